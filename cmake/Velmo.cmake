@@ -1,0 +1,63 @@
+# Helpers shared by every folder of the tree.  Each folder is one library,
+# one program or one test executable; its sources are the files it holds.
+
+set(VELMO_PCH_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <vector> <string> <memory>)
+
+# Adds every subfolder that has a CMakeLists.txt, so a new library needs no
+# edit of its parent.
+function(velmo_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+function(_velmo_sources out)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# velmo_library(<name> [DEPENDS <targets>...]): a static library of the folder's sources.
+function(velmo_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  _velmo_sources(sources)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Qt6::Core)
+  target_precompile_headers(${name} PRIVATE ${VELMO_PCH_HEADERS})
+endfunction()
+
+# velmo_program(<executable> <library>): the folder's main.cpp linked with its library.
+function(velmo_program exe lib)
+  add_executable(${exe} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_link_libraries(${exe} PRIVATE ${lib})
+  add_dependencies(${exe} velmo_assets)
+endfunction()
+
+# velmo_test(<name> DEPENDS <targets>...): one GoogleTest executable of the
+# folder's sources, run offscreen; each test case is its own CTest test.
+function(velmo_test name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  _velmo_sources(sources)
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} PRIVATE ${VELMO_PCH_HEADERS})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                       TIMEOUT 300)
+endfunction()
+
+# velmo_bench(<name> DEPENDS <targets>...): one Google Benchmark executable of the folder's sources.
+function(velmo_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  _velmo_sources(sources)
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+endfunction()

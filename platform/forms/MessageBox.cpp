@@ -1,0 +1,94 @@
+#include "platform/forms/MessageBox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString titleOrAppName(const QString& title) {
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<ButtonSpec> buttonsFor(int flags) {
+    switch (flags & 7) {
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+QMessageBox::Icon iconFor(int flags) {
+    switch (flags & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+class QtDialogs final : public DialogService {
+public:
+    int messageBox(const QString& prompt, int flags, const QString& title) override {
+        QMessageBox box(iconFor(flags), title, prompt, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        const auto specs = buttonsFor(flags);
+        for (const auto& spec : specs)
+            box.addButton(spec.button);
+        const int defaultIndex = (flags & vbDefaultButton3) ? 2 : (flags & vbDefaultButton2) ? 1 : 0;
+        if (defaultIndex < static_cast<int>(specs.size()))
+            box.setDefaultButton(specs[defaultIndex].button);
+        const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+        for (const auto& spec : specs)
+            if (spec.button == clicked)
+                return spec.answer;
+        return specs.size() > 1 ? vbCancel : vbOK;
+    }
+
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                                   QLineEdit::Normal, defaultText, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+};
+
+} // namespace
+
+template <> DialogService& Seam<DialogService>::defaultInstance() {
+    static QtDialogs dialogs;
+    return dialogs;
+}
+
+int MsgBox(const QString& prompt, int flags, const QString& title) {
+    return DialogSeam::get().messageBox(prompt, flags, titleOrAppName(title));
+}
+
+std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                const QString& defaultText) {
+    return DialogSeam::get().inputBox(prompt, titleOrAppName(title), defaultText);
+}

@@ -1,0 +1,83 @@
+#include "platform/services/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString& overriddenFolder() {
+    static QString folder;
+    return folder;
+}
+
+void seedFrom(const QString& source, const QString& target) {
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (QFileInfo(file).isExecutable())
+            continue;
+        const QString copy = target + '/' + QDir(source).relativeFilePath(file);
+        if (QFileInfo::exists(copy))
+            continue;
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(file, copy);
+    }
+}
+
+QString computeProgramFolder() {
+    const QString exeFolder = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeFolder).isWritable())
+        return exeFolder;
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString folder = dataHome + "/Velmo";
+    QDir().mkpath(folder);
+    seedFrom(exeFolder, folder);
+    return folder;
+}
+
+} // namespace
+
+QString programFolder() {
+    if (overriddenFolder().isEmpty())
+        overriddenFolder() = computeProgramFolder();
+    return overriddenFolder();
+}
+
+void setProgramFolder(const QString& folder) { overriddenFolder() = folder; }
+
+QString programFile(const QString& relativeName) {
+    QString name = relativeName;
+    name.replace('\\', '/');
+    while (name.startsWith('/'))
+        name.remove(0, 1);
+    return resolveFileIgnoringCase(programFolder() + '/' + name);
+}
+
+QString resolveFileIgnoringCase(const QString& path) {
+    QString normalised = path;
+    normalised.replace('\\', '/');
+    if (normalised.isEmpty() || QFileInfo::exists(normalised))
+        return normalised;
+    // Walk the path from its root, matching each missing part ignoring case.
+    const QStringList parts = normalised.split('/');
+    QString resolved = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString candidate = resolved + '/' + parts[i];
+        if (parts[i].isEmpty() || QFileInfo::exists(candidate)) {
+            resolved = candidate;
+            continue;
+        }
+        const QDir folder(resolved.isEmpty() ? QStringLiteral("/") : resolved);
+        const QStringList entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
+            return e.compare(parts[i], Qt::CaseInsensitive) == 0;
+        });
+        if (match == entries.end())
+            return normalised;
+        resolved += '/' + *match;
+    }
+    return resolved;
+}

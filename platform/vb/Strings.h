@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// VB string functions. Positions are 1-based as in VB.
+namespace vb {
+QString Left(const QString& s, int length);
+QString Right(const QString& s, int length);
+QString Mid(const QString& s, int start, int length = -1);
+int InStr(const QString& s, const QString& find);            // 0 when absent
+int InStr(int start, const QString& s, const QString& find); // binary compare
+QString Trim(const QString& s);                              // blanks only
+QString LTrim(const QString& s);
+QString RTrim(const QString& s);
+QString UCase(const QString& s);
+QString LCase(const QString& s);
+QString ProperCase(const QString& s); // StrConv(s, vbProperCase)
+QString Replace(const QString& s, const QString& find, const QString& with);
+QString Space(int count);
+QString String(int count, QChar c);
+} // namespace vb

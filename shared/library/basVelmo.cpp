@@ -1,0 +1,3 @@
+#include "shared/library/basVelmo.h"
+
+QString SettingsFilePath;

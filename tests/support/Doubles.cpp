@@ -1,0 +1,26 @@
+#include "tests/support/Doubles.h"
+
+#include "platform/services/ProgramFolder.h"
+
+int ScriptedDialogs::messageBox(const QString& prompt, int flags, const QString& title) {
+    messages.push_back({prompt, flags, title});
+    if (answers_.empty())
+        return vbOK;
+    const int result = answers_.front();
+    answers_.pop_front();
+    return result;
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
+                                                 const QString&) {
+    inputPrompts.push_back({prompt, 0, title});
+    if (inputs_.empty())
+        return std::nullopt;
+    auto result = inputs_.front();
+    inputs_.pop_front();
+    return result;
+}
+
+TempProgramFolder::TempProgramFolder() { setProgramFolder(dir_.path()); }
+
+TempProgramFolder::~TempProgramFolder() { setProgramFolder({}); }

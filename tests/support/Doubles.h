@@ -1,0 +1,98 @@
+#pragma once
+
+// Test doubles for the seams of platform/forms and platform/services: each
+// answers from a script and records what it was asked.
+
+#include "platform/forms/MessageBox.h"
+#include "platform/services/Launcher.h"
+#include "platform/vb/Clock.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <deque>
+#include <vector>
+
+struct RecordedMessage {
+    QString prompt;
+    int flags = 0;
+    QString title;
+};
+
+// Answers message boxes in order (vbOK when the script runs dry) and input
+// boxes likewise (cancel when it runs dry).
+class ScriptedDialogs final : public DialogService {
+public:
+    ScriptedDialogs() : override_(*this) {}
+
+    ScriptedDialogs& answer(int result) {
+        answers_.push_back(result);
+        return *this;
+    }
+    ScriptedDialogs& input(std::optional<QString> text) {
+        inputs_.push_back(std::move(text));
+        return *this;
+    }
+
+    int messageBox(const QString& prompt, int flags, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+
+    std::vector<RecordedMessage> messages;
+    std::vector<RecordedMessage> inputPrompts;
+
+private:
+    DialogSeam::Override override_;
+    std::deque<int> answers_;
+    std::deque<std::optional<QString>> inputs_;
+};
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(QDateTime at) : now_(std::move(at)), override_(*this) {}
+    QDateTime now() const override { return now_; }
+    void set(QDateTime at) { now_ = std::move(at); }
+
+private:
+    QDateTime now_;
+    ClockSeam::Override override_;
+};
+
+struct StartedProgram {
+    QString program;
+    QStringList arguments;
+};
+
+class RecordingLauncher final : public Launcher {
+public:
+    RecordingLauncher() : override_(*this) {}
+    bool startProgram(const QString& program, const QStringList& arguments) override {
+        started.push_back({program, arguments});
+        return startSucceeds;
+    }
+    bool openUrl(const QUrl& url) override {
+        opened.push_back(url);
+        return true;
+    }
+
+    bool startSucceeds = true;
+    std::vector<StartedProgram> started;
+    std::vector<QUrl> opened;
+
+private:
+    LauncherSeam::Override override_;
+};
+
+// A fresh program folder for one test, removed afterwards.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
