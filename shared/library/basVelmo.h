@@ -1,5 +1,8 @@
 #pragma once
 
+// The shared utility library every program of the suite carries. Each topic
+// has its own header; this one gathers them and holds the program-wide state.
+
 #include <QString>
 
 // The full path of the program's settings file, set by the start form
