@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace dao {
+
+inline constexpr int dbRefreshCache = 8;
+// The file format option the suite passes; every file is the same format here.
+inline constexpr int dbVersion30 = 32;
+inline constexpr const char* dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
+
+// One entry of DBEngine::Errors: the errors of the last failed operation,
+// the engine's own first, the layer's last.
+struct ErrorItem {
+    QString Source;
+    int Number = 0;
+    QString Description;
+};
+
+// The first workspace: opens databases and runs transactions over every
+// database it has open. BeginTrans takes the write lock at once, so a test
+// and the write that follows it are safe between processes. Transactions nest.
+class Workspace {
+public:
+    Database OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false,
+                          const QString& connect = {});
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+};
+
+// The engine. A file opened elsewhere holds a lock file beside it (its name
+// with the last three characters replaced by "ldb"): an exclusive open is
+// refused while anyone has the file open, every open while someone holds it
+// exclusively, with errors 3045 and 3356.
+class DBEngine {
+public:
+    // connect: "" or ";pwd=<password>". A missing file raises 3024, a file
+    // that is no database (or needs another password) 3343 or 3031.
+    static Database OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false,
+                                 const QString& connect = {});
+    // locale: dbLangGeneral, optionally followed by ";pwd=<password>" for a
+    // protected file. Raises 3204 when the file exists.
+    static Database CreateDatabase(const QString& path, const QString& locale = dbLangGeneral,
+                                   int option = dbVersion30);
+    // Writes a compacted copy of source to target, which must not exist
+    // (3204). The copy keeps the source's password. The source must be free
+    // of other users.
+    static void CompactDatabase(const QString& source, const QString& target,
+                                const QString& locale = dbLangGeneral, int option = dbVersion30,
+                                const QString& connect = {});
+    // Checks the file and mends what it can; a file that cannot be mended is
+    // moved aside, so no file is left at the path. A missing or wrong
+    // password is an open error and never counts as damage.
+    static void RepairDatabase(const QString& path, const QString& connect = {});
+    static void Idle(int action = dbRefreshCache);
+    static const std::vector<ErrorItem>& Errors();
+    static Workspace& Workspaces(int index = 0);
+};
+
+// Whole-file operations on database files. Each takes the files' lock files
+// exclusively first (error 70 while the file is open anywhere) and carries
+// the "-wal" and "-shm" companions along with the file.
+void copyDatabaseFile(const QString& source, const QString& target); // overwrites target
+void moveDatabaseFile(const QString& source, const QString& target); // replaces target
+void deleteDatabaseFile(const QString& path);
+// The lock file of a database file: its name with the last three characters
+// replaced by "ldb".
+QString lockFilePath(const QString& databasePath);
+
+} // namespace dao

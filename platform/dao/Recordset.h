@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/dao/Value.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace dao {
+
+class Connection;
+class RecordsetData;
+
+inline constexpr int dbOpenTable = 1;
+inline constexpr int dbOpenDynaset = 2;
+inline constexpr int dbOpenSnapshot = 4;
+// Option of OpenRecordset.
+inline constexpr int dbReadOnly = 4;
+
+// A position in a recordset, valid for as long as the recordset is open.
+using Bookmark = std::int64_t;
+
+class Recordset;
+
+// One column of the current row, as rs.Fields("Name") gives it.
+class FieldRef {
+public:
+    QString Name() const;
+    int Type() const; // the engine's type number
+    int Size() const;
+    dao::Value Value() const;
+    void setValue(const dao::Value& value) const;
+
+private:
+    friend class Recordset;
+    FieldRef(RecordsetData* data, int column) : data_(data), column_(column) {}
+    RecordsetData* data_;
+    int column_;
+};
+
+// The rows of a query or table, read when it opens. A snapshot is read-only;
+// a dynaset over one table writes its edits, additions and deletions through
+// to that table, and rows it adds join it at the end. Copies share the same
+// recordset.
+class Recordset {
+public:
+    Recordset() = default;
+
+    // Navigation. Moving past either end, or moving in an empty recordset,
+    // raises 3021.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool EOF() const;
+    bool BOF() const;
+    // As the engine counts: the rows reached so far (so 1 right after opening
+    // a recordset that has rows), the total after MoveLast, 0 when empty.
+    int RecordCount() const;
+
+    // Columns of the current row, by position or by name ignoring case
+    // (3265 for a name the recordset lacks).
+    int FieldCount() const;
+    FieldRef Fields(int index) const;
+    FieldRef Fields(const QString& name) const;
+    Value operator[](const QString& name) const { return Fields(name).Value(); }
+    Value operator[](int index) const { return Fields(index).Value(); }
+    void setValue(const QString& name, const Value& value) { Fields(name).setValue(value); }
+
+    // Editing (dynaset only; 3027 on a read-only recordset). Assignment
+    // converts as the engine does: a text becomes a date by the short date
+    // format, True becomes -1, Currency keeps four places; a text longer than
+    // its field raises 3163, a refused zero-length text 3315, Null in a
+    // required field 3314, a duplicate key 3022.
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    // The editing mode: 0 none, 1 Edit, 2 AddNew.
+    int EditMode() const;
+
+    // Criteria as a WHERE clause without the word: "[ID] = 12",
+    // "UCASE([TITLE]) LIKE '*PIE*'". NoMatch tells whether the last find
+    // failed; a failed find leaves the current row where it was.
+    void FindFirst(const QString& criteria, const Params& params = {});
+    void FindNext(const QString& criteria, const Params& params = {});
+    void FindPrevious(const QString& criteria, const Params& params = {});
+    void FindLast(const QString& criteria, const Params& params = {});
+    bool NoMatch() const;
+
+    Bookmark getBookmark() const;
+    void setBookmark(Bookmark bookmark);
+    // The row last added or changed through this recordset.
+    Bookmark LastModified() const;
+
+    // Reads the rows again, back at the first.
+    void Requery();
+    void Close();
+    bool isOpen() const;
+
+private:
+    friend class Database;
+    explicit Recordset(std::shared_ptr<RecordsetData> data) : data_(std::move(data)) {}
+    RecordsetData& data() const;
+    std::shared_ptr<RecordsetData> data_;
+};
+
+} // namespace dao
