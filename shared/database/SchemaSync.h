@@ -1,0 +1,64 @@
+#pragma once
+
+// Creates a database file of the suite when it is missing and brings an
+// existing one up to the schema of the program that runs it, keeping every
+// row. One routine serves every file; what makes it the routine of one file
+// is that file's DatabaseInstance.
+
+#include "platform/dao/Database.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// Makes the definition of one table: its name (CreateTableDef), its fields in
+// order and its indexes. It is given the open working database and returns
+// the definition without appending it; it reads and writes no rows and keeps
+// nothing. A failing step raises VbError, unless IsTestDatabaseMode() is on
+// and the builder skips that step (the builder decides which it does).
+using TableBuilder = std::function<dao::TableDef(const dao::Database&)>;
+
+// How the synchronisation reports an error other than "file in use".
+enum class ConstructionErrorReport {
+    // The error's description and "You have encountered a database
+    // construction error" in a box of its own, then ShowDatabaseError.
+    MessageThenDetails,
+    // ShowDatabaseError alone.
+    DetailsOnly,
+};
+
+// How the restore question writes the date of the backup file.
+enum class BackupDateText {
+    GeneralDate, // date and time, the general date format
+    ShortDate,   // the date alone, in ShortDateFormat
+};
+
+// One database file as one program synchronises it.
+struct DatabaseInstance {
+    QString fileName;                   // default file name: "VELMO.MDB"
+    short version = 0;                  // the version this program stamps
+    std::vector<TableBuilder> builders; // in building order
+    ConstructionErrorReport errorReport = ConstructionErrorReport::MessageThenDetails;
+    BackupDateText backupDate = BackupDateText::GeneralDate;
+    // DATAJ.MDB and DATAP.MDB: encrypted with the database password
+    // (DatabaseConnectText), opened exclusively, versions through
+    // Get/SetProtectedDatabaseVersion.
+    bool passwordProtected = false;
+};
+
+// Synchronises the file at path with the instance's schema and stamps
+// instance.version.
+// - A missing file is created with every table, empty.
+// - An existing file is repaired (offering its ".BAK" backup when the repair
+//   leaves nothing), backed up to the same path with the extension ".BAK",
+//   compacted into a private working file and rebuilt there: tables whose
+//   definition changed are recreated and get their rows back, converted;
+//   unchanged tables keep their storage; tables no definition names are kept
+//   as they are; saved queries and relations are dropped.
+// - The rebuilt file replaces the file at path in one atomic rename, so the
+//   path always holds either the old file or the new one, whole.
+// A file in use elsewhere asks Retry/Cancel; any other error is reported as
+// the instance says. Returns true when the rebuilt file replaced the one at
+// path; false when the user declined or cancelled, or an error was reported.
+bool CreateDatabase(const DatabaseInstance& instance, const QString& path);
