@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+// Rich Text Format to QTextDocument and back: fonts, sizes, bold, italic,
+// underline, strike-through, raised and lowered text, colours, alignment,
+// indents, spacing, tab stops, bullets and numbering, line and paragraph
+// breaks, Unicode and Windows-1252 text, and PNG or JPEG pictures.
+// Whatever the reader does not know it skips, as RTF readers do; bad input
+// never fails, it yields what could be read.
+namespace rtf {
+
+// True when the data opens as an RTF document ("{\rtf", blanks before it allowed).
+bool isRtf(const QByteArray& data);
+bool isRtf(const QString& text);
+
+// Replaces the document's content. Bytes as a file holds them: literal
+// 8-bit text is Windows-1252.
+void read(const QByteArray& rtf, QTextDocument& document);
+// RTF kept as text (a memo field): literal characters are taken as they are.
+void read(const QString& rtf, QTextDocument& document);
+
+// The whole document as RTF; 7-bit text, so it fits a file or a field alike.
+QByteArray write(const QTextDocument& document);
+
+// A rich-text box's TextRTF: RTF shows with its formatting, any other text
+// as plain text.
+void setTextRtf(QTextDocument& document, const QString& text);
+QString textRtf(const QTextDocument& document);
+
+// A rich-text box's LoadFile and SaveFile. A file that holds no RTF loads as
+// plain Windows-1252 text. Both return false when the file cannot be read or
+// written; a failed save leaves the old file as it was.
+bool loadFile(const QString& path, QTextDocument& document);
+bool saveFile(const QString& path, const QTextDocument& document);
+
+} // namespace rtf
