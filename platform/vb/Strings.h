@@ -9,6 +9,7 @@ QString Right(const QString& s, int length);
 QString Mid(const QString& s, int start, int length = -1);
 int InStr(const QString& s, const QString& find);            // 0 when absent
 int InStr(int start, const QString& s, const QString& find); // binary compare
+int InStrRev(const QString& s, const QString& find);         // last occurrence, 0 when absent
 QString Trim(const QString& s);                              // blanks only
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
@@ -18,4 +19,7 @@ QString ProperCase(const QString& s); // StrConv(s, vbProperCase)
 QString Replace(const QString& s, const QString& find, const QString& with);
 QString Space(int count);
 QString String(int count, QChar c);
+// VB's Like, case-sensitive: "*", "?", "#" (a digit), "[a-z]", "[!a-z]".
+// VbError 93 for an unclosed "[".
+bool Like(const QString& text, const QString& pattern);
 } // namespace vb

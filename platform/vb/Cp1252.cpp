@@ -1,0 +1,46 @@
+#include "platform/vb/Cp1252.h"
+
+#include <array>
+
+namespace {
+// Bytes 0x80-0x9F; zero where the code page defines no character (those
+// bytes map to the control character of the same number, as Windows does).
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t decodeByte(unsigned char byte) {
+    if (byte < 0x80 || byte > 0x9F)
+        return byte;
+    const char16_t mapped = kHighControls[byte - 0x80];
+    return mapped ? mapped : byte;
+}
+
+char encodeCodePoint(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<char>(code);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        const char16_t mapped = kHighControls[i];
+        if (mapped == code || (mapped == 0 && code == 0x80 + i))
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+} // namespace
+
+QByteArray toCp1252(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t code : text.toUcs4())
+        bytes.append(encodeCodePoint(code));
+    return bytes;
+}
+
+QString fromCp1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes)
+        text.append(QChar(decodeByte(static_cast<unsigned char>(byte))));
+    return text;
+}

@@ -1,0 +1,160 @@
+#include "platform/vb/Format.h"
+#include "platform/vb/VbError.h"
+#include "tests/platform/vb/VbTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(FormatNumber, FollowsThePattern) {
+    LocaleGuard locale(DateOrder::MonthFirst);
+    const struct {
+        const char* pattern;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"######0.00", 12.5, "12.50"},
+        {"######0.00", 1234.5, "1234.50"},
+        {"######0.00", 0, "0.00"},
+        {"######0.00", 0.5, "0.50"},
+        {"######0.00", -0.01, "-0.01"},
+        {"######0.00", 0.125, "0.13"}, // halves away from zero
+        {"######0.00", -0.125, "-0.13"},
+        {"######0.00", 2.675, "2.68"},
+        {"######0.00", -0.001, "0.00"},
+        {"######0.00", 123456789.5, "123456789.50"},
+        {"######0.000", 1.0005, "1.001"},
+        {"#,##0.00", 1234567.891, "1,234,567.89"},
+        {"#,##0.00", 0, "0.00"},
+        {"#,##0.00", -1234.5, "-1,234.50"},
+        {"#,##0", 1234, "1,234"},
+        {"#,##0", 999.5, "1,000"},
+        {"0.00", 45.99, "45.99"},
+        {"0.00", 9.995, "10.00"},
+        {"000000.00", 45.99, "000045.99"},
+        {"$#,##0.00;($#,##0.00)", -1234.5, "($1,234.50)"},
+        {"$#,##0.00;($#,##0.00)", 1234.5, "$1,234.50"},
+        {"$#######.00", 0, "$.00"},
+        {"$#######.00", 0.5, "$.50"},
+        {"$#######.00", 1234.5, "$1234.50"},
+        {"######.#0", 0.5, ".50"},
+        {"######.#0", 0, ".00"},
+        {"######.#0", 123.456, "123.46"},
+        {"######.###0", 0.3, ".3000"},
+        {"###.###0", 10, "10.0000"},
+        {"#####", 77.5, "78"},
+        {"#####", 0, ""},
+        {"#####", -7, "-7"},
+        {"#####.##", 0, "."},
+        {"#####.##", 5, "5."},
+        {"#####0.00", -0.5, "-0.50"},
+        {"00", 3, "03"},
+        {"0000", 2006, "2006"},
+        {"0.0;(0.0);\"nil\"", 0, "nil"},
+        {"0.0;(0.0);\"nil\"", -1.25, "(1.3)"},
+        {"0%", 0.256, "26%"},
+        {"\"Images: \"#,##0", 1234, "Images: 1,234"},
+        {"\\#0", 5, "#5"},
+        {"Percent", 0.1234, "12.34%"},
+        {"Fixed", 1234.5, "1234.50"},
+        {"Standard", 1234.5, "1,234.50"},
+        {"General Number", 1.0 / 3, "0.333333333333333"},
+        {"", 12.5, "12.5"},
+        {"Currency", 1234.5, "$1,234.50"},
+        {"CURRENCY", 0.5, "$0.50"},
+        {"Yes/No", 0, "No"},
+        {"True/False", 2, "True"},
+        {"On/Off", 0, "Off"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::Format(c.value, c.pattern), c.expected) << c.pattern << " of " << c.value;
+}
+
+TEST(FormatNumber, CurrencyKeepsEveryDigit) {
+    EXPECT_EQ(vb::Format(Currency::fromRaw(std::numeric_limits<std::int64_t>::max()), "#,##0.0000"),
+              "922,337,203,685,477.5807");
+    EXPECT_EQ(vb::Format(Currency::fromRaw(-12345), "######0.00"), "-1.23");
+    EXPECT_EQ(vb::Format(Currency::fromRaw(125), "0.000"), "0.013");
+    EXPECT_EQ(vb::Format(Currency::fromRaw(-12345000), "$#,##0.00;($#,##0.00)"), "($1,234.50)");
+}
+
+TEST(FormatDate, FollowsThePattern) {
+    LocaleGuard locale(DateOrder::DayFirst);
+    const VbDate evening = VbDate::fromDateTime(QDateTime(QDate(2006, 3, 7), QTime(21, 5, 9)));
+    const struct {
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"dd/mm/yyyy", "07/03/2006"},
+        {"mm/dd/yyyy", "03/07/2006"},
+        {"dd/MM/yyyy", "07/03/2006"},
+        {"d/m/yy", "7/3/06"},
+        {"mmmm yyyy", "March 2006"},
+        {"mmm d", "Mar 7"},
+        {"dd mmm yyyy", "07 Mar 2006"},
+        {"mmm dd yyyy hh:mm am/pm", "Mar 07 2006 09:05 pm"},
+        {"ddd ", "Tue "},
+        {"dddd", "Tuesday"},
+        {"dddd dd/mm/yyyy", "Tuesday 07/03/2006"},
+        {"hh:mm AM/PM", "09:05 PM"},
+        {"h:nn a/p", "9:05 p"},
+        {"hh:nn", "21:05"},
+        {"HH:MM:SS", "21:05:09"},
+        {"h:n:s", "21:5:9"},
+        {"yyyy", "2006"},
+        {"y", "66"},
+        {"q", "1"},
+        {"w ww", "3 10"},
+        {"\\d \"at\" hh", "d at 21"},
+        {"General Date", "07/03/2006 21:05:09"},
+        {"", "07/03/2006 21:05:09"},
+        {"Short Date", "07/03/2006"},
+        {"Short Time", "21:05"},
+        {"Medium Date", "07-Mar-06"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::Format(evening, c.pattern), c.expected) << c.pattern;
+}
+
+TEST(FormatDate, TwelveHourClockAroundMidnightAndNoon) {
+    const struct {
+        QTime time;
+        const char* expected;
+    } cases[] = {{{0, 30}, "12:30 AM"},
+                 {{12, 0}, "12:00 PM"},
+                 {{11, 59}, "11:59 AM"},
+                 {{13, 5}, "01:05 PM"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            vb::Format(VbDate::fromDateTime(QDateTime(QDate(2006, 3, 7), c.time)), "hh:mm AM/PM"),
+            c.expected);
+}
+
+TEST(FormatDate, GeneralDateLeavesOutAnEmptyPart) {
+    LocaleGuard locale(DateOrder::MonthFirst);
+    EXPECT_EQ(vb::Format(VbDate::fromDate(QDate(2006, 3, 7))), "03/07/2006");
+    EXPECT_EQ(vb::Format(VbDate(0.5)), "12:00:00");
+    EXPECT_EQ(vb::Format(VbDate(0)), "12/30/1899");
+}
+
+TEST(FormatDate, ANumberWithADatePatternIsADate) {
+    LocaleGuard locale(DateOrder::DayFirst);
+    EXPECT_EQ(vb::Format(38783.0, "dd/mm/yyyy"), "07/03/2006");
+    EXPECT_EQ(vb::Format(12.0, "dd/mm/yyyy"), "11/01/1900");
+    EXPECT_EQ(vb::Format(38783.5, "Short Time"), "12:00");
+}
+
+TEST(FormatDate, ShortDateReadsBackInBothOrders) {
+    const VbDate day = VbDate::fromDate(QDate(2005, 4, 3));
+    for (const DateOrder order :
+         {DateOrder::MonthFirst, DateOrder::DayFirst, DateOrder::YearFirst}) {
+        LocaleGuard locale(order);
+        EXPECT_EQ(vb::CDate(vb::Format(day, "Short Date")), day);
+        const VbDate moment = VbDate::fromDateTime(QDateTime(QDate(2005, 4, 3), QTime(7, 8, 9)));
+        EXPECT_EQ(vb::CDate(vb::Format(moment)), moment);
+    }
+}
+
+} // namespace
