@@ -644,8 +644,13 @@ private:
         if (!(pendingChars_ == state().chars))
             flush();
         pendingChars_ = state().chars;
-        pending_ += chars;
-        paragraphHasContent_ = true;
+        for (const QChar c : chars) {
+            // Control characters (\u0 ...) have no place in the text; U+FFFC marks pictures.
+            if ((c.unicode() < 0x20 && c != '\t') || c == QChar::ObjectReplacementCharacter)
+                continue;
+            pending_ += c;
+            paragraphHasContent_ = true;
+        }
     }
 
     void flush() {
