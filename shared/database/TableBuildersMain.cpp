@@ -1,0 +1,148 @@
+// The tables of the main database VELMO.MDB.
+
+#include "shared/database/TableBuilders.h"
+#include "shared/database/TableBuildersShared.h"
+
+namespace schema {
+namespace {
+
+constexpr IndexRow primaryKey[] = {{"PrimaryKey", "ID", true}};
+
+constexpr FieldRow appointments[] = {
+    {"ID", AutoNumber},         {"DATE", DateTime},
+    {"DAY", Text, 4},           {"APPTIME", Text, 11},
+    {"APPOINTMENT", Text, 255}, {"MET", YesNo},
+    {"Delete", YesNo},          {"PeriodMonth", Integer},
+    {"PeriodDays", Integer},    {"WeekNum", Text, 3},
+    {"WeekDay", Text, 3},       {"TimeUpdate", YesNo},
+    {"UsersName", Text, 20},    {"IDNUM", Long},
+};
+
+constexpr FieldRow bills[] = {
+    {"ID", AutoNumber},     {"DATE", DateTime},        {"DAY", Text, 4},
+    {"BILL", Text, 100},    {"AMOUNT", Currency},      {"OwingTo", Text, 100},
+    {"PAID", YesNo},        {"PeriodMonth", Integer},  {"PeriodDays", Integer},
+    {"Delete", YesNo},      {"WeekNum", Text, 3},      {"WeekDay", Text, 3},
+    {"FixedAmount", YesNo}, {"BillingDate", DateTime}, {"PaymentDate", DateTime},
+    {"Website", Text, 200}, {"UsersName", Text, 20},   {"IDNUM", Long},
+};
+
+constexpr FieldRow events[] = {
+    {"ID", AutoNumber},      {"DATE", DateTime},
+    {"DAY", Text, 4},        {"SUBJECT", Text, 25},
+    {"EVENT", Text, 250},    {"DATETO", Text, 11},
+    {"Delete", YesNo},       {"Recurring", YesNo},
+    {"FILENAME", Text, 255}, {"MatchID", Text, 255},
+    {"UsersName", Text, 20}, {"IDNUM", Long},
+    {"EMAIL", YesNo},        {"EmailAddress", Text, 75},
+    {"EMAILID", Integer},    {"LastEmailDate", Text, 11},
+    {"Card", YesNo},         {"CardPurchased", YesNo},
+    {"CardSent", YesNo},     {"ContactID", Long},
+    {"FULLEVENT", Memo},
+};
+
+// A subject holds as many characters as an event's subject, so every subject
+// in use fits the list.
+constexpr FieldRow subjects[] = {{"ID", AutoNumber}, {"SUBJECT", Text, 25}};
+constexpr IndexRow subjectIndexes[] = {{"PrimaryKey", "ID", true}, {"SUBJECT", "SUBJECT", false}};
+
+constexpr FieldRow setup[] = {
+    {"MailServer", Text, 70},  {"DeleteAfterDays", Integer}, {"BackupAfterDays", Integer},
+    {"AdminPassword", Double}, {"PasswordHint", Text, 255},
+};
+
+constexpr FieldRow messages[] = {
+    {"ID", AutoNumber}, {"DATE", DateTime},      {"TO", Text, 30},
+    {"FROM", Text, 30}, {"MESSAGE", Memo},       {"Read", YesNo},
+    {"Delete", YesNo},  {"UsersName", Text, 20}, {"IDNUM", Long},
+};
+
+// The log-in password is kept as a salted hash text, never as a code that
+// could be reversed or guessed.
+constexpr FieldRow users[] = {
+    {"Username", Text, 30},
+    {"Password", Text, 128},
+    {"IDNUM", Long},
+    {"PasswordHint", Text, 255},
+};
+
+constexpr FieldRow fileBackup[] = {
+    {"ID", AutoNumber},           {"FILENAME", Text, 255}, {"FILEDATE", DateTime},
+    {"LASTBACKUPDATE", DateTime}, {"DAYS", Integer},       {"BACKUPAFTERDAYS", Integer},
+    {"SOFTWARE", Text, 255},      {"UsersName", Text, 20}, {"IDNUM", Long},
+    {"FILECOPY", Text, 255},
+};
+
+constexpr FieldRow shopping[] = {
+    {"ID", AutoNumber},   {"IDNUM", Long},         {"ITEM", Text, 255}, {"NUMBER", Integer},
+    {"LASTCOST", Double}, {"AMOUNT", Double},      {"TOTAL", Double},   {"PICK", YesNo},
+    {"STORE", Text, 100}, {"UsersName", Text, 20},
+};
+
+constexpr FieldRow toDo[] = {
+    {"ID", AutoNumber},  {"DATEDUE", DateTime},   {"ToDo", Text, 255}, {"Priority", Text, 25},
+    {"Actioned", YesNo}, {"UsersName", Text, 20}, {"IDNUM", Long},
+};
+
+constexpr FieldRow profile[] = {
+    {"ID", AutoNumber}, {"Surname", Text, 60},   {"OtherNames", Text, 60}, {"DOB", DateTime},
+    {"DOP", DateTime},  {"Category", Text, 50},  {"FILENAME", Text, 255},  {"NOTES", Memo},
+    {"OTHER", Memo},    {"UsersName", Text, 20}, {"IDNUM", Long},
+};
+
+} // namespace
+} // namespace schema
+
+using namespace schema;
+
+dao::TableDef CreateAppointmentsTable(const dao::Database& db) {
+    return buildTableDef(db, {"APPOINTMENTS", appointments, primaryKey});
+}
+
+dao::TableDef CreateBillsTable(const dao::Database& db) {
+    return buildTableDef(db, {"BILLS", bills});
+}
+
+dao::TableDef CreateEventsTable(const dao::Database& db) {
+    return buildTableDef(db, {"EVENTS", events, primaryKey});
+}
+
+dao::TableDef CreateSubjectsTable(const dao::Database& db) {
+    return buildTableDef(db, {"SUBJECTS", subjects, subjectIndexes});
+}
+
+dao::TableDef CreateSetupTable(const dao::Database& db) {
+    return buildTableDef(db, {"Setup", setup});
+}
+
+dao::TableDef CreateMessagesTable(const dao::Database& db) {
+    return buildTableDef(db, {"MESSAGES", messages, primaryKey});
+}
+
+dao::TableDef CreateInventoryTable(const dao::Database& db) {
+    return buildTableDef(db, {"INVENTORY", mainInventoryFields});
+}
+
+dao::TableDef CreateUsersTable(const dao::Database& db) {
+    return buildTableDef(db, {"Users", users, {}, false});
+}
+
+dao::TableDef CreateFileBackupTable(const dao::Database& db) {
+    return buildTableDef(db, {"FILEBACKUP", fileBackup});
+}
+
+dao::TableDef CreateShoppingTable(const dao::Database& db) {
+    return buildTableDef(db, {"SHOPPING", shopping});
+}
+
+dao::TableDef CreateToDoTable(const dao::Database& db) {
+    return buildTableDef(db, {"TODO", toDo});
+}
+
+dao::TableDef CreateProfileTable(const dao::Database& db) {
+    return buildTableDef(db, {"PROFILE", profile});
+}
+
+dao::TableDef CreateProfileDataTable(const dao::Database& db) {
+    return buildTableDef(db, {"ProfileData", sixSlotAlbum});
+}
