@@ -53,8 +53,8 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    bool EOF() const;
-    bool BOF() const;
+    bool isEOF() const; // EOF: the standard library keeps that name
+    bool isBOF() const;
     // As the engine counts: the rows reached so far (so 1 right after opening
     // a recordset that has rows), the total after MoveLast, 0 when empty.
     int RecordCount() const;

@@ -1,0 +1,268 @@
+#include "platform/dao/Connection.h"
+
+#include "platform/vb/VbError.h"
+
+#include <QFileInfo>
+
+namespace dao {
+namespace {
+
+constexpr int kStatementCacheLimit = 64;
+
+} // namespace
+
+void registerJetFunctions(sqlite3* db); // Functions.cpp
+
+QString quoteName(const QString& name) {
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+QString quoteLiteral(const QString& text) {
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
+}
+
+int fieldTypeOfDeclared(const char* declaredType) {
+    if (!declaredType)
+        return 0;
+    const QByteArray type = QByteArray(declaredType).toUpper();
+    struct Entry {
+        const char* prefix;
+        int type;
+    };
+    static const Entry entries[] = {
+        {"YESNO", dbBoolean},     {"BOOLEAN", dbBoolean},  {"BIT", dbBoolean},
+        {"BYTE", dbByte},         {"SMALLINT", dbInteger}, {"SHORT", dbInteger},
+        {"INTEGER", dbInteger},   {"LONG", dbLong},        {"INT", dbLong},
+        {"CURRENCY", dbCurrency}, {"MONEY", dbCurrency},   {"SINGLE", dbSingle},
+        {"REAL", dbSingle},       {"DOUBLE", dbDouble},    {"FLOAT", dbDouble},
+        {"DATETIME", dbDate},     {"DATE", dbDate},        {"MEMO", dbMemo},
+        {"LONGTEXT", dbMemo},     {"TEXT", dbText},        {"VARCHAR", dbText},
+        {"CHAR", dbText},
+    };
+    for (const Entry& e : entries)
+        if (type.startsWith(e.prefix))
+            return e.type;
+    return 0;
+}
+
+CachedStatement::CachedStatement(sqlite3* db, sqlite3_stmt* stmt, bool* inUse)
+    : db_(db), stmt_(stmt), inUse_(inUse) {
+    if (inUse_)
+        *inUse_ = true;
+}
+
+CachedStatement::~CachedStatement() {
+    if (!inUse_) {
+        sqlite3_finalize(stmt_);
+        return;
+    }
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    *inUse_ = false;
+}
+
+void CachedStatement::bind(int position, const Value& value) {
+    int rc = SQLITE_OK;
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        rc = sqlite3_bind_null(stmt_, position);
+        break;
+    case Value::Kind::Boolean:
+    case Value::Kind::Long:
+        rc = sqlite3_bind_int64(stmt_, position, value.toLong());
+        break;
+    case Value::Kind::Currency:
+    case Value::Kind::Double:
+        rc = sqlite3_bind_double(stmt_, position, value.toDouble());
+        break;
+    case Value::Kind::Date: {
+        const QByteArray text = dateToIso(value.toDate()).toUtf8();
+        rc = sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()),
+                               SQLITE_TRANSIENT);
+        break;
+    }
+    case Value::Kind::Text: {
+        const QByteArray text = value.toString().toUtf8();
+        rc = sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()),
+                               SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        raiseSqlite(db_, rc);
+}
+
+void CachedStatement::bind(const Params& params) {
+    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_))
+        raise(3061, QStringLiteral("Too few parameters. Expected %1.")
+                        .arg(sqlite3_bind_parameter_count(stmt_)));
+    for (std::size_t i = 0; i < params.size(); ++i)
+        bind(static_cast<int>(i) + 1, params[i]);
+}
+
+int CachedStatement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        raiseSqlite(db_, rc, QString::fromUtf8(sqlite3_sql(stmt_)));
+    return rc;
+}
+
+Value CachedStatement::column(int index) const {
+    return readColumn(stmt_, index, fieldTypeOfDeclared(sqlite3_column_decltype(stmt_, index)));
+}
+
+Value readColumn(sqlite3_stmt* stmt, int index, int fieldType) {
+    const int storage = sqlite3_column_type(stmt, index);
+    if (storage == SQLITE_NULL)
+        return {};
+    switch (fieldType) {
+    case dbBoolean:
+        return Value(sqlite3_column_int64(stmt, index) != 0);
+    case dbByte:
+    case dbInteger:
+    case dbLong:
+        if (storage == SQLITE_INTEGER)
+            return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
+        break;
+    case dbCurrency:
+        return Value(::Currency::fromDouble(sqlite3_column_double(stmt, index)));
+    case dbSingle:
+    case dbDouble:
+        return Value(sqlite3_column_double(stmt, index));
+    case dbDate:
+        if (const auto date = dateFromStored(sqlite3_column_value(stmt, index)))
+            return Value(*date);
+        break;
+    case dbText:
+    case dbMemo:
+        break;
+    default:
+        if (storage == SQLITE_INTEGER)
+            return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
+        if (storage == SQLITE_FLOAT)
+            return Value(sqlite3_column_double(stmt, index));
+        break;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return Value(QString::fromUtf8(text, sqlite3_column_bytes(stmt, index)));
+}
+
+QString passwordOf(const QString& connect) {
+    for (const QString& part : connect.split(QLatin1Char(';'))) {
+        if (part.trimmed().startsWith(QLatin1String("pwd="), Qt::CaseInsensitive))
+            return part.trimmed().mid(4);
+    }
+    return {};
+}
+
+Connection::Connection(const QString& path, Locking locking, bool readOnly, const QString& password,
+                       bool create)
+    : path_(path), readOnly_(readOnly) {
+    const QFileInfo file(path);
+    if (!file.dir().exists())
+        raise(3044, describe(3044, file.absolutePath()));
+    if (create && file.exists())
+        raise(3204, describe(3204));
+    if (!create && !file.isFile())
+        raise(3024, describe(3024, path));
+    if (locking != Locking::Held)
+        lock_ = std::make_unique<LockFile>(path, locking == Locking::Exclusive
+                                                     ? LockFile::Mode::Exclusive
+                                                     : LockFile::Mode::Shared);
+    try {
+        open(password, create);
+    } catch (...) {
+        if (db_)
+            sqlite3_close_v2(std::exchange(db_, nullptr));
+        throw;
+    }
+}
+
+Connection::~Connection() {
+    close();
+}
+
+void Connection::open(const QString& password, bool create) {
+    const int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK)
+        raiseSqlite(db_, rc);
+    sqlite3_extended_result_codes(db_, 1);
+    if (!password.isEmpty()) {
+        const QByteArray key = password.toUtf8();
+        sqlite3_key(db_, key.constData(), int(key.size()));
+    }
+    const int check =
+        sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (check == SQLITE_NOTADB && !password.isEmpty())
+        raise(3031, describe(3031));
+    if (check != SQLITE_OK) {
+        raise((check & 0xff) == SQLITE_NOTADB ? 3343 : 3049,
+              describe((check & 0xff) == SQLITE_NOTADB ? 3343 : 3049, path_));
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    registerJetFunctions(db_);
+    if (!readOnly_)
+        exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
+}
+
+sqlite3* Connection::handle() const {
+    if (!db_)
+        raise(3420, describe(3420));
+    return db_;
+}
+
+CachedStatement Connection::prepare(const QString& sql) {
+    sqlite3* db = handle();
+    const auto found = cache_.find(sql);
+    if (found != cache_.end() && !found->second->inUse)
+        return CachedStatement(db, found->second->stmt, &found->second->inUse);
+    if (cache_.size() >= kStatementCacheLimit)
+        finalizeIdle();
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        raiseSqlite(db, rc, sql);
+    if (!stmt)
+        raise(3129, QStringLiteral("Invalid SQL statement."));
+    if (found != cache_.end()) // the cached one is busy further up the call
+        return CachedStatement(db, stmt, nullptr);
+    auto& entry = cache_[sql];
+    entry = std::make_unique<Cached>();
+    entry->stmt = stmt;
+    return CachedStatement(db, stmt, &entry->inUse);
+}
+
+void Connection::finalizeIdle() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second->inUse) {
+            ++it;
+            continue;
+        }
+        sqlite3_finalize(it->second->stmt);
+        it = cache_.erase(it);
+    }
+}
+
+void Connection::exec(const QString& sql) {
+    sqlite3* db = handle();
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        raiseSqlite(db, rc, sql);
+}
+
+void Connection::close() {
+    if (!db_)
+        return;
+    finalizeIdle();
+    if (transactionDepth > 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    transactionDepth = 0;
+    sqlite3_close_v2(std::exchange(db_, nullptr));
+    lock_.reset();
+}
+
+} // namespace dao

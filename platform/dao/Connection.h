@@ -1,0 +1,128 @@
+#pragma once
+
+// Inside the database layer: the SQLite connection behind a Database, its
+// statement cache, and the helpers every part of the layer shares.
+
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/LockFile.h"
+#include "platform/dao/Value.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace dao {
+
+// Raises the engine error with the given number; DBEngine::Errors lists it.
+[[noreturn]] void raise(int number, const QString& description, const QString& source = {});
+// Raises the error SQLite reported, under the engine's number for it.
+[[noreturn]] void raiseSqlite(sqlite3* db, int rc, const QString& sql = {});
+// The engine's description of its error numbers.
+QString describe(int number, const QString& detail = {});
+
+// Dates are stored as ISO text, "yyyy-mm-dd" with " hh:mm:ss" when the time
+// is not midnight, so they compare and sort as dates.
+QString dateToIso(VbDate date);
+std::optional<VbDate> dateFromIso(const QString& text);
+// A date from what a column holds: ISO text, a date text in the user's
+// format, or a day number.
+std::optional<VbDate> dateFromStored(sqlite3_value* value);
+
+// A statement from the connection's cache, reset and unbound when the holder
+// goes, so the next user finds it clean.
+class CachedStatement {
+public:
+    // inUse: the cache's mark, cleared when the holder goes; nullptr for a
+    // statement of the holder's own, finalised when it goes.
+    CachedStatement(sqlite3* db, sqlite3_stmt* stmt, bool* inUse);
+    ~CachedStatement();
+    CachedStatement(const CachedStatement&) = delete;
+    CachedStatement& operator=(const CachedStatement&) = delete;
+
+    sqlite3_stmt* get() const { return stmt_; }
+    void bind(const Params& params);
+    void bind(int position, const Value& value);
+    // SQLITE_ROW or SQLITE_DONE; anything else raises.
+    int step();
+    // The column's value, typed by the column's declared type.
+    Value column(int index) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_;
+    bool* inUse_;
+};
+
+class Connection {
+public:
+    // Locking::Held: the caller holds the file's lock itself.
+    enum class Locking { Shared, Exclusive, Held };
+    Connection(const QString& path, Locking locking, bool readOnly, const QString& password,
+               bool create);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& path() const { return path_; }
+    bool isOpen() const { return db_ != nullptr; }
+    bool readOnly() const { return readOnly_; }
+    sqlite3* handle() const; // 3420 once closed
+
+    // Prepares (or takes from the cache) a statement already in SQLite's dialect.
+    CachedStatement prepare(const QString& sql);
+    // Runs statements that need no parameters nor results.
+    void exec(const QString& sql);
+    void close();
+    // Runs body inside a savepoint: all of it or nothing.
+    template <class Body> void atomically(Body body) {
+        exec(QStringLiteral("SAVEPOINT dao_step"));
+        try {
+            body();
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK TO dao_step; RELEASE dao_step", nullptr, nullptr, nullptr);
+            throw;
+        }
+        exec(QStringLiteral("RELEASE dao_step"));
+    }
+
+    int queryTimeout = 60;
+    int recordsAffected = 0;
+    int transactionDepth = 0;
+
+private:
+    void open(const QString& password, bool create);
+    void registerFunctions();
+
+    QString path_;
+    bool readOnly_;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<LockFile> lock_;
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
+    std::unordered_map<QString, std::unique_ptr<Cached>> cache_;
+    void finalizeIdle();
+};
+
+// A column of the current row, typed by the field type (0: as stored).
+Value readColumn(sqlite3_stmt* stmt, int index, int fieldType);
+
+// The column's field type, by its declared type in the schema (0 when the
+// column is computed).
+int fieldTypeOfDeclared(const char* declaredType);
+
+// The password of a connect text ";pwd=secret" (also after a locale text).
+QString passwordOf(const QString& connect);
+
+// SQL text helpers.
+QString quoteName(const QString& name);    // [name]
+QString quoteLiteral(const QString& text); // 'text' with quotes doubled
+
+} // namespace dao

@@ -1,0 +1,302 @@
+// The engine's text comparison, LIKE and functions, registered on every
+// connection so SQL written for the engine runs unchanged.
+
+#include "platform/dao/Connection.h"
+
+#include "platform/vb/Conversion.h"
+#include "platform/vb/VbError.h"
+
+#include <vector>
+
+namespace dao {
+namespace {
+
+// ---- Dates stored as text ----
+
+int digits(const QChar* p, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!p[i].isDigit())
+            return -1;
+        n = n * 10 + p[i].digitValue();
+    }
+    return n;
+}
+
+// ---- Text comparison ignoring case ----
+
+int compareIgnoringCase(void*, int n1, const void* p1, int n2, const void* p2) {
+    const auto* a = static_cast<const unsigned char*>(p1);
+    const auto* b = static_cast<const unsigned char*>(p2);
+    const int n = std::min(n1, n2);
+    for (int i = 0; i < n; ++i) {
+        unsigned char ca = a[i];
+        unsigned char cb = b[i];
+        if ((ca | cb) & 0x80) {
+            const QString sa = QString::fromUtf8(reinterpret_cast<const char*>(a), n1);
+            const QString sb = QString::fromUtf8(reinterpret_cast<const char*>(b), n2);
+            return sa.compare(sb, Qt::CaseInsensitive);
+        }
+        if (ca >= 'A' && ca <= 'Z')
+            ca += 32;
+        if (cb >= 'A' && cb <= 'Z')
+            cb += 32;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+}
+
+// ---- LIKE with the engine's wildcards ----
+
+// "*" any run, "?" one character, "#" one digit, "[a-z]" and "[!0-9]" one
+// character of (or not of) a set; letters match ignoring case.
+class JetPattern {
+public:
+    explicit JetPattern(const QString& pattern) {
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            const QChar c = pattern[i];
+            if (c == u'*') {
+                items_.push_back({Item::Star, false, {}, 0});
+            } else if (c == u'?') {
+                items_.push_back({Item::Any, false, {}, 0});
+            } else if (c == u'#') {
+                items_.push_back({Item::Digit, false, {}, 0});
+            } else if (c == u'[') {
+                const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
+                if (close < 0)
+                    throw VbError(93, QStringLiteral("Invalid pattern string"));
+                Item set{Item::Set, false, {}, 0};
+                QString body = pattern.mid(i + 1, close - i - 1);
+                if (body.startsWith(QLatin1Char('!')) && body.size() > 1) {
+                    set.negate = true;
+                    body.remove(0, 1);
+                }
+                for (qsizetype k = 0; k < body.size(); ++k) {
+                    if (k + 2 < body.size() && body[k + 1] == u'-') {
+                        set.ranges.push_back({fold(body[k]), fold(body[k + 2])});
+                        k += 2;
+                    } else {
+                        set.ranges.push_back({fold(body[k]), fold(body[k])});
+                    }
+                }
+                items_.push_back(set);
+                i = close;
+            } else {
+                items_.push_back({Item::Char, false, {}, fold(c)});
+            }
+        }
+    }
+
+    bool matches(const QString& text) const {
+        // Greedy walk with one point to come back to at the last "*".
+        std::size_t p = 0, t = 0, starP = npos, starT = 0;
+        while (t < std::size_t(text.size())) {
+            if (p < items_.size() && items_[p].kind != Item::Star &&
+                items_[p].accepts(fold(text[t]))) {
+                ++p;
+                ++t;
+            } else if (p < items_.size() && items_[p].kind == Item::Star) {
+                starP = p++;
+                starT = t;
+            } else if (starP != npos) {
+                p = starP + 1;
+                t = ++starT;
+            } else {
+                return false;
+            }
+        }
+        while (p < items_.size() && items_[p].kind == Item::Star)
+            ++p;
+        return p == items_.size();
+    }
+
+private:
+    static constexpr std::size_t npos = std::size_t(-1);
+    static char32_t fold(QChar c) { return c.toCaseFolded().unicode(); }
+    struct Item {
+        enum Kind { Star, Any, Digit, Set, Char } kind;
+        bool negate = false;
+        std::vector<std::pair<char32_t, char32_t>> ranges;
+        char32_t c = 0;
+        bool accepts(char32_t ch) const {
+            switch (kind) {
+            case Any:
+                return true;
+            case Digit:
+                return ch >= '0' && ch <= '9';
+            case Char:
+                return ch == c;
+            case Set: {
+                bool in = false;
+                for (const auto& [from, to] : ranges)
+                    in = in || (ch >= from && ch <= to);
+                return in != negate;
+            }
+            case Star:
+                break;
+            }
+            return false;
+        }
+    };
+    std::vector<Item> items_;
+};
+
+QString textArg(sqlite3_value* v) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                             sqlite3_value_bytes(v));
+}
+
+void resultText(sqlite3_context* ctx, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool anyNull(int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return true;
+    return false;
+}
+
+// Runs a function body, turning a VB error into an SQL error.
+template <class Body> void guarded(sqlite3_context* ctx, Body body) {
+    try {
+        body();
+    } catch (const VbError& e) {
+        sqlite3_result_error(ctx, e.description().toUtf8().constData(), -1);
+    }
+}
+
+void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    // like(pattern, value) for "value LIKE pattern".
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    guarded(ctx, [&] {
+        auto* pattern = static_cast<JetPattern*>(sqlite3_get_auxdata(ctx, 0));
+        if (!pattern) {
+            pattern = new JetPattern(textArg(argv[0]));
+            sqlite3_set_auxdata(ctx, 0, pattern,
+                                [](void* p) { delete static_cast<JetPattern*>(p); });
+            pattern = static_cast<JetPattern*>(sqlite3_get_auxdata(ctx, 0));
+            if (!pattern) { // SQLite may drop auxiliary data at once
+                sqlite3_result_int(ctx, JetPattern(textArg(argv[0])).matches(textArg(argv[1])));
+                return;
+            }
+        }
+        sqlite3_result_int(ctx, pattern->matches(textArg(argv[1])));
+    });
+}
+
+void ucase(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    resultText(ctx, textArg(argv[0]).toUpper());
+}
+
+void left(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    const int length = sqlite3_value_int(argv[1]);
+    if (length < 0)
+        return sqlite3_result_error(ctx, "Invalid procedure call or argument", -1);
+    resultText(ctx, textArg(argv[0]).left(length));
+}
+
+void val(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_double(ctx, 0);
+    sqlite3_result_double(ctx, vb::Val(textArg(argv[0])));
+}
+
+template <int Part> void datePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const std::optional<VbDate> date = dateFromStored(argv[0]);
+    if (!date)
+        return sqlite3_result_null(ctx);
+    const QDate d = date->date();
+    sqlite3_result_int(ctx, Part == 0 ? d.day() : Part == 1 ? d.month() : d.year());
+}
+
+void dateSerial(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    guarded(ctx, [&] {
+        resultText(ctx,
+                   dateToIso(vb::DateSerial(sqlite3_value_int(argv[0]), sqlite3_value_int(argv[1]),
+                                            sqlite3_value_int(argv[2]))));
+    });
+}
+
+void jetDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const std::optional<VbDate> date = dateFromStored(argv[0]);
+    if (!date)
+        return sqlite3_result_null(ctx);
+    resultText(ctx, dateToIso(*date));
+}
+
+} // namespace
+
+QString dateToIso(VbDate date) {
+    const QDate d = date.date();
+    const QTime t = date.time();
+    QString text = QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+    if (t.isValid() && t != QTime(0, 0))
+        text += QString::asprintf(" %02d:%02d:%02d", t.hour(), t.minute(), t.second());
+    return text;
+}
+
+std::optional<VbDate> dateFromIso(const QString& text) {
+    if (text.size() != 10 && text.size() != 19)
+        return std::nullopt;
+    const QChar* p = text.constData();
+    if (p[4] != u'-' || p[7] != u'-')
+        return std::nullopt;
+    const QDate date(digits(p, 4), digits(p + 5, 2), digits(p + 8, 2));
+    if (!date.isValid())
+        return std::nullopt;
+    if (text.size() == 10)
+        return VbDate::fromDate(date);
+    if ((p[10] != u' ' && p[10] != u'T') || p[13] != u':' || p[16] != u':')
+        return std::nullopt;
+    const QTime time(digits(p + 11, 2), digits(p + 14, 2), digits(p + 17, 2));
+    if (!time.isValid())
+        return std::nullopt;
+    return VbDate::fromDateTime(QDateTime(date, time));
+}
+
+std::optional<VbDate> dateFromStored(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return VbDate(sqlite3_value_double(value));
+    case SQLITE_TEXT: {
+        const QString text = textArg(value);
+        if (auto iso = dateFromIso(text))
+            return iso;
+        return vb::ParseDate(text);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void registerJetFunctions(sqlite3* db) {
+    sqlite3_create_collation_v2(db, "JETTEXT", SQLITE_UTF8, nullptr, compareIgnoringCase, nullptr);
+    struct Function {
+        const char* name;
+        int args;
+        void (*body)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const Function functions[] = {
+        {"like", 2, jetLike},     {"UCASE", 1, ucase},           {"JETLEFT", 2, left},
+        {"VAL", 1, val},          {"DAY", 1, datePart<0>},       {"MONTH", 1, datePart<1>},
+        {"YEAR", 1, datePart<2>}, {"DATESERIAL", 3, dateSerial}, {"JETDATE", 1, jetDate},
+    };
+    for (const Function& f : functions)
+        sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   f.body, nullptr, nullptr, nullptr);
+}
+
+} // namespace dao

@@ -1,0 +1,73 @@
+#include "platform/dao/LockFile.h"
+
+#include "platform/dao/Connection.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dao {
+namespace {
+
+bool samePathAndFile(int fd, const QByteArray& path) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(fd, &held) == 0 && stat(path.constData(), &named) == 0 &&
+           held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+}
+
+} // namespace
+
+QString lockFilePath(const QString& databasePath) {
+    return databasePath.size() > 3 ? databasePath.chopped(3) + QStringLiteral("ldb")
+                                   : databasePath + QStringLiteral(".ldb");
+}
+
+LockFile::LockFile(const QString& databasePath, Mode mode) : path_(lockFilePath(databasePath)) {
+    const QByteArray path = QFile::encodeName(path_);
+    // A user leaving removes the lock file; one found removed under the lock
+    // is opened again, so that every user locks the same file.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0)
+            fd_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0)
+            return; // read-only media: nobody can lock there, nobody writes there
+        if (flock(fd_, LOCK_SH | LOCK_NB) != 0) {
+            ::close(std::exchange(fd_, -1));
+            raise(3356, describe(3356, databasePath));
+        }
+        if (mode == Mode::Exclusive && flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(std::exchange(fd_, -1));
+            raise(3045, describe(3045, databasePath));
+        }
+        if (samePathAndFile(fd_, path))
+            return;
+        ::close(std::exchange(fd_, -1));
+    }
+    raise(3045, describe(3045, databasePath));
+}
+
+LockFile::~LockFile() {
+    if (fd_ < 0)
+        return;
+    const QByteArray path = QFile::encodeName(path_);
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0 && samePathAndFile(fd_, path))
+        ::unlink(path.constData());
+    ::close(fd_);
+}
+
+bool LockFile::inUse(const QString& databasePath) {
+    const QByteArray path = QFile::encodeName(lockFilePath(databasePath));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+} // namespace dao

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace dao {
+
+// The lock file of an open database: every user holds a shared lock on it,
+// an exclusive user an exclusive one. The last user to leave removes it.
+class LockFile {
+public:
+    enum class Mode { Shared, Exclusive };
+    // Raises 3356 when someone holds the file exclusively, 3045 when an
+    // exclusive lock is refused because others have the file open.
+    LockFile(const QString& databasePath, Mode mode);
+    ~LockFile();
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+    // Whether anyone at all holds the file now (tests and whole-file work).
+    static bool inUse(const QString& databasePath);
+
+private:
+    QString path_;
+    int fd_ = -1;
+};
+
+} // namespace dao

@@ -1,0 +1,607 @@
+#include "platform/dao/Recordset.h"
+
+#include "platform/dao/JetSql.h"
+#include "platform/dao/RecordsetData.h"
+#include "platform/dao/Schema.h"
+#include "platform/dao/SqlTokens.h"
+
+#include "platform/vb/VbError.h"
+
+#include <unordered_set>
+
+namespace dao {
+namespace {
+
+constexpr int kNoEdit = 0;
+constexpr int kEditInProgress = 1;
+constexpr int kAddInProgress = 2;
+
+bool isSelect(const QString& text) {
+    return text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+           text.startsWith(QLatin1Char('('));
+}
+
+// Whether the statement reads the rows of one table as they are, so each
+// result row is one row of that table.
+bool readsOneTable(const std::vector<SqlToken>& tokens) {
+    int depth = 0;
+    bool inFrom = false;
+    for (const SqlToken& t : tokens) {
+        if (t.isSymbol("("))
+            ++depth;
+        if (t.isSymbol(")"))
+            --depth;
+        if (depth != 0)
+            continue;
+        for (const char* word :
+             {"DISTINCT", "GROUP", "UNION", "JOIN", "HAVING", "INTERSECT", "EXCEPT"})
+            if (t.isWord(word))
+                return false;
+        if (t.isWord("FROM"))
+            inFrom = true;
+        if (t.isWord("WHERE") || t.isWord("ORDER"))
+            inFrom = false;
+        if (inFrom && t.isSymbol(","))
+            return false;
+    }
+    return true;
+}
+
+// A default value as the engine keeps it ("0", "\"abc\"", "True") as a value.
+Value defaultOf(const Field& f) {
+    const QString v = f.DefaultValue().trimmed();
+    if (v.isEmpty())
+        return {};
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        return Value(v.mid(1, v.size() - 2));
+    if (v.compare(u"True", Qt::CaseInsensitive) == 0)
+        return Value(true);
+    if (v.compare(u"False", Qt::CaseInsensitive) == 0)
+        return Value(false);
+    bool number = false;
+    const double d = v.toDouble(&number);
+    return number ? Value(d) : Value();
+}
+
+[[noreturn]] void noCurrentRecord() {
+    raise(3021, describe(3021));
+}
+
+} // namespace
+
+// ---- Opening and reading ----
+
+RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QString& sqlOrTable,
+                             int type, int options, const Params& boundParams)
+    : conn(std::move(connection)), params(boundParams) {
+    QString text = sqlOrTable.trimmed();
+    if (!isSelect(text)) {
+        if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
+            text = text.mid(1, text.size() - 2);
+        text = QStringLiteral("SELECT * FROM ") + quoteName(text);
+    }
+    const TranslatedSql translated = translateJetSql(text);
+    sql = translated.sql;
+
+    Connection& c = *conn;
+    std::optional<TableDef> tableDef;
+    int columnCount = 0;
+    {
+        CachedStatement probe = c.prepare(sql);
+        sqlite3_stmt* s = probe.get();
+        columnCount = sqlite3_column_count(s);
+        if (columnCount == 0)
+            raise(3129, QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', "
+                                       "'PROCEDURE', 'SELECT', or 'UPDATE'."));
+        bool oneTable = readsOneTable(tokenizeSql(sql));
+        for (int i = 0; i < columnCount && oneTable; ++i) {
+            const char* t = sqlite3_column_table_name(s, i);
+            if (!t)
+                oneTable = false;
+            else if (i == 0)
+                table = QString::fromUtf8(t);
+            else
+                oneTable = table.compare(QString::fromUtf8(t), Qt::CaseInsensitive) == 0;
+        }
+        if (oneTable)
+            tableDef = readTableDef(c, table);
+        for (int i = 0; i < columnCount; ++i) {
+            Column column;
+            column.name = QString::fromUtf8(sqlite3_column_name(s, i));
+            column.type = fieldTypeOfDeclared(sqlite3_column_decltype(s, i));
+            if (tableDef) {
+                if (const Field* f = tableDef->Fields().find(
+                        QString::fromUtf8(sqlite3_column_origin_name(s, i)))) {
+                    column.field = *f;
+                    column.fromTable = true;
+                    column.type = f->Type();
+                }
+            }
+            columns.push_back(column);
+        }
+    }
+    if (tableDef) {
+        hasRowIds = true;
+        const qsizetype select = sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
+        sql = sql.left(select + 6) + QStringLiteral(" _rowid_,") + sql.mid(select + 6);
+        readOnly = type == dbOpenSnapshot || (options & dbReadOnly) != 0 || c.readOnly();
+    }
+    if (translated.sortByAllColumns) {
+        QStringList positions;
+        for (int i = 1; i <= columnCount; ++i)
+            positions << QString::number(i);
+        sql += QStringLiteral(" ORDER BY ") + positions.join(QLatin1Char(','));
+    }
+    load();
+}
+
+void RecordsetData::load() {
+    rows.clear();
+    CachedStatement statement = connection().prepare(sql);
+    statement.bind(params);
+    sqlite3_stmt* s = statement.get();
+    const int first = hasRowIds ? 1 : 0;
+    const std::size_t count = columns.size();
+    while (statement.step() == SQLITE_ROW) {
+        Row row;
+        row.values.reserve(count);
+        if (hasRowIds)
+            row.rowid = sqlite3_column_int64(s, 0);
+        for (std::size_t i = 0; i < count; ++i)
+            row.values.push_back(readColumn(s, int(i) + first, columns[i].type));
+        rows.push_back(std::move(row));
+    }
+    pos = rows.empty() ? 0 : -1;
+    maxVisited = -1;
+    liveVisited = 0;
+    liveAddedBeyond = 0;
+    editMode = kNoEdit;
+    if (!rows.empty())
+        moveTo(0);
+}
+
+Connection& RecordsetData::connection() const {
+    requireOpen();
+    if (!conn->isOpen())
+        raise(3420, describe(3420));
+    return *conn;
+}
+
+void RecordsetData::requireOpen() const {
+    if (!open)
+        raise(3420, describe(3420));
+}
+
+int RecordsetData::columnIndex(const QString& name) const {
+    requireOpen();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    raise(3265, describe(3265));
+}
+
+const RecordsetData::Row& RecordsetData::currentRow() const {
+    requireOpen();
+    if (pos < 0 || pos >= qsizetype(rows.size()))
+        noCurrentRecord();
+    if (rows[std::size_t(pos)].deleted)
+        raise(3167, QStringLiteral("Record is deleted."));
+    return rows[std::size_t(pos)];
+}
+
+void RecordsetData::moveTo(qsizetype index) {
+    pos = index;
+    editMode = kNoEdit;
+    const qsizetype last = std::min(index, qsizetype(rows.size()) - 1);
+    for (qsizetype k = maxVisited + 1; k <= last; ++k) {
+        const Row& row = rows[std::size_t(k)];
+        if (row.deleted)
+            continue;
+        ++liveVisited;
+        if (row.added)
+            --liveAddedBeyond;
+    }
+    maxVisited = std::max(maxVisited, last);
+}
+
+qsizetype RecordsetData::nextLive(qsizetype from, int step) const {
+    qsizetype i = from;
+    while (i >= 0 && i < qsizetype(rows.size()) && rows[std::size_t(i)].deleted)
+        i += step;
+    return std::clamp(i, qsizetype(-1), qsizetype(rows.size()));
+}
+
+void RecordsetData::requireWritable() const {
+    requireOpen();
+    if (readOnly)
+        raise(3027, describe(3027));
+}
+
+// Assignment converts as the engine does and refuses what the field cannot hold.
+Value RecordsetData::convertForColumn(int index, const Value& value) const {
+    const Column& column = columns[std::size_t(index)];
+    if (!column.fromTable)
+        raise(3164, QStringLiteral("Field cannot be updated."));
+    if (value.isNull())
+        return value;
+    const Field& f = column.field;
+    auto whole = [&](std::int64_t low, std::int64_t high) {
+        const std::int64_t n = value.toLong();
+        if (n < low || n > high)
+            throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
+        return Value(n);
+    };
+    try {
+        switch (f.Type()) {
+        case dbBoolean:
+            return Value(value.toBool());
+        case dbByte:
+            return whole(0, 255);
+        case dbInteger:
+            return whole(-32768, 32767);
+        case dbLong:
+            return whole(INT32_MIN, INT32_MAX);
+        case dbCurrency:
+            return Value(value.toCurrency());
+        case dbSingle:
+        case dbDouble:
+            return Value(value.toDouble());
+        case dbDate:
+            return Value(value.toDate());
+        default:
+            break;
+        }
+    } catch (const VbError& e) {
+        if (e.number() == vberr::TypeMismatch)
+            raise(3421, describe(3421));
+        throw;
+    }
+    const QString text = value.toString();
+    if (f.Type() == dbText && text.size() > f.Size())
+        raise(3163, describe(3163));
+    if (text.isEmpty() && !f.AllowZeroLength())
+        raise(3315, describe(3315, table + QLatin1Char('.') + f.Name()));
+    return Value(text);
+}
+
+std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Params& criteriaParams,
+                                             qsizetype from, int step) {
+    Connection& c = connection();
+    const QString condition = translateJetSql(criteria).sql;
+    auto inRange = [&](qsizetype i) { return i >= 0 && i < qsizetype(rows.size()); };
+    if (hasRowIds) {
+        std::unordered_set<std::int64_t> matching;
+        CachedStatement query = c.prepare(
+            QStringLiteral("SELECT _rowid_ FROM %1 WHERE %2").arg(quoteName(table), condition));
+        query.bind(criteriaParams);
+        while (query.step() == SQLITE_ROW)
+            matching.insert(sqlite3_column_int64(query.get(), 0));
+        for (qsizetype i = from; inRange(i); i += step)
+            if (!rows[std::size_t(i)].deleted && matching.count(rows[std::size_t(i)].rowid))
+                return i;
+        return std::nullopt;
+    }
+    // Rows of a join or of computed columns: the condition is tried row by row.
+    QStringList names;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        names << QStringLiteral(":c%1 AS %2").arg(i).arg(quoteName(columns[i].name));
+    CachedStatement test =
+        c.prepare(QStringLiteral("SELECT (%1) FROM (SELECT %2)").arg(condition, names.join(u',')));
+    for (qsizetype i = from; inRange(i); i += step) {
+        const Row& row = rows[std::size_t(i)];
+        if (row.deleted)
+            continue;
+        sqlite3_reset(test.get());
+        for (std::size_t k = 0; k < criteriaParams.size(); ++k)
+            test.bind(int(k) + 1, criteriaParams[k]);
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            test.bind(sqlite3_bind_parameter_index(
+                          test.get(), QStringLiteral(":c%1").arg(k).toUtf8().constData()),
+                      row.values[k]);
+        if (test.step() == SQLITE_ROW && sqlite3_column_int(test.get(), 0) != 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// ---- Recordset ----
+
+RecordsetData& Recordset::data() const {
+    if (!data_)
+        raise(3420, describe(3420));
+    data_->requireOpen();
+    return *data_;
+}
+
+void Recordset::MoveFirst() {
+    RecordsetData& d = data();
+    const qsizetype i = d.nextLive(0, 1);
+    if (i >= qsizetype(d.rows.size()))
+        noCurrentRecord();
+    d.moveTo(i);
+}
+
+void Recordset::MoveLast() {
+    RecordsetData& d = data();
+    const qsizetype i = d.nextLive(qsizetype(d.rows.size()) - 1, -1);
+    if (i < 0)
+        noCurrentRecord();
+    d.moveTo(i);
+}
+
+void Recordset::MoveNext() {
+    if (isEOF())
+        noCurrentRecord();
+    RecordsetData& d = data();
+    d.moveTo(d.nextLive(d.pos + 1, 1));
+}
+
+void Recordset::MovePrevious() {
+    if (isBOF())
+        noCurrentRecord();
+    RecordsetData& d = data();
+    d.moveTo(d.nextLive(d.pos - 1, -1));
+}
+
+bool Recordset::isEOF() const {
+    const RecordsetData& d = data();
+    return d.rows.empty() || d.pos >= qsizetype(d.rows.size());
+}
+
+bool Recordset::isBOF() const {
+    const RecordsetData& d = data();
+    return d.rows.empty() || d.pos < 0;
+}
+
+int Recordset::RecordCount() const {
+    const RecordsetData& d = data();
+    return d.liveVisited + d.liveAddedBeyond;
+}
+
+int Recordset::FieldCount() const {
+    return int(data().columns.size());
+}
+
+FieldRef Recordset::Fields(int index) const {
+    RecordsetData& d = data();
+    if (index < 0 || index >= int(d.columns.size()))
+        raise(3265, describe(3265));
+    return FieldRef(&d, index);
+}
+
+FieldRef Recordset::Fields(const QString& name) const {
+    RecordsetData& d = data();
+    return FieldRef(&d, d.columnIndex(name));
+}
+
+void Recordset::AddNew() {
+    RecordsetData& d = data();
+    d.requireWritable();
+    d.buffer.clear();
+    for (const RecordsetData::Column& c : d.columns)
+        d.buffer.push_back(c.fromTable
+                               ? d.convertForColumn(int(&c - d.columns.data()), defaultOf(c.field))
+                               : Value());
+    d.changed.assign(d.columns.size(), false);
+    d.editMode = kAddInProgress;
+}
+
+void Recordset::Edit() {
+    RecordsetData& d = data();
+    d.requireWritable();
+    d.buffer = d.currentRow().values;
+    d.changed.assign(d.columns.size(), false);
+    d.editMode = kEditInProgress;
+}
+
+void Recordset::Update() {
+    RecordsetData& d = data();
+    if (d.editMode == kNoEdit)
+        raise(3020, describe(3020));
+    Connection& c = d.connection();
+    QStringList names;
+    Params values;
+    for (std::size_t i = 0; i < d.columns.size(); ++i) {
+        if (!d.changed[i])
+            continue;
+        names << quoteName(d.columns[i].field.Name());
+        values.push_back(d.buffer[i]);
+    }
+    if (d.editMode == kAddInProgress) {
+        QString sql = QStringLiteral("INSERT INTO ") + quoteName(d.table);
+        if (names.isEmpty()) {
+            sql += QStringLiteral(" DEFAULT VALUES");
+        } else {
+            sql += QStringLiteral(" (") + names.join(u',') + QStringLiteral(") VALUES (?") +
+                   QStringLiteral(",?").repeated(names.size() - 1) + QLatin1Char(')');
+        }
+        {
+            CachedStatement insert = c.prepare(sql);
+            insert.bind(values);
+            insert.step();
+        }
+        const bool atEnd = d.pos >= qsizetype(d.rows.size());
+        RecordsetData::Row row;
+        row.rowid = sqlite3_last_insert_rowid(c.handle());
+        row.added = true;
+        row.values = std::move(d.buffer);
+        for (std::size_t i = 0; i < d.columns.size(); ++i)
+            if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
+                row.values[i] = Value(row.rowid);
+        d.rows.push_back(std::move(row));
+        ++d.liveAddedBeyond;
+        d.lastModified = qsizetype(d.rows.size()) - 1;
+        if (atEnd)
+            d.pos = qsizetype(d.rows.size()); // still past the last row
+    } else {
+        RecordsetData::Row& row = d.rows[std::size_t(d.pos)];
+        if (!names.isEmpty()) {
+            CachedStatement update =
+                c.prepare(QStringLiteral("UPDATE %1 SET %2=? WHERE _rowid_=?")
+                              .arg(quoteName(d.table), names.join(QStringLiteral("=?,"))));
+            values.push_back(Value(row.rowid));
+            update.bind(values);
+            update.step();
+            if (sqlite3_changes(c.handle()) == 0)
+                raise(3167, QStringLiteral("Record is deleted."));
+        }
+        row.values = std::move(d.buffer);
+        d.lastModified = d.pos;
+    }
+    d.buffer.clear();
+    d.editMode = kNoEdit;
+}
+
+void Recordset::CancelUpdate() {
+    RecordsetData& d = data();
+    if (d.editMode == kNoEdit)
+        raise(3020, describe(3020));
+    d.editMode = kNoEdit;
+    d.buffer.clear();
+}
+
+void Recordset::Delete() {
+    RecordsetData& d = data();
+    d.requireWritable();
+    RecordsetData::Row& row = const_cast<RecordsetData::Row&>(d.currentRow());
+    {
+        CachedStatement remove = d.connection().prepare(
+            QStringLiteral("DELETE FROM %1 WHERE _rowid_=?").arg(quoteName(d.table)));
+        remove.bind(1, Value(row.rowid));
+        remove.step();
+    }
+    row.deleted = true;
+    if (d.pos <= d.maxVisited)
+        --d.liveVisited;
+    else if (row.added)
+        --d.liveAddedBeyond;
+    d.editMode = kNoEdit;
+}
+
+int Recordset::EditMode() const {
+    return data().editMode;
+}
+
+void Recordset::FindFirst(const QString& criteria, const Params& params) {
+    RecordsetData& d = data();
+    const auto found = d.find(criteria, params, 0, 1);
+    d.noMatch = !found;
+    if (found)
+        d.moveTo(*found);
+}
+
+void Recordset::FindLast(const QString& criteria, const Params& params) {
+    RecordsetData& d = data();
+    const auto found = d.find(criteria, params, qsizetype(d.rows.size()) - 1, -1);
+    d.noMatch = !found;
+    if (found)
+        d.moveTo(*found);
+}
+
+void Recordset::FindNext(const QString& criteria, const Params& params) {
+    RecordsetData& d = data();
+    const auto found = d.find(criteria, params, std::max(d.pos + 1, qsizetype(0)), 1);
+    d.noMatch = !found;
+    if (found)
+        d.moveTo(*found);
+}
+
+void Recordset::FindPrevious(const QString& criteria, const Params& params) {
+    RecordsetData& d = data();
+    const auto found = d.find(criteria, params, std::min(d.pos, qsizetype(d.rows.size())) - 1, -1);
+    d.noMatch = !found;
+    if (found)
+        d.moveTo(*found);
+}
+
+bool Recordset::NoMatch() const {
+    return data().noMatch;
+}
+
+Bookmark Recordset::getBookmark() const {
+    const RecordsetData& d = data();
+    d.currentRow();
+    return d.pos;
+}
+
+void Recordset::setBookmark(Bookmark bookmark) {
+    RecordsetData& d = data();
+    if (bookmark < 0 || bookmark >= Bookmark(d.rows.size()) ||
+        d.rows[std::size_t(bookmark)].deleted)
+        raise(3159, QStringLiteral("Not a valid bookmark."));
+    d.moveTo(bookmark);
+}
+
+Bookmark Recordset::LastModified() const {
+    const RecordsetData& d = data();
+    if (d.lastModified < 0)
+        raise(3159, QStringLiteral("Not a valid bookmark."));
+    return d.lastModified;
+}
+
+void Recordset::Requery() {
+    RecordsetData& d = data();
+    d.lastModified = -1;
+    d.load();
+}
+
+void Recordset::Close() {
+    if (data_) {
+        data_->open = false;
+        data_->rows.clear();
+    }
+}
+
+bool Recordset::isOpen() const {
+    return data_ && data_->open;
+}
+
+// ---- FieldRef ----
+
+QString FieldRef::Name() const {
+    return data_->columns[std::size_t(column_)].name;
+}
+int FieldRef::Type() const {
+    return data_->columns[std::size_t(column_)].type;
+}
+
+int FieldRef::Size() const {
+    const RecordsetData::Column& c = data_->columns[std::size_t(column_)];
+    return c.fromTable ? c.field.Size() : Field(c.name, c.type).Size();
+}
+
+Value FieldRef::Value() const {
+    RecordsetData& d = *data_;
+    d.requireOpen();
+    if (d.editMode == kNoEdit)
+        return d.currentRow().values[std::size_t(column_)];
+    const RecordsetData::Column& c = d.columns[std::size_t(column_)];
+    if (d.editMode == kAddInProgress && c.field.isAutoIncrement() &&
+        !d.changed[std::size_t(column_)]) {
+        // The engine numbers a new row as soon as it is begun.
+        CachedStatement next = d.connection().prepare(
+            QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name=?1),0),"
+                           "coalesce((SELECT max(_rowid_) FROM %1),0))+1")
+                .arg(quoteName(d.table)));
+        next.bind(1, dao::Value(d.table));
+        next.step();
+        d.buffer[std::size_t(column_)] =
+            dao::Value(std::int64_t(sqlite3_column_int64(next.get(), 0)));
+        d.changed[std::size_t(column_)] = true;
+    }
+    return d.buffer[std::size_t(column_)];
+}
+
+void FieldRef::setValue(const dao::Value& value) const {
+    RecordsetData& d = *data_;
+    d.requireWritable();
+    if (d.editMode == kNoEdit)
+        raise(3020, describe(3020));
+    const RecordsetData::Column& c = d.columns[std::size_t(column_)];
+    if (d.editMode == kEditInProgress && c.field.isAutoIncrement())
+        raise(3164, QStringLiteral("Field cannot be updated."));
+    d.buffer[std::size_t(column_)] = d.convertForColumn(column_, value);
+    d.changed[std::size_t(column_)] = true;
+}
+
+} // namespace dao
