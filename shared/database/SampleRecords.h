@@ -1,0 +1,32 @@
+#pragma once
+
+// The default rows and the sample rows the hub's start gives the suite's
+// tables when they are empty, so that a new installation opens every module
+// on an example; and the repair of records whose name is blank.
+
+#include "shared/database/SuiteDatabases.h"
+
+#include "platform/dao/Database.h"
+
+#include <QString>
+
+#include <span>
+
+struct SampleContext {
+    // The date display setting: formats the date of the accounts' first rows.
+    QString dateDisplay;
+    // "orvane2.jpg" in the program folder, or empty when it is not there.
+    QString samplePicturePath;
+    // Enters the texts of two sample appointments.
+    QString productName;
+};
+
+// One step of the start: a look at one table of one file, and what it adds
+// or mends there.
+struct SampleBlock {
+    SuiteFile file;
+    void (*run)(const dao::Database& db, const SampleContext& context);
+};
+
+// The steps in the order the start runs them.
+std::span<const SampleBlock> SuiteSampleBlocks();
