@@ -204,6 +204,8 @@ void Connection::open(const QString& password, bool create) {
     }
     sqlite3_busy_timeout(db_, 5000);
     registerJetFunctions(db_);
+    if (create) // writes the header, so the new file is there at once
+        exec(QStringLiteral("PRAGMA application_id=1447382093"));
     if (!readOnly_)
         exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
 }

@@ -102,9 +102,16 @@ Database Workspace::OpenDatabase(const QString& path, bool exclusive, bool readO
 
 void Workspace::BeginTrans() {
     const int level = transactionLevel();
+    // One connection per file takes the write lock: a second one on the same
+    // file would wait for the first.
+    QStringList writing;
     forEachOpenConnection([&](Connection& c) {
-        c.exec(level == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                          : QStringLiteral("SAVEPOINT ") + savepoint(level));
+        const QString file = QFileInfo(c.path()).canonicalFilePath();
+        const bool first = !writing.contains(file);
+        writing << file;
+        c.exec(level > 0 ? QStringLiteral("SAVEPOINT ") + savepoint(level)
+               : first   ? QStringLiteral("BEGIN IMMEDIATE")
+                         : QStringLiteral("BEGIN"));
         c.transactionDepth = level + 1;
     });
     transactionLevel() = level + 1;
@@ -171,6 +178,10 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
     Connection from(source, Connection::Locking::Exclusive, false, password, false);
     try {
         from.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QFile empty(target); // attaching creates no file
+        if (!empty.open(QIODevice::NewOnly))
+            raise(3044, describe(3044, target));
+        empty.close();
         {
             CachedStatement attach =
                 from.prepare(QStringLiteral("ATTACH DATABASE ?1 AS compacted KEY ?2"));

@@ -227,6 +227,8 @@ TranslatedSql translateJetSql(const QString& jetSql) {
             isNullAt.push_back(depth + 1);
         } else if (t.isSymbol("*") && previous && previous->isWord("DELETE")) {
             // "DELETE * FROM": the engine's form of "DELETE FROM"
+            if (k + 1 < tokens.size() && tokens[k + 1].kind == Kind::Space)
+                ++k;
         } else if (t.kind == Kind::DateLiteral) {
             out.wrapComparedColumn();
             out.add(Kind::String, singleQuoted(isoOfDateLiteral(t.text, jetSql)));

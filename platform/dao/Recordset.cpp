@@ -1,5 +1,7 @@
 #include "platform/dao/Recordset.h"
 
+#include "platform/dao/Database.h"
+
 #include "platform/dao/JetSql.h"
 #include "platform/dao/RecordsetData.h"
 #include "platform/dao/Schema.h"
@@ -305,6 +307,13 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
 }
 
 // ---- Recordset ----
+
+Recordset Database::OpenRecordset(const QString& sqlOrTable, int type, int options,
+                                  const Params& params) const {
+    connection();
+    return Recordset(
+        std::make_shared<RecordsetData>(connection_, sqlOrTable, type, options, params));
+}
 
 RecordsetData& Recordset::data() const {
     if (!data_)

@@ -1,0 +1,214 @@
+#include "DaoFixture.h"
+
+#include "platform/dao/LockFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using EngineTest = DaoFixture;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Another process that opens the file and keeps it open until told to go.
+class OtherProcess {
+public:
+    OtherProcess(const QString& path, bool exclusive) {
+        int ready[2], done[2];
+        EXPECT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(done), 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            char c = 0;
+            std::optional<dao::Database> db;
+            try {
+                db = dao::DBEngine::OpenDatabase(path, exclusive);
+                c = 1;
+            } catch (...) {
+            }
+            if (write(ready[1], &c, 1) != 1 || read(done[0], &c, 1) != 1)
+                _exit(2);
+            db.reset();
+            _exit(0);
+        }
+        close(ready[1]);
+        close(done[0]);
+        done_ = done[1];
+        char c = 0;
+        opened_ = read(ready[0], &c, 1) == 1 && c == 1;
+        close(ready[0]);
+    }
+    ~OtherProcess() { leave(); }
+    bool opened() const { return opened_; }
+    void leave() {
+        if (done_ < 0)
+            return;
+        const char c = 0;
+        EXPECT_EQ(write(done_, &c, 1), 1);
+        close(done_);
+        done_ = -1;
+        waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int done_ = -1;
+    bool opened_ = false;
+};
+
+TEST_F(EngineTest, LockFileKeepsOtherProcessesOut) {
+    db.Close();
+    const QString file = path("TEST.MDB");
+    EXPECT_EQ(dao::lockFilePath(file), path("TEST.ldb"));
+    {
+        OtherProcess holder(file, true);
+        ASSERT_TRUE(holder.opened());
+        EXPECT_TRUE(QFileInfo::exists(path("TEST.ldb")));
+        EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file); }), 3356);
+        EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file, true); }), 3356);
+        EXPECT_EQ(errorOf([&] { dao::DBEngine::CompactDatabase(file, path("NEW.MDB")); }), 3356);
+        EXPECT_FALSE(QFileInfo::exists(path("NEW.MDB")));
+    }
+    {
+        OtherProcess reader(file, false);
+        ASSERT_TRUE(reader.opened());
+        dao::Database shared = dao::DBEngine::OpenDatabase(file); // shared opens coexist
+        EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file, true); }), 3045);
+        writeFile(path("OTHER.MDB"), "");
+        // a file open elsewhere is never replaced, moved or deleted
+        EXPECT_EQ(errorOf([&] { dao::copyDatabaseFile(path("OTHER.MDB"), file); }), 70);
+        EXPECT_EQ(errorOf([&] { dao::moveDatabaseFile(path("OTHER.MDB"), file); }), 70);
+        EXPECT_EQ(errorOf([&] { dao::deleteDatabaseFile(file); }), 70);
+        EXPECT_EQ(errorOf([&] { dao::copyDatabaseFile(file, path("BACKUP.BAK")); }), 70);
+        OtherProcess second(file, true);
+        EXPECT_FALSE(second.opened());
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("TEST.ldb"))); // the last user removes it
+    dao::DBEngine::OpenDatabase(file, true).Close();
+    dao::copyDatabaseFile(file, path("BACKUP.BAK"));
+    EXPECT_NO_THROW(dao::DBEngine::OpenDatabase(path("BACKUP.BAK")));
+}
+
+TEST_F(EngineTest, OpenErrors) {
+    db.Close();
+    writeFile(path("TEXT.MDB"), QByteArray(4096, 'x'));
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path("TEXT.MDB")); }), 3343);
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path("NONE.MDB")); }), 3024);
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::CreateDatabase(path("NOFOLDER/NEW.MDB")); }), 3044);
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::CreateDatabase(path("TEST.MDB")); }), 3204);
+    dao::Database readOnly = dao::DBEngine::OpenDatabase(path("TEST.MDB"), false, true);
+    EXPECT_NE(errorOf([&] { readOnly.Execute("CREATE TABLE [X] ([A] INTEGER)"); }), 0);
+}
+
+TEST_F(EngineTest, ErrorsListTheEngineAndTheLayer) {
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset("SELECT COUNT(*) FROM [Database Info]"); }), 3078);
+    const auto& errors = dao::DBEngine::Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.front().Source, "SQLite");
+    EXPECT_EQ(errors.back().Number, 3078);
+    EXPECT_TRUE(errors.back().Description.contains("'Database Info'"));
+    // the version table of every file, as the suite creates and stamps it
+    db.Execute("CREATE TABLE [Database Info] ([Version] INTEGER)");
+    db.Execute("INSERT INTO [Database Info] ([Version]) VALUES (339);");
+    EXPECT_EQ(db.TableDefs()["Database Info"].Fields()["Version"].Type(), dao::dbInteger);
+    EXPECT_EQ(count("SELECT [Version] FROM [Database Info]"), 339);
+}
+
+TEST_F(EngineTest, ProtectedFileNeedsItsPassword) {
+    const QString file = path("DATAJ.MDB");
+    {
+        dao::Database j =
+            dao::DBEngine::CreateDatabase(file, QString(dao::dbLangGeneral) + ";pwd=QENDPLOW");
+        j.Execute("CREATE TABLE [Journal] ([Notes] MEMO)");
+        j.Execute("INSERT INTO [Journal] VALUES ('secret words')");
+    }
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file, true); }), 3343);
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file, true, false, ";pwd=WRONG"); }), 3031);
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(raw.readAll().contains("secret words"));
+
+    // a missing or wrong password is an open error, never damage
+    EXPECT_NE(errorOf([&] { dao::DBEngine::RepairDatabase(file); }), 0);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    dao::DBEngine::RepairDatabase(file, ";pwd=QENDPLOW");
+    EXPECT_TRUE(QFileInfo::exists(file));
+
+    dao::DBEngine::CompactDatabase(file, path("NEWDB.MDB"), dao::dbLangGeneral, dao::dbVersion30,
+                                   ";pwd=QENDPLOW");
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path("NEWDB.MDB")); }), 3343);
+    dao::Database copy =
+        dao::DBEngine::OpenDatabase(path("NEWDB.MDB"), true, false, ";pwd=QENDPLOW");
+    EXPECT_EQ(copy.OpenRecordset("Journal", dao::dbOpenSnapshot)[0].toString(), "secret words");
+    copy.Close();
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::CompactDatabase(file, path("NEWDB.MDB")); }), 3204);
+
+    const QString shell = QStandardPaths::findExecutable("sqlcipher");
+    if (shell.isEmpty())
+        GTEST_SKIP() << "no sqlcipher shell";
+    auto runShell = [&](const QString& script) {
+        QProcess p;
+        p.start(shell, {file});
+        p.waitForStarted();
+        p.write(script.toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    };
+    EXPECT_FALSE(runShell("SELECT * FROM Journal;\n").contains("secret words"));
+    EXPECT_TRUE(
+        runShell("PRAGMA key='QENDPLOW';\nSELECT * FROM Journal;\n").contains("secret words"));
+}
+
+TEST_F(EngineTest, RepairKeepsAWholeFileAndMovesADamagedOneAside) {
+    makeKinds();
+    for (int i = 0; i < 200; ++i)
+        db.Execute("INSERT INTO [KINDS] ([NAME],[NOTES]) VALUES (?, ?)",
+                   {QString::number(i), QString(500, 'n')});
+    db.Close();
+    const QString file = path("TEST.MDB");
+    dao::DBEngine::RepairDatabase(file);
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(4096 * 3);
+    f.write(QByteArray(4096 * 4, '\x5a'));
+    f.close();
+    dao::DBEngine::RepairDatabase(file);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(QFileInfo::exists(file + ".damaged"));
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::RepairDatabase(file); }), 3024);
+}
+
+TEST_F(EngineTest, TransactionsCommitOrRollBackEveryOpenDatabase) {
+    makeKinds();
+    dao::Workspace& ws = dao::DBEngine::Workspaces(0);
+    dao::Database other = ws.OpenDatabase(path("TEST.MDB"));
+    ws.BeginTrans();
+    db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('a')");
+    ws.BeginTrans();
+    db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('b')");
+    ws.Rollback();
+    ws.CommitTrans();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 1);
+    ws.BeginTrans();
+    db.Execute("DELETE FROM [KINDS]");
+    ws.Rollback();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 1);
+    EXPECT_EQ(errorOf([&] { ws.CommitTrans(); }), 3034);
+    dao::DBEngine::Idle(dao::dbRefreshCache);
+    EXPECT_EQ(other.OpenRecordset("KINDS", dao::dbOpenSnapshot)["NAME"].toString(), "a");
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "DaoFixture.h"
+
+#include "platform/vb/VbDate.h"
+
+namespace {
+
+class RecordsetTest : public DaoFixture {
+protected:
+    void SetUp() override {
+        DaoFixture::SetUp();
+        vb::setLocaleDateOrder(DateOrder::DayFirst);
+        makeKinds();
+        for (const char* name : {"alpha", "Bravo", "charlie", "delta"})
+            db.Execute("INSERT INTO [KINDS] ([NAME],[STRICT]) VALUES (?, 'x')", {name});
+    }
+};
+
+TEST_F(RecordsetTest, RecordCountAndNavigationAsTheEngineCounts) {
+    dao::Recordset rs =
+        db.OpenRecordset("SELECT * FROM [KINDS] ORDER BY [NAME]", dao::dbOpenSnapshot);
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_FALSE(rs.isBOF());
+    rs.MoveNext();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs["name"].toString(), "Bravo");
+    rs.MoveLast();
+    EXPECT_EQ(rs.RecordCount(), 4);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.isEOF());
+    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), 3021);
+    EXPECT_EQ(errorOf([&] { rs["NAME"]; }), 3021);
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.isBOF());
+    EXPECT_EQ(errorOf([&] { rs.MovePrevious(); }), 3021);
+    EXPECT_EQ(errorOf([&] { rs["NOSUCHFIELD"]; }), 3265);
+
+    dao::Recordset empty =
+        db.OpenRecordset("SELECT * FROM [KINDS] WHERE [ID]=0", dao::dbOpenSnapshot);
+    EXPECT_EQ(empty.RecordCount(), 0);
+    EXPECT_TRUE(empty.isEOF());
+    EXPECT_TRUE(empty.isBOF());
+    EXPECT_EQ(errorOf([&] { empty.MoveLast(); }), 3021);
+}
+
+TEST_F(RecordsetTest, DynasetEditsWriteThroughAndAddedRowsJoinAtTheEnd) {
+    dao::Recordset rs = db.OpenRecordset("SELECT [NAME],[AMOUNT],[ID] FROM [KINDS] WHERE [ID]<3");
+    rs.Edit();
+    rs.setValue("NAME", "ALPHA");
+    rs.Update();
+    EXPECT_EQ(rs.LastModified(), rs.getBookmark());
+
+    rs.AddNew();
+    const auto newId = rs["ID"].toLong(); // numbered as soon as it is begun
+    rs.setValue("NAME", "echo");
+    rs.setValue("AMOUNT", 1.23456);
+    rs.Update();
+    EXPECT_EQ(rs["NAME"].toString(), "ALPHA"); // the current row stays
+    rs.setBookmark(rs.LastModified());
+    EXPECT_EQ(rs["ID"].toLong(), newId);
+    EXPECT_EQ(rs["AMOUNT"].toCurrency(), Currency::fromRaw(12346));
+    rs.MoveLast();
+    EXPECT_EQ(rs.RecordCount(), 3);
+
+    rs.MoveFirst();
+    rs.MoveNext();
+    rs.Delete();
+    EXPECT_EQ(errorOf([&] { rs["NAME"]; }), 3167);
+    rs.MoveNext();
+    EXPECT_EQ(rs["NAME"].toString(), "echo");
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS] WHERE [NAME]='Alpha' AND [AMOUNT]=0"), 1);
+
+    rs.Edit();
+    rs.setValue("NAME", "zulu");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs["NAME"].toString(), "echo");
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), 3020);
+}
+
+TEST_F(RecordsetTest, AssignmentConvertsAndRefusesAsTheEngineDoes) {
+    dao::Recordset rs = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
+    rs.AddNew();
+    rs.setValue("WHEN", "25/12/2003");
+    rs.setValue("FLAG", "True");
+    rs.setValue("SHORTNUM", "2.5");
+    rs.setValue("NAME", "");
+    rs.setValue("STRICT", "y");
+    rs.Update();
+    rs.setBookmark(rs.LastModified());
+    EXPECT_EQ(rs["WHEN"].toDate(), VbDate::fromDate({2003, 12, 25}));
+    EXPECT_EQ(count("SELECT [FLAG] FROM [KINDS] WHERE [ID]=?", {rs["ID"]}), -1);
+    EXPECT_EQ(rs["SHORTNUM"].toLong(), 2);
+    EXPECT_EQ(rs["NAME"].toString(), "");
+
+    struct Case {
+        const char* field;
+        dao::Value value;
+        int number;
+    };
+    const Case refused[] = {
+        {"NAME", "elevenchars", 3163}, {"STRICT", "", 3315},     {"SHORTNUM", 40000, 6},
+        {"WHEN", "not a date", 3421},  {"LONGNUM", "abc", 3421},
+    };
+    rs.Edit();
+    for (const Case& c : refused)
+        EXPECT_EQ(errorOf([&] { rs.setValue(c.field, c.value); }), c.number) << c.field;
+    EXPECT_EQ(errorOf([&] { rs.setValue("ID", 5); }), 3164);
+    rs.CancelUpdate();
+
+    // The same refusals hold for statements written by hand.
+    EXPECT_EQ(errorOf([&] { db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('elevenchars')"); }),
+              3163);
+    EXPECT_EQ(errorOf([&] { db.Execute("UPDATE [KINDS] SET [STRICT]=''"); }), 3315);
+
+    dao::Recordset snapshot = db.OpenRecordset("KINDS", dao::dbOpenSnapshot);
+    EXPECT_EQ(errorOf([&] { snapshot.Edit(); }), 3027);
+    dao::Recordset joined =
+        db.OpenRecordset("SELECT COUNT(*) AS N FROM [KINDS]", dao::dbOpenDynaset);
+    EXPECT_EQ(errorOf([&] { joined.AddNew(); }), 3027);
+}
+
+TEST_F(RecordsetTest, FindWithCriteriaMovesOrReportsNoMatch) {
+    for (auto type : {dao::dbOpenDynaset, dao::dbOpenSnapshot}) {
+        // Two shapes: rows of one table, and computed rows tried one by one.
+        for (const char* sql : {"SELECT * FROM [KINDS] ORDER BY [NAME]",
+                                "SELECT [NAME], [ID] + 0 AS ID FROM [KINDS] ORDER BY [NAME]"}) {
+            dao::Recordset rs = db.OpenRecordset(sql, type);
+            rs.FindFirst("UCASE([NAME]) LIKE '*A*'");
+            EXPECT_FALSE(rs.NoMatch());
+            EXPECT_EQ(rs["NAME"].toString(), "alpha") << sql;
+            rs.FindNext("UCASE([NAME]) LIKE '*A*'");
+            EXPECT_EQ(rs["NAME"].toString(), "Bravo") << sql;
+            rs.FindLast("[NAME] LIKE '*A*'");
+            EXPECT_EQ(rs["NAME"].toString(), "delta") << sql;
+            rs.FindPrevious("ID = 2");
+            EXPECT_EQ(rs["NAME"].toString(), "Bravo") << sql;
+            rs.FindNext("[NAME] = ?", {"NOBODY"});
+            EXPECT_TRUE(rs.NoMatch());
+            EXPECT_EQ(rs["NAME"].toString(), "Bravo"); // a failed find stays put
+            rs.FindFirst("[NAME] = 'CHARLIE'");
+            EXPECT_EQ(rs["ID"].toLong(), 3);
+        }
+    }
+}
+
+TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
+    dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS]", dao::dbOpenDynaset);
+    db.Execute("DELETE * FROM [KINDS] WHERE [ID]>1");
+    rs.Requery();
+    rs.MoveLast();
+    EXPECT_EQ(rs.RecordCount(), 1);
+    rs.Close();
+    EXPECT_EQ(errorOf([&] { rs.MoveFirst(); }), 3420);
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset("SELECT * FROM [MISSING]"); }), 3078);
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset("Missing"); }), 3078);
+    db.Close();
+    EXPECT_EQ(errorOf([&] { db.Execute("DELETE FROM [KINDS]"); }), 3420);
+}
+
+} // namespace
