@@ -1,3 +1,134 @@
+// 100 000 rows through the database layer and through the SQLite C API:
+// rows added one by one (each committing on its own), a walk over a
+// snapshot of them, and a find of the last row. Prints each ratio.
+
+#include "platform/dao/DBEngine.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct Timings {
+    double add = 0, walk = 0, find = 0;
+};
+
+Timings throughLayer(const QString& path) {
+    Timings t;
+    dao::Database db = dao::DBEngine::CreateDatabase(path);
+    dao::TableDef td = db.CreateTableDef("ITEMS");
+    dao::Field id = td.CreateField("ID", dao::dbLong);
+    id.setAttributes(dao::dbAutoIncrField);
+    td.Fields().Append(id);
+    td.Fields().Append(td.CreateField("NAME", dao::dbText, 50));
+    td.Fields().Append(td.CreateField("AMOUNT", dao::dbCurrency));
+    db.TableDefs().Append(td);
+
+    QElapsedTimer clock;
+    clock.start();
+    dao::Recordset rs = db.OpenRecordset("ITEMS", dao::dbOpenDynaset);
+    for (int i = 0; i < kRows; ++i) {
+        rs.AddNew();
+        rs.setValue("NAME", QStringLiteral("Item %1").arg(i));
+        rs.setValue("AMOUNT", i * 0.25);
+        rs.Update();
+    }
+    t.add = clock.nsecsElapsed() / 1e9;
+
+    clock.restart();
+    double sum = 0;
+    dao::Recordset snapshot = db.OpenRecordset("SELECT * FROM [ITEMS]", dao::dbOpenSnapshot);
+    for (; !snapshot.isEOF(); snapshot.MoveNext())
+        sum += snapshot["AMOUNT"].toDouble() + snapshot["NAME"].toString().size();
+    benchmark::DoNotOptimize(sum);
+    t.walk = clock.nsecsElapsed() / 1e9;
+
+    clock.restart();
+    snapshot.FindFirst(QStringLiteral("[NAME] = 'Item %1'").arg(kRows - 1));
+    if (snapshot.NoMatch())
+        std::fprintf(stderr, "find failed\n");
+    t.find = clock.nsecsElapsed() / 1e9;
+    return t;
+}
+
+Timings throughSqlite(const QString& path) {
+    Timings t;
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(
+        db,
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE ITEMS (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT, AMOUNT REAL)",
+        nullptr, nullptr, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO ITEMS (NAME, AMOUNT) VALUES (?, ?)", -1, &insert, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        const QByteArray name = QStringLiteral("Item %1").arg(i).toUtf8();
+        sqlite3_bind_text(insert, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 2, i * 0.25);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    t.add = clock.nsecsElapsed() / 1e9;
+
+    clock.restart();
+    double sum = 0;
+    sqlite3_stmt* walk = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM ITEMS", -1, &walk, nullptr);
+    while (sqlite3_step(walk) == SQLITE_ROW)
+        sum +=
+            sqlite3_column_double(walk, 2) +
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 1))).size();
+    sqlite3_finalize(walk);
+    benchmark::DoNotOptimize(sum);
+    t.walk = clock.nsecsElapsed() / 1e9;
+
+    clock.restart();
+    sqlite3_stmt* find = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT ID FROM ITEMS WHERE NAME = 'Item %1' LIMIT 1")
+                               .arg(kRows - 1)
+                               .toUtf8();
+    sqlite3_prepare_v2(db, sql.constData(), -1, &find, nullptr);
+    if (sqlite3_step(find) != SQLITE_ROW)
+        std::fprintf(stderr, "raw find failed\n");
+    sqlite3_finalize(find);
+    t.find = clock.nsecsElapsed() / 1e9;
+    sqlite3_close(db);
+    return t;
+}
+
+void HundredThousandRows(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const Timings layer = throughLayer(dir.filePath("LAYER.MDB"));
+        const Timings raw = throughSqlite(dir.filePath("RAW.MDB"));
+        state.counters["add_rows_per_s"] = kRows / layer.add;
+        state.counters["add_ratio"] = layer.add / raw.add;
+        state.counters["walk_ratio"] = layer.walk / raw.walk;
+        state.counters["find_ratio"] = layer.find / raw.find;
+        std::printf("AddNew/Update %.3f s (%.0f rows/s) vs raw %.3f s: x%.2f\n", layer.add,
+                    kRows / layer.add, raw.add, layer.add / raw.add);
+        std::printf("snapshot walk %.3f s vs raw %.3f s: x%.2f\n", layer.walk, raw.walk,
+                    layer.walk / raw.walk);
+        std::printf("FindFirst     %.4f s vs raw %.4f s: x%.2f\n", layer.find, raw.find,
+                    layer.find / raw.find);
+    }
+}
+
+BENCHMARK(HundredThousandRows)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
 
 BENCHMARK_MAIN();
