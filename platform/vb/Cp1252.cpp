@@ -30,17 +30,25 @@ char encodeCodePoint(char32_t code) {
 } // namespace
 
 QByteArray toCp1252(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const char32_t code : text.toUcs4())
-        bytes.append(encodeCodePoint(code));
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i; // one character beyond the code page: one mark
+            bytes[out++] = '?';
+        } else {
+            bytes[out++] = encodeCodePoint(c.unicode());
+        }
+    }
+    bytes.truncate(out);
     return bytes;
 }
 
 QString fromCp1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char byte : bytes)
-        text.append(QChar(decodeByte(static_cast<unsigned char>(byte))));
+        *out++ = QChar(decodeByte(static_cast<unsigned char>(byte)));
     return text;
 }

@@ -507,6 +507,8 @@ bool isDatePattern(const QString& pattern) {
 
 namespace vb {
 QString Format(double number, const QString& pattern) {
+    if (!std::isfinite(number))
+        throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
     if (const auto named = namedNumberFormat(number, pattern))
         return *named;
     if (isDatePattern(pattern))

@@ -22,7 +22,13 @@ struct DaySeconds {
     long long second = 0;
 };
 
+// VB's dates run from 1 January 100 to 31 December 9999.
+constexpr double kFirstSerial = -657434;
+constexpr double kEndSerial = 2958466;
+
 DaySeconds split(double serial) {
+    if (!(serial > kFirstSerial - 1 && serial < kEndSerial))
+        throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
     const double whole = std::trunc(serial);
     DaySeconds parts{static_cast<long long>(whole),
                      std::llround(std::fabs(serial - whole) * kSecondsPerDay)};

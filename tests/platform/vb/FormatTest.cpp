@@ -158,3 +158,16 @@ TEST(FormatDate, ShortDateReadsBackInBothOrders) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Format, ValuesNoDateOrNumberCanHoldOverflow) {
+    EXPECT_EQ(errorNumberOf([] { vb::Format(1E300, "dd/mm/yyyy"); }), vberr::Overflow);
+    EXPECT_EQ(errorNumberOf([] { vb::Format(std::numeric_limits<double>::quiet_NaN(), "0.00"); }),
+              vberr::Overflow);
+    EXPECT_EQ(errorNumberOf([] { VbDate(3E6).date(); }), vberr::Overflow);
+    EXPECT_EQ(VbDate(-657434).date(), QDate(100, 1, 1));
+    EXPECT_EQ(VbDate(2958465.5).date(), QDate(9999, 12, 31));
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "shared/library/Settings.h"
+
+#include "platform/vb/Cp1252.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+// The longest value a read gives back, as the platform's 255-place buffer did.
+constexpr qsizetype kMaxValueLength = 254;
+// How long a write waits for another program's write to finish.
+constexpr int kLockTimeoutMs = 10000;
+
+// The file's lines; none for a missing file, nothing at all for a file that
+// exists but cannot be read (a write must not replace what it cannot see).
+std::optional<QStringList> readLines(const QString& file) {
+    QFile in(file);
+    if (!in.exists())
+        return QStringList();
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines = fromCp1252(in.readAll()).split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QString trimmedBlanks(QStringView text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+// "[Name]" gives "Name"; any other line gives nothing.
+std::optional<QString> sectionName(const QString& line) {
+    const QString text = trimmedBlanks(line);
+    if (!text.startsWith(QLatin1Char('[')))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(QLatin1Char(']'));
+    return trimmedBlanks(QStringView(text).mid(1, close < 0 ? -1 : close - 1));
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return trimmedBlanks(a).compare(trimmedBlanks(b), Qt::CaseInsensitive) == 0;
+}
+
+// A "key=value" line of the key; comments and lines without "=" are no keys.
+bool isKeyLine(const QString& line, const QString& key) {
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals > 0 && !line.startsWith(QLatin1Char(';')) && sameName(line.left(equals), key);
+}
+
+bool isKeyLine(const QString& line) {
+    return line.indexOf(QLatin1Char('=')) > 0 && !line.startsWith(QLatin1Char(';'));
+}
+
+// Where a section's lines run: from its heading to the next heading.
+struct SectionSpan {
+    qsizetype heading = -1;
+    qsizetype end = 0;
+};
+
+SectionSpan findSection(const QStringList& lines, const QString& section) {
+    SectionSpan span;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i]);
+        if (!name)
+            continue;
+        if (span.heading >= 0) {
+            span.end = i;
+            return span;
+        }
+        if (sameName(*name, section))
+            span.heading = i;
+    }
+    span.end = lines.size();
+    return span;
+}
+
+qsizetype findKey(const QStringList& lines, const SectionSpan& span, const QString& key) {
+    for (qsizetype i = span.heading + 1; i < span.end; ++i) {
+        if (isKeyLine(lines[i], key))
+            return i;
+    }
+    return -1;
+}
+
+void setValue(QStringList& lines, const QString& section, const QString& key,
+              const QString& value) {
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const QString keyLine = trimmedBlanks(key) + QLatin1Char('=') + value;
+    const SectionSpan span = findSection(lines, section);
+    if (span.heading < 0) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << QLatin1Char('[') + trimmedBlanks(section) + QLatin1Char(']') << keyLine;
+        return;
+    }
+    if (const qsizetype at = findKey(lines, span, key); at >= 0) {
+        // The key keeps the spelling it has in the file.
+        lines[at] = lines[at].left(lines[at].indexOf(QLatin1Char('=')) + 1) + value;
+        return;
+    }
+    // After the section's last key, so blank lines before the next heading stay there.
+    qsizetype insertAt = span.heading + 1;
+    for (qsizetype i = span.heading + 1; i < span.end; ++i) {
+        if (isKeyLine(lines[i]))
+            insertAt = i + 1;
+    }
+    lines.insert(insertAt, keyLine);
+}
+} // namespace
+
+QString ReadIniValue(const QString& file, const QString& section, const QString& key,
+                     const QString& defaultValue) {
+    const QStringList lines = readLines(file).value_or(QStringList());
+    const SectionSpan span = findSection(lines, section);
+    QString value = defaultValue;
+    if (span.heading >= 0) {
+        if (const qsizetype at = findKey(lines, span, key); at >= 0)
+            value =
+                trimmedBlanks(QStringView(lines[at]).mid(lines[at].indexOf(QLatin1Char('=')) + 1));
+    }
+    return value.left(kMaxValueLength);
+}
+
+void WriteIniValue(const QString& file, const QString& section, const QString& key, QString& text) {
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+
+    // Several programs write the same file: one write at a time, and each
+    // replaces the whole file at once, so a reader never sees half of it.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockTimeoutMs))
+        return;
+    std::optional<QStringList> lines = readLines(file);
+    if (!lines)
+        return;
+    setValue(*lines, section, key, text);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(toCp1252(lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    out.commit();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The suite's settings file, in the private-profile format ("[Section]" lines
+// and "key=value" lines, Windows-1252). Every call goes to the file: nothing
+// is cached, so what one program writes is what the next read sees.
+
+// The stored value of the key, or the default when the file, the section or
+// the key is missing. A key with nothing after "=" gives the empty text.
+// Section and key names match without regard to case; the result is cut to
+// 254 characters.
+QString ReadIniValue(const QString& file, const QString& section, const QString& key,
+                     const QString& defaultValue);
+
+// Writes the text as the key's value, creating the file, the section and the
+// key as needed. Carriage returns and line feeds become blanks, in the
+// caller's variable too. A write the system refuses is not reported.
+void WriteIniValue(const QString& file, const QString& section, const QString& key, QString& text);

@@ -1,0 +1,178 @@
+#include "shared/library/Settings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    void writeBytes(const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray bytes() const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString read(const QString& key, const QString& fallback = "default") const {
+        return ReadIniValue(path, "Settings", key, fallback);
+    }
+    void write(const QString& key, QString text, const QString& section = "Settings") {
+        WriteIniValue(path, section, key, text);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZQM.ini");
+};
+
+TEST_F(SettingsFile, ReadsStoredValuesEmptyValuesAndDefaults) {
+    writeBytes("[Settings]\r\n"
+               "MusicDBPath=/data/MUSIC.MDB\r\n"
+               "DateDisplay=\r\n"
+               " NumberFormat = ######0.00  \r\n"
+               "NoEquals\r\n"
+               "; Commented=out\r\n"
+               "Formula=a=b\r\n"
+               "\r\n"
+               "[features]\n"
+               "Passwords=0\n");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Settings", "MusicDBPath", "/data/MUSIC.MDB"},
+        {"Settings", "MUSICDBPath", "/data/MUSIC.MDB"},
+        {"SETTINGS", "musicdbpath", "/data/MUSIC.MDB"},
+        {"Settings", "DateDisplay", ""}, // present but empty: not the default
+        {"Settings", "NumberFormat", "######0.00"},
+        {"Settings", "Formula", "a=b"},
+        {"Settings", "Missing", "default"},
+        {"Settings", "NoEquals", "default"},
+        {"Settings", "; Commented", "default"},
+        {"Features", "Passwords", "0"},
+        {"Features", "MusicDBPath", "default"},
+        {"Absent", "MusicDBPath", "default"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadIniValue(path, c.section, c.key, "default"), c.expected)
+            << c.section << "/" << c.key;
+    EXPECT_EQ(ReadIniValue(dir.filePath("none.ini"), "Settings", "MusicDBPath", "default"),
+              "default");
+}
+
+TEST_F(SettingsFile, ValuesComeBackCutTo254Characters) {
+    const QString longValue = QString(250, 'a') + "bcdefghij" + QString(41, 'z'); // 300 characters
+    write("Long", longValue);
+    EXPECT_EQ(read("Long"), longValue.left(254));
+    EXPECT_TRUE(bytes().contains(longValue.toLatin1())); // the file keeps it whole
+    EXPECT_EQ(read("Missing", QString(300, 'd')), QString(254, 'd'));
+}
+
+TEST_F(SettingsFile, LineBreaksAreWrittenAsBlanksAlsoInTheCallersText) {
+    QString text = "a\r\nb";
+    WriteIniValue(path, "Settings", "Note", text);
+    EXPECT_EQ(text, "a  b");
+    EXPECT_EQ(read("Note"), "a  b");
+    EXPECT_EQ(bytes(), "[Settings]\r\nNote=a  b\r\n");
+}
+
+TEST_F(SettingsFile, TheFirstWriteCreatesTheFileAndLaterWritesKeepItsLayout) {
+    write("DataPath", "/x/VELMO.MDB");
+    EXPECT_EQ(bytes(), "[Settings]\r\nDataPath=/x/VELMO.MDB\r\n");
+
+    writeBytes(
+        "; settings\r\n[Settings]\r\nDataPath=old\r\nColour=255\r\n\r\n[Features]\r\nNotes=1\r\n");
+    write("DATAPATH", "new");
+    write("SoundFile", "/WISH.wav");
+    write("ToDo", "0", "features");
+    write("Top", "120", "Window");
+    EXPECT_EQ(
+        bytes(),
+        "; settings\r\n[Settings]\r\nDataPath=new\r\nColour=255\r\nSoundFile=/WISH.wav\r\n\r\n"
+        "[Features]\r\nNotes=1\r\nToDo=0\r\n\r\n[Window]\r\nTop=120\r\n");
+}
+
+TEST_F(SettingsFile, TextIsStoredInWindows1252) {
+    write("Owner", QString::fromUtf8("Café €5"));
+    EXPECT_EQ(bytes(), QByteArray("[Settings]\r\nOwner=Caf\xE9 \x80"
+                                  "5\r\n"));
+    EXPECT_EQ(read("Owner"), QString::fromUtf8("Café €5"));
+}
+
+TEST_F(SettingsFile, BinaryJunkReadsAsDefaultsAndSurvivesAWrite) {
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk.append(static_cast<char>((i * 7919) % 256));
+    writeBytes(junk + "\n[Settings]\nKey=value\n" + junk);
+    EXPECT_EQ(read("Key"), "value");
+    EXPECT_EQ(read("Other"), "default");
+    write("Other", "written");
+    EXPECT_EQ(read("Other"), "written");
+    EXPECT_EQ(read("Key"), "value");
+    EXPECT_TRUE(bytes().startsWith(junk.left(junk.indexOf('\n'))));
+}
+
+TEST_F(SettingsFile, ATenMegabyteValueIsCutAndKept) {
+    const QByteArray big(10 * 1024 * 1024, 'x');
+    const QByteArray bigLine = "Big=" + big + "\r\n";
+    writeBytes("[Settings]\r\n" + bigLine);
+    EXPECT_EQ(read("Big"), QString(254, 'x'));
+    write("Small", "1");
+    EXPECT_EQ(read("Small"), "1");
+    EXPECT_TRUE(bytes().contains(bigLine));
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeReadIsNotReplaced) {
+    writeBytes("[Settings]\r\nKeep=1\r\n");
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running with rights that read any file";
+    write("New", "2");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(bytes(), "[Settings]\r\nKeep=1\r\n");
+}
+
+// Run as a child process by the test below: writes its own keys many times.
+TEST(SettingsChild, WritesItsKeys) {
+    const QString file = qEnvironmentVariable("VELMO_SETTINGS_CHILD_FILE");
+    const QString prefix = qEnvironmentVariable("VELMO_SETTINGS_CHILD_PREFIX");
+    if (file.isEmpty())
+        GTEST_SKIP() << "only runs as the child of TwoProcessesWritingAtOnceKeepBothKeys";
+    for (int i = 0; i < 40; ++i) {
+        QString value = QString::number(i);
+        WriteIniValue(file, "Settings", prefix + QString::number(i), value);
+    }
+}
+
+TEST_F(SettingsFile, TwoProcessesWritingAtOnceKeepBothKeys) {
+    QProcess children[2];
+    const char* prefixes[] = {"First", "Second"};
+    for (int c = 0; c < 2; ++c) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VELMO_SETTINGS_CHILD_FILE", path);
+        env.insert("VELMO_SETTINGS_CHILD_PREFIX", prefixes[c]);
+        children[c].setProcessEnvironment(env);
+        children[c].start(QCoreApplication::applicationFilePath(),
+                          {"--gtest_filter=SettingsChild.WritesItsKeys"});
+    }
+    for (QProcess& child : children) {
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    }
+    for (const char* prefix : prefixes) {
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(read(prefix + QString::number(i)), QString::number(i)) << prefix << i;
+    }
+}
+
+} // namespace
