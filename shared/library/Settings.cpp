@@ -43,11 +43,11 @@ QString trimmedBlanks(QStringView text) {
 
 // "[Name]" gives "Name"; any other line gives nothing.
 std::optional<QString> sectionName(const QString& line) {
-    const QString text = trimmedBlanks(line);
-    if (!text.startsWith(QLatin1Char('[')))
+    const QStringView text = QStringView(line).trimmed();
+    if (!text.startsWith(u'['))
         return std::nullopt;
-    const qsizetype close = text.indexOf(QLatin1Char(']'));
-    return trimmedBlanks(QStringView(text).mid(1, close < 0 ? -1 : close - 1));
+    const qsizetype close = text.indexOf(u']');
+    return trimmedBlanks(text.mid(1, close < 0 ? -1 : close - 1));
 }
 
 bool sameName(const QString& a, const QString& b) {
