@@ -8,3 +8,6 @@
 // The full path of the program's settings file, set by the start form
 // before the first setting is read.
 extern QString SettingsFilePath;
+
+#include "shared/library/DateTexts.h"
+#include "shared/library/Settings.h"
