@@ -4,7 +4,7 @@
 // the field routines of the table builders, the test switch, temporary
 // files, the hooks around a rebuild and the report of a construction error.
 
-#include "platform/dao/Database.h"
+#include "platform/dao/DBEngine.h"
 
 #include <QString>
 
@@ -20,6 +20,12 @@ short GetDatabaseVersion(const QString& path);
 // and updating every row it holds. A file that is missing or cannot be
 // written is left as it is, without a word.
 void SetDatabaseVersion(const QString& path, short version);
+
+// The same two on a database the caller has opened (the protected files
+// open theirs with the password). ReadVersion gives 0 for a table without
+// rows or a Null version and raises the engine's error otherwise.
+short ReadVersion(const dao::Database& database);
+void StampVersion(const dao::Database& database, short version);
 
 // The field routines: each creates one field of its kind, sets the kind's
 // property and appends it after the fields appended before it. Errors of the
@@ -57,3 +63,6 @@ bool AfterUpdate(dao::Database& database, short oldVersion, short newVersion);
 // are first written to "DBERROR.LOG" in the program folder and the box names
 // that file.
 void ShowDatabaseError(const VbError& error, const QString& procedure);
+// The same against a given list of engine errors.
+void ShowDatabaseError(const VbError& error, const QString& procedure,
+                       const std::vector<dao::ErrorItem>& engineErrors);

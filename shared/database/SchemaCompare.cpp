@@ -1,0 +1,242 @@
+#include "shared/database/SchemaCompare.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Currency.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool fieldPropertiesDiffer(const dao::Field& x, const dao::Field& y) {
+    return x.Type() != y.Type() || x.Size() != y.Size() ||
+           x.AllowZeroLength() != y.AllowZeroLength() || x.DefaultValue() != y.DefaultValue() ||
+           x.Required() != y.Required() || x.ValidationRule() != y.ValidationRule() ||
+           x.ValidationText() != y.ValidationText();
+}
+
+bool isNumberType(int type) {
+    switch (type) {
+    case dao::dbBoolean:
+    case dao::dbByte:
+    case dao::dbInteger:
+    case dao::dbLong:
+    case dao::dbCurrency:
+    case dao::dbSingle:
+    case dao::dbDouble:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The number a value stands for, without passing through text: a text gives
+// its leading number (0 when it begins with none).
+double numberOf(const dao::Value& value) {
+    if (value.kind() == dao::Value::Kind::Text)
+        return vb::Val(value.toString());
+    return value.toDouble();
+}
+
+dao::Value wholeNumber(double number, double low, double high) {
+    const double rounded = std::nearbyint(number); // halves to even
+    if (!std::isfinite(rounded) || rounded < low || rounded > high)
+        return {};
+    return dao::Value(static_cast<std::int64_t>(rounded));
+}
+
+dao::Value dateOf(const dao::Value& value) {
+    switch (value.kind()) {
+    case dao::Value::Kind::Date:
+        return value;
+    case dao::Value::Kind::Text: {
+        const auto date = vb::ParseDate(value.toString());
+        return date ? dao::Value(*date) : dao::Value();
+    }
+    default: {
+        const double serial = value.toDouble();
+        // The engine's dates run from the year 100 to 9999.
+        if (!std::isfinite(serial) || serial < -657434.0 || serial >= 2958466.0)
+            return {};
+        return dao::Value(VbDate(serial));
+    }
+    }
+}
+
+QString cutText(const QString& text, int size) {
+    return text.left(size).trimmed();
+}
+
+} // namespace
+
+QString SavedTableName(const QString& tableName) {
+    return QStringLiteral("$$") + tableName;
+}
+
+bool FieldsDiffer(const dao::NamedList<dao::Field>& a, const dao::NamedList<dao::Field>& b,
+                  bool nameOnly) {
+    for (const dao::Field& field : b) {
+        const dao::Field* match = a.find(field.Name());
+        if (!match || (!nameOnly && fieldPropertiesDiffer(*match, field)))
+            return true;
+    }
+    return false;
+}
+
+bool IndexesDiffer(const dao::NamedList<dao::Index>& a, const dao::NamedList<dao::Index>& b,
+                   bool nameOnly) {
+    for (const dao::Index& index : b) {
+        const dao::Index* match = a.find(index.Name());
+        if (!match)
+            return true;
+        if (nameOnly)
+            continue;
+        if (match->Unique() != index.Unique() || match->Primary() != index.Primary() ||
+            FieldsDiffer(match->Fields(), index.Fields(), true) ||
+            FieldsDiffer(index.Fields(), match->Fields(), true))
+            return true;
+    }
+    return false;
+}
+
+bool TableChanged(const dao::Database& database, const dao::TableDef& definition) {
+    const dao::TableDef saved = database.TableDefs()[SavedTableName(definition.Name())];
+    return FieldsDiffer(saved.Fields(), definition.Fields()) ||
+           FieldsDiffer(definition.Fields(), saved.Fields(), true) ||
+           IndexesDiffer(definition.Indexes(), saved.Indexes()) ||
+           IndexesDiffer(saved.Indexes(), definition.Indexes(), true);
+}
+
+dao::Value ConvertToFieldType(const dao::Value& value, int type) {
+    if (value.isNull())
+        return {};
+    try {
+        switch (type) {
+        case dao::dbInteger:
+            return wholeNumber(value.toDouble(), -32768, 32767);
+        case dao::dbLong:
+            return wholeNumber(value.toDouble(), std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max());
+        case dao::dbByte:
+            return wholeNumber(value.toDouble(), 0, 255);
+        case dao::dbSingle: {
+            const double d = value.toDouble();
+            if (std::fabs(d) > std::numeric_limits<float>::max())
+                return {};
+            return dao::Value(static_cast<double>(static_cast<float>(d)));
+        }
+        case dao::dbDouble:
+            return dao::Value(value.toDouble());
+        case dao::dbCurrency:
+            return dao::Value(value.toCurrency());
+        case dao::dbBoolean:
+            return dao::Value(value.toDouble() != 0);
+        case dao::dbDate:
+            return dateOf(value);
+        default:
+            return {};
+        }
+    } catch (const VbError&) {
+        return {};
+    }
+}
+
+dao::Value ConvertColumnValue(const dao::Value& value, const ColumnCopyRecord& column) {
+    if (value.isNull())
+        return {};
+    dao::Value result;
+    if (column.OldType == column.NewType && column.OldSize == column.NewSize)
+        result = value;
+    else if (column.NewType == dao::dbMemo)
+        result = dao::Value(value.toString());
+    else if (column.NewType == dao::dbText)
+        result = dao::Value(cutText(value.toString(), column.NewSize));
+    else if (column.OldType == column.NewType)
+        result = value; // a number keeps its value whatever size the engine reports
+    else if (isNumberType(column.NewType))
+        result = ConvertToFieldType(dao::Value(numberOf(value)), column.NewType);
+    else if (column.NewType == dao::dbDate)
+        result = ConvertToFieldType(value, dao::dbDate);
+    const bool text = column.NewType == dao::dbText || column.NewType == dao::dbMemo;
+    if (text && !column.NewAllowZeroLength && result == dao::Value(QString()))
+        result = dao::Value(QStringLiteral(" "));
+    return result;
+}
+
+namespace {
+
+std::vector<ColumnCopyRecord> commonColumns(const dao::TableDef& saved,
+                                            const dao::TableDef& definition) {
+    std::vector<ColumnCopyRecord> columns;
+    for (const dao::Field& field : definition.Fields()) {
+        const dao::Field* old = saved.Fields().find(field.Name());
+        if (!old)
+            continue;
+        columns.push_back({old->Name(), static_cast<short>(old->Type()),
+                           static_cast<short>(old->Size()), static_cast<short>(field.Type()),
+                           static_cast<short>(field.Size()), field.AllowZeroLength()});
+    }
+    return columns;
+}
+
+// A column whose values need no conversion at all.
+bool copiesUnchanged(const ColumnCopyRecord& column) {
+    const bool text = column.NewType == dao::dbText || column.NewType == dao::dbMemo;
+    return column.OldType == column.NewType && column.OldSize == column.NewSize &&
+           (!text || column.NewAllowZeroLength);
+}
+
+QString bracketed(const QString& name) {
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+// One statement copies every row when no value needs converting; the engine
+// then checks each row against the new table exactly as an added row.
+void copyUnchangedColumns(const dao::Database& database, const QString& table, const QString& saved,
+                          const std::vector<ColumnCopyRecord>& columns) {
+    QStringList names;
+    for (const ColumnCopyRecord& column : columns)
+        names << bracketed(column.Name);
+    const QString list = names.join(QLatin1Char(','));
+    database.Execute(QStringLiteral("INSERT INTO ") + bracketed(table) + QStringLiteral(" (") +
+                     list + QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM ") +
+                     bracketed(saved));
+}
+
+void copyRowByRow(const dao::Database& database, const QString& table, const QString& saved,
+                  const std::vector<ColumnCopyRecord>& columns) {
+    dao::Recordset target = database.OpenRecordset(table, dao::dbOpenDynaset);
+    dao::Recordset source = database.OpenRecordset(saved, dao::dbOpenSnapshot);
+    auto closeBoth = [&] { runSteps({[&] { source.Close(); }, [&] { target.Close(); }}); };
+    try {
+        while (!source.isEOF()) {
+            target.AddNew();
+            for (const ColumnCopyRecord& column : columns)
+                target.setValue(column.Name, ConvertColumnValue(source[column.Name], column));
+            target.Update();
+            source.MoveNext();
+        }
+    } catch (...) {
+        closeBoth();
+        throw;
+    }
+    closeBoth();
+}
+
+} // namespace
+
+bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition) {
+    const QString saved = SavedTableName(definition.Name());
+    const std::vector<ColumnCopyRecord> columns =
+        commonColumns(database.TableDefs()[saved], definition);
+    if (columns.empty())
+        return true;
+    if (std::all_of(columns.begin(), columns.end(), copiesUnchanged))
+        copyUnchangedColumns(database, definition.Name(), saved, columns);
+    else
+        copyRowByRow(database, definition.Name(), saved, columns);
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// While a file is rebuilt, each of its tables waits under its saved name
+// ("$$" followed by its own name) beside the new definition of the table.
+// These routines tell whether a definition changed against its saved table
+// and carry the saved rows into the new table.
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Value.h"
+
+#include <QString>
+
+// The name a table waits under during a rebuild.
+QString SavedTableName(const QString& tableName);
+
+// True when the definition's fields or indexes differ from its saved table's:
+// a field or index added or removed, or one whose compared properties differ
+// (type, size, zero-length, default, required, validation; for an index
+// Unique, Primary and its columns). Field order, the letter case of names and
+// the auto-increment attribute do not count.
+bool TableChanged(const dao::Database& database, const dao::TableDef& definition);
+
+// Walks b and looks each item up by name in a; true at the first that a
+// lacks or, unless nameOnly, whose properties differ.
+bool FieldsDiffer(const dao::NamedList<dao::Field>& a, const dao::NamedList<dao::Field>& b,
+                  bool nameOnly = false);
+bool IndexesDiffer(const dao::NamedList<dao::Index>& a, const dao::NamedList<dao::Index>& b,
+                   bool nameOnly = false);
+
+// A column that the new table and its saved table both have.
+struct ColumnCopyRecord {
+    QString Name; // as the saved table spells it
+    short OldType = 0;
+    short OldSize = 0;
+    short NewType = 0;
+    short NewSize = 0;
+    bool NewAllowZeroLength = false;
+};
+
+// Copies every row of the saved table into the appended table of the same
+// definition, column by column for the columns both have, converting each
+// value to its new column. Auto-numbers keep their values. A row the new
+// table refuses raises the engine's error. Returns true once done.
+bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition);
+
+// One saved value for its new column:
+// - Null stays Null; a value of the same type and size is taken unchanged;
+// - into a number, the value's number (a text's leading number, a Yes/No as
+//   -1 or 0, a date's day count) converted to the new type;
+// - into Text, the value's text cut to the column's size and trimmed; into
+//   Memo, its whole text;
+// - into a column that refuses the empty text, "" becomes " ".
+dao::Value ConvertColumnValue(const dao::Value& value, const ColumnCopyRecord& column);
+
+// The value as the given engine type, rounding whole numbers half to even;
+// Null when it does not fit (out of range, no date) or the type is unknown.
+dao::Value ConvertToFieldType(const dao::Value& value, int type);

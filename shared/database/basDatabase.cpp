@@ -1,0 +1,208 @@
+#include "shared/database/basDatabase.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/services/ProgramFolder.h"
+#include "platform/vb/Cp1252.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kVersionTable = QStringLiteral("[Database Info]");
+const QString kVersionField = QStringLiteral("[Version]");
+
+bool isNormalFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.isHidden();
+}
+
+// Ignores the error of one step, as the version routines do throughout.
+template <class Step> bool tryStep(Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+std::optional<QString>& commandLineOverride() {
+    static std::optional<QString> commandLine;
+    return commandLine;
+}
+
+// A folder of the system's temporary area that only this user may enter.
+QString privateTempFolder() {
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/velmo-") + QString::number(::getuid());
+    QDir().mkpath(folder);
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid())
+        throw VbError(vberr::InvalidProcedureCall,
+                      QStringLiteral("Invalid procedure call or argument"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+dao::Field& appendField(dao::TableDef& table, const QString& name, int type, int size = 0) {
+    table.Fields().Append(table.CreateField(name, type, size));
+    return table.Fields()[table.Fields().Count() - 1];
+}
+
+} // namespace
+
+short GetDatabaseVersion(const QString& path) {
+    if (!isNormalFile(path))
+        return 0;
+    short version = 0;
+    tryStep([&] {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        version = ReadVersion(db);
+        db.Close();
+    });
+    return version;
+}
+
+short ReadVersion(const dao::Database& db) {
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ") + kVersionField +
+                                             QStringLiteral(" FROM ") + kVersionTable,
+                                         dao::dbOpenSnapshot);
+    const short version = rs.isEOF() || rs[0].isNull() ? 0 : static_cast<short>(rs[0].toLong());
+    rs.Close();
+    return version;
+}
+
+void StampVersion(const dao::Database& db, short version) {
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM ") + kVersionTable;
+    std::optional<std::int64_t> rows;
+    try {
+        rows = db.OpenRecordset(count, dao::dbOpenSnapshot)[0].toLong();
+    } catch (const VbError& error) {
+        if (error.number() != 3078)
+            throw;
+        db.Execute(QStringLiteral("CREATE TABLE ") + kVersionTable + QStringLiteral(" (") +
+                   kVersionField + QStringLiteral(" INTEGER)"));
+        rows = db.OpenRecordset(count, dao::dbOpenSnapshot)[0].toLong();
+    }
+    const QString value = QString::number(version);
+    if (rows.value_or(1) > 0)
+        db.Execute(QStringLiteral("UPDATE ") + kVersionTable + QStringLiteral(" SET ") +
+                   kVersionField + QStringLiteral(" = ") + value + QStringLiteral(";"));
+    else
+        db.Execute(QStringLiteral("INSERT INTO ") + kVersionTable + QStringLiteral(" (") +
+                   kVersionField + QStringLiteral(") VALUES (") + value + QStringLiteral(");"));
+}
+
+void SetDatabaseVersion(const QString& path, short version) {
+    if (!isNormalFile(path))
+        return;
+    tryStep([&] {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        StampVersion(db, version);
+        db.Close();
+    });
+}
+
+void AddTextField(dao::TableDef& table, const QString& name, short size) {
+    if (size < 1 || size > 255)
+        throw VbError(3047, QStringLiteral("Invalid field size for '%1'.").arg(name));
+    appendField(table, name, dao::dbText, size).setAllowZeroLength(true);
+}
+
+void AddMemoField(dao::TableDef& table, const QString& name) {
+    appendField(table, name, dao::dbMemo).setAllowZeroLength(true);
+}
+
+void AddIntegerField(dao::TableDef& table, const QString& name) {
+    appendField(table, name, dao::dbInteger).setDefaultValue(QStringLiteral("0"));
+}
+
+void AddLongField(dao::TableDef& table, const QString& name) {
+    appendField(table, name, dao::dbLong).setDefaultValue(QStringLiteral("0"));
+}
+
+void AddAutoNumberField(dao::TableDef& table, const QString& name) {
+    appendField(table, name, dao::dbLong).setAttributes(dao::dbAutoIncrField);
+}
+
+void AddDoubleField(dao::TableDef& table, const QString& name) {
+    appendField(table, name, dao::dbDouble).setDefaultValue(QStringLiteral("0"));
+}
+
+void AddCurrencyField(dao::TableDef& table, const QString& name) {
+    appendField(table, name, dao::dbCurrency).setDefaultValue(QStringLiteral("0"));
+}
+
+void AddBooleanField(dao::TableDef& table, const QString& name) {
+    appendField(table, name, dao::dbBoolean);
+}
+
+void AddDateField(dao::TableDef& table, const QString& name) {
+    appendField(table, name, dao::dbDate);
+}
+
+bool IsTestDatabaseMode() {
+    const QString commandLine = commandLineOverride().value_or(
+        QCoreApplication::instance() ? QCoreApplication::arguments().join(QLatin1Char(' '))
+                                     : QString());
+    return commandLine.contains(QStringLiteral("/TESTDB"), Qt::CaseInsensitive);
+}
+
+void setCommandLineForTests(std::optional<QString> commandLine) {
+    commandLineOverride() = std::move(commandLine);
+}
+
+QString MakeTempFileName(const QString& prefix) {
+    QTemporaryFile file(privateTempFolder() + QLatin1Char('/') + prefix.left(3) +
+                        QStringLiteral("XXXXXX.tmp"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        throw VbError(vberr::InvalidProcedureCall,
+                      QStringLiteral("Invalid procedure call or argument"));
+    return file.fileName();
+}
+
+bool BeforeUpdate(dao::Database&, short, short) {
+    return true;
+}
+
+bool AfterUpdate(dao::Database&, short, short) {
+    return true;
+}
+
+void ShowDatabaseError(const VbError& error, const QString& procedure) {
+    ShowDatabaseError(error, procedure, dao::DBEngine::Errors());
+}
+
+void ShowDatabaseError(const VbError& error, const QString& procedure,
+                       const std::vector<dao::ErrorItem>& errors) {
+    QString message = QStringLiteral("Error in ") + procedure + QStringLiteral(": ") +
+                      QString::number(error.number()) + QStringLiteral("\r\n") +
+                      error.description();
+    if (errors.size() > 1 && errors.back().Number == error.number()) {
+        const QString logPath = programFile(QStringLiteral("DBERROR.LOG"));
+        QString log =
+            vb::Format(vb::Now()) + QStringLiteral("\r\n") + message + QStringLiteral("\r\n");
+        for (const dao::ErrorItem& item : errors)
+            log += QStringLiteral("\r\nSource: ") + item.Source + QStringLiteral("\r\nNumber: ") +
+                   QString::number(item.Number) + QStringLiteral("\r\nDescription: ") +
+                   item.Description + QStringLiteral("\r\n");
+        QFile::remove(logPath);
+        QFile file(logPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(toCp1252(log)) < 0)
+            throw VbError(75, QStringLiteral("Path/File access error"));
+        file.close();
+        message += QStringLiteral("\r\n\r\nFor more details, refer to the file: ") + logPath;
+    }
+    MsgBox(message, vbCritical | vbOKOnly);
+}
