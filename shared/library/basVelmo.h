@@ -14,3 +14,6 @@ extern QString SettingsFilePath;
 
 #include "shared/library/DateTexts.h"
 #include "shared/library/Settings.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/library/RichTextUndo.h"
