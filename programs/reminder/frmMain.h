@@ -1,10 +1,147 @@
 #pragma once
 
-#include <QMainWindow>
+#include "programs/reminder/CategorySwitch.h"
 
-// The hub's main window.
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <map>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+
+// The settings the main window reads at its load, one member per key.
+struct MainWindowSettings {
+    QString ListPicture;
+    QString SetupPicture;
+    QString GridFontName;
+    double GridFontSize = 0;
+    QString DefaultColour;
+    QString EditColour;
+    QString NumberFormat;
+    short AWarningBefore = 0;
+    short AWarningAfter = 0;
+    bool ClosePopUp = true;
+    QString BirthdayFormat;
+    bool AutoEmail = false;
+    QString EmailName;
+    bool Tips = true;
+    bool DisplayAds = true;
+    bool Maximised = true; // Screen "2"
+    bool AppointmentWarning = true;
+    QString SoundFile;
+    bool ShowPicBackground = true;
+};
+
+// The hub's main window: its frame (load, settings, date labels, period
+// controls, caption, start sequence), the category switch and the module
+// switches. The record list, tree, card and the tool handlers of other
+// subsystems connect to the hooks below.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+
+    // The load: settings, main database, Setup row, start period; shows the
+    // window and starts the one-shot sequence.
+    void Form_Load();
+    void LoadSettings();
+    void DisplayDates();
+    void DisplayCaption();
+    // The one-shot sequence after the window first shows.
+    void Timer3_Timer();
+
+    void DisplayCategory(const QString& name);
+    void TB2_ButtonClick(const QString& tag);
+    void TB2_ButtonMenuClick(const QString& key);
+
+    void SelectViewPeriod(const QString& word);
+    // The period menu item of a word ("Today", "This Week" ...) clicked.
+    void RunPeriodItem(const QString& word);
+    void cmdAdd_Click();
+    void cmdDeduct_Click();
+    void lblSelDate_Click();
+    void cboMonthOrYear_Click();
+
+    void ShowModuleButtons();
+
+    const MainWindowSettings& settings() const { return settings_; }
+    bool HoverCardOn = false;
+
+    // Controls, named as the rest of the hub knows them.
+    QToolBar* TB2 = nullptr;
+    QToolBar* TB = nullptr;
+    std::map<int, QAction*> TBButtons; // the period buttons 22 to 34
+    QLabel* lblSelDate = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblPeriod = nullptr;
+    QPushButton* cmdDeduct = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdFileBackup = nullptr;
+    QComboBox* cboMonth = nullptr;
+    QComboBox* cboYear = nullptr;
+    QTreeWidget* lv = nullptr;
+    QLabel* picDetails = nullptr;
+    QLabel* picHidden = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblTime = nullptr;
+    QLabel* panInfo = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QMenu* mnuDisplayPeriod = nullptr;
+    QMenu* mnuDisplay = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuPrint = nullptr;
+    QAction* mnuTasksToOutlook = nullptr;
+    std::array<QAction*, PrintEntryCount> printEntries{};
+    std::map<QString, QAction*> periodItems;     // by word: "Today" ... "All Records"
+    std::map<QString, QAction*> menuItems;       // every other named menu entry
+    std::map<QString, QAction*> moduleButtons;   // TB2 by tag
+    std::map<QString, QAction*> dropDownEntries; // TB2 drop-down entries by key
+    QTimer Timer1, Timer2, Timer3;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildModuleToolbar();
+    void buildRecordToolbar();
+    void buildPanels();
+    void setPrintEntry(PrintEntry entry, bool enabled);
+    void setModuleControls();
+    void openJournal();
+
+    // Hooks of subsystems that connect to the main window later.
+    void FillList() {}
+    void SetRecordToolbar() {}
+    void ArrangeMainScreen() {}
+    void ClearDetailCard() {}
+    void MarkMonthDays() {}
+    void ScrollMessages() {}
+    void CreateAppointsFile() {}
+    void SendBirthdayEmails() {}
+    void CheckForBackupFiles() {}
+    void ClosePopUp() {}
+    void LaunchModuleProgram() {}
+    void PromptOutlookImport() {}
+    void ShowCalculator() {}
+    void ShowCalendar() {}
+    void ShowShoppingList() {}
+    void ShowLogin() {}
+    void UnloadSideWindows() {}
+
+    MainWindowSettings settings_;
+    bool startSequenceRan_ = false;
+    bool switching_ = false;
 };

@@ -1,14 +1,17 @@
 #include "platform/services/ProgramFolder.h"
-#include "programs/reminder/frmMain.h"
+#include "programs/reminder/Startup.h"
 #include "shared/library/basVelmo.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("VelmoReminderPro");
-    SettingsFilePath = programFile("ZQM.ini");
-    frmMain window;
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("VelmoReminderPro"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+    QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
+    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
+    Startup startup;
+    if (!startup.Form_Load())
+        return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,126 @@
+#include "programs/reminder/ReminderMaintenance.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/VbError.h"
+#include "programs/reminder/HubState.h"
+#include "shared/library/ProgramSettings.h"
+
+#include <QApplication>
+#include <QDate>
+
+namespace {
+
+// The hourglass while a procedure works, the default pointer after it on
+// every path.
+class HourglassPointer {
+public:
+    HourglassPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~HourglassPointer() { QApplication::restoreOverrideCursor(); }
+    HourglassPointer(const HourglassPointer&) = delete;
+    HourglassPointer& operator=(const HourglassPointer&) = delete;
+};
+
+QString jetDate(VbDate date) {
+    return QLatin1Char('#') + date.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
+}
+
+// Moves the current row to target unless a row of the same text has it.
+void moveWhenFree(dao::Recordset& rows, const QString& table, const QString& textField,
+                  VbDate target) {
+    const QString text = rows[textField].toString();
+    const dao::Recordset taken = SharedDatabase.OpenRecordset(
+        QStringLiteral("select [ID] from [%1] where [%2]=? and [DATE]=%3")
+            .arg(table, textField, jetDate(target)),
+        dao::dbOpenSnapshot, {text});
+    if (!taken.isEOF())
+        return;
+    rows.Edit();
+    rows.setValue(QStringLiteral("DATE"), target.datePart());
+    rows.Update();
+}
+
+void rollTable(const QString& table, const QString& textField, VbDate today) {
+    dao::Recordset rows = SharedDatabase.OpenRecordset(
+        QStringLiteral("select * from [%1] WHERE [PeriodMonth]<>0 or [PeriodDays]<>0 ;")
+            .arg(table));
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        try {
+            if (vb::DateDiff(QStringLiteral("d"), rows[QStringLiteral("DATE")].toDate(), today) <=
+                0)
+                continue;
+            const auto months = static_cast<double>(rows[QStringLiteral("PeriodMonth")].toLong());
+            if (months > 0)
+                moveWhenFree(rows, table, textField,
+                             vb::DateAdd(QStringLiteral("m"), months,
+                                         rows[QStringLiteral("DATE")].toDate()));
+            const auto days = static_cast<double>(rows[QStringLiteral("PeriodDays")].toLong());
+            if (days > 0)
+                moveWhenFree(
+                    rows, table, textField,
+                    vb::DateAdd(QStringLiteral("d"), days, rows[QStringLiteral("DATE")].toDate()));
+        } catch (const VbError&) {
+            // A row without a readable date stays as it is; the next rows move.
+            if (rows.EditMode() != 0)
+                rows.CancelUpdate();
+        }
+    }
+}
+
+short setupValue(const dao::Recordset& setup, const QString& field) {
+    return setup.isEOF() ? short(0) : static_cast<short>(vb::Val(setup[field].toString()));
+}
+
+} // namespace
+
+void RollRecurringForward() {
+    HourglassPointer hourglass;
+    const VbDate today = vb::Date();
+    SharedDatabase = dao::DBEngine::OpenDatabase(DataPath);
+    rollTable(QStringLiteral("Appointments"), QStringLiteral("APPOINTMENT"), today);
+    rollTable(QStringLiteral("Bills"), QStringLiteral("BILL"), today);
+}
+
+void PurgeDeletedReminders() {
+    HourglassPointer hourglass;
+    const VbDate today = vb::Date();
+    dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
+    for (const char* table : {"Appointments", "Bills", "Events"}) {
+        dao::Recordset rows = db.OpenRecordset(
+            QStringLiteral("select * from [%1] WHERE [Delete]=True;").arg(QLatin1String(table)));
+        for (; !rows.isEOF(); rows.MoveNext())
+            if (vb::DateDiff(QStringLiteral("d"), rows[QStringLiteral("DATE")].toDate(), today) >
+                DeleteAfterDays)
+                rows.Delete();
+    }
+    db.Close();
+}
+
+void RebuildSubjects() {
+    dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
+    db.Execute(QStringLiteral("DELETE * FROM [Subjects] WHERE [Subject]='' OR ISNULL([SUBJECT])"));
+    dao::Recordset used = db.OpenRecordset(
+        QStringLiteral("select Distinct(SUBJECT) from [Events] WHERE [SUBJECT]<>'' ;"),
+        dao::dbOpenSnapshot);
+    for (; !used.isEOF(); used.MoveNext()) {
+        const QString subject = used[0].toString();
+        dao::Recordset known = db.OpenRecordset(
+            QStringLiteral("select * from [Subjects] where UCASE([SUBJECT])=UCASE(?)"),
+            dao::dbOpenDynaset, {subject});
+        if (!known.isEOF())
+            continue;
+        known.AddNew();
+        known.setValue(QStringLiteral("SUBJECT"), subject);
+        known.Update();
+    }
+    db.Close();
+}
+
+void LoadSetupRow() {
+    const dao::Recordset setup =
+        SharedDatabase.OpenRecordset(QStringLiteral("SELECT * FROM [Setup];"), dao::dbOpenSnapshot);
+    DeleteAfterDays = setupValue(setup, QStringLiteral("DeleteAfterDays"));
+    BackupAfterDays = setupValue(setup, QStringLiteral("BackupAfterDays"));
+    if (BackupAfterDays == 0)
+        BackupAfterDays = 14;
+}

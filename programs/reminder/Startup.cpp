@@ -1,0 +1,179 @@
+#include "programs/reminder/Startup.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/Printer.h"
+#include "platform/forms/Twips.h"
+#include "platform/services/SuiteInstance.h"
+#include "programs/reminder/HubState.h"
+#include "programs/reminder/ReminderMaintenance.h"
+#include "programs/reminder/RotateWallpaper.h"
+#include "programs/reminder/frmMain.h"
+#include "shared/database/SuiteDatabases.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/ProgramSettings.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The fifteen path settings, in the order they are read.
+constexpr SuiteFile kPathOrder[] = {
+    SuiteFile::Main,     SuiteFile::Contacts,  SuiteFile::Garden,  SuiteFile::Movies,
+    SuiteFile::Music,    SuiteFile::Books,     SuiteFile::Notes,   SuiteFile::HowTo,
+    SuiteFile::Recipe,   SuiteFile::Sports,    SuiteFile::Assets,  SuiteFile::Profile,
+    SuiteFile::Accounts, SuiteFile::Passwords, SuiteFile::Journal,
+};
+
+// The program-wide path values of the shared library, by file.
+QString* programPath(SuiteFile file) {
+    switch (file) {
+    case SuiteFile::Main:
+        return &DataPath;
+    case SuiteFile::Contacts:
+        return &ContactsDBPath;
+    case SuiteFile::Garden:
+        return &GardenDBPath;
+    case SuiteFile::Movies:
+        return &MovieDBPath;
+    case SuiteFile::Music:
+        return &MusicDBPath;
+    case SuiteFile::Books:
+        return &BooksDBPath;
+    case SuiteFile::HowTo:
+        return &HowToDBPath;
+    case SuiteFile::Recipe:
+        return &RecipeDBPath;
+    case SuiteFile::Sports:
+        return &SportsDBPath;
+    case SuiteFile::Assets:
+        return &AssetsDBPath;
+    case SuiteFile::Profile:
+        return &ProfileDBPath;
+    default:
+        return nullptr;
+    }
+}
+
+// "A failing step is skipped and the next runs."
+template <class Step> void runStep(Step step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        qWarning("start-up step failed: %s", error.what());
+    }
+}
+
+} // namespace
+
+Startup::Startup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Startup"));
+    setFixedSize(twipsToPixels(9345), twipsToPixels(4785));
+    setStyleSheet(
+        QStringLiteral("QDialog#Startup { background: white; border: 1px solid #808080; }"));
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(QLatin1String(ProductName), this);
+    title->setFont(QFont(QStringLiteral("Arial"), 28, QFont::Bold));
+    title->setAlignment(Qt::AlignCenter);
+    auto* slogan = new QLabel(QStringLiteral("Probably the Handiest Software you will own"), this);
+    slogan->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    slogan->setFont(QFont(QStringLiteral("Arial"), 14));
+    slogan->setAlignment(Qt::AlignCenter);
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    picHidden = new QLabel(this);
+    picHidden->setVisible(false);
+    layout->addStretch();
+    layout->addWidget(title);
+    layout->addWidget(slogan);
+    layout->addStretch();
+    layout->addWidget(lblVersion);
+    Timer1.setInterval(1);
+    connect(&Timer1, &QTimer::timeout, this, &Startup::Timer1_Timer);
+}
+
+Startup::~Startup() = default;
+
+bool Startup::Form_Load() {
+    instance_ = std::make_unique<SuiteInstance>(QStringLiteral("VelmoReminderPro"));
+    if (!instance_->claim())
+        return false;
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move((s->geometry().width() - width()) / 2, twipsToPixels(1500));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lblVersion->setText(QStringLiteral(" Build #") +
+                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 2, 2));
+    hide();
+
+    SetDateFormats();
+    DateDisplayFormat = ReadSetting(QStringLiteral("DateDisplay"), QString());
+    if (DateDisplayFormat.isEmpty())
+        DateDisplayFormat = ShortDateFormat;
+    runStep([this] { RotateWallpaper(*picHidden); });
+    if (ReadBoolSetting(QStringLiteral("ShowSplashScreen"), QStringLiteral("True"))) {
+        show();
+        QCoreApplication::processEvents();
+    }
+    DefaultBackColour = QStringLiteral("16777215");
+    ProgramTitle = QLatin1String(ProductName) + QLatin1Char(' ') +
+                   QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0);
+    if (!settleDatabasePaths()) {
+        QApplication::restoreOverrideCursor();
+        return false;
+    }
+    CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
+    PrinterReady = GetPrinter();
+    // The ticks are counted from the end of the load.
+    Timer1.start();
+    return true;
+}
+
+bool Startup::settleDatabasePaths() {
+    for (SuiteFile file : kPathOrder) {
+        const std::optional<QString> path = LoadDatabasePath(
+            SuiteSettingsKey(file), QFileInfo(SuiteDatabasePaths::inFolder({})[file]).fileName());
+        if (!path)
+            return false;
+        SuitePaths[file] = *path;
+        if (QString* shared = programPath(file))
+            *shared = *path;
+    }
+    return true;
+}
+
+void Startup::Timer1_Timer() {
+    if (++StartupTicks >= 75)
+        LoadVelmo();
+}
+
+void Startup::LoadVelmo() {
+    if (!Timer1.isActive())
+        return; // further ticks queued before the timer stopped
+    Timer1.stop();
+    runStep([] {
+        SharedDatabase = dao::DBEngine::OpenDatabase(DataPath);
+        LoadSetupRow();
+    });
+    runStep(RollRecurringForward);
+    runStep(PurgeDeletedReminders);
+    main_ = std::make_unique<frmMain>();
+    hide(); // the main window's load unloads the start form
+    runStep([this] { main_->Form_Load(); });
+    main_->Timer2.start();
+    QCoreApplication::processEvents();
+    if (ReadBoolSetting(QStringLiteral("CalendarStart"), QStringLiteral("False")))
+        runStep([] { /* the calendar window opens here once it is part of the hub */ });
+    QCoreApplication::processEvents();
+    QApplication::restoreOverrideCursor();
+}
+
+bool Startup::GetPrinter() {
+    try {
+        return PrinterSeam::get().printerCount() > 0 && ThePrinter().pageSizeTwips().width() != 0;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <memory>
+
+class QLabel;
+class SuiteInstance;
+class frmMain;
+
+// The hub's start form: admits one copy of the program, settles the
+// database paths, prepares every database and, 75 ticks after its load,
+// opens the main window through LoadVelmo.
+class Startup : public QDialog {
+    Q_OBJECT
+public:
+    explicit Startup(QWidget* parent = nullptr);
+    ~Startup() override;
+
+    // False when the program must end: another copy runs, or the user chose
+    // to reconnect a missing database file first.
+    bool Form_Load();
+    void LoadVelmo();
+    static bool GetPrinter();
+
+    // The main window LoadVelmo opened.
+    frmMain* mainWindow() const { return main_.get(); }
+
+    QLabel* picHidden = nullptr;
+    QLabel* lblVersion = nullptr;
+    QTimer Timer1;
+    double StartupTicks = 0;
+
+private:
+    void Timer1_Timer();
+    bool settleDatabasePaths();
+
+    std::unique_ptr<SuiteInstance> instance_;
+    std::unique_ptr<frmMain> main_;
+};
+
+// The name, major version and revision the caption and reports show.
+inline constexpr const char* ProductName = "Velmo Reminder Pro";

@@ -1,0 +1,287 @@
+#include "HubFixture.h"
+#include "programs/reminder/Features.h"
+#include "programs/reminder/basQueries.h"
+#include "programs/reminder/frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+class MainWindow : public HubFixture {
+protected:
+    void SetUp() override {
+        createMainDatabase();
+        PrinterReady = true;
+        LoginAccepted = false;
+        ModuleListSQL.clear();
+    }
+    std::unique_ptr<frmMain> load() {
+        auto window = std::make_unique<frmMain>();
+        window->Form_Load();
+        return window;
+    }
+    static QStringList enabledPrintEntries(const frmMain& w) {
+        QStringList names;
+        for (QAction* entry : w.printEntries)
+            if (entry->isEnabled())
+                names << entry->objectName().mid(8); // after "mnuPrint"
+        return names;
+    }
+};
+
+TEST_F(MainWindow, SettingsDefaultsApplyAndOnlyTheGridFontIsWrittenBack) {
+    auto w = load();
+    const MainWindowSettings& s = w->settings();
+    EXPECT_EQ(CurrentCategory, "All");
+    EXPECT_EQ(s.GridFontName, "Arial");
+    EXPECT_EQ(s.GridFontSize, 9);
+    EXPECT_EQ(s.NumberFormat, "######0.00");
+    EXPECT_EQ(s.AWarningBefore, 3);
+    EXPECT_EQ(s.AWarningAfter, 1);
+    EXPECT_TRUE(s.ClosePopUp && s.Tips && s.DisplayAds && s.AppointmentWarning);
+    EXPECT_FALSE(s.AutoEmail);
+    EXPECT_EQ(s.EmailName, "User");
+    EXPECT_EQ(s.BirthdayFormat, "Lastname, Firstname/s");
+    EXPECT_TRUE(s.SoundFile.isEmpty()); // WISH.wav is not in the folder
+    EXPECT_TRUE(s.Maximised);
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(setting("GridFontName"), "Arial");
+    EXPECT_EQ(setting("GridFontSize"), "9");
+    for (const char* key :
+         {"Category", "Tips", "Screen", "NumberFormat", "WeekStartDay", "DisplayPeriod"})
+        EXPECT_EQ(setting(key), "<none>") << key;
+    EXPECT_EQ(BackupAfterDays, 14);
+}
+
+TEST_F(MainWindow, StoredSettingsOverrideTheDefaults) {
+    setting("GridFontSize", "9.5");
+    setting("Screen", "1");
+    setting("Category", "B");
+    setting("NumberFormat", "#0.0");
+    setting("AWarningBefore", "10 minutes");
+    setting("ClosePopUp", "FALSE");
+    auto w = load();
+    EXPECT_EQ(setting("GridFontSize"), "10");
+    EXPECT_EQ(w->lv->font().pointSizeF(), 9.5);
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(CurrentCategory, "B");
+    EXPECT_EQ(w->settings().NumberFormat, "#0.0");
+    EXPECT_EQ(w->settings().AWarningBefore, 10);
+    EXPECT_FALSE(w->settings().ClosePopUp);
+}
+
+TEST_F(MainWindow, StartPeriodComesFromTheSettingAndNamesItself) {
+    struct Case {
+        const char* displayPeriod;
+        const char* label;
+        const char* info;
+    } cases[] = {
+        {"", "This Week", "Current Display Period :-  (06/03/2005 - 12/03/2005)"},
+        {"Next Week", "This Week", "Current Display Period :-  (06/03/2005 - 12/03/2005)"},
+        {"Today", "Today", "Current Display Period :-  (Today - Wed 09/03/2005)"},
+        {"All Records", "All Records", "Current Display Period :- "},
+    };
+    for (const Case& c : cases) {
+        setting("DisplayPeriod", c.displayPeriod);
+        auto w = load();
+        EXPECT_EQ(w->lblPeriod->text(), c.label) << c.displayPeriod;
+        if (QString(c.label) != "All Records") {
+            EXPECT_EQ(w->panInfo->text(), c.info) << c.displayPeriod;
+        }
+        EXPECT_EQ(w->periodItems.at("Today")->text(), "Today ......... 09/03/2005");
+        EXPECT_EQ(w->periodItems.at("This Week")->text(), "This Week ... 06/03/2005 - 12/03/2005");
+        EXPECT_EQ(w->periodItems.at("Last Month")->text(), "Last Month ... February 2005");
+    }
+}
+
+TEST_F(MainWindow, OneShotSequenceFillsTheListsOnce) {
+    auto w = load();
+    w->Timer3_Timer();
+    EXPECT_EQ(w->cboMonth->count(), 12);
+    EXPECT_EQ(w->cboYear->itemText(0), "1500");
+    EXPECT_EQ(w->cboYear->itemText(w->cboYear->count() - 1), "2105");
+    EXPECT_EQ(w->cboYear->currentText(), "2005");
+    EXPECT_TRUE(w->windowTitle().startsWith(ProgramTitle + " Build #"));
+}
+
+TEST_F(MainWindow, PeriodSelectionTakesWordsInAnyCaseAndMovesTheBoxes) {
+    auto w = load();
+    w->Timer3_Timer();
+    w->SelectViewPeriod("thisweek");
+    EXPECT_EQ(w->lblPeriod->text(), "This Week");
+    EXPECT_FALSE(w->TBButtons.at(26)->isEnabled());
+    w->SelectViewPeriod("THIS  WEEK"); // two blanks: nothing chosen, buttons enabled again
+    EXPECT_TRUE(w->TBButtons.at(26)->isEnabled());
+    clock_.set(QDateTime(QDate(2005, 1, 3), QTime(9, 0)));
+    w->SelectViewPeriod("Last Week");
+    EXPECT_EQ(w->cboMonth->currentText(), "December");
+    EXPECT_EQ(w->cboYear->currentText(), "2004");
+    w->SelectViewPeriod("AllRecords");
+    EXPECT_TRUE(PeriodEnd.isEmpty());
+    EXPECT_EQ(PeriodStart, "03/01/2005");
+    EXPECT_EQ(w->lblSelDate->text(), "03/01/2005");
+
+    PeriodStart = "01/03/2005";
+    CurrentCategory = "P";
+    w->cmdDeduct_Click();
+    EXPECT_EQ(CurrentCategory, "All");
+    EXPECT_EQ(PeriodStart, "28/02/2005");
+    EXPECT_TRUE(AppointmentsSQL.contains("[DATE]=#02/28/2005#"));
+
+    w->cboMonth->setCurrentText("December");
+    w->cboYear->setCurrentText("2005");
+    w->cboMonthOrYear_Click();
+    EXPECT_EQ(PeriodStart, "01/12/2005");
+    EXPECT_EQ(PeriodEnd, "31/12/2005");
+}
+
+TEST_F(MainWindow, CategorySwitchFollowsItsTable) {
+    struct Case {
+        const char* name;
+        const char* code;
+        QStringList prints;
+        int periodMenu; // 1 on, 0 off, -1 kept
+        const char* query;
+    } cases[] = {
+        {"Appointments", "A", {"Appointments"}, 1, nullptr},
+        {"AB", "AB", {"Appointments", "Bills", "Events", "Phone"}, -1, nullptr},
+        {"All", "All", {"Appointments", "Bills", "Events"}, -1, nullptr},
+        {"Books",
+         "K",
+         {"Books"},
+         0,
+         "SELECT [ID],[Title],[Read],[Author],' ' as PBUT,[FILENAME] FROM [Books] ORDER BY "
+         "[Title]"},
+        {"Contacts", "P", {"Phone"}, 0, nullptr},
+        {"ToDo",
+         "G",
+         {"ToDo"},
+         0,
+         "SELECT [ID],[TODO],[PRIORITY],[ACTIONED] FROM [TODO] ORDER BY [PRIORITY],[TODO]"},
+        {"File Backup",
+         "F",
+         {"Files"},
+         -1,
+         "SELECT * FROM [FILEBACKUP] ORDER BY [FILENAME],[FILEDATE],[DAYS]"},
+        {"Emergency", "X", {"EmergencyPhoneList"}, -1, nullptr},
+        {"Gardening", "Z", {}, 0, nullptr},
+        {"Accounts", "EX", {}, -1, nullptr},
+        {"Shopping", "", {}, -1, nullptr},
+        {"Personal", "", {}, -1, nullptr},
+        {"ALL", "", {}, -1, nullptr},
+    };
+    auto w = load();
+    FeatureOn.fill(true);
+    for (const Case& c : cases) {
+        CurrentCategory = "Before";
+        w->mnuDisplayPeriod->setEnabled(true);
+        w->DisplayCategory(c.name);
+        EXPECT_EQ(CurrentCategory, *c.code ? c.code : "Before") << c.name;
+        EXPECT_EQ(enabledPrintEntries(*w), c.prints) << c.name;
+        EXPECT_EQ(w->mnuDisplayPeriod->isEnabled(), c.periodMenu != 0) << c.name;
+        if (c.query) {
+            EXPECT_EQ(ModuleListSQL.at(c.code).sql, c.query) << c.name;
+        }
+    }
+    PrinterReady = false;
+    w->DisplayCategory("Books");
+    EXPECT_TRUE(enabledPrintEntries(*w).isEmpty());
+    EXPECT_FALSE(w->mnuPrint->isEnabled());
+}
+
+TEST_F(MainWindow, AllIsNarrowedByTheReminderSwitches) {
+    struct Case {
+        bool a, b, e;
+        const char* code;
+    } cases[] = {
+        {true, false, false, "A"}, {false, true, false, "B"},    {false, false, true, "E"},
+        {true, true, false, "AB"}, {true, false, true, "AE"},    {false, true, true, "BE"},
+        {true, true, true, "All"}, {false, false, false, "All"},
+    };
+    auto w = load();
+    for (const Case& c : cases) {
+        FeatureOn[int(Feature::Appointments)] = c.a;
+        FeatureOn[int(Feature::Bills)] = c.b;
+        FeatureOn[int(Feature::Events)] = c.e;
+        w->DisplayCategory("All");
+        EXPECT_EQ(CurrentCategory, c.code);
+    }
+}
+
+TEST_F(MainWindow, PasswordsAndJournalNeedAnAcceptedLogIn) {
+    auto w = load();
+    CurrentCategory = "All";
+    w->DisplayCategory("Passwords");
+    EXPECT_EQ(CurrentCategory, "All");
+    EXPECT_EQ(ModuleListSQL.count("W"), 0u);
+
+    LoginAccepted = true;
+    CurrentUserName = "O'Hara";
+    w->DisplayCategory("Passwords");
+    EXPECT_EQ(CurrentCategory, "W");
+    EXPECT_FALSE(LoginAccepted); // every switch asks for the log-in again
+    const ListQuery& query = ModuleListSQL.at("W");
+    EXPECT_FALSE(query.sql.contains("[Password] FROM"));
+    EXPECT_TRUE(query.sql.contains("'********' AS [Password]"));
+    EXPECT_EQ(query.params, dao::Params{QString("O'Hara")});
+
+    // No journal file: code J, no file opened, the query stays unset.
+    LoginAccepted = true;
+    w->DisplayCategory("Journal");
+    EXPECT_EQ(CurrentCategory, "J");
+    EXPECT_EQ(ModuleListSQL.count("J"), 0u);
+    EXPECT_FALSE(w->mnuDisplayPeriod->isEnabled());
+}
+
+TEST_F(MainWindow, FeatureValuesReadAsTheNumberAtTheirStart) {
+    struct Case {
+        const char* value;
+        bool on;
+    } cases[] = {{"1", true}, {" 1", true}, {"1.0", true},  {"0", false},
+                 {"", false}, {"2", false}, {"True", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FeatureValueOn(c.value), c.on) << c.value;
+}
+
+TEST_F(MainWindow, ModuleSwitchesShowAndHideTheirControls) {
+    auto w = load();
+    w->ShowModuleButtons(); // no Features section: everything on
+    for (int i = 0; i < FeatureCount; ++i)
+        EXPECT_TRUE(FeatureOn[i]);
+    EXPECT_TRUE(w->moduleButtons.at("Bills")->isVisible());
+
+    setting("Bills", "0", "Features");
+    setting("Events", "0", "Features");
+    setting("Contacts", "0", "Features");
+    setting("Books", "0", "Features");
+    setting("Movies", " 0", "Features");
+    setting("Music", "x", "Features");
+    w->ShowModuleButtons();
+    EXPECT_FALSE(w->moduleButtons.at("Bills")->isVisible());
+    EXPECT_FALSE(w->moduleButtons.at("Events")->isVisible());
+    EXPECT_TRUE(w->moduleButtons.at("Appointments")->isVisible());
+    EXPECT_FALSE(w->menuItems.at("mnuDisplayAB")->isVisible());
+    EXPECT_TRUE(w->mnuDisplayPeriod->menuAction()->isVisible());
+    EXPECT_FALSE(w->moduleButtons.at("Contacts")->isVisible());
+    EXPECT_FALSE(w->menuItems.at("mnuXmasList")->isVisible());
+    EXPECT_TRUE(w->moduleButtons.at("Libraries")->isVisible());
+    EXPECT_FALSE(w->dropDownEntries.at("Books")->isVisible());
+    EXPECT_FALSE(w->dropDownEntries.at("Music")->isVisible());
+
+    setting("Appointments", "0", "Features");
+    w->ShowModuleButtons();
+    EXPECT_FALSE(w->mnuDisplayPeriod->menuAction()->isVisible());
+    EXPECT_FALSE(w->mnuDisplay->menuAction()->isVisible());
+
+    setting("Appointments", "1", "Features");
+    setting("Bills", "1", "Features");
+    w->ShowModuleButtons(); // switched on again without a restart
+    EXPECT_TRUE(w->menuItems.at("mnuDisplayAB")->isVisible());
+}
+
+} // namespace
