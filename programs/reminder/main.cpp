@@ -1,3 +1,4 @@
+#include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/Startup.h"
 #include "shared/library/basVelmo.h"
@@ -11,7 +12,13 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
     Startup startup;
-    if (!startup.Form_Load())
-        return 0;
+    try {
+        if (!startup.Form_Load())
+            return 0;
+    } catch (const std::exception& error) {
+        // A start step that could not be carried out ends the program, naming why.
+        MsgBox(QString::fromUtf8(error.what()), vbCritical);
+        return 1;
+    }
     return QApplication::exec();
 }
