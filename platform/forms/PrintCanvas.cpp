@@ -1,0 +1,322 @@
+#include "platform/forms/PrintCanvas.h"
+
+#include "platform/forms/Twips.h"
+#include "platform/vb/VbError.h"
+
+#include <QPaintDevice>
+
+namespace {
+
+constexpr int invalidPropertyValue = 380;
+
+QString pairFamily(const QString& family) {
+    static const QList<QPair<QString, QString>> twins = {
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+    };
+    for (const auto& [name, twin] : twins)
+        if (family.compare(name, Qt::CaseInsensitive) == 0)
+            return twin;
+    return family;
+}
+
+Qt::PenStyle penStyle(int drawStyle) {
+    switch (drawStyle) {
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+// The binary raster operations a page image can honour; a printer draws
+// every mode as copy pen.
+QPainter::CompositionMode compositionMode(int drawMode, bool raster) {
+    if (!raster)
+        return QPainter::CompositionMode_SourceOver;
+    switch (drawMode) {
+    case 6: // invert
+        return QPainter::RasterOp_NotDestination;
+    case 7: // xor pen
+        return QPainter::RasterOp_SourceXorDestination;
+    case 9: // mask pen
+        return QPainter::RasterOp_SourceAndDestination;
+    case 15: // merge pen
+        return QPainter::RasterOp_SourceOrDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+} // namespace
+
+QString resolveFontFamily(const QString& family) {
+    return pairFamily(family.trimmed());
+}
+
+PrintCanvas::PrintCanvas() = default;
+PrintCanvas::~PrintCanvas() = default;
+
+void PrintCanvas::setScaleMode(int mode) {
+    if (mode < 0 || mode > 7)
+        throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+    if (mode == 0) { // keeps the scale in force as the user scale
+        userPixelsPerUnitX_ = pixelsPerUnitX();
+        userPixelsPerUnitY_ = pixelsPerUnitY();
+    }
+    const double oldX = pixelsPerUnitX();
+    const double oldY = pixelsPerUnitY();
+    scaleMode_ = mode;
+    currentX_ = static_cast<float>(currentX_ * oldX / pixelsPerUnitX());
+    currentY_ = static_cast<float>(currentY_ * oldY / pixelsPerUnitY());
+}
+
+float PrintCanvas::scaleWidth() const {
+    return static_cast<float>(printableSizePixels().width() / pixelsPerUnitX());
+}
+
+float PrintCanvas::scaleHeight() const {
+    return static_cast<float>(printableSizePixels().height() / pixelsPerUnitY());
+}
+
+void PrintCanvas::setScaleWidth(float width) {
+    if (width == 0)
+        throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+    const double oldX = pixelsPerUnitX();
+    userPixelsPerUnitY_ = pixelsPerUnitY();
+    userPixelsPerUnitX_ = printableSizePixels().width() / width;
+    scaleMode_ = 0;
+    currentX_ = static_cast<float>(currentX_ * oldX / userPixelsPerUnitX_);
+}
+
+void PrintCanvas::setFontName(const QString& name) {
+    fontName_ = name.trimmed();
+    font_.reset();
+    metrics_.reset();
+}
+
+void PrintCanvas::setFontSize(float points) {
+    if (points <= 0 || points > 2160)
+        throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+    fontSize_ = points;
+    font_.reset();
+    metrics_.reset();
+}
+
+void PrintCanvas::setFontBold(bool on) {
+    fontBold_ = on;
+    font_.reset();
+    metrics_.reset();
+}
+
+void PrintCanvas::setFontUnderline(bool on) {
+    fontUnderline_ = on;
+    font_.reset();
+    metrics_.reset();
+}
+
+void PrintCanvas::setDrawMode(int mode) {
+    if (mode < 1 || mode > 16)
+        throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+    drawMode_ = mode;
+}
+
+void PrintCanvas::setDrawStyle(int style) {
+    if (style < 0 || style > 6)
+        throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+    drawStyle_ = style;
+}
+
+float PrintCanvas::textWidth(const QString& text) {
+    return static_cast<float>(metrics().horizontalAdvance(text) / pixelsPerUnitX());
+}
+
+float PrintCanvas::textHeight(const QString&) {
+    return static_cast<float>(metrics().height() / pixelsPerUnitY());
+}
+
+QSizeF PrintCanvas::pictureSize(const QImage& picture) {
+    const double dpmX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 3780;
+    const double dpmY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() : 3780;
+    const double twipsX = picture.width() / dpmX * 39.37007874 * 1440;
+    const double twipsY = picture.height() / dpmY * 39.37007874 * 1440;
+    const QPaintDevice& device = metricDevice();
+    return {twipsX * device.logicalDpiX() / 1440 / pixelsPerUnitX(),
+            twipsY * device.logicalDpiY() / 1440 / pixelsPerUnitY()};
+}
+
+void PrintCanvas::printText(const QString& text) {
+    QPainter& painter = preparedPainter(foreColor_);
+    const QPointF topLeft = toDevice(currentX_, currentY_);
+    if (!fontTransparent_)
+        painter.fillRect(
+            QRectF(topLeft, QSizeF(metrics().horizontalAdvance(text), metrics().height())),
+            Qt::white);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
+    currentX_ += textWidth(text);
+}
+
+void PrintCanvas::drawLine(double x1, double y1, double x2, double y2, long color) {
+    preparedPainter(color).drawLine(toDevice(x1, y1), toDevice(x2, y2));
+    currentX_ = static_cast<float>(x2);
+    currentY_ = static_cast<float>(y2);
+}
+
+void PrintCanvas::drawBox(double x1, double y1, double x2, double y2, long color) {
+    QPainter& painter = preparedPainter(color);
+    painter.setBrush(fillStyle_ == 0 ? QBrush(colorFromVb(fillColor_)) : QBrush(Qt::NoBrush));
+    painter.drawRect(deviceRect(x1, y1, x2, y2));
+    currentX_ = static_cast<float>(x2);
+    currentY_ = static_cast<float>(y2);
+}
+
+void PrintCanvas::fillBox(double x1, double y1, double x2, double y2, const QColor& color) {
+    preparedPainter(foreColor_).fillRect(deviceRect(x1, y1, x2, y2), color);
+    currentX_ = static_cast<float>(x2);
+    currentY_ = static_cast<float>(y2);
+}
+
+void PrintCanvas::paintPicture(const QImage& picture, double x, double y, double width,
+                               double height) {
+    if (width <= 0 || height <= 0) {
+        const QSizeF own = pictureSize(picture);
+        width = own.width();
+        height = own.height();
+    }
+    preparedPainter(foreColor_).drawImage(deviceRect(x, y, x + width, y + height), picture);
+}
+
+void PrintCanvas::deviceChanged() {
+    metrics_.reset();
+}
+
+double PrintCanvas::pixelsPerUnitX() const {
+    return pixelsPerUnit(scaleMode_, false);
+}
+double PrintCanvas::pixelsPerUnitY() const {
+    return pixelsPerUnit(scaleMode_, true);
+}
+
+double PrintCanvas::pixelsPerUnit(int mode, bool vertical) const {
+    double twips = 1;
+    switch (mode) {
+    case 0:
+        return vertical ? userPixelsPerUnitY_ : userPixelsPerUnitX_;
+    case 2:
+        twips = 20;
+        break;
+    case 3:
+        return 1;
+    case 4:
+        twips = vertical ? 240 : 120;
+        break;
+    case 5:
+        twips = 1440;
+        break;
+    case 6:
+        twips = 56.7;
+        break;
+    case 7:
+        twips = 567;
+        break;
+    default:
+        break;
+    }
+    const QPaintDevice& device = metricDevice();
+    return twips * (vertical ? device.logicalDpiY() : device.logicalDpiX()) / 1440.0;
+}
+
+QPointF PrintCanvas::toDevice(double x, double y) const {
+    return {x * pixelsPerUnitX(), y * pixelsPerUnitY()};
+}
+
+QRectF PrintCanvas::deviceRect(double x1, double y1, double x2, double y2) const {
+    return QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
+}
+
+const QFont& PrintCanvas::font() {
+    if (!font_) {
+        QFont f(resolveFontFamily(fontName_));
+        f.setPointSizeF(fontSize_);
+        f.setBold(fontBold_);
+        f.setUnderline(fontUnderline_);
+        font_ = f;
+    }
+    return *font_;
+}
+
+const QFontMetricsF& PrintCanvas::metrics() {
+    if (!metrics_)
+        metrics_.emplace(font(), &const_cast<QPaintDevice&>(metricDevice()));
+    return *metrics_;
+}
+
+QPainter& PrintCanvas::preparedPainter(long penColor) {
+    QPainter& painter = drawingPainter();
+    const bool raster = painter.device() && painter.device()->devType() == QInternal::Image;
+    painter.setCompositionMode(compositionMode(drawMode_, raster));
+    QPen pen(colorFromVb(penColor));
+    pen.setStyle(penStyle(drawStyle_));
+    pen.setWidth(drawWidth_ > 1 ? drawWidth_ : 0);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(font());
+    return painter;
+}
+
+ImageCanvas::ImageCanvas(double dotsPerInch) : dotsPerInch_(dotsPerInch) {
+    resize(QSize(1, 1));
+}
+
+ImageCanvas::~ImageCanvas() {
+    finishPainting();
+}
+
+void ImageCanvas::resize(const QSize& pixels) {
+    finishPainting();
+    QImage resized(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dotsPerInch_ / 0.0254);
+    resized.setDotsPerMeterX(dotsPerMeter);
+    resized.setDotsPerMeterY(dotsPerMeter);
+    resized.fill(background_);
+    if (!image_.isNull()) {
+        QPainter copy(&resized);
+        copy.drawImage(0, 0, image_);
+    }
+    image_ = std::move(resized);
+    deviceChanged();
+}
+
+void ImageCanvas::clear() {
+    finishPainting();
+    image_.fill(background_);
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+const QImage& ImageCanvas::image() {
+    finishPainting();
+    return image_;
+}
+
+void ImageCanvas::finishPainting() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+QPainter& ImageCanvas::drawingPainter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+    }
+    return painter_;
+}

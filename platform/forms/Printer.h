@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/forms/PrintCanvas.h"
+#include "platform/vb/Seam.h"
+
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+
+// VB's Printer object: a print surface with an orientation, a physical page
+// size and documents made of pages. Drawing starts a document; endDoc sends it.
+class Printer : public PrintCanvas {
+public:
+    virtual int orientation() const = 0; // 1 portrait, 2 landscape
+    virtual void setOrientation(int orientation) = 0;
+    // The physical page in twips for the current orientation.
+    virtual QSizeF pageSizeTwips() const = 0;
+    // Ends the page; the next page starts with the next drawing, so a page
+    // started just before endDoc is never printed blank.
+    virtual void newPage() = 0;
+    // Sends the document; nothing happens when nothing was drawn.
+    virtual void endDoc() = 0;
+};
+
+// A Printer over a QPrinter: a CUPS queue, or a PDF file that stands for the
+// printer on a machine without one.
+class QtPrinter final : public Printer {
+public:
+    // documentPrinted runs after each document ends, with the PDF file's
+    // path for a PDF printer and an empty text otherwise.
+    QtPrinter(std::unique_ptr<QPrinter> printer, std::function<QString()> nextPdfPath,
+              std::function<void(const QString&)> documentPrinted);
+    ~QtPrinter() override;
+
+    int orientation() const override;
+    void setOrientation(int orientation) override;
+    QSizeF pageSizeTwips() const override;
+    void newPage() override;
+    void endDoc() override;
+    void finishPainting() override {}
+
+protected:
+    const QPaintDevice& metricDevice() const override { return *printer_; }
+    QSizeF printableSizePixels() const override;
+    QPainter& drawingPainter() override;
+
+private:
+    void beginDocument();
+
+    std::unique_ptr<QPrinter> printer_;
+    std::function<QString()> nextPdfPath_;
+    std::function<void(const QString&)> documentPrinted_;
+    QPainter painter_;
+    bool newPagePending_ = false;
+};
+
+// Where the suite's printer comes from: the system in the program, a
+// recording printer in tests.
+class PrinterProvider {
+public:
+    virtual ~PrinterProvider() = default;
+    // Installed printers; the PDF stand-in counts as one.
+    virtual int printerCount() = 0;
+    virtual Printer& printer() = 0;
+};
+
+using PrinterSeam = Seam<PrinterProvider>;
+
+// The default printer, as VB's global Printer.
+inline Printer& ThePrinter() {
+    return PrinterSeam::get().printer();
+}
+
+// A PDF printer that writes "Printout N.pdf" documents into the folder and
+// opens each one through the launcher when it is complete.
+std::unique_ptr<QtPrinter> makePdfPrinter(const QString& folder);

@@ -1,0 +1,257 @@
+#include "shared/dialogs/frmModuleInformation.h"
+
+#include "platform/forms/CommonDialogs.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/SmallRoutines.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+QStringList IngredientAmounts;
+QStringList IngredientMeasures;
+QStringList IngredientNames;
+
+namespace {
+
+// The focused control of the active window, as a text control.
+struct FocusedText {
+    QTextEdit* rich = nullptr;
+    QPlainTextEdit* plain = nullptr;
+    QLineEdit* line = nullptr;
+
+    static FocusedText get() {
+        QWidget* w = QApplication::focusWidget();
+        return {qobject_cast<QTextEdit*>(w), qobject_cast<QPlainTextEdit*>(w),
+                qobject_cast<QLineEdit*>(w)};
+    }
+    QWidget* widget() const {
+        return rich    ? static_cast<QWidget*>(rich)
+               : plain ? static_cast<QWidget*>(plain)
+                       : static_cast<QWidget*>(line);
+    }
+    QString selectedText() const {
+        if (rich)
+            return rich->textCursor().selectedText().replace(QChar::ParagraphSeparator, "\r\n");
+        if (plain)
+            return plain->textCursor().selectedText().replace(QChar::ParagraphSeparator, "\r\n");
+        return line ? line->selectedText() : QString();
+    }
+    void replaceSelection(const QString& text) const {
+        if (rich)
+            rich->textCursor().insertText(text);
+        else if (plain)
+            plain->textCursor().insertText(text);
+        else if (line)
+            line->insert(text);
+    }
+    void mergeFormat(const QTextCharFormat& format) const {
+        if (rich)
+            rich->mergeCurrentCharFormat(format);
+    }
+};
+
+void putOnClipboard(const QString& text) {
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(text);
+}
+
+void splitIngredientLine(const QString& line, int i) {
+    QString s = line;
+    auto takeWord = [&s](QStringList& into, int index) {
+        const int blank = s.indexOf(' ');
+        if (blank < 0)
+            return;
+        into[index] = s.left(blank + 1).trimmed();
+        s = s.mid(blank).trimmed();
+    };
+    takeWord(IngredientAmounts, i);
+    takeWord(IngredientMeasures, i);
+    IngredientNames[i] = s;
+}
+
+} // namespace
+
+frmModuleInformation::frmModuleInformation(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmModuleInformation"));
+    setWindowTitle(QStringLiteral("CONTACTS INFORMATION"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    resize(twipsToPixels(6030), twipsToPixels(3225));
+    txtInfo = new RichTextBox(this);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtInfo);
+    CommonDialog1 = new CommonDialog(this);
+
+    mnuFormat = new QMenu(QStringLiteral("Format"), this);
+    auto add = [this](const char* text, void (frmModuleInformation::*slot)()) {
+        QAction* action = mnuFormat->addAction(QString::fromLatin1(text));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    mnuClear = add("C&lear", &frmModuleInformation::mnuClear_Click);
+    mnuCopy = add("Copy", &frmModuleInformation::mnuCopy_Click);
+    mnuCut = add("Cut", &frmModuleInformation::mnuCut_Click);
+    mnuPaste = add("Paste", &frmModuleInformation::mnuPaste_Click);
+    mnuUndo = add("&Undo", &frmModuleInformation::mnuUndo_Click);
+    mnuFormat->addSeparator();
+    mnuFontGeneral = add("Font General", &frmModuleInformation::mnuFontGeneral_Click);
+    mnuFontColour = add("Font Colour", &frmModuleInformation::mnuFontColour_Click);
+    mnuFontBold = add("Font Bold", &frmModuleInformation::mnuFontBold_Click);
+    mnuFontNormal = add("Font Normal", &frmModuleInformation::mnuFontNormal_Click);
+    mnuFormat->addSeparator();
+    mnuFormat->addSeparator();
+    mnuRecipeIngredient =
+        add("Recipe Ingredients", &frmModuleInformation::mnuRecipeIngredient_Click);
+    mnuRecipeIngredient->setVisible(CurrentCategory == QLatin1String("R"));
+}
+
+void frmModuleInformation::sizeToActiveWindow() {
+    if (const QWidget* active = QApplication::activeWindow())
+        resize(int(active->width() * 0.9), int(active->height() * 0.5));
+}
+
+bool frmModuleInformation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtInfo->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        putOnClipboard(txtInfo->toPlainText());
+        return true;
+    }
+    if (watched == txtInfo->viewport() && event->type() == QEvent::ContextMenu)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmModuleInformation::mnuClear_Click() {
+    const FocusedText focused = FocusedText::get();
+    if (focused.rich)
+        focused.rich->clear();
+    else if (focused.plain)
+        focused.plain->clear();
+    else if (focused.line)
+        focused.line->clear();
+}
+
+void frmModuleInformation::mnuCopy_Click() {
+    const FocusedText focused = FocusedText::get();
+    if (focused.widget())
+        putOnClipboard(focused.selectedText());
+}
+
+void frmModuleInformation::mnuCut_Click() {
+    const FocusedText focused = FocusedText::get();
+    if (!focused.widget())
+        return;
+    putOnClipboard(focused.selectedText());
+    focused.replaceSelection(QString());
+}
+
+void frmModuleInformation::mnuPaste_Click() {
+    const FocusedText focused = FocusedText::get();
+    if (!focused.widget())
+        return;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const bool holdsText =
+        data && (data->hasText() || data->hasHtml() || data->hasFormat(QStringLiteral("text/rtf")));
+    if (!holdsText) {
+        MsgBox(QStringLiteral("Clipboard contains unknown data type!"), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    focused.replaceSelection(QApplication::clipboard()->text());
+}
+
+void frmModuleInformation::mnuUndo_Click() {
+    if (QWidget* focused = FocusedText::get().widget())
+        UndoEdit(focused);
+}
+
+void frmModuleInformation::mnuFontGeneral_Click() {
+    const FocusedText focused = FocusedText::get();
+    if (!focused.rich)
+        return;
+    const QString selectionFont =
+        focused.rich->currentCharFormat().fontFamilies().toStringList().value(0);
+    CommonDialog1->Flags = cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects;
+    CommonDialog1->FontName =
+        selectionFont.isEmpty() ? focused.rich->font().family() : selectionFont;
+    // The dialog reports no Cancel: the values it holds are applied either way.
+    CommonDialog1->ShowFont();
+    QTextCharFormat format;
+    format.setFontFamilies({CommonDialog1->FontName});
+    if (CommonDialog1->FontSize > 0)
+        format.setFontPointSize(CommonDialog1->FontSize);
+    format.setFontWeight(CommonDialog1->FontBold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(CommonDialog1->FontItalic);
+    format.setFontUnderline(CommonDialog1->FontUnderLine);
+    format.setFontStrikeOut(CommonDialog1->FontStrikethru);
+    format.setForeground(colorFromVb(CommonDialog1->Color));
+    focused.mergeFormat(format);
+}
+
+void frmModuleInformation::mnuFontColour_Click() {
+    const FocusedText focused = FocusedText::get();
+    if (!focused.rich)
+        return;
+    CommonDialog1->ShowColor();
+    QTextCharFormat format;
+    format.setForeground(colorFromVb(CommonDialog1->Color));
+    focused.mergeFormat(format);
+}
+
+void frmModuleInformation::mnuFontBold_Click() {
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    FocusedText::get().mergeFormat(format);
+}
+
+void frmModuleInformation::mnuFontNormal_Click() {
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Normal);
+    FocusedText::get().mergeFormat(format);
+}
+
+void frmModuleInformation::mnuRecipeIngredient_Click() {
+    const QString selected = FocusedText::get().selectedText();
+    if (selected.trimmed().isEmpty())
+        return;
+    const QStringList lines = selected.split(QStringLiteral("\r\n"));
+    IngredientAmounts = QStringList(lines.size(), QString());
+    IngredientMeasures = QStringList(lines.size(), QString());
+    IngredientNames = QStringList(lines.size(), QString());
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines[i].trimmed().isEmpty())
+            splitIngredientLine(lines[i], i);
+    }
+}
+
+frmModuleInformation& FormatMenuOwner() {
+    static frmModuleInformation* owner = new frmModuleInformation;
+    return *owner;
+}
+
+void ShowFormatMenu(const QPoint& globalPosition) {
+    FormatMenuOwner().mnuFormat->popup(globalPosition);
+}
+
+void ShowInformationFile(const QString& path, const QString& caption) {
+    if (!QFileInfo::exists(path))
+        return;
+    frmModuleInformation viewer(QApplication::activeWindow());
+    if (!caption.isEmpty())
+        viewer.setWindowTitle(caption);
+    viewer.txtInfo->LoadFile(path);
+    viewer.sizeToActiveWindow();
+    viewer.exec();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class CommonDialog;
+class QAction;
+class QMenu;
+class RichTextBox;
+
+// The lines of the last selection split by Recipe Ingredients, from 0: the
+// amount, the measure and the name of each line.
+extern QStringList IngredientAmounts;
+extern QStringList IngredientMeasures;
+extern QStringList IngredientNames;
+
+// The information window: a modal viewer of a help text or file, and the
+// owner of the "Format" pop-up menu that windows show over their rich-text
+// boxes. The menu's commands act on the focused control of the active window.
+class frmModuleInformation final : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmModuleInformation(QWidget* parent = nullptr);
+
+    // Width and height 0.9 and 0.5 times the active window's.
+    void sizeToActiveWindow();
+
+    RichTextBox* txtInfo;
+    CommonDialog* CommonDialog1;
+    QMenu* mnuFormat;
+    QAction* mnuClear;
+    QAction* mnuCopy;
+    QAction* mnuCut;
+    QAction* mnuPaste;
+    QAction* mnuUndo;
+    QAction* mnuFontGeneral;
+    QAction* mnuFontColour;
+    QAction* mnuFontBold;
+    QAction* mnuFontNormal;
+    QAction* mnuRecipeIngredient;
+
+public Q_SLOTS:
+    void mnuClear_Click();
+    void mnuCopy_Click();
+    void mnuCut_Click();
+    void mnuPaste_Click();
+    void mnuUndo_Click();
+    void mnuFontGeneral_Click();
+    void mnuFontColour_Click();
+    void mnuFontBold_Click();
+    void mnuFontNormal_Click();
+    void mnuRecipeIngredient_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The program's hidden information window that owns the pop-up menu, made on
+// first use; the recipe item follows CurrentCategory at that moment.
+frmModuleInformation& FormatMenuOwner();
+
+// Shows the "Format" menu at the global position.
+void ShowFormatMenu(const QPoint& globalPosition);
+
+// Shows a rich-text (or plain) file of the program folder in the viewer,
+// sized to the active window; nothing when the file is missing. The caption
+// is kept unless one is given.
+void ShowInformationFile(const QString& path, const QString& caption = {});

@@ -1,0 +1,333 @@
+#include "shared/reports/Preview.h"
+
+#include "platform/forms/Printer.h"
+#include "platform/services/ProgramFolder.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Cp1252.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/VbDate.h"
+#include "platform/vb/VbError.h"
+#include "shared/library/DateTexts.h"
+#include "shared/reports/RunScript.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <limits>
+
+std::unique_ptr<QFile> ScriptFile;
+QString ScriptPath;
+short RecordedPages = 0;
+QString OutputTarget;
+short FirstPrintPage = 0;
+short LastPrintPage = 0;
+short ShownPage = 0;
+float PreviewScale = 0;
+
+namespace {
+
+const QString asterisks = QStringLiteral("'") + QString(62, QLatin1Char('*'));
+const QString lineBreak = QStringLiteral("\r\n");
+
+[[noreturn]] void fileError(const QString& what) {
+    throw VbError(75, QStringLiteral("Path/File access error: ") + what);
+}
+
+void writeLine(const QString& line) {
+    const QByteArray bytes = toCp1252(line) + "\r\n";
+    if (ScriptFile->write(bytes) != bytes.size())
+        fileError(ScriptFile->errorString());
+}
+
+void ensureScript() {
+    if (!ScriptFile)
+        OpenScript();
+}
+
+// Recorded text stays on its line: control characters become blanks.
+QString recordable(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    return text;
+}
+
+QString quoted(const QString& text) {
+    QString marked = text;
+    marked.replace(QLatin1Char('"'), ScriptQuote);
+    return QLatin1Char('"') + marked + QLatin1Char('"');
+}
+
+void addRecordedPage() {
+    if (RecordedPages == std::numeric_limits<short>::max())
+        throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
+    ++RecordedPages;
+}
+
+float lineHeight() {
+    return ThePrinter().textHeight(QStringLiteral("A"));
+}
+
+void newLine() {
+    Printer& printer = ThePrinter();
+    printer.setCurrentX(0);
+    printer.setCurrentY(printer.currentY() + lineHeight());
+}
+
+void pageBreakTest() {
+    Printer& printer = ThePrinter();
+    const float bottom = printer.currentY() + lineHeight();
+    if (bottom > printer.scaleHeight()) {
+        printer.setCurrentY(0);
+        writeLine(QStringLiteral("NEWPAGE"));
+        addRecordedPage();
+    }
+}
+
+void writeTextLine(const QString& keyword, const QString& text) {
+    const Printer& printer = ThePrinter();
+    writeLine(keyword + QLatin1Char(' ') + ScriptNumber(printer.currentX()).text() +
+              QLatin1Char(',') + ScriptNumber(printer.currentY()).text() + QStringLiteral(", ") +
+              quoted(text));
+}
+
+// LPrint and RPrint: one line per piece between line breaks.
+void printPieces(const QString& keyword, const QString& text) {
+    Printer& printer = ThePrinter();
+    const QStringList pieces = text.split(lineBreak);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString piece = recordable(pieces[i]);
+        if (!piece.isEmpty()) {
+            writeTextLine(keyword, piece);
+            printer.setCurrentX(printer.currentX() + printer.textWidth(piece));
+        }
+        if (i + 1 < pieces.size())
+            newLine();
+    }
+    pageBreakTest();
+}
+
+QString recordingTime() {
+    const VbDate now = vb::Now();
+    return vb::Format(now, ShortDateFormat) + QLatin1Char(' ') +
+           vb::Format(now, QStringLiteral("HH:MM:SS"));
+}
+
+} // namespace
+
+void OpenScript() {
+    RecordedPages = 1;
+    ScriptPath = programFile(QStringLiteral("PRINT.TMP"));
+    if (QFile::exists(ScriptPath) && !QFile::remove(ScriptPath))
+        throw VbError(vberr::PermissionDenied, QStringLiteral("Permission denied"));
+    auto file = std::make_unique<QFile>(ScriptPath);
+    // A new file only: a link planted under the name is never followed.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        fileError(file->errorString());
+    ScriptFile = std::move(file);
+    writeLine(asterisks);
+    writeLine(QStringLiteral("'*      GENERATED: ") + recordingTime());
+    writeLine(QStringLiteral("'* SOURCE PROGRAM: ") + QCoreApplication::applicationName());
+    writeLine(asterisks);
+}
+
+void LPrint(const QString& text) {
+    ensureScript();
+    printPieces(QStringLiteral("LPRINT"), text);
+}
+
+void RPrint(const QString& text) {
+    ensureScript();
+    if (text.isNull())
+        return;
+    printPieces(QStringLiteral("RPRINT"), text);
+}
+
+void CPrint(const QString& text) {
+    ensureScript();
+    Printer& printer = ThePrinter();
+    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    writeTextLine(QStringLiteral("CPRINT"), recordable(cr < 0 ? text : text.left(cr)));
+    if (text.endsWith(lineBreak)) {
+        newLine();
+    } else {
+        float widest = 0;
+        for (const QString& line : text.split(lineBreak))
+            widest = std::max(widest, printer.textWidth(recordable(line)));
+        printer.setCurrentX(printer.currentX() + widest / 2);
+    }
+    pageBreakTest();
+}
+
+void DrawLine(const ScriptNumber& x1, const ScriptNumber& y1, const QString& stepText,
+              const ScriptNumber& x2, const ScriptNumber& y2, const QString& colour,
+              const QString& boxCode) {
+    ensureScript();
+    writeLine(recordable(QStringLiteral("LINE (") + x1.text() + QLatin1Char(',') + y1.text() +
+                         QStringLiteral(")-") + stepText.toUpper() + QLatin1Char('(') + x2.text() +
+                         QLatin1Char(',') + y2.text() + QStringLiteral("),") + colour +
+                         QLatin1Char(',') + boxCode));
+    Printer& printer = ThePrinter();
+    const bool relative = !stepText.isEmpty();
+    printer.setCurrentX(static_cast<float>(relative ? x1.value() + x2.value() : x2.value()));
+    printer.setCurrentY(static_cast<float>(relative ? y1.value() + y2.value() : y2.value()));
+}
+
+void DrawPicture(const QString& pictureFile, float x, float y,
+                 const std::vector<ScriptNumber>& sizes) {
+    ensureScript();
+    QString line = QStringLiteral("PAINTPICTURE [") + pictureFile + QStringLiteral("](") +
+                   ScriptNumber(x).text() + QStringLiteral(")<") + ScriptNumber(y).text();
+    if (sizes.empty())
+        line += QLatin1Char('>');
+    for (const ScriptNumber& size : sizes)
+        line += QLatin1Char(',') + size.text();
+    writeLine(recordable(line));
+}
+
+void StartNewPage() {
+    ensureScript();
+    writeLine(QStringLiteral("NEWPAGE"));
+    SetCurrentX(0);
+    SetCurrentY(0);
+    addRecordedPage();
+}
+
+void SetFontName(const QString& name) {
+    ensureScript();
+    const QString trimmed = recordable(name.trimmed());
+    writeLine(QStringLiteral("FONTNAME = \"") + trimmed + QLatin1Char('"'));
+    ThePrinter().setFontName(trimmed);
+}
+
+void SetFontSize(double size) {
+    ensureScript();
+    Printer& printer = ThePrinter();
+    const ScriptNumber written = size == 0 ? ScriptNumber(printer.fontSize()) : ScriptNumber(size);
+    writeLine(QStringLiteral("FONTSIZE = ") + written.text());
+    printer.setFontSize(static_cast<float>(written.value()));
+}
+
+void SetFontBold(bool on) {
+    ensureScript();
+    writeLine(QStringLiteral("FONTBOLD = ") +
+              (on ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+    ThePrinter().setFontBold(on);
+}
+
+void SetForeColor(long color) {
+    ensureScript();
+    writeLine(QStringLiteral("FORECOLOR = ") + QString::number(color));
+    ThePrinter().setForeColor(color);
+}
+
+void SetOrientation(short orientation) {
+    ensureScript();
+    writeLine(QStringLiteral("ORIENTATION = ") + QString::number(orientation));
+    ThePrinter().setOrientation(orientation);
+}
+
+void SetScaleMode(const ScriptNumber& mode) {
+    ensureScript();
+    writeLine(QStringLiteral("SCALEMODE = ") + mode.text());
+    ThePrinter().setScaleMode(vb::CInt(mode.value()));
+}
+
+void SetScaleWidth(const ScriptNumber& width) {
+    ensureScript();
+    writeLine(QStringLiteral("SCALEWIDTH = ") + width.text());
+    ThePrinter().setScaleWidth(static_cast<float>(width.value()));
+}
+
+void EndReport() {
+    runSteps({
+        [] { ensureScript(); },
+        [] {
+            writeLine(QStringLiteral("ENDDOC"));
+            ScriptFile->close();
+        },
+        [] { RunScript(ScriptPath, {QString()}, GetOutputTarget()); },
+    });
+    ShownPage = 0;
+    ScriptFile.reset();
+    runSteps({[] { SetCurrentX(0); }, [] { SetCurrentY(0); }});
+}
+
+void AbortReport() {
+    ScriptFile.reset();
+    if (!ScriptPath.isEmpty())
+        QFile::remove(ScriptPath);
+    runSteps({[] { SetCurrentX(0); }, [] { SetCurrentY(0); }});
+}
+
+ReportRecording::~ReportRecording() {
+    if (std::uncaught_exceptions() > exceptions_ && ScriptFile &&
+        ScriptFile->openMode().testFlag(QIODevice::WriteOnly))
+        AbortReport();
+}
+
+void SetCurrentX(float x) {
+    ThePrinter().setCurrentX(x);
+}
+void SetCurrentY(float y) {
+    ThePrinter().setCurrentY(y);
+}
+float GetCurrentX() {
+    return ThePrinter().currentX();
+}
+float GetCurrentY() {
+    return ThePrinter().currentY();
+}
+void SetOutputTarget(const QString& target) {
+    OutputTarget = target;
+}
+QString GetOutputTarget() {
+    return OutputTarget.isEmpty() ? QStringLiteral("PRINTER") : OutputTarget;
+}
+float GetTextWidth(const QString& text) {
+    return ThePrinter().textWidth(text);
+}
+float GetTextHeight(const QString& text) {
+    return ThePrinter().textHeight(text);
+}
+short GetPageCount() {
+    return RecordedPages;
+}
+short GetOrientation() {
+    return static_cast<short>(ThePrinter().orientation());
+}
+long GetForeColor() {
+    return ThePrinter().foreColor();
+}
+short GetScaleMode() {
+    return static_cast<short>(ThePrinter().scaleMode());
+}
+float GetScaleWidth() {
+    return ThePrinter().scaleWidth();
+}
+float GetScaleHeight() {
+    return ThePrinter().scaleHeight();
+}
+
+void ResetPrinter() {
+    FirstPrintPage = 1;
+    LastPrintPage = 0;
+    for (PrintCanvas* surface :
+         {static_cast<PrintCanvas*>(&ThePrinter()), static_cast<PrintCanvas*>(&Page())}) {
+        surface->setDrawMode(13);
+        surface->setDrawStyle(0);
+        surface->setDrawWidth(1);
+        surface->setFillColor(0);
+        surface->setFillStyle(1);
+        surface->setFontName(QStringLiteral("Times New Roman"));
+        surface->setFontSize(10);
+        surface->setFontBold(false);
+        surface->setFontTransparent(true);
+        surface->setScaleMode(1);
+    }
+    ReadScreenSize();
+    SizePreviewPage();
+    PreviewScale =
+        static_cast<float>(PreviewGeometry.page.width() / ThePrinter().pageSizeTwips().width());
+}

@@ -1,0 +1,110 @@
+#include "shared/reports/basReports.h"
+
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Printer.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/VbError.h"
+#include "shared/library/DateTexts.h"
+#include "shared/reports/BusyPointer.h"
+#include "shared/reports/Preview.h"
+
+bool CheckPrinter() {
+    try {
+        if (PrinterSeam::get().printerCount() == 0)
+            return false;
+        if (ThePrinter().scaleWidth() != 0)
+            return true;
+        MsgBox(QStringLiteral("There is an error communicating with the Printer"), vbOKOnly);
+    } catch (const VbError& error) {
+        MsgBox(QString::number(error.number()), vbOKOnly);
+    }
+    return false;
+}
+
+void StartReport(const QString& fontName, short fontSize, short scaleMode, short orientation) {
+    ShowBusyPointer();
+    SetOutputTarget(QStringLiteral("SCREEN"));
+    SetFontName(fontName.isEmpty() ? QStringLiteral("Arial") : fontName);
+    ReportFontSize(fontSize == 0 ? 10 : fontSize);
+    SetOrientation(orientation == 0 ? 1 : orientation);
+    SetScaleMode(scaleMode == 0 ? 6 : static_cast<int>(scaleMode));
+}
+
+void PrintAt(short x, const QString& alignment, const QString& text, short newLine) {
+    SetCurrentX(x);
+    if (alignment == QLatin1String("C"))
+        CPrint(text);
+    else if (alignment == QLatin1String("L"))
+        LPrint(text);
+    else if (alignment == QLatin1String("R"))
+        RPrint(text);
+    if (newLine != 0)
+        LPrint(QStringLiteral("\r\n"));
+}
+
+void PrintStringAt(short x, const QString& alignment, const QString& text, short newLine) {
+    PrintAt(x, alignment, text, newLine);
+}
+
+void PrintDateAt(short x, const QString& alignment, const QString& dateText, short newLine) {
+    PrintAt(x, alignment, FormatDateText(dateText, false), newLine);
+}
+
+void PrintCurrencyAt(short x, const QString& alignment, Currency amount, short newLine) {
+    PrintAt(x, alignment, vb::Format(amount, QStringLiteral("Currency")), newLine);
+}
+
+void PrintMoneyAt(short x, const QString& alignment, Currency amount, short newLine) {
+    PrintAt(x, alignment, vb::Format(amount, QStringLiteral("$#,##0.00;($#,##0.00)")), newLine);
+}
+
+void PrintWrapped(const QString& alignment, short x, short limit, const QString& text) {
+    const QString pair = QStringLiteral("\r\n");
+    const bool aligned = alignment == QLatin1String("L") || alignment == QLatin1String("C") ||
+                         alignment == QLatin1String("R");
+    qsizetype p = 0;
+    while (p < text.size()) {
+        QString line;
+        const QString window = limit > 0 ? text.mid(p, limit) : text.mid(p);
+        const qsizetype breakAt = window.indexOf(pair);
+        if (breakAt >= 0) {
+            line = window.left(breakAt);
+            p += breakAt + 2;
+        } else if (limit <= 0 || text.size() - p <= limit) {
+            line = text.mid(p);
+            p = text.size();
+        } else if (const qsizetype blank = window.lastIndexOf(QLatin1Char(' ')); blank >= 0) {
+            line = window.left(blank);
+            p += blank + 1;
+        } else { // a word longer than the limit is cut at the limit
+            line = window;
+            p += limit;
+        }
+        if (aligned && !vb::Trim(line).isEmpty())
+            runSteps({[&] { PrintAt(x, alignment, line, 1); }});
+    }
+}
+
+void DrawRule() {
+    const float y = GetCurrentY();
+    const float width = GetScaleWidth();
+    DrawLine(0.5, static_cast<double>(y) + 0.5, QStringLiteral("STEP"), width, 0,
+             QStringLiteral("0"));
+}
+
+void DrawLineStep(short x, short y, short dx, short dy) {
+    DrawLine(int{x}, int{y}, QStringLiteral("STEP"), int{dx}, int{dy}, QStringLiteral("0"));
+}
+
+void ReportBold(short on) {
+    SetFontBold(on != 0);
+}
+
+void ReportFontSize(short size) {
+    SetFontSize(size);
+}
+
+bool IsOdd(long number) {
+    return number % 2 != 0;
+}

@@ -1,0 +1,251 @@
+#include "shared/dialogs/frmPreview.h"
+
+#include "platform/forms/Twips.h"
+#include "shared/dialogs/frmPreviewPages.h"
+#include "shared/reports/PlayScript.h"
+#include "shared/reports/basReports.h"
+#include "tests/shared/reports/ReportDoubles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Each page carries a black square at a column of its own, so a printed page
+// tells its number.
+void recordReport(int pages, bool booklet = false) {
+    StartReport(QString(), 0, 0, 0);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            StartNewPage();
+        DrawLine(10 * page, 5, QString(), 10 * page + 5, 10, QStringLiteral("0"),
+                 QStringLiteral("BF"));
+        SetCurrentY(20);
+        PrintAt(20, QStringLiteral("L"), QStringLiteral("Page %1 of the report").arg(page), 1);
+        DrawRule();
+    }
+    if (booklet)
+        ShowBookButton();
+}
+
+QString screenshotPath(const QString& name) {
+    const QString folder = QDir::temp().filePath(QStringLiteral("velmo-screenshots"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
+} // namespace
+
+class PreviewWindowTest : public ReportTest {
+protected:
+    PreviewWindowTest() : real_(factory_) { MailServerName.clear(); }
+    ~PreviewWindowTest() override { MailServerName.clear(); }
+
+    // Runs the report's preview; `inWindow` runs once the window is showing.
+    void preview(int pages, const std::function<void(frmPreview&)>& inWindow,
+                 bool booklet = false) {
+        recordReport(pages, booklet);
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            inWindow(*window);
+            if (window->isVisible())
+                window->cmdExit->click();
+        });
+        EndReport();
+    }
+
+    // Answers the page-range dialog once it shows.
+    void onPagesDialog(const std::function<void(frmPreviewPages&)>& answer) {
+        QTimer::singleShot(0, [answer] {
+            auto* dialog = qobject_cast<frmPreviewPages*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(*dialog);
+        });
+    }
+
+    // The page numbers of each printed document.
+    std::vector<std::vector<int>> printed() {
+        std::vector<std::vector<int>> documents;
+        for (const auto& pages : printer().documents) {
+            documents.emplace_back();
+            for (const QImage& page : pages)
+                for (int n = 1; n <= 6; ++n) {
+                    const int x = qRound((10 * n + 2.5) * 144 / 25.4);
+                    if (page.pixel(x, qRound(7.5 * 144 / 25.4)) == qRgb(0, 0, 0))
+                        documents.back().push_back(n);
+                }
+        }
+        return documents;
+    }
+
+private:
+    struct RealWindows final : PreviewWindowFactory {
+        std::unique_ptr<PreviewWindow> create() override { return std::make_unique<frmPreview>(); }
+    } factory_;
+    PreviewWindowSeam::Override real_;
+};
+
+using Docs = std::vector<std::vector<int>>;
+
+TEST_F(PreviewWindowTest, ShowsThePageOnViewAndItsNumber) {
+    MailServerName = QStringLiteral("smtp.example.org");
+    preview(3, [&](frmPreview& w) {
+        EXPECT_EQ(w.windowTitle(), "Print Preview");
+        EXPECT_EQ(w.LBL_Page->text(), "Page 1 of 3");
+        EXPECT_TRUE(w.cmdEmail->isVisible());
+        EXPECT_FALSE(w.cmdBook->isVisible());
+        EXPECT_TRUE(w.Page->isVisible());
+        EXPECT_TRUE(w.VScroll1->isVisible());
+        EXPECT_FALSE(w.HScroll1->isVisible());
+        w.CMD_Move[2]->click();
+        EXPECT_EQ(w.LBL_Page->text(), "Page 2 of 3");
+        w.grab().save(screenshotPath(QStringLiteral("preview-page2.png")));
+        w.CMD_Move[3]->click();
+        EXPECT_EQ(w.LBL_Page->text(), "Page 3 of 3");
+        w.txtPage->setText(QStringLiteral("1"));
+        EXPECT_EQ(w.LBL_Page->text(), "Page 1 of 3");
+    });
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("PRINT.TMP"))));
+}
+
+TEST_F(PreviewWindowTest, EmailButtonOnlyWithAMailServer) {
+    for (const char* server : {"", "   "}) {
+        MailServerName = QString::fromLatin1(server);
+        preview(1, [](frmPreview& w) { EXPECT_FALSE(w.cmdEmail->isVisible()); });
+    }
+}
+
+TEST_F(PreviewWindowTest, EmailReplaysWithoutDrawingAndOpensTheEmailWindow) {
+    MailServerName = QStringLiteral("smtp.example.org");
+    int opened = 0;
+    ShowEmailWindow = [&] { ++opened; };
+    preview(2, [](frmPreview& w) { w.cmdEmail->click(); });
+    ShowEmailWindow = nullptr;
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(printer().documents.empty());
+}
+
+TEST_F(PreviewWindowTest, PrintPrintsTheWholeReportOnce) {
+    preview(3, [](frmPreview& w) { w.cmdPrint->click(); });
+    EXPECT_EQ(printed(), (Docs{{1, 2, 3}}));
+}
+
+TEST_F(PreviewWindowTest, BookletPrintsOddPagesThenEvenPagesEachAsADocument) {
+    dialogs.answer(vbYes);
+    preview(
+        5,
+        [](frmPreview& w) {
+            EXPECT_TRUE(w.cmdBook->isVisible());
+            w.cmdBook->click();
+            EXPECT_EQ(FirstPrintPage, 1); // the range is kept for Print
+            EXPECT_EQ(LastPrintPage, 0);
+        },
+        true);
+    EXPECT_EQ(printed(), (Docs{{1}, {3}, {5}, {2}, {4}}));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Take out your Odd Printouts and re-align them in your "
+                                          "Printer so the Even pages can be printed!");
+    EXPECT_EQ(dialogs.messages[0].title, "Booklet Printing");
+    EXPECT_EQ(dialogs.messages[0].flags, vbYesNo | vbCritical);
+}
+
+TEST_F(PreviewWindowTest, BookletOfOnePageStillAsksAndNoPrintsNoEvenPages) {
+    dialogs.answer(vbYes);
+    preview(
+        1, [](frmPreview& w) { w.cmdBook->click(); }, true);
+    EXPECT_EQ(printed(), (Docs{{1}}));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+
+    printer().documents.clear();
+    dialogs.answer(vbNo);
+    preview(
+        4, [](frmPreview& w) { w.cmdBook->click(); }, true);
+    EXPECT_EQ(printed(), (Docs{{1}, {3}}));
+}
+
+TEST_F(PreviewWindowTest, PageRangeDialogPrintsTheChosenRange) {
+    preview(3, [&](frmPreview& w) {
+        onPagesDialog([](frmPreviewPages& d) {
+            EXPECT_EQ(d.windowTitle(), "Set Pages");
+            EXPECT_EQ(d.TXT_From->text(), "1");
+            EXPECT_EQ(d.TXT_To->text(), "3");
+            EXPECT_TRUE(d.OPT_Pages[0]->isChecked());
+            d.grab().save(screenshotPath(QStringLiteral("set-pages.png")));
+            d.TXT_From->setFocus();
+            EXPECT_TRUE(d.OPT_Pages[1]->isChecked());
+            EXPECT_EQ(d.TXT_From->palette().color(QPalette::Base), QColor(0, 255, 255));
+            d.TXT_From->setText(QStringLiteral("2"));
+            d.TXT_To->setText(QStringLiteral("2.5")); // halves to even: 2
+            d.CMD_OK->click();
+        });
+        w.cmdSetup->click();
+        EXPECT_EQ(printed(), (Docs{{2}}));
+
+        onPagesDialog([](frmPreviewPages& d) { d.CMD_OK->click(); }); // the same range
+        w.cmdSetup->click();
+        EXPECT_EQ(printer().documents.size(), 1u);
+
+        onPagesDialog([](frmPreviewPages& d) {
+            d.OPT_Pages[0]->setChecked(true);
+            d.CMD_OK->click();
+        });
+        w.cmdSetup->click();
+        EXPECT_EQ(printed(), (Docs{{2}, {1, 2, 3}}));
+    });
+}
+
+TEST_F(PreviewWindowTest, CancellingThePageRangeKeepsTheRangeAndPrintsNothing) {
+    preview(3, [&](frmPreview& w) {
+        onPagesDialog([](frmPreviewPages& d) {
+            d.OPT_Pages[1]->setChecked(true);
+            d.TXT_From->setText(QStringLiteral("2"));
+            d.CDM_Cancel->click();
+        });
+        w.cmdSetup->click();
+        EXPECT_TRUE(printer().documents.empty());
+        EXPECT_EQ(FirstPrintPage, 1);
+        w.cmdPrint->click();
+        EXPECT_EQ(printed(), (Docs{{1, 2, 3}}));
+    });
+}
+
+TEST_F(PreviewWindowTest, LeavingABoxBringsAPageBeyondTheReportBackToTheLastPage) {
+    preview(3, [&](frmPreview& w) {
+        onPagesDialog([](frmPreviewPages& d) {
+            d.TXT_From->setFocus();
+            d.TXT_From->setText(QStringLiteral("50"));
+            d.TXT_To->setFocus();
+            EXPECT_EQ(d.TXT_From->text(), "3");
+            EXPECT_EQ(d.TXT_From->palette().color(QPalette::Base), QColor(255, 255, 255));
+            d.TXT_To->setText(QStringLiteral("-4")); // below 1 stays
+            d.CMD_OK->setFocus();
+            EXPECT_EQ(d.TXT_To->text(), "-4");
+            d.CDM_Cancel->click();
+        });
+        w.cmdSetup->click();
+    });
+}
+
+TEST_F(PreviewWindowTest, PagingKeysGoToTheScrollBars) {
+    preview(2, [](frmPreview& w) {
+        w.activateWindow();
+        w.txtPage->setFocus();
+        QTest::keyClick(w.txtPage, Qt::Key_PageDown);
+        EXPECT_EQ(QApplication::focusWidget(), w.VScroll1);
+        EXPECT_EQ(w.VScroll1->value(), std::min(w.VScroll1->pageStep(), w.VScroll1->maximum()));
+        EXPECT_EQ(w.Page->y(), -twipsToPixels(PreviewGeometry.vertical.value));
+
+        w.txtPage->setFocus();
+        QTest::keyClick(w.txtPage, Qt::Key_Right); // portrait: no horizontal bar
+        EXPECT_EQ(QApplication::focusWidget(), w.txtPage);
+    });
+}
