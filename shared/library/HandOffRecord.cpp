@@ -1,0 +1,152 @@
+#include "shared/library/HandOffRecord.h"
+
+#include "platform/forms/Twips.h"
+#include "platform/services/ProgramFolder.h"
+#include "platform/vb/Cp1252.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QtEndian>
+
+#include <cstring>
+
+HandOff HandOffRecord;
+bool SoundsEnabled = false;
+
+namespace {
+
+// Byte offsets of the fields.
+constexpr int kRecordId = 0;
+constexpr int kTop = 8;
+constexpr int kLeft = 16;
+constexpr int kHeight = 24;
+constexpr int kWidth = 32;
+constexpr int kListSql = 40;
+constexpr int kStartNew = 295;
+constexpr int kPlaySound = 297;
+constexpr int kCategoryCode = 299;
+
+constexpr double kDefaultWidth = 9960;
+constexpr double kDefaultHeight = 8055;
+
+void putDouble(QByteArray& bytes, int offset, double value) {
+    quint64 raw = 0;
+    std::memcpy(&raw, &value, sizeof raw);
+    qToLittleEndian(raw, bytes.data() + offset);
+}
+
+double getDouble(const QByteArray& bytes, int offset) {
+    const quint64 raw = qFromLittleEndian<quint64>(bytes.constData() + offset);
+    double value = 0;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+}
+
+void putShort(QByteArray& bytes, int offset, short value) {
+    qToLittleEndian(value, bytes.data() + offset);
+}
+
+short getShort(const QByteArray& bytes, int offset) {
+    return qFromLittleEndian<qint16>(bytes.constData() + offset);
+}
+
+void putText(QByteArray& bytes, int offset, int width, const QString& text) {
+    const QByteArray encoded = toCp1252(text).left(width);
+    bytes.replace(offset, encoded.size(), encoded);
+}
+
+// A record that reads as all zero and blank.
+QByteArray blankRecord() {
+    QByteArray bytes(HandOff::RecordLength, '\0');
+    bytes.replace(kListSql, HandOff::ListSqlWidth, QByteArray(HandOff::ListSqlWidth, ' '));
+    bytes.replace(kCategoryCode, HandOff::CategoryCodeWidth,
+                  QByteArray(HandOff::CategoryCodeWidth, ' '));
+    return bytes;
+}
+
+double screenTwips(int pixels) {
+    return pixelsToTwips(pixels);
+}
+
+void applyDefaultRectangle(HandOff& record) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    if (record.Width == 0)
+        record.Width = kDefaultWidth;
+    if (record.Height == 0)
+        record.Height = kDefaultHeight;
+    if (record.Left == 0)
+        record.Left = screenTwips(size.width()) / 2 - record.Width / 2;
+    if (record.Top == 0)
+        record.Top = screenTwips(size.height()) / 2 - record.Height / 2;
+}
+
+} // namespace
+
+QByteArray EncodeHandOff(const HandOff& record) {
+    QByteArray bytes = blankRecord();
+    putDouble(bytes, kRecordId, record.RecordID);
+    putDouble(bytes, kTop, record.Top);
+    putDouble(bytes, kLeft, record.Left);
+    putDouble(bytes, kHeight, record.Height);
+    putDouble(bytes, kWidth, record.Width);
+    putText(bytes, kListSql, HandOff::ListSqlWidth, record.ListSql);
+    putShort(bytes, kStartNew, record.StartNew);
+    putShort(bytes, kPlaySound, record.PlaySound);
+    putText(bytes, kCategoryCode, HandOff::CategoryCodeWidth, record.CategoryCode);
+    return bytes;
+}
+
+HandOff DecodeHandOff(const QByteArray& bytes) {
+    QByteArray full = blankRecord();
+    const QByteArray held = bytes.left(HandOff::RecordLength);
+    full.replace(0, held.size(), held);
+
+    HandOff record;
+    record.RecordID = getDouble(full, kRecordId);
+    record.Top = getDouble(full, kTop);
+    record.Left = getDouble(full, kLeft);
+    record.Height = getDouble(full, kHeight);
+    record.Width = getDouble(full, kWidth);
+    record.ListSql = fromCp1252(full.mid(kListSql, HandOff::ListSqlWidth));
+    record.StartNew = getShort(full, kStartNew);
+    record.PlaySound = getShort(full, kPlaySound);
+    record.CategoryCode = fromCp1252(full.mid(kCategoryCode, HandOff::CategoryCodeWidth));
+    return record;
+}
+
+void WriteHandOffRecord(const HandOff& record, const QString& fileName) {
+    HandOffRecord = DecodeHandOff(EncodeHandOff(record)); // as the reader will see it
+    const QString path = programFile(fileName);
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return;
+    file.write(EncodeHandOff(HandOffRecord));
+}
+
+void ReadHandOffRecord() {
+    const QString path = programFile(QStringLiteral("Roruz.set"));
+    QFile file(path);
+    if (file.exists()) {
+        if (file.open(QIODevice::ReadOnly))
+            HandOffRecord = DecodeHandOff(file.read(HandOff::RecordLength));
+        file.close();
+        applyDefaultRectangle(HandOffRecord);
+        SoundsEnabled = HandOffRecord.PlaySound != 0;
+    }
+    QFile::remove(path);
+}
+
+void RestoreFormPosition(QWidget* form) {
+    const HandOff& r = HandOffRecord;
+    if (!(r.Top > 0 && r.Left > 0 && r.Width > 0 && r.Height > 0))
+        return;
+    form->move(twipsToPixels(r.Left), twipsToPixels(r.Top));
+    // The measures are the outer frame's; the frame's own edges come off the client size.
+    const QSize frame = form->frameGeometry().size() - form->geometry().size();
+    form->resize(twipsToPixels(r.Width) - frame.width(), twipsToPixels(r.Height) - frame.height());
+}

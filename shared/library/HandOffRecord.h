@@ -1,0 +1,50 @@
+#pragma once
+
+// The record one program leaves for another that it starts: which record to
+// show, where the sender's window stood, and the sender's sound switch. One
+// fixed-length record of 302 bytes, Windows-1252 texts, little-endian numbers.
+
+#include <QString>
+
+class QWidget;
+
+struct HandOff {
+    static constexpr int ListSqlWidth = 255;
+    static constexpr int CategoryCodeWidth = 3;
+    static constexpr int RecordLength = 302;
+
+    double RecordID = 0; // 0 when none
+    double Top = 0;      // the sender's window, in twips
+    double Left = 0;
+    double Height = 0;
+    double Width = 0;
+    QString ListSql;      // carried as text; never run by the reader
+    short StartNew = 0;   // -1: open a new record instead of RecordID
+    short PlaySound = 0;  // the sender's sound switch: -1 on, 0 off
+    QString CategoryCode; // the sender's CurrentCategory
+};
+
+// The record this program received, or the one it last sent.
+extern HandOff HandOffRecord;
+
+// Whether the program plays its sounds.
+extern bool SoundsEnabled;
+
+// The record as it lies in the file: texts blank-padded (and cut) to their
+// widths, unknown characters as '?'.
+QByteArray EncodeHandOff(const HandOff& record);
+// Reads what the bytes hold; a short record reads as zero and blank beyond its end.
+HandOff DecodeHandOff(const QByteArray& bytes);
+
+// Sends a record: replaces the program folder's file (normally "Roruz.set")
+// with one readable by the user alone, and keeps the record in HandOffRecord.
+void WriteHandOffRecord(const HandOff& record,
+                        const QString& fileName = QStringLiteral("Roruz.set"));
+
+// Start-up of a started program: reads "Roruz.set" into HandOffRecord, gives
+// a zero window rectangle the default size centred on the screen, takes the
+// sender's sound switch, and deletes the file whether or not it could be read.
+void ReadHandOffRecord();
+
+// Places a window over the sender's window when all four measures are above 0.
+void RestoreFormPosition(QWidget* form);

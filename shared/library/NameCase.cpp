@@ -1,0 +1,37 @@
+#include "shared/library/NameCase.h"
+
+#include "platform/vb/Strings.h"
+#include "shared/library/ProgramSettings.h"
+
+namespace {
+
+// Upper-cases the character after the first occurrence of the marker.
+void capitaliseAfterFirst(QString& text, const QString& marker) {
+    const qsizetype at = text.indexOf(marker);
+    const qsizetype next = at + marker.size();
+    if (at >= 0 && next < text.size())
+        text[next] = text[next].toUpper();
+}
+
+} // namespace
+
+QString ProperCaseName(QString& name) {
+    if (name.isEmpty())
+        return name;
+    name = vb::ProperCase(name);
+    if (CurrentCategory == QLatin1String("I"))
+        return name;
+    capitaliseAfterFirst(name, QStringLiteral("Mc"));
+    capitaliseAfterFirst(name, QStringLiteral("O'"));
+    capitaliseAfterFirst(name, QStringLiteral("O`"));
+    capitaliseAfterFirst(name, QStringLiteral("-"));
+    const qsizetype jp = name.indexOf(QLatin1String("Jp"));
+    if (jp >= 0)
+        name[jp + 1] = 'P';
+    return name;
+}
+
+QString MakeSortKey(QString& name) {
+    name = vb::UCase(vb::Trim(name).remove(' ').remove(','));
+    return name;
+}

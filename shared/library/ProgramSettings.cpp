@@ -1,0 +1,56 @@
+#include "shared/library/ProgramSettings.h"
+
+#include "platform/forms/MessageBox.h"
+#include "platform/services/ProgramFolder.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+
+#include <QFileInfo>
+
+QString CurrentCategory;
+QString PeriodStart;
+QString PeriodEnd;
+QString AlarmSoundFile;
+bool UseUpperCaseNames = true;
+QString NumberFormat = QStringLiteral("######0.00");
+
+QString DataPath;
+QString ContactsDBPath;
+QString HowToDBPath;
+QString ProfileDBPath;
+QString SportsDBPath;
+QString RecipeDBPath;
+QString GardenDBPath;
+QString MovieDBPath;
+QString BooksDBPath;
+QString MusicDBPath;
+QString AssetsDBPath;
+
+namespace {
+
+bool userWantsNewDatabase(const QString& missingPath, const QString& defaultPath) {
+    const QString prompt =
+        QStringLiteral("The database file\n\n%1\n\ncannot be found. If it lies on a drive "
+                       "that is not connected, choose No, connect the drive and start "
+                       "the program again.\n\nDo you want to use a new database at\n\n%2?")
+            .arg(missingPath, defaultPath);
+    return MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
+}
+
+} // namespace
+
+std::optional<QString> LoadDatabasePath(const QString& key, const QString& defaultFileName) {
+    const QString stored =
+        ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), key, QString()).trimmed();
+    QString defaultPath = programFile(defaultFileName);
+    if (!stored.isEmpty()) {
+        const QString path = resolveFileIgnoringCase(stored);
+        if (QFileInfo(path).isFile())
+            return path;
+        // A missing default file is simply created anew: nothing to reconnect.
+        if (path != defaultPath && !userWantsNewDatabase(stored, defaultPath))
+            return std::nullopt;
+    }
+    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), key, defaultPath);
+    return defaultPath;
+}

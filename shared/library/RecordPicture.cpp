@@ -1,0 +1,303 @@
+#include "shared/library/RecordPicture.h"
+
+#include "platform/forms/Twips.h"
+#include "platform/services/ProgramFolder.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
+
+float FittedPictureWidth = 0;
+float FittedPictureHeight = 0;
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setLeft(double twips) {
+    left_ = twips;
+    applyGeometry();
+}
+
+void PictureBox::setTop(double twips) {
+    top_ = twips;
+    applyGeometry();
+}
+
+void PictureBox::setWidth(double twips) {
+    width_ = twips;
+    applyGeometry();
+}
+
+void PictureBox::setHeight(double twips) {
+    height_ = twips;
+    applyGeometry();
+}
+
+void PictureBox::applyGeometry() {
+    setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_),
+                twipsToPixels(height_));
+    // What was drawn stays when the box changes size.
+    if (!drawing_.isNull() && drawing_.size() != size()) {
+        QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        resized.fill(Qt::transparent);
+        QPainter(&resized).drawImage(0, 0, drawing_);
+        drawing_ = resized;
+    }
+}
+
+bool PictureBox::loadPicture(const QString& path) {
+    QImageReader reader(resolveFileIgnoringCase(path));
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    picture_ = image;
+    if (autoSize_) {
+        setWidth(pixelsToTwips(image.width()));
+        setHeight(pixelsToTwips(image.height()));
+    }
+    update();
+    return true;
+}
+
+void PictureBox::clearPicture() {
+    picture_ = QImage();
+    update();
+}
+
+void PictureBox::cls() {
+    drawing_ = QImage();
+    update();
+}
+
+void PictureBox::paintPicture(const QImage& image, double x, double y, double width,
+                              double height) {
+    if (drawing_.isNull()) {
+        drawing_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        drawing_.fill(Qt::transparent);
+    }
+    QPainter painter(&drawing_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(
+        QRectF(twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)),
+        image);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+    if (!drawing_.isNull())
+        painter.drawImage(0, 0, drawing_);
+}
+
+RecordPicture AddRecordPicture(QWidget* form) {
+    RecordPicture pair{new PictureBox(form), new PictureBox(form)};
+    pair.picImage->setObjectName(QStringLiteral("picImage"));
+    pair.picHidden->setObjectName(QStringLiteral("picHidden"));
+    pair.picHidden->setAutoSize(true);
+    pair.picHidden->hide();
+    return pair;
+}
+
+RecordPicture FindRecordPicture(QWidget* form) {
+    return {form->findChild<PictureBox*>(QStringLiteral("picImage")),
+            form->findChild<PictureBox*>(QStringLiteral("picHidden"))};
+}
+
+namespace {
+
+// A file search as the runtime's Dir does it: "*" and "?" are wildcards,
+// only ordinary files count, letter case does not, and the empty name
+// matches any file of the current folder.
+bool fileSearchFinds(const QString& name) {
+    if (name.isEmpty())
+        return !QDir::current().entryList(QDir::Files).isEmpty();
+    const QFileInfo pattern(QString(name).replace('\\', '/'));
+    if (pattern.fileName().isEmpty())
+        return false;
+    return !pattern.dir().entryList({pattern.fileName()}, QDir::Files).isEmpty();
+}
+
+QString chooseDefaultPicture() {
+    const int draw = QRandomGenerator::global()->bounded(1, 25);
+    return programFile(DefaultPictureName(draw, CurrentCategory));
+}
+
+bool isRecordWindow(const QWidget* form) {
+    static const QStringList names = {"FRMGARDEN",    "FRMVEHICLE", "FRMRECIPES", "FRMCONTACTS",
+                                      "FRMINVENTORY", "FRMMOVIES",  "FRMMUSIC",   "FRMGIFTS",
+                                      "FRMPROFILE",   "FRMHEALTH",  "FRMGOLF",    "FRMBOOKS"};
+    return names.contains(form->objectName().toUpper());
+}
+
+struct LabelColours {
+    long info1;
+    long info2;
+};
+
+// The caption colours that suit each default picture, by the end of its name.
+std::optional<LabelColours> labelColoursFor(const QString& pictureFile) {
+    constexpr long blue = 0xFF0000, yellow = 0xFFFF, black = 0, white = 0xFFFFFF, green = 0xFF00;
+    static const struct {
+        const char* letters;
+        LabelColours colours;
+    } table[] = {{"GPUWOJL", {blue, yellow}},
+                 {"BHIVT", {black, yellow}},
+                 {"QRM", {white, yellow}},
+                 {"ACDEFKN", {yellow, white}},
+                 {"S", {green, white}}};
+    const QString ending = pictureFile.right(5);
+    if (ending.size() < 5 || ending.mid(1) != QLatin1String(".jpg"))
+        return std::nullopt;
+    for (const auto& row : table) {
+        if (QString::fromLatin1(row.letters).contains(ending[0]))
+            return row.colours;
+    }
+    return std::nullopt;
+}
+
+void setForeColour(QLabel* label, long colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colorFromVb(colour));
+    label->setPalette(palette);
+}
+
+void showPictureLabels(QWidget* form, const PictureBox* picImage, bool show,
+                       const QString& pictureFile) {
+    auto* info1 = form->findChild<QLabel*>(QStringLiteral("lblPicInfo1"));
+    auto* info2 = form->findChild<QLabel*>(QStringLiteral("lblPicInfo2"));
+    if (!info1 || !info2)
+        return;
+    if (!show) {
+        info1->hide();
+        info2->hide();
+        return;
+    }
+    if (const auto colours = labelColoursFor(pictureFile)) {
+        setForeColour(info1, colours->info1);
+        setForeColour(info2, colours->info2);
+    }
+    info1->show();
+    info2->show();
+    info2->move(info2->x(), twipsToPixels(picImage->Height()) - info2->height());
+}
+
+} // namespace
+
+QString DefaultPictureName(int draw, const QString& category) {
+    if (category == QLatin1String("K"))
+        return QStringLiteral("DefaultPicE.jpg");
+    if (category == QLatin1String("Q"))
+        return QStringLiteral("DefaultPicS.jpg");
+    if (category == QLatin1String("Z"))
+        return QStringLiteral("garden.jpg");
+    if (category == QLatin1String("R"))
+        return QStringLiteral("recipes.jpg");
+    // A, B and J come up twice as often; E and H are kept for the books and never drawn.
+    static const char letters[] = "ABCDJFGBIJKLMNOPQRSTUVWA";
+    const int index = std::clamp(draw, 1, 24) - 1;
+    return QStringLiteral("DefaultPic") + QChar::fromLatin1(letters[index]) +
+           QStringLiteral(".jpg");
+}
+
+void ShowRecordPicture(QWidget* form, QString& pictureFile, int left, int top, int width,
+                       int height) {
+    const RecordPicture pair = FindRecordPicture(form);
+    if (!pair.picImage || !pair.picHidden)
+        return;
+    PictureBox* picImage = pair.picImage;
+    picImage->hide();
+    picImage->setTop(top);
+    picImage->setLeft(left);
+    picImage->setWidth(width < 0 ? 10 : width);
+    if (height < 0)
+        picImage->setHeight(10);
+    else if (height >= 40)
+        picImage->setHeight(height - 40);
+
+    if (!fileSearchFinds(pictureFile))
+        pictureFile.clear();
+
+    QString defaultInUse;
+    if (fileSearchFinds(pictureFile) && form->objectName() != QLatin1String("frmDataPath")) {
+        if (pictureFile.trimmed().isEmpty() || pictureFile.contains('*')) {
+            pictureFile = chooseDefaultPicture();
+            defaultInUse = pictureFile;
+        }
+        // A box never stays larger than a small picture.
+        if (pair.picHidden->loadPicture(pictureFile)) {
+            if (pair.picHidden->Width() < picImage->Width())
+                picImage->setWidth(pair.picHidden->Width());
+            if (pair.picHidden->Height() < picImage->Height())
+                picImage->setHeight(pair.picHidden->Height());
+        }
+        pair.picHidden->clearPicture();
+    }
+
+    if (!fileSearchFinds(pictureFile) || pictureFile.contains('*')) {
+        picImage->clearPicture();
+        picImage->cls();
+        picImage->show();
+    }
+    if (!pictureFile.isEmpty())
+        LoadPictureIntoForm(form, pictureFile);
+
+    if (isRecordWindow(form))
+        showPictureLabels(form, picImage, defaultInUse == pictureFile, pictureFile);
+}
+
+void LoadPictureIntoForm(QWidget* form, const QString& pictureFile) {
+    const RecordPicture pair = FindRecordPicture(form);
+    if (!pair.picImage || !pair.picHidden)
+        return;
+    pair.picImage->update();
+    pair.picHidden->loadPicture(pictureFile);
+    FitPicture(pair.picHidden, pair.picImage);
+}
+
+void FitPicture(PictureBox* source, PictureBox* target) {
+    const float sourceWidth = static_cast<float>(source->ScaleWidth());
+    const float sourceHeight = static_cast<float>(source->ScaleHeight());
+    target->hide();
+    target->cls();
+    float w = std::min(static_cast<float>(target->ScaleWidth()), sourceWidth);
+    float h = std::min(static_cast<float>(target->ScaleHeight()), sourceHeight);
+    if (w > 0 && h > 0) {
+        const float proportion = sourceWidth / sourceHeight;
+        if (w / h > proportion)
+            w = proportion * h;
+        else
+            h = w / proportion;
+        target->paintPicture(source->picture(), 0, 0, w, h);
+    } else {
+        // Nothing to measure: an empty box rather than a division by zero.
+        w = 0;
+        h = 0;
+    }
+    FittedPictureWidth = w;
+    FittedPictureHeight = h;
+    target->setWidth(w);
+    target->setHeight(h);
+    target->show();
+}
+
+QString GetCalendarPictureFile(short index) {
+    static const char* const keys[] = {"JanPicFile", "FebPicFile", "MarPicFile", "AprPicFile",
+                                       "MayPicFile", "JunPicFile", "JulPicFile", "AugPicFile",
+                                       "SepPicFile", "OctPicFile", "NovPicFile", "DecPicFile",
+                                       "CalPicFile"};
+    if (index < 1 || index > 13)
+        return {};
+    const QString value = ReadIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                       QString::fromLatin1(keys[index - 1]), QString());
+    const QString extension = value.right(3).toUpper();
+    return extension == QLatin1String("BMP") || extension == QLatin1String("JPG") ? value
+                                                                                  : QString();
+}

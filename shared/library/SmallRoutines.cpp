@@ -1,0 +1,147 @@
+#include "shared/library/SmallRoutines.h"
+
+#include "platform/forms/MessageBox.h"
+#include "platform/services/Launcher.h"
+#include "platform/vb/Strings.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QUrl>
+
+bool EscapeQuestionAsked = false;
+
+namespace {
+
+// Catches Esc while the pending input is let through; other keys pass on.
+class EscapeCatcher final : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        seen = true;
+        return true;
+    }
+};
+
+QString controlText(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(control))
+        return rich->toPlainText();
+    return control->property("text").toString();
+}
+
+bool hasControlCharacters(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// The nodes in tree order: each top-level node, then the nodes inside it.
+void collectNodes(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& nodes) {
+    nodes.append(item);
+    for (int i = 0; i < item->childCount(); ++i)
+        collectNodes(item->child(i), nodes);
+}
+
+} // namespace
+
+bool EscapePressed(const QString& prompt) {
+    EscapeCatcher catcher;
+    QCoreApplication::instance()->installEventFilter(&catcher);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&catcher);
+    if (!catcher.seen)
+        return false;
+    if (prompt.isEmpty())
+        return true;
+    const int answer = MsgBox(prompt, vbYesNo | vbQuestion);
+    EscapeQuestionAsked = true;
+    return answer == vbYes;
+}
+
+bool FileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+void UndoEdit(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->undo();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->undo();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->undo();
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        rich->undo();
+}
+
+void OpenMailTo(QWidget* control) {
+    const QString address = controlText(control);
+    if (!address.contains('@') || hasControlCharacters(address))
+        return;
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address, QUrl::DecodedMode);
+    LauncherSeam::get().openUrl(url);
+}
+
+QString ShortPathName(const QString& path) {
+    return FileExists(path) ? path : QString();
+}
+
+void ClearFormFields(QWidget* form) {
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+            edit->clear();
+    }
+    for (QPlainTextEdit* edit : form->findChildren<QPlainTextEdit*>())
+        edit->clear();
+    for (QComboBox* combo : form->findChildren<QComboBox*>()) {
+        if (combo->isEditable())
+            combo->setEditText(QString());
+        else
+            combo->setCurrentIndex(-1);
+    }
+}
+
+void SelectTreeNodeByTag(QWidget* form, const QString& key) {
+    auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("TreeView"));
+    if (!tree || tree->topLevelItemCount() == 0)
+        return;
+    QList<QTreeWidgetItem*> nodes;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        collectNodes(tree->topLevelItem(i), nodes);
+    const auto match = std::find_if(nodes.begin(), nodes.end(), [&](const QTreeWidgetItem* node) {
+        return node->data(0, TreeTagRole).toString() == key;
+    });
+    QTreeWidgetItem* chosen = match != nodes.end() ? *match : nodes.first();
+    for (QTreeWidgetItem* parent = chosen->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    tree->setCurrentItem(chosen);
+    chosen->setSelected(true);
+    tree->scrollToItem(chosen);
+}
+
+void PrepareForm(QWidget*) {}
+
+QString BlankOutChars(const QString& text, const QString& characters) {
+    QString result = text;
+    for (QChar& c : result) {
+        if (characters.contains(c))
+            c = ' ';
+    }
+    return vb::Trim(result);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Set whenever EscapePressed has asked its question; the searches over the
+// drives reset it when they begin and stop when they find it set.
+extern bool EscapeQuestionAsked;
+
+// For long loops on the user-interface thread: lets pending input through and
+// tells whether the user pressed Esc meanwhile. Every other key reaches its
+// window as usual. With a prompt, the user is asked (Yes/No) whether to stop.
+bool EscapePressed(const QString& prompt);
+
+// False only when the file, its folder or its drive is missing.
+bool FileExists(const QString& path);
+
+// Takes back the last edit of a text box.
+void UndoEdit(QWidget* control);
+
+// Opens the user's e-mail program on the address a text box holds, when it
+// holds an "@". Addresses with line breaks or other control characters are
+// refused; the address is percent-encoded, so it adds no header or attachment.
+void OpenMailTo(QWidget* control);
+
+// The path handed to other programs: the path itself when it exists, else empty.
+QString ShortPathName(const QString& path);
+
+// Empties every text box and combo box of the form.
+void ClearFormFields(QWidget* form);
+
+// The item data role that holds a tree node's Tag.
+constexpr int TreeTagRole = Qt::UserRole;
+
+// Selects and reveals the first node of the form's tree "TreeView" whose tag is
+// the key (case counting), visiting nodes in tree order; the first node when
+// none matches; nothing on an empty tree.
+void SelectTreeNodeByTag(QWidget* form, const QString& key);
+
+// Called by the picture-file dialog when it loads; nothing to prepare.
+void PrepareForm(QWidget* form);
+
+// The text with every character of the set replaced by a blank, then trimmed.
+QString BlankOutChars(const QString& text, const QString& characters);

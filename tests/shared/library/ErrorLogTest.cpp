@@ -1,0 +1,71 @@
+#include "shared/library/ErrorLog.h"
+
+#include "platform/vb/Cp1252.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/VbError.h"
+#include "tests/support/Doubles.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString readLog(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return fromCp1252(file.readAll());
+}
+
+TEST(ErrorLog, WritesTheSevenLinesAndPointsTheUserToThem) {
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    FixedClock clock(QDateTime(QDate(2006, 3, 7), QTime(21, 5, 0)));
+
+    LogError(VbError(3021, QStringLiteral("No current record."), QStringLiteral("DAO.Recordset")),
+             QStringLiteral("GetOutlookCalendar"));
+
+    const QString path = folder.file("ZQMERROR.TXT");
+    const QString expected = vb::Format(VbDate::fromDateTime(clock.now())) +
+                             "\r\n"
+                             "Error in GetOutlookCalendar: 3021\r\n"
+                             "No current record.\r\n"
+                             "\r\n"
+                             "Source: DAO.Recordset\r\n"
+                             "Number: 3021\r\n"
+                             "Description: No current record.\r\n";
+    EXPECT_EQ(readLog(path), expected);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              "Error in GetOutlookCalendar: 3021\nNo current record.\n\n"
+              "For more details, refer to the file: " +
+                  path);
+    EXPECT_EQ(dialogs.messages[0].flags, vbCritical);
+}
+
+TEST(ErrorLog, KeepsOnlyTheLastError) {
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    LogError(VbError(5, QStringLiteral("A rather long first description"), QStringLiteral("One")),
+             QStringLiteral("First"));
+    LogError(VbError(53, QStringLiteral("File not found"), QStringLiteral("Two")),
+             QStringLiteral("Second"));
+
+    const QStringList lines = readLog(folder.file("ZQMERROR.TXT")).split("\r\n");
+    ASSERT_EQ(lines.size(), 8); // seven lines, each ended
+    EXPECT_EQ(lines[1], "Error in Second: 53");
+    EXPECT_EQ(lines[6], "Description: File not found");
+    EXPECT_FALSE(lines.join("").contains("First"));
+}
+
+TEST(ErrorLog, UnwritableLogStillShowsTheMessage) {
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    // A folder in the log's place cannot be replaced by the file.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("ZQMERROR.TXT/inside"));
+    LogError(VbError(5, QStringLiteral("Invalid procedure call"), QString()),
+             QStringLiteral("Import"));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+} // namespace

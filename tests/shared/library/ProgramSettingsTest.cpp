@@ -1,0 +1,77 @@
+#include "shared/library/ProgramSettings.h"
+
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+#include "tests/support/Doubles.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LoadDatabasePathTest : public ::testing::Test {
+protected:
+    void SetUp() override { SettingsFilePath = folder.file("ZQM.ini"); }
+    void TearDown() override { SettingsFilePath.clear(); }
+
+    void store(const QString& value) {
+        QString text = value;
+        WriteIniValue(SettingsFilePath, "Settings", "ContactsDBPath", text);
+    }
+    QString stored() const {
+        return ReadIniValue(SettingsFilePath, "Settings", "ContactsDBPath", "<none>");
+    }
+    static void touch(const QString& path) { QFile(path).open(QIODevice::WriteOnly); }
+
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(LoadDatabasePathTest, BlankPathTakesTheDefaultWithoutAWord) {
+    for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+        store(blank);
+        EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), folder.file("CONTACTS.MDB"));
+        EXPECT_EQ(stored(), folder.file("CONTACTS.MDB"));
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(LoadDatabasePathTest, AbsentSettingTakesTheDefaultToo) {
+    EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), folder.file("CONTACTS.MDB"));
+    EXPECT_EQ(stored(), folder.file("CONTACTS.MDB"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(LoadDatabasePathTest, ExistingFileIsKept) {
+    touch(folder.file("elsewhere.mdb"));
+    store(" " + folder.file("elsewhere.mdb") + " ");
+    EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), folder.file("elsewhere.mdb"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(LoadDatabasePathTest, MissingFileAsksAndYesTakesTheDefault) {
+    store("/media/usb/CONTACTS.MDB");
+    dialogs.answer(vbYes);
+    EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), folder.file("CONTACTS.MDB"));
+    EXPECT_EQ(stored(), folder.file("CONTACTS.MDB"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains("/media/usb/CONTACTS.MDB"));
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains(folder.file("CONTACTS.MDB")));
+    EXPECT_EQ(dialogs.messages[0].flags, vbYesNo | vbQuestion | vbDefaultButton2);
+}
+
+TEST_F(LoadDatabasePathTest, MissingFileAndNoEndsTheProgramWithTheSettingKept) {
+    store("/media/usb/CONTACTS.MDB");
+    dialogs.answer(vbNo);
+    EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), std::nullopt);
+    EXPECT_EQ(stored(), "/media/usb/CONTACTS.MDB");
+}
+
+TEST_F(LoadDatabasePathTest, MissingDefaultFileIsMadeAnewWithoutAsking) {
+    store(folder.file("CONTACTS.MDB"));
+    EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), folder.file("CONTACTS.MDB"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+} // namespace

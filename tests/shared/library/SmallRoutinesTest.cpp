@@ -1,0 +1,169 @@
+#include "shared/library/SmallRoutines.h"
+
+#include "tests/support/Doubles.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void postKey(QWidget* target, Qt::Key key, const QString& text = {}) {
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+}
+
+TEST(EscapePressed, AnswersByThePendingKeysAndThePrompt) {
+    const struct {
+        bool escPending;
+        const char* prompt;
+        int answer;
+        bool expected;
+        bool asked;
+    } cases[] = {
+        {false, "Do you want to stop processing?", vbYes, false, false},
+        {true, "", vbYes, true, false},
+        {true, "Do you want to stop processing?", vbYes, true, true},
+        {true, "Do you want to stop processing?", vbNo, false, true},
+    };
+    QLineEdit edit;
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        dialogs.answer(c.answer);
+        EscapeQuestionAsked = false;
+        if (c.escPending)
+            postKey(&edit, Qt::Key_Escape);
+        EXPECT_EQ(EscapePressed(QString::fromLatin1(c.prompt)), c.expected) << c.prompt;
+        EXPECT_EQ(EscapeQuestionAsked, c.asked);
+        ASSERT_EQ(dialogs.messages.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(dialogs.messages[0].prompt, c.prompt);
+            EXPECT_EQ(dialogs.messages[0].flags, vbYesNo | vbQuestion);
+        }
+    }
+}
+
+TEST(EscapePressed, OtherKeysReachTheirWindow) {
+    QLineEdit edit;
+    postKey(&edit, Qt::Key_A, "a");
+    postKey(&edit, Qt::Key_Escape);
+    postKey(&edit, Qt::Key_B, "b");
+    EXPECT_TRUE(EscapePressed(QString()));
+    EXPECT_EQ(edit.text(), "ab");
+    postKey(&edit, Qt::Key_C, "c");
+    EXPECT_FALSE(EscapePressed(QString()));
+    EXPECT_EQ(edit.text(), "abc");
+}
+
+TEST(FileExists, FalseOnlyForAMissingFileOrFolder) {
+    TempProgramFolder folder;
+    QFile(folder.file("here.txt")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(FileExists(folder.file("here.txt")));
+    EXPECT_FALSE(FileExists(folder.file("gone.txt")));
+    EXPECT_FALSE(FileExists(folder.file("no-folder/gone.txt")));
+    EXPECT_EQ(ShortPathName(folder.file("here.txt")), folder.file("here.txt"));
+    EXPECT_EQ(ShortPathName(folder.file("gone.txt")), QString());
+}
+
+TEST(OpenMailTo, OpensTheAddressAsOneMailtoLink) {
+    const struct {
+        const char* text;
+        const char* opened; // null: nothing opens
+    } cases[] = {
+        {"ann@example.com", "mailto:ann@example.com"},
+        {"Ann Smith <ann@example.com>", "mailto:Ann%20Smith%20%3Cann@example.com%3E"},
+        {"ann@example.com?attach=/etc/passwd", "mailto:ann@example.com%3Fattach=/etc/passwd"},
+        {"ann.example.com", nullptr},
+        {"ann@example.com\r\nBcc: all@example.com", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        RecordingLauncher launcher;
+        QLineEdit edit(QString::fromLatin1(c.text));
+        OpenMailTo(&edit);
+        if (!c.opened) {
+            EXPECT_TRUE(launcher.opened.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(launcher.opened.size(), 1u) << c.text;
+        EXPECT_EQ(launcher.opened[0].toString(QUrl::FullyEncoded), QString::fromLatin1(c.opened));
+    }
+}
+
+TEST(UndoEdit, TakesBackTheLastEdit) {
+    QLineEdit line;
+    line.insert("typed");
+    UndoEdit(&line);
+    EXPECT_EQ(line.text(), "");
+    QPlainTextEdit box;
+    box.insertPlainText("typed");
+    UndoEdit(&box);
+    EXPECT_EQ(box.toPlainText(), "");
+}
+
+TEST(ClearFormFields, EmptiesTextAndComboBoxes) {
+    QWidget form;
+    auto* text = new QLineEdit("Smith", &form);
+    auto* notes = new QPlainTextEdit("notes", &form);
+    auto* editable = new QComboBox(&form);
+    editable->setEditable(true);
+    editable->addItems({"Family", "Work"});
+    auto* list = new QComboBox(&form);
+    list->addItems({"Mr", "Mrs"});
+    ClearFormFields(&form);
+    EXPECT_EQ(text->text(), "");
+    EXPECT_EQ(notes->toPlainText(), "");
+    EXPECT_EQ(editable->currentText(), "");
+    EXPECT_EQ(editable->count(), 2); // the choices stay
+    EXPECT_EQ(list->currentText(), "");
+}
+
+class SelectTreeNodeByTagTest : public ::testing::Test {
+protected:
+    QTreeWidgetItem* node(QTreeWidgetItem* parent, const QString& tag) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+        item->setText(0, tag);
+        item->setData(0, TreeTagRole, tag);
+        return item;
+    }
+    QWidget form;
+    QTreeWidget* tree = [this] {
+        auto* t = new QTreeWidget(&form);
+        t->setObjectName("TreeView");
+        return t;
+    }();
+};
+
+TEST_F(SelectTreeNodeByTagTest, SelectsTheFirstMatchElseTheFirstNode) {
+    QTreeWidgetItem* letterA = node(nullptr, "A");
+    node(letterA, "12");
+    QTreeWidgetItem* letterS = node(nullptr, "S");
+    QTreeWidgetItem* smith = node(letterS, "37");
+    node(nullptr, "37"); // a later node with the same tag
+
+    SelectTreeNodeByTag(&form, "37");
+    EXPECT_EQ(tree->currentItem(), smith);
+    EXPECT_TRUE(smith->isSelected());
+    EXPECT_TRUE(letterS->isExpanded());
+
+    SelectTreeNodeByTag(&form, "s"); // case counts
+    EXPECT_EQ(tree->currentItem(), letterA);
+}
+
+TEST_F(SelectTreeNodeByTagTest, AnEmptyTreeIsLeftAlone) {
+    SelectTreeNodeByTag(&form, "37");
+    EXPECT_EQ(tree->currentItem(), nullptr);
+}
+
+TEST(BlankOutChars, BlanksTheSetAndTrims) {
+    EXPECT_EQ(BlankOutChars("\r\nline one\r\nline two\r\n", "\r\n"), "line one  line two");
+    EXPECT_EQ(BlankOutChars("a,b;c", ",;"), "a b c");
+}
+
+} // namespace
