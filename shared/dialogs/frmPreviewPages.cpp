@@ -41,7 +41,8 @@ void colourBox(QLineEdit* box, int paletteIndex) {
 
 } // namespace
 
-frmPreviewPages::frmPreviewPages(QWidget* parent) : QDialog(parent) {
+frmPreviewPages::frmPreviewPages(QWidget* parent)
+    : QDialog(parent), openingFirst_(FirstPrintPage), openingLast_(LastPrintPage) {
     setWindowTitle(QStringLiteral("Set Pages"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsToPixels(3150), twipsToPixels(1470));
@@ -100,7 +101,10 @@ void frmPreviewPages::CMD_OK_Click() {
     accept();
 }
 
+// The range stays as it was before the dialog opened, so nothing is printed.
 void frmPreviewPages::CDM_Cancel_Click() {
+    FirstPrintPage = openingFirst_;
+    LastPrintPage = openingLast_;
     reject();
 }
 

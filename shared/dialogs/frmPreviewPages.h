@@ -36,4 +36,7 @@ protected:
 private:
     void boxEntered(QLineEdit* box);
     void boxLeft(QLineEdit* box);
+
+    short openingFirst_;
+    short openingLast_;
 };

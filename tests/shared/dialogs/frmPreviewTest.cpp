@@ -56,6 +56,7 @@ protected:
         QTimer::singleShot(0, [&] {
             auto* window = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);
+            QApplication::setActiveWindow(window);
             inWindow(*window);
             if (window->isVisible())
                 window->cmdExit->click();
@@ -68,6 +69,7 @@ protected:
         QTimer::singleShot(0, [answer] {
             auto* dialog = qobject_cast<frmPreviewPages*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            QApplication::setActiveWindow(dialog);
             answer(*dialog);
         });
     }
@@ -190,16 +192,13 @@ TEST_F(PreviewWindowTest, PageRangeDialogPrintsTheChosenRange) {
         w.cmdSetup->click();
         EXPECT_EQ(printed(), (Docs{{2}}));
 
-        onPagesDialog([](frmPreviewPages& d) { d.CMD_OK->click(); }); // the same range
-        w.cmdSetup->click();
-        EXPECT_EQ(printer().documents.size(), 1u);
-
-        onPagesDialog([](frmPreviewPages& d) {
-            d.OPT_Pages[0]->setChecked(true);
-            d.CMD_OK->click();
-        });
+        onPagesDialog([](frmPreviewPages& d) { d.CMD_OK->click(); }); // All
         w.cmdSetup->click();
         EXPECT_EQ(printed(), (Docs{{2}, {1, 2, 3}}));
+
+        onPagesDialog([](frmPreviewPages& d) { d.CMD_OK->click(); }); // All again: the same range
+        w.cmdSetup->click();
+        EXPECT_EQ(printer().documents.size(), 2u);
     });
 }
 
@@ -237,7 +236,6 @@ TEST_F(PreviewWindowTest, LeavingABoxBringsAPageBeyondTheReportBackToTheLastPage
 
 TEST_F(PreviewWindowTest, PagingKeysGoToTheScrollBars) {
     preview(2, [](frmPreview& w) {
-        w.activateWindow();
         w.txtPage->setFocus();
         QTest::keyClick(w.txtPage, Qt::Key_PageDown);
         EXPECT_EQ(QApplication::focusWidget(), w.VScroll1);
