@@ -9,6 +9,8 @@
 
 #include "platform/vb/VbError.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace dao {
@@ -139,19 +141,16 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
 
 void RecordsetData::load() {
     rows.clear();
+    values.clear();
     CachedStatement statement = connection().prepare(sql);
     statement.bind(params);
     sqlite3_stmt* s = statement.get();
     const int first = hasRowIds ? 1 : 0;
     const std::size_t count = columns.size();
     while (statement.step() == SQLITE_ROW) {
-        Row row;
-        row.values.reserve(count);
-        if (hasRowIds)
-            row.rowid = sqlite3_column_int64(s, 0);
+        rows.push_back({hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0});
         for (std::size_t i = 0; i < count; ++i)
-            row.values.push_back(readColumn(s, int(i) + first, columns[i].type));
-        rows.push_back(std::move(row));
+            values.push_back(readColumn(s, int(i) + first, columns[i].type));
     }
     pos = rows.empty() ? 0 : -1;
     maxVisited = -1;
@@ -176,19 +175,24 @@ void RecordsetData::requireOpen() const {
 
 int RecordsetData::columnIndex(const QString& name) const {
     requireOpen();
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const QString& column = columns[i].name;
+        // Case folding keeps the length, so only names as long can match; most
+        // names come spelled as the column is, which compares fastest.
+        if (column.size() == name.size() &&
+            (column == name || column.compare(name, Qt::CaseInsensitive) == 0))
             return int(i);
+    }
     raise(3265, describe(3265));
 }
 
-const RecordsetData::Row& RecordsetData::currentRow() const {
+qsizetype RecordsetData::currentRow() const {
     requireOpen();
     if (pos < 0 || pos >= qsizetype(rows.size()))
         noCurrentRecord();
     if (rows[std::size_t(pos)].deleted)
         raise(3167, QStringLiteral("Record is deleted."));
-    return rows[std::size_t(pos)];
+    return pos;
 }
 
 void RecordsetData::moveTo(qsizetype index) {
@@ -290,8 +294,7 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
     CachedStatement test =
         c.prepare(QStringLiteral("SELECT (%1) FROM (SELECT %2)").arg(condition, names.join(u',')));
     for (qsizetype i = from; inRange(i); i += step) {
-        const Row& row = rows[std::size_t(i)];
-        if (row.deleted)
+        if (rows[std::size_t(i)].deleted)
             continue;
         sqlite3_reset(test.get());
         for (std::size_t k = 0; k < criteriaParams.size(); ++k)
@@ -299,7 +302,7 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
         for (std::size_t k = 0; k < columns.size(); ++k)
             test.bind(sqlite3_bind_parameter_index(
                           test.get(), QStringLiteral(":c%1").arg(k).toUtf8().constData()),
-                      row.values[k]);
+                      valuesOf(i)[k]);
         if (test.step() == SQLITE_ROW && sqlite3_column_int(test.get(), 0) != 0)
             return i;
     }
@@ -398,7 +401,8 @@ void Recordset::AddNew() {
 void Recordset::Edit() {
     RecordsetData& d = data();
     d.requireWritable();
-    d.buffer = d.currentRow().values;
+    const Value* current = d.valuesOf(d.currentRow());
+    d.buffer.assign(current, current + d.columns.size());
     d.changed.assign(d.columns.size(), false);
     d.editMode = kEditInProgress;
 }
@@ -430,14 +434,12 @@ void Recordset::Update() {
             insert.step();
         }
         const bool atEnd = d.pos >= qsizetype(d.rows.size());
-        RecordsetData::Row row;
-        row.rowid = sqlite3_last_insert_rowid(c.handle());
-        row.added = true;
-        row.values = std::move(d.buffer);
+        const std::int64_t rowid = sqlite3_last_insert_rowid(c.handle());
         for (std::size_t i = 0; i < d.columns.size(); ++i)
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
-                row.values[i] = Value(row.rowid);
-        d.rows.push_back(std::move(row));
+                d.buffer[i] = Value(rowid);
+        d.rows.push_back({rowid, false, true});
+        std::move(d.buffer.begin(), d.buffer.end(), std::back_inserter(d.values));
         ++d.liveAddedBeyond;
         d.lastModified = qsizetype(d.rows.size()) - 1;
         if (atEnd)
@@ -454,7 +456,7 @@ void Recordset::Update() {
             if (sqlite3_changes(c.handle()) == 0)
                 raise(3167, QStringLiteral("Record is deleted."));
         }
-        row.values = std::move(d.buffer);
+        std::move(d.buffer.begin(), d.buffer.end(), d.valuesOf(d.pos));
         d.lastModified = d.pos;
     }
     d.buffer.clear();
@@ -472,7 +474,7 @@ void Recordset::CancelUpdate() {
 void Recordset::Delete() {
     RecordsetData& d = data();
     d.requireWritable();
-    RecordsetData::Row& row = const_cast<RecordsetData::Row&>(d.currentRow());
+    RecordsetData::Row& row = d.rows[std::size_t(d.currentRow())];
     {
         CachedStatement remove = d.connection().prepare(
             QStringLiteral("DELETE FROM %1 WHERE _rowid_=?").arg(quoteName(d.table)));
@@ -558,6 +560,7 @@ void Recordset::Close() {
     if (data_) {
         data_->open = false;
         data_->rows.clear();
+        data_->values.clear();
     }
 }
 
@@ -583,7 +586,7 @@ Value FieldRef::Value() const {
     RecordsetData& d = *data_;
     d.requireOpen();
     if (d.editMode == kNoEdit)
-        return d.currentRow().values[std::size_t(column_)];
+        return d.valuesOf(d.currentRow())[column_];
     const RecordsetData::Column& c = d.columns[std::size_t(column_)];
     if (d.editMode == kAddInProgress && c.field.isAutoIncrement() &&
         !d.changed[std::size_t(column_)]) {

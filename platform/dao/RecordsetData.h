@@ -17,8 +17,8 @@ public:
         Field field;  // the table's field behind the column, when there is one
         bool fromTable = false;
     };
+    // What the recordset keeps of each row besides its values.
     struct Row {
-        std::vector<Value> values;
         std::int64_t rowid = 0;
         bool deleted = false;
         bool added = false;
@@ -31,7 +31,11 @@ public:
     Connection& connection() const;
     void requireOpen() const;
     int columnIndex(const QString& name) const; // 3265 when absent
-    const Row& currentRow() const;              // 3021 / 3167
+    qsizetype currentRow() const;               // 3021 / 3167
+    Value* valuesOf(qsizetype row) { return values.data() + row * qsizetype(columns.size()); }
+    const Value* valuesOf(qsizetype row) const {
+        return values.data() + row * qsizetype(columns.size());
+    }
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step) const;
     void requireWritable() const;
@@ -47,6 +51,7 @@ public:
     QString table; // the one table behind the rows
     std::vector<Column> columns;
     std::vector<Row> rows;
+    std::vector<Value> values; // row after row, one per column
     qsizetype pos = -1;
     qsizetype maxVisited = -1;
     int liveVisited = 0;

@@ -145,6 +145,52 @@ TEST_F(RecordsetTest, FindWithCriteriaMovesOrReportsNoMatch) {
     }
 }
 
+TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
+    dao::Recordset rs = db.OpenRecordset(
+        "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B FROM [KINDS] ORDER BY [ID]",
+        dao::dbOpenSnapshot);
+    struct Case {
+        const char* name;
+        int column; // -1: no such column
+    };
+    const Case cases[] = {{"a", 0},   {"A", 0}, {"AB", 1},   {"aB", 1}, {"AB2", 2},
+                          {"ab2", 2}, {"b", 3}, {"ABC", -1}, {"", -1},  {"AB ", -1}};
+    for (const Case& c : cases) {
+        if (c.column < 0)
+            EXPECT_EQ(errorOf([&] { rs.Fields(c.name); }), 3265) << c.name;
+        else
+            EXPECT_EQ(rs.Fields(c.name).Name(), rs.Fields(c.column).Name()) << c.name;
+    }
+}
+
+TEST_F(RecordsetTest, ValuesStayWithTheirRowsThroughEditsAdditionsAndDeletions) {
+    dao::Recordset rs =
+        db.OpenRecordset("SELECT [ID],[NAME],[SHORTNUM] FROM [KINDS] ORDER BY [ID]");
+    rs.MoveNext();
+    rs.Edit();
+    rs.setValue("NAME", "BRAVO");
+    rs.setValue("SHORTNUM", 7);
+    rs.Update();
+    rs.AddNew();
+    rs.setValue("NAME", "echo");
+    rs.Update();
+    rs.MoveNext();
+    rs.Delete();
+
+    auto rowsOf = [](dao::Recordset& r) {
+        QStringList seen;
+        for (r.MoveFirst(); !r.isEOF(); r.MoveNext())
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(r["ID"].toString(), r["NAME"].toString(), r["SHORTNUM"].toString());
+        return seen.join(u',');
+    };
+    EXPECT_EQ(rowsOf(rs), "1 alpha 0,2 BRAVO 7,4 delta 0,5 echo 0");
+    rs.MovePrevious();
+    EXPECT_EQ(rs["NAME"].toString(), "echo");
+    rs.Requery();
+    EXPECT_EQ(rowsOf(rs), "1 alpha 0,2 BRAVO 7,4 delta 0,5 echo 0");
+}
+
 TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
     dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS]", dao::dbOpenDynaset);
     db.Execute("DELETE * FROM [KINDS] WHERE [ID]>1");
