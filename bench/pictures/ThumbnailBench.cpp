@@ -1,0 +1,66 @@
+#include "shared/pictures/frmThumbs.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPictures = 300;
+constexpr int kDistinct = 10;
+
+// 300 photographs of 3000 x 2000 pixels: ten different gradients with
+// shapes, each saved as a JPEG, copied to make up the number.
+const QStringList& pictures() {
+    static QTemporaryDir dir;
+    static QStringList files;
+    if (!files.isEmpty())
+        return files;
+    for (int i = 0; i < kDistinct; ++i) {
+        QImage image(3000, 2000, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 3000, 2000);
+        gradient.setColorAt(0, QColor::fromHsv(i * 36, 200, 230));
+        gradient.setColorAt(1, QColor::fromHsv((i * 36 + 120) % 360, 180, 90));
+        painter.fillRect(image.rect(), gradient);
+        for (int k = 0; k < 40; ++k) {
+            painter.setBrush(QColor::fromHsv((k * 47 + i * 13) % 360, 160, 200));
+            painter.drawEllipse(QPoint((k * 331 + i * 97) % 3000, (k * 197 + i * 61) % 2000),
+                                120 + k * 5, 90 + k * 3);
+        }
+        painter.end();
+        image.save(dir.filePath(QStringLiteral("photo%1.jpg").arg(i)), "JPG", 90);
+    }
+    for (int i = 0; i < kPictures; ++i) {
+        const QString file = dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+        QFile::copy(dir.filePath(QStringLiteral("photo%1.jpg").arg(i % kDistinct)), file);
+        files << file;
+    }
+    return files;
+}
+
+// One thread: the figure is thumbnails a second per core.
+void ThumbnailsOf300Photographs(benchmark::State& state) {
+    const QStringList& files = pictures();
+    for (auto _ : state) {
+        for (const QString& file : files)
+            benchmark::DoNotOptimize(DrawThumbnail(file));
+    }
+    state.SetItemsProcessed(state.iterations() * files.size());
+}
+BENCHMARK(ThumbnailsOf300Photographs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

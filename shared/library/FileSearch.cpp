@@ -1,0 +1,151 @@
+#include "shared/library/FileSearch.h"
+
+#include "shared/library/SmallRoutines.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <sys/stat.h>
+
+QString SearchFileName;
+bool FileFound = false;
+bool StopRequested = false;
+
+namespace {
+
+const QString kStopPrompt = QStringLiteral("Do you want to stop processing?");
+
+bool isPseudoFileSystem(const QByteArray& type) {
+    static const QList<QByteArray> pseudo = {
+        "proc",    "sysfs",    "devtmpfs",    "devpts",   "cgroup", "cgroup2", "securityfs",
+        "debugfs", "tracefs",  "pstore",      "bpf",      "autofs", "mqueue",  "hugetlbfs",
+        "fusectl", "configfs", "binfmt_misc", "efivarfs", "nsfs",   "overlay", "squashfs"};
+    return pseudo.contains(type);
+}
+
+bool isNetworkFileSystem(const QByteArray& type) {
+    static const QList<QByteArray> network = {"nfs",   "nfs4",  "cifs",       "smb3",
+                                              "smbfs", "sshfs", "fuse.sshfs", "9p",
+                                              "afs",   "ceph",  "glusterfs"};
+    return network.contains(type);
+}
+
+bool isMemoryFileSystem(const QByteArray& type) {
+    return type == "tmpfs" || type == "ramfs";
+}
+
+bool isOpticalFileSystem(const QByteArray& type) {
+    return type == "iso9660" || type == "udf";
+}
+
+bool isFixed(const QStorageInfo& volume) {
+    const QByteArray type = volume.fileSystemType();
+    return volume.isValid() && volume.isReady() && !isPseudoFileSystem(type) &&
+           !isNetworkFileSystem(type) && !isMemoryFileSystem(type) && !isOpticalFileSystem(type);
+}
+
+class MountedVolumes final : public VolumeList {
+public:
+    QStringList allVolumes() override {
+        QStringList roots;
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+            if (!isPseudoFileSystem(volume.fileSystemType()))
+                roots << volume.rootPath();
+        }
+        return roots;
+    }
+    QStringList fixedVolumes() override {
+        QStringList roots;
+        for (QString root : allVolumes()) {
+            if (GetDriveDescription(root) == QLatin1String("Fixed Drive"))
+                roots << root;
+        }
+        return roots;
+    }
+};
+
+// The device a folder lives on, so the walk stays on its own volume.
+dev_t deviceOf(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_dev : 0;
+}
+
+// Lets input through every few milliseconds rather than after every entry,
+// so a walk over a whole disk is not slowed by the event loop.
+QElapsedTimer sinceLastLook;
+
+bool stopAsked() {
+    if (sinceLastLook.isValid() && sinceLastLook.elapsed() < 50)
+        return false;
+    sinceLastLook.start();
+    if (!EscapePressed(kStopPrompt))
+        return false;
+    StopRequested = true;
+    return true;
+}
+
+double walk(const QString& folder, dev_t device, const QString& pattern, int& foundCount,
+            int& folderCount) {
+    QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList subfolders;
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink() && deviceOf(entry.filePath()) == device) {
+            subfolders << entry.filePath();
+            ++folderCount;
+        }
+        if (stopAsked())
+            return 0;
+    }
+    const QFileInfoList matches =
+        dir.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                          QDir::Name | QDir::IgnoreCase);
+    if (!matches.isEmpty()) {
+        ++foundCount;
+        FileFound = true;
+        SearchFileName = matches.first().filePath();
+        return static_cast<double>(matches.first().size());
+    }
+    for (const QString& subfolder : subfolders) {
+        const double size = walk(subfolder, device, pattern, foundCount, folderCount);
+        if (FileFound || StopRequested)
+            return size;
+    }
+    return 0;
+}
+
+} // namespace
+
+template <> VolumeList& VolumeSeam::defaultInstance() {
+    static MountedVolumes volumes;
+    return volumes;
+}
+
+QString GetDriveDescription(QString& drive) {
+    if (!drive.endsWith('/'))
+        drive += '/';
+    const QStorageInfo volume(drive);
+    if (!volume.isValid() || QDir::cleanPath(volume.rootPath()) != QDir::cleanPath(drive))
+        return QStringLiteral("Drive Doesn't Exist");
+    const QByteArray type = volume.fileSystemType();
+    if (isNetworkFileSystem(type))
+        return QStringLiteral("Remote Drive");
+    if (isOpticalFileSystem(type))
+        return QStringLiteral("CD-ROM");
+    if (isMemoryFileSystem(type))
+        return QStringLiteral("RAM Disk");
+    if (isFixed(volume))
+        return QStringLiteral("Fixed Drive");
+    return QStringLiteral("Removable Drive");
+}
+
+double FindFilesInFolders(QString& folder, const QString& pattern, int& foundCount,
+                          int& folderCount) {
+    if (!folder.endsWith('/'))
+        folder += '/';
+    sinceLastLook.invalidate();
+    return walk(folder, deviceOf(folder), pattern, foundCount, folderCount);
+}

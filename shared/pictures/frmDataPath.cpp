@@ -1,0 +1,612 @@
+#include "shared/pictures/frmDataPath.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/CommonDialogs.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/Twips.h"
+#include "platform/services/Launcher.h"
+#include "platform/services/ProgramFolder.h"
+#include "shared/dialogs/frmModuleInformation.h"
+#include "shared/library/FileSearch.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+#include "shared/pictures/DataPathModes.h"
+#include "shared/pictures/PictureAlbum.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+QString SelectedFilePath;
+
+namespace {
+
+constexpr long kDesignBackColour = 0xE0E0E0;
+constexpr double kButtonWidth = 1095;
+constexpr double kButtonHeight = 700;
+constexpr int kSlideListSize = 5001; // entries 1 to 5000; entry 0 unused
+
+// Image editors of the desktop, tried in this order.
+const QStringList kImageEditors = {"pinta", "kolourpaint", "mtpaint", "gimp", "krita"};
+
+void place(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                   twipsToPixels(height));
+}
+
+double widthOf(const QWidget* w) {
+    return pixelsToTwips(w->width());
+}
+double heightOf(const QWidget* w) {
+    return pixelsToTwips(w->height());
+}
+
+bool isDefaultPicture(const QString& path, Qt::CaseSensitivity cs) {
+    return path.compare(programFile(QStringLiteral("DefaultS.jpg")), cs) == 0 ||
+           path.compare(programFile(QStringLiteral("DefaultL.jpg")), cs) == 0;
+}
+
+bool isShownPicture(const QString& path) {
+    const QString extension = path.right(3).toUpper();
+    return extension == QLatin1String("BMP") || extension == QLatin1String("JPG") ||
+           extension == QLatin1String("GIF");
+}
+
+QString fileNameOf(const QString& path) {
+    return path.mid(std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, const QString& text,
+                           QStyle::StandardPixmap icon, const char* tip) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setToolTip(QString::fromLatin1(tip));
+    button->resize(twipsToPixels(kButtonWidth), twipsToPixels(kButtonHeight));
+    return button;
+}
+
+QLabel* boldLabel(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmDataPath"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" Select Picture or Sound File as appropriate"));
+    resize(twipsToPixels(8220), twipsToPixels(6060));
+    setAutoFillBackground(true);
+
+    panInfo1 = new QFrame(this);
+    panInfo1->setFrameShape(QFrame::Panel);
+    panInfo1->setFrameShadow(QFrame::Raised);
+    SSPanel2 = new QLabel(panInfo1);
+    SSPanel2->setFrameShape(QFrame::Panel);
+    SSPanel2->setFrameShadow(QFrame::Sunken);
+    SSPanel2->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
+    SSPanel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(SSPanel2, 60, 60, 1000, 465);
+
+    lblTitle[0] = boldLabel(this, "lblTitle0", QStringLiteral("Current Path"));
+    lblTitle[1] = boldLabel(this, "lblTitle1", QStringLiteral("Selected Path"));
+    lblCurrentPath = boldLabel(this, "lblCurrentPath");
+    lblSelectedPath = boldLabel(this, "lblSelectedPath");
+    for (QLabel* label : {lblCurrentPath, lblSelectedPath})
+        label->setWordWrap(true);
+    place(lblTitle[0], 100, 650, 1500, 300);
+    place(lblTitle[1], 100, 1000, 1500, 300);
+    place(lblCurrentPath, 1700, 650, 6000, 330);
+    place(lblSelectedPath, 1700, 1000, 6000, 330);
+
+    const RecordPicture pair = AddRecordPicture(this);
+    picImage = pair.picImage;
+    picHidden = pair.picHidden;
+    picImage->setCursor(Qt::PointingHandCursor);
+    picImage->setToolTip(QStringLiteral(" Double Click to Edit "));
+    picImage->setAutoFillBackground(true);
+    picImage->setFocusPolicy(Qt::ClickFocus);
+    picImage->installEventFilter(this);
+
+    txtCaption = new QPlainTextEdit(this);
+    txtCaption->setObjectName(QStringLiteral("txtCaption"));
+    txtCaption->setReadOnly(true);
+    txtCaption->setFrameShape(QFrame::NoFrame);
+    txtCaption->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    txtCaption->hide();
+
+    cmdTransfer = pictureButton(this, "cmdTransfer", QStringLiteral("Transfer"),
+                                QStyle::SP_FileDialogNewFolder,
+                                " Transfer picture to Velmo Reference Folder ");
+    cmdInfo =
+        pictureButton(this, "cmdInfo", QStringLiteral("Info"), QStyle::SP_MessageBoxInformation,
+                      " Displays relevant information on this module ");
+    cmdAutoSearch =
+        pictureButton(this, "cmdAutoSearch", QStringLiteral("Find"), QStyle::SP_DriveHDIcon, "");
+    cmdSearch = pictureButton(this, "cmdSearch", QStringLiteral("Browse"), QStyle::SP_DirOpenIcon,
+                              " Search for a Picture ");
+    cmdRemove = pictureButton(this, "cmdRemove", QStringLiteral("Remove"), QStyle::SP_TrashIcon,
+                              "Remove this picture ");
+    cmdApply = pictureButton(this, "cmdApply", QStringLiteral("Apply"),
+                             QStyle::SP_DialogApplyButton, " Apply this picture selection ");
+    cmdSound = pictureButton(this, "cmdSound", QStringLiteral("Play"), QStyle::SP_MediaPlay,
+                             " Plays sound ");
+    cmdSound->hide();
+
+    fraAutoSearch = new QGroupBox(this);
+    fraAutoSearch->setObjectName(QStringLiteral("fraAutoSearch"));
+    fraAutoSearch->setToolTip(
+        QStringLiteral(" Select a Start drive to speed up the picture search "));
+    Label1 = new QLabel(QStringLiteral("Auto Search Start Drive"), fraAutoSearch);
+    Drive1 = new QComboBox(fraAutoSearch);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->addItems(VolumeSeam::get().allVolumes());
+    place(fraAutoSearch, 0, 0, 2600, kButtonHeight);
+    place(Label1, 60, 30, 2480, 240);
+    place(Drive1, 60, 300, 2480, 330);
+    fraAutoSearch->hide();
+
+    cmdColor = new QPushButton(this);
+    cmdColor->setObjectName(QStringLiteral("cmdColor"));
+    cmdColor->setToolTip(QStringLiteral(" Change Page Colour "));
+    cmdColor->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+    place(cmdColor, 0, 0, 375, 285);
+
+    lblInfo = boldLabel(this, "lblInfo");
+    lblInfo->hide();
+    CommonDialog1 = new CommonDialog(this);
+
+    panSlide = new QFrame(this);
+    panSlide->setFrameShape(QFrame::Panel);
+    panSlide->setFrameShadow(QFrame::Raised);
+    place(panSlide, 0, 0, 3705, 465);
+    cmdNext = new QPushButton(QStringLiteral("\u25B6"), panSlide);
+    cmdPrevious = new QPushButton(QStringLiteral("\u25C0"), panSlide);
+    cmdAuto = new QPushButton(QStringLiteral("Stop"), panSlide);
+    place(cmdNext, 90, 45, 555, 375);
+    place(cmdPrevious, 660, 45, 555, 375);
+    place(cmdAuto, 1230, 45, 765, 375);
+    cmdNext->setEnabled(false);
+    cmdPrevious->setEnabled(false);
+    lblNum = new QLabel(panSlide);
+    place(lblNum, 2760, 60, 885, 255);
+    lblNum->setAlignment(Qt::AlignCenter);
+    lblNum->setFrameShape(QFrame::Box);
+    lblNum->setStyleSheet(QStringLiteral("background: white; color: blue; font-weight: bold"));
+    panSlide->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(5000);
+    Picture1 = new PictureBox(this);
+    Picture1->hide();
+
+    connect(cmdSearch, &QToolButton::clicked, this, &frmDataPath::cmdSearch_Click);
+    connect(cmdApply, &QToolButton::clicked, this, &frmDataPath::cmdApply_Click);
+    connect(cmdRemove, &QToolButton::clicked, this, &frmDataPath::cmdRemove_Click);
+    connect(cmdInfo, &QToolButton::clicked, this, &frmDataPath::cmdInfo_Click);
+    connect(cmdColor, &QPushButton::clicked, this, &frmDataPath::cmdColor_Click);
+    connect(cmdTransfer, &QToolButton::clicked, this, &frmDataPath::cmdTransfer_Click);
+    connect(cmdAutoSearch, &QToolButton::clicked, this, &frmDataPath::cmdAutoSearch_Click);
+    connect(Timer1, &QTimer::timeout, this, &frmDataPath::Timer1_Timer);
+    connect(cmdNext, &QPushButton::clicked, this, &frmDataPath::cmdNext_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmDataPath::cmdPrevious_Click);
+    connect(cmdAuto, &QPushButton::clicked, this, &frmDataPath::cmdAuto_Click);
+
+    // Load: the colour, then the caller's file.
+    bool isNumber = false;
+    const long colour = ReadIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                     QStringLiteral("FileBackColour"), QString())
+                            .toLong(&isNumber);
+    setBackColour(isNumber ? colour : kDesignBackColour);
+    callerFile_ = SelectedFilePath;
+    const bool realFile =
+        !SelectedFilePath.isEmpty() && !isDefaultPicture(SelectedFilePath, Qt::CaseSensitive);
+    if (realFile)
+        lblSelectedPath->setText(SelectedFilePath);
+    cmdApply->setEnabled(realFile);
+    cmdTransfer->setVisible(realFile);
+    Picture1->setLeft(100);
+    Picture1->setTop(300);
+    Picture1->setWidth(1500);
+    Picture1->setHeight(1500);
+}
+
+void frmDataPath::setCurrentFile(const QString& path) {
+    const QString shown = path.trimmed().isEmpty() ? QString() : path;
+    lblCurrentPath->setText(shown);
+    lblSelectedPath->setText(shown);
+}
+
+void frmDataPath::setViewerMode(const QString& path) {
+    lblCurrentPath->setText(path);
+    setWindowTitle(QString());
+    lblInfo->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdApply, cmdSearch, cmdRemove, cmdTransfer,
+                                                      cmdAutoSearch, picImage})
+        w->setEnabled(false);
+}
+
+double frmDataPath::innerWidth() const {
+    return pixelsToTwips(width());
+}
+double frmDataPath::innerHeight() const {
+    return pixelsToTwips(height());
+}
+
+void frmDataPath::setBackColour(long colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colorFromVb(colour));
+    setPalette(p);
+    picImage->setPalette(p);
+    txtCaption->setPalette(p);
+}
+
+void frmDataPath::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    layoutForm();
+}
+
+void frmDataPath::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    layoutForm();
+}
+
+void frmDataPath::layoutForm() {
+    const double w = innerWidth();
+    const double h = innerHeight();
+    picImage->hide();
+    picImage->setWidth(w - 2000);
+    picImage->setHeight(h - picImage->Top());
+    place(panInfo1, 0, 0, w, 585);
+    SSPanel2->resize(twipsToPixels(w - 60 - 500), SSPanel2->height());
+    place(cmdColor, w - 375, 0, 375, 285);
+    double bottom = h - 20;
+    for (QToolButton* button :
+         {cmdApply, cmdRemove, cmdSearch, cmdAutoSearch, cmdInfo, cmdTransfer, cmdSound}) {
+        place(button, w - 20 - kButtonWidth, bottom - kButtonHeight, kButtonWidth, kButtonHeight);
+        bottom -= kButtonHeight + 20;
+    }
+    place(fraAutoSearch, w - 20 - kButtonWidth - 20 - widthOf(fraAutoSearch),
+          pixelsToTwips(cmdAutoSearch->y()), widthOf(fraAutoSearch), heightOf(fraAutoSearch));
+    captionWidth_ = w - 2 * captionLeft_;
+    captionTop_ = h - captionHeight_ - 600;
+    place(txtCaption, captionLeft_, captionTop_, captionWidth_, captionHeight_);
+    place(panSlide, (w - widthOf(panSlide)) / 2, captionTop_ + captionHeight_ + 20,
+          widthOf(panSlide), heightOf(panSlide));
+    place(lblInfo, 100, h - 250, w - 2000, 240);
+    for (QLabel* label : {lblCurrentPath, lblSelectedPath})
+        label->resize(twipsToPixels(w - 1700 - 50 - kButtonWidth), label->height());
+    picImage->show();
+    if (panSlide->isVisible()) {
+        ShowSlide();
+        return;
+    }
+    if (!SelectedFilePath.isEmpty())
+        displayRule();
+    GetTipInfo();
+}
+
+void frmDataPath::showPicture(double left, double top, double width, double height) {
+    ShowRecordPicture(this, SelectedFilePath, int(left), int(top), int(width), int(height));
+    centrePicture();
+}
+
+void frmDataPath::displayRule() {
+    showPicture(captionLeft_, 300, captionWidth_, captionTop_ - 270);
+}
+
+void frmDataPath::centrePicture() {
+    picImage->setLeft(innerWidth() / 2 - picImage->Width() / 2 - widthOf(cmdInfo));
+    picImage->setTop(innerHeight() / 2 - picImage->Height() / 2 + 500);
+}
+
+void frmDataPath::GetTipInfo() {
+    if (SelectedFilePath.isEmpty())
+        return;
+    if (isDefaultPicture(SelectedFilePath, Qt::CaseInsensitive)) {
+        picImage->setToolTip(QString());
+        picImage->setEnabled(false);
+        return;
+    }
+    picImage->setToolTip(QStringLiteral(" CLICK TO EDIT ") + SelectedFilePath + ' ');
+    picImage->setEnabled(true);
+}
+
+bool frmDataPath::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picImage && !panSlide->isVisible()) {
+        if (event->type() == QEvent::MouseButtonRelease && picImage->isEnabled())
+            picImage_Click();
+        else if (event->type() == QEvent::FocusIn)
+            GetTipInfo();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmDataPath::cmdSearch_Click() {
+    const DataPathModeInfo mode = dataPathModeInfo(windowTitle());
+    const QString current = lblCurrentPath->text();
+    const bool currentExists = !current.trimmed().isEmpty() && QFileInfo::exists(current);
+    OpenFileRequest request{windowTitle(), {}, current, mode.filter};
+    bool folderChosen = false;
+    if (windowTitle() == QLatin1String("Recipe Picture") && !currentExists) {
+        request.fileName = QStringLiteral("*.*");
+        request.folder = ReadIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                      QStringLiteral("RecipeSearchDefaultFolder"), QString());
+        folderChosen = !request.folder.isEmpty();
+    }
+    if (!folderChosen && !currentExists)
+        request.folder =
+            mode.browseFolder.isEmpty() ? programFolder() : programFile(mode.browseFolder);
+    txtCaption->hide();
+    const auto chosen = FileDialogSeam::get().openFile(request);
+    if (!chosen)
+        return;
+    const QString name = chosen->contains('*') ? QString() : *chosen;
+    lblSelectedPath->setText(name);
+    if (isShownPicture(name)) {
+        SelectedFilePath = name;
+        pictureChosen_ = true;
+        displayRule();
+        GetTipInfo();
+        picImage->show();
+        cmdTransfer->show();
+    } else {
+        picImage->hide();
+        cmdTransfer->hide();
+    }
+    cmdApply->setEnabled(true);
+    cmdRemove->setEnabled(true);
+}
+
+void frmDataPath::cmdApply_Click() {
+    if (!QFileInfo::exists(lblSelectedPath->text()))
+        lblSelectedPath->setText(programFile(QStringLiteral("DefaultS.jpg")));
+    SelectedFilePath = lblSelectedPath->text();
+    accept();
+}
+
+void frmDataPath::cmdRemove_Click() {
+    lblCurrentPath->clear();
+    lblSelectedPath->clear();
+    cmdApply->setEnabled(false);
+    SelectedFilePath.clear();
+    displayRule();
+    accept();
+}
+
+void frmDataPath::reject() {
+    // Closing is no choice: the caller keeps its file, even one that is
+    // missing now, unless the user browsed or found a picture.
+    if (!pictureChosen_)
+        SelectedFilePath = callerFile_;
+    QDialog::reject();
+}
+
+void frmDataPath::cmdInfo_Click() {
+    ShowInformationFile(programFile(QStringLiteral("INFOFILEPATH.RTF")));
+}
+
+void frmDataPath::cmdColor_Click() {
+    CommonDialog1->Color = vbFromColor(palette().color(QPalette::Window));
+    if (!CommonDialog1->ShowColor())
+        return;
+    setBackColour(CommonDialog1->Color);
+    QString value = QString::number(CommonDialog1->Color);
+    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("FileBackColour"),
+                  value);
+    displayRule();
+    GetTipInfo();
+}
+
+void frmDataPath::cmdTransfer_Click() {
+    const QString folder = dataPathModeInfo(windowTitle()).transferFolder;
+    const QString source = lblSelectedPath->text();
+    const QString name = fileNameOf(source);
+    if (folder.isEmpty() || name.isEmpty())
+        return;
+    const QString target = programFile(folder + '/' + name);
+    if (QFileInfo::exists(target) || !QFile::copy(source, target))
+        return;
+    lblSelectedPath->setText(target);
+    lblCurrentPath->setText(target);
+}
+
+void frmDataPath::picImage_Click() {
+    const QString path = lblSelectedPath->text();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    for (const QString& editor : kImageEditors) {
+        const QString program = findProgram(editor);
+        if (!program.isEmpty()) {
+            LauncherSeam::get().startProgram(program, {path});
+            return;
+        }
+    }
+}
+
+void frmDataPath::showSearchBanner(const QString& text) {
+    txtCaption->setPlainText(text);
+    txtCaption->setStyleSheet(QStringLiteral("background: yellow"));
+    txtCaption->show();
+}
+
+void frmDataPath::cmdAutoSearch_Click() {
+    if (!fraAutoSearch->isVisible()) {
+        fraAutoSearch->show();
+        // The volume holding the current path: the longest root it starts with.
+        const QString current = lblCurrentPath->text();
+        int best = -1;
+        for (int i = 0; i < Drive1->count(); ++i) {
+            const QString root = Drive1->itemText(i);
+            if (current.startsWith(root) &&
+                (best < 0 || root.size() > Drive1->itemText(best).size()))
+                best = i;
+        }
+        if (best >= 0)
+            Drive1->setCurrentIndex(best);
+        return;
+    }
+    runDriveSearch();
+}
+
+void frmDataPath::runDriveSearch() {
+    FileFound = false;
+    StopRequested = false;
+    QStringList searchDrives = VolumeSeam::get().fixedVolumes();
+    const int start = searchDrives.indexOf(Drive1->currentText());
+    if (start > 0)
+        searchDrives.swapItemsAt(0, start);
+    const QString name = fileNameOf(lblCurrentPath->text());
+    if (name.trimmed().isEmpty())
+        return; // nothing to look for: the selection stays as it is
+    SearchFileName = name;
+
+    captionLeft_ = innerWidth() / 2 - 1965 / 2.0;
+    captionHeight_ = 705;
+    place(txtCaption, captionLeft_, innerHeight() / 2 - 705 / 2.0, 1965, 705);
+    captionWidth_ = 1965;
+    showSearchBanner(QStringLiteral(" Searching ... Please wait "));
+    QCoreApplication::processEvents();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QString root : searchDrives) {
+        int found = 0, folders = 0;
+        FindFilesInFolders(root, SearchFileName, found, folders);
+        if (FileFound || StopRequested)
+            break;
+    }
+    txtCaption->hide();
+    QApplication::restoreOverrideCursor();
+    if (!FileFound) {
+        if (!StopRequested)
+            showSearchBanner(QStringLiteral(" Sorry Picture Not Found "));
+        return;
+    }
+    SelectedFilePath = SearchFileName;
+    lblCurrentPath->setText(SearchFileName);
+    lblSelectedPath->setText(SearchFileName);
+    pictureChosen_ = true;
+    showPicture(captionLeft_, 300, 0.75 * innerWidth(), 0.75 * innerHeight());
+    cmdApply->setEnabled(true);
+    fraAutoSearch->hide();
+}
+
+void frmDataPath::GetSlideShowFiles(QWidget*, double recordId) {
+    SlideFiles = QStringList(kSlideListSize, QString());
+    SlideCaptions = QStringList(kSlideListSize, QString());
+    const AlbumTable& album = albumTableFor(CurrentCategory);
+    const bool usesArgument =
+        album.category == QLatin1String("P") || album.category == QLatin1String("MV");
+    const int id = usesArgument ? int(recordId) : CurrentRecordID;
+    dao::Database db = dao::DBEngine::OpenDatabase(*album.databasePath, false, true);
+    dao::Recordset rows = openAlbumRows(db, album, id, AlbumOrder::AsListed);
+
+    // The record's main picture, small beside the slides.
+    if (picHidden->loadPicture(SelectedFilePath))
+        FitPicture(picHidden, Picture1);
+    picHidden->clearPicture();
+
+    CurrentSlide = 1;
+    int p = 1;
+    for (const AlbumSlot& slot : readAlbumSlots(rows, album)) {
+        const QString trimmed = slot.path.trimmed();
+        if (trimmed.isEmpty() || !QFileInfo::exists(trimmed) || p >= kSlideListSize)
+            continue;
+        SlideFiles[p] = slot.path;
+        SlideCaptions[p] = slot.caption;
+        ++p;
+    }
+    SlideCount = p - 1;
+    db.Close();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             panInfo1, cmdAutoSearch, fraAutoSearch, cmdApply, cmdColor, cmdInfo, cmdRemove,
+             cmdSearch, cmdTransfer, lblTitle[0], lblTitle[1], lblCurrentPath, lblSelectedPath})
+        w->hide();
+    panSlide->show();
+    txtCaption->show();
+    picImage->setToolTip(QString());
+    picImage->setCursor(Qt::ArrowCursor);
+    if (!SlideFiles[1].isEmpty()) {
+        ShowSlide();
+        Timer1->start();
+    } else {
+        txtCaption->setPlainText(QStringLiteral("NO PICTURES TO VIEW"));
+        Timer1->stop();
+    }
+}
+
+void frmDataPath::ShowSlide() {
+    if (CurrentSlide > SlideCount)
+        CurrentSlide = 1;
+    if (CurrentSlide < 1)
+        CurrentSlide = SlideCount;
+    lblNum->setText(QStringLiteral("%1/%2").arg(CurrentSlide).arg(SlideCount));
+    picImage->hide();
+    const int index = std::clamp(CurrentSlide, 0, kSlideListSize - 1);
+    QString& file = SlideFiles[index];
+    ShowRecordPicture(this, file, int(captionLeft_), 300, int(captionWidth_),
+                      int(captionTop_ - 270));
+    picImage->setLeft(innerWidth() / 2 + 250 - picImage->Width() / 2);
+    picImage->setTop(captionTop_ - 100 - picImage->Height() - 100);
+    picImage->show();
+    txtCaption->setPlainText(SlideCaptions[index]);
+    if (SlideCount == 1)
+        Timer1->stop();
+}
+
+void frmDataPath::Timer1_Timer() {
+    ++CurrentSlide;
+    ShowSlide();
+}
+
+void frmDataPath::cmdNext_Click() {
+    Timer1->stop();
+    cmdAuto->setEnabled(true);
+    ++CurrentSlide;
+    ShowSlide();
+}
+
+void frmDataPath::cmdPrevious_Click() {
+    Timer1->stop();
+    cmdAuto->setEnabled(true);
+    --CurrentSlide;
+    ShowSlide();
+}
+
+void frmDataPath::cmdAuto_Click() {
+    ShowSlide();
+    const bool running = cmdAuto->text() != QLatin1String("Stop");
+    if (running)
+        Timer1->start();
+    else
+        Timer1->stop();
+    cmdAuto->setText(running ? QStringLiteral("Stop") : QStringLiteral("Auto"));
+    cmdPrevious->setEnabled(!running);
+    cmdNext->setEnabled(!running);
+    txtCaption->setReadOnly(running);
+}
+
+void ShowPictureViewer(const QString& path) {
+    SelectedFilePath = path;
+    frmDataPath viewer(QApplication::activeWindow());
+    viewer.setViewerMode(path);
+    viewer.exec();
+}

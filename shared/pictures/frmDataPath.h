@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class CommonDialog;
+class PictureBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+// The file a window hands to the picture and sound file dialog, and the file
+// the caller stores after it: after Apply the chosen file (the no-picture
+// file when it is missing), after Remove empty; closed any other way, the
+// caller's own file, unless a picture was browsed or found meanwhile.
+extern QString SelectedFilePath;
+
+// The picture and sound file dialog. Its caption is the mode the caller sets
+// ("Contact Picture", "Cal Pic" ...; empty for the viewer); the mode chooses
+// the filter, the start folder and the picture folder. It also plays a
+// record's album as a slide show.
+class frmDataPath final : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog for the file in SelectedFilePath.
+    explicit frmDataPath(QWidget* parent = nullptr);
+
+    // Both path labels show the caller's file (empty when it is blank).
+    void setCurrentFile(const QString& path);
+    // The viewer of the picture sorter, the thumbnails and the import: no
+    // choice can be made, colour and information stay.
+    void setViewerMode(const QString& path);
+
+    // Lists the existing pictures of the record's album and starts the show.
+    void GetSlideShowFiles(QWidget* caller, double recordId);
+    // The picture's tool tip and whether a click opens the image editor.
+    void GetTipInfo();
+    void ShowSlide();
+
+    QFrame* panInfo1;
+    QLabel* SSPanel2;
+    QLabel* lblTitle[2];
+    QLabel* lblCurrentPath;
+    QLabel* lblSelectedPath;
+    PictureBox* picImage;
+    PictureBox* picHidden;
+    QPlainTextEdit* txtCaption;
+    QToolButton* cmdTransfer;
+    QToolButton* cmdInfo;
+    QToolButton* cmdAutoSearch;
+    QGroupBox* fraAutoSearch;
+    QComboBox* Drive1;
+    QLabel* Label1;
+    QToolButton* cmdSearch;
+    QToolButton* cmdRemove;
+    QToolButton* cmdApply;
+    QToolButton* cmdSound;
+    QPushButton* cmdColor;
+    QLabel* lblInfo;
+    CommonDialog* CommonDialog1;
+    QFrame* panSlide;
+    QPushButton* cmdNext;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdAuto;
+    QLabel* lblNum;
+    QTimer* Timer1;
+    PictureBox* Picture1;
+
+    QStringList SlideFiles;
+    QStringList SlideCaptions;
+    int SlideCount = 0;
+    int CurrentSlide = 0;
+
+public Q_SLOTS:
+    void cmdSearch_Click();
+    void cmdApply_Click();
+    void cmdRemove_Click();
+    void cmdInfo_Click();
+    void cmdColor_Click();
+    void cmdTransfer_Click();
+    void cmdAutoSearch_Click();
+    void picImage_Click();
+    void Timer1_Timer();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void cmdAuto_Click();
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layoutForm();
+    void showPicture(double left, double top, double width, double height);
+    void displayRule();
+    void centrePicture();
+    void setBackColour(long colour);
+    void runDriveSearch();
+    void showSearchBanner(const QString& text);
+    double innerWidth() const;
+    double innerHeight() const;
+
+    QString callerFile_;
+    bool pictureChosen_ = false;
+    double captionLeft_ = 1700;
+    double captionHeight_ = 925;
+    double captionTop_ = 0;
+    double captionWidth_ = 0;
+};
+
+// Shows the picture in the dialog as a viewer and waits until it is closed.
+void ShowPictureViewer(const QString& path);

@@ -1,0 +1,183 @@
+#include "shared/pictures/frmImportAllPics.h"
+
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "shared/library/FileSearch.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+#include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace {
+
+void place(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                   twipsToPixels(height));
+}
+
+const QString kLastFolder = QStringLiteral("LastFolder");
+
+} // namespace
+
+frmImportAllPics::frmImportAllPics(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmImportAllPics"));
+    setWindowTitle(QStringLiteral("Import Pictures from an Entire Folder"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPixels(8970), twipsToPixels(5865));
+
+    drvList = new QComboBox(this);
+    drvList->addItems(VolumeSeam::get().allVolumes());
+    place(drvList, 0, 30, 4845, 315);
+    folders_ = new QFileSystemModel(this);
+    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    folders_->setRootPath(QStringLiteral("/"));
+    dirList = new QTreeView(this);
+    dirList->setModel(folders_);
+    for (int column = 1; column < folders_->columnCount(); ++column)
+        dirList->hideColumn(column);
+    dirList->header()->hide();
+    place(dirList, 0, 390, 4875, 3015);
+    lstfiles = new QListWidget(this);
+    place(lstfiles, 4920, 0, 4005, 3405);
+
+    auto* SSPanel1 = new QFrame(this);
+    SSPanel1->setFrameShape(QFrame::Panel);
+    SSPanel1->setFrameShadow(QFrame::Raised);
+    place(SSPanel1, 60, 3420, 4815, 2415);
+    lblInfo = new QLabel(SSPanel1);
+    lblInfo->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+    lblInfo->setWordWrap(true);
+    place(lblInfo, 210, 30, 4245, 2355);
+    lblInfo->setText(
+        QStringLiteral("Simply locate the folder where the pictures reside and double click. "
+                       "The picture files will be listed in the list box. Only those pictures "
+                       "which are checked will be imported into the picture album.\r\n"
+                       "PLEASE NOTE:- Pictures selected MUST reside on a hard drive so they can "
+                       "be accessed. Pictures located on the CD or DVD drives MUST be copied to "
+                       "the hard disk drive before importing."));
+
+    const RecordPicture pair = AddRecordPicture(this);
+    picImage = pair.picImage;
+    picHidden = pair.picHidden;
+    picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
+    picImage->setAutoFillBackground(true);
+    QPalette grey = picImage->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    picImage->setPalette(grey);
+    place(picImage, 5370, 3750, 2265, 1785);
+    picImage->installEventFilter(this);
+
+    chkSelect = new QCheckBox(QStringLiteral("Select/Un-Select"), this);
+    place(chkSelect, 5610, 3420, 1845, 255);
+    lblImported = new QLabel(this);
+    lblImported->setToolTip(
+        QStringLiteral(" The number of pictures imported excluding current ones "));
+    place(lblImported, 5190, 5610, 2865, 225);
+    lblImported->hide();
+    cmdApply = new QPushButton(QStringLiteral("Apply "), this);
+    cmdApply->setToolTip(QStringLiteral(" Apply this picture selection "));
+    place(cmdApply, 8070, 4530, 765, 750);
+
+    connect(drvList, &QComboBox::textActivated, this, [this](const QString& root) {
+        if (QDir(root).isReadable())
+            setFolder(root);
+    });
+    connect(dirList, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { setFolder(folders_->filePath(index)); });
+    connect(dirList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) { setFolder(folders_->filePath(index)); });
+    connect(chkSelect, &QCheckBox::clicked, this, &frmImportAllPics::chkSelect_Click);
+    connect(lstfiles, &QListWidget::currentRowChanged, this, &frmImportAllPics::PreviewImportFile);
+    connect(cmdApply, &QPushButton::clicked, this, &frmImportAllPics::cmdApply_Click);
+
+    const QString last =
+        ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), kLastFolder, QString());
+    setFolder(!last.isEmpty() && QDir(last).exists() ? last : QDir::homePath());
+}
+
+void frmImportAllPics::setFolder(const QString& path) {
+    if (path == folder_)
+        return;
+    folder_ = path;
+    dirList->setCurrentIndex(folders_->index(path));
+    lstfiles->clear();
+    const QStringList names =
+        QDir(path).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, QDir::Files,
+                             QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(name, lstfiles);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    chkSelect->setChecked(false);
+    lblImported->hide();
+}
+
+QString frmImportAllPics::fullPath(int row) const {
+    const QListWidgetItem* item = lstfiles->item(row);
+    return item ? QDir(folder_).filePath(item->text()) : QString();
+}
+
+void frmImportAllPics::chkSelect_Click() {
+    const Qt::CheckState state = chkSelect->isChecked() ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < lstfiles->count(); ++i)
+        lstfiles->item(i)->setCheckState(state);
+    if (lstfiles->count() > 0) {
+        const QSignalBlocker noPreview(lstfiles);
+        lstfiles->setCurrentRow(0);
+    }
+}
+
+void frmImportAllPics::PreviewImportFile() {
+    QString path = fullPath(lstfiles->currentRow());
+    if (path.isEmpty())
+        return; // no current entry: nothing to show
+    ShowRecordPicture(this, path, 5370, 3710, 2350, 1900);
+}
+
+void frmImportAllPics::picImage_Click() {
+    const QString path = fullPath(lstfiles->currentRow());
+    if (!path.isEmpty())
+        ShowPictureViewer(path);
+}
+
+bool frmImportAllPics::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picImage && event->type() == QEvent::MouseButtonRelease)
+        picImage_Click();
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmImportAllPics::cmdApply_Click() {
+    const int answer = MsgBox(QStringLiteral("This will add all of the selected pictures into "
+                                             "the current picture album.\r\nContinue Yes or No?"),
+                              vbYesNo | vbCritical, QStringLiteral("Add selected picture files?"));
+    if (answer != vbYes)
+        return;
+    QStringList checked;
+    for (int i = 0; i < lstfiles->count(); ++i) {
+        if (lstfiles->item(i)->checkState() == Qt::Checked)
+            checked << fullPath(i);
+    }
+    const int imported = AddPicturesToAlbum(checked);
+    lblImported->setText(QStringLiteral("Imported :- ") + QString::number(imported));
+    lblImported->show();
+}
+
+void frmImportAllPics::done(int result) {
+    QString folder = folder_;
+    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), kLastFolder, folder);
+    QDialog::done(result);
+}

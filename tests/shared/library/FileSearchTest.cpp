@@ -1,0 +1,96 @@
+#include "shared/library/FileSearch.h"
+
+#include "tests/support/Doubles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Folders standing for volumes: c without the file, d with it in two
+// subfolders and a link back to itself, e with a folder named like the file.
+class FileSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        make("c/Photos/Old/dog.jpg");
+        make("d/a/deep/cat.jpg");
+        make("d/b/cat.jpg");
+        make("d/z_cat.jpg");
+        QDir(dir.path()).mkpath("e/cat.jpg"); // a folder, never a match
+        QFile::link(dir.filePath("d"), dir.filePath("d/a/loop"));
+        SearchFileName.clear();
+        FileFound = false;
+        StopRequested = false;
+    }
+
+    void make(const QString& relative) {
+        const QString path = dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("picture");
+    }
+
+    // The walk of one volume as the picture search makes it.
+    bool search(const QString& volume, const QString& pattern) {
+        QString root = dir.filePath(volume);
+        int found = 0, folders = 0;
+        FindFilesInFolders(root, pattern, found, folders);
+        return FileFound;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileSearchTest, TheFirstMatchWinsOwnFilesBeforeSubfolders) {
+    struct Case {
+        const char* volume;
+        const char* pattern;
+        const char* found; // relative to the temporary folder; empty: no match
+    } cases[] = {
+        {"d", "cat.jpg", "d/a/deep/cat.jpg"}, // a before b, deep inside a first
+        {"d/b", "CAT.JPG", "d/b/cat.jpg"},    // letter case ignored
+        {"d", "z_*.jpg", "d/z_cat.jpg"},      // a pattern, own files first
+        {"e", "cat.jpg", ""},                 // a folder of that name is no match
+        {"c", "cat.jpg", ""},
+    };
+    for (const Case& c : cases) {
+        FileFound = false;
+        SearchFileName = "before";
+        const bool found = search(c.volume, c.pattern);
+        EXPECT_EQ(found, *c.found != 0) << c.volume << " " << c.pattern;
+        EXPECT_EQ(SearchFileName, found ? dir.filePath(c.found) : QStringLiteral("before"))
+            << c.volume << " " << c.pattern;
+    }
+}
+
+TEST_F(FileSearchTest, EscapeAsksAndYesStopsTheWalk) {
+    for (const int answer : {vbYes, vbNo}) {
+        ScriptedDialogs dialogs;
+        dialogs.answer(answer);
+        FileFound = false;
+        StopRequested = false;
+        QKeyEvent* esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::postEvent(qApp, esc);
+        const bool found = search("d", "cat.jpg");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt, "Do you want to stop processing?");
+        EXPECT_EQ(StopRequested, answer == vbYes);
+        EXPECT_EQ(found, answer == vbNo);
+    }
+}
+
+TEST_F(FileSearchTest, DriveDescriptionsOfMissingAndMountedRoots) {
+    QString root = "/";
+    EXPECT_NE(GetDriveDescription(root), "Drive Doesn't Exist");
+    QString missing = dir.filePath("c");
+    EXPECT_EQ(GetDriveDescription(missing), "Drive Doesn't Exist");
+    EXPECT_EQ(missing, dir.filePath("c") + "/");
+}
+
+} // namespace
