@@ -1,0 +1,222 @@
+// What later starts of the hub do to the files the first start made.
+
+#include "shared/database/basDatabase.h"
+#include "tests/shared/database/SuiteDatabasesFixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr SuiteFile everyFile[] = {
+    SuiteFile::Main,    SuiteFile::Garden,   SuiteFile::Books,     SuiteFile::Movies,
+    SuiteFile::Music,   SuiteFile::Notes,    SuiteFile::HowTo,     SuiteFile::Recipe,
+    SuiteFile::Sports,  SuiteFile::Contacts, SuiteFile::Accounts,  SuiteFile::Assets,
+    SuiteFile::Profile, SuiteFile::Journal,  SuiteFile::Passwords,
+};
+
+struct TableOf {
+    SuiteFile file;
+    const char* table;
+};
+
+// Every table a start writes to, and a few it never touches.
+constexpr TableOf watchedTables[] = {
+    {SuiteFile::Main, "APPOINTMENTS"},   {SuiteFile::Main, "BILLS"},
+    {SuiteFile::Main, "EVENTS"},         {SuiteFile::Main, "Setup"},
+    {SuiteFile::Main, "SHOPPING"},       {SuiteFile::Main, "INVENTORY"},
+    {SuiteFile::Assets, "INVENTORY"},    {SuiteFile::Accounts, "Accounts"},
+    {SuiteFile::Accounts, "Setup"},      {SuiteFile::Accounts, "Bill"},
+    {SuiteFile::Accounts, "Income"},     {SuiteFile::Accounts, "tblInvoiceDetails"},
+    {SuiteFile::HowTo, "HowTo"},         {SuiteFile::HowTo, "Health"},
+    {SuiteFile::HowTo, "GeneralHealth"}, {SuiteFile::HowTo, "HealthVisits"},
+    {SuiteFile::HowTo, "MotorVehicle"},  {SuiteFile::Movies, "MOVIES"},
+    {SuiteFile::Books, "BOOKS"},         {SuiteFile::Music, "MUSIC"},
+    {SuiteFile::Recipe, "Recipe"},       {SuiteFile::Recipe, "Ingredients"},
+    {SuiteFile::Sports, "General"},      {SuiteFile::Sports, "Personal"},
+    {SuiteFile::Contacts, "Contacts"},   {SuiteFile::Contacts, "ContactData"},
+    {SuiteFile::Garden, "Garden"},       {SuiteFile::Profile, "PROFILE"},
+    {SuiteFile::Profile, "ProfileData"}, {SuiteFile::Notes, "Notes"},
+    {SuiteFile::Journal, "Journal"},     {SuiteFile::Passwords, "PASSWORDS"},
+};
+
+class SuiteStart : public SuiteFolder {
+protected:
+    std::vector<int> counts() const {
+        std::vector<int> result;
+        for (const TableOf& t : watchedTables)
+            result.push_back(count(t.file, QString::fromLatin1(t.table)));
+        return result;
+    }
+
+    short version(SuiteFile file) const {
+        return isProtected(file) ? GetProtectedDatabaseVersion(paths[file])
+                                 : GetDatabaseVersion(paths[file]);
+    }
+
+    void stamp(SuiteFile file, short value) const {
+        if (isProtected(file))
+            SetProtectedDatabaseVersion(paths[file], value);
+        else
+            SetDatabaseVersion(paths[file], value);
+    }
+
+    // Rows of the user's own in files of every kind, plain and protected.
+    void addUsersRows() const {
+        execute(SuiteFile::Main, QStringLiteral("INSERT INTO [TODO] ([ToDo]) VALUES ('Call Sam')"));
+        execute(SuiteFile::Contacts,
+                QStringLiteral("INSERT INTO [Contacts] ([Fullname]) VALUES ('My Friend')"));
+        execute(SuiteFile::Journal,
+                QStringLiteral("INSERT INTO [Journal] ([NOTES]) VALUES ('Dear diary')"));
+        execute(SuiteFile::Assets,
+                QStringLiteral("INSERT INTO [Pictures] ([ID], [PICFILE10]) VALUES (7, 'x.jpg')"));
+    }
+
+    void expectUsersRows() const {
+        EXPECT_EQ(column(SuiteFile::Main, "SELECT [ToDo] FROM [TODO]"), QStringList{"Call Sam"});
+        EXPECT_TRUE(
+            column(SuiteFile::Contacts, "SELECT [Fullname] FROM [Contacts]").contains("My Friend"));
+        EXPECT_EQ(column(SuiteFile::Journal, "SELECT [NOTES] FROM [Journal]"),
+                  QStringList{"Dear diary"});
+        EXPECT_EQ(column(SuiteFile::Assets, "SELECT [PICFILE10] FROM [Pictures] WHERE [ID] = 7"),
+                  QStringList{"x.jpg"});
+    }
+};
+
+TEST_F(SuiteStart, FirstStartCreatesEveryFileWithoutAWord) {
+    start();
+    for (SuiteFile file : everyFile)
+        EXPECT_TRUE(QFileInfo(paths[file]).isFile()) << paths[file].toStdString();
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(SuiteStart, ASecondStartAddsNothing) {
+    start();
+    addUsersRows();
+    const std::vector<int> before = counts();
+    start();
+    EXPECT_EQ(counts(), before);
+    expectUsersRows();
+}
+
+TEST_F(SuiteStart, AnOlderMainDatabaseResynchronisesEveryFileKeepingEveryRow) {
+    start();
+    addUsersRows();
+    for (SuiteFile file : everyFile)
+        stamp(file, 300);
+    stamp(SuiteFile::Main, 338);
+    const std::vector<int> before = counts();
+
+    start();
+
+    for (SuiteFile file : everyFile) {
+        EXPECT_EQ(version(file), 339) << paths[file].toStdString();
+        // The rebuild backs every file up before it touches it.
+        const QFileInfo info(paths[file]);
+        EXPECT_TRUE(QFileInfo(info.path() + "/" + info.completeBaseName() + ".BAK").isFile())
+            << paths[file].toStdString();
+    }
+    EXPECT_EQ(counts(), before);
+    expectUsersRows();
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(SuiteStart, CurrentMainDatabaseLeavesTheOtherVersionsAlone) {
+    start();
+    stamp(SuiteFile::Books, 336);
+    start();
+    EXPECT_EQ(version(SuiteFile::Books), 336);
+}
+
+TEST_F(SuiteStart, AMissingFileIsCreatedAndFilledAlone) {
+    start();
+    QFile::remove(paths[SuiteFile::Sports]);
+    const int accounts = count(SuiteFile::Accounts, "Accounts");
+    start();
+    EXPECT_EQ(version(SuiteFile::Sports), 339);
+    EXPECT_EQ(column(SuiteFile::Sports, "SELECT [IDNUM] FROM [Personal]"),
+              column(SuiteFile::Sports, "SELECT [ID] FROM [General]"));
+    EXPECT_EQ(count(SuiteFile::Accounts, "Accounts"), accounts);
+}
+
+TEST_F(SuiteStart, BlankNamesBecomeUnidentified) {
+    start();
+    struct Case {
+        SuiteFile file;
+        const char* table;
+        const char* field;
+    };
+    const Case cases[] = {
+        {SuiteFile::Sports, "General", "USERNAME"},
+        {SuiteFile::HowTo, "Health", "USERNAME"},
+        {SuiteFile::Garden, "Garden", "PlantName"},
+        {SuiteFile::HowTo, "MotorVehicle", "VEHICLEMAKE"},
+        {SuiteFile::Profile, "PROFILE", "Surname"},
+    };
+    for (const Case& c : cases) {
+        const QString insert =
+            QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (?)").arg(c.table, c.field);
+        execute(c.file, insert, {dao::Value()});
+        execute(c.file, insert, {QStringLiteral("   ")});
+        execute(c.file, insert, {QStringLiteral(" A ")});
+    }
+    start();
+    for (const Case& c : cases) {
+        const QStringList names =
+            column(c.file, QStringLiteral("SELECT [%2] FROM [%1]").arg(c.table, c.field));
+        EXPECT_EQ(names.count("Unidentified"), 2) << c.table;
+        EXPECT_EQ(names.count(" A "), 1) << c.table;
+    }
+}
+
+// A table the user emptied gets its sample rows again, and the rows that
+// depend on them follow the new IDs, never the old fixed ones.
+TEST_F(SuiteStart, EmptiedTablesGetSamplesLinkedToTheNewRows) {
+    start();
+    execute(SuiteFile::Contacts, "DELETE FROM [Contacts]");
+    execute(SuiteFile::Contacts, "DELETE FROM [ContactData]");
+    execute(SuiteFile::Profile, "DELETE FROM [PROFILE]");
+    execute(SuiteFile::Recipe, "DELETE FROM [Recipe]");
+    start();
+    EXPECT_EQ(column(SuiteFile::Contacts, "SELECT [ID] FROM [ContactData]"),
+              column(SuiteFile::Contacts, "SELECT [ID] FROM [Contacts] WHERE [Private]"));
+    EXPECT_EQ(column(SuiteFile::Contacts, "SELECT [ID] FROM [ContactData]"), QStringList{"4"});
+    // The old album row of profile 4 stays; the new one belongs to profile 8.
+    EXPECT_EQ(column(SuiteFile::Profile, "SELECT [ID] FROM [ProfileData] ORDER BY [ID]"),
+              (QStringList{"4", "8"}));
+    EXPECT_EQ(column(SuiteFile::Recipe, "SELECT DISTINCT [ID] FROM [Ingredients]"),
+              (QStringList{"1", "2"}));
+    EXPECT_EQ(count(SuiteFile::Recipe, "Ingredients"), 16);
+}
+
+TEST_F(SuiteStart, ContactsWithoutAnAlbumGetNoneAttached) {
+    start();
+    execute(SuiteFile::Contacts, "DELETE FROM [ContactData]");
+    start();
+    EXPECT_EQ(count(SuiteFile::Contacts, "ContactData"), 0);
+}
+
+TEST_F(SuiteStart, DatesFollowTheUsersDateOrder) {
+    struct Case {
+        DateOrder order;
+        const char* birthday;
+        const char* fiscalMonth;
+    };
+    for (const Case& c : {Case{DateOrder::DayFirst, "01/10/1947", "July"},
+                          Case{DateOrder::MonthFirst, "10/01/1947", "January"}}) {
+        TempProgramFolder other;
+        setProgramFolder(other.path());
+        paths = SuiteDatabasePaths::inFolder(other.path());
+        vb::setLocaleDateOrder(c.order);
+        start();
+        EXPECT_EQ(column(SuiteFile::Contacts, "SELECT [Birthday] FROM [Contacts] WHERE [Private]"),
+                  QStringList{c.birthday});
+        EXPECT_EQ(column(SuiteFile::Accounts, "SELECT [FiscalMonth] FROM [Setup]"),
+                  QStringList{c.fiscalMonth});
+        // Stored as dates, the fixed days read the same everywhere.
+        EXPECT_EQ(column(SuiteFile::Main, "SELECT MONTH([DATE]) FROM [EVENTS] "
+                                          "WHERE [EVENT] = 'FIRST MONOPOLY GAME SOLD'"),
+                  QStringList{"12"});
+    }
+}
+
+} // namespace
