@@ -246,6 +246,8 @@ TranslatedSql translateJetSql(const QString& jetSql) {
                 out.add(Kind::Word, QStringLiteral(" IS NULL)"));
             }
             --depth;
+        } else if (t.isSymbol("&")) {
+            out.add(Kind::Symbol, QStringLiteral("||")); // text concatenation
         } else if (t.isSymbol(";") && !next) {
             // a closing semicolon
         } else {

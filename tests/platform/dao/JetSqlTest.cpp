@@ -28,6 +28,8 @@ TEST(JetSql, TranslatesTheEngineDialect) {
         {"[COMPANYNAME]=\"Acme \"\"X\"\" Ltd\"", "[COMPANYNAME]='Acme \"X\" Ltd' COLLATE JETTEXT"},
         {"[USERNAME]='O''Brien'", "[USERNAME]='O''Brien' COLLATE JETTEXT"},
         {"DELETE * FROM [Ingredients] WHERE [ID]=12", "DELETE FROM [Ingredients] WHERE [ID]=12"},
+        {"SELECT [FIRST] & ' ' & [LAST] FROM [Contacts]",
+         "SELECT [FIRST] || ' ' COLLATE JETTEXT || [LAST] FROM [Contacts]"},
         {"DELETE * FROM [Users] WHERE [Username]='' OR ISNULL([Username]);",
          "DELETE FROM [Users] WHERE [Username]='' COLLATE JETTEXT OR (([Username]) IS NULL)"},
         {"LEFT$(TRIM$([SORTNAME]),1)='A'", "JETLEFT(TRIM([SORTNAME]),1)='A' COLLATE JETTEXT"},
