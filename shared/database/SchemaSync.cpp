@@ -9,6 +9,7 @@
 #include "shared/database/SchemaCompare.h"
 #include "shared/database/basDatabase.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/DateTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,7 @@ private:
         const QString backup = backupPath();
         attempt([&] { dao::DBEngine::RepairDatabase(path_, connect_); });
         if (!isNormalFile(path_) && isNormalFile(backup) && askRestore(backup)) {
-            attempt([&] { dao::copyDatabaseFile(backup, path_); });
+            attempt([&] { replaceDatabaseFile(backup, path_); });
             attempt([&] { dao::DBEngine::RepairDatabase(path_, connect_); });
         }
         if (isNormalFile(path_))
@@ -145,9 +146,7 @@ private:
         const VbDate changed = VbDate::fromDateTime(QFileInfo(backup).lastModified());
         if (instance_.backupDate == BackupDateText::GeneralDate)
             return vb::Format(changed);
-        const bool dayFirst = vb::localeDateOrder() == DateOrder::DayFirst;
-        return vb::Format(changed,
-                          dayFirst ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy"));
+        return vb::Format(changed.datePart(), ShortDateFormat);
     }
 
     // The same path with its extension replaced by ".BAK" ("VELMO.MDB" gives
@@ -162,7 +161,7 @@ private:
     }
 
     dao::Database backUpAndCompact() {
-        attempt([&] { dao::copyDatabaseFile(path_, backupPath()); });
+        attempt([&] { replaceDatabaseFile(path_, backupPath()); });
         removeQuietly(working_);
         attempt([&] {
             dao::DBEngine::CompactDatabase(path_, working_, QString::fromLatin1(dao::dbLangGeneral),
