@@ -1,9 +1,11 @@
 #include "programs/reminder/Startup.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/SuiteInstance.h"
+#include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/ReminderMaintenance.h"
 #include "programs/reminder/RotateWallpaper.h"
@@ -58,15 +60,6 @@ QString* programPath(SuiteFile file) {
     }
 }
 
-// "A failing step is skipped and the next runs."
-template <class Step> void runStep(Step step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        qWarning("start-up step failed: %s", error.what());
-    }
-}
-
 } // namespace
 
 Startup::Startup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -112,7 +105,7 @@ bool Startup::Form_Load() {
     DateDisplayFormat = ReadSetting(QStringLiteral("DateDisplay"), QString());
     if (DateDisplayFormat.isEmpty())
         DateDisplayFormat = ShortDateFormat;
-    runStep([this] { RotateWallpaper(*picHidden); });
+    runSteps({[this] { RotateWallpaper(*picHidden); }});
     if (ReadBoolSetting(QStringLiteral("ShowSplashScreen"), QStringLiteral("True"))) {
         show();
         QCoreApplication::processEvents();
@@ -153,19 +146,27 @@ void Startup::LoadVelmo() {
     if (!Timer1.isActive())
         return; // further ticks queued before the timer stopped
     Timer1.stop();
-    runStep([] {
-        SharedDatabase = dao::DBEngine::OpenDatabase(DataPath);
-        LoadSetupRow();
-    });
-    runStep(RollRecurringForward);
-    runStep(PurgeDeletedReminders);
+    runSteps({[] {
+                  SharedDatabase = dao::DBEngine::OpenDatabase(DataPath);
+                  LoadSetupRow();
+              },
+              RollRecurringForward, PurgeDeletedReminders});
     main_ = std::make_unique<frmMain>();
     hide(); // the main window's load unloads the start form
-    runStep([this] { main_->Form_Load(); });
+    try {
+        main_->Form_Load();
+    } catch (const std::exception& error) {
+        // Without its main database the window cannot show anything: the
+        // program ends, naming why, rather than run on with no window.
+        QApplication::restoreOverrideCursor();
+        MsgBox(QString::fromUtf8(error.what()), vbCritical);
+        QCoreApplication::exit(1);
+        return;
+    }
     main_->Timer2.start();
     QCoreApplication::processEvents();
-    if (ReadBoolSetting(QStringLiteral("CalendarStart"), QStringLiteral("False")))
-        runStep([] { /* the calendar window opens here once it is part of the hub */ });
+    // CalendarStart: the calendar window opens over the main window here once
+    // the calendar is part of the hub.
     QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
 }

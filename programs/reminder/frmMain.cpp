@@ -241,12 +241,16 @@ void frmMain::buildRecordToolbar() {
     TB = addToolBar(QStringLiteral("Records"));
     TB->setObjectName(QStringLiteral("TB"));
     TB->setMovable(false);
-    static const char* const kKeys[] = {
-        "Yesterday", "Today",     "Tomorrow", "LastWeek", "ThisWeek", "NextWeek",  "LastMonth",
-        "ThisMonth", "NextMonth", "LastYear", "ThisYear", "NextYear", "AllRecords"};
+    // Button 22 onwards: the key each passes, and its caption.
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"Yesterday", "Yesterday"},   {"Today", "Today"},          {"Tomorrow", "Tomorrow"},
+        {"LastWeek", "Last Week"},    {"ThisWeek", "This Week"},   {"NextWeek", "Next Week"},
+        {"LastMonth", "Last Month"},  {"ThisMonth", "This Month"}, {"NextMonth", "Next Month"},
+        {"LastYear", "Last Year"},    {"ThisYear", "This Year"},   {"NextYear", "Next Year"},
+        {"AllRecords", "All Records"}};
     for (int index = 22; index <= 34; ++index) {
-        const QString key = QLatin1String(kKeys[index - 22]);
-        QAction* button = TB->addAction(key);
+        const QString key = QLatin1String(kButtons[index - 22].first);
+        QAction* button = TB->addAction(QLatin1String(kButtons[index - 22].second));
         button->setData(key);
         TBButtons[index] = button;
         connect(button, &QAction::triggered, this, [this, key] { SelectViewPeriod(key); });
@@ -282,6 +286,7 @@ void frmMain::buildPanels() {
         top->addWidget(w);
     top->addStretch();
     top->addWidget(cmdFileBackup);
+    fillMonthAndYearLists();
     connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
     connect(cmdDeduct, &QPushButton::clicked, this, &frmMain::cmdDeduct_Click);
     connect(cboMonth, &QComboBox::activated, this, &frmMain::cboMonthOrYear_Click);
@@ -324,6 +329,16 @@ void frmMain::buildPanels() {
     statusBar()->addPermanentWidget(txtSearch);
 }
 
+// The lists are there before the load's start period sets the boxes, which
+// can only show an entry of their list.
+void frmMain::fillMonthAndYearLists() {
+    for (int m = 1; m <= 12; ++m)
+        cboMonth->addItem(vb::MonthName(m));
+    const int thisYear = vb::Year(vb::Date());
+    for (int y = 1500; y <= thisYear + 100; ++y)
+        cboYear->addItem(QString::number(y));
+}
+
 void frmMain::Form_Load() {
     const QString category = ReadSetting(QStringLiteral("Category"), QString());
     CurrentCategory = category.isEmpty() ? QStringLiteral("All") : category;
@@ -352,7 +367,7 @@ void frmMain::Form_Load() {
         picDetails->setStyleSheet(QStringLiteral("border: 1px solid #A0A0A0;"));
     picDetails->setPixmap(paper);
     picDetails->setScaledContents(!paper.isNull());
-    cboYear->setEditText(QString::number(vb::Year(vb::Date())));
+    cboYear->setCurrentText(QString::number(vb::Year(vb::Date())));
     DisplayDates();
     DisplayCaption();
     HoverCardOn = true;
@@ -414,7 +429,7 @@ void frmMain::DisplayDates() {
     show(QStringLiteral("Tomorrow"), QStringLiteral("Tomorrow ... ") + dated(dayOffset(1)));
     show(QStringLiteral("Yesterday"), QStringLiteral("Yesterday ... ") + dated(dayOffset(-1)));
     const VbDate first = WeekStart(vb::Date());
-    auto week = [&](int from) {
+    auto week = [&](int from) -> QString {
         return dated(vb::DateAdd(QStringLiteral("d"), from, first)) + QStringLiteral(" - ") +
                dated(vb::DateAdd(QStringLiteral("d"), from + 6, first));
     };
@@ -445,11 +460,12 @@ void frmMain::DisplayDates() {
 
 void frmMain::DisplayCaption() {
     QString period;
-    if (PeriodStart.isEmpty()) {
+    if (PeriodStart.isEmpty() || PeriodEnd.isEmpty()) {
+        // All records: the period selector keeps today in the start only.
         period = QStringLiteral(" (All Records)");
     } else {
         const VbDate first = PeriodDate(PeriodStart);
-        const VbDate last = PeriodEnd.isEmpty() ? first : PeriodDate(PeriodEnd);
+        const VbDate last = PeriodDate(PeriodEnd);
         PeriodStart = ShortDateText(first);
         PeriodEnd = ShortDateText(last);
         if (first != last) {
@@ -477,15 +493,6 @@ void frmMain::Timer3_Timer() {
     setWindowTitle(ProgramTitle + QStringLiteral(" Build #") +
                    QCoreApplication::applicationVersion().section(QLatin1Char('.'), 2, 2) +
                    QStringLiteral(" Your reminders, contacts and records in one place"));
-    cboMonth->clear();
-    for (int m = 1; m <= 12; ++m)
-        cboMonth->addItem(vb::MonthName(m));
-    const QString shownYear = cboYear->currentText();
-    cboYear->clear();
-    const int thisYear = vb::Year(vb::Date());
-    for (int y = 1500; y <= thisYear + 100; ++y)
-        cboYear->addItem(QString::number(y));
-    cboYear->setCurrentText(shownYear);
     settings_.ShowPicBackground =
         ReadBoolSetting(QStringLiteral("ShowPicBackground"), QStringLiteral("TRUE"));
     ScrollMessages();

@@ -118,6 +118,7 @@ private:
     void buildModuleToolbar();
     void buildRecordToolbar();
     void buildPanels();
+    void fillMonthAndYearLists();
     void setPrintEntry(PrintEntry entry, bool enabled);
     void setModuleControls();
     void openJournal();

@@ -84,19 +84,23 @@ TEST_F(MainWindow, StartPeriodComesFromTheSettingAndNamesItself) {
         {"", "This Week", "Current Display Period :-  (06/03/2005 - 12/03/2005)"},
         {"Next Week", "This Week", "Current Display Period :-  (06/03/2005 - 12/03/2005)"},
         {"Today", "Today", "Current Display Period :-  (Today - Wed 09/03/2005)"},
-        {"All Records", "All Records", "Current Display Period :- "},
+        {"All Records", "All Records", "Current Display Period :-  (All Records)"},
     };
     for (const Case& c : cases) {
         setting("DisplayPeriod", c.displayPeriod);
         auto w = load();
         EXPECT_EQ(w->lblPeriod->text(), c.label) << c.displayPeriod;
-        if (QString(c.label) != "All Records") {
-            EXPECT_EQ(w->panInfo->text(), c.info) << c.displayPeriod;
-        }
+        EXPECT_EQ(w->panInfo->text(), c.info) << c.displayPeriod;
         EXPECT_EQ(w->periodItems.at("Today")->text(), "Today ......... 09/03/2005");
         EXPECT_EQ(w->periodItems.at("This Week")->text(), "This Week ... 06/03/2005 - 12/03/2005");
         EXPECT_EQ(w->periodItems.at("Last Month")->text(), "Last Month ... February 2005");
     }
+    EXPECT_TRUE(PeriodEnd.isEmpty()); // the caption leaves the all-records period as it is
+
+    auto w = load();
+    PeriodStart = PeriodEnd = "20/03/2005"; // a single day other than the three named ones
+    w->DisplayCaption();
+    EXPECT_EQ(w->panInfo->text(), "Current Display Period :- ");
 }
 
 TEST_F(MainWindow, OneShotSequenceFillsTheListsOnce) {
@@ -226,8 +230,9 @@ TEST_F(MainWindow, PasswordsAndJournalNeedAnAcceptedLogIn) {
     EXPECT_EQ(CurrentCategory, "W");
     EXPECT_FALSE(LoginAccepted); // every switch asks for the log-in again
     const ListQuery& query = ModuleListSQL.at("W");
-    EXPECT_FALSE(query.sql.contains("[Password] FROM"));
-    EXPECT_TRUE(query.sql.contains("'********' AS [Password]"));
+    // The stored password never reaches the list; the user name is bound.
+    EXPECT_EQ(query.sql, "SELECT [ID],[Organisation],[Username],'********' AS [Password] FROM "
+                         "[Passwords] WHERE [USERSNAME]=? ORDER BY [Organisation]");
     EXPECT_EQ(query.params, dao::Params{QString("O'Hara")});
 
     // No journal file: code J, no file opened, the query stays unset.
