@@ -10,7 +10,9 @@
 #include "shared/reports/Preview.h"
 #include "shared/reports/RunScript.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -94,10 +96,53 @@ QString picturePath(const QString& recorded) {
     return resolveFileIgnoringCase(path);
 }
 
+// The commands that still take effect on a page that is skipped.
+const std::array<QLatin1String, 9> stateKeywords = {
+    QLatin1String("FONTNAME"),      QLatin1String("FONTSIZE"),  QLatin1String("FONTBOLD"),
+    QLatin1String("FONTUNDERLINE"), QLatin1String("FORECOLOR"), QLatin1String("DRAWMODE"),
+    QLatin1String("DRAWSTYLE"),     QLatin1String("SCALEMODE"), QLatin1String("ORIENTATION")};
+
+// The decoded script and where each of its pages begins, so a replay goes
+// straight to its page after performing only the state lines before it.
+struct ScriptIndex {
+    struct PageStart {
+        qsizetype line = 0;       // the page's first line
+        qsizetype stateLines = 0; // how many state lines come before it
+    };
+    QByteArray bytes;
+    QStringList lines;
+    std::vector<qsizetype> stateLines; // in script order
+    std::vector<PageStart> pages{{}};  // pages[k]: after k page breaks
+};
+
+ScriptIndex indexScript(const QByteArray& bytes) {
+    ScriptIndex index;
+    index.bytes = bytes;
+    index.lines = SplitScriptLines(bytes);
+    for (qsizetype i = 0; i < index.lines.size(); ++i) {
+        const QString& line = index.lines[i];
+        if (GetCommandWord(line) == QLatin1String("NEWPAGE"))
+            index.pages.push_back({i + 1, std::ssize(index.stateLines)});
+        else if (std::ranges::find(stateKeywords, GetCommandWord(vb::Trim(line))) !=
+                 stateKeywords.end())
+            index.stateLines.push_back(i);
+    }
+    return index;
+}
+
+// Turning preview pages replays the same script again and again: it is
+// decoded and indexed once for as long as its bytes stay the same.
+const ScriptIndex& indexed(const QByteArray& bytes) {
+    static ScriptIndex index = indexScript({});
+    if (bytes != index.bytes)
+        index = indexScript(bytes);
+    return index;
+}
+
 class Replay {
 public:
-    Replay(Target target, const QStringList& lines)
-        : target_(target), lines_(lines), printer_(ThePrinter()),
+    Replay(Target target, const ScriptIndex& script)
+        : target_(target), script_(script), lines_(script.lines), printer_(ThePrinter()),
           surface_(target == Target::Printer  ? static_cast<PrintCanvas*>(&printer_)
                    : target == Target::Screen ? static_cast<PrintCanvas*>(&Page())
                                               : nullptr),
@@ -128,17 +173,19 @@ public:
     }
 
 private:
-    // Counts pages up to the wanted one; the state lines on the way take
-    // effect, so a page looks the same however it is reached.
+    // Goes from page to the wanted page; the state lines before it take
+    // effect, so a page looks the same however it is reached. A page past the
+    // end leaves the replay at the end of the script.
     int skipTo(int page, int wanted) {
-        while (page != wanted && next_ < lines_.size()) {
-            const QString& line = lines_[next_++];
-            if (GetCommandWord(line) == QLatin1String("NEWPAGE"))
-                ++page;
-            else
-                perform(line, false);
-        }
-        return page;
+        const std::vector<ScriptIndex::PageStart>& pages = script_.pages;
+        const qsizetype breaks = wanted - page;
+        const bool inScript = breaks >= 0 && breaks < std::ssize(pages);
+        const qsizetype states =
+            inScript ? pages[breaks].stateLines : std::ssize(script_.stateLines);
+        for (qsizetype i = 0; i < states; ++i)
+            perform(lines_[script_.stateLines[i]], false);
+        next_ = inScript ? pages[breaks].line : lines_.size();
+        return page + static_cast<int>(inScript ? breaks : std::ssize(pages) - 1);
     }
 
     // Performs one line; false when the line ends the replay.
@@ -341,6 +388,7 @@ private:
     }
 
     Target target_;
+    const ScriptIndex& script_;
     const QStringList& lines_;
     qsizetype next_ = 0;
     Printer& printer_;
@@ -375,8 +423,7 @@ void PlayScript(const QString& target) {
     guarded([&] {
         if (!ScriptFile || !ScriptFile->seek(0))
             return;
-        const QStringList lines = SplitScriptLines(ScriptFile->readAll());
-        Replay(targetNamed(target), lines).run();
+        Replay(targetNamed(target), indexed(ScriptFile->readAll())).run();
     });
     RestoreNormalPointer();
 }

@@ -125,6 +125,44 @@ TEST_F(ScreenReplay, DrawsOnlyThePageOnViewWithTheStateOfThePagesBefore) {
     EXPECT_EQ(page.pixel(250, 20), red);
 }
 
+// The second page changes colour and scale after its line, so a page drawn in
+// the state left by the page shown before it comes out different.
+TEST_F(ScreenReplay, APageDrawsTheSamePixelsWhicheverPagesWereShownBefore) {
+    const QStringList script = {
+        "SCALEMODE = 3",
+        "FORECOLOR = 255",
+        "LINE (10,10)-(60,10),,",
+        "NEWPAGE",
+        "LINE (10,20)-(60,20),,", // red, in pixels
+        "FORECOLOR = 65280",
+        "SCALEMODE = 1",
+        "NEWPAGE",
+        "LINE (150,450)-(900,450),,", // green, in twips: pixels 20-120 on row 60
+        "ENDDOC",
+    };
+    const QImage direct = play(script, 2, 3);
+    EXPECT_EQ(direct.pixel(70, 60), qRgb(0, 255, 0));
+    const QImage secondPage = play(script, 1, 3);
+    EXPECT_EQ(secondPage.pixel(30, 40), red);
+
+    const std::vector<std::vector<short>> orders = {{0, 2}, {1, 2}, {2, 2}, {2, 0, 1, 2}};
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        for (short shown : orders[i])
+            play(script, shown, 3);
+        EXPECT_EQ(Page().image(), direct) << "order " << i;
+    }
+    play(script, 2, 3);
+    EXPECT_EQ(play(script, 1, 3), secondPage);
+}
+
+TEST_F(ScreenReplay, AReportRecordedAgainShowsItsNewPages) {
+    // Two scripts of the same length, written straight after each other.
+    play({"SCALEMODE = 3", "LINE (0,0)-(50,50),0,BF", "ENDDOC"});
+    const QImage& page = play({"SCALEMODE = 3", "LINE (60,0)-(99,9),0,BF", "ENDDOC"});
+    EXPECT_EQ(page.pixel(25, 25), white);
+    EXPECT_EQ(page.pixel(150, 10), qRgb(0, 0, 0));
+}
+
 TEST_F(ScreenReplay, FontSizeOnThePageIsEnlargedButNotOnThePrinter) {
     PreviewScale = 2.5f;
     play({"FONTSIZE = 10", "ENDDOC"});
