@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("VELMO_SOURCE_DIR"))
+        qputenv("VELMO_SOURCE_DIR", VELMO_SOURCE_DIR);
     QApplication app(argc, argv);
     QApplication::setApplicationName("VelmoTest");
     ::testing::InitGoogleTest(&argc, argv);

@@ -23,6 +23,10 @@ protected:
     std::unique_ptr<frmMain> load() {
         auto window = std::make_unique<frmMain>();
         window->Form_Load();
+        // The one-shot start sequence reads the module switches; let it run
+        // first, as it does before a user can switch categories.
+        while (window->Timer3.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return window;
     }
     static QStringList enabledPrintEntries(const frmMain& w) {
