@@ -1,5 +1,7 @@
 #include "platform/dao/DBEngine.h"
 
+#include <functional>
+
 #include "platform/dao/Connection.h"
 #include "platform/dao/RecordsetData.h"
 
@@ -117,7 +119,10 @@ void Workspace::BeginTrans() {
     transactionLevel() = level + 1;
 }
 
-void Workspace::CommitTrans() {
+namespace {
+// Ends the innermost transaction on every connection that took part in it;
+// statementFor gives the statement for a level (1 = the outermost).
+void endTransaction(const std::function<QString(int)>& statementFor) {
     const int level = transactionLevel();
     if (level == 0)
         raise(3034, QStringLiteral("You tried to commit or rollback a transaction without first "
@@ -125,26 +130,25 @@ void Workspace::CommitTrans() {
     forEachOpenConnection([&](Connection& c) {
         if (c.transactionDepth != level)
             return;
-        c.exec(level == 1 ? QStringLiteral("COMMIT")
-                          : QStringLiteral("RELEASE ") + savepoint(level - 1));
+        c.exec(statementFor(level));
         c.transactionDepth = level - 1;
     });
     transactionLevel() = level - 1;
 }
+} // namespace
+
+void Workspace::CommitTrans() {
+    endTransaction([](int level) {
+        return level == 1 ? QStringLiteral("COMMIT")
+                          : QStringLiteral("RELEASE ") + savepoint(level - 1);
+    });
+}
 
 void Workspace::Rollback() {
-    const int level = transactionLevel();
-    if (level == 0)
-        raise(3034, QStringLiteral("You tried to commit or rollback a transaction without first "
-                                   "beginning a transaction."));
-    forEachOpenConnection([&](Connection& c) {
-        if (c.transactionDepth != level)
-            return;
-        c.exec(level == 1 ? QStringLiteral("ROLLBACK")
-                          : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint(level - 1)));
-        c.transactionDepth = level - 1;
+    endTransaction([](int level) {
+        return level == 1 ? QStringLiteral("ROLLBACK")
+                          : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint(level - 1));
     });
-    transactionLevel() = level - 1;
 }
 
 // ---- DBEngine ----
