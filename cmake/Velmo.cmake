@@ -6,6 +6,7 @@
 set(VELMO_PCH_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <vector> <string> <memory>)
 file(WRITE ${CMAKE_BINARY_DIR}/velmo_pch.cpp "")
 add_library(velmo_pch STATIC ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
+set_target_properties(velmo_pch PROPERTIES AUTOMOC OFF)
 target_link_libraries(velmo_pch PUBLIC Qt6::Widgets)
 # Some pkg-config packages add _REENTRANT; every user of the header must agree on it.
 target_compile_definitions(velmo_pch PUBLIC _REENTRANT)
