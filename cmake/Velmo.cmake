@@ -4,7 +4,7 @@
 # One precompiled header serves every target: building it once per target
 # cost most of the build's time and disk.
 set(VELMO_PCH_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <vector> <string> <memory>)
-file(WRITE ${CMAKE_BINARY_DIR}/velmo_pch.cpp "")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/velmo_pch.cpp CONTENT "// no code: this target only builds the shared header\n")
 add_library(velmo_pch STATIC ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
 set_target_properties(velmo_pch PROPERTIES AUTOMOC OFF)
 target_link_libraries(velmo_pch PUBLIC Qt6::Widgets)
