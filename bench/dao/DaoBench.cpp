@@ -1,6 +1,7 @@
 // 100 000 rows through the database layer and through the SQLite C API:
-// rows added one by one (each committing on its own), a walk over a
-// snapshot of them, and a find of the last row. Prints each ratio.
+// rows added one by one, each committing on its own and then all inside one
+// transaction; a walk over a snapshot of them; a find of the last row.
+// Prints each ratio.
 
 #include "platform/dao/DBEngine.h"
 
@@ -19,8 +20,24 @@ namespace {
 constexpr int kRows = 100000;
 
 struct Timings {
-    double add = 0, walk = 0, find = 0;
+    double add = 0, addInTransaction = 0, walk = 0, find = 0;
 };
+
+double secondsSince(QElapsedTimer& clock) {
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    clock.restart();
+    return seconds;
+}
+
+void addThroughLayer(const dao::Database& db, int first) {
+    dao::Recordset rs = db.OpenRecordset("ITEMS", dao::dbOpenDynaset);
+    for (int i = first; i < first + kRows; ++i) {
+        rs.AddNew();
+        rs.setValue("NAME", QStringLiteral("Item %1").arg(i));
+        rs.setValue("AMOUNT", i * 0.25);
+        rs.Update();
+    }
+}
 
 Timings throughLayer(const QString& path) {
     Timings t;
@@ -35,29 +52,40 @@ Timings throughLayer(const QString& path) {
 
     QElapsedTimer clock;
     clock.start();
-    dao::Recordset rs = db.OpenRecordset("ITEMS", dao::dbOpenDynaset);
-    for (int i = 0; i < kRows; ++i) {
-        rs.AddNew();
-        rs.setValue("NAME", QStringLiteral("Item %1").arg(i));
-        rs.setValue("AMOUNT", i * 0.25);
-        rs.Update();
-    }
-    t.add = clock.nsecsElapsed() / 1e9;
+    addThroughLayer(db, 0);
+    t.add = secondsSince(clock);
 
-    clock.restart();
+    dao::DBEngine::Workspaces(0).BeginTrans();
+    addThroughLayer(db, kRows);
+    dao::DBEngine::Workspaces(0).CommitTrans();
+    t.addInTransaction = secondsSince(clock);
+
     double sum = 0;
-    dao::Recordset snapshot = db.OpenRecordset("SELECT * FROM [ITEMS]", dao::dbOpenSnapshot);
+    dao::Recordset snapshot =
+        db.OpenRecordset("SELECT * FROM [ITEMS] WHERE [ID] <= 100000", dao::dbOpenSnapshot);
     for (; !snapshot.isEOF(); snapshot.MoveNext())
         sum += snapshot["AMOUNT"].toDouble() + snapshot["NAME"].toString().size();
     benchmark::DoNotOptimize(sum);
-    t.walk = clock.nsecsElapsed() / 1e9;
+    t.walk = secondsSince(clock);
 
-    clock.restart();
     snapshot.FindFirst(QStringLiteral("[NAME] = 'Item %1'").arg(kRows - 1));
     if (snapshot.NoMatch())
         std::fprintf(stderr, "find failed\n");
-    t.find = clock.nsecsElapsed() / 1e9;
+    t.find = secondsSince(clock);
     return t;
+}
+
+void addThroughSqlite(sqlite3* db, int first) {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO ITEMS (NAME, AMOUNT) VALUES (?, ?)", -1, &insert, nullptr);
+    for (int i = first; i < first + kRows; ++i) {
+        const QByteArray name = QStringLiteral("Item %1").arg(i).toUtf8();
+        sqlite3_bind_text(insert, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 2, i * 0.25);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
 }
 
 Timings throughSqlite(const QString& path) {
@@ -71,31 +99,25 @@ Timings throughSqlite(const QString& path) {
         nullptr, nullptr, nullptr);
     QElapsedTimer clock;
     clock.start();
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO ITEMS (NAME, AMOUNT) VALUES (?, ?)", -1, &insert, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-        const QByteArray name = QStringLiteral("Item %1").arg(i).toUtf8();
-        sqlite3_bind_text(insert, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_double(insert, 2, i * 0.25);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    t.add = clock.nsecsElapsed() / 1e9;
+    addThroughSqlite(db, 0);
+    t.add = secondsSince(clock);
 
-    clock.restart();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    addThroughSqlite(db, kRows);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    t.addInTransaction = secondsSince(clock);
+
     double sum = 0;
     sqlite3_stmt* walk = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM ITEMS", -1, &walk, nullptr);
+    sqlite3_prepare_v2(db, "SELECT * FROM ITEMS WHERE ID <= 100000", -1, &walk, nullptr);
     while (sqlite3_step(walk) == SQLITE_ROW)
         sum +=
             sqlite3_column_double(walk, 2) +
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 1))).size();
     sqlite3_finalize(walk);
     benchmark::DoNotOptimize(sum);
-    t.walk = clock.nsecsElapsed() / 1e9;
+    t.walk = secondsSince(clock);
 
-    clock.restart();
     sqlite3_stmt* find = nullptr;
     const QByteArray sql = QStringLiteral("SELECT ID FROM ITEMS WHERE NAME = 'Item %1' LIMIT 1")
                                .arg(kRows - 1)
@@ -104,9 +126,13 @@ Timings throughSqlite(const QString& path) {
     if (sqlite3_step(find) != SQLITE_ROW)
         std::fprintf(stderr, "raw find failed\n");
     sqlite3_finalize(find);
-    t.find = clock.nsecsElapsed() / 1e9;
+    t.find = secondsSince(clock);
     sqlite3_close(db);
     return t;
+}
+
+void report(const char* what, double layer, double raw) {
+    std::printf("%-34s %.4f s vs raw %.4f s: x%.2f\n", what, layer, raw, layer / raw);
 }
 
 void HundredThousandRows(benchmark::State& state) {
@@ -115,15 +141,18 @@ void HundredThousandRows(benchmark::State& state) {
         const Timings layer = throughLayer(dir.filePath("LAYER.MDB"));
         const Timings raw = throughSqlite(dir.filePath("RAW.MDB"));
         state.counters["add_rows_per_s"] = kRows / layer.add;
+        state.counters["add_in_transaction_rows_per_s"] = kRows / layer.addInTransaction;
         state.counters["add_ratio"] = layer.add / raw.add;
+        state.counters["add_in_transaction_ratio"] = layer.addInTransaction / raw.addInTransaction;
         state.counters["walk_ratio"] = layer.walk / raw.walk;
         state.counters["find_ratio"] = layer.find / raw.find;
-        std::printf("AddNew/Update %.3f s (%.0f rows/s) vs raw %.3f s: x%.2f\n", layer.add,
-                    kRows / layer.add, raw.add, layer.add / raw.add);
-        std::printf("snapshot walk %.3f s vs raw %.3f s: x%.2f\n", layer.walk, raw.walk,
-                    layer.walk / raw.walk);
-        std::printf("FindFirst     %.4f s vs raw %.4f s: x%.2f\n", layer.find, raw.find,
-                    layer.find / raw.find);
+        std::printf("AddNew/Update, a commit per row: %.0f rows/s\n", kRows / layer.add);
+        std::printf("AddNew/Update, in BeginTrans:    %.0f rows/s\n",
+                    kRows / layer.addInTransaction);
+        report("AddNew/Update, a commit per row", layer.add, raw.add);
+        report("AddNew/Update, in BeginTrans", layer.addInTransaction, raw.addInTransaction);
+        report("snapshot walk", layer.walk, raw.walk);
+        report("FindFirst", layer.find, raw.find);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/dao/Connection.h"
 
+#include "platform/dao/RecordsetData.h"
+
 #include "platform/vb/VbError.h"
 
 #include <QFileInfo>
@@ -53,6 +55,8 @@ CachedStatement::CachedStatement(sqlite3* db, sqlite3_stmt* stmt, bool* inUse)
 }
 
 CachedStatement::~CachedStatement() {
+    if (!stmt_)
+        return; // moved away
     if (!inUse_) {
         sqlite3_finalize(stmt_);
         return;
@@ -208,6 +212,8 @@ void Connection::open(const QString& password, bool create) {
         exec(QStringLiteral("PRAGMA application_id=1447382093"));
     if (!readOnly_)
         exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
+    CachedStatement mode = prepare(QStringLiteral("PRAGMA journal_mode"));
+    walMode_ = mode.step() == SQLITE_ROW && mode.column(0).toString() == u"wal";
 }
 
 sqlite3* Connection::handle() const {
@@ -216,8 +222,14 @@ sqlite3* Connection::handle() const {
     return db_;
 }
 
+void Connection::finishPendingRead() {
+    if (RecordsetData* reader = std::exchange(pendingReader_, nullptr))
+        reader->readAll();
+}
+
 CachedStatement Connection::prepare(const QString& sql) {
     sqlite3* db = handle();
+    finishPendingRead();
     const auto found = cache_.find(sql);
     if (found != cache_.end() && !found->second->inUse)
         return CachedStatement(db, found->second->stmt, &found->second->inUse);
@@ -251,6 +263,7 @@ void Connection::finalizeIdle() {
 
 void Connection::exec(const QString& sql) {
     sqlite3* db = handle();
+    finishPendingRead();
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         raiseSqlite(db, rc, sql);
@@ -259,6 +272,11 @@ void Connection::exec(const QString& sql) {
 void Connection::close() {
     if (!db_)
         return;
+    try {
+        finishPendingRead();
+    } catch (const VbError&) {
+        // The recordset keeps the rows it read before the error.
+    }
     finalizeIdle();
     if (transactionDepth > 0)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -16,8 +16,11 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace dao {
+
+class RecordsetData;
 
 // Raises the engine error with the given number; DBEngine::Errors lists it.
 [[noreturn]] void raise(int number, const QString& description, const QString& source = {});
@@ -42,6 +45,9 @@ public:
     // statement of the holder's own, finalised when it goes.
     CachedStatement(sqlite3* db, sqlite3_stmt* stmt, bool* inUse);
     ~CachedStatement();
+    CachedStatement(CachedStatement&& other) noexcept
+        : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)),
+          inUse_(std::exchange(other.inUse_, nullptr)) {}
     CachedStatement(const CachedStatement&) = delete;
     CachedStatement& operator=(const CachedStatement&) = delete;
 
@@ -72,7 +78,19 @@ public:
     const QString& path() const { return path_; }
     bool isOpen() const { return db_ != nullptr; }
     bool readOnly() const { return readOnly_; }
+    // Whether the file is in WAL mode, where a statement left reading keeps
+    // seeing the file as it was when it began, whatever other connections write.
+    bool inWalMode() const { return walMode_; }
     sqlite3* handle() const; // 3420 once closed
+
+    // The recordset still reading its rows, one at a time. Any other statement
+    // on the connection (and closing it) first has it read the rest, so it
+    // never sees this connection's own later changes.
+    void setPendingReader(RecordsetData* reader) { pendingReader_ = reader; }
+    void dropPendingReader(const RecordsetData* reader) {
+        if (pendingReader_ == reader)
+            pendingReader_ = nullptr;
+    }
 
     // Prepares (or takes from the cache) a statement already in SQLite's dialect.
     CachedStatement prepare(const QString& sql);
@@ -97,10 +115,12 @@ public:
 
 private:
     void open(const QString& password, bool create);
-    void registerFunctions();
+    void finishPendingRead();
 
     QString path_;
     bool readOnly_;
+    bool walMode_ = false;
+    RecordsetData* pendingReader_ = nullptr;
     sqlite3* db_ = nullptr;
     std::unique_ptr<LockFile> lock_;
     struct Cached {

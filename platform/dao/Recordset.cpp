@@ -10,7 +10,6 @@
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
-#include <iterator>
 #include <unordered_set>
 
 namespace dao {
@@ -139,26 +138,81 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
     load();
 }
 
+RecordsetData::~RecordsetData() {
+    stopReading();
+}
+
 void RecordsetData::load() {
+    stopReading();
     rows.clear();
-    values.clear();
-    CachedStatement statement = connection().prepare(sql);
-    statement.bind(params);
-    sqlite3_stmt* s = statement.get();
-    const int first = hasRowIds ? 1 : 0;
-    const std::size_t count = columns.size();
-    while (statement.step() == SQLITE_ROW) {
-        rows.push_back({hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0});
-        for (std::size_t i = 0; i < count; ++i)
-            values.push_back(readColumn(s, int(i) + first, columns[i].type));
+    blocks.clear();
+    Connection& c = connection();
+    reader.emplace(c.prepare(sql));
+    try {
+        reader->bind(params);
+    } catch (...) {
+        stopReading();
+        throw;
     }
-    pos = rows.empty() ? 0 : -1;
+    pos = 0;
     maxVisited = -1;
     liveVisited = 0;
     liveAddedBeyond = 0;
     editMode = kNoEdit;
-    if (!rows.empty())
+    if (readTo(0))
         moveTo(0);
+    if (!c.inWalMode())
+        readAll();
+    else if (reader)
+        c.setPendingReader(this);
+}
+
+void RecordsetData::readRow() {
+    int rc = SQLITE_DONE;
+    try {
+        rc = reader->step();
+    } catch (...) {
+        stopReading();
+        throw;
+    }
+    if (rc != SQLITE_ROW) {
+        stopReading();
+        return;
+    }
+    sqlite3_stmt* s = reader->get();
+    const int first = hasRowIds ? 1 : 0;
+    Value* values = appendRow({hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0});
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        values[i] = readColumn(s, int(i) + first, columns[i].type);
+}
+
+Value* RecordsetData::appendRow(const Row& row) {
+    const std::size_t width = columns.size();
+    if (blocks.empty() || blocks.back().size() == std::size_t(kRowsPerBlock) * width) {
+        blocks.emplace_back();
+        blocks.back().reserve(std::size_t(kRowsPerBlock) * width);
+    }
+    rows.push_back(row);
+    blocks.back().resize(blocks.back().size() + width);
+    return valuesOf(qsizetype(rows.size()) - 1);
+}
+
+bool RecordsetData::readTo(qsizetype index) {
+    while (reader && qsizetype(rows.size()) <= index)
+        readRow();
+    return index < qsizetype(rows.size());
+}
+
+void RecordsetData::readAll() {
+    while (reader)
+        readRow();
+}
+
+void RecordsetData::stopReading() {
+    if (!reader)
+        return;
+    reader.reset();
+    conn->dropPendingReader(this);
 }
 
 Connection& RecordsetData::connection() const {
@@ -173,16 +227,15 @@ void RecordsetData::requireOpen() const {
         raise(3420, describe(3420));
 }
 
-int RecordsetData::columnIndex(const QString& name) const {
+int RecordsetData::columnIndex(QAnyStringView name) const {
     requireOpen();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const QString& column = columns[i].name;
-        // Case folding keeps the length, so only names as long can match; most
-        // names come spelled as the column is, which compares fastest.
-        if (column.size() == name.size() &&
-            (column == name || column.compare(name, Qt::CaseInsensitive) == 0))
+    // Most names come spelled as the column is, which compares fastest.
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (QAnyStringView::equal(columns[i].name, name))
             return int(i);
-    }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (QAnyStringView::compare(columns[i].name, name, Qt::CaseInsensitive) == 0)
+            return int(i);
     raise(3265, describe(3265));
 }
 
@@ -210,9 +263,9 @@ void RecordsetData::moveTo(qsizetype index) {
     maxVisited = std::max(maxVisited, last);
 }
 
-qsizetype RecordsetData::nextLive(qsizetype from, int step) const {
+qsizetype RecordsetData::nextLive(qsizetype from, int step) {
     qsizetype i = from;
-    while (i >= 0 && i < qsizetype(rows.size()) && rows[std::size_t(i)].deleted)
+    while (i >= 0 && readTo(i) && rows[std::size_t(i)].deleted)
         i += step;
     return std::clamp(i, qsizetype(-1), qsizetype(rows.size()));
 }
@@ -335,6 +388,7 @@ void Recordset::MoveFirst() {
 
 void Recordset::MoveLast() {
     RecordsetData& d = data();
+    d.readAll();
     const qsizetype i = d.nextLive(qsizetype(d.rows.size()) - 1, -1);
     if (i < 0)
         noCurrentRecord();
@@ -381,7 +435,7 @@ FieldRef Recordset::Fields(int index) const {
     return FieldRef(&d, index);
 }
 
-FieldRef Recordset::Fields(const QString& name) const {
+FieldRef Recordset::Fields(QAnyStringView name) const {
     RecordsetData& d = data();
     return FieldRef(&d, d.columnIndex(name));
 }
@@ -389,6 +443,7 @@ FieldRef Recordset::Fields(const QString& name) const {
 void Recordset::AddNew() {
     RecordsetData& d = data();
     d.requireWritable();
+    d.readAll(); // the new row joins the end
     d.buffer.clear();
     for (const RecordsetData::Column& c : d.columns)
         d.buffer.push_back(c.fromTable
@@ -438,19 +493,17 @@ void Recordset::Update() {
         for (std::size_t i = 0; i < d.columns.size(); ++i)
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
                 d.buffer[i] = Value(rowid);
-        d.rows.push_back({rowid, false, true});
-        std::move(d.buffer.begin(), d.buffer.end(), std::back_inserter(d.values));
+        std::move(d.buffer.begin(), d.buffer.end(), d.appendRow({rowid, false, true}));
         ++d.liveAddedBeyond;
         d.lastModified = qsizetype(d.rows.size()) - 1;
         if (atEnd)
             d.pos = qsizetype(d.rows.size()); // still past the last row
     } else {
-        RecordsetData::Row& row = d.rows[std::size_t(d.pos)];
         if (!names.isEmpty()) {
             CachedStatement update =
                 c.prepare(QStringLiteral("UPDATE %1 SET %2=? WHERE _rowid_=?")
                               .arg(quoteName(d.table), names.join(QStringLiteral("=?,"))));
-            values.push_back(Value(row.rowid));
+            values.push_back(Value(d.rows[std::size_t(d.pos)].rowid));
             update.bind(values);
             update.step();
             if (sqlite3_changes(c.handle()) == 0)
@@ -474,13 +527,15 @@ void Recordset::CancelUpdate() {
 void Recordset::Delete() {
     RecordsetData& d = data();
     d.requireWritable();
-    RecordsetData::Row& row = d.rows[std::size_t(d.currentRow())];
+    const std::size_t current = std::size_t(d.currentRow());
     {
+        // Preparing reads the rows left to read, which may move them.
         CachedStatement remove = d.connection().prepare(
             QStringLiteral("DELETE FROM %1 WHERE _rowid_=?").arg(quoteName(d.table)));
-        remove.bind(1, Value(row.rowid));
+        remove.bind(1, Value(d.rows[current].rowid));
         remove.step();
     }
+    RecordsetData::Row& row = d.rows[current];
     row.deleted = true;
     if (d.pos <= d.maxVisited)
         --d.liveVisited;
@@ -495,6 +550,7 @@ int Recordset::EditMode() const {
 
 void Recordset::FindFirst(const QString& criteria, const Params& params) {
     RecordsetData& d = data();
+    d.readAll();
     const auto found = d.find(criteria, params, 0, 1);
     d.noMatch = !found;
     if (found)
@@ -503,6 +559,7 @@ void Recordset::FindFirst(const QString& criteria, const Params& params) {
 
 void Recordset::FindLast(const QString& criteria, const Params& params) {
     RecordsetData& d = data();
+    d.readAll();
     const auto found = d.find(criteria, params, qsizetype(d.rows.size()) - 1, -1);
     d.noMatch = !found;
     if (found)
@@ -511,6 +568,7 @@ void Recordset::FindLast(const QString& criteria, const Params& params) {
 
 void Recordset::FindNext(const QString& criteria, const Params& params) {
     RecordsetData& d = data();
+    d.readAll();
     const auto found = d.find(criteria, params, std::max(d.pos + 1, qsizetype(0)), 1);
     d.noMatch = !found;
     if (found)
@@ -519,6 +577,7 @@ void Recordset::FindNext(const QString& criteria, const Params& params) {
 
 void Recordset::FindPrevious(const QString& criteria, const Params& params) {
     RecordsetData& d = data();
+    d.readAll();
     const auto found = d.find(criteria, params, std::min(d.pos, qsizetype(d.rows.size())) - 1, -1);
     d.noMatch = !found;
     if (found)
@@ -558,9 +617,10 @@ void Recordset::Requery() {
 
 void Recordset::Close() {
     if (data_) {
+        data_->stopReading();
         data_->open = false;
         data_->rows.clear();
-        data_->values.clear();
+        data_->blocks.clear();
     }
 }
 

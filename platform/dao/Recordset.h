@@ -2,6 +2,7 @@
 
 #include "platform/dao/Value.h"
 
+#include <QAnyStringView>
 #include <QString>
 
 #include <cstdint>
@@ -60,13 +61,14 @@ public:
     int RecordCount() const;
 
     // Columns of the current row, by position or by name ignoring case
-    // (3265 for a name the recordset lacks).
+    // (3265 for a name the recordset lacks). A name may be given as any kind
+    // of string, so rs["NAME"] builds no QString.
     int FieldCount() const;
     FieldRef Fields(int index) const;
-    FieldRef Fields(const QString& name) const;
-    Value operator[](const QString& name) const { return Fields(name).Value(); }
+    FieldRef Fields(QAnyStringView name) const;
+    Value operator[](QAnyStringView name) const { return Fields(name).Value(); }
     Value operator[](int index) const { return Fields(index).Value(); }
-    void setValue(const QString& name, const Value& value) { Fields(name).setValue(value); }
+    void setValue(QAnyStringView name, const Value& value) { Fields(name).setValue(value); }
 
     // Editing (dynaset only; 3027 on a read-only recordset). Assignment
     // converts as the engine does: a text becomes a date by the short date

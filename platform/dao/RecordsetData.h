@@ -26,24 +26,41 @@ public:
 
     RecordsetData(std::shared_ptr<Connection> connection, const QString& sqlOrTable, int type,
                   int options, const Params& params);
+    ~RecordsetData();
+    RecordsetData(const RecordsetData&) = delete;
+    RecordsetData& operator=(const RecordsetData&) = delete;
 
+    // Runs the query. In WAL mode the rows are read as navigation reaches
+    // them (the statement keeps seeing the file as it was when it began);
+    // otherwise all at once, so no read lock stays held.
     void load();
+    // Reads rows until row index is there; false when the rows end before it.
+    bool readTo(qsizetype index);
+    void readAll();
+    void readRow();
+    void stopReading();
     Connection& connection() const;
     void requireOpen() const;
-    int columnIndex(const QString& name) const; // 3265 when absent
+    int columnIndex(QAnyStringView name) const; // 3265 when absent
     qsizetype currentRow() const;               // 3021 / 3167
-    Value* valuesOf(qsizetype row) { return values.data() + row * qsizetype(columns.size()); }
-    const Value* valuesOf(qsizetype row) const {
-        return values.data() + row * qsizetype(columns.size());
+    Value* valuesOf(qsizetype row) {
+        return blocks[std::size_t(row / kRowsPerBlock)].data() +
+               (row % kRowsPerBlock) * qsizetype(columns.size());
     }
+    const Value* valuesOf(qsizetype row) const {
+        return const_cast<RecordsetData*>(this)->valuesOf(row);
+    }
+    // A row at the end; its values, one per column, are Null to be filled in.
+    Value* appendRow(const Row& row);
     void moveTo(qsizetype index);
-    qsizetype nextLive(qsizetype from, int step) const;
+    qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
     Value convertForColumn(int column, const Value& value) const;
     std::optional<qsizetype> find(const QString& criteria, const Params& params, qsizetype from,
                                   int step);
 
     std::shared_ptr<Connection> conn;
+    std::optional<CachedStatement> reader; // while rows are left to read
     QString sql; // in SQLite's dialect, the row id first when rows map to a table
     Params params;
     bool readOnly = true;
@@ -51,7 +68,11 @@ public:
     QString table; // the one table behind the rows
     std::vector<Column> columns;
     std::vector<Row> rows;
-    std::vector<Value> values; // row after row, one per column
+    // The values row after row, one per column, in blocks of kRowsPerBlock
+    // rows that never move: a growing recordset copies no values and touches
+    // no more memory than its rows fill.
+    static constexpr qsizetype kRowsPerBlock = 256;
+    std::vector<std::vector<Value>> blocks;
     qsizetype pos = -1;
     qsizetype maxVisited = -1;
     int liveVisited = 0;

@@ -191,6 +191,36 @@ TEST_F(RecordsetTest, ValuesStayWithTheirRowsThroughEditsAdditionsAndDeletions) 
     EXPECT_EQ(rowsOf(rs), "1 alpha 0,2 BRAVO 7,4 delta 0,5 echo 0");
 }
 
+// Rows not yet reached still read as they were when the recordset opened,
+// whatever this connection or another one writes meanwhile.
+TEST_F(RecordsetTest, RowsReadAsTheyWereWhenTheRecordsetOpened) {
+    dao::Database other = dao::DBEngine::OpenDatabase(path("TEST.MDB"));
+    dao::Recordset own = db.OpenRecordset("SELECT [NAME] FROM [KINDS] ORDER BY [ID]");
+    dao::Recordset snapshot =
+        db.OpenRecordset("SELECT [NAME] FROM [KINDS] ORDER BY [ID]", dao::dbOpenSnapshot);
+    dao::Recordset elsewhere =
+        other.OpenRecordset("SELECT [NAME] FROM [KINDS] ORDER BY [ID]", dao::dbOpenSnapshot);
+    own.Edit(); // a statement of this connection while the others are left reading
+    own.setValue("NAME", "ALPHA");
+    own.Update();
+    db.Execute("UPDATE [KINDS] SET [NAME]='changed' WHERE [ID]>2");
+    db.Execute("DELETE * FROM [KINDS] WHERE [ID]=2");
+    other.Execute("INSERT INTO [KINDS] ([NAME],[STRICT]) VALUES ('echo','x')");
+
+    auto namesOf = [](dao::Recordset& rs) {
+        QStringList names;
+        for (; !rs.isEOF(); rs.MoveNext())
+            names << rs["NAME"].toString();
+        return names.join(u',');
+    };
+    EXPECT_EQ(namesOf(snapshot), "alpha,Bravo,charlie,delta");
+    EXPECT_EQ(namesOf(elsewhere), "alpha,Bravo,charlie,delta");
+    dao::Recordset now =
+        other.OpenRecordset("SELECT [NAME] FROM [KINDS] ORDER BY [ID]", dao::dbOpenSnapshot);
+    EXPECT_EQ(namesOf(now), "ALPHA,changed,changed,echo");
+    other.Close();
+}
+
 TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
     dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS]", dao::dbOpenDynaset);
     db.Execute("DELETE * FROM [KINDS] WHERE [ID]>1");
