@@ -9,6 +9,7 @@
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,34 @@ TEST_F(CalculatorTest, OnlyABmpOrJpgPictureSettingIsShown) {
                 << shown.toStdString();
         EXPECT_TRUE(calculator.picImage->isVisibleTo(&calculator));
     }
+}
+
+TEST_F(CalculatorTest, PictureChoiceClosedWithoutApplyKeepsTheShownPicture) {
+    QString path = folder.file("view.jpg");
+    QImage(40, 30, QImage::Format_RGB32).save(path);
+    WriteIniValue(SettingsFilePath, "Settings", "CalPicFile", path);
+    frmCalculator calculator;
+    calculator.show();
+    QString mode;
+    QTimer::singleShot(0, [&mode] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        mode = dialog->windowTitle();
+        dialog->close();
+    });
+    QTest::mouseClick(calculator.picImage, Qt::LeftButton);
+    EXPECT_EQ(mode, "CalcPic");
+    EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "CalPicFile", ""), path);
+    EXPECT_EQ(calculator.lblPictureFile->text(), path);
+}
+
+TEST_F(CalculatorTest, AClickOnTheBareWindowClosesIt) {
+    frmCalculator calculator;
+    calculator.show();
+    QTest::mouseClick(calculator.Readout, Qt::LeftButton); // a label is no bare window
+    EXPECT_TRUE(calculator.isVisible());
+    QTest::mouseClick(&calculator, Qt::LeftButton, {},
+                      QPoint(twipsToPixels(5900), twipsToPixels(150)));
+    EXPECT_FALSE(calculator.isVisible());
 }
 
 struct ConversionCase {
