@@ -118,7 +118,9 @@ QString MonthCalendarReport::eventsQuery() const {
                year_, month_,
                {QStringLiteral("[SUBJECT]='ANNIVERSARY'"), QStringLiteral("[SUBJECT]='BIRTHDAY'"),
                 QStringLiteral("[SUBJECT]='ON THIS DAY'"), QStringLiteral("[RECURRING]=True")}) +
-           QStringLiteral(" ORDER BY DAY([DATE])");
+           // Sorted by the day each event falls on in the printed year.
+           QStringLiteral(" ORDER BY DAY(DATESERIAL( ") + QString::number(year_) +
+           QStringLiteral(",MONTH([DATE]),DAY([DATE])))");
 }
 
 QString MonthCalendarReport::billsQuery() const {

@@ -1,0 +1,101 @@
+#include "tests/shared/dialogs/CalendarFixture.h"
+#include "tests/shared/reports/ReportDoubles.h"
+
+#include "shared/dialogs/CalendarPrintout.h"
+
+namespace {
+
+// The report engine's doubles around the calendar's fixture: a letter-size
+// printer, preview windows that record, and the engine's state at its start.
+class CalendarPrintoutTest : public CalendarFixture {
+protected:
+    CalendarPrintoutTest() {
+        ScriptFile.reset();
+        ScriptPath.clear();
+        RecordedPages = 0;
+        OutputTarget.clear();
+        FirstPrintPage = LastPrintPage = ShownPage = 0;
+        TotalPages = 0;
+        ReplayTexts.clear();
+        PreviewGeometry = PreviewLayout{};
+        windows.record.whileShown = [this] { script = fileText(QStringLiteral("PRINT.TMP")); };
+    }
+    ~CalendarPrintoutTest() override { ScriptFile.reset(); }
+
+    QStringList scriptLines() const {
+        return script.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    TestPrinters printers;
+    ScriptedPreviewWindows windows;
+    QString script;
+};
+
+} // namespace
+
+TEST_F(CalendarPrintoutTest, MonthWithListsMarksAndYearMatchesGolden) {
+    monthPicture(QStringLiteral("MarPicFile"), 80, 60);
+    addAppointment(date(2023, 3, 5), QStringLiteral("10:00"), QStringLiteral("Dentist"));
+    addEvent(date(2023, 3, 5), QStringLiteral("03/12/2023"), QStringLiteral("TRIP"),
+             QStringLiteral("Coast"));
+    addEvent(date(2023, 3, 30), QStringLiteral("04/02/2023"), QStringLiteral("HOLIDAY"), QString());
+    addEvent(date(1996, 2, 29), {}, QStringLiteral("BIRTHDAY"), QStringLiteral("Leap born"));
+    addEvent(date(1970, 3, 15), {}, QStringLiteral("ON THIS DAY"), QStringLiteral("Moon"));
+    addEvent(date(2001, 3, 20), {}, QStringLiteral("HOLIDAY"), QStringLiteral("Not yearly"));
+    addBill(date(2023, 3, 5), QStringLiteral("Water"), Currency::fromDouble(12.5));
+    addBill(date(2023, 3, 6), QStringLiteral("Gas"), dao::Value());
+    addToDo(QStringLiteral("Two\r\nlines"), QStringLiteral("1"), false);
+    addToDo(QStringLiteral("Done"), QStringLiteral("1"), true);
+
+    PrintMonthCalendar(3, 2023, true, true, true, true, true);
+
+    ASSERT_EQ(windows.record.modalShows, 1);
+    const QStringList lines = scriptLines();
+    // One mark a reminder: three on day 5, and the leap-day birthday on 1 March.
+    const QString mark = QStringLiteral("\xAE");
+    EXPECT_EQ(lines.filter(mark).size(), 7);
+    EXPECT_TRUE(script.contains(QStringLiteral("\"5 - 12\"")));
+    EXPECT_TRUE(script.contains(QStringLiteral("Mar 30 - Apr 2")));
+    EXPECT_TRUE(script.contains(QStringLiteral("\"12.50\"")));
+    EXPECT_TRUE(script.contains(QStringLiteral("\"0.00\"")));
+    EXPECT_TRUE(script.contains(QStringLiteral("\"Two  lines\"")));
+    EXPECT_FALSE(script.contains(QStringLiteral("Not yearly")));
+    EXPECT_FALSE(script.contains(QStringLiteral("\"Done\"")));
+    EXPECT_EQ(PeriodStart, QStringLiteral("12/01/2023"));
+    expectGolden(script, QStringLiteral("PRINT.TMP"));
+}
+
+TEST_F(CalendarPrintoutTest, NoPrinterPrintsNothing) {
+    printers.installed = 0;
+    PrintMonthCalendar(3, 2023, true, true, true, true, true);
+    EXPECT_EQ(windows.record.windowsMade, 0);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("PRINT.TMP"))));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CalendarPrintoutTest, LongListsGoOnUnderARepeatedHeadingAndEveryListEnds) {
+    for (int i = 0; i < 45; ++i)
+        addToDo(QStringLiteral("Task %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("2"),
+                false);
+    addEvent(date(2023, 3, 9), {}, QStringLiteral("NOTE"), QString(170, QLatin1Char('x')));
+    // A database without its tables: those lists are left out, the page still prints.
+    db().Execute(QStringLiteral("DROP TABLE BILLS"));
+
+    PrintMonthCalendar(3, 2023, false, true, true, true, true);
+
+    const QStringList lines = scriptLines();
+    EXPECT_EQ(lines.filter(QStringLiteral("TO DO LIST")).size(), 2);
+    EXPECT_FALSE(script.contains(QStringLiteral("THIS MONTHS BILLS")));
+    const qsizetype newPage = lines.indexOf(QStringLiteral("NEWPAGE"));
+    ASSERT_GE(newPage, 0);
+    // The new page begins with its footer, then the heading band at 50.
+    EXPECT_TRUE(lines.mid(newPage).filter(QStringLiteral("LINE (-50,50)")).size() == 1);
+    EXPECT_TRUE(script.contains(QStringLiteral("Task 44")));
+    // The event's details take two lines of the first page, so its 40
+    // counted lines end with the 35th task.
+    const auto lineOf = [&](const QString& text) {
+        return lines.indexOf(lines.filter(QLatin1Char('"') + text + QLatin1Char('"')).value(0));
+    };
+    EXPECT_LT(lineOf(QStringLiteral("Task 34")), newPage);
+    EXPECT_GT(lineOf(QStringLiteral("Task 35")), newPage);
+}
