@@ -2,6 +2,7 @@
 
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PrintCanvas.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
 #include "platform/vb/Conversion.h"
@@ -14,6 +15,7 @@
 #include "shared/dialogs/CalendarPictureDialog.h"
 #include "shared/dialogs/CalendarPrintout.h"
 #include "shared/library/DateTexts.h"
+#include "shared/library/HandOffRecord.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
@@ -93,7 +95,8 @@ constexpr double weekOffsets[] = {0, 190, 380, 560, 740, 920};
 constexpr double panelDayStep = 235;
 
 QPointF pixelPoint(double x, double y) {
-    return {x / 15.0 * twipsToPixels(15), y / 15.0 * twipsToPixels(15)};
+    const double pixelsPerTwip = twipsToPixels(1440) / 1440.0;
+    return {x * pixelsPerTwip, y * pixelsPerTwip};
 }
 
 } // namespace
@@ -126,13 +129,13 @@ QImage YearPanel::background() const {
             painter.drawText(pixelPoint(m.gridX + d * panelDayStep, m.gridY - 40),
                              QLatin1String(letters[d]));
         for (int w = 0; w <= 6; ++w) {
-            const double y = m.gridY + (w < 6 ? weekOffsets[w] : 1100);
+            const double y = m.gridY - 15 + (w < 6 ? weekOffsets[w] : 1100);
             painter.drawLine(pixelPoint(m.gridX - 20, y),
                              pixelPoint(m.gridX + 7 * panelDayStep - 20, y));
         }
         for (int d = 0; d <= 7; ++d) {
             const double x = m.gridX - 20 + d * panelDayStep;
-            painter.drawLine(pixelPoint(x, m.gridY), pixelPoint(x, m.gridY + 1100));
+            painter.drawLine(pixelPoint(x, m.gridY - 15), pixelPoint(x, m.gridY + 1085));
         }
     }
     return image;
@@ -200,12 +203,13 @@ frmCalendar::frmCalendar(QWidget* parent) : QDialog(parent) {
                    Qt::WindowTitleHint);
     setAutoFillBackground(true);
     setBackColour(224 + 224 * 256 + 224 * 65536);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
+    QFont font(resolveFontFamily(QStringLiteral("Arial")));
+    font.setPointSizeF(8);
     font.setBold(true);
     setFont(font);
     buildControls();
     resize(twipsToPixels(8520), twipsToPixels(5085));
+    RestoreFormPosition(this);
 
     GetEventCategories();
     for (int year = 1100; year <= 3000; ++year)
@@ -338,9 +342,9 @@ void frmCalendar::buildControls() {
         cmdMonth[static_cast<size_t>(i)] = b;
     }
     place(picCalendar, 0, 0, panelWidth, panelHeight);
-    place(cmdLessYear, 6600, 60, 250, 285);
-    place(lblCalYear, 6870, 60, 540, 285);
-    place(cmdAddYear, 7430, 60, 250, 285);
+    place(cmdLessYear, 6560, 60, 250, 285);
+    place(lblCalYear, 6820, 60, 520, 285);
+    place(cmdAddYear, 7350, 60, 240, 285);
     place(chkInfo, 6600, 4150, 1200, 285);
     rtbInfo = new QTextEdit(picCalendar);
     rtbInfo->setReadOnly(true);
@@ -725,8 +729,8 @@ void frmCalendar::layoutForm() {
     const double h = innerHeight();
     place(cmdColor, w - 700, 0, 700, 300);
     picImage->hide();
-    const double buttonWidth = 1000;
-    const double buttonHeight = 450;
+    const double buttonWidth = 950;
+    const double buttonHeight = 400;
     place(cmdView, w - 20 - buttonWidth, h - 20 - buttonHeight, buttonWidth, buttonHeight);
     place(cmdList, leftOf(cmdView) - 20 - buttonWidth, topOf(cmdView), buttonWidth, buttonHeight);
     place(cmdCalendar, leftOf(cmdList) - 20 - buttonWidth, topOf(cmdView), buttonWidth,
@@ -744,19 +748,20 @@ void frmCalendar::layoutForm() {
     place(scrollMonth, 20, bottomOf(scrollYear) + 60, 1800, rowHeight - 60);
     place(lblMonth, 1860, topOf(scrollMonth) + 40, 600, rowHeight - 60);
     place(cboMonth, 2400, topOf(scrollMonth), 1000, rowHeight - 30);
-    place(txtDate, 20, bottomOf(cboMonth) + 20, 1300, rowHeight - 30);
-    place(lblSearch, 1380, topOf(txtDate) + 40, 2000, rowHeight - 60);
+    place(txtDate, 20, bottomOf(cboMonth) + 20, 1100, rowHeight - 30);
+    place(lblSearch, 1180, topOf(txtDate) + 40, 2250, rowHeight - 60);
     place(cmdFind, 3460, topOf(txtDate), 400, rowHeight - 30);
 
-    // Choices above the buttons, right of the grid.
-    const double checks = topOf(cmdView) - 2 * rowHeight;
-    place(chkEvents, 4620, checks, 1000, rowHeight - 60);
-    place(chkBills, 5620, checks, 800, rowHeight - 60);
-    place(chkAppointments, 6420, checks, 1400, rowHeight - 60);
-    place(chkToDo, 7820, checks, 700, rowHeight - 60);
-    place(chkCalendar, 4620, checks + rowHeight, 2200, rowHeight - 60);
-    place(lblCategories, 4620, checks - rowHeight, 1000, rowHeight - 60);
-    place(cboCategory, 5620, checks - rowHeight, 2000, rowHeight - 30);
+    // The choices under the picture, above the buttons.
+    const double choices = topOf(cmdView) - 3 * (rowHeight - 30);
+    place(lblCategories, 4620, choices + 40, 1000, rowHeight - 60);
+    place(cboCategory, 5620, choices, 2400, rowHeight - 30);
+    const double checks = choices + rowHeight - 30;
+    place(chkEvents, 4620, checks, 900, rowHeight - 60);
+    place(chkBills, 5520, checks, 750, rowHeight - 60);
+    place(chkAppointments, 6270, checks, 1350, rowHeight - 60);
+    place(chkToDo, 7620, checks, 850, rowHeight - 60);
+    place(chkCalendar, 4620, checks + rowHeight - 30, 2800, rowHeight - 60);
 
     rtbInfo->move(0, 0);
     place(mnuClose, panelWidth - 300, 0, 300, 300);

@@ -3,6 +3,7 @@
 #include "shared/dialogs/CalendarListing.h"
 #include "shared/dialogs/CalendarMonth.h"
 #include "shared/dialogs/CalendarPages.h"
+#include "shared/dialogs/CalendarPictureDialog.h"
 #include "shared/dialogs/frmCalendar.h"
 
 #include <QComboBox>
@@ -231,6 +232,7 @@ TEST_F(CalendarWindowTest, YearPanelPointingAndListing) {
     frmCalendar form;
     form.show();
     form.cmdCalendar_Click();
+    form.picCalendar->grab().save(QStringLiteral("/tmp/calendar-year-drawing.png"));
     EXPECT_TRUE(form.picCalendar->isVisible());
     EXPECT_EQ(form.YearCalendarMonth, 12);
     EXPECT_EQ(YearPanel::monthAt(1636, 1486), 6);
@@ -246,5 +248,46 @@ TEST_F(CalendarWindowTest, YearPanelPointingAndListing) {
     form.picCalendar->grab().save(QStringLiteral("/tmp/calendar-year-panel.png"));
     form.picCalendar_Click();
     EXPECT_FALSE(form.picCalendar->isVisible());
+}
+
+// A double of the picture and sound file dialog: answers with a file and
+// records the mode and the file it was shown.
+class ChoosingPictureDialog final : public CalendarPictureDialog {
+public:
+    ChoosingPictureDialog() : override_(*this) {}
+    QString choosePicture(QWidget*, const QString& mode, const QString& currentFile) override {
+        shownMode = mode;
+        shownFile = currentFile;
+        return answer.isEmpty() ? currentFile : answer;
+    }
+    QString answer;
+    QString shownMode;
+    QString shownFile;
+
+private:
+    CalendarPictureDialogSeam::Override override_;
+};
+
+TEST_F(CalendarWindowTest, MonthPictureIsChosenStoredAndShown) {
+    const QString first = monthPicture(QStringLiteral("MarPicFile"), 400, 300);
+    const QString second = folder.file(QStringLiteral("second.JPG"));
+    QImage(QString::fromLocal8Bit(qgetenv("VELMO_SOURCE_DIR")) +
+           QStringLiteral("/assets/files/DefaultPicA.jpg"))
+        .save(second, "JPG");
+    ChoosingPictureDialog chooser;
+    frmCalendar form;
+    form.show();
+    EXPECT_EQ(form.MonthPictureFile, first);
+    EXPECT_EQ(form.lblPictureFile->text(), first);
+
+    chooser.answer = second;
+    form.GetFilePath();
+    EXPECT_EQ(chooser.shownMode, QStringLiteral("Cal Pic"));
+    EXPECT_EQ(chooser.shownFile, first);
+    EXPECT_EQ(ReadIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                           QStringLiteral("MarPicFile"), {}),
+              second);
+    EXPECT_EQ(form.MonthPictureFile, second);
+    EXPECT_GT(FittedPictureWidth, 0);
     form.grab().save(QStringLiteral("/tmp/calendar-window.png"));
 }
