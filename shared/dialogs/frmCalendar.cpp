@@ -569,7 +569,7 @@ void frmCalendar::GetEventCategories() {
 void frmCalendar::GetCalendarData() {
     if (YearCalendarMonth < 1 || YearCalendarMonth > 12)
         return;
-    ListCalendarMonth(rtbInfo, scrollYear->value(), YearCalendarMonth);
+    ListCalendarMonth(rtbInfo, ShownYear, YearCalendarMonth);
 }
 
 void frmCalendar::openPage(QString (*write)(const CalendarPageRequest&)) {
@@ -609,7 +609,7 @@ void frmCalendar::PrintCalendarList() {
 }
 
 void frmCalendar::DisplayYearCalendar() {
-    const int year = scrollYear->value();
+    const int year = ShownYear;
     lblCalYear->setText(QString::number(year));
     picCalendar->drawYear(year);
     YearCalendarMonth = 12;
@@ -637,7 +637,7 @@ void frmCalendar::pointAtMonth(int month) {
     if (YearCalendarMonth == LastPointedMonth)
         return;
     picCalendar->setToolTip(vb::MonthName(YearCalendarMonth) + QLatin1Char(' ') +
-                            QString::number(scrollYear->value()) +
+                            QString::number(ShownYear) +
                             QStringLiteral(" - Click to Hide Year Calendar "));
 }
 
@@ -658,15 +658,21 @@ void frmCalendar::cmdMonth_MouseMove(int index) {
         QStringLiteral("background-color: rgb(0,255,0)"));
 }
 
+// The year arrows move the month on view by a year, within the year list's range.
+void frmCalendar::stepYear(int step) {
+    const int year = std::clamp(ShownYear + step, 1100, 3000);
+    showMonth(year, ShownMonth, KeepSelectedDay ? SelectedDay : 1);
+}
+
 void frmCalendar::cmdLessYear_Click() {
-    scrollYear->setValue(scrollYear->value() - 1);
+    stepYear(-1);
     DisplayYearCalendar();
     if (chkInfo->isChecked())
         GetCalendarData();
 }
 
 void frmCalendar::cmdAddYear_Click() {
-    scrollYear->setValue(scrollYear->value() + 1);
+    stepYear(1);
     DisplayYearCalendar();
     if (chkInfo->isChecked())
         GetCalendarData();
@@ -683,7 +689,7 @@ void frmCalendar::chkInfo_Click() {
 }
 
 void frmCalendar::cmdList_Click() {
-    PrintMonthCalendar(scrollMonth->value(), scrollYear->value(), chkCalendar->isChecked(),
+    PrintMonthCalendar(ShownMonth, ShownYear, chkCalendar->isChecked(),
                        chkAppointments->isChecked(), chkBills->isChecked(), chkEvents->isChecked(),
                        chkToDo->isChecked());
 }

@@ -149,6 +149,7 @@ private:
     void syncControls();
     void setBackColour(long colour);
     void pointAtMonth(int month);
+    void stepYear(int step);
     void openPage(QString (*write)(const struct CalendarPageRequest&));
     double innerWidth() const;
     double innerHeight() const;

@@ -246,6 +246,11 @@ TEST_F(CalendarWindowTest, YearPanelPointingAndListing) {
     form.cmdMonth_MouseMove(5);
     EXPECT_TRUE(form.rtbInfo->toPlainText().contains(QStringLiteral("June thing")));
     form.picCalendar->grab().save(QStringLiteral("/tmp/calendar-year-panel.png"));
+    // A year arrow moves the month on view and lists December of the new year.
+    form.cmdAddYear_Click();
+    EXPECT_EQ(form.ShownYear, 2024);
+    EXPECT_EQ(form.lblCalYear->text(), QStringLiteral("2024"));
+    EXPECT_TRUE(form.rtbInfo->toPlainText().startsWith(QStringLiteral("December 2024")));
     form.picCalendar_Click();
     EXPECT_FALSE(form.picCalendar->isVisible());
 }
