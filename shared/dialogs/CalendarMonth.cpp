@@ -47,3 +47,19 @@ QString SqlMonthStart(int year, int month) {
 QString SqlMonthEnd(int year, int month) {
     return sqlDate(lastOfMonth(year, month));
 }
+
+QString CalendarWeekdayName(int weekday, bool initial) {
+    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    const QString name = QLatin1String(names[weekday]);
+    return initial ? name.left(1) : name;
+}
+
+QString CalendarPictureKey(int month) {
+    const QString months = QStringLiteral("JanFebMarAprMayJunJulAugSepOctNovDec");
+    return months.mid((month - 1) * 3, 3) + QStringLiteral("PicFile");
+}
+
+QString CalendarAmountText(const dao::Value& amount) {
+    return vb::Format(amount.isNull() ? Currency() : amount.toCurrency(),
+                      NumberFormat.isEmpty() ? QStringLiteral("######0.00") : NumberFormat);
+}

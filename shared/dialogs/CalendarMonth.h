@@ -3,6 +3,8 @@
 // The month arithmetic that every calendar of the suite shares: the grid of
 // day slots, the month's title and the period texts.
 
+#include "platform/dao/Value.h"
+
 #include <QString>
 
 #include <array>
@@ -19,6 +21,15 @@ CalendarMonthDays CalendarDays(int year, int month);
 
 // The full month name in the user's language, a blank and the year ("March 2005").
 QString CalendarMonthTitle(int year, int month);
+
+// "Sun" to "Sat" for weekday 0 (Sunday) to 6; the letter alone when initial.
+QString CalendarWeekdayName(int weekday, bool initial = false);
+
+// The settings key of the month's picture: "JanPicFile" to "DecPicFile".
+QString CalendarPictureKey(int month);
+
+// An amount in the program's amount format; an empty amount reads as 0.
+QString CalendarAmountText(const dao::Value& amount);
 
 // The month's 1st and last day in the short date format, into PeriodStart and PeriodEnd.
 void SetCalendarPeriod(int year, int month);

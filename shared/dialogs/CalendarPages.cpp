@@ -172,9 +172,7 @@ QString eventDayCell(const dao::Recordset& rs) {
 }
 
 QString amountText(const dao::Recordset& rs) {
-    const dao::Value amount = rs[QStringLiteral("AMOUNT")];
-    return vb::Format(amount.isNull() ? Currency() : amount.toCurrency(),
-                      NumberFormat.isEmpty() ? QStringLiteral("######0.00") : NumberFormat);
+    return CalendarAmountText(rs[QStringLiteral("AMOUNT")]);
 }
 
 QString eventsQuery(const CalendarPageRequest& request, dao::Params& params) {
@@ -281,7 +279,6 @@ void appendSections(QStringList& page, const CalendarPageRequest& request) {
 void appendYearTables(QStringList& page, int year) {
     page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
          << QStringLiteral("<address>");
-    static const char* const letters[] = {"S", "M", "T", "W", "T", "F", "S"};
     for (int month = 1; month <= 12; ++month) {
         const CalendarMonthDays days = CalendarDays(year, month);
         SetCalendarPeriod(year, month);
@@ -294,11 +291,11 @@ void appendYearTables(QStringList& page, int year) {
              << QStringLiteral("<span style='font-style: normal'><font face='Arial' size='2'>") +
                     CalendarMonthTitle(year, month) + QStringLiteral("</font></span></td>")
              << QStringLiteral("</tr>") << QStringLiteral("<tr>");
-        for (const char* letter : letters)
+        for (int day = 0; day < 7; ++day)
             page << QStringLiteral("<td width='14%' align='center' height='14'><span "
                                    "style='font-style: normal'>")
-                 << QStringLiteral("<font face='Arial' size='1'>") + QLatin1String(letter) +
-                        QStringLiteral("</font></span></td>");
+                 << QStringLiteral("<font face='Arial' size='1'>") +
+                        CalendarWeekdayName(day, true) + QStringLiteral("</font></span></td>");
         page << QStringLiteral("</tr>") << QStringLiteral("<tr>") << QStringLiteral("<p>")
              << QStringLiteral("<tr>");
         appendWeeks(page, [&](int slot) {
@@ -366,12 +363,11 @@ QString WriteBlankCalendarPage(const CalendarPageRequest& request) {
             CalendarMonthTitle(request.year, request.month) + QStringLiteral("</b></font></td>"),
         QStringLiteral("</tr>"),
         QStringLiteral("<tr>")};
-    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     for (int day = 0; day < 7; ++day)
         page << QStringLiteral("<td width='") +
                     (day >= 5 ? QStringLiteral("15%") : QStringLiteral("14%")) +
                     QStringLiteral("' align='center' height='29'><b><font face='Arial' size='4'>") +
-                    QLatin1String(names[day]) + QStringLiteral("</font></b></td>");
+                    CalendarWeekdayName(day) + QStringLiteral("</font></b></td>");
     page << QStringLiteral("</tr>") << QStringLiteral("<tr>");
     appendWeeks(page, [&](int slot) {
         return boldCell(
@@ -405,10 +401,9 @@ QString WriteCalendarListPage(const CalendarPageRequest& request) {
                 "<td width='100%' colspan='7' align='center' height='14'><font face='Arial'><b>") +
                 CalendarMonthTitle(request.year, request.month) + QStringLiteral("</b></font></td>")
          << QStringLiteral("</tr>") << QStringLiteral("<tr>");
-    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    for (const char* name : names)
+    for (int day = 0; day < 7; ++day)
         page << QStringLiteral("<td width='14%' align='center'><b><font face='Arial'>") +
-                    QLatin1String(name) + QStringLiteral("</font></b></td>");
+                    CalendarWeekdayName(day) + QStringLiteral("</font></b></td>");
     page << QStringLiteral("</tr>") << QStringLiteral("<tr>");
     appendWeeks(page, [&](int slot) {
         return boldCell(

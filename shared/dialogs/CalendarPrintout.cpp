@@ -169,9 +169,8 @@ void MonthCalendarReport::printTitle() {
     SetFontSize(14);
     ReportBold(0);
     PrintAt(col_[4], C, CalendarMonthTitle(year_, month_), 1);
-    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     for (int c = 1; c <= 7; ++c)
-        PrintAt(col_[static_cast<size_t>(c)], L, QLatin1String(names[c - 1]), c == 7 ? 1 : 0);
+        PrintAt(col_[static_cast<size_t>(c)], L, CalendarWeekdayName(c - 1), c == 7 ? 1 : 0);
 }
 
 void MonthCalendarReport::printDays() {
@@ -213,11 +212,8 @@ void MonthCalendarReport::drawGridLines() {
 
 // The month's picture, fitted beside the grid within the printable width.
 void MonthCalendarReport::placePicture() {
-    static const char* const keys[] = {"JanPicFile", "FebPicFile", "MarPicFile", "AprPicFile",
-                                       "MayPicFile", "JunPicFile", "JulPicFile", "AugPicFile",
-                                       "SepPicFile", "OctPicFile", "NovPicFile", "DecPicFile"};
     QString picture = ShortPathName(ReadIniValue(SettingsFilePath, QStringLiteral("Settings"),
-                                                 QLatin1String(keys[month_ - 1]), QString()));
+                                                 CalendarPictureKey(month_), QString()));
     const int left = col_[8] + 100;
     const int boxWidth = std::min(5600, static_cast<int>(width_) - left);
     const int boxHeight = static_cast<int>(gridLength_) + 850;
@@ -368,14 +364,10 @@ void MonthCalendarReport::printLists(bool appointments, bool events, bool bills,
         printList(List::Bills, billsQuery(),
                   {QStringLiteral("Day"), QStringLiteral("Bill"), QStringLiteral("Amount")},
                   {100, 700, amountColumn}, [&](const dao::Recordset& rs) {
-                      const dao::Value amount = rs[QStringLiteral("AMOUNT")];
                       PrintAt(100, L, day(rs), 0);
                       PrintAt(700, L, text(rs, "BILL"), 0);
                       PrintAt(static_cast<short>(amountColumn + 700), R,
-                              vb::Format(amount.isNull() ? Currency() : amount.toCurrency(),
-                                         NumberFormat.isEmpty() ? QStringLiteral("######0.00")
-                                                                : NumberFormat),
-                              1);
+                              CalendarAmountText(rs[QStringLiteral("AMOUNT")]), 1);
                   });
     if (toDo)
         printList(List::ToDo, toDoQuery(), {QStringLiteral("Task"), QStringLiteral("Priority")},
@@ -482,9 +474,8 @@ void DrawCalendarGrid() {
         SetFontSize(9);
         SetCurrentY(static_cast<float>(rowTop + 50));
         printMonthBanner(col, GetCurrentY() + 50, CalendarMonthTitle(year, m));
-        static const char* const letters[] = {"S", "M", "T", "W", "T", "F", "S"};
         for (size_t c = 1; c <= 7; ++c)
-            PrintAt(col[c], L, QLatin1String(letters[c - 1]), c == 7 ? 1 : 0);
+            PrintAt(col[c], L, CalendarWeekdayName(static_cast<int>(c) - 1, true), c == 7 ? 1 : 0);
         SetFontSize(8);
         ReportBold(0);
         for (int week = 0; week < 6; ++week) {

@@ -120,14 +120,13 @@ QImage YearPanel::background() const {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(6);
     painter.setFont(font);
-    static const char* const letters[] = {"S", "M", "T", "W", "T", "F", "S"};
     for (const YearPanelMonth& m : panelMonths) {
         const QRectF band(pixelPoint(m.gridX - 20, m.titleY),
                           pixelPoint(m.gridX + 7 * panelDayStep - 20, m.titleY + 200));
         painter.fillRect(band, QColor(200, 255, 255));
         for (int d = 0; d < 7; ++d)
             painter.drawText(pixelPoint(m.gridX + d * panelDayStep, m.gridY - 40),
-                             QLatin1String(letters[d]));
+                             CalendarWeekdayName(d, true));
         for (int w = 0; w <= 6; ++w) {
             const double y = m.gridY - 15 + (w < 6 ? weekOffsets[w] : 1100);
             painter.drawLine(pixelPoint(m.gridX - 20, y),
@@ -231,9 +230,8 @@ void frmCalendar::buildControls() {
 
     sBox = new QFrame(this);
     sBox->setFrameShape(QFrame::Box);
-    static const char* const dayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     for (int d = 0; d < 7; ++d) {
-        LBL_Day[static_cast<size_t>(d)] = new QLabel(QLatin1String(dayNames[d]), this);
+        LBL_Day[static_cast<size_t>(d)] = new QLabel(CalendarWeekdayName(d), this);
         LBL_Day[static_cast<size_t>(d)]->setAlignment(Qt::AlignCenter);
     }
     QFont cellFont(QStringLiteral("Arial"));
@@ -550,11 +548,8 @@ void frmCalendar::GetFilePath() {
             QString chosen = CalendarPictureDialogSeam::get().choosePicture(
                 this, QStringLiteral("Cal Pic"), lblPictureFile->text());
             lblPictureFile->setText(chosen);
-            static const char* const keys[] = {
-                "JanPicFile", "FebPicFile", "MarPicFile", "AprPicFile", "MayPicFile", "JunPicFile",
-                "JulPicFile", "AugPicFile", "SepPicFile", "OctPicFile", "NovPicFile", "DecPicFile"};
             WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
-                          QLatin1String(keys[ShownMonth - 1]), chosen);
+                          CalendarPictureKey(ShownMonth), chosen);
         },
         [&] { DisplayPicture(); },
     });
