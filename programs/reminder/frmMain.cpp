@@ -126,6 +126,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildModuleToolbar();
     buildRecordToolbar();
     buildPanels();
+    buildCalendarViews();
 }
 
 void frmMain::buildMenus() {

@@ -3,17 +3,23 @@
 #include "programs/reminder/CategorySwitch.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QTimer>
 
 #include <array>
 #include <map>
+#include <memory>
 
+class ImageCanvas;
+class MiniCalendarBox;
+class MonthCalendar;
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -73,6 +79,28 @@ public:
 
     void ShowModuleButtons();
 
+    // The calendar views: month panel, mini calendar, small calendar, day view.
+    void ShowMonthPanel();
+    void HideMonthPanel();
+    void cmdCloseCal_Click();
+    void SSMonth1_MonthChange(int year, int month);
+    void MarkMonthDays();
+    void ShowDayReminders(const QString& dateText);
+    void ShowMiniCalendar();
+    void picCalendar_MouseUp(Qt::MouseButton button, double x, double y);
+    void ShowSmallCalendar();
+    void ShowDayView();
+    // The detail card's idle face and the tool buttons' hover help.
+    void ClearDetailCard();
+    void ShowHoverHelp(const QString& title, const QString& text);
+    void cmdBackground_Click();
+    void cmdListColour_Click();
+    void cmdColor_Click();
+    void cmdEmail_Click();
+    void cmdInfo_Click();
+    void mnuWordPad_Click();
+    void mnuUpdate_Click();
+
     const MainWindowSettings& settings() const { return settings_; }
     bool HoverCardOn = false;
 
@@ -108,6 +136,17 @@ public:
     std::map<QString, QAction*> dropDownEntries; // TB2 drop-down entries by key
     QTimer Timer1, Timer2, Timer3;
 
+    QWidget* panCalendar = nullptr;
+    MonthCalendar* SSMonth1 = nullptr;
+    QPushButton* cmdCloseCal = nullptr;
+    QTextEdit* rtbCalendar = nullptr;
+    MiniCalendarBox* picCalendar = nullptr;
+    std::map<QString, QPushButton*> toolButtons; // the top panel's, by name
+    QPixmap imgScreen;                           // the window's background picture
+    short BackgroundPictureNumber = 0;
+    short ListPictureNumber = 0;
+    QString CardPictureFile;
+
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -122,13 +161,18 @@ private:
     void setPrintEntry(PrintEntry entry, bool enabled);
     void setModuleControls();
     void openJournal();
+    void buildCalendarViews();
+    void buildToolButtons();
+    void completeMenus();
+    ImageCanvas& startCard();
+    void showCard();
+    void ShowMonthViewCard();
+    void placeCalendarViews();
 
     // Hooks of subsystems that connect to the main window later.
     void FillList() {}
     void SetRecordToolbar() {}
-    void ArrangeMainScreen() {}
-    void ClearDetailCard() {}
-    void MarkMonthDays() {}
+    void ArrangeMainScreen() { ShowMiniCalendar(); }
     void ScrollMessages() {}
     void CreateAppointsFile() {}
     void SendBirthdayEmails() {}
@@ -141,8 +185,21 @@ private:
     void ShowShoppingList() {}
     void ShowLogin() {}
     void UnloadSideWindows() {}
+    // Windows of subsystems that come later.
+    void ShowAbout() {}
+    void ShowExportImport() {}
+    void ShowSetup() {}
+    void ShowAdmin() {}
+    void ShowInfoCard() {}
+    void ShowPrintAddressBook() {}
+    void ShowLabels() {}
+    void PrintDeskCopy() {}
+    void PrintReport(const QString& /*name*/) {}
+    void StartStickyNote() {}
+    void StartWallpaperChanger() {}
 
     MainWindowSettings settings_;
     bool startSequenceRan_ = false;
     bool switching_ = false;
+    std::shared_ptr<ImageCanvas> card_;
 };

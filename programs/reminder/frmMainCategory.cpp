@@ -27,6 +27,7 @@ void frmMain::DisplayCategory(const QString& name) {
     switching_ = true;
     const bool loggedIn = LoginAccepted;
     txtSearch->clear();
+    HideMonthPanel();
     UnloadSideWindows();
     QCoreApplication::processEvents();
     LoginAccepted = false;

@@ -75,7 +75,7 @@ void frmMain::SelectViewPeriod(const QString& word) {
         RunPeriodItem(QLatin1String(choice->word));
     } else if (word.toUpper() == QLatin1String("CALENDAR")) {
         Timer2.stop();
-        ShowCalendar();
+        ShowSmallCalendar();
         Timer2.start();
     }
     if (PeriodStart.isEmpty())

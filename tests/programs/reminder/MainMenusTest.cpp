@@ -1,0 +1,145 @@
+#include "CalendarFixture.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "programs/reminder/frmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+class MainMenus : public CalendarFixture {
+protected:
+    std::unique_ptr<frmMain> openWindow() {
+        ProgramTitle = "Velmo Reminder Pro 6";
+        auto window = std::make_unique<frmMain>();
+        window->Form_Load();
+        while (window->Timer3.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        window->showNormal();
+        window->resize(1000, 700);
+        QCoreApplication::processEvents();
+        return window;
+    }
+    static QAction* menuItem(frmMain& w, const QString& name) {
+        auto found = w.menuItems.find(name);
+        return found == w.menuItems.end() ? nullptr : found->second;
+    }
+};
+
+TEST_F(MainMenus, EveryToolButtonHasItsTipAndItsHoverHelpDrawsTheCard) {
+    auto w = openWindow();
+    ASSERT_EQ(w->toolButtons.size(), 14u);
+    EXPECT_EQ(w->toolButtons.at("cmdShowAll")->toolTip(), " Show Current Month Reminders ");
+    EXPECT_EQ(w->toolButtons.at("cmdDayView")->toolTip(), " View Today's Appointments  ");
+    EXPECT_FALSE(w->toolButtons.at("cmdClosePopUp")->isEnabled());
+
+    const QImage idle = w->picDetails->pixmap().toImage();
+    w->HoverCardOn = false; // a tree click cleared it; the hover sets it again
+    w->ShowHoverHelp("Day view", " Click to view your appointments on a day view basis.");
+    EXPECT_TRUE(w->HoverCardOn);
+    const QImage help = w->picDetails->pixmap().toImage();
+    EXPECT_FALSE(help.isNull());
+    EXPECT_NE(help, idle);
+    screenshot(*w, "hover-help");
+
+    CurrentCategory = "R"; // the recipes' card is left alone
+    w->ShowHoverHelp("Email", " Click to launch your email client software.");
+    EXPECT_EQ(w->picDetails->pixmap().toImage(), help);
+}
+
+TEST_F(MainMenus, MenusCarryTheirItemsAndShortcuts) {
+    auto w = openWindow();
+    const std::pair<const char*, QKeySequence> items[] = {
+        {"mnuAbout", Qt::Key_F1},
+        {"mnuExportImport", {}},
+        {"mnuUpdate", {}},
+        {"mnuSetup", {}},
+        {"mnuCalculator", Qt::Key_F6},
+        {"mnuCalendar", Qt::Key_F8},
+        {"mnuMetricConverter", {}},
+        {"mnuSticky", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuWordPad", Qt::Key_F9},
+        {"mnuInfoCard", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"mnuAdmin", {}},
+        {"mnuQuit", {}},
+    };
+    for (const auto& [name, key] : items) {
+        QAction* action = menuItem(*w, name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->shortcut(), key) << name;
+    }
+    QStringList bar;
+    for (QAction* top : w->menuBar()->actions())
+        bar << top->text();
+    EXPECT_GT(bar.indexOf("&Setup"), bar.indexOf("&Print"));
+    EXPECT_LT(bar.indexOf("&Setup"), bar.indexOf("&Tools"));
+    EXPECT_EQ(bar.last(), "&Quit");
+}
+
+TEST_F(MainMenus, TheEmailButtonOpensTheMailProgramOfAKnownClientOnly) {
+    auto w = openWindow();
+    const std::pair<const char*, bool> cases[] = {
+        {"Outlook Express", true}, {"Outlook", true}, {"outlook", false}, {"", false}};
+    for (const auto& [client, opens] : cases) {
+        setting("EmailClient", client);
+        ScriptedDialogs dialogs;
+        RecordingLauncher launcher;
+        w->cmdEmail_Click();
+        EXPECT_EQ(launcher.opened.size(), opens ? 1u : 0u) << client;
+        if (!opens) {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.messages[0].prompt,
+                      "Go to Setup and Select your Email Client from the List");
+        }
+    }
+}
+
+TEST_F(MainMenus, TheUpdateAsksFirstAndOpensOnlyAnHttpsAddress) {
+    auto w = openWindow();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer(vbNo);
+        RecordingLauncher launcher;
+        w->mnuUpdate_Click();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt,
+                  "You MUST be online in order to get a Velmo Reminder Pro Update!\r\n"
+                  "Velmo Reminder Pro and associated software will NOW CLOSE to accept the "
+                  "update!\r\n\r\nContinue?");
+        EXPECT_TRUE(launcher.opened.empty());
+    }
+    for (const auto& [address, opens] :
+         {std::pair{"https://example.org/update", true}, std::pair{"http://example.org/x", false},
+          std::pair{"file:///tmp/setup", false}}) {
+        setting("UpdateAddress", address);
+        ScriptedDialogs dialogs;
+        dialogs.answer(vbYes);
+        RecordingLauncher launcher;
+        w->mnuUpdate_Click();
+        EXPECT_EQ(launcher.opened.size(), opens ? 1u : 0u) << address;
+        EXPECT_TRUE(launcher.started.empty());
+    }
+}
+
+TEST_F(MainMenus, TheBackgroundButtonCountsToTenAndStoresOnlyPicturesItCouldRead) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(folder_.file("defaultscreen2.jpg"));
+    auto w = openWindow();
+    w->cmdBackground_Click();
+    EXPECT_EQ(setting("SetupPicture"), "<none>"); // picture 1 is missing
+    EXPECT_TRUE(w->imgScreen.isNull());
+    w->cmdBackground_Click();
+    EXPECT_EQ(setting("SetupPicture"), folder_.file("defaultscreen2.jpg"));
+    EXPECT_FALSE(w->imgScreen.isNull());
+    for (int i = 3; i <= 11; ++i)
+        w->cmdBackground_Click();
+    EXPECT_EQ(w->BackgroundPictureNumber, 1);
+    EXPECT_EQ(w->ListPictureNumber, 0);
+}
+
+} // namespace
