@@ -95,6 +95,24 @@ TEST_F(DayView, ATypedEntryIsStoredOnceWithItsSlotTimeAndTheLoggedInUser) {
     EXPECT_TRUE(rows[0].endsWith("|2005-03-09|09:15 AM|Buy Milk|Carol")) << rows[0].toStdString();
 }
 
+TEST_F(DayView, TypingIntoAnEmptySlotAddsAnEntryAtItsStart) {
+    frmDayView view;
+    view.show();
+    QTableWidget& table = *view.SSDay1;
+    int row = 0;
+    while (table.item(row, 0)->text() != "10:30am")
+        ++row;
+    table.item(row, 1)->setText("Haircut");
+    QCoreApplication::processEvents();
+    const int added = entryNamed(view, "Haircut");
+    ASSERT_GE(added, 0);
+    EXPECT_EQ(view.SSDay1->entry(added).start, QTime(10, 30));
+    EXPECT_TRUE(view.SSDay1->entry(added).changed);
+    EXPECT_TRUE(view.SSDay1->entry(added).tag.isEmpty());
+    view.close();
+    EXPECT_EQ(appointments().filter("|10:30 AM|Haircut|").size(), 1);
+}
+
 TEST_F(DayView, OnlyChangedRowsAreWrittenKeepingTimeAndOwner) {
     const QStringList before = appointments();
     frmDayView view;
