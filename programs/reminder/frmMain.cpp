@@ -7,7 +7,9 @@
 #include "platform/vb/Format.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/ReminderMaintenance.h"
+#include "programs/reminder/StatusPanel.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/frmJotter.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 
@@ -126,6 +128,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildModuleToolbar();
     buildRecordToolbar();
     buildPanels();
+    buildWorkControls();
     buildCalendarViews();
 }
 
@@ -318,8 +321,8 @@ void frmMain::buildPanels() {
     setCentralWidget(central);
 
     lblDate = new QLabel(this);
-    lblTime = new QLabel(this);
-    panInfo = new QLabel(this);
+    lblTime = new StatusPanel(this);
+    panInfo = new StatusPanel(this);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setPlaceholderText(QStringLiteral("Search"));
@@ -518,6 +521,8 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     UnloadSideWindows();
+    if (jotter_)
+        jotter_->close(); // the note typed since it opened is saved
     if (settings_.ClosePopUp)
         ClosePopUp();
     event->accept();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "programs/reminder/CategorySwitch.h"
+#include "programs/reminder/StatusPanel.h"
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -23,6 +25,8 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class frmInformation;
+class frmJotter;
 
 // The settings the main window reads at its load, one member per key.
 struct MainWindowSettings {
@@ -79,6 +83,23 @@ public:
 
     void ShowModuleButtons();
 
+    // The appointment alarm, the pop-up file and its closer, the launcher,
+    // the backup marker, the jotter, the new-entry dialog and the hints.
+    void Timer2_Timer();
+    void CheckAppointments();
+    void CreateAppointsFile();
+    void ClosePopUp();
+    void LaunchModuleProgram(const QString& listSql = {}, short startNew = 0);
+    void StartStickyNote();
+    void StartWallpaperChanger();
+    void lblTime_Click();
+    void CheckForBackupFiles();
+    void cmdFileBackup_Click();
+    void ShowJotter();
+    void ShowNewEntry();
+    void panInfo_Click();
+    void ScrollMessages();
+
     // The calendar views: month panel, mini calendar, small calendar, day view.
     void ShowMonthPanel();
     void HideMonthPanel();
@@ -121,8 +142,10 @@ public:
     QLabel* picHidden = nullptr;
     QLabel* lblCategory = nullptr;
     QLabel* lblDate = nullptr;
-    QLabel* lblTime = nullptr;
-    QLabel* panInfo = nullptr;
+    StatusPanel* lblTime = nullptr;
+    StatusPanel* panInfo = nullptr;
+    QLabel* panAppoint = nullptr;     // the alarm panel inside panInfo
+    StatusPanel* panBackup = nullptr; // the overdue-backup marker over cmdFileBackup
     QLineEdit* txtSearch = nullptr;
     QMenu* mnuDisplayPeriod = nullptr;
     QMenu* mnuDisplay = nullptr;
@@ -173,12 +196,7 @@ private:
     void FillList() {}
     void SetRecordToolbar() {}
     void ArrangeMainScreen() { ShowMiniCalendar(); }
-    void ScrollMessages() {}
-    void CreateAppointsFile() {}
     void SendBirthdayEmails() {}
-    void CheckForBackupFiles() {}
-    void ClosePopUp() {}
-    void LaunchModuleProgram() {}
     void PromptOutlookImport() {}
     void ShowCalculator() {}
     void ShowCalendar() {}
@@ -195,10 +213,13 @@ private:
     void ShowLabels() {}
     void PrintDeskCopy() {}
     void PrintReport(const QString& /*name*/) {}
-    void StartStickyNote() {}
-    void StartWallpaperChanger() {}
+
+    void buildWorkControls();
+    void setAlarmLayout(bool alarm);
 
     MainWindowSettings settings_;
+    QPointer<frmJotter> jotter_;
+    QPointer<frmInformation> reminderWindow_;
     bool startSequenceRan_ = false;
     bool switching_ = false;
     std::shared_ptr<ImageCanvas> card_;

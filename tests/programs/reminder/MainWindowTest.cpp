@@ -90,6 +90,7 @@ TEST_F(MainWindow, StartPeriodComesFromTheSettingAndNamesItself) {
         {"Today", "Today", "Current Display Period :-  (Today - Wed 09/03/2005)"},
         {"All Records", "All Records", "Current Display Period :-  (All Records)"},
     };
+    setting("Tips", "False"); // the period caption alone, without the tips line after it
     for (const Case& c : cases) {
         setting("DisplayPeriod", c.displayPeriod);
         auto w = load();

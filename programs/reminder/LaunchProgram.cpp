@@ -1,0 +1,115 @@
+#include "programs/reminder/LaunchProgram.h"
+
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/services/Launcher.h"
+#include "platform/services/SuiteInstance.h"
+#include "programs/reminder/HubState.h"
+#include "programs/reminder/PopUpFile.h"
+#include "shared/library/HandOffRecord.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/pictures/PictureAlbum.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <map>
+
+namespace {
+
+const std::map<QString, ModuleProgram>& moduleTable() {
+    static const std::map<QString, ModuleProgram> table = [] {
+        const std::pair<std::initializer_list<const char*>, ModuleProgram> rows[] = {
+            {{"I"}, {"Velmo Assets", "VelmoAssets"}},
+            {{"EX", "IN", "INV"}, {"Velmo Accounts", "VelmoAccounts"}},
+            {{"K"}, {"Velmo Books", "VelmoBooks"}},
+            {{"MV"}, {"Velmo Vehicle", "VelmoVehicle"}},
+            {{"M"}, {"Velmo Gifts", "VelmoGifts"}},
+            {{"O"}, {"Velmo Health", "VelmoHealth"}},
+            {{"U"}, {"Velmo Music", "VelmoMusic"}},
+            {{"L"}, {"Velmo Profile", "VelmoProfile"}},
+            {{"Q"}, {"Velmo Golf", "VelmoGolf"}},
+            {{"R"}, {"Velmo Recipes", "VelmoRecipes"}},
+            {{"P", "D", "T", "C", "X"}, {"Velmo Contacts", "VelmoContacts"}},
+            {{"V"}, {"Velmo Movies", "VelmoMovies"}},
+            {{"Z"}, {"Velmo Garden", "VelmoGarden"}},
+        };
+        std::map<QString, ModuleProgram> byCode;
+        for (const auto& [codes, program] : rows)
+            for (const char* code : codes)
+                byCode[QLatin1String(code)] = program;
+        return byCode;
+    }();
+    return table;
+}
+
+// The outside program of the program folder, when it is there.
+void startFromProgramFolder(const QString& name) {
+    const QString path = ProgramFolderExecutable(name);
+    if (!path.isEmpty())
+        LauncherSeam::get().startProgram(path, {});
+}
+
+} // namespace
+
+const ModuleProgram* FindModuleProgram(const QString& categoryCode) {
+    const auto found = moduleTable().find(categoryCode);
+    return found == moduleTable().end() ? nullptr : &found->second;
+}
+
+void LaunchModuleProgram(const QWidget& mainWindow, const QString& listSql, short startNew) {
+    // The hub's sound switch follows the setting from the start, not only
+    // once the setup window has been opened.
+    SoundsEnabled = ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True"));
+    const QRect frame = mainWindow.frameGeometry();
+    HandOff record;
+    record.RecordID = CurrentRecordID;
+    record.Top = pixelsToTwips(frame.top());
+    record.Left = pixelsToTwips(frame.left());
+    record.Height = pixelsToTwips(frame.height());
+    record.Width = pixelsToTwips(frame.width());
+    record.ListSql = listSql;
+    record.StartNew = startNew;
+    record.PlaySound = SoundsEnabled ? -1 : 0;
+    record.CategoryCode = CurrentCategory;
+    WriteHandOffRecord(record);
+    QCoreApplication::processEvents();
+
+    if (const ModuleProgram* module = FindModuleProgram(CurrentCategory)) {
+        if (SuiteInstance::isRunning(module->program))
+            MsgBox(module->title + QStringLiteral(" is already running"), vbOKOnly, ProgramTitle);
+        else
+            startFromProgramFolder(module->program);
+    }
+    QCoreApplication::processEvents();
+}
+
+void PlaceFormOnRoruz(QWidget& form, const QWidget& mainWindow) {
+    form.setGeometry(mainWindow.geometry());
+}
+
+void StartStickyNote() {
+    startFromProgramFolder(QStringLiteral("VelmoStickyNote2006"));
+}
+
+void StartWallpaperChanger() {
+    startFromProgramFolder(QStringLiteral("VelmoWallpaperChanger"));
+}
+
+void EditDateTime() {
+    // The date and time pages of the common desktops, the first one found.
+    static const std::pair<const char*, const char*> kSettingsTools[] = {
+        {"gnome-control-center", "datetime"},
+        {"systemsettings", "kcm_clock"},
+        {"xfce4-datetime-settings", nullptr},
+    };
+    for (const auto& [tool, page] : kSettingsTools) {
+        if (findProgram(QLatin1String(tool)).isEmpty())
+            continue;
+        QStringList arguments;
+        if (page)
+            arguments << QLatin1String(page);
+        LauncherSeam::get().startProgram(QLatin1String(tool), arguments);
+        return;
+    }
+}

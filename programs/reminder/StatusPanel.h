@@ -1,0 +1,31 @@
+#pragma once
+
+// A panel of the status bar: a label that reports clicks and the mouse's
+// arrival and, with scrolling on, runs its caption from right to left in a loop.
+
+#include <QLabel>
+#include <QTimer>
+
+class StatusPanel : public QLabel {
+    Q_OBJECT
+public:
+    explicit StatusPanel(QWidget* parent = nullptr);
+
+    void setScrolling(bool on);
+    bool scrolling() const { return scrollTimer_.isActive(); }
+
+Q_SIGNALS:
+    void clicked();
+    void entered(); // the mouse came over the panel
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void step();
+
+    QTimer scrollTimer_;
+    int offset_ = 0; // pixels the caption has moved left
+};

@@ -1,0 +1,95 @@
+#include "programs/reminder/basAlarm.h"
+
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "programs/reminder/HubState.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/HandOffRecord.h"
+#include "shared/library/Sounds.h"
+
+double AlarmRecordID = 0;
+
+namespace {
+
+QString jetDate(VbDate date) {
+    return QLatin1Char('#') + date.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
+}
+
+void fillPanel(AlarmPanel& panel, const dao::Recordset& row, const QString& instant,
+               long long minutesLeft) {
+    const QString appTime = row[QStringLiteral("APPTIME")].toString();
+    const VbDate now = vb::Now();
+    panel.caption = QStringLiteral(" Appointment Reminder ") + appTime + QLatin1Char(' ');
+    panel.toolTip = QStringLiteral(" Appointment scheduled for ") + instant + QLatin1Char(' ');
+    panel.message =
+        QStringList{
+            QStringLiteral(" Appointment scheduled for "),
+            QLatin1Char('\t') + instant,
+            QStringLiteral(" It is Now \t") + vb::Format(now, ShortDateFormat) + QLatin1Char(' ') +
+                vb::Format(now, QStringLiteral("hh:mm am/pm")),
+            QLatin1Char(' ') + QString::number(minutesLeft) + QStringLiteral(" minute/s remaining"),
+            QString(85, QLatin1Char('-')),
+            QLatin1Char(' ') + row[QStringLiteral("APPOINTMENT")].toString(),
+        }
+            .join(QStringLiteral("\r\n"));
+    panel.recordId = row[QStringLiteral("ID")].toDouble();
+    AlarmRecordID = panel.recordId;
+}
+
+} // namespace
+
+QString TodaysAppointmentsSQL() {
+    const VbDate today = vb::Date();
+    const VbDate tomorrow = vb::DateAdd(QStringLiteral("d"), 1, today);
+    // A stored time of day on the date still counts as today.
+    return QStringLiteral("select * from APPOINTMENTS where [DATE]>=") + jetDate(today) +
+           QStringLiteral(" and [DATE]<") + jetDate(tomorrow) +
+           QStringLiteral(" ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC");
+}
+
+AlarmPanel FindAppointmentAlarm(const dao::Database& db, short warningBefore, short warningAfter) {
+    AlarmRecordID = 0;
+    AlarmPanel panel;
+    const QString today = vb::Format(vb::Date(), ShortDateFormat);
+    dao::Recordset rows =
+        db.OpenRecordset(TodaysAppointmentsSQL(), dao::dbOpenSnapshot, dao::dbReadOnly);
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        const QString appTime = rows[QStringLiteral("APPTIME")].toString();
+        if (appTime.trimmed().isEmpty() || rows[QStringLiteral("MET")].toBool())
+            continue;
+        const dao::Value date = rows[QStringLiteral("DATE")];
+        if (date.isNull())
+            continue;
+        const QString day = vb::Format(date.toDate(), ShortDateFormat);
+        if (day != today)
+            continue;
+        // "All Day" and any other text that is no time never alarm.
+        const QString instant = day + QLatin1Char(' ') + appTime;
+        const std::optional<VbDate> at = vb::ParseDate(instant);
+        if (!at)
+            continue;
+        const long long minutesLeft = vb::DateDiff(QStringLiteral("n"), vb::Now(), *at);
+        if (minutesLeft >= 1 && minutesLeft <= warningBefore) {
+            panel.state = AlarmState::Warning; // the colours stay as they are
+        } else if (minutesLeft > -warningAfter && minutesLeft <= 0) {
+            panel.red = true;
+            panel.state = AlarmState::Due;
+        } else {
+            continue;
+        }
+        fillPanel(panel, rows, instant, minutesLeft);
+    }
+    return panel;
+}
+
+void SoundReminder() {
+    const QString value =
+        ReadSetting(QStringLiteral("PlaySound"), QStringLiteral("True")).trimmed();
+    const bool readsFalse = value.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+                            (vb::IsNumeric(value) && vb::Val(value) == 0);
+    if (!readsFalse)
+        SoundsEnabled = true;
+    if (SoundsEnabled)
+        PlayAlertSound(6);
+}
