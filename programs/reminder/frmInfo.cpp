@@ -31,6 +31,7 @@ frmInfo::frmInfo(QWidget* mainWindow) : QDialog(mainWindow) {
     txtInfo->setReadOnly(true);
     txtInfo->setFrameShape(QFrame::NoFrame);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtInfo->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     QPalette box = txtInfo->palette();
     box.setColor(QPalette::Base, kHintsBack);

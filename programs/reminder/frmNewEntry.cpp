@@ -32,7 +32,6 @@ frmNewEntry::frmNewEntry(std::function<void()> afterwards, QWidget* parent)
     setWindowTitle(QStringLiteral("Select Category"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
-    setFixedSize(twipsToPixels(2820), twipsToPixels(1860));
 
     lblInfo = new QLabel(QStringLiteral("Your current selected display is All Reminders, "
                                         "therefore you will need to select an individual "
@@ -45,6 +44,9 @@ frmNewEntry::frmNewEntry(std::function<void()> afterwards, QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
+    // The designed 2820 x 1860 twips, grown where the fonts need more room.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    lblInfo->setFixedWidth(twipsToPixels(2820) + 40);
     layout->addWidget(lblInfo, 0, 0, 1, 2);
     QFont bold = font();
     bold.setBold(true);
