@@ -174,6 +174,7 @@ Connection::Connection(const QString& path, Locking locking, bool readOnly, cons
         lock_ = std::make_unique<LockFile>(path, locking == Locking::Exclusive
                                                      ? LockFile::Mode::Exclusive
                                                      : LockFile::Mode::Shared);
+    exclusive_ = locking != Locking::Shared;
     try {
         open(password, create);
     } catch (...) {
@@ -208,6 +209,10 @@ void Connection::open(const QString& password, bool create) {
     }
     sqlite3_busy_timeout(db_, 5000);
     registerJetFunctions(db_);
+    // No other connection can have the file: SQLite keeps its locks from the
+    // first statement to the close instead of taking them for every one.
+    if (exclusive_)
+        exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     if (create) // writes the header, so the new file is there at once
         exec(QStringLiteral("PRAGMA application_id=1447382093"));
     if (!readOnly_)

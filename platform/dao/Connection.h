@@ -119,6 +119,7 @@ private:
 
     QString path_;
     bool readOnly_;
+    bool exclusive_ = false;
     bool walMode_ = false;
     RecordsetData* pendingReader_ = nullptr;
     sqlite3* db_ = nullptr;

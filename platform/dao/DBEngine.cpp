@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace dao {
 namespace {
 
@@ -68,6 +71,16 @@ void moveAside(const QString& path) {
     for (const QString& suffix : kCompanions)
         if (QFileInfo::exists(path + suffix))
             QFile::rename(path + suffix, aside + suffix);
+}
+
+void flushToDisk(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        raise(3043, describe(3043));
+    }
+    ::close(fd);
 }
 
 bool hasPlainHeader(const QString& path) {
@@ -192,8 +205,14 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
             attach.bind({Value(target), Value(targetPassword)});
             attach.step();
         }
+        // The copy is no database anyone uses until this returns, and an
+        // unfinished one is removed: it is written without a journal and
+        // flushed to disk once at the end, not at each of the export's steps.
+        from.exec(
+            QStringLiteral("PRAGMA compacted.journal_mode=OFF; PRAGMA compacted.synchronous=OFF"));
         from.exec(QStringLiteral("SELECT sqlcipher_export('compacted')"));
         from.exec(QStringLiteral("DETACH DATABASE compacted"));
+        flushToDisk(target);
     } catch (...) {
         from.close();
         removeWithCompanions(target);

@@ -444,11 +444,13 @@ void Recordset::AddNew() {
     RecordsetData& d = data();
     d.requireWritable();
     d.readAll(); // the new row joins the end
-    d.buffer.clear();
-    for (const RecordsetData::Column& c : d.columns)
-        d.buffer.push_back(c.fromTable
-                               ? d.convertForColumn(int(&c - d.columns.data()), defaultOf(c.field))
-                               : Value());
+    if (d.newRow.empty()) {
+        for (const RecordsetData::Column& c : d.columns)
+            d.newRow.push_back(
+                c.fromTable ? d.convertForColumn(int(&c - d.columns.data()), defaultOf(c.field))
+                            : Value());
+    }
+    d.buffer = d.newRow;
     d.changed.assign(d.columns.size(), false);
     d.editMode = kAddInProgress;
 }
@@ -467,24 +469,33 @@ void Recordset::Update() {
     if (d.editMode == kNoEdit)
         raise(3020, describe(3020));
     Connection& c = d.connection();
+    // Rows added one after the other set the same columns: their INSERT is
+    // written once.
+    const bool newInsert =
+        d.editMode == kAddInProgress && (d.insertSql.isEmpty() || d.insertColumns != d.changed);
     QStringList names;
     Params values;
     for (std::size_t i = 0; i < d.columns.size(); ++i) {
         if (!d.changed[i])
             continue;
-        names << quoteName(d.columns[i].field.Name());
+        if (d.editMode == kEditInProgress || newInsert)
+            names << quoteName(d.columns[i].field.Name());
         values.push_back(d.buffer[i]);
     }
     if (d.editMode == kAddInProgress) {
-        QString sql = QStringLiteral("INSERT INTO ") + quoteName(d.table);
-        if (names.isEmpty()) {
-            sql += QStringLiteral(" DEFAULT VALUES");
-        } else {
-            sql += QStringLiteral(" (") + names.join(u',') + QStringLiteral(") VALUES (?") +
-                   QStringLiteral(",?").repeated(names.size() - 1) + QLatin1Char(')');
+        if (newInsert) {
+            d.insertSql = QStringLiteral("INSERT INTO ") + quoteName(d.table);
+            if (names.isEmpty()) {
+                d.insertSql += QStringLiteral(" DEFAULT VALUES");
+            } else {
+                d.insertSql += QStringLiteral(" (") + names.join(u',') +
+                               QStringLiteral(") VALUES (?") +
+                               QStringLiteral(",?").repeated(names.size() - 1) + QLatin1Char(')');
+            }
+            d.insertColumns = d.changed;
         }
         {
-            CachedStatement insert = c.prepare(sql);
+            CachedStatement insert = c.prepare(d.insertSql);
             insert.bind(values);
             insert.step();
         }

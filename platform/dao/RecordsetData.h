@@ -79,6 +79,10 @@ public:
     int liveAddedBeyond = 0;
     int editMode = 0;
     std::vector<Value> buffer;
+    std::vector<Value> newRow; // a new row's defaults, worked out at the first AddNew
+    // The last INSERT written, and the columns it sets.
+    QString insertSql;
+    std::vector<bool> insertColumns;
     std::vector<bool> changed;
     bool noMatch = false;
     Bookmark lastModified = -1;

@@ -167,21 +167,26 @@ private:
             dao::DBEngine::CompactDatabase(path_, working_, QString::fromLatin1(dao::dbLangGeneral),
                                            dao::dbVersion30, connect_);
         });
-        return attempt([&] {
-            if (instance_.passwordProtected)
-                return dao::DBEngine::OpenDatabase(working_, true, false, connect_);
-            return dao::DBEngine::Workspaces(0).OpenDatabase(working_, false, false);
-        });
+        return openWorkingDatabase();
     }
 
     dao::Database createWorkingDatabase() {
         removeQuietly(working_);
-        return attempt([&] {
-            dao::Database db = dao::DBEngine::CreateDatabase(
-                working_, QString::fromLatin1(dao::dbLangGeneral) + connect_, dao::dbVersion30);
-            db.setQueryTimeout(60);
-            return db;
+        attempt([&] {
+            dao::DBEngine::CreateDatabase(
+                working_, QString::fromLatin1(dao::dbLangGeneral) + connect_, dao::dbVersion30)
+                .Close();
         });
+        dao::Database db = openWorkingDatabase();
+        db.setQueryTimeout(60);
+        return db;
+    }
+
+    // The working copy is this run's alone: opened exclusively, it is
+    // rebuilt without taking the file's locks for every statement.
+    dao::Database openWorkingDatabase() {
+        return attempt(
+            [&] { return dao::DBEngine::OpenDatabase(working_, true, false, connect_); });
     }
 
     void dropSavedQueries() {
