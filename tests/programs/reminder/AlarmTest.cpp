@@ -11,6 +11,7 @@
 #include "tests/support/RecordingSounds.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -143,6 +144,7 @@ TEST_F(AlarmWindow, TodaysAppointmentAlarmsWhateverPeriodIsOnView) {
     EXPECT_EQ(w->panInfo->text(), "    " + ProgramTitle);
     EXPECT_EQ(w->lblTime->text(), "10:00 AM");
     EXPECT_GT(w->panInfo->contentsMargins().right(), 0); // the caption keeps clear of the panel
+    w->grab().save(qEnvironmentVariable("VELMO_SCREENSHOTS", QDir::tempPath()) + "/alarm.png");
 
     at(9, 58);
     w->CheckAppointments();

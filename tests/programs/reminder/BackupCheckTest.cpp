@@ -64,6 +64,9 @@ TEST_F(BackupCheck, TheMarkerShowsOverTheButtonOnlyWithTheFeatureOn) {
     const QRect button = w.cmdFileBackup->geometry();
     EXPECT_NEAR(w.panBackup->geometry().center().x(), button.center().x(), 1);
     EXPECT_EQ(w.panBackup->toolTip(), "Click to View Files");
+    CurrentCategory = "All";
+    Q_EMIT w.panBackup->clicked(); // the marker leads to the file-backup list
+    EXPECT_EQ(CurrentCategory, "F");
 
     setting("Backup", "0", "Features");
     ReadFeatures();
