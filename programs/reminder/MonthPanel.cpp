@@ -148,7 +148,7 @@ void MonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) 
 }
 
 void frmMain::ShowMonthPanel() {
-    if (panCalendar->isVisible()) {
+    if (!panCalendar->isHidden()) {
         HideMonthPanel();
         return;
     }
@@ -211,12 +211,24 @@ void frmMain::SSMonth1_MonthChange(int year, int month) {
     const QSignalBlocker blockMonth(cboMonth);
     cboMonth->setCurrentText(vb::MonthName(month));
     cboYear->setCurrentText(QString::number(year));
-    if (panCalendar->isVisible())
-        MarkMonthDays();
+    MarkMonthDays();
 }
 
+// A period chosen while the panel shows moves the panel to its month.
+void frmMain::ShowPeriodInMonthPanel(VbDate date) {
+    if (!panCalendar || panCalendar->isHidden())
+        return;
+    {
+        const QSignalBlocker block(SSMonth1);
+        SSMonth1->setSelectedDate(date.date());
+        SSMonth1->setCurrentPage(vb::Year(date), vb::Month(date));
+    }
+    MarkMonthDays();
+}
+
+// Marks the days of the month the panel shows; nothing while it is closed.
 void frmMain::MarkMonthDays() {
-    if (!SSMonth1)
+    if (!panCalendar || panCalendar->isHidden())
         return;
     const VbDate first = vb::DateSerial(SSMonth1->yearShown(), SSMonth1->monthShown(), 1);
     const VbDate last =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/vb/VbDate.h"
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/StatusPanel.h"
 
@@ -106,6 +107,7 @@ public:
     void cmdCloseCal_Click();
     void SSMonth1_MonthChange(int year, int month);
     void MarkMonthDays();
+    void ShowPeriodInMonthPanel(VbDate date);
     void ShowDayReminders(const QString& dateText);
     void ShowMiniCalendar();
     void picCalendar_MouseUp(Qt::MouseButton button, double x, double y);

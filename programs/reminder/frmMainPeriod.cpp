@@ -108,7 +108,7 @@ void frmMain::RunPeriodItem(const QString& word) {
             PeriodStart = vb::Format(vb::Date(), DateDisplayFormat);
         return;
     }
-    MarkMonthDays();
+    ShowPeriodInMonthPanel(reference);
 }
 
 void frmMain::cmdAdd_Click() {
@@ -157,5 +157,5 @@ void frmMain::cboMonthOrYear_Click() {
         vb::DateAdd(QStringLiteral("d"), -1, vb::DateAdd(QStringLiteral("m"), 1, first)));
     BuildPeriodQueries();
     FillList();
-    MarkMonthDays();
+    ShowPeriodInMonthPanel(first);
 }

@@ -128,6 +128,11 @@ TEST_F(MonthPanel, OpeningShowsThisMonthWithItsPicturesAndSetsTheMonthPeriod) {
     EXPECT_EQ(w->SSMonth1->mark(1), "");
     EXPECT_EQ(AppointmentsSQL, queries);
 
+    // A period item moves the panel to its month.
+    w->RunPeriodItem("Next Month");
+    EXPECT_EQ(w->SSMonth1->monthShown(), 4);
+    EXPECT_EQ(PeriodStart, "01/04/2005");
+
     w->ShowMonthPanel(); // the same button closes it
     EXPECT_FALSE(w->panCalendar->isVisible());
     w->ShowMonthPanel();
