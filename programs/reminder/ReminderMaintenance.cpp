@@ -7,7 +7,9 @@
 #include "shared/library/ProgramSettings.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QHash>
+
+#include <utility>
 
 namespace {
 
@@ -21,26 +23,53 @@ public:
     HourglassPointer& operator=(const HourglassPointer&) = delete;
 };
 
-QString jetDate(VbDate date) {
-    return QLatin1Char('#') + date.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
-}
+// The dates the texts of a table's recurring rows already hold, counted per
+// text (compared ignoring case, as the table compares them) and date, read in
+// one pass: a row moves only to a date no row of its text holds.
+class TakenDates {
+public:
+    TakenDates(const QString& table, const QString& textField) {
+        dao::Recordset rows = SharedDatabase.OpenRecordset(
+            QStringLiteral("select [%2], [DATE] from [%1] where [%2] in "
+                           "(select [%2] from [%1] where [PeriodMonth]<>0 or [PeriodDays]<>0)")
+                .arg(table, textField),
+            dao::dbOpenSnapshot);
+        for (; !rows.isEOF(); rows.MoveNext())
+            if (const dao::Value date = rows[1]; date.kind() == dao::Value::Kind::Date)
+                ++counts_[key(rows[0].toString(), date.toDate())];
+    }
+
+    bool isTaken(const QString& text, VbDate date) const {
+        return counts_.value(key(text, date)) > 0;
+    }
+
+    void move(const QString& text, VbDate from, VbDate to) {
+        --counts_[key(text, from)];
+        ++counts_[key(text, to)];
+    }
+
+private:
+    static std::pair<QString, double> key(const QString& text, VbDate date) {
+        return {text.toCaseFolded(), date.serial()};
+    }
+    QHash<std::pair<QString, double>, int> counts_;
+};
 
 // Moves the current row to target unless a row of the same text has it.
-void moveWhenFree(dao::Recordset& rows, const QString& table, const QString& textField,
+void moveWhenFree(dao::Recordset& rows, TakenDates& taken, const QString& textField,
                   VbDate target) {
     const QString text = rows[textField].toString();
-    const dao::Recordset taken = SharedDatabase.OpenRecordset(
-        QStringLiteral("select [ID] from [%1] where [%2]=? and [DATE]=%3")
-            .arg(table, textField, jetDate(target)),
-        dao::dbOpenSnapshot, {text});
-    if (!taken.isEOF())
+    if (taken.isTaken(text, target.datePart()))
         return;
+    const VbDate from = rows[QStringLiteral("DATE")].toDate();
     rows.Edit();
     rows.setValue(QStringLiteral("DATE"), target.datePart());
     rows.Update();
+    taken.move(text, from, target.datePart());
 }
 
 void rollTable(const QString& table, const QString& textField, VbDate today) {
+    TakenDates taken(table, textField);
     dao::Recordset rows = SharedDatabase.OpenRecordset(
         QStringLiteral("select * from [%1] WHERE [PeriodMonth]<>0 or [PeriodDays]<>0 ;")
             .arg(table));
@@ -51,13 +80,13 @@ void rollTable(const QString& table, const QString& textField, VbDate today) {
                 continue;
             const auto months = static_cast<double>(rows[QStringLiteral("PeriodMonth")].toLong());
             if (months > 0)
-                moveWhenFree(rows, table, textField,
+                moveWhenFree(rows, taken, textField,
                              vb::DateAdd(QStringLiteral("m"), months,
                                          rows[QStringLiteral("DATE")].toDate()));
             const auto days = static_cast<double>(rows[QStringLiteral("PeriodDays")].toLong());
             if (days > 0)
                 moveWhenFree(
-                    rows, table, textField,
+                    rows, taken, textField,
                     vb::DateAdd(QStringLiteral("d"), days, rows[QStringLiteral("DATE")].toDate()));
         } catch (const VbError&) {
             // A row without a readable date stays as it is; the next rows move.

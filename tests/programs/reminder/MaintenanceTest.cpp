@@ -42,6 +42,10 @@ TEST_F(Maintenance, RecurringRowsMoveOneStepPerStartWhenTheDateIsFree) {
     appointment(day(2005, 2, 10), "O'Brien's visit", 1, 0);
     appointment(day(2005, 3, 10), "O'Brien's visit", 0, 0);
     appointment(day(2005, 1, 1), "Negative", -1, 0);
+    appointment(day(2005, 2, 20), "GYM", 1, 0); // held by "gym" on 20 March
+    appointment(day(2005, 3, 20), "gym", 0, 0);
+    appointment(day(2005, 2, 1), "Class", 1, 0); // moves first and frees 1 February
+    appointment(day(2005, 1, 1), "CLASS", 1, 0);
     db_.Execute("INSERT INTO BILLS ([DATE],[BILL],[PeriodMonth],[PeriodDays]) VALUES (?,?,?,?)",
                 {day(2005, 2, 1), "Power", 1, 0});
 
@@ -56,6 +60,10 @@ TEST_F(Maintenance, RecurringRowsMoveOneStepPerStartWhenTheDateIsFree) {
     EXPECT_EQ(datesOf("APPOINTMENTS", "APPOINTMENT", "O'Brien's visit"),
               (QList<QDate>{QDate(2005, 2, 10), QDate(2005, 3, 10)}));
     EXPECT_EQ(datesOf("APPOINTMENTS", "APPOINTMENT", "Negative"), QList<QDate>{QDate(2005, 1, 1)});
+    EXPECT_EQ(datesOf("APPOINTMENTS", "APPOINTMENT", "Gym"),
+              (QList<QDate>{QDate(2005, 2, 20), QDate(2005, 3, 20)}));
+    EXPECT_EQ(datesOf("APPOINTMENTS", "APPOINTMENT", "Class"),
+              (QList<QDate>{QDate(2005, 2, 1), QDate(2005, 3, 1)}));
     EXPECT_EQ(datesOf("BILLS", "BILL", "Power"), QList<QDate>{QDate(2005, 3, 1)});
     EXPECT_TRUE(SharedDatabase.isOpen());
 
