@@ -267,12 +267,10 @@ private:
     }
 
     // Stamps the rebuilt working file and puts it in the file's place.
+    // A failed stamp leaves the version as it was, as the version routines do.
     void replaceFile() {
+        runSteps({[&] { StampVersion(database_, instance_.version); }});
         database_.Close();
-        if (instance_.passwordProtected)
-            SetProtectedDatabaseVersion(working_, instance_.version);
-        else
-            SetDatabaseVersion(working_, instance_.version);
         replaceDatabaseFile(working_, path_);
         result_ = true;
     }
