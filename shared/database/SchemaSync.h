@@ -42,8 +42,8 @@ struct DatabaseInstance {
     ConstructionErrorReport errorReport = ConstructionErrorReport::MessageThenDetails;
     BackupDateText backupDate = BackupDateText::GeneralDate;
     // DATAJ.MDB and DATAP.MDB: encrypted with the database password
-    // (DatabaseConnectText), opened exclusively, versions through
-    // Get/SetProtectedDatabaseVersion.
+    // (DatabaseConnectText), opened exclusively, version read through
+    // GetProtectedDatabaseVersion.
     bool passwordProtected = false;
 };
 
