@@ -165,10 +165,9 @@ void Startup::LoadVelmo() {
     }
     main_->Timer2.start();
     QCoreApplication::processEvents();
-    // CalendarStart: the calendar window opens over the main window here once
-    // the calendar is part of the hub.
-    QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
+    if (ReadBoolSetting(QStringLiteral("CalendarStart"), QStringLiteral("False")))
+        main_->ShowStartCalendar(); // the start waits until the calendar closes
 }
 
 bool Startup::GetPrinter() {

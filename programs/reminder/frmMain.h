@@ -18,6 +18,7 @@ class MiniCalendarBox;
 class MonthCalendar;
 class QAction;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -69,6 +70,16 @@ public:
     void DisplayCaption();
     // The one-shot sequence after the window first shows.
     void Timer3_Timer();
+    // The suite's shared windows, placed over the main window and modal.
+    void ShowAbout();
+    void ShowCalculator();
+    void ShowCalendar();
+    // The calendar over the whole main window, as the start shows it.
+    void ShowStartCalendar();
+    // Today's month printed with its grid and every list.
+    void PrintDeskCopy();
+    // Closes the calendar or calculator if one is open.
+    void UnloadSideWindows();
 
     void DisplayCategory(const QString& name);
     void TB2_ButtonClick(const QString& tag);
@@ -200,20 +211,15 @@ private:
     void ArrangeMainScreen() { ShowMiniCalendar(); }
     void SendBirthdayEmails() {}
     void PromptOutlookImport() {}
-    void ShowCalculator() {}
-    void ShowCalendar() {}
     void ShowShoppingList() {}
     void ShowLogin() {}
-    void UnloadSideWindows() {}
     // Windows of subsystems that come later.
-    void ShowAbout() {}
     void ShowExportImport() {}
     void ShowSetup() {}
     void ShowAdmin() {}
     void ShowInfoCard() {}
     void ShowPrintAddressBook() {}
     void ShowLabels() {}
-    void PrintDeskCopy() {}
     void PrintReport(const QString& /*name*/) {}
 
     void buildWorkControls();
@@ -221,6 +227,7 @@ private:
 
     MainWindowSettings settings_;
     QPointer<frmJotter> jotter_;
+    QPointer<QDialog> sideWindow_; // the open calendar or calculator
     QPointer<frmInformation> reminderWindow_;
     bool startSequenceRan_ = false;
     bool switching_ = false;

@@ -1,6 +1,8 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/Startup.h"
+#include "shared/dialogs/frmEmail.h"
+#include "shared/dialogs/frmPreview.h"
 #include "shared/library/basVelmo.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
+    InstallPreviewWindow();
+    InstallEmailWindow();
     Startup startup;
     try {
         if (!startup.Form_Load())

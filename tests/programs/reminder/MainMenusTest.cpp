@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -123,6 +124,10 @@ TEST_F(MainMenus, TheUpdateAsksFirstAndOpensOnlyAnHttpsAddress) {
         EXPECT_EQ(launcher.opened.size(), opens ? 1u : 0u) << address;
         EXPECT_TRUE(launcher.started.empty());
     }
+    // The update ended the program: until the application's own loop runs
+    // again, every modal window of a later test would return at once.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 TEST_F(MainMenus, TheBackgroundButtonCountsToTenAndStoresOnlyPicturesItCouldRead) {
