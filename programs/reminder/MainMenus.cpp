@@ -16,9 +16,9 @@
 #include "programs/reminder/frmCalendarSmall.h"
 #include "programs/reminder/frmDayView.h"
 #include "programs/reminder/frmMain.h"
-#include "shared/dialogs/frmModuleInformation.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/frmModuleInformation.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "programs/reminder/HubState.h"
-#include "shared/dialogs/frmModuleInformation.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/basVelmo.h"
+#include "shared/library/frmModuleInformation.h"
 
 #include <QAction>
 #include <QCloseEvent>

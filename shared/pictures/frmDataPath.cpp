@@ -6,12 +6,12 @@
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
-#include "shared/dialogs/frmModuleInformation.h"
 #include "shared/library/FileSearch.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/DataPathModes.h"
 #include "shared/pictures/PictureAlbum.h"
 

@@ -3,8 +3,8 @@
 #include "programs/reminder/StatusPanel.h"
 #include "programs/reminder/frmJotter.h"
 #include "programs/reminder/frmMain.h"
-#include "shared/dialogs/frmModuleInformation.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/frmModuleInformation.h"
 
 #include <QAction>
 #include <QDir>

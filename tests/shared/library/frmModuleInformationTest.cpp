@@ -1,4 +1,4 @@
-#include "shared/dialogs/frmModuleInformation.h"
+#include "shared/library/frmModuleInformation.h"
 
 #include "platform/forms/CommonDialogs.h"
 #include "shared/library/ProgramSettings.h"
