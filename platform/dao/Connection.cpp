@@ -1,5 +1,6 @@
 #include "platform/dao/Connection.h"
 
+#include "platform/dao/CipherKey.h"
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/vb/VbError.h"
@@ -196,7 +197,7 @@ void Connection::open(const QString& password, bool create) {
         raiseSqlite(db_, rc);
     sqlite3_extended_result_codes(db_, 1);
     if (!password.isEmpty()) {
-        const QByteArray key = password.toUtf8();
+        const QByteArray key = cipherKeyText(path_, password);
         sqlite3_key(db_, key.constData(), int(key.size()));
     }
     const int check =

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/dao/CipherKey.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/RecordsetData.h"
 
@@ -192,6 +193,9 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
         raise(3204, describe(3204));
     const QString password = passwordOf(connect);
     const QString targetPassword = passwordOf(locale).isEmpty() ? password : passwordOf(locale);
+    const QString targetKey = targetPassword.isEmpty()
+                                  ? targetPassword
+                                  : QString::fromLatin1(cipherKeyText(target, targetPassword));
     Connection from(source, Connection::Locking::Exclusive, false, password, false);
     try {
         from.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -202,7 +206,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
         {
             CachedStatement attach =
                 from.prepare(QStringLiteral("ATTACH DATABASE ?1 AS compacted KEY ?2"));
-            attach.bind({Value(target), Value(targetPassword)});
+            attach.bind({Value(target), Value(targetKey)});
             attach.step();
         }
         // The copy is no database anyone uses until this returns, and an

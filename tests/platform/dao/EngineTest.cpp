@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,18 +157,49 @@ TEST_F(EngineTest, ProtectedFileNeedsItsPassword) {
     const QString shell = QStandardPaths::findExecutable("sqlcipher");
     if (shell.isEmpty())
         GTEST_SKIP() << "no sqlcipher shell";
-    auto runShell = [&](const QString& script) {
+    auto runShell = [&](const QString& script, const QString& target) {
         QProcess p;
-        p.start(shell, {file});
+        p.start(shell, {target});
         p.waitForStarted();
         p.write(script.toUtf8());
         p.closeWriteChannel();
         p.waitForFinished();
         return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     };
-    EXPECT_FALSE(runShell("SELECT * FROM Journal;\n").contains("secret words"));
-    EXPECT_TRUE(
-        runShell("PRAGMA key='QENDPLOW';\nSELECT * FROM Journal;\n").contains("secret words"));
+    for (const QString& target : {file, path("NEWDB.MDB")}) {
+        EXPECT_FALSE(runShell("SELECT * FROM Journal;\n", target).contains("secret words"));
+        EXPECT_TRUE(runShell("PRAGMA key='QENDPLOW';\nSELECT * FROM Journal;\n", target)
+                        .contains("secret words"));
+    }
+}
+
+TEST_F(EngineTest, ProtectedFileTheCipherLibraryKeyedOpensWithItsPasswordOnly) {
+    // keyed by the library from the password, not by a key this layer derived
+    const QString file = path("OTHER.MDB");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
+    sqlite3_key(raw, "QENDPLOW", 8);
+    EXPECT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE [Journal] ([Notes] MEMO);"
+                           "INSERT INTO [Journal] VALUES ('secret words')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    // each password tried twice: the second time its key is already known
+    for (const auto& [connect, error] : {std::pair{";pwd=QENDPLOW", 0},
+                                         {";pwd=QENDPLOW", 0},
+                                         {";pwd=WRONG", 3031},
+                                         {";pwd=WRONG", 3031},
+                                         {";pwd=QENDPLOW", 0}}) {
+        SCOPED_TRACE(connect);
+        EXPECT_EQ(errorOf([&] {
+                      dao::Database other = dao::DBEngine::OpenDatabase(file, true, false, connect);
+                      EXPECT_EQ(other.OpenRecordset("Journal", dao::dbOpenSnapshot)[0].toString(),
+                                "secret words");
+                  }),
+                  error);
+    }
 }
 
 TEST_F(EngineTest, RepairKeepsAWholeFileAndMovesADamagedOneAside) {
