@@ -1,4 +1,5 @@
 #include "programs/reminder/CalendarQueries.h"
+#include "programs/reminder/basQueries.h"
 
 #include "platform/vb/Format.h"
 #include "shared/library/NameCase.h"
@@ -19,29 +20,10 @@ template <class Visit> void forEachRow(const dao::Database& db, const QString& s
 
 QString eventsQuery(const QString& test, VbDate before, int year, const QString& order) {
     return QStringLiteral("select * from EVENTS where [DATE] ") + test +
-           YearlyEventClauses(before, year, test) + order;
+           YearlyEventClauses(JetDate(before), year, year, test) + order;
 }
 
 } // namespace
-
-QString JetDate(VbDate date) {
-    return QLatin1Char('#') + date.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
-}
-
-QString YearlyEventClauses(VbDate before, int year, const QString& test) {
-    static const char* const kConditions[] = {
-        "[SUBJECT]='ANNIVERSARY'",
-        "[SUBJECT]='BIRTHDAY'",
-        "[SUBJECT]='ON THIS DAY'",
-        "[RECURRING]=True",
-    };
-    QString clauses;
-    for (const char* condition : kConditions)
-        clauses += QStringLiteral(" OR [DATE]<") + JetDate(before) + QStringLiteral(" AND ") +
-                   QLatin1String(condition) + QStringLiteral(" AND DATESERIAL( ") +
-                   QString::number(year) + QStringLiteral(",MONTH([DATE]),DAY([DATE])) ") + test;
-    return clauses;
-}
 
 void AddKind(DayMark& mark, QChar kind) {
     if (mark.contains(kind))

@@ -11,15 +11,6 @@
 #include <map>
 #include <vector>
 
-// "#mm/dd/yyyy#", the engine's date literal, whatever the user's order.
-QString JetDate(VbDate date);
-
-// The four alternatives that bring yearly events dated before `before` into
-// `year`: anniversaries, birthdays, "on this day" entries and recurring
-// events whose month and day, moved into that year, pass `test` (such as
-// "between #03/01/2006# and #03/31/2006#").
-QString YearlyEventClauses(VbDate before, int year, const QString& test);
-
 // The kinds of reminder a day holds, one digit each, in ascending order:
 // '1' appointment, '2' bill, '3' birthday (a subject holding BIRTH), '4' any
 // other event.

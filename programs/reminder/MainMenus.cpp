@@ -161,19 +161,19 @@ void frmMain::buildToolButtons() {
     auto* panTopPanel = centralWidget()->findChild<QWidget*>(QStringLiteral("panTopPanel"));
     auto* row = static_cast<QHBoxLayout*>(panTopPanel->layout());
     int position = 0;
-    for (const ToolButton& spec : toolButtonTable()) {
-        const QString name = QLatin1String(spec.name);
+    for (const ToolButton& entry : toolButtonTable()) {
+        const QString name = QLatin1String(entry.name);
         QPushButton* button = name == QLatin1String("cmdFileBackup") ? cmdFileBackup : nullptr;
         if (!button) {
-            button = new QPushButton(QLatin1String(spec.caption), panTopPanel);
+            button = new QPushButton(QLatin1String(entry.caption), panTopPanel);
             button->setFixedHeight(twipsToPixels(325) + 4);
             row->insertWidget(position++, button);
         }
         button->setObjectName(name);
-        button->setToolTip(QLatin1String(spec.tooltip));
+        button->setToolTip(QLatin1String(entry.tooltip));
         toolButtons[name] = button;
-        const QString title = QLatin1String(spec.title);
-        const QString text = QLatin1String(spec.text);
+        const QString title = QLatin1String(entry.title);
+        const QString text = QLatin1String(entry.text);
         const bool isShowAll = name == QLatin1String("cmdShowAll");
         button->setMouseTracking(true);
         new EventWatcher(button, {QEvent::Enter, QEvent::MouseMove},

@@ -4,6 +4,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "programs/reminder/HubState.h"
+#include "programs/reminder/basQueries.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/Sounds.h"
@@ -11,10 +12,6 @@
 double AlarmRecordID = 0;
 
 namespace {
-
-QString jetDate(VbDate date) {
-    return QLatin1Char('#') + date.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
-}
 
 void fillPanel(AlarmPanel& panel, const dao::Recordset& row, const QString& instant,
                long long minutesLeft) {
@@ -43,8 +40,8 @@ QString TodaysAppointmentsSQL() {
     const VbDate today = vb::Date();
     const VbDate tomorrow = vb::DateAdd(QStringLiteral("d"), 1, today);
     // A stored time of day on the date still counts as today.
-    return QStringLiteral("select * from APPOINTMENTS where [DATE]>=") + jetDate(today) +
-           QStringLiteral(" and [DATE]<") + jetDate(tomorrow) +
+    return QStringLiteral("select * from APPOINTMENTS where [DATE]>=") + JetDate(today) +
+           QStringLiteral(" and [DATE]<") + JetDate(tomorrow) +
            QStringLiteral(" ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC");
 }
 

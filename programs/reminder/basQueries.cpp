@@ -10,12 +10,29 @@ QString BillsSQL;
 QString EventsSQL;
 short WeekStartDay = 0;
 
-namespace {
-
-// "#mm/dd/yyyy#", whatever the user's order.
-QString sqlDate(VbDate date) {
+QString JetDate(VbDate date) {
     return QLatin1Char('#') + date.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
 }
+
+QString YearlyEventClauses(const QString& before, int firstYear, int lastYear,
+                           const QString& test) {
+    static const char* const kConditions[] = {
+        "[SUBJECT]='ANNIVERSARY'",
+        "[SUBJECT]='BIRTHDAY'",
+        "[SUBJECT]='ON THIS DAY'",
+        "[RECURRING]=True",
+    };
+    QString clauses;
+    for (const char* condition : kConditions)
+        for (int year = firstYear; year <= lastYear; ++year)
+            clauses += QStringLiteral(" OR [DATE]<") + before + QStringLiteral(" AND ") +
+                       QLatin1String(condition) + QStringLiteral(" AND DATESERIAL( ") +
+                       QString::number(year) + QStringLiteral(",MONTH([DATE]),DAY([DATE])) ") +
+                       test;
+    return clauses;
+}
+
+namespace {
 
 VbDate today() {
     return vb::Date();
@@ -51,24 +68,6 @@ void setYear(int offsetYears) {
     PeriodStart = QStringLiteral("01/01/%1").arg(year);
     PeriodEnd = QStringLiteral("31/12/%1").arg(year);
     BuildPeriodQueries();
-}
-
-QString yearlyPeriodClauses(const QString& s, const QString& e, int firstYear, int lastYear) {
-    static const char* const kConditions[] = {
-        "[SUBJECT]='ANNIVERSARY'",
-        "[SUBJECT]='BIRTHDAY'",
-        "[SUBJECT]='ON THIS DAY'",
-        "[RECURRING]=True",
-    };
-    QString clauses;
-    for (const char* condition : kConditions)
-        for (int year = firstYear; year <= lastYear; ++year)
-            clauses += QStringLiteral(" OR [DATE]<") + s + QStringLiteral(" AND ") +
-                       QLatin1String(condition) + QStringLiteral(" AND DATESERIAL( ") +
-                       QString::number(year) +
-                       QStringLiteral(",MONTH([DATE]),DAY([DATE])) between ") + s +
-                       QStringLiteral(" and ") + e;
-    return clauses;
 }
 
 QString yearlyDayClauses(const QString& d, int month, int day) {
@@ -143,8 +142,8 @@ void BuildPeriodQueries() {
     const VbDate first = PeriodDate(PeriodStart);
     const VbDate last = PeriodDate(PeriodEnd);
     PeriodYear = static_cast<short>(vb::Year(first));
-    const QString s = sqlDate(first);
-    const QString e = sqlDate(last);
+    const QString s = JetDate(first);
+    const QString e = JetDate(last);
     const QString between =
         QStringLiteral(" where [DATE] between ") + s + QStringLiteral(" and ") + e;
     AppointmentsSQL = QStringLiteral("select * from APPOINTMENTS") + between +
@@ -152,7 +151,8 @@ void BuildPeriodQueries() {
     BillsSQL = QStringLiteral("select * from BILLS") + between +
                QStringLiteral(" ORDER BY MONTH([DATE]),DAY([DATE]),[BILL] DESC");
     EventsSQL = QStringLiteral("select * from EVENTS") + between +
-                yearlyPeriodClauses(s, e, vb::Year(first), vb::Year(last)) +
+                YearlyEventClauses(s, vb::Year(first), vb::Year(last),
+                                   QStringLiteral("between ") + s + QStringLiteral(" and ") + e) +
                 QStringLiteral(" ORDER BY MONTH([DATE]),DAY([DATE]),[Subject],[Event]");
 }
 
@@ -164,7 +164,7 @@ void BuildDayQueries(const QString& word) {
     else if (word == QLatin1String("Tomorrow"))
         SetPeriodTomorrow();
     const VbDate day = PeriodDate(PeriodStart);
-    const QString d = sqlDate(day);
+    const QString d = JetDate(day);
     AppointmentsSQL = QStringLiteral("select * from APPOINTMENTS where [DATE]=") + d +
                       QStringLiteral(" ORDER BY [APPTIME],[APPOINTMENT] DESC");
     BillsSQL = QStringLiteral("select * from BILLS where [DATE]=") + d +

@@ -12,6 +12,16 @@
 #include <QString>
 
 extern short PeriodYear;
+// "#mm/dd/yyyy#", the engine's date literal, whatever the user's order.
+QString JetDate(VbDate date);
+
+// The four alternatives that bring yearly events dated before `before` (a
+// date literal) into each year from `firstYear` to `lastYear`:
+// anniversaries, birthdays, "on this day" entries and recurring events whose
+// month and day, moved into that year, pass `test` (such as
+// "between #03/01/2006# and #03/31/2006#").
+QString YearlyEventClauses(const QString& before, int firstYear, int lastYear, const QString& test);
+
 extern QString AppointmentsSQL;
 extern QString BillsSQL;
 extern QString EventsSQL;

@@ -194,7 +194,7 @@ void frmCalendarSmall::MarkReminderDays() {
         }
         if (all || category == QLatin1String("E")) {
             EventsSQL = QStringLiteral("select * from EVENTS where [DATE] ") + between +
-                        YearlyEventClauses(first, ShownYear, between) +
+                        YearlyEventClauses(JetDate(first), ShownYear, ShownYear, between) +
                         QStringLiteral(" ORDER BY DAY([DATE]),[Subject],[Event]");
             mark(EventsSQL);
         }

@@ -5,10 +5,13 @@
 
 #include "HubFixture.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/frmMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
+
+#include <memory>
 
 class CalendarFixture : public HubFixture {
 protected:
@@ -22,6 +25,18 @@ protected:
         BuildAllRecordsQueries();
     }
     void TearDown() override { db_.Close(); }
+
+    // The main window loaded, its start sequence run, shown at 1000 x 700.
+    static std::unique_ptr<frmMain> openMainWindow() {
+        auto window = std::make_unique<frmMain>();
+        window->Form_Load();
+        while (window->Timer3.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        window->showNormal();
+        window->resize(1000, 700);
+        QCoreApplication::processEvents();
+        return window;
+    }
 
     void appointment(VbDate date, const QString& time, const QString& text,
                      const QString& user = {}) {

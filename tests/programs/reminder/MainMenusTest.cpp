@@ -16,14 +16,7 @@ class MainMenus : public CalendarFixture {
 protected:
     std::unique_ptr<frmMain> openWindow() {
         ProgramTitle = "Velmo Reminder Pro 6";
-        auto window = std::make_unique<frmMain>();
-        window->Form_Load();
-        while (window->Timer3.isActive())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        window->showNormal();
-        window->resize(1000, 700);
-        QCoreApplication::processEvents();
-        return window;
+        return openMainWindow();
     }
     static QAction* menuItem(frmMain& w, const QString& name) {
         auto found = w.menuItems.find(name);

@@ -44,16 +44,6 @@ protected:
                 mark += QChar('1' + bit);
         return mark;
     }
-    std::unique_ptr<frmMain> openWindow() {
-        auto window = std::make_unique<frmMain>();
-        window->Form_Load();
-        while (window->Timer3.isActive())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        window->showNormal();
-        window->resize(1000, 700);
-        QCoreApplication::processEvents();
-        return window;
-    }
 };
 
 TEST_F(MonthPanel, EveryCombinationOfKindsMarksItsDayAndShowsAPicture) {
@@ -97,7 +87,7 @@ TEST_F(MonthPanel, TheFirstWeekdayFollowsWeekStartDay) {
     for (const auto& [stored, expected] : cases) {
         EXPECT_EQ(FirstDayOfWeek(stored), expected) << stored;
         setting("WeekStartDay", QString::number(stored));
-        auto w = openWindow();
+        auto w = openMainWindow();
         w->ShowMonthPanel();
         EXPECT_EQ(w->SSMonth1->firstDayOfWeek(), expected) << stored;
     }
@@ -105,7 +95,7 @@ TEST_F(MonthPanel, TheFirstWeekdayFollowsWeekStartDay) {
 
 TEST_F(MonthPanel, OpeningShowsThisMonthWithItsPicturesAndSetsTheMonthPeriod) {
     fillEveryCombination();
-    auto w = openWindow();
+    auto w = openMainWindow();
     w->RunPeriodItem("This Week");
     w->ShowMonthPanel();
     ASSERT_TRUE(w->panCalendar->isVisible());
@@ -146,7 +136,7 @@ TEST_F(MonthPanel, ADayClickListsTheDayInTextOrderOrShowsTheIdleCard) {
     bill(day(2005, 3, 9), "Gas", 0);
     bill(day(2005, 3, 9), "Rent", 1234.5);
     event(day(1970, 3, 9), "Birthday", "mary o'neil");
-    auto w = openWindow();
+    auto w = openMainWindow();
     w->ShowMonthPanel();
     w->ShowDayReminders("09/03/2005");
     ASSERT_TRUE(w->rtbCalendar->isVisible());
@@ -164,7 +154,7 @@ TEST_F(MonthPanel, ADayClickListsTheDayInTextOrderOrShowsTheIdleCard) {
 }
 
 TEST_F(MonthPanel, TheMiniCalendarTurnsWithItsArrowsAndReturnsToTodayOnARightClick) {
-    auto w = openWindow();
+    auto w = openMainWindow();
     MiniCalendarDate = day(2005, 1, 31);
     struct Click {
         Qt::MouseButton button;

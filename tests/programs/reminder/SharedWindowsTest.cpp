@@ -17,11 +17,7 @@ namespace {
 class SharedWindows : public CalendarFixture {
 protected:
     std::unique_ptr<frmMain> openWindow() {
-        auto window = std::make_unique<frmMain>();
-        window->Form_Load();
-        while (window->Timer3.isActive())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        window->showNormal();
+        auto window = openMainWindow();
         window->setGeometry(100, 80, 1000, 700);
         QCoreApplication::processEvents();
         return window;
