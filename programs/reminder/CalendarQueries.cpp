@@ -1,5 +1,6 @@
 #include "programs/reminder/CalendarQueries.h"
 #include "programs/reminder/basQueries.h"
+#include "shared/library/DateTexts.h"
 
 #include "platform/vb/Format.h"
 #include "shared/library/NameCase.h"

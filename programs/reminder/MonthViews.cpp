@@ -76,9 +76,8 @@ void frmDayView::ShowBillsMonth() {
         for (int day = 1; day <= days; ++day) {
             const VbDate date = vb::DateAdd(QStringLiteral("d"), day - 1, first);
             dao::Recordset rs = db.OpenRecordset(
-                QStringLiteral("select [BILL],[AMOUNT] from BILLS where [DATE] =#") +
-                    date.date().toString(QStringLiteral("MM/dd/yyyy")) +
-                    QStringLiteral("# ORDER BY [BILL];"),
+                QStringLiteral("select [BILL],[AMOUNT] from BILLS where [DATE] =") + JetDate(date) +
+                    QStringLiteral(" ORDER BY [BILL];"),
                 dao::dbOpenSnapshot);
             QStringList& bills = billsByDay[day];
             for (; !rs.isEOF(); rs.MoveNext()) {

@@ -10,10 +10,6 @@ QString BillsSQL;
 QString EventsSQL;
 short WeekStartDay = 0;
 
-QString JetDate(VbDate date) {
-    return QLatin1Char('#') + date.date().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('#');
-}
-
 QString YearlyEventClauses(const QString& before, int firstYear, int lastYear,
                            const QString& test) {
     static const char* const kConditions[] = {

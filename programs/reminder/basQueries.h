@@ -12,9 +12,6 @@
 #include <QString>
 
 extern short PeriodYear;
-// "#mm/dd/yyyy#", the engine's date literal, whatever the user's order.
-QString JetDate(VbDate date);
-
 // The four alternatives that bring yearly events dated before `before` (a
 // date literal) into each year from `firstYear` to `lastYear`:
 // anniversaries, birthdays, "on this day" entries and recurring events whose

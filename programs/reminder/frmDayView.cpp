@@ -135,9 +135,8 @@ void frmDayView::LoadDaySchedule() {
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
         dao::Recordset rs =
-            db.OpenRecordset(QStringLiteral("select * from APPOINTMENTS where [DATE] = #") +
-                                 ViewDay.date().toString(QStringLiteral("MM/dd/yyyy")) +
-                                 QStringLiteral("# ORDER BY [APPOINTMENT]"),
+            db.OpenRecordset(QStringLiteral("select * from APPOINTMENTS where [DATE] = ") +
+                                 JetDate(ViewDay) + QStringLiteral(" ORDER BY [APPOINTMENT]"),
                              dao::dbOpenSnapshot);
         for (; !rs.isEOF(); rs.MoveNext()) {
             QString text = rs[QStringLiteral("APPOINTMENT")].toString();

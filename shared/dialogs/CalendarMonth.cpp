@@ -15,10 +15,6 @@ VbDate lastOfMonth(int year, int month) {
     return vb::DateSerial(year, month + 1, 0);
 }
 
-QString sqlDate(VbDate date) {
-    return QLatin1Char('#') + vb::Format(date, QStringLiteral("mm/dd/yyyy")) + QLatin1Char('#');
-}
-
 } // namespace
 
 CalendarMonthDays CalendarDays(int year, int month) {
@@ -41,11 +37,11 @@ void SetCalendarPeriod(int year, int month) {
 }
 
 QString SqlMonthStart(int year, int month) {
-    return sqlDate(firstOfMonth(year, month));
+    return JetDate(firstOfMonth(year, month));
 }
 
 QString SqlMonthEnd(int year, int month) {
-    return sqlDate(lastOfMonth(year, month));
+    return JetDate(lastOfMonth(year, month));
 }
 
 QString CalendarWeekdayName(int weekday, bool initial) {

@@ -45,6 +45,10 @@ QString FormatDateText(const QString& dateText, bool forSql) {
     return vb::Format(vb::CDate(dateText), forSql ? kMonthFirstShort : ShortDateFormat);
 }
 
+QString JetDate(VbDate date) {
+    return QLatin1Char('#') + vb::Format(date, kMonthFirstShort) + QLatin1Char('#');
+}
+
 QString AgeText(VbDate date) {
     const VbDate today = vb::Date();
     long long months = vb::DateDiff(QStringLiteral("m"), date, today);

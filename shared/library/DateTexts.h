@@ -19,6 +19,9 @@ void SetDateFormats();
 // locale; the empty text stays empty. A text that is no date raises VbError 13.
 QString FormatDateText(const QString& dateText, bool forSql);
 
+// The engine's date literal "#mm/dd/yyyy#", whatever the user's order.
+QString JetDate(VbDate date);
+
 // The time from the date to today: " 36 years 2 months 5 days ".
 QString AgeText(VbDate date);
 

@@ -10,14 +10,7 @@ namespace {
 class CalendarPrintoutTest : public CalendarFixture {
 protected:
     CalendarPrintoutTest() {
-        ScriptFile.reset();
-        ScriptPath.clear();
-        RecordedPages = 0;
-        OutputTarget.clear();
-        FirstPrintPage = LastPrintPage = ShownPage = 0;
-        TotalPages = 0;
-        ReplayTexts.clear();
-        PreviewGeometry = PreviewLayout{};
+        ResetReportEngine();
         windows.record.whileShown = [this] { script = fileText(QStringLiteral("PRINT.TMP")); };
     }
     ~CalendarPrintoutTest() override { ScriptFile.reset(); }

@@ -149,20 +149,25 @@ private:
     PreviewWindowSeam::Override override_;
 };
 
+// The report engine's process-wide state back at its start.
+inline void ResetReportEngine() {
+    ScriptFile.reset();
+    ScriptPath.clear();
+    RecordedPages = 0;
+    OutputTarget.clear();
+    FirstPrintPage = LastPrintPage = ShownPage = 0;
+    TotalPages = 0;
+    ReplayTexts.clear();
+    LandscapeLayout = VerticalBarShown = false;
+    PreviewGeometry = PreviewLayout{};
+}
+
 // A fresh engine for each test: its own program folder, printer, clock and
 // preview windows, and the process-wide report state back at its start.
 class ReportTest : public ::testing::Test {
 protected:
     ReportTest() : clock_(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))) {
-        ScriptFile.reset();
-        ScriptPath.clear();
-        RecordedPages = 0;
-        OutputTarget.clear();
-        FirstPrintPage = LastPrintPage = ShownPage = 0;
-        TotalPages = 0;
-        ReplayTexts.clear();
-        LandscapeLayout = VerticalBarShown = false;
-        PreviewGeometry = PreviewLayout{};
+        ResetReportEngine();
         ShortDateFormat = QStringLiteral("mm/dd/yyyy");
         vb::setLocaleDateOrder(DateOrder::MonthFirst);
     }
