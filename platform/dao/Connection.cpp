@@ -119,8 +119,8 @@ Value CachedStatement::column(int index) const {
 
 Value readColumn(sqlite3_stmt* stmt, int index, int fieldType) {
     const int storage = sqlite3_column_type(stmt, index);
-    if (storage == SQLITE_NULL)
-        return {};
+    if (storage == SQLITE_NULL) // a Yes/No is never Null, even in a file of an earlier version
+        return fieldType == dbBoolean ? Value(false) : Value();
     switch (fieldType) {
     case dbBoolean:
         return Value(sqlite3_column_int64(stmt, index) != 0);

@@ -283,7 +283,12 @@ std::optional<VbDate> dateFromStored(sqlite3_value* value) {
 }
 
 void registerJetFunctions(sqlite3* db) {
-    sqlite3_create_collation_v2(db, "JETTEXT", SQLITE_UTF8, nullptr, compareIgnoringCase, nullptr);
+    // Text columns are declared with SQLite's NOCASE, which folds ASCII
+    // letters only; ours folds every letter, as the engine does. JETTEXT is
+    // the name files of an earlier version declared, read until rebuilt.
+    for (const char* collation : {"NOCASE", "JETTEXT"})
+        sqlite3_create_collation_v2(db, collation, SQLITE_UTF8, nullptr, compareIgnoringCase,
+                                    nullptr);
     struct Function {
         const char* name;
         int args;

@@ -120,7 +120,7 @@ QString singleQuoted(const QString& text) {
            QLatin1Char('\'');
 }
 
-const QString kCollate = QStringLiteral(" COLLATE JETTEXT");
+const QString kCollate = QStringLiteral(" COLLATE NOCASE");
 
 } // namespace
 

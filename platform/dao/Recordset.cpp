@@ -54,7 +54,7 @@ bool readsOneTable(const std::vector<SqlToken>& tokens) {
 Value defaultOf(const Field& f) {
     const QString v = f.DefaultValue().trimmed();
     if (v.isEmpty())
-        return {};
+        return f.Type() == dbBoolean ? Value(false) : Value();
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         return Value(v.mid(1, v.size() - 2));
     if (v.compare(u"True", Qt::CaseInsensitive) == 0)
@@ -281,9 +281,9 @@ Value RecordsetData::convertForColumn(int index, const Value& value) const {
     const Column& column = columns[std::size_t(index)];
     if (!column.fromTable)
         raise(3164, QStringLiteral("Field cannot be updated."));
-    if (value.isNull())
-        return value;
     const Field& f = column.field;
+    if (value.isNull()) // a Yes/No is never Null: Null stores False
+        return f.Type() == dbBoolean ? Value(false) : value;
     auto whole = [&](std::int64_t low, std::int64_t high) {
         const std::int64_t n = value.toLong();
         if (n < low || n > high)

@@ -74,6 +74,9 @@ QString metaComment(const Field& f) {
                          QString::fromLatin1(QUrl::toPercentEncoding(value));
     };
     add("DefaultValue", f.DefaultValue());
+    // A Yes/No column is NOT NULL whatever the field says; its Required rides here.
+    if (f.Type() == dbBoolean && f.Required())
+        add("Required", QStringLiteral("1"));
     add("ValidationRule", f.ValidationRule());
     add("ValidationText", f.ValidationText());
     return parts.isEmpty() ? QString()
@@ -81,15 +84,28 @@ QString metaComment(const Field& f) {
                                  QStringLiteral("*/");
 }
 
+// Text compares ignoring case under SQLite's own collation name, so every
+// SQLite tool can query and check the file; our connections register the
+// engine's comparison of every letter under that name.
+const QString kTextCollation = QStringLiteral("NOCASE");
+
+// A Yes/No is False in a new row and never Null: a Null written to it
+// becomes its default.
+const QString kYesNoConstraint = QStringLiteral(" NOT NULL ON CONFLICT REPLACE");
+
 QString columnSql(const Field& f) {
     const QString name = quoteName(f.Name());
     QString sql = name + QLatin1Char(' ') + declaredType(f);
     if (f.isText())
-        sql += QStringLiteral(" COLLATE JETTEXT");
-    if (f.Required())
+        sql += QStringLiteral(" COLLATE ") + kTextCollation;
+    if (f.Type() == dbBoolean)
+        sql += kYesNoConstraint;
+    else if (f.Required())
         sql += QStringLiteral(" NOT NULL");
     if (!f.DefaultValue().isEmpty())
         sql += defaultClause(f.DefaultValue());
+    else if (f.Type() == dbBoolean)
+        sql += QStringLiteral(" DEFAULT 0");
     if (f.Type() == dbText)
         sql += constraint(f, "size", QStringLiteral("length(%1)<=%2").arg(name).arg(f.Size()));
     if (f.isText() && !f.AllowZeroLength())
@@ -136,6 +152,8 @@ void readMeta(Field& f, const QString& comment) {
             QUrl::fromPercentEncoding(part.section(QLatin1Char('='), 1).toLatin1());
         if (key == u"DefaultValue")
             f.setDefaultValue(value);
+        else if (key == u"Required")
+            f.setRequired(true);
         else if (key == u"ValidationRule")
             f.setValidationRule(value);
         else if (key == u"ValidationText")
@@ -143,7 +161,10 @@ void readMeta(Field& f, const QString& comment) {
     }
 }
 
-std::optional<Field> parseColumn(const std::vector<SqlToken>& def) {
+// One column's definition. Sets outdated when the column is declared as an
+// earlier version of this layer declared it (a collation of our own on
+// text, a Yes/No that may hold Null), so a rebuild can bring it up to date.
+std::optional<Field> parseColumn(const std::vector<SqlToken>& def, bool& outdated) {
     std::vector<SqlToken> t;
     QString meta;
     for (const SqlToken& token : def) {
@@ -177,12 +198,17 @@ std::optional<Field> parseColumn(const std::vector<SqlToken>& def) {
     if (f.Type() == dbText)
         f.setSize(size > 0 ? size : 255);
     f.setAllowZeroLength(f.isText());
+    const bool yesNo = f.Type() == dbBoolean;
+    bool notNull = false;
+    QString collation;
     for (; i < t.size(); ++i) {
         if (t[i].isWord("AUTOINCREMENT")) {
             f.setType(dbLong);
             f.setAttributes(dbAutoIncrField);
         } else if (t[i].isWord("NOT") && i + 1 < t.size() && t[i + 1].isWord("NULL")) {
-            f.setRequired(true);
+            notNull = true;
+        } else if (t[i].isWord("COLLATE") && i + 1 < t.size()) {
+            collation = t[i + 1].value();
         } else if (t[i].isWord("DEFAULT") && i + 1 < t.size()) {
             const bool negative = t[i + 1].isSymbol("-") && i + 2 < t.size();
             const SqlToken& v = t[i + 1 + (negative ? 1 : 0)];
@@ -195,8 +221,16 @@ std::optional<Field> parseColumn(const std::vector<SqlToken>& def) {
             f.setAllowZeroLength(false);
         }
     }
+    // A Yes/No's NOT NULL and DEFAULT 0 belong to its type; its own
+    // Required and default ride in the comment.
+    f.setRequired(notNull && !yesNo);
+    if (yesNo && f.DefaultValue() == u"0")
+        f.setDefaultValue({});
     if (!meta.isEmpty())
         readMeta(f, meta);
+    if ((f.isText() && collation.compare(kTextCollation, Qt::CaseInsensitive) != 0) ||
+        (yesNo && !notNull))
+        outdated = true;
     return f;
 }
 
@@ -235,9 +269,11 @@ TableDef parseTable(Connection& c, const QString& name, const QString& sql) {
     std::size_t open = 0;
     while (open < tokens.size() && !tokens[open].isSymbol("("))
         ++open;
+    bool outdated = false;
     for (const auto& def : splitTopLevel(tokens, open + 1))
-        if (std::optional<Field> f = parseColumn(def))
+        if (std::optional<Field> f = parseColumn(def, outdated))
             table.Fields().Append(*f);
+    table.setDeclarationOutdated(outdated);
     CachedStatement indexes =
         c.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND "
                                  "tbl_name=?1 AND sql IS NOT NULL ORDER BY rowid"));

@@ -138,11 +138,18 @@ public:
     NamedList<Index>& Indexes() { return indexes_; }
     const NamedList<Index>& Indexes() const { return indexes_; }
 
+    // True for a table read from a file whose columns an earlier version of
+    // the database layer declared: it holds its rows as ever, but only a
+    // rebuild gives it today's declaration.
+    bool declarationOutdated() const { return declarationOutdated_; }
+    void setDeclarationOutdated(bool outdated) { declarationOutdated_ = outdated; }
+
 private:
     friend class TableDefs;
     QString name_;
     NamedList<Field> fields_;
     NamedList<Index> indexes_;
+    bool declarationOutdated_ = false;
     std::shared_ptr<Connection> boundTo_; // set once the table exists in a file
 };
 

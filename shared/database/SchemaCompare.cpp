@@ -104,7 +104,7 @@ bool IndexesDiffer(const dao::NamedList<dao::Index>& a, const dao::NamedList<dao
 
 bool TableChanged(const dao::Database& database, const dao::TableDef& definition) {
     const dao::TableDef saved = database.TableDefs()[SavedTableName(definition.Name())];
-    return FieldsDiffer(saved.Fields(), definition.Fields()) ||
+    return saved.declarationOutdated() || FieldsDiffer(saved.Fields(), definition.Fields()) ||
            FieldsDiffer(definition.Fields(), saved.Fields(), true) ||
            IndexesDiffer(definition.Indexes(), saved.Indexes()) ||
            IndexesDiffer(saved.Indexes(), definition.Indexes(), true);

@@ -16,8 +16,9 @@ QString SavedTableName(const QString& tableName);
 // True when the definition's fields or indexes differ from its saved table's:
 // a field or index added or removed, or one whose compared properties differ
 // (type, size, zero-length, default, required, validation; for an index
-// Unique, Primary and its columns). Field order, the letter case of names and
-// the auto-increment attribute do not count.
+// Unique, Primary and its columns), or a saved table whose columns an earlier
+// version of the database layer declared. Field order, the letter case of
+// names and the auto-increment attribute do not count.
 bool TableChanged(const dao::Database& database, const dao::TableDef& definition);
 
 // Walks b and looks each item up by name in a; true at the first that a
@@ -44,7 +45,8 @@ struct ColumnCopyRecord {
 bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition);
 
 // One saved value for its new column:
-// - Null stays Null; a value of the same type and size is taken unchanged;
+// - Null stays Null (a Yes/No column stores it as False); a value of the same
+//   type and size is taken unchanged;
 // - into a number, the value's number (a text's leading number, a Yes/No as
 //   -1 or 0, a date's day count) converted to the new type;
 // - into Text, the value's text cut to the column's size and trimmed; into

@@ -151,10 +151,13 @@ void AddDateField(dao::TableDef& table, const QString& name) {
     appendField(table, name, dao::dbDate);
 }
 
+QString commandLineOf(const QStringList& arguments) {
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
 bool IsTestDatabaseMode() {
     const QString commandLine = commandLineOverride().value_or(
-        QCoreApplication::instance() ? QCoreApplication::arguments().join(QLatin1Char(' '))
-                                     : QString());
+        QCoreApplication::instance() ? commandLineOf(QCoreApplication::arguments()) : QString());
     return commandLine.contains(QStringLiteral("/TESTDB"), Qt::CaseInsensitive);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/dao/DBEngine.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,6 +40,10 @@ void AddDoubleField(dao::TableDef& table, const QString& name);           // def
 void AddCurrencyField(dao::TableDef& table, const QString& name);         // default 0
 void AddBooleanField(dao::TableDef& table, const QString& name);          // no default
 void AddDateField(dao::TableDef& table, const QString& name);             // no default
+
+// The command line as the program reads it: its arguments after its own
+// path, joined by blanks (a folder named "/TESTDB" is no switch).
+QString commandLineOf(const QStringList& arguments);
 
 // True when the command line, ignoring case, holds "/TESTDB" anywhere: the
 // table builders then skip a failing step instead of raising it.

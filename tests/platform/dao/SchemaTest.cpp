@@ -1,5 +1,7 @@
 #include "DaoFixture.h"
 
+#include "tests/support/SqliteShell.h"
+
 namespace {
 
 using SchemaTest = DaoFixture;
@@ -53,7 +55,7 @@ TEST_F(SchemaTest, NumericDefaultsFillNewRowsAndValidationIsEnforced) {
     dao::Recordset rs = db.OpenRecordset("KINDS");
     EXPECT_EQ(rs["SHORTNUM"].toLong(), 0);
     EXPECT_EQ(rs["AMOUNT"].kind(), dao::Value::Kind::Currency);
-    EXPECT_TRUE(rs["FLAG"].isNull());
+    EXPECT_EQ(rs["FLAG"], dao::Value(false));
     EXPECT_TRUE(rs["WHEN"].isNull());
     EXPECT_EQ(db.TableDefs()["KINDS"].Fields()["SHORTNUM"].DefaultValue(), "0");
 
@@ -145,6 +147,83 @@ TEST_F(SchemaTest, AutoNumbersAreNeverReusedAcrossRenameAndCompaction) {
     db = dao::DBEngine::OpenDatabase(path("NEW.MDB"));
     db.Execute("INSERT INTO [Renamed] ([NAME]) VALUES ('y')");
     EXPECT_EQ(count("SELECT MAX([ID]) FROM [Renamed]"), 4);
+}
+
+TEST_F(SchemaTest, YesNoIsFalseInEveryNewRowAndNeverNull) {
+    makeKinds();
+    db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('omitted')");
+    db.Execute("INSERT INTO [KINDS] ([NAME],[FLAG]) VALUES ('null',NULL)");
+    dao::Recordset rs = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
+    rs.AddNew();
+    EXPECT_EQ(rs["FLAG"], dao::Value(false)); // the new row before it is saved
+    rs.setValue("NAME", "added");
+    rs.Update();
+    rs.AddNew();
+    rs.setValue("NAME", "set null");
+    rs.setValue("FLAG", dao::Value());
+    rs.Update();
+    rs.MoveFirst();
+    rs.Edit();
+    rs.setValue("FLAG", dao::Value());
+    rs.Update();
+    db.Execute("UPDATE [KINDS] SET [FLAG]=NULL WHERE [NAME]='omitted'");
+    rs.Close();
+    for (rs = db.OpenRecordset("KINDS", dao::dbOpenSnapshot); !rs.isEOF(); rs.MoveNext())
+        EXPECT_EQ(rs["FLAG"], dao::Value(false)) << rs["NAME"].toString().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS] WHERE [FLAG]=0"), 4); // stored as 0, not Null
+
+    // a Yes/No's own Required and default survive beside the type's NOT NULL DEFAULT 0
+    dao::TableDef td = db.CreateTableDef("OWN");
+    dao::Field on = td.CreateField("ON", dao::dbBoolean);
+    on.setDefaultValue("True");
+    on.setRequired(true);
+    td.Fields().Append(on);
+    td.Fields().Append(td.CreateField("OFF", dao::dbBoolean));
+    db.TableDefs().Append(td);
+    const dao::TableDef back = db.TableDefs()["OWN"];
+    EXPECT_EQ(back.Fields()["ON"].DefaultValue(), "True");
+    EXPECT_TRUE(back.Fields()["ON"].Required());
+    EXPECT_EQ(back.Fields()["OFF"].DefaultValue(), "");
+    EXPECT_FALSE(back.Fields()["OFF"].Required());
+    EXPECT_FALSE(back.declarationOutdated());
+    db.Execute("INSERT INTO [OWN] ([OFF]) VALUES (True)");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [OWN] WHERE [ON]=True AND [OFF]=True"), 1);
+}
+
+TEST_F(SchemaTest, TextComparesIgnoringTheCaseOfEveryLetterYetAnySqliteToolReadsTheFile) {
+    makeKinds("WORDS");
+    EXPECT_FALSE(db.TableDefs()["WORDS"].declarationOutdated());
+    db.Execute("CREATE UNIQUE INDEX [WORDS$NAME] ON [WORDS] ([NAME])");
+    for (const char* name : {"\u00e9lan", "Birthday", "apple"})
+        db.Execute("INSERT INTO [WORDS] ([NAME],[STRICT]) VALUES (?,'x')", {QString(name)});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [WORDS] WHERE [NAME]=?", {QString("\u00c9LAN")}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [WORDS] WHERE [NAME]='\u00c9lan'"), 1);
+    EXPECT_EQ(errorOf([&] {
+                  db.Execute("INSERT INTO [WORDS] ([NAME],[STRICT]) VALUES ('\u00c9LAN','x')");
+              }),
+              3022);
+    db.Close();
+
+    const QString file = path("TEST.MDB");
+    EXPECT_EQ(runSqliteShell(file, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(runSqliteShell(file, "SELECT count(*) FROM WORDS WHERE NAME='BIRTHDAY'"), "1");
+    EXPECT_EQ(runSqliteShell(file, "SELECT NAME FROM WORDS WHERE NAME<'c' ORDER BY NAME"),
+              "apple\nBirthday");
+    const QString refused =
+        runSqliteShell(file, "INSERT INTO WORDS (NAME,STRICT) VALUES ('APPLE','x')");
+    EXPECT_TRUE(refused.contains("UNIQUE constraint failed")) << refused.toStdString();
+}
+
+TEST_F(SchemaTest, AnEarlierDeclarationStillReadsAndIsMarkedForRebuilding) {
+    db.Execute("CREATE TABLE [OLD] ([NAME] TEXT(10) COLLATE JETTEXT, [FLAG] YESNO)");
+    db.Execute("CREATE TABLE [OLDFLAG] ([NAME] TEXT(10) COLLATE NOCASE, [FLAG] YESNO)");
+    db.Execute("INSERT INTO [OLD] VALUES ('\u00c9lan', NULL)");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [OLD] WHERE [NAME]='\u00e9LAN'"), 1);
+    dao::Recordset rs = db.OpenRecordset("OLD", dao::dbOpenSnapshot);
+    EXPECT_EQ(rs["FLAG"], dao::Value(false));
+    rs.Close();
+    EXPECT_TRUE(db.TableDefs()["OLD"].declarationOutdated());
+    EXPECT_TRUE(db.TableDefs()["OLDFLAG"].declarationOutdated());
 }
 
 } // namespace

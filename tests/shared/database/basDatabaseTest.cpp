@@ -120,13 +120,13 @@ TEST_F(DatabaseRoutines, FieldRoutinesGiveTheKindsProperties) {
         EXPECT_FALSE(f.Required());
     }
 
-    // A new row: zero in the numbers, nothing in Yes/No and Date, and the
-    // text fields take the empty text.
+    // A new row: zero in the numbers, False in Yes/No, nothing in Date, and
+    // the text fields take the empty text.
     db.Execute(QStringLiteral("INSERT INTO [T] ([T50],[M]) VALUES ('','')"));
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("T"), dao::dbOpenSnapshot);
     for (const char* zero : {"I", "L", "D", "C"})
         EXPECT_EQ(rs[QString::fromLatin1(zero)].toDouble(), 0) << zero;
-    EXPECT_TRUE(rs[QStringLiteral("B")].isNull());
+    EXPECT_EQ(rs[QStringLiteral("B")], dao::Value(false));
     EXPECT_TRUE(rs[QStringLiteral("DT")].isNull());
     EXPECT_EQ(rs[QStringLiteral("A")].toLong(), 1);
     rs.Close();
@@ -144,18 +144,19 @@ TEST_F(DatabaseRoutines, FieldRoutinesRaiseTheEnginesErrors) {
 
 TEST(TestDatabaseMode, SearchesTheWholeCommandLineIgnoringCase) {
     const std::pair<const char*, bool> cases[] = {
-        {"/usr/bin/VelmoReminderPro /TESTDB", true},
-        {"/usr/bin/VelmoReminderPro /testdb", true},
-        {"/usr/bin/VelmoReminderPro x/TestDb2", true},
-        {"/usr/bin/VelmoReminderPro /TEST DB", false},
-        {"/usr/bin/VelmoReminderPro", false},
-        {"", false},
+        {"/TESTDB", true}, {"/testdb", true}, {"x/TestDb2", true}, {"/TEST DB", false}, {"", false},
     };
     for (const auto& [commandLine, expected] : cases) {
         setCommandLineForTests(QString::fromLatin1(commandLine));
         EXPECT_EQ(IsTestDatabaseMode(), expected) << commandLine;
     }
     setCommandLineForTests(std::nullopt);
+}
+
+TEST(TestDatabaseMode, TheProgramsOwnPathIsNoPartOfTheCommandLine) {
+    EXPECT_EQ(commandLineOf({"/opt/TESTDB/VelmoReminderPro"}), "");
+    EXPECT_EQ(commandLineOf({"/opt/TESTDB/VelmoReminderPro", "/TESTDB", "x"}), "/TESTDB x");
+    EXPECT_EQ(commandLineOf({}), "");
 }
 
 TEST(TempFileName, MakesANewEmptyPrivateFileEachTime) {
