@@ -1,5 +1,6 @@
 #include "shared/database/SuiteDatabases.h"
 
+#include "shared/database/ProtectedDatabase.h"
 #include "shared/database/SampleRecords.h"
 #include "shared/database/TableBuilders.h"
 #include "shared/database/basDatabase.h"
@@ -160,6 +161,33 @@ void createMissingFiles(const SuiteDatabasePaths& paths) {
     }
 }
 
+// True when a table the file's definitions name is still declared as an
+// earlier version of the database layer declared it. A file that cannot be
+// read counts as current: the synchronisation meets it in its own way.
+bool declaredByAnEarlierLayer(SuiteFile file, const QString& path) {
+    const DatabaseInstance instance = SuiteDatabaseInstance(file);
+    try {
+        dao::Database db = dao::DBEngine::OpenDatabase(
+            path, false, true, instance.passwordProtected ? DatabaseConnectText() : QString());
+        const dao::TableDefs tables = db.TableDefs();
+        const bool outdated = std::any_of(
+            instance.builders.begin(), instance.builders.end(), [&](const TableBuilder& builder) {
+                const dao::TableDef* table = tables.find(builder(db).Name());
+                return table && table->declarationOutdated();
+            });
+        db.Close();
+        return outdated;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool anyFileDeclaredByAnEarlierLayer(const SuiteDatabasePaths& paths) {
+    return std::any_of(std::begin(allFiles), std::end(allFiles), [&](SuiteFile file) {
+        return fileIsThere(paths[file]) && declaredByAnEarlierLayer(file, paths[file]);
+    });
+}
+
 // The full upgrade: every file rebuilt in order, every one but the two
 // protected compacted after its rebuild.
 void upgradeAllFiles(const SuiteDatabasePaths& paths) {
@@ -235,7 +263,8 @@ void CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDi
     const BusyCursor busy;
     SetDateFormats();
     createMissingFiles(paths);
-    if (GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion)
+    if (GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion ||
+        anyFileDeclaredByAnEarlierLayer(paths))
         upgradeAllFiles(paths);
     const SampleContext context{dateDisplay, samplePicturePath(),
                                 QCoreApplication::applicationName()};

@@ -57,7 +57,8 @@ private:
 // The hub's start-up step, run once before its main window loads:
 // - sets the date formats;
 // - creates every missing file but the main database;
-// - when the main database is missing or older than SuiteVersion,
+// - when the main database is missing or older than SuiteVersion, or a file
+//   holds a table that an earlier version of the database layer declared,
 //   synchronises all fifteen files and compacts all but the two protected;
 // - gives the setup and accounts tables their default rows and the chart of
 //   accounts, and every empty table of the sample list its sample rows;
