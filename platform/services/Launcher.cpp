@@ -2,6 +2,7 @@
 
 #include "platform/services/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -28,8 +29,15 @@ template <> Launcher& Seam<Launcher>::defaultInstance() {
 QString findProgram(const QString& program) {
     if (program.contains('/'))
         return QFileInfo(program).isExecutable() ? program : QString();
-    const QString local = resolveFileIgnoringCase(programFolder() + '/' + program);
-    if (QFileInfo(local).isFile() && QFileInfo(local).isExecutable())
-        return local;
+    // A read-only install keeps its executables beside the hub's own, not in
+    // the program folder seeded from it.
+    QStringList folders{programFolder()};
+    if (QCoreApplication::instance())
+        folders << QCoreApplication::applicationDirPath();
+    for (const QString& folder : folders) {
+        const QFileInfo local(resolveFileIgnoringCase(folder + '/' + program));
+        if (local.isFile() && local.isExecutable())
+            return local.filePath();
+    }
     return QStandardPaths::findExecutable(program);
 }

@@ -1,5 +1,6 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
+#include "shared/database/TableBuilders.h"
 #include "tests/shared/database/DatabaseFixtures.h"
 
 #include <QFile>
@@ -229,6 +230,54 @@ TEST_F(DatabaseErrorReport, ProgramErrorShowsTheMessageAloneAndKeepsAnOldLog) {
     for (const RecordedMessage& m : dialogs.messages)
         EXPECT_EQ(m.prompt, QStringLiteral("Error in BeforeUpdate: 5\r\nInvalid procedure call"));
     EXPECT_EQ(log(), QStringLiteral("older report"));
+}
+
+} // namespace
+
+namespace {
+
+// The one routine every table builder runs: a failing step (a field named
+// twice, a text too wide, an index on a field the table lacks) is skipped
+// under "/TESTDB" by the builders that allow it, and otherwise ends the
+// builder with its error; the users table and the accounts tables never skip.
+TEST_F(DatabaseRoutines, TableBuildersSkipAFailingStepOnlyUnderTheTestSwitch) {
+    using enum schema::FieldKind;
+    constexpr schema::FieldRow fields[] = {
+        {"ID", AutoNumber},  {"NAME", Text, 20}, {"name", Text, 20},
+        {"WIDE", Text, 300}, {"NOTE", Memo},
+    };
+    constexpr schema::IndexRow indexes[] = {{"PrimaryKey", "ID", true}, {"GONE", "GONE", false}};
+    const QString path = newFile();
+    dao::Database db = fixtures::open(path);
+    struct Case {
+        const char* commandLine;
+        bool skips;
+        int error; // 0: the definition is built without the failed steps
+    } cases[] = {
+        {"/TESTDB", true, 0},
+        {"", true, 3191},
+        {"/TESTDB", false, 3191},
+        {"", false, 3191},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.commandLine) + (c.skips ? " skipping" : " stopping"));
+        setCommandLineForTests(QString::fromLatin1(c.commandLine));
+        try {
+            const dao::TableDef table =
+                schema::buildTableDef(db, {"People", fields, indexes, c.skips});
+            EXPECT_EQ(c.error, 0);
+            QStringList names;
+            for (const dao::Field& f : table.Fields())
+                names << f.Name();
+            EXPECT_EQ(names, QStringList({"ID", "NAME", "NOTE"}));
+            ASSERT_EQ(table.Indexes().Count(), 1);
+            EXPECT_EQ(table.Indexes()[0].Name(), "PrimaryKey");
+        } catch (const VbError& error) {
+            EXPECT_EQ(error.number(), c.error);
+        }
+    }
+    setCommandLineForTests(std::nullopt);
+    db.Close();
 }
 
 } // namespace
