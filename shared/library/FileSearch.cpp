@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <sys/stat.h>
@@ -101,8 +102,7 @@ double walk(const QString& folder, dev_t device, const QString& pattern, int& fo
             return 0;
     }
     const QFileInfoList matches =
-        dir.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                          QDir::Name | QDir::IgnoreCase);
+        FilesMatching(dir, pattern, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     if (!matches.isEmpty()) {
         ++foundCount;
         FileFound = true;
@@ -118,6 +118,26 @@ double walk(const QString& folder, dev_t device, const QString& pattern, int& fo
 }
 
 } // namespace
+
+QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Filters filters) {
+    QString expression;
+    for (const QChar c : pattern) {
+        if (c == u'*')
+            expression += QStringLiteral(".*");
+        else if (c == u'?')
+            expression += QLatin1Char('.');
+        else
+            expression += QRegularExpression::escape(QString(c));
+    }
+    const QRegularExpression name(QRegularExpression::anchoredPattern(expression),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::DotMatchesEverythingOption);
+    QFileInfoList matches;
+    for (const QFileInfo& entry : folder.entryInfoList(filters, QDir::Name | QDir::IgnoreCase))
+        if (name.match(entry.fileName()).hasMatch())
+            matches << entry;
+    return matches;
+}
 
 template <> VolumeList& VolumeSeam::defaultInstance() {
     static MountedVolumes volumes;

@@ -5,6 +5,8 @@
 
 #include "platform/vb/Seam.h"
 
+#include <QDir>
+#include <QFileInfoList>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,12 @@ using VolumeSeam = Seam<VolumeList>;
 // "CD-ROM" or "RAM Disk" for the others, "Drive Doesn't Exist" when no
 // volume is mounted there. A root without its final "/" gets one.
 QString GetDriveDescription(QString& drive);
+
+// The entries of the folder (of the kinds filters names, in name order)
+// whose names match the pattern as the runtime's Dir matches them: "*" any
+// run, "?" one character, every other character itself (brackets too),
+// letter case ignored.
+QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Filters filters);
 
 // Walks the folder and its subfolders (own files before subfolders, names in
 // order, symbolic links and other volumes never entered) for the first

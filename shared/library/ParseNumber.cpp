@@ -16,13 +16,19 @@ double daySerial(VbDate date) {
     return std::nearbyint(date.serial());
 }
 
-QString textOf(const QVariant& value) {
+bool isNumber(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return vb::CStr(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
     default:
-        return value.toString();
+        return false;
     }
 }
 
@@ -71,8 +77,12 @@ double ParseNumber(const QVariant& value, NumberText kind) {
         return daySerial(VbDate::fromDate(value.toDate()));
     if (value.typeId() == QMetaType::QDateTime)
         return daySerial(VbDate::fromDateTime(value.toDateTime()));
+    // A number is already what the text rules would read from its text,
+    // except where that text is in exponent form (1E+20 would read 120).
+    if (isNumber(value))
+        return value.toDouble();
 
-    const QString text = textOf(value);
+    const QString text = value.toString();
     if (kind == NumberText::MayBeDate && text.contains('/')) {
         if (const auto date = vb::ParseDate(text))
             return daySerial(*date);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
+#include "shared/library/FileSearch.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
@@ -122,7 +123,7 @@ bool fileSearchFinds(const QString& name) {
     const QFileInfo pattern(QString(name).replace('\\', '/'));
     if (pattern.fileName().isEmpty())
         return false;
-    return !pattern.dir().entryList({pattern.fileName()}, QDir::Files).isEmpty();
+    return !FilesMatching(pattern.dir(), pattern.fileName(), QDir::Files).isEmpty();
 }
 
 QString chooseDefaultPicture() {

@@ -21,6 +21,8 @@ protected:
         make("d/a/deep/cat.jpg");
         make("d/b/cat.jpg");
         make("d/z_cat.jpg");
+        make("f/photo[1].jpg");
+        make("f/photo1.jpg");
         QDir(dir.path()).mkpath("e/cat.jpg"); // a folder, never a match
         QFile::link(dir.filePath("d"), dir.filePath("d/a/loop"));
         SearchFileName.clear();
@@ -58,6 +60,9 @@ TEST_F(FileSearchTest, TheFirstMatchWinsOwnFilesBeforeSubfolders) {
         {"d", "z_*.jpg", "d/z_cat.jpg"},      // a pattern, own files first
         {"e", "cat.jpg", ""},                 // a folder of that name is no match
         {"c", "cat.jpg", ""},
+        {"f", "PHOTO[1].jpg", "f/photo[1].jpg"}, // brackets are no character set
+        {"f", "photo?1?.jpg", "f/photo[1].jpg"},
+        {"f", "photo1.*", "f/photo1.jpg"},
     };
     for (const Case& c : cases) {
         FileFound = false;
@@ -67,6 +72,22 @@ TEST_F(FileSearchTest, TheFirstMatchWinsOwnFilesBeforeSubfolders) {
         EXPECT_EQ(SearchFileName, found ? dir.filePath(c.found) : QStringLiteral("before"))
             << c.volume << " " << c.pattern;
     }
+}
+
+TEST_F(FileSearchTest, OnlyStarAndQuestionMarkAreWildcards) {
+    const QDir folder(dir.filePath("f"));
+    const auto names = [&](const char* pattern) {
+        QStringList found;
+        for (const QFileInfo& file : FilesMatching(folder, pattern, QDir::Files))
+            found << file.fileName();
+        return found;
+    };
+    EXPECT_EQ(names("photo[1].jpg"), QStringList{"photo[1].jpg"});
+    EXPECT_EQ(names("Photo1.JPG"), QStringList{"photo1.jpg"});
+    EXPECT_EQ(names("*.jpg"), QStringList({"photo1.jpg", "photo[1].jpg"}));
+    EXPECT_EQ(names("photo?.jpg"), QStringList{"photo1.jpg"});
+    EXPECT_EQ(names("photo[!1].jpg"), QStringList{});
+    EXPECT_EQ(names("photo.+"), QStringList{}); // no regular expression either
 }
 
 TEST_F(FileSearchTest, EscapeAsksAndYesStopsTheWalk) {

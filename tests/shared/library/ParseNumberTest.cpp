@@ -32,7 +32,9 @@ TEST(ParseNumberTest, ReadsTheNumberInTheText) {
         {QStringLiteral("-"), 0},
         {QStringLiteral("."), 0},
         {QStringLiteral("1/2/3/4/5"), 12345},
-        {1e20, 120}, // shown as 1E+20
+        {1e20, 1e20},                   // a number is taken as it is
+        {QStringLiteral("1E+20"), 120}, // typed, the text rule drops E and +
+        {-1.5e-7, -1.5e-7},
         {42, 42},
         {-3.25, -3.25},
     };

@@ -185,14 +185,16 @@ TEST_F(ShowRecordPictureTest, LowerCaseDefaultsKeepTheCaptionColours) {
 }
 
 TEST_F(ShowRecordPictureTest, TheRecordsOwnPictureHidesTheCaptions) {
-    savePicture(folder.file("rose.jpg"), 800, 400, Qt::red);
-    auto w = window("frmContacts");
-    QString file = folder.file("rose.jpg");
-    ShowRecordPicture(&w->form, file, 0, 0, 6000, 6040);
-    EXPECT_EQ(file, folder.file("rose.jpg"));
-    EXPECT_TRUE(w->info1->isHidden());
-    EXPECT_TRUE(w->info2->isHidden());
-    EXPECT_EQ(w->pair.picImage->size(), QSize(400, 200));
+    for (const QString name : {"rose.jpg", "photo[1].jpg"}) {
+        savePicture(folder.file(name), 800, 400, Qt::red);
+        auto w = window("frmContacts");
+        QString file = folder.file(name);
+        ShowRecordPicture(&w->form, file, 0, 0, 6000, 6040);
+        EXPECT_EQ(file, folder.file(name));
+        EXPECT_TRUE(w->info1->isHidden());
+        EXPECT_TRUE(w->info2->isHidden());
+        EXPECT_EQ(w->pair.picImage->size(), QSize(400, 200));
+    }
 }
 
 TEST_F(ShowRecordPictureTest, OtherWindowsGetADefaultButTheirLabelsAreLeftAlone) {
