@@ -41,5 +41,8 @@ QString ReadSetting(const QString& key, const QString& defaultValue);
 void WriteSetting(const QString& key, QString value);
 // A Boolean setting: "True" in any case reads as True.
 bool ReadBoolSetting(const QString& key, const QString& defaultValue);
-// A number setting: the number at the start of its text, 0 when none.
-double ReadNumberSetting(const QString& key, const QString& defaultValue);
+// A number setting from lowest to highest: the number at the start of its
+// text. A value that begins with no number (empty, letters) or lies outside
+// the range takes the default, which is written back, so no hand-edited
+// setting can stop the program.
+double ReadNumberSetting(const QString& key, double defaultValue, double lowest, double highest);

@@ -43,9 +43,9 @@ const std::map<QString, ModuleProgram>& moduleTable() {
     return table;
 }
 
-// The outside program of the program folder, when it is there.
-void startFromProgramFolder(const QString& name) {
-    const QString path = ProgramFolderExecutable(name);
+// A program of the suite, when findProgram finds it.
+void startSuiteProgram(const QString& name) {
+    const QString path = findProgram(name);
     if (!path.isEmpty())
         LauncherSeam::get().startProgram(path, {});
 }
@@ -79,7 +79,7 @@ void LaunchModuleProgram(const QWidget& mainWindow, const QString& listSql, shor
         if (SuiteInstance::isRunning(module->program))
             MsgBox(module->title + QStringLiteral(" is already running"), vbOKOnly, ProgramTitle);
         else
-            startFromProgramFolder(module->program);
+            startSuiteProgram(module->program);
     }
     QCoreApplication::processEvents();
 }
@@ -89,11 +89,11 @@ void PlaceFormOnRoruz(QWidget& form, const QWidget& mainWindow) {
 }
 
 void StartStickyNote() {
-    startFromProgramFolder(QStringLiteral("VelmoStickyNote2006"));
+    startSuiteProgram(QStringLiteral("VelmoStickyNote2006"));
 }
 
 void StartWallpaperChanger() {
-    startFromProgramFolder(QStringLiteral("VelmoWallpaperChanger"));
+    startSuiteProgram(QStringLiteral("VelmoWallpaperChanger"));
 }
 
 void EditDateTime() {

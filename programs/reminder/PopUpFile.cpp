@@ -1,11 +1,9 @@
 #include "programs/reminder/PopUpFile.h"
 
 #include "platform/dao/Recordset.h"
-#include "platform/services/ProgramFolder.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/VbError.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -36,9 +34,4 @@ int WriteAppointsFile(const dao::Database& db, const QString& sql, const QString
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         throw VbError(75, QStringLiteral("Path/File access error"), path);
     return count;
-}
-
-QString ProgramFolderExecutable(const QString& name) {
-    const QFileInfo found(resolveFileIgnoringCase(programFile(name)));
-    return found.isFile() && found.isExecutable() ? found.filePath() : QString();
 }

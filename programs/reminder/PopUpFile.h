@@ -12,14 +12,10 @@
 
 #include <QString>
 
-// The outside programs, started from the program folder.
+// The outside programs, found by findProgram.
 inline constexpr const char* PopUpProgram = "VelmoPopUp";
 inline constexpr const char* PopUpCloserProgram = "ClosePopUp";
 
 // Writes the rows of the query into the file, replacing it whole, and
 // returns how many it wrote. A file that cannot be written raises VbError 75.
 int WriteAppointsFile(const dao::Database& db, const QString& sql, const QString& path);
-
-// The program of that name in the program folder, whatever the case of its
-// name; empty when the folder holds none.
-QString ProgramFolderExecutable(const QString& name);

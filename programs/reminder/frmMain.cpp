@@ -33,6 +33,15 @@
 
 namespace {
 
+// The ranges the main window's number settings are held to.
+constexpr double kLargestFontSize = 72;
+constexpr double kMinutesInADay = 24 * 60;
+
+// A colour setting: a VB colour value from black to white, as text.
+QString colourSetting(const QString& key, int defaultColour) {
+    return QString::number(ReadNumberSetting(key, defaultColour, 0, 0xFFFFFF), 'f', 0);
+}
+
 struct ModuleButton {
     const char* tag;
     const char* caption;
@@ -358,7 +367,7 @@ void frmMain::Form_Load() {
 
     settings_.Tips = ReadBoolSetting(QStringLiteral("Tips"), QStringLiteral("True"));
     settings_.DisplayAds = ReadBoolSetting(QStringLiteral("DisplayAds"), QStringLiteral("True"));
-    settings_.Maximised = ReadNumberSetting(QStringLiteral("Screen"), QStringLiteral("2")) == 2;
+    settings_.Maximised = ReadNumberSetting(QStringLiteral("Screen"), 2, -32768, 32767) == 2;
     settings_.AppointmentWarning =
         ReadBoolSetting(QStringLiteral("AppointmentWarning"), QStringLiteral("true"));
     QString sound = ReadSetting(QStringLiteral("SoundFile"), QString());
@@ -395,26 +404,25 @@ void frmMain::LoadSettings() {
     settings_.SetupPicture = ReadSetting(QStringLiteral("SetupPicture"),
                                          programFile(QStringLiteral("defaultscreen8.jpg")));
     settings_.GridFontName = ReadSetting(QStringLiteral("GridFontName"), QStringLiteral("Arial"));
-    settings_.GridFontSize = ReadNumberSetting(QStringLiteral("GridFontSize"), QStringLiteral("9"));
+    settings_.GridFontSize =
+        ReadNumberSetting(QStringLiteral("GridFontSize"), 9, 1, kLargestFontSize);
     WriteSetting(QStringLiteral("GridFontName"), settings_.GridFontName);
     WriteSetting(QStringLiteral("GridFontSize"), QString::number(vb::CInt(settings_.GridFontSize)));
     QFont gridFont(settings_.GridFontName);
     if (settings_.GridFontSize > 0)
         gridFont.setPointSizeF(settings_.GridFontSize);
     lv->setFont(gridFont);
-    settings_.DefaultColour =
-        ReadSetting(QStringLiteral("DefaultColour"), QStringLiteral("16777215"));
-    settings_.EditColour = ReadSetting(QStringLiteral("EditColour"), QStringLiteral("65535"));
-    WeekStartDay =
-        static_cast<short>(ReadNumberSetting(QStringLiteral("WeekStartDay"), QStringLiteral("0")));
+    settings_.DefaultColour = colourSetting(QStringLiteral("DefaultColour"), 0xFFFFFF);
+    settings_.EditColour = colourSetting(QStringLiteral("EditColour"), 0xFFFF);
+    WeekStartDay = static_cast<short>(ReadNumberSetting(QStringLiteral("WeekStartDay"), 0, 0, 6));
     settings_.NumberFormat = ReadSetting(QStringLiteral("NumberFormat"), QString());
     if (settings_.NumberFormat.isEmpty())
         settings_.NumberFormat = QStringLiteral("######0.00");
     ::NumberFormat = settings_.NumberFormat;
     settings_.AWarningBefore = static_cast<short>(
-        ReadNumberSetting(QStringLiteral("AWarningBefore"), QStringLiteral("3")));
-    settings_.AWarningAfter =
-        static_cast<short>(ReadNumberSetting(QStringLiteral("AWarningAfter"), QStringLiteral("1")));
+        ReadNumberSetting(QStringLiteral("AWarningBefore"), 3, 0, kMinutesInADay));
+    settings_.AWarningAfter = static_cast<short>(
+        ReadNumberSetting(QStringLiteral("AWarningAfter"), 1, 0, kMinutesInADay));
     settings_.ClosePopUp = ReadBoolSetting(QStringLiteral("ClosePopUp"), QStringLiteral("True"));
     settings_.BirthdayFormat =
         ReadSetting(QStringLiteral("BirthdayFormat"), QStringLiteral("Lastname, Firstname/s"));

@@ -197,6 +197,7 @@ private:
     void setPrintEntry(PrintEntry entry, bool enabled);
     void setModuleControls();
     void openJournal();
+    void forgetShownPicture();
     void buildCalendarViews();
     void buildToolButtons();
     void completeMenus();

@@ -5,9 +5,11 @@
 #include "platform/dao/DBEngine.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/HubState.h"
+#include "programs/reminder/frmInformation.h"
 #include "shared/database/ProtectedDatabase.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/pictures/frmDataPath.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,6 +31,8 @@ void frmMain::DisplayCategory(const QString& name) {
     txtSearch->clear();
     HideMonthPanel();
     UnloadSideWindows();
+    if (reminderWindow_)
+        reminderWindow_->close();
     QCoreApplication::processEvents();
     LoginAccepted = false;
     mnuPrint->setEnabled(PrinterReady);
@@ -98,10 +102,17 @@ void frmMain::openJournal() {
     }
 }
 
+// Both module toolbar handlers forget the picture of the record last shown.
+void frmMain::forgetShownPicture() {
+    CardPictureFile.clear();
+    SelectedFilePath.clear();
+    ClearDetailCard();
+}
+
 void frmMain::TB2_ButtonClick(const QString& tag) {
     if (tag.isEmpty())
         return;
-    ClearDetailCard();
+    forgetShownPicture();
     DisplayCategory(tag);
     if (CurrentCategory != QLatin1String("EX") && CurrentCategory != QLatin1String("M"))
         FillList();
@@ -112,7 +123,7 @@ void frmMain::TB2_ButtonClick(const QString& tag) {
 void frmMain::TB2_ButtonMenuClick(const QString& key) {
     if (key.isEmpty())
         return;
-    ClearDetailCard();
+    forgetShownPicture();
     QString title = key;
     lblCategory->setText(key == QLatin1String("All") ? QStringLiteral("Reminders")
                                                      : ProperCaseName(title));

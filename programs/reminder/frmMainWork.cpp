@@ -164,7 +164,7 @@ void frmMain::CreateAppointsFile() {
         const dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
         const int rows =
             WriteAppointsFile(db, AppointmentsSQL, programFile(QStringLiteral("POPAPPS.TXT")));
-        const QString popUp = ProgramFolderExecutable(QLatin1String(PopUpProgram));
+        const QString popUp = findProgram(QLatin1String(PopUpProgram));
         if (popUp.isEmpty() || rows == 0)
             return;
         if (auto* closer = findChild<QPushButton*>(QStringLiteral("cmdClosePopUp")))
@@ -179,7 +179,7 @@ void frmMain::CreateAppointsFile() {
 }
 
 void frmMain::ClosePopUp() {
-    const QString closer = ProgramFolderExecutable(QLatin1String(PopUpCloserProgram));
+    const QString closer = findProgram(QLatin1String(PopUpCloserProgram));
     if (!closer.isEmpty())
         LauncherSeam::get().startProgram(closer, {});
 }

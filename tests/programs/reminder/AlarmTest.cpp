@@ -190,6 +190,18 @@ TEST_F(AlarmWindow, MinimisedTheReminderWindowShowsAndBeepsEachMinute) {
     EXPECT_EQ(sounds_.played.size(), 2);
 }
 
+TEST_F(AlarmWindow, ACategorySwitchClosesTheReminderWindow) {
+    add("10:00 AM", "Dentist");
+    auto w = load();
+    w->showMinimized();
+    at(9, 59);
+    w->CheckAppointments();
+    ASSERT_NE(reminderWindow(), nullptr);
+    w->DisplayCategory("Bills");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reminderWindow(), nullptr);
+}
+
 TEST_F(AlarmWindow, SoundReminderPlaysTheUsersSoundUnlessTheSettingIsOff) {
     SoundsEnabled = false;
     setting("PlaySound", "False");

@@ -1,6 +1,7 @@
 #include "CalendarFixture.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/DaySchedule.h"
+#include "programs/reminder/basAlarm.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmDayView.h"
 
@@ -93,6 +94,21 @@ TEST_F(DayView, ATypedEntryIsStoredOnceWithItsSlotTimeAndTheLoggedInUser) {
     const QStringList rows = appointments().filter("Buy Milk");
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0].endsWith("|2005-03-09|09:15 AM|Buy Milk|Carol")) << rows[0].toStdString();
+}
+
+// A row the day view adds sets no Yes/No field; it still reads "not met",
+// so the appointment alarms like any other.
+TEST_F(DayView, AnEntryTypedIntoTheDayViewAlarms) {
+    frmDayView view;
+    view.show();
+    view.SSDay1->typeInSlot(QTime(11, 15), "Buy Milk");
+    view.close();
+    clock_.set(QDateTime(QDate(2005, 3, 9), QTime(11, 14)));
+    const AlarmPanel alarm = FindAppointmentAlarm(db_, 3, 1);
+    EXPECT_EQ(alarm.state, AlarmState::Warning);
+    EXPECT_EQ(db_.OpenRecordset("SELECT [MET] FROM [APPOINTMENTS] WHERE [APPOINTMENT]='Buy Milk'",
+                                dao::dbOpenSnapshot)["MET"],
+              dao::Value(false));
 }
 
 TEST_F(DayView, TypingIntoAnEmptySlotAddsAnEntryAtItsStart) {

@@ -1,7 +1,11 @@
 #include "HubFixture.h"
+#include "platform/vb/VbError.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
+#include "shared/database/ProtectedDatabase.h"
+#include "shared/database/SchemaSync.h"
+#include "shared/pictures/frmDataPath.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -9,6 +13,9 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -77,6 +84,57 @@ TEST_F(MainWindow, StoredSettingsOverrideTheDefaults) {
     EXPECT_EQ(w->settings().NumberFormat, "#0.0");
     EXPECT_EQ(w->settings().AWarningBefore, 10);
     EXPECT_FALSE(w->settings().ClosePopUp);
+}
+
+// A hand-edited number setting never stops the start: a value that begins
+// with no number or lies outside its range takes the default, written back.
+TEST_F(MainWindow, NumberSettingsOutOfRangeOrNotNumbersTakeTheirDefaults) {
+    struct Key {
+        const char* name;
+        const char* defaultText;
+        std::function<double(const frmMain&)> read;
+    };
+    const Key keys[] = {
+        {"WeekStartDay", "0", [](const frmMain&) { return double(WeekStartDay); }},
+        {"GridFontSize", "9", [](const frmMain& w) { return w.settings().GridFontSize; }},
+        {"AWarningBefore", "3",
+         [](const frmMain& w) { return double(w.settings().AWarningBefore); }},
+        {"AWarningAfter", "1", [](const frmMain& w) { return double(w.settings().AWarningAfter); }},
+        {"Screen", "2", [](const frmMain& w) { return w.settings().Maximised ? 2.0 : -1.0; }},
+        {"DefaultColour", "16777215",
+         [](const frmMain& w) { return w.settings().DefaultColour.toDouble(); }},
+        {"EditColour", "65535",
+         [](const frmMain& w) { return w.settings().EditColour.toDouble(); }},
+    };
+    // the value each key reads from the stored text; none: its default
+    struct Case {
+        QString stored;
+        std::vector<std::optional<double>> read; // in the order of keys
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Case cases[] = {
+        {"9", {none, 9, 9, 9, -1, 9, 9}},
+        {"-3", {none, none, none, none, -1, none, none}},
+        {"abc", {none, none, none, none, none, none, none}},
+        {"", {none, none, none, none, none, none, none}},
+        {QString(300, '7'), {none, none, none, none, none, none, none}},
+    };
+    for (const Case& c : cases) {
+        for (const Key& key : keys)
+            setting(key.name, c.stored);
+        auto w = load();
+        for (std::size_t i = 0; i < std::size(keys); ++i) {
+            const Key& key = keys[i];
+            SCOPED_TRACE(std::string(key.name) + " = " + c.stored.left(10).toStdString());
+            const double expected =
+                c.read[i].value_or(QString::fromLatin1(key.defaultText).toDouble());
+            EXPECT_EQ(key.read(*w), expected);
+            if (key.name != std::string("GridFontSize")) { // always written back as a whole number
+                EXPECT_EQ(setting(key.name), c.read[i] ? c.stored : key.defaultText);
+            }
+        }
+        EXPECT_FALSE(w->periodItems.at("This Week")->text().isEmpty()); // the dates were shown
+    }
 }
 
 TEST_F(MainWindow, StartPeriodComesFromTheSettingAndNamesItself) {
@@ -246,6 +304,63 @@ TEST_F(MainWindow, PasswordsAndJournalNeedAnAcceptedLogIn) {
     EXPECT_EQ(CurrentCategory, "J");
     EXPECT_EQ(ModuleListSQL.count("J"), 0u);
     EXPECT_FALSE(w->mnuDisplayPeriod->isEnabled());
+}
+
+TEST_F(MainWindow, TheModuleMenuTitlesTheListAndARefusedLogInKeepsTheCategory) {
+    auto w = load();
+    const struct {
+        const char* key;
+        const char* title;
+        const char* category;
+    } cases[] = {
+        {"All", "Reminders", "All"},     {"ToDo", "Todo", "G"}, {"How To", "How To", "Y"},
+        {"Passwords", "Passwords", "Y"}, // no log-in: title changed, category kept
+        {"Journal", "Journal", "Y"},     {"", "Journal", "Y"}, // an empty key does nothing
+    };
+    for (const auto& c : cases) {
+        w->CardPictureFile = "shown.jpg";
+        SelectedFilePath = "chosen.jpg";
+        LoginAccepted = false;
+        w->TB2_ButtonMenuClick(c.key);
+        EXPECT_EQ(w->lblCategory->text(), c.title) << c.key;
+        EXPECT_EQ(CurrentCategory, c.category) << c.key;
+        if (*c.key) {
+            EXPECT_TRUE(w->CardPictureFile.isEmpty()) << c.key;
+            EXPECT_TRUE(SelectedFilePath.isEmpty()) << c.key;
+        }
+    }
+    w->CardPictureFile = "shown.jpg";
+    SelectedFilePath = "chosen.jpg";
+    w->TB2_ButtonClick("Books");
+    EXPECT_EQ(CurrentCategory, "K");
+    EXPECT_TRUE(w->CardPictureFile.isEmpty());
+    EXPECT_TRUE(SelectedFilePath.isEmpty());
+}
+
+TEST_F(MainWindow, TheJournalTakesTheSharedHandleExclusivelyWithItsPassword) {
+    const QString journal = SuitePaths[SuiteFile::Journal];
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Journal), journal));
+    const auto refusal = [](const std::function<void()>& open) {
+        try {
+            open();
+        } catch (const VbError& error) {
+            return error.number();
+        }
+        return 0;
+    };
+    auto w = load();
+    for (int run = 0; run < 2; ++run) { // the second switch releases the handle before reopening
+        LoginAccepted = true;
+        w->DisplayCategory("Journal");
+        EXPECT_EQ(CurrentCategory, "J");
+        EXPECT_EQ(SharedDatabase.Name(), journal);
+        EXPECT_EQ(ModuleListSQL.count("J"), 1u);
+    }
+    // the main database the handle held is released; the journal is the hub's alone
+    EXPECT_EQ(refusal([] { dao::DBEngine::OpenDatabase(DataPath, true, false).Close(); }), 0);
+    const int refused = refusal(
+        [&] { dao::DBEngine::OpenDatabase(journal, false, true, DatabaseConnectText()).Close(); });
+    EXPECT_TRUE(refused == 3356 || refused == 70 || refused == 3045) << refused;
 }
 
 TEST_F(MainWindow, FeatureValuesReadAsTheNumberAtTheirStart) {
