@@ -22,3 +22,9 @@ picture orvane2.jpg '#d9a066' '#6b3f1d' "The Orvane family"
 picture vacuumcleaner.jpg '#c0c0c8' '#50505a' "Vacuum cleaner"
 picture KEEPEROFLIGHT.jpg '#30405a' '#0b0f18' "The Keeper of the Light"
 picture ashby.jpg '#a09080' '#40362c' "Laurence Ashby"
+
+# The picture dialog's "no picture" file and the large default picture.
+picture DefaultS.jpg '#e0e0e0' '#a0a0a0' "No picture"
+"$convert" -size 640x480 "gradient:#6f8fbf-#203450" -gravity center -fill white \
+    -stroke '#00000080' -strokewidth 1 -pointsize 40 -annotate 0 "No picture chosen" \
+    -strip -quality 82 DefaultL.jpg

@@ -361,7 +361,9 @@ void frmDataPath::cmdSearch_Click() {
         return;
     const QString name = chosen->contains('*') ? QString() : *chosen;
     lblSelectedPath->setText(name);
-    if (isShownPicture(name)) {
+    // A typed name that names no file is no choice: closing keeps the
+    // caller's file, and Apply stores the no-picture file.
+    if (isShownPicture(name) && QFileInfo(name).isFile()) {
         SelectedFilePath = name;
         pictureChosen_ = true;
         displayRule();
@@ -420,7 +422,8 @@ void frmDataPath::cmdTransfer_Click() {
     const QString folder = dataPathModeInfo(windowTitle()).transferFolder;
     const QString source = lblSelectedPath->text();
     const QString name = fileNameOf(source);
-    if (folder.isEmpty() || name.isEmpty())
+    // A bare name says nothing of where the file lies: nothing is copied.
+    if (folder.isEmpty() || name.isEmpty() || name == source)
         return;
     const QString target = programFile(folder + '/' + name);
     if (QFileInfo::exists(target) || !QFile::copy(source, target))

@@ -91,16 +91,23 @@ frmImportAllPics::frmImportAllPics(QWidget* parent) : QDialog(parent) {
     cmdApply->setToolTip(QStringLiteral(" Apply this picture selection "));
     place(cmdApply, 8070, 4530, 765, 750);
 
+    // A drive that cannot be read puts the drive list back on the folder's drive.
     connect(drvList, &QComboBox::textActivated, this, [this](const QString& root) {
         if (QDir(root).isReadable())
             setFolder(root);
+        else
+            showDriveOfFolder();
     });
-    connect(dirList, &QTreeView::activated, this,
-            [this](const QModelIndex& index) { setFolder(folders_->filePath(index)); });
-    connect(dirList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) { setFolder(folders_->filePath(index)); });
+    // Highlighting a folder opens nothing; a double click (or Enter) does, and
+    // so does leaving the folder list (eventFilter).
+    for (auto opened : {&QTreeView::activated, &QTreeView::doubleClicked})
+        connect(dirList, opened, this,
+                [this](const QModelIndex& index) { setFolder(folders_->filePath(index)); });
+    dirList->installEventFilter(this);
+    // The preview follows every key and mouse button released in the list.
+    lstfiles->installEventFilter(this);
+    lstfiles->viewport()->installEventFilter(this);
     connect(chkSelect, &QCheckBox::clicked, this, &frmImportAllPics::chkSelect_Click);
-    connect(lstfiles, &QListWidget::currentRowChanged, this, &frmImportAllPics::PreviewImportFile);
     connect(cmdApply, &QPushButton::clicked, this, &frmImportAllPics::cmdApply_Click);
 
     const QString last =
@@ -113,10 +120,15 @@ void frmImportAllPics::setFolder(const QString& path) {
         return;
     folder_ = path;
     dirList->setCurrentIndex(folders_->index(path));
+    showDriveOfFolder();
     lstfiles->clear();
-    const QStringList names =
-        QDir(path).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, QDir::Files,
-                             QDir::Name | QDir::IgnoreCase);
+    QFileInfoList files;
+    for (const char* pattern : {"*.jpg", "*.bmp"})
+        files += FilesMatching(QDir(path), QLatin1String(pattern), QDir::Files);
+    QStringList names;
+    for (const QFileInfo& file : files)
+        names << file.fileName();
+    names.sort(Qt::CaseInsensitive);
     for (const QString& name : names) {
         auto* item = new QListWidgetItem(name, lstfiles);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -124,6 +136,19 @@ void frmImportAllPics::setFolder(const QString& path) {
     }
     chkSelect->setChecked(false);
     lblImported->hide();
+}
+
+void frmImportAllPics::showDriveOfFolder() {
+    // The drive is the volume whose root is the longest start of the folder's path.
+    int best = -1;
+    for (int i = 0; i < drvList->count(); ++i) {
+        const QString root = QDir(drvList->itemText(i)).absolutePath();
+        const bool holds = folder_ == root || root == u"/" || folder_.startsWith(root + u'/');
+        if (holds &&
+            (best < 0 || root.size() > QDir(drvList->itemText(best)).absolutePath().size()))
+            best = i;
+    }
+    drvList->setCurrentIndex(best);
 }
 
 QString frmImportAllPics::fullPath(int row) const {
@@ -155,8 +180,14 @@ void frmImportAllPics::picImage_Click() {
 }
 
 bool frmImportAllPics::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picImage && event->type() == QEvent::MouseButtonRelease)
+    const QEvent::Type type = event->type();
+    if (watched == picImage && type == QEvent::MouseButtonRelease)
         picImage_Click();
+    if (watched == dirList && type == QEvent::FocusOut && dirList->currentIndex().isValid())
+        setFolder(folders_->filePath(dirList->currentIndex()));
+    if ((watched == lstfiles && type == QEvent::KeyRelease) ||
+        (watched == lstfiles->viewport() && type == QEvent::MouseButtonRelease))
+        PreviewImportFile(); // the press before it has made its entry current
     return QDialog::eventFilter(watched, event);
 }
 

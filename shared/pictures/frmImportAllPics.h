@@ -45,6 +45,7 @@ protected:
 
 private:
     QString fullPath(int row) const;
+    void showDriveOfFolder();
 
     QFileSystemModel* folders_;
     QString folder_;

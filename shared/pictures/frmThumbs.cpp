@@ -41,22 +41,23 @@ QString imagesText(int count) {
 QImage DrawThumbnail(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QString lower = path.toLower();
-    QSize size = reader.size();
-    if (lower.contains(QLatin1String(".ico")) || lower.contains(QLatin1String(".cur")))
-        size = QSize(32, 32).boundedTo(size.isValid() ? size : QSize(32, 32));
-    const QSize room = kThumbSize - QSize(2 * kBorder, 2 * kBorder);
-    if (size.isValid()) {
-        // Decoding at the reduced size is what keeps large photographs fast.
-        const QSize fitted = size.width() <= room.width() && size.height() <= room.height()
-                                 ? size
-                                 : size.scaled(room, Qt::KeepAspectRatio);
-        reader.setScaledSize(fitted.expandedTo(QSize(1, 1)));
-    }
+    // Icons and cursors show at most at the shell's large icon size; only a
+    // file of that kind does, not a folder or photograph whose name merely
+    // holds ".ico" or ".cur".
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool icon = suffix == u"ico" || suffix == u"cur";
+    const QSize room = icon ? QSize(32, 32) : kThumbSize - QSize(2 * kBorder, 2 * kBorder);
+    const QSize size = reader.size();
+    const auto tooLarge = [&](QSize s) {
+        return s.width() > room.width() || s.height() > room.height();
+    };
+    if (size.isValid() &&
+        tooLarge(size)) // decoding at the reduced size keeps large photographs fast
+        reader.setScaledSize(size.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage picture = reader.read();
     if (picture.isNull())
         return {};
-    if (picture.width() > room.width() || picture.height() > room.height())
+    if (tooLarge(picture.size()))
         picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     QImage thumb(kThumbSize, QImage::Format_RGB32);

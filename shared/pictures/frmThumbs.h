@@ -13,7 +13,8 @@ class QToolButton;
 
 // The thumbnail of a picture file: drawn 104 x 84 on the button-face colour,
 // reduced to fit inside the one-pixel border with its proportions kept,
-// never enlarged, centred. A null image when the file cannot be read.
+// never enlarged, centred; an icon or cursor file (by its extension) at most
+// 32 x 32. A null image when the file cannot be read.
 QImage DrawThumbnail(const QString& path);
 
 // Every picture of CurrentRecordID's album as a numbered thumbnail in a

@@ -52,7 +52,7 @@ protected:
 };
 
 enum class In { Empty, Picture, NoPicture, Missing };
-enum class Browse { None, Cancel, Picture, Wave, FourLetterJpeg };
+enum class Browse { None, Cancel, Picture, Wave, FourLetterJpeg, TypedMissing };
 enum class End { Apply, Remove, Close };
 
 struct ProtocolCase {
@@ -85,6 +85,9 @@ TEST_P(DataPathProtocolTest, PathInButtonsPathOut) {
         break;
     case Browse::FourLetterJpeg:
         browsed = image("Elsewhere/photo.JPEG");
+        break;
+    case Browse::TypedMissing:
+        browsed = folder.file("Elsewhere/typo.jpg");
         break;
     default:
         break;
@@ -144,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProtocolCase{"FourLetterJpegApplied", In::Empty, false, false, Browse::FourLetterJpeg,
                      End::Apply, "browsed"},
         ProtocolCase{"BrowseCancelledClosed", In::Picture, true, true, Browse::Cancel, End::Close,
-                     "in"}),
+                     "in"},
+        ProtocolCase{"TypedMissingNameClosedKeepsTheCallersPath", In::Picture, true, true,
+                     Browse::TypedMissing, End::Close, "in"},
+        ProtocolCase{"TypedMissingNameAppliedGivesTheNoPictureFile", In::Picture, true, true,
+                     Browse::TypedMissing, End::Apply, "DefaultS.jpg"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataPathTest, TheBrowseStartsWhereTheModeSays) {
@@ -196,6 +203,17 @@ TEST_F(DataPathTest, TransferCopiesIntoThePictureFolderOfTheMode) {
         }
     }
     EXPECT_FALSE(QFile::exists(folder.file("GardenPictures/dog.jpg")));
+
+    // a selected name without its folder: nothing copied, nothing changed
+    QFile::remove(copy);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.file("Photos"));
+    auto dialog = open("Contact Picture", "dog.jpg");
+    dialog->cmdTransfer->click();
+    QDir::setCurrent(before);
+    EXPECT_EQ(dialog->lblSelectedPath->text(), "dog.jpg");
+    EXPECT_EQ(dialog->lblCurrentPath->text(), "dog.jpg");
+    EXPECT_FALSE(QFile::exists(copy));
 }
 
 TEST_F(DataPathTest, ClickingTheRealPictureStartsTheImageEditorWithTheFile) {

@@ -4,6 +4,7 @@
 #include "shared/pictures/frmThumbs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -49,6 +50,30 @@ TEST(DrawThumbnailTest, KeepsProportionsWithinTheCellAndNeverEnlarges) {
         EXPECT_NEAR(area.center().y(), 42, 1);
     }
     EXPECT_TRUE(DrawThumbnail(dir.filePath("missing.jpg")).isNull());
+}
+
+TEST(DrawThumbnailTest, OnlyIconAndCursorFilesShowAtIconSizeInProportion) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("my.icons");
+    struct Case {
+        const char* name;
+        const char* format;
+        QSize picture;
+        QSize drawn;
+    } cases[] = {
+        {"logo.ico", "ICO", {64, 16}, {32, 8}},
+        {"LOGO2.ICO", "ICO", {16, 16}, {16, 16}},           // never enlarged
+        {"holiday.cure.jpg", "JPG", {400, 200}, {102, 51}}, // a photograph
+        {"my.icons/beach.jpg", "JPG", {400, 200}, {102, 51}},
+    };
+    for (const Case& c : cases) {
+        QImage picture(c.picture, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        ASSERT_TRUE(picture.save(dir.filePath(c.name), c.format)) << c.name;
+        const QRect area = drawnArea(DrawThumbnail(dir.filePath(c.name)));
+        EXPECT_NEAR(area.width(), c.drawn.width(), 1) << c.name;
+        EXPECT_NEAR(area.height(), c.drawn.height(), 1) << c.name;
+    }
 }
 
 TEST_F(AlbumFixture, ThumbnailsNumberTheAlbumsPicturesInAGrid) {
