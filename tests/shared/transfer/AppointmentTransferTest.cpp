@@ -186,3 +186,17 @@ TEST_F(AppointmentTransfer, SubjectsThatNameNoFileAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// The hub keeps the main database open while the window imports into it.
+TEST_F(AppointmentTransfer, ImportsWhileTheProgramHoldsTheDatabaseOpen) {
+    dao::Database held = open(DataPath);
+    held.OpenRecordset("SELECT * FROM [Appointments]", dao::dbOpenDynaset);
+    const TransferPreview preview = AppointmentsFromFile(
+        appointmentsHeader + "\"02/03/2026\",\"Mon\",\"\",\"Good\",\"False\",\"False\"\r\n");
+    EXPECT_EQ(ImportAppointments(DataPath, preview.rows).count, 1);
+    EXPECT_EQ(held.OpenRecordset("SELECT COUNT(*) FROM [Appointments]", dao::dbOpenSnapshot)[0].toLong(), 1);
+}
+
+} // namespace
