@@ -11,15 +11,19 @@
 void frmMain::ShowExportImport() {
     TransferHost host{QString::fromLatin1(ProductName), {}, false};
     const std::pair<Feature, const char*> switches[] = {
-        {Feature::Appointments, "Appointments"}, {Feature::Books, "Books"},
-        {Feature::Contacts, "Contacts"},         {Feature::Events, "Events"},
-        {Feature::Movies, "Movies"},             {Feature::Music, "Music"},
+        {Feature::Appointments, "Appointments"},
+        {Feature::Books, "Books"},
+        {Feature::Contacts, "Contacts"},
+        {Feature::Events, "Events"},
+        {Feature::Movies, "Movies"},
+        {Feature::Music, "Music"},
         {Feature::Recipes, "Recipes"},
     };
     for (const auto& [feature, category] : switches) {
         if (IsFeatureOn(feature))
             host.switchedOn << QString::fromLatin1(category);
     }
-    host.useOutlookMail = ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook");
+    host.useOutlookMail =
+        ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook");
     OpenExportImportWindow(this, host);
 }

@@ -26,12 +26,9 @@ struct CsvValueRule {
 };
 
 constexpr CsvValueRule appointmentValues[] = {
-    {"DATE", 1300, CsvValueKind::Date},
-    {"DAY", 600, CsvValueKind::Text, 4},
-    {"TIME", 1100, CsvValueKind::Text, 11},
-    {"APPOINTMENT", 4800, CsvValueKind::TrimmedText, 255},
-    {"MET", 700, CsvValueKind::Flag},
-    {"DELETE", 900, CsvValueKind::Flag},
+    {"DATE", 1300, CsvValueKind::Date},     {"DAY", 600, CsvValueKind::Text, 4},
+    {"TIME", 1100, CsvValueKind::Text, 11}, {"APPOINTMENT", 4800, CsvValueKind::TrimmedText, 255},
+    {"MET", 700, CsvValueKind::Flag},       {"DELETE", 900, CsvValueKind::Flag},
 };
 
 constexpr CsvValueRule eventValues[] = {
@@ -103,7 +100,9 @@ QString csvRecordProblem(const QStringList& values, std::span<const CsvValueRule
             const qsizetype length =
                 rule.kind == CsvValueKind::TrimmedText ? vb::Trim(value).size() : value.size();
             if (length > rule.maxLength)
-                return QStringLiteral("%1 is longer than %2 characters").arg(header).arg(rule.maxLength);
+                return QStringLiteral("%1 is longer than %2 characters")
+                    .arg(header)
+                    .arg(rule.maxLength);
             break;
         }
         }

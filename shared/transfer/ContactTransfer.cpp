@@ -107,7 +107,8 @@ QString contactInsertStatement(const std::vector<ImportedContactColumn>& columns
     QStringList names;
     for (const ImportedContactColumn& column : columns)
         names << QLatin1Char('[') + column.column + QLatin1Char(']');
-    names << QStringLiteral("[PRINT]") << QStringLiteral("[ACTIVE]") << QStringLiteral("[NEWIMPORT]");
+    names << QStringLiteral("[PRINT]") << QStringLiteral("[ACTIVE]")
+          << QStringLiteral("[NEWIMPORT]");
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
@@ -234,9 +235,8 @@ TransferResult ImportContactsFile(const QString& contactsPath, const QByteArray&
         byName[nameKey(entry.record.name())].push_back(&entry);
     return RunImportTransaction(contactsPath, [&](const dao::Database& db, int& currentRecord) {
         QSet<QString> stored;
-        for (dao::Recordset rs =
-                 db.OpenRecordset(QStringLiteral("SELECT [SORTNAME] FROM [CONTACTS];"),
-                                  dao::dbOpenSnapshot);
+        for (dao::Recordset rs = db.OpenRecordset(
+                 QStringLiteral("SELECT [SORTNAME] FROM [CONTACTS];"), dao::dbOpenSnapshot);
              !rs.isEOF(); rs.MoveNext())
             stored.insert(nameKey(rs[0].toString()));
         const std::vector<ImportedContactColumn> columns = importedContactColumns();

@@ -61,7 +61,8 @@ private:
         if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"'))
             return readQuoted(value, reason);
         const qsizetype start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !isCsvLineEnd(text_[pos_])) {
+        while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') &&
+               !isCsvLineEnd(text_[pos_])) {
             if (text_[pos_] == QLatin1Char('"')) {
                 reason = QStringLiteral("a double quote inside a value without quotes");
                 return false;
@@ -144,7 +145,8 @@ CsvRecords ReadCsvRecords(const QByteArray& bytes, int valuesPerRecord) {
         QString reason;
         const QStringList values = scanner.nextRecord(reason);
         if (reason.isEmpty() && values.size() != valuesPerRecord)
-            reason = QStringLiteral("%1 values instead of %2").arg(values.size()).arg(valuesPerRecord);
+            reason =
+                QStringLiteral("%1 values instead of %2").arg(values.size()).arg(valuesPerRecord);
         if (!reason.isEmpty()) {
             result.damage = {number, reason};
             break;

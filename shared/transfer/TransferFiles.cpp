@@ -36,6 +36,10 @@ std::optional<QByteArray> ReadTransferFile(const QString& path, QString& failure
     return file.readAll();
 }
 
+bool TransferFileExists(const QString& path) {
+    return QFileInfo::exists(resolveFileIgnoringCase(path));
+}
+
 QString WriteTransferFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(resolveFileIgnoringCase(path));
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())

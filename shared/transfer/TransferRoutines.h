@@ -51,6 +51,8 @@ using ProgressReport = std::function<void(int percent)>;
 // The file's whole content, or a failure text (missing, unreadable, larger
 // than any transfer file the suite writes).
 std::optional<QByteArray> ReadTransferFile(const QString& path, QString& failure);
+// True when the file exists, its name matched without regard to case.
+bool TransferFileExists(const QString& path);
 // Replaces the file whole: a failed write leaves the earlier file as it was.
 QString WriteTransferFile(const QString& path, const QByteArray& bytes);
 

@@ -1,12 +1,12 @@
 #include "shared/transfer/frmImportEvents.h"
 
+#include "platform/dao/DBEngine.h"
 #include "platform/forms/CheckedListView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/MailCompose.h"
 #include "platform/services/ProgramFolder.h"
-#include "platform/dao/DBEngine.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/OutlookContact.h"
@@ -111,8 +111,9 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
          &frmImportEvents::importContacts, QStringLiteral("CONTACTS.TXT"),
          QStringLiteral("This option EXPORTS Contacts from the %1 Contacts database to a text "
                         "file(CONTACTS.TXT) for onforwarding to other %1 users for importing."),
-         QStringLiteral("This option IMPORTS Contacts from the CONTACTS.TXT file (if resident) into "
-                        "the %1 Contacts database")},
+         QStringLiteral(
+             "This option IMPORTS Contacts from the CONTACTS.TXT file (if resident) into "
+             "the %1 Contacts database")},
         {QStringLiteral("Events"), &frmImportEvents::previewEventsExport,
          &frmImportEvents::previewEventsImport, &frmImportEvents::exportEvents,
          &frmImportEvents::importEvents, QString(),
@@ -133,9 +134,10 @@ QString frmImportEvents::InformationText(const QString& category, bool exportSid
         if (row.name == category)
             text = (exportSide ? row.exportSentence : row.importSentence).arg(productName);
     }
-    text += QStringLiteral("\r\n\r\nALL IMPORTS AND EXPORTS ARE PREVIEW LISTED IN THE GRID\r\nYOU "
-                           "CAN SELECT BY CHECKING YOUR IMPORT OR EXPORT OPTIONS. THE EXPORT OR "
-                           "IMPORT IS PERFORMED BY CLICKING THE APPROPRIATE IMPORT OR EXPORT BUTTON");
+    text +=
+        QStringLiteral("\r\n\r\nALL IMPORTS AND EXPORTS ARE PREVIEW LISTED IN THE GRID\r\nYOU "
+                       "CAN SELECT BY CHECKING YOUR IMPORT OR EXPORT OPTIONS. THE EXPORT OR "
+                       "IMPORT IS PERFORMED BY CLICKING THE APPROPRIATE IMPORT OR EXPORT BUTTON");
     if (category.toUpper().contains(QLatin1String("CONTACTS")))
         text += QStringLiteral("\r\n\r\nPLEASE NOTE: If you have imported your Contacts from "
                                "Outlook and they keep re-occuring to be imported then you should "
@@ -213,7 +215,8 @@ void frmImportEvents::buildControls() {
     chkRecords->setToolTip(QStringLiteral("Check or Uncheck all records"));
     chkRecords->move(twipsToPixels(3810), twipsToPixels(750));
     chkRecords->setChecked(true);
-    lblUncheck = new QLabel(QStringLiteral("Check those records that you  wish to be exported"), this);
+    lblUncheck =
+        new QLabel(QStringLiteral("Check those records that you  wish to be exported"), this);
     lblUncheck->setGeometry(twipsRect(90, 810, 3600, 240));
     lblUncheck->setStyleSheet(QStringLiteral("color: blue"));
     lblUncheck->hide();
@@ -337,8 +340,9 @@ void frmImportEvents::DisplayOptions() {
         lblUncheck->hide();
         GetSubjects(true);
         cmdImport->setText(QStringLiteral("Import"));
-        cmdImport->setToolTip(QStringLiteral("Click to Import the Selected Category Data into the ") +
-                              host_.productName + QStringLiteral(" Database"));
+        cmdImport->setToolTip(
+            QStringLiteral("Click to Import the Selected Category Data into the ") +
+            host_.productName + QStringLiteral(" Database"));
         Label2->setText(QStringLiteral("# of Records Imported:"));
         setWindowTitle(QStringLiteral("IMPORT ") + category);
     }
@@ -384,9 +388,10 @@ bool frmImportEvents::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Any click in the list lets the action run again.
+// Any click in the list lets the action run again, unless the file on
+// view is damaged.
 void frmImportEvents::lvExport_Click() {
-    cmdImport->setEnabled(true);
+    cmdImport->setEnabled(!ImportFileCorrupt);
 }
 
 void frmImportEvents::CheckAllRows(bool ticked) {
@@ -409,8 +414,8 @@ void frmImportEvents::GetSubjects(bool importSide) {
                                                       dao::dbOpenSnapshot);
                  !rs.isEOF(); rs.MoveNext()) {
                 const QString subject = rs["SUBJECT"].toString();
-                if (importSide && !(IsFileSubject(subject) &&
-                                    QFileInfo::exists(resolveFileIgnoringCase(EventFilePath(subject)))))
+                if (importSide &&
+                    !(IsFileSubject(subject) && TransferFileExists(EventFilePath(subject))))
                     continue;
                 cboSubjects->addItem(subject);
             }
@@ -420,7 +425,7 @@ void frmImportEvents::GetSubjects(bool importSide) {
         cboSubjects->setCurrentIndex(-1);
     }
     cmdImport->setEnabled(category && !category->fileName.isEmpty() &&
-                          QFileInfo::exists(resolveFileIgnoringCase(programFile(category->fileName))));
+                          TransferFileExists(programFile(category->fileName)));
 }
 
 void frmImportEvents::cboSubjects_Click() {
@@ -453,7 +458,8 @@ void frmImportEvents::FillDataList() {
 void frmImportEvents::showPreview(const TransferPreview& preview) {
     const int listWidth = pixelsInTwips(lvExport->width());
     for (const PreviewColumn& column : preview.columns)
-        lvExport->addColumn(column.header, column.widthInTwips ? column.widthInTwips : listWidth - 350);
+        lvExport->addColumn(column.header,
+                            column.widthInTwips ? column.widthInTwips : listWidth - 350);
     lvExport->setUpdatesEnabled(false);
     lvExport->setRowCount(0);
     for (const PreviewRow& row : preview.rows)
@@ -523,8 +529,7 @@ void frmImportEvents::previewEventsImport() {
         lblInfo->setText(QStringLiteral("No Subject Data File available for Import"));
         return;
     }
-    if (!IsFileSubject(subject) ||
-        !QFileInfo::exists(resolveFileIgnoringCase(EventFilePath(subject)))) {
+    if (!IsFileSubject(subject) || !TransferFileExists(EventFilePath(subject))) {
         lblInfo->setText(QStringLiteral("No Data File available for Import"));
         return;
     }
@@ -549,18 +554,19 @@ void frmImportEvents::previewContactsImport() {
 
 void frmImportEvents::cmdImport_Click() {
     runAction();
-    ShowProgress(false);
-    cmdImport->setEnabled(false);
-    PlayAlertSound(2);
 }
 
-// The action of the direction on view; false when it failed.
+// The action of the direction on view, then the closing sound; false when
+// the action failed.
 bool frmImportEvents::runAction() {
     actionFailed_ = false;
     if (cmdImport->text() == QLatin1String("Import"))
         ImportData();
     else
         ExportData();
+    ShowProgress(false);
+    cmdImport->setEnabled(false);
+    PlayAlertSound(2);
     return !actionFailed_;
 }
 
@@ -602,8 +608,8 @@ void frmImportEvents::ImportData() {
 
 namespace {
 int tickedRowCount(const std::vector<PreviewRow>& rows) {
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(),
-                                          [](const PreviewRow& row) { return row.ticked; }));
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](const PreviewRow& row) { return row.ticked; }));
 }
 
 TransferResult writtenFile(const QString& path, const QByteArray& bytes, int count) {
@@ -636,7 +642,7 @@ void frmImportEvents::exportContacts() {
 }
 
 void frmImportEvents::importAppointments() {
-    if (!QFileInfo::exists(resolveFileIgnoringCase(programFile(QStringLiteral("APPOINTS.TXT"))))) {
+    if (!TransferFileExists(programFile(QStringLiteral("APPOINTS.TXT")))) {
         refuseAction(missingFileText);
         return;
     }
@@ -649,7 +655,7 @@ void frmImportEvents::importEvents() {
         actionFailed_ = true;
         return;
     }
-    if (!QFileInfo::exists(resolveFileIgnoringCase(EventFilePath(subject)))) {
+    if (!TransferFileExists(EventFilePath(subject))) {
         refuseAction(missingFileText);
         return;
     }
@@ -715,12 +721,13 @@ void frmImportEvents::cmdEmail_Click() {
     }
     MsgBox(QStringLiteral("You will need to locate the file/s named\r\n") + files.join(" and ") +
            QStringLiteral("\r\n and then insert this file/s into the email before sending"));
-    const QString subject = QStringLiteral("Velmo Reminder Pro IMPORT FILE - ") + name +
-                            QStringLiteral(" ()");
-    const QString body = QStringLiteral("Save the attachments into the Velmo Reminder Pro default "
-                                        "Folder for Importing.\r\nThen go into Velmo Reminder Pro to "
-                                        "the File Menu to Export/Import. Select the Category and "
-                                        "Click the Import Button");
+    const QString subject =
+        QStringLiteral("Velmo Reminder Pro IMPORT FILE - ") + name + QStringLiteral(" ()");
+    const QString body =
+        QStringLiteral("Save the attachments into the Velmo Reminder Pro default "
+                       "Folder for Importing.\r\nThen go into Velmo Reminder Pro to "
+                       "the File Menu to Export/Import. Select the Category and "
+                       "Click the Import Button");
     const QByteArray link = "mailto:?subject=" + QUrl::toPercentEncoding(subject) +
                             "&attach=" + QUrl::toPercentEncoding(files.first()) +
                             "&body=" + QUrl::toPercentEncoding(body);

@@ -42,7 +42,8 @@ protected:
             execute(DataPath,
                     "INSERT INTO [Events] ([DATE],[DAY],[SUBJECT],[EVENT]) VALUES (?,?,?,?)",
                     {day(2026, 2, d), QString(d == 2 ? "" : "Day"), QString("BIRTHDAY"),
-                     d == 5 ? QString("Ann \"Nan\" O'Hara, 80") : QString::fromUtf8("Zoë %1 €").arg(d)});
+                     d == 5 ? QString("Ann \"Nan\" O'Hara, 80")
+                            : QString::fromUtf8("Zoë %1 €").arg(d)});
         execute(DataPath, "INSERT INTO [Events] ([DATE],[SUBJECT],[EVENT]) VALUES (?,?,?)",
                 {day(2026, 2, 1), QString("WEDDING"), QString("Not a birthday")});
     }
@@ -56,17 +57,20 @@ protected:
     }
 };
 
-const QByteArray appointmentsHeader = "\"DATE\",\"DAY\",\"TIME\",\"APPOINTMENT\",\"MET\",\"DELETE\"\r\n";
+const QByteArray appointmentsHeader =
+    "\"DATE\",\"DAY\",\"TIME\",\"APPOINTMENT\",\"MET\",\"DELETE\"\r\n";
 
 TEST_F(AppointmentTransfer, WritesTheTickedRowsExactly) {
     addAppointments();
     const TransferPreview preview = AppointmentsFromDatabase(DataPath);
     ASSERT_EQ(preview.rows.size(), 10u);
-    EXPECT_EQ(AppointmentsFileBytes(ticked(preview.rows, {2, 5, 9})),
-              appointmentsHeader +
-                  "\"02/01/2026\",\"Fri\",\"\",\"Dentist, Smith\",\"True\",\"False\"\r\n"
-                  "\"05/01/2026\",\"Mon\",\"10:30 AM\",\"Say \"\"cheese\"\"\",\"False\",\"True\"\r\n"
-                  "\"09/01/2026\",\"Fri\",\"11:00 PM\",\"O'Neil's caf\xe9 \x80" "5\",\"False\",\"False\"\r\n");
+    EXPECT_EQ(
+        AppointmentsFileBytes(ticked(preview.rows, {2, 5, 9})),
+        appointmentsHeader +
+            "\"02/01/2026\",\"Fri\",\"\",\"Dentist, Smith\",\"True\",\"False\"\r\n"
+            "\"05/01/2026\",\"Mon\",\"10:30 AM\",\"Say \"\"cheese\"\"\",\"False\",\"True\"\r\n"
+            "\"09/01/2026\",\"Fri\",\"11:00 PM\",\"O'Neil's caf\xe9 \x80"
+            "5\",\"False\",\"False\"\r\n");
     EXPECT_EQ(AppointmentsFileBytes(ticked(preview.rows, {})), appointmentsHeader);
 }
 
@@ -114,11 +118,12 @@ TEST_F(AppointmentTransfer, RoundTripCarriesEveryFieldAndASecondImportAddsNothin
 }
 
 TEST_F(AppointmentTransfer, HeaderWordsUntickedRowsAndRepeatsAreLeftOut) {
-    const QByteArray file = appointmentsHeader +
-                            "\"01/03/2026\",\"Sun\",\"TIME\",\"Header word\",\"False\",\"False\"\r\n"
-                            "\"02/03/2026\",\"Mon\",\"\",\"Kept\",\"False\",\"False\"\r\n"
-                            "\"03/03/2026\",\"Tue\",\"\",\"Unticked\",\"False\",\"False\"\r\n"
-                            "\"02/03/2026\",\"Mon\",\"\",\"Kept  \",\"false\",\"FALSE\"\r\n";
+    const QByteArray file =
+        appointmentsHeader +
+        "\"01/03/2026\",\"Sun\",\"TIME\",\"Header word\",\"False\",\"False\"\r\n"
+        "\"02/03/2026\",\"Mon\",\"\",\"Kept\",\"False\",\"False\"\r\n"
+        "\"03/03/2026\",\"Tue\",\"\",\"Unticked\",\"False\",\"False\"\r\n"
+        "\"02/03/2026\",\"Mon\",\"\",\"Kept  \",\"false\",\"FALSE\"\r\n";
     const TransferPreview preview = AppointmentsFromFile(file);
     ASSERT_FALSE(preview.damage.isDamaged());
     ASSERT_EQ(preview.rows.size(), 3u);
@@ -158,7 +163,8 @@ TEST_F(AppointmentTransfer, DamagedRecordsAreNamedAndTheRowsBeforeKept) {
     };
     const QByteArray good = "\"02/03/2026\",\"Mon\",\"\",\"Good\",\"False\",\"False\"\r\n";
     for (const auto& c : cases) {
-        const TransferPreview preview = AppointmentsFromFile(appointmentsHeader + good + c.record + "\r\n");
+        const TransferPreview preview =
+            AppointmentsFromFile(appointmentsHeader + good + c.record + "\r\n");
         EXPECT_EQ(preview.rows.size(), 1u) << c.reason;
         EXPECT_EQ(preview.damage.record, 3) << c.reason;
         EXPECT_TRUE(preview.damage.reason.contains(c.reason)) << qPrintable(preview.damage.reason);
@@ -166,10 +172,11 @@ TEST_F(AppointmentTransfer, DamagedRecordsAreNamedAndTheRowsBeforeKept) {
 }
 
 TEST_F(AppointmentTransfer, AFailingRecordUndoesTheWholeImport) {
-    std::vector<PreviewRow> rows = AppointmentsFromFile(
-        appointmentsHeader + "\"02/03/2026\",\"Mon\",\"\",\"Good\",\"False\",\"False\"\r\n"
+    std::vector<PreviewRow> rows =
+        AppointmentsFromFile(appointmentsHeader +
+                             "\"02/03/2026\",\"Mon\",\"\",\"Good\",\"False\",\"False\"\r\n"
                              "\"03/03/2026\",\"Tue\",\"\",\"Also good\",\"False\",\"False\"\r\n")
-                                       .rows;
+            .rows;
     rows[1].record[1] = "Tuesday"; // longer than the DAY column takes
     const TransferResult result = ImportAppointments(DataPath, rows);
     EXPECT_EQ(result.count, 0);
@@ -196,7 +203,9 @@ TEST_F(AppointmentTransfer, ImportsWhileTheProgramHoldsTheDatabaseOpen) {
     const TransferPreview preview = AppointmentsFromFile(
         appointmentsHeader + "\"02/03/2026\",\"Mon\",\"\",\"Good\",\"False\",\"False\"\r\n");
     EXPECT_EQ(ImportAppointments(DataPath, preview.rows).count, 1);
-    EXPECT_EQ(held.OpenRecordset("SELECT COUNT(*) FROM [Appointments]", dao::dbOpenSnapshot)[0].toLong(), 1);
+    EXPECT_EQ(
+        held.OpenRecordset("SELECT COUNT(*) FROM [Appointments]", dao::dbOpenSnapshot)[0].toLong(),
+        1);
 }
 
 } // namespace

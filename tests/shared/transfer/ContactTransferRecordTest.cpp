@@ -28,10 +28,9 @@ QStringList namesIn(const ContactFileContents& contents) {
 }
 
 TEST(ContactTransferRecord, FieldsLieAtTheirOffsets) {
-    const std::pair<int, int> offsets[] = {{1, 0},       {5, 350},       {6, 361},
-                                           {73, 5852},   {155, 10420},   {156, 10422},
-                                           {158, 10679}, {159, 10681},   {162, 12783},
-                                           {163, 12803}, {164, 12805}};
+    const std::pair<int, int> offsets[] = {{1, 0},       {5, 350},     {6, 361},     {73, 5852},
+                                           {155, 10420}, {156, 10422}, {158, 10679}, {159, 10681},
+                                           {162, 12783}, {163, 12803}, {164, 12805}};
     for (const auto& [field, offset] : offsets)
         EXPECT_EQ(ContactFieldOffset(field), offset) << field;
     EXPECT_EQ(ContactTransferFields().size(), 164u);
@@ -39,7 +38,7 @@ TEST(ContactTransferRecord, FieldsLieAtTheirOffsets) {
 
 TEST(ContactTransferRecord, TextsArePaddedAndCutFlagsAreMinusOne) {
     ContactTransferRecord record;
-    record.setText(47, "MALE");        // 10 bytes
+    record.setText(47, "MALE");           // 10 bytes
     record.setText(6, QString(300, 'b')); // Body, 255 bytes
     record.setFlag(155, true);
     EXPECT_EQ(record.bytes().mid(4375, 10), QByteArray("MALE      "));
@@ -84,7 +83,8 @@ TEST(ContactTransferRecord, APartRecordIsDamage) {
     const ContactFileContents shortFile = ReadContactFile(bytes);
     EXPECT_TRUE(shortFile.entries.empty());
     EXPECT_EQ(shortFile.damage.record, 1);
-    EXPECT_TRUE(shortFile.damage.reason.contains("12806 bytes")) << qPrintable(shortFile.damage.reason);
+    EXPECT_TRUE(shortFile.damage.reason.contains("12806 bytes"))
+        << qPrintable(shortFile.damage.reason);
 
     const ContactFileContents longFile = ReadContactFile(fileOf({contactNamed("ONE")}) + "x");
     EXPECT_EQ(namesIn(longFile), QStringList({"ONE"}));

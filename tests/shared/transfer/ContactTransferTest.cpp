@@ -26,9 +26,11 @@ protected:
             values.push_back(value);
         }
         dao::Database db = open(ContactsDBPath);
-        db.Execute("INSERT INTO [Contacts] (" + names.join(',') + ") VALUES (" + marks.join(',') + ")",
+        db.Execute("INSERT INTO [Contacts] (" + names.join(',') + ") VALUES (" + marks.join(',') +
+                       ")",
                    values);
-        return db.OpenRecordset("SELECT MAX([ID]) FROM [Contacts]", dao::dbOpenSnapshot)[0].toLong();
+        return db.OpenRecordset("SELECT MAX([ID]) FROM [Contacts]", dao::dbOpenSnapshot)[0]
+            .toLong();
     }
 
     // Every carried column filled with a text of its own, within its width.
@@ -41,10 +43,12 @@ protected:
                 columns.append({name, sortName});
                 break;
             case ContactFieldRule::Column:
-                columns.append({name, QString("f%1-%2").arg(columns.size()).arg(number).left(field.width)});
+                columns.append(
+                    {name, QString("f%1-%2").arg(columns.size()).arg(number).left(field.width)});
                 break;
             case ContactFieldRule::Date:
-                columns.append({name, QString("%1/04/1970").arg(number % 28 + 1, 2, 10, QChar('0'))});
+                columns.append(
+                    {name, QString("%1/04/1970").arg(number % 28 + 1, 2, 10, QChar('0'))});
                 break;
             case ContactFieldRule::PrivateFlag:
                 columns.append({name, number % 2 == 0});
@@ -70,8 +74,8 @@ protected:
     static QStringList carriedRows(const QString& path) {
         QStringList rows;
         dao::Database db = open(path);
-        for (dao::Recordset rs = db.OpenRecordset("SELECT * FROM [Contacts] ORDER BY [SORTNAME], [ID]",
-                                                  dao::dbOpenSnapshot);
+        for (dao::Recordset rs = db.OpenRecordset(
+                 "SELECT * FROM [Contacts] ORDER BY [SORTNAME], [ID]", dao::dbOpenSnapshot);
              !rs.isEOF(); rs.MoveNext()) {
             QStringList values;
             for (const QString& name : carriedColumnNames())
@@ -89,7 +93,8 @@ protected:
     }
 
     static QByteArray goldenFile(const QString& name) {
-        QFile file(qEnvironmentVariable("VELMO_SOURCE_DIR") + "/tests/shared/transfer/golden/" + name);
+        QFile file(qEnvironmentVariable("VELMO_SOURCE_DIR") + "/tests/shared/transfer/golden/" +
+                   name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -100,11 +105,17 @@ protected:
 
 TEST_F(ContactTransfer, WritesTwoContactsExactly) {
     const QString longName = QString(199, 'L') + "M";
-    addContact({{"SORTNAME", longName}, {"Private", true}, {"Birthday", QString("01/01/1900")},
-                {"DOB2", QString("14/06/1975")}, {"Body", QString(300, 'b')},
-                {"HomeTelephoneNumber", QString::fromUtf8("555 € é")}, {"FILENAME", QString("pic.jpg")},
-                {"NOTES", QString("not carried")}, {"Emergency", true}});
-    addContact({{"SORTNAME", QString("O'NEIL, Pat")}, {"Private", false},
+    addContact({{"SORTNAME", longName},
+                {"Private", true},
+                {"Birthday", QString("01/01/1900")},
+                {"DOB2", QString("14/06/1975")},
+                {"Body", QString(300, 'b')},
+                {"HomeTelephoneNumber", QString::fromUtf8("555 € é")},
+                {"FILENAME", QString("pic.jpg")},
+                {"NOTES", QString("not carried")},
+                {"Emergency", true}});
+    addContact({{"SORTNAME", QString("O'NEIL, Pat")},
+                {"Private", false},
                 {"BusinessAddress", QString("1 Road\r\nTown")}});
     const TransferPreview preview = ContactsFromDatabase(ContactsDBPath, {});
     ASSERT_EQ(preview.rows.size(), 2u);
@@ -132,7 +143,8 @@ TEST_F(ContactTransfer, WritesTwoContactsExactly) {
     EXPECT_EQ(second.mid(10420, 2), QByteArray(2, '\0'));
     EXPECT_EQ(second.mid(666, 12), QByteArray("1 Road\r\nTown"));
     if (qEnvironmentVariableIsSet("VELMO_WRITE_GOLDEN")) {
-        QFile golden(qEnvironmentVariable("VELMO_SOURCE_DIR") + "/tests/shared/transfer/golden/CONTACTS.TXT");
+        QFile golden(qEnvironmentVariable("VELMO_SOURCE_DIR") +
+                     "/tests/shared/transfer/golden/CONTACTS.TXT");
         ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
         golden.write(bytes);
     }
@@ -158,7 +170,8 @@ TEST_F(ContactTransfer, ExportWritesTwoContactsOfOneNameAndSkipsNamelessOnes) {
 
 TEST_F(ContactTransfer, AContactWithoutSortNameIsListedByItsFileAsName) {
     addContact({{"FileAs", QString("  mcdonald, ann ")}});
-    EXPECT_EQ(ContactsFromDatabase(ContactsDBPath, {}).rows.at(0).cells, QStringList({"McDonald, Ann"}));
+    EXPECT_EQ(ContactsFromDatabase(ContactsDBPath, {}).rows.at(0).cells,
+              QStringList({"McDonald, Ann"}));
 }
 
 TEST_F(ContactTransfer, RoundTripCarriesEveryFieldAndASecondImportAddsNothing) {
@@ -166,7 +179,9 @@ TEST_F(ContactTransfer, RoundTripCarriesEveryFieldAndASecondImportAddsNothing) {
         addContact(everyCarriedColumn(i, QString("NAME%1, First").arg(i, 2, 10, QChar('0'))));
     addContact(everyCarriedColumn(19, "PAIR, Same"));
     addContact(everyCarriedColumn(20, "PAIR, Same"));
-    ASSERT_EQ(exportAll(folder.file("CONTACTS.TXT"), ContactsFromDatabase(ContactsDBPath, {}).rows).count, 20);
+    ASSERT_EQ(
+        exportAll(folder.file("CONTACTS.TXT"), ContactsFromDatabase(ContactsDBPath, {}).rows).count,
+        20);
 
     const QString other = otherContactsDatabase();
     const QByteArray file = fileBytes("CONTACTS.TXT");
@@ -178,8 +193,10 @@ TEST_F(ContactTransfer, RoundTripCarriesEveryFieldAndASecondImportAddsNothing) {
     QStringList expected = carriedRows(ContactsDBPath);
     expected.removeLast();
     EXPECT_EQ(carriedRows(other), expected);
-    EXPECT_EQ(column(other, "SELECT DISTINCT [PRINT] & '|' & [ACTIVE] & '|' & [NEWIMPORT] FROM [Contacts]"),
-              QStringList({"-1|-1|-1"}));
+    EXPECT_EQ(
+        column(other,
+               "SELECT DISTINCT [PRINT] & '|' & [ACTIVE] & '|' & [NEWIMPORT] FROM [Contacts]"),
+        QStringList({"-1|-1|-1"}));
 
     EXPECT_EQ(ImportContactsFile(other, file, preview.rows, {}).count, 0);
     EXPECT_EQ(count(other, "Contacts"), 19);
@@ -202,8 +219,8 @@ TEST_F(ContactTransfer, ImportTakesTickedRowsNewNamesAndDatesThatAreDates) {
     ASSERT_EQ(rows.size(), 4u);
     rows[2].ticked = false;
     std::vector<int> percents;
-    const TransferResult result =
-        ImportContactsFile(ContactsDBPath, file, rows, [&](int percent) { percents.push_back(percent); });
+    const TransferResult result = ImportContactsFile(
+        ContactsDBPath, file, rows, [&](int percent) { percents.push_back(percent); });
     EXPECT_EQ(result.count, 2);
     EXPECT_EQ(column(ContactsDBPath, "SELECT [SORTNAME] FROM [Contacts] ORDER BY [ID]"),
               QStringList({"KNOWN, Kay", "NEW, Ned", "O'HARA, Ann"}));

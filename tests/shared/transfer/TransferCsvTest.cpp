@@ -31,7 +31,8 @@ TEST_P(CsvReading, ReadsOrNamesTheDamage) {
     const CsvRecords read = ReadCsvRecords(c.bytes, 2);
     EXPECT_EQ(int(read.records.size()), c.records);
     EXPECT_EQ(read.damage.record, c.damagedRecord);
-    EXPECT_TRUE(read.damage.reason.contains(QLatin1String(c.reason))) << qPrintable(read.damage.reason);
+    EXPECT_TRUE(read.damage.reason.contains(QLatin1String(c.reason)))
+        << qPrintable(read.damage.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoLastLineEnd", "\"A\",\"B\"\r\n\"c\",\"d\"", 2, 0, ""},
         ReadCase{"EmptyLinesPassedOver", "\r\n\"A\",\"B\"\r\n\r\n\n\"c\",\"d\"\r\n", 2, 0, ""},
         ReadCase{"LineBreakInsideQuotes", "\"A\",\"B\r\nC\"\r\n", 1, 0, ""},
-        ReadCase{"UnquotedValues", "A, B \r\n", 1, 0, ""},
-        ReadCase{"Empty", "", 0, 0, ""},
+        ReadCase{"UnquotedValues", "A, B \r\n", 1, 0, ""}, ReadCase{"Empty", "", 0, 0, ""},
         ReadCase{"TruncatedInsideQuote", "\"A\",\"B\"\r\n\"c\",\"d", 1, 2, "quote is left open"},
         ReadCase{"TruncatedMidRecord", "\"A\",\"B\"\r\n\"c\"", 1, 2, "1 values instead of 2"},
         ReadCase{"Semicolons", "\"A\";\"B\"\r\n", 0, 1, "after a closing quote"},

@@ -65,7 +65,8 @@ protected:
     static VbDate day(int y, int m, int d) { return VbDate::fromDate(QDate(y, m, d)); }
 
     // Ticks exactly the rows of the given numbers (from 1).
-    static std::vector<PreviewRow> ticked(std::vector<PreviewRow> rows, std::initializer_list<int> numbers) {
+    static std::vector<PreviewRow> ticked(std::vector<PreviewRow> rows,
+                                          std::initializer_list<int> numbers) {
         for (std::size_t i = 0; i < rows.size(); ++i)
             rows[i].ticked = std::find(numbers.begin(), numbers.end(), int(i + 1)) != numbers.end();
         return rows;

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QStringList everyCategory = {"Appointments", "Books",  "Contacts", "Events",
-                                   "Movies",       "Music",  "Recipes"};
+const QStringList everyCategory = {"Appointments", "Books", "Contacts", "Events",
+                                   "Movies",       "Music", "Recipes"};
 
 class ExportImportWindow : public TransferFixture {
 protected:
@@ -38,9 +38,11 @@ protected:
 
     void addAppointments(int n) {
         for (int d = 1; d <= n; ++d)
-            execute(DataPath, "INSERT INTO [Appointments] ([DATE],[DAY],[APPTIME],[APPOINTMENT]) "
-                              "VALUES (?,?,?,?)",
-                    {day(2026, 1, d), QString("Day"), QString(""), QString("Appointment %1").arg(d)});
+            execute(
+                DataPath,
+                "INSERT INTO [Appointments] ([DATE],[DAY],[APPTIME],[APPOINTMENT]) "
+                "VALUES (?,?,?,?)",
+                {day(2026, 1, d), QString("Day"), QString(""), QString("Appointment %1").arg(d)});
     }
 
     static QStringList listTexts(const frmImportEvents& window) {
@@ -118,11 +120,14 @@ TEST_F(ExportImportWindow, ADamagedFileShowsWhyAndCannotBeImported) {
     frmImportEvents window(hub());
     window.optPort[1]->setChecked(true);
     EXPECT_EQ(listTexts(window), QStringList({"02/03/2026"}));
-    EXPECT_EQ(window.lblInfo->text(),
-              "YOUR IMPORT FILE IS CORRUPTED AND THEREFORE YOU CANNOT IMPORT IT. ENSURE THE FILE WAS "
-              "CREATED WITH THIS SOFTWARE VERSION (record 3: text after a closing quote)");
+    EXPECT_EQ(
+        window.lblInfo->text(),
+        "YOUR IMPORT FILE IS CORRUPTED AND THEREFORE YOU CANNOT IMPORT IT. ENSURE THE FILE WAS "
+        "CREATED WITH THIS SOFTWARE VERSION (record 3: text after a closing quote)");
     EXPECT_FALSE(window.cmdImport->isEnabled());
     EXPECT_TRUE(window.ImportFileCorrupt);
+    QTest::mouseClick(window.lvExport->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(window.cmdImport->isEnabled());
     EXPECT_EQ(count(DataPath, "Appointments"), 0);
 }
 
@@ -173,7 +178,8 @@ TEST_F(ExportImportWindow, ASubjectThatNamesNoFileIsRefused) {
     chooseSubject(window, "a/b");
     window.cmdImport->click();
     ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_TRUE(dialogs.messages.back().prompt.startsWith("The subject \"a/b\" cannot name a transfer file"));
+    EXPECT_TRUE(dialogs.messages.back().prompt.startsWith(
+        "The subject \"a/b\" cannot name a transfer file"));
     EXPECT_FALSE(QFile::exists(folder.file("a/b.TXT")));
 }
 
@@ -184,12 +190,13 @@ TEST_F(ExportImportWindow, MailLinkIsEncodedAndNamesTheFile) {
     EXPECT_EQ(dialogs.messages.back().prompt,
               "You will need to locate the file/s named\r\nCONTACTS.TXT\r\n and then insert this "
               "file/s into the email before sending");
-    EXPECT_EQ(launcher.opened[0].toEncoded(),
-              "mailto:?subject=Velmo%20Reminder%20Pro%20IMPORT%20FILE%20-%20Contacts%20%28%29"
-              "&attach=CONTACTS.TXT&body=Save%20the%20attachments%20into%20the%20Velmo%20Reminder%20"
-              "Pro%20default%20Folder%20for%20Importing.%0D%0AThen%20go%20into%20Velmo%20Reminder%20"
-              "Pro%20to%20the%20File%20Menu%20to%20Export%2FImport.%20Select%20the%20Category%20and%20"
-              "Click%20the%20Import%20Button");
+    EXPECT_EQ(
+        launcher.opened[0].toEncoded(),
+        "mailto:?subject=Velmo%20Reminder%20Pro%20IMPORT%20FILE%20-%20Contacts%20%28%29"
+        "&attach=CONTACTS.TXT&body=Save%20the%20attachments%20into%20the%20Velmo%20Reminder%20"
+        "Pro%20default%20Folder%20for%20Importing.%0D%0AThen%20go%20into%20Velmo%20Reminder%20"
+        "Pro%20to%20the%20File%20Menu%20to%20Export%2FImport.%20Select%20the%20Category%20and%20"
+        "Click%20the%20Import%20Button");
     EXPECT_EQ(fileBytes("CONTACTS.TXT"), QByteArray()); // exported first: no contacts
 }
 
@@ -217,19 +224,25 @@ TEST_F(ExportImportWindow, InformationTextsNameTheCategoryAndItsFile) {
         bool exportSide;
         const char* start;
     } cases[] = {
-        {"Appointments", true, "This option EXPORTS Appointments from the PN Appointments database "
-                               "to a text file named APPOINTS.TXT which can be transmitted to other "
-                               "PN users for importing\r\n\r\nALL IMPORTS"},
-        {"Appointments", false, "This option IMPORTS Appointments from the APPOINTS.TXT file (if "
-                                "resident) to the PN database. This action is usually performed "
-                                "following the receipt this file from someone.\r\n\r\nALL"},
-        {"Events", true, "This option EXPORTS Events from the PN Events database to a text file "
-                         "named whatever subject chosen ?.TXT which can be transmitted"},
-        {"Events", false, "This option IMPORTS Events from the whichever chosen subject ?.TXT file"},
-        {"Contacts", true, "This option EXPORTS Contacts from the PN Contacts database to a text "
-                           "file(CONTACTS.TXT) for onforwarding to other PN users for importing."},
-        {"Contacts", false, "This option IMPORTS Contacts from the CONTACTS.TXT file (if resident) "
-                            "into the PN Contacts database\r\n\r\nALL"},
+        {"Appointments", true,
+         "This option EXPORTS Appointments from the PN Appointments database "
+         "to a text file named APPOINTS.TXT which can be transmitted to other "
+         "PN users for importing\r\n\r\nALL IMPORTS"},
+        {"Appointments", false,
+         "This option IMPORTS Appointments from the APPOINTS.TXT file (if "
+         "resident) to the PN database. This action is usually performed "
+         "following the receipt this file from someone.\r\n\r\nALL"},
+        {"Events", true,
+         "This option EXPORTS Events from the PN Events database to a text file "
+         "named whatever subject chosen ?.TXT which can be transmitted"},
+        {"Events", false,
+         "This option IMPORTS Events from the whichever chosen subject ?.TXT file"},
+        {"Contacts", true,
+         "This option EXPORTS Contacts from the PN Contacts database to a text "
+         "file(CONTACTS.TXT) for onforwarding to other PN users for importing."},
+        {"Contacts", false,
+         "This option IMPORTS Contacts from the CONTACTS.TXT file (if resident) "
+         "into the PN Contacts database\r\n\r\nALL"},
     };
     for (const auto& c : cases) {
         const QString text = frmImportEvents::InformationText(c.category, c.exportSide, "PN");
