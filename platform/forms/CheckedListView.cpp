@@ -3,6 +3,7 @@
 #include "platform/forms/Twips.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 namespace {
 constexpr int checkedListIdRole = Qt::UserRole + 1;
@@ -29,7 +30,9 @@ void CheckedListView::addColumn(const QString& header, int widthInTwips) {
     const int column = columnCount();
     setColumnCount(column + 1);
     setHorizontalHeaderItem(column, new QTableWidgetItem(header));
-    setColumnWidth(column, twipsToPixels(widthInTwips));
+    // The first column also holds the tick box.
+    const int tickBox = column == 0 ? style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8 : 0;
+    setColumnWidth(column, twipsToPixels(widthInTwips) + tickBox);
 }
 
 void CheckedListView::addRow(const QStringList& texts, bool ticked, qint64 hiddenId) {

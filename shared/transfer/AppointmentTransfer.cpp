@@ -162,6 +162,12 @@ TransferPreview tablePreview(const dao::Recordset& records, std::span<const CsvV
     return preview;
 }
 
+// A Yes/No column as the file writes it; a missing value is False, so the
+// file reads back.
+QString flagText(const dao::Value& value) {
+    return value.isNull() ? QStringLiteral("False") : value.toString();
+}
+
 // An appointment as its duplicate test sees it: the day, the time text and
 // the stored (trimmed) appointment text, letters as they are.
 using AppointmentKey = std::tuple<double, QString, QString>;
@@ -179,7 +185,7 @@ TransferPreview AppointmentsFromDatabase(const QString& dataPath) {
         dao::dbOpenSnapshot);
     return tablePreview(rs, appointmentValues, [](const dao::Recordset& row) {
         return QStringList{row["APPTIME"].toString(), row["APPOINTMENT"].toString(),
-                           row["MET"].toString(), row["Delete"].toString()};
+                           flagText(row["MET"]), flagText(row["Delete"])};
     });
 }
 

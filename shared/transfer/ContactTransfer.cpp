@@ -17,7 +17,6 @@ namespace {
 
 // The import preview's bar assumes a file of 5,000 contacts.
 constexpr int assumedContactRecords = 5000;
-constexpr int contactPresentField = 164;
 const QString emptyContactDate = QStringLiteral("01/01/1900");
 
 int percentOf(qint64 done, qint64 total) {
@@ -43,6 +42,17 @@ std::vector<int> contactColumnIndexes(const dao::Recordset& rs) {
     for (const ContactTransferField& field : ContactTransferFields())
         indexes.push_back(byName.value(QString::fromLatin1(field.column).toUpper(), -1));
     return indexes;
+}
+
+// The ID and every column a record carries, so nothing else is read.
+QString carriedColumnsQuery() {
+    QStringList columns{QStringLiteral("[ID]")};
+    for (const ContactTransferField& field : ContactTransferFields()) {
+        if (field.rule != ContactFieldRule::Blank && field.rule != ContactFieldRule::Version &&
+            field.rule != ContactFieldRule::TrueFlag && field.rule != ContactFieldRule::FalseFlag)
+            columns << QLatin1Char('[') + QLatin1String(field.column) + QLatin1Char(']');
+    }
+    return QStringLiteral("SELECT %1 FROM [CONTACTS];").arg(columns.join(QLatin1Char(',')));
 }
 
 ContactTransferRecord contactRecord(const dao::Recordset& rs, const std::vector<int>& columns,
@@ -195,8 +205,7 @@ TransferResult ExportContactsFile(const QString& contactsPath, const QString& fi
     QHash<qint64, QByteArray> records;
     {
         dao::Database db = dao::DBEngine::OpenDatabase(contactsPath);
-        dao::Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT * FROM [CONTACTS];"), dao::dbOpenSnapshot);
+        dao::Recordset rs = db.OpenRecordset(carriedColumnsQuery(), dao::dbOpenSnapshot);
         const std::vector<int> columns = contactColumnIndexes(rs);
         for (; !rs.isEOF(); rs.MoveNext()) {
             const qint64 id = rs["ID"].toLong();
@@ -207,6 +216,7 @@ TransferResult ExportContactsFile(const QString& contactsPath, const QString& fi
     }
     TransferResult result;
     QByteArray file;
+    file.reserve(static_cast<qsizetype>(records.size()) * ContactRecordLength);
     for (const PreviewRow& row : rows) {
         const auto record = records.constFind(row.id);
         if (!row.ticked || !wanted.contains(row.id) || record == records.cend())

@@ -3,7 +3,9 @@
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/Strings.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -211,13 +213,12 @@ QString ContactTransferRecord::text(int fieldNumber) const {
 
 void ContactTransferRecord::setText(int fieldNumber, const QString& value) {
     const ContactTransferField& field = contactFields[fieldNumber - 1];
-    QByteArray encoded = toCp1252(value.left(field.width));
-    for (char& byte : encoded) {
-        if (isRecordControl(byte))
-            byte = ' ';
-    }
-    encoded = encoded.leftJustified(field.width, ' ', true);
-    bytes_.replace(ContactFieldOffset(fieldNumber), field.width, encoded);
+    const QByteArray encoded = toCp1252(value.left(field.width));
+    char* out = bytes_.data() + ContactFieldOffset(fieldNumber);
+    const qsizetype length = std::min<qsizetype>(encoded.size(), field.width);
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = isRecordControl(encoded[i]) ? ' ' : encoded[i];
+    std::memset(out + length, ' ', static_cast<std::size_t>(field.width - length));
 }
 
 bool ContactTransferRecord::flag(int fieldNumber) const {

@@ -165,6 +165,7 @@ void frmImportEvents::buildControls() {
 
     Label3 = new QLabel(QStringLiteral("Category"), this);
     Label3->move(twipsToPixels(60), twipsToPixels(90));
+    Label3->adjustSize();
     cboCategory = new QComboBox(this);
     cboCategory->setGeometry(twipsRect(750, 60, 2355, 315));
 
@@ -173,10 +174,10 @@ void frmImportEvents::buildControls() {
     SSFrame1->setGeometry(twipsRect(3180, 60, 1695, 345));
     optPort[0] = new QRadioButton(QStringLiteral("Export"), SSFrame1);
     optPort[0]->setToolTip(QStringLiteral(" Export the Data by Category "));
-    optPort[0]->setGeometry(twipsRect(60, 30, 800, 285));
+    optPort[0]->setGeometry(twipsRect(45, 30, 810, 285));
     optPort[1] = new QRadioButton(QStringLiteral("Import"), SSFrame1);
     optPort[1]->setToolTip(QStringLiteral(" Import the Data by Category"));
-    optPort[1]->setGeometry(twipsRect(870, 30, 800, 285));
+    optPort[1]->setGeometry(twipsRect(870, 30, 810, 285));
     optPort[0]->setChecked(true);
 
     chkGridLines = new QCheckBox(QStringLiteral("Grid Lines"), this);
@@ -184,6 +185,7 @@ void frmImportEvents::buildControls() {
     chkGridLines->setToolTip(QStringLiteral("Check or Uncheck all records"));
     chkGridLines->move(twipsToPixels(4920), twipsToPixels(120));
     chkGridLines->setChecked(true);
+    chkGridLines->adjustSize();
 
     cmdEmail = pictureButton(this, QStringLiteral("Email"), QStyle::SP_DialogOpenButton,
                              QStringLiteral(" Email the data "));
@@ -200,13 +202,14 @@ void frmImportEvents::buildControls() {
 
     lblSubjects = new QLabel(QStringLiteral("Subjects"), this);
     lblSubjects->move(twipsToPixels(150), twipsToPixels(510));
+    lblSubjects->adjustSize();
     lblSubjects->hide();
     cboSubjects = new QComboBox(this);
     cboSubjects->setGeometry(twipsRect(840, 450, 2235, 315));
     cboSubjects->hide();
 
     Label2 = new QLabel(QStringLiteral("# of Records imported: "), this);
-    Label2->setGeometry(twipsRect(3090, 510, 1650, 240));
+    Label2->setGeometry(twipsRect(3090, 510, 1680, 240));
     lblRecords = new QLabel(QStringLiteral("0"), this);
     lblRecords->setGeometry(twipsRect(4770, 510, 1200, 240));
     lblRecords->setStyleSheet(QStringLiteral("color: blue"));
@@ -215,9 +218,10 @@ void frmImportEvents::buildControls() {
     chkRecords->setToolTip(QStringLiteral("Check or Uncheck all records"));
     chkRecords->move(twipsToPixels(3810), twipsToPixels(750));
     chkRecords->setChecked(true);
+    chkRecords->adjustSize();
     lblUncheck =
         new QLabel(QStringLiteral("Check those records that you  wish to be exported"), this);
-    lblUncheck->setGeometry(twipsRect(90, 810, 3600, 240));
+    lblUncheck->setGeometry(twipsRect(90, 810, 3700, 240));
     lblUncheck->setStyleSheet(QStringLiteral("color: blue"));
     lblUncheck->hide();
 
@@ -250,6 +254,8 @@ void frmImportEvents::buildControls() {
     panInfo->setWordWrap(true);
     panInfo->setGeometry(twipsRect(690, 60, 8325, 555));
 
+    fitTopRowToItsTexts();
+
     connect(cboCategory, &QComboBox::activated, this, &frmImportEvents::cboCategory_Click);
     connect(cboSubjects, &QComboBox::activated, this, &frmImportEvents::cboSubjects_Click);
     for (QRadioButton* option : optPort)
@@ -262,6 +268,31 @@ void frmImportEvents::buildControls() {
     connect(cmdOutlook, &QToolButton::clicked, this, &frmImportEvents::cmdOutlook_Click);
     connect(lvExport, &CheckedListView::itemClicked, this, &frmImportEvents::lvExport_Click);
     Form_Resize();
+}
+
+// The controls keep their places in twips unless their texts, in the
+// desktop's type, need more room: then each moves right of the one before.
+void frmImportEvents::fitTopRowToItsTexts() {
+    const auto fitAfter = [](QWidget* widget, const QWidget* before, int gap) {
+        widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+        if (before)
+            widget->move(std::max(widget->x(), before->geometry().right() + gap), widget->y());
+    };
+    fitAfter(Label3, nullptr, 0);
+    fitAfter(cboCategory, Label3, 4);
+    fitAfter(optPort[0], nullptr, 0);
+    fitAfter(optPort[1], optPort[0], 4);
+    SSFrame1->move(std::max(SSFrame1->x(), cboCategory->geometry().right() + 4), SSFrame1->y());
+    SSFrame1->resize(std::max(SSFrame1->width(), optPort[1]->geometry().right() + 4),
+                     SSFrame1->height());
+    fitAfter(chkGridLines, SSFrame1, 6);
+    const int shift = std::max(0, chkGridLines->geometry().right() + 6 - cmdEmail->x());
+    for (QToolButton* button : {cmdEmail, cmdImport, cmdInfo, cmdOutlook})
+        button->move(button->x() + shift, button->y());
+    fitAfter(Label2, nullptr, 0);
+    fitAfter(lblRecords, Label2, 4);
+    fitAfter(lblUncheck, nullptr, 0);
+    fitAfter(chkRecords, lblUncheck, 8);
 }
 
 QStringList frmImportEvents::offeredCategories() const {
@@ -324,6 +355,7 @@ void frmImportEvents::DisplayOptions() {
     lblRecords->setText(QStringLiteral("0"));
     const QString category = cboCategory->currentText().toUpper();
     chkRecords->setChecked(true);
+    chkRecords->adjustSize();
     if (exportSide()) {
         GetSubjects(false);
         cmdImport->setText(QStringLiteral("Export"));

@@ -98,6 +98,7 @@ private:
     void Form_Load();
     void Form_Resize();
     void buildControls();
+    void fitTopRowToItsTexts();
     void direction_Changed(bool checked);
     bool runAction();
     void showPreview(const TransferPreview& preview);

@@ -74,6 +74,14 @@ TEST_F(AppointmentTransfer, WritesTheTickedRowsExactly) {
     EXPECT_EQ(AppointmentsFileBytes(ticked(preview.rows, {})), appointmentsHeader);
 }
 
+TEST_F(AppointmentTransfer, AMissingFlagIsWrittenFalseSoTheFileReadsBack) {
+    execute(DataPath, "INSERT INTO [Appointments] ([DATE],[APPOINTMENT]) VALUES (?,?)",
+            {day(2026, 1, 1), QString("No flags")});
+    const QByteArray file = AppointmentsFileBytes(AppointmentsFromDatabase(DataPath).rows);
+    EXPECT_TRUE(file.endsWith("\"No flags\",\"False\",\"False\"\r\n")) << file.constData();
+    EXPECT_FALSE(AppointmentsFromFile(file).damage.isDamaged());
+}
+
 TEST_F(AppointmentTransfer, WritesTheSubjectsEventsExactly) {
     addBirthdays();
     const TransferPreview preview = EventsFromDatabase(DataPath, "BIRTHDAY");
