@@ -215,13 +215,12 @@ TransferResult ExportContactsFile(const QString& contactsPath, const QString& fi
         }
     }
     TransferResult result;
-    QByteArray file;
-    file.reserve(static_cast<qsizetype>(records.size()) * ContactRecordLength);
+    std::vector<QByteArray> file;
     for (const PreviewRow& row : rows) {
         const auto record = records.constFind(row.id);
         if (!row.ticked || !wanted.contains(row.id) || record == records.cend())
             continue;
-        file += *record;
+        file.push_back(*record);
         ++result.count;
     }
     result.failure = WriteTransferFile(filePath, file);

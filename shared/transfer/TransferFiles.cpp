@@ -40,9 +40,14 @@ bool TransferFileExists(const QString& path) {
     return QFileInfo::exists(resolveFileIgnoringCase(path));
 }
 
-QString WriteTransferFile(const QString& path, const QByteArray& bytes) {
+QString WriteTransferFile(const QString& path, const std::vector<QByteArray>& parts) {
     QSaveFile file(resolveFileIgnoringCase(path));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    bool written = file.open(QIODevice::WriteOnly);
+    for (const QByteArray& part : parts) {
+        if (written)
+            written = file.write(part) == part.size();
+    }
+    if (written && file.commit())
         return {};
     return QStringLiteral("The file %1 cannot be written: %2")
         .arg(QFileInfo(path).fileName(), file.errorString());

@@ -53,8 +53,12 @@ using ProgressReport = std::function<void(int percent)>;
 std::optional<QByteArray> ReadTransferFile(const QString& path, QString& failure);
 // True when the file exists, its name matched without regard to case.
 bool TransferFileExists(const QString& path);
-// Replaces the file whole: a failed write leaves the earlier file as it was.
-QString WriteTransferFile(const QString& path, const QByteArray& bytes);
+// Replaces the file whole with the parts, one after the other: a failed
+// write leaves the earlier file as it was. Returns why it failed, or nothing.
+QString WriteTransferFile(const QString& path, const std::vector<QByteArray>& parts);
+inline QString WriteTransferFile(const QString& path, const QByteArray& bytes) {
+    return WriteTransferFile(path, std::vector<QByteArray>{bytes});
+}
 
 // An event subject names its file: empty, "." and "..", and subjects with a
 // path separator name none.
