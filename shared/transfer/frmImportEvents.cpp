@@ -627,7 +627,12 @@ void frmImportEvents::ExportData() {
     RestoreNormalPointer();
 }
 
+// A damaged file is taken whole or not at all: never the rows before the damage.
 void frmImportEvents::ImportData() {
+    if (ImportFileCorrupt) {
+        refuseAction(corruptionText);
+        return;
+    }
     ShowBusyPointer();
     try {
         if (const Category* category = currentCategory())

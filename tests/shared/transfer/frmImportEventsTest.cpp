@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -128,7 +129,44 @@ TEST_F(ExportImportWindow, ADamagedFileShowsWhyAndCannotBeImported) {
     EXPECT_TRUE(window.ImportFileCorrupt);
     QTest::mouseClick(window.lvExport->viewport(), Qt::LeftButton);
     EXPECT_FALSE(window.cmdImport->isEnabled());
+    window.ImportData(); // even when called past the disabled button
+    EXPECT_TRUE(dialogs.messages.back().prompt.startsWith("YOUR IMPORT FILE IS CORRUPTED"));
     EXPECT_EQ(count(DataPath, "Appointments"), 0);
+}
+
+TEST_F(ExportImportWindow, HostileFilesAreNamedDamagedAndChangeNothing) {
+    const QByteArray header = "\"DATE\",\"DAY\",\"TIME\",\"APPOINTMENT\",\"MET\",\"DELETE\"\r\n";
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator random(3);
+    for (char& byte : noise)
+        byte = static_cast<char>(random.bounded(256));
+    const QByteArray files[] = {
+        header + "\"01/03/2026\",\"Sun\",\"\",\"open",
+        header + "\"01/03/2026\",\"Sun\",\"\"",
+        header + "\"01/03/2026\";\"Sun\";\"\";\"x\";\"False\";\"False\"\r\n",
+        header + "\"01/03/2026\"\t\"Sun\"\t\"\"\t\"x\"\t\"False\"\t\"False\"\r\n",
+        header + "\"01/03/2026\",\"Sun\",\"\",\"" + QByteArray(10 * 1024 * 1024, 'x') +
+            "\",\"False\",\"False\"\r\n",
+        header + QByteArray("\"01/03/2026\",\"Sun\",\"\",\"a\0b\",\"False\",\"False\"\r\n", 41),
+        noise,
+    };
+    for (const QByteArray& file : files) {
+        writeFile("APPOINTS.TXT", file);
+        frmImportEvents window(hub({"Appointments"}));
+        window.optPort[1]->setChecked(true);
+        EXPECT_TRUE(window.lblInfo->text().startsWith("YOUR IMPORT FILE IS CORRUPTED"))
+            << qPrintable(window.lblInfo->text().left(200));
+        EXPECT_FALSE(window.cmdImport->isEnabled());
+        window.cmdImport_Click();
+        EXPECT_EQ(count(DataPath, "Appointments"), 0);
+    }
+}
+
+TEST_F(ExportImportWindow, TheOutlookButtonStartsTheDesktopMailProgramForOutlookExpress) {
+    frmImportEvents window(hub());
+    window.cmdOutlook_Click();
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0], QUrl("mailto:"));
 }
 
 TEST_F(ExportImportWindow, ImportingEventsAsksAboutDeletionUnlessTheSubjectIsKept) {
