@@ -19,10 +19,8 @@
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/BusyPointer.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -736,8 +734,7 @@ void frmImportEvents::cmdEmail_Click() {
     if (category->fileName.isEmpty() && !subjectNamesFile(eventSubject()))
         return;
     const QStringList files = mailFileNames();
-    const QString firstPath = resolveFileIgnoringCase(programFile(files.first()));
-    if (!QFileInfo::exists(firstPath)) {
+    if (!TransferFileExists(programFile(files.first()))) {
         MsgBox(missingFileText);
         return;
     }
