@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -346,6 +347,7 @@ public:
         if (cancel)
             return false;
         control->setPendingValue(fieldOf(index.column()), v);
+        grid_->rowEdited_ = true;
         rowEdited(row);
         Q_EMIT grid_->AfterColUpdate(index.column());
         return true;
@@ -518,7 +520,8 @@ void DataGrid::setDataSource(DataControl* control) {
     connect(control, &DataControl::Reposition, this, &DataGrid::followControl);
     connect(control, &DataControl::rowWritten, this, [this](dao::Bookmark bookmark, bool added) {
         model_->rowWritten(bookmark, added);
-        Q_EMIT AfterUpdate();
+        if (std::exchange(rowEdited_, false))
+            Q_EMIT AfterUpdate();
     });
     connect(control, &DataControl::rowDeleted, this,
             [this](dao::Bookmark bookmark) { model_->rowDeleted(bookmark); });
@@ -690,6 +693,8 @@ void DataGrid::rowChosen(int row) {
 
 // Selects the control's current row, so the grid never shows another.
 void DataGrid::followControl() {
+    if (control_ && control_->pendingValues().empty())
+        rowEdited_ = false; // the row's cell edits were written or dropped
     const int row = currentRow();
     const QModelIndex now = view_->currentIndex();
     if (row >= 0 && now.row() != row) {

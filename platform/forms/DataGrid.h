@@ -133,6 +133,7 @@ private:
     DataGridModel* model_;
     DataGridFooter* footer_;
     bool following_ = false;
+    bool rowEdited_ = false; // cell edits wait on the current row
 };
 
 // The footer row: each column's footer text under its column.
