@@ -49,6 +49,9 @@ bool DataControl::Refresh() {
         if (!database_.isOpen() && !databaseName_.isEmpty())
             database_ =
                 dao::DBEngine::OpenDatabase(databaseName_, exclusive_, readOnly_, connect_);
+        // The old rows go first: a recordset still reading would otherwise
+        // read all its remaining rows when the new statement is prepared.
+        recordset_.Close();
         recordset_ = database_.OpenRecordset(recordSource_, recordsetType_,
                                              readOnly_ ? dao::dbReadOnly : 0);
         for (const Binding& b : bindings_)
@@ -399,7 +402,7 @@ DataNavigator::DataNavigator(DataControl* control, QWidget* parent) : QWidget(pa
         buttons_[i] = new QToolButton(this);
         buttons_[i]->setArrowType(arrows[i]);
         buttons_[i]->setToolTip(tr(tips[i]));
-        buttons_[i]->setAutoRaise(false);
+        buttons_[i]->setFixedWidth(18);
         buttons_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
     // The outer arrows go to the ends: they carry a bar against the arrow.

@@ -87,8 +87,9 @@ public:
     QString Caption() const;
     void setCaption(const QString& caption);
 
-    // Opens the source again and shows its first row. A source that cannot
-    // be opened leaves the control empty, its error text in the caption.
+    // Opens the source again and shows its first row; the recordset before
+    // it is closed (copies of it included). A source that cannot be opened
+    // leaves the control empty, its error text in the caption.
     bool Refresh();
     bool isOpen() const { return recordset_.isOpen(); }
     // The rows themselves, for reading and for writes of the caller's own.

@@ -52,8 +52,10 @@ void OpenToDoWindow(QWidget* parent, std::optional<std::int64_t> id) {
 
 frmToDo::frmToDo(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("To Do"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(twipsToPixels(5085), twipsToPixels(2475));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     lblTitle[0] = new QLabel(QStringLiteral("To Do"), this);
     lblTitle[0]->move(twipsToPixels(180), twipsToPixels(30));
@@ -70,8 +72,14 @@ frmToDo::frmToDo(QWidget* parent) : QDialog(parent) {
     cmdPriority->setGeometry(toDoTwips(750, 1500, 1365, 315));
     chkAction = new QCheckBox(QStringLiteral("Action"), this);
     chkAction->setGeometry(toDoTwips(150, 1830, 795, 285));
-    for (QLabel* label : lblTitle)
-        label->adjustSize();
+    // Captions keep their place and take the width their text needs.
+    for (QWidget* captioned : {static_cast<QWidget*>(lblTitle[0]),
+                               static_cast<QWidget*>(lblTitle[1]),
+                               static_cast<QWidget*>(chkAction)})
+        captioned->resize(captioned->sizeHint().width(), captioned->height());
+    // The window's title sits just above the text box and stays readable.
+    lblTitle[0]->resize(lblTitle[0]->sizeHint());
+    lblTitle[0]->raise();
 
     dtaData = new DataControl(this);
     dtaData->setCaption(QStringLiteral("<Previous - Next>"));
