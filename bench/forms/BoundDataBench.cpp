@@ -34,11 +34,12 @@ const QString& benchDatabase() {
         td.Fields().Append(td.CreateField(QStringLiteral("Actioned"), dao::dbBoolean));
         td.Fields().Append(td.CreateField(QStringLiteral("DATEDUE"), dao::dbDate));
         db.TableDefs().Append(td);
-        db.Execute(QStringLiteral(
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                       "INSERT INTO TODO (ToDo, Priority, Actioned, DATEDUE) "
-                       "SELECT 'Task ' || i, (i % 3 + 1) || ' - Level', i % 2, '2025-01-01' FROM n"),
-                   {kRows});
+        db.Execute(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO TODO (ToDo, Priority, Actioned, DATEDUE) "
+                "SELECT 'Task ' || i, (i % 3 + 1) || ' - Level', i % 2, '2025-01-01' FROM n"),
+            {kRows});
         db.Close();
         return file;
     }();

@@ -47,13 +47,12 @@ bool DataControl::Refresh() {
     pending_.clear();
     try {
         if (!database_.isOpen() && !databaseName_.isEmpty())
-            database_ =
-                dao::DBEngine::OpenDatabase(databaseName_, exclusive_, readOnly_, connect_);
+            database_ = dao::DBEngine::OpenDatabase(databaseName_, exclusive_, readOnly_, connect_);
         // The old rows go first: a recordset still reading would otherwise
         // read all its remaining rows when the new statement is prepared.
         recordset_.Close();
-        recordset_ = database_.OpenRecordset(recordSource_, recordsetType_,
-                                             readOnly_ ? dao::dbReadOnly : 0);
+        recordset_ =
+            database_.OpenRecordset(recordSource_, recordsetType_, readOnly_ ? dao::dbReadOnly : 0);
         for (const Binding& b : bindings_)
             if (b.widget)
                 boundfields::prepare(b.widget, recordset_.Fields(b.field));

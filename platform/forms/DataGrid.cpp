@@ -84,7 +84,8 @@ bool isTicked(const dao::Value& value) {
 QString displayText(const dao::Value& value, const QString& pattern) {
     switch (value.kind()) {
     case dao::Value::Kind::Date:
-        return vb::Format(value.toDate(), pattern.isEmpty() ? QStringLiteral("Short Date") : pattern);
+        return vb::Format(value.toDate(),
+                          pattern.isEmpty() ? QStringLiteral("Short Date") : pattern);
     case dao::Value::Kind::Long:
     case dao::Value::Kind::Double:
     case dao::Value::Kind::Currency:
@@ -289,7 +290,8 @@ public:
     }
 
     QVariant styleRole(int row, int role) const {
-        if (isNewRowLine(row) || !grid_->isSignalConnected(QMetaMethod::fromSignal(&DataGrid::FetchRowStyle)))
+        if (isNewRowLine(row) ||
+            !grid_->isSignalConnected(QMetaMethod::fromSignal(&DataGrid::FetchRowStyle)))
             return {};
         RowStyle style;
         Q_EMIT grid_->FetchRowStyle(row, style);
@@ -357,7 +359,8 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         if (orientation == Qt::Horizontal)
-            return section < int(columns.size()) ? columns[std::size_t(section)].caption : QString();
+            return section < int(columns.size()) ? columns[std::size_t(section)].caption
+                                                 : QString();
         if (isNewRowLine(section))
             return QStringLiteral("*");
         return section == grid_->currentRow() ? QStringLiteral("\u25B8") : QString();
@@ -754,7 +757,8 @@ bool DataGrid::LoadLayout(const QString& path) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() < 2 || lines[0].trimmed() != kLayoutHeader || lines[1].trimmed() != kLayoutName)
+    if (lines.size() < 2 || lines[0].trimmed() != kLayoutHeader ||
+        lines[1].trimmed() != kLayoutName)
         return false;
     struct Entry {
         int column, width;
@@ -769,7 +773,8 @@ bool DataGrid::LoadLayout(const QString& path) {
         bool widthOk = false;
         const int column = parts.size() == 4 ? columnIndex(parts[0]) : -1;
         const int width = parts.size() == 4 ? parts[1].toInt(&widthOk) : 0;
-        if (column < 0 || !widthOk || width < 0 || (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1")))
+        if (column < 0 || !widthOk || width < 0 ||
+            (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1")))
             return false;
         entries.push_back({column, width, parts[2] == QLatin1String("1"), parts[3]});
     }

@@ -67,15 +67,15 @@ frmToDo::frmToDo(QWidget* parent) : QDialog(parent) {
     lblTitle[1]->move(twipsToPixels(180), twipsToPixels(1560));
     cmdPriority = new QComboBox(this);
     cmdPriority->setEditable(true);
-    cmdPriority->addItems({QStringLiteral("1 - High"), QStringLiteral("2 - Normal"),
-                           QStringLiteral("3 - Low")});
+    cmdPriority->addItems(
+        {QStringLiteral("1 - High"), QStringLiteral("2 - Normal"), QStringLiteral("3 - Low")});
     cmdPriority->setGeometry(toDoTwips(750, 1500, 1365, 315));
     chkAction = new QCheckBox(QStringLiteral("Action"), this);
     chkAction->setGeometry(toDoTwips(150, 1830, 795, 285));
     // Captions keep their place and take the width their text needs.
-    for (QWidget* captioned : {static_cast<QWidget*>(lblTitle[0]),
-                               static_cast<QWidget*>(lblTitle[1]),
-                               static_cast<QWidget*>(chkAction)})
+    for (QWidget* captioned :
+         {static_cast<QWidget*>(lblTitle[0]), static_cast<QWidget*>(lblTitle[1]),
+          static_cast<QWidget*>(chkAction)})
         captioned->resize(captioned->sizeHint().width(), captioned->height());
     // The window's title sits just above the text box and stays readable.
     lblTitle[0]->resize(lblTitle[0]->sizeHint());
@@ -85,15 +85,15 @@ frmToDo::frmToDo(QWidget* parent) : QDialog(parent) {
     dtaData->setCaption(QStringLiteral("<Previous - Next>"));
     dtaDataNavigator = new DataNavigator(dtaData, this);
     dtaDataNavigator->setGeometry(toDoTwips(90, 2100, 2565, 315));
-    cmdDelete = toDoPictureButton(this, QStringLiteral("Delete"),
-                                  QStringLiteral(" Deletes this record "), QStyle::SP_TrashIcon,
-                                  toDoTwips(2730, 1650, 675, 750));
+    cmdDelete =
+        toDoPictureButton(this, QStringLiteral("Delete"), QStringLiteral(" Deletes this record "),
+                          QStyle::SP_TrashIcon, toDoTwips(2730, 1650, 675, 750));
     cmdUpdate = toDoPictureButton(this, QStringLiteral("Save"),
                                   QStringLiteral(" Updates and Saves this Record "),
                                   QStyle::SP_DialogSaveButton, toDoTwips(3540, 1650, 675, 750));
     cmdNew = toDoPictureButton(this, QStringLiteral("New"),
-                               QStringLiteral(" Creates a new blank record "),
-                               QStyle::SP_FileIcon, toDoTwips(4320, 1650, 675, 750));
+                               QStringLiteral(" Creates a new blank record "), QStyle::SP_FileIcon,
+                               toDoTwips(4320, 1650, 675, 750));
     connect(cmdNew, &QToolButton::clicked, this, &frmToDo::cmdNew_Click);
     connect(cmdUpdate, &QToolButton::clicked, this, &frmToDo::cmdUpdate_Click);
     connect(cmdDelete, &QToolButton::clicked, this, &frmToDo::cmdDelete_Click);
@@ -113,8 +113,8 @@ void frmToDo::AddNewRecord() {
     if (!dtaData->isOpen())
         return;
     try {
-        dao::Recordset added =
-            dtaData->Database().OpenRecordset(QStringLiteral("SELECT * FROM [TODO] WHERE [ID] = 0"));
+        dao::Recordset added = dtaData->Database().OpenRecordset(
+            QStringLiteral("SELECT * FROM [TODO] WHERE [ID] = 0"));
         added.AddNew();
         added.setValue("UsersName", CurrentUserName);
         added.Update();

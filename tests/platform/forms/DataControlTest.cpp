@@ -31,11 +31,21 @@ struct MoveCase {
 
 TEST_F(DataControlTest, MoveRunsValidateWriteAndReposition) {
     const MoveCase cases[] = {
-        {"edited", "Changed", false, false,
-         {"Validate(MoveNext,save)", "written", "Reposition"}, "Beta", "Changed"},
+        {"edited",
+         "Changed",
+         false,
+         false,
+         {"Validate(MoveNext,save)", "written", "Reposition"},
+         "Beta",
+         "Changed"},
         {"untouched", "", false, false, {"Validate(MoveNext,keep)", "Reposition"}, "Beta", "Alpha"},
         {"cancelled", "Changed", true, false, {"Validate(MoveNext,save)"}, "Changed", "Alpha"},
-        {"edits dropped", "Changed", false, true, {"Validate(MoveNext,save)", "Reposition"}, "Beta",
+        {"edits dropped",
+         "Changed",
+         false,
+         true,
+         {"Validate(MoveNext,save)", "Reposition"},
+         "Beta",
          "Alpha"},
     };
     for (const MoveCase& c : cases) {
@@ -390,10 +400,10 @@ TEST_F(DataControlTest, DateBoxCalendarPicksADate) {
 
 TEST(TimeBoxTest, NormalisesTypedTimes) {
     const std::pair<const char*, std::optional<QString>> cases[] = {
-        {"9", "09:00 AM"},         {"9:5", std::nullopt},  {"930 pm", "09:30 PM"},
-        {"21:30", "09:30 PM"},     {"12:00 am", "12:00 AM"}, {"12 pm", "12:00 PM"},
-        {"0:15", "12:15 AM"},      {"13 pm", std::nullopt}, {"25:00", std::nullopt},
-        {"10:61", std::nullopt},   {"noon", std::nullopt},  {"09:05 PM", "09:05 PM"},
+        {"9", "09:00 AM"},       {"9:5", std::nullopt},    {"930 pm", "09:30 PM"},
+        {"21:30", "09:30 PM"},   {"12:00 am", "12:00 AM"}, {"12 pm", "12:00 PM"},
+        {"0:15", "12:15 AM"},    {"13 pm", std::nullopt},  {"25:00", std::nullopt},
+        {"10:61", std::nullopt}, {"noon", std::nullopt},   {"09:05 PM", "09:05 PM"},
     };
     for (const auto& [typed, expected] : cases) {
         SCOPED_TRACE(typed);

@@ -64,12 +64,13 @@ TEST_F(DataGridTest, CellEditFiresColumnThenRowEventsAndStoresTheValue) {
     DataGrid grid;
     open(grid, control);
     QStringList events;
-    QObject::connect(&grid, &DataGrid::BeforeColUpdate,
-                     [&](int column, const dao::Value& old, bool&) {
-                         events << QStringLiteral("BeforeColUpdate(%1,%2)").arg(column).arg(old.toString());
-                     });
-    QObject::connect(&grid, &DataGrid::AfterColUpdate,
-                     [&](int column) { events << QStringLiteral("AfterColUpdate(%1)").arg(column); });
+    QObject::connect(
+        &grid, &DataGrid::BeforeColUpdate, [&](int column, const dao::Value& old, bool&) {
+            events << QStringLiteral("BeforeColUpdate(%1,%2)").arg(column).arg(old.toString());
+        });
+    QObject::connect(&grid, &DataGrid::AfterColUpdate, [&](int column) {
+        events << QStringLiteral("AfterColUpdate(%1)").arg(column);
+    });
     QObject::connect(&grid, &DataGrid::BeforeUpdate, [&](bool&) { events << "BeforeUpdate"; });
     QObject::connect(&grid, &DataGrid::AfterUpdate, [&] { events << "AfterUpdate"; });
 
@@ -145,7 +146,8 @@ TEST_F(DataGridTest, DropDownColumnsStoreThePickedValue) {
     DataControl control;
     DataGrid grid;
     open(grid, control);
-    ASSERT_TRUE(grid.setDropDownSource(3, db, "SELECT ID, TITLE FROM CATS ORDER BY ID", "TITLE", "ID"));
+    ASSERT_TRUE(
+        grid.setDropDownSource(3, db, "SELECT ID, TITLE FROM CATS ORDER BY ID", "TITLE", "ID"));
     grid.setDropDownList(0, {"Alpha", "Omega"});
 
     for (auto [column, pick] : {std::pair{3, 1}, {0, 1}}) {
@@ -287,8 +289,10 @@ TEST_F(DataGridTest, ClicksRaiseTheirEvents) {
     grid.resize(700, 300);
     grid.show();
     QStringList events;
-    QObject::connect(&grid, &DataGrid::HeadClick, [&](int c) { events << QStringLiteral("Head%1").arg(c); });
-    QObject::connect(&grid, &DataGrid::ButtonClick, [&](int c) { events << QStringLiteral("Button%1").arg(c); });
+    QObject::connect(&grid, &DataGrid::HeadClick,
+                     [&](int c) { events << QStringLiteral("Head%1").arg(c); });
+    QObject::connect(&grid, &DataGrid::ButtonClick,
+                     [&](int c) { events << QStringLiteral("Button%1").arg(c); });
     QObject::connect(&grid, &DataGrid::DblClick, [&] { events << "DblClick"; });
     QObject::connect(&grid, &DataGrid::RowColChange, [&] { events << "RowColChange"; });
     QObject::connect(&control, &DataControl::Reposition, [&] { events << "Reposition"; });

@@ -79,7 +79,8 @@ protected:
     }
 
     // A control over ITEMS in ID order, opened.
-    void openControl(DataControl& control, const QString& source = "SELECT * FROM ITEMS ORDER BY ID") {
+    void openControl(DataControl& control,
+                     const QString& source = "SELECT * FROM ITEMS ORDER BY ID") {
         control.setDatabaseName(path());
         control.setRecordSource(source);
         control.Refresh();
@@ -95,10 +96,9 @@ protected:
 struct EventLog {
     explicit EventLog(DataControl& control) {
         QObject::connect(&control, &DataControl::Validate, [this](ValidateEvent& e) {
-            static const char* const names[] = {"MoveFirst", "MovePrevious", "MoveNext",
-                                                "MoveLast",  "AddNew",       "Update",
-                                                "Delete",    "Find",         "Bookmark",
-                                                "Refresh",   "Close"};
+            static const char* const names[] = {"MoveFirst", "MovePrevious", "MoveNext", "MoveLast",
+                                                "AddNew",    "Update",       "Delete",   "Find",
+                                                "Bookmark",  "Refresh",      "Close"};
             entries << QStringLiteral("Validate(%1,%2)")
                            .arg(names[int(e.action)])
                            .arg(e.save ? "save" : "keep");

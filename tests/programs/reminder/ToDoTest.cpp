@@ -5,10 +5,10 @@
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/list/frmToDo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -36,8 +36,8 @@ protected:
     // The table's rows in the list's order, "text|priority|user".
     QStringList table() {
         QStringList out;
-        for (dao::Recordset rs = db.OpenRecordset(
-                 "SELECT * FROM [TODO] ORDER BY [PRIORITY],[TODO]", dao::dbOpenSnapshot);
+        for (dao::Recordset rs = db.OpenRecordset("SELECT * FROM [TODO] ORDER BY [PRIORITY],[TODO]",
+                                                  dao::dbOpenSnapshot);
              !rs.isEOF(); rs.MoveNext())
             out << rs["ToDo"].toString() + "|" + rs["Priority"].toString() + "|" +
                        rs["UsersName"].toString();

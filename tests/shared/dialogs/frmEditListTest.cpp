@@ -32,9 +32,8 @@ TEST(frmEditTest, EveryWayOfClosingRunsExitEdit) {
     } ways[] = {
         {"close box", [](CountingEdit& e) { e.close(); }},
         {"Escape", [](CountingEdit& e) { QTest::keyClick(&e, Qt::Key_Escape); }},
-        {"double-click", [](CountingEdit& e) {
-             QTest::mouseDClick(e.txtEdit->viewport(), Qt::LeftButton);
-         }},
+        {"double-click",
+         [](CountingEdit& e) { QTest::mouseDClick(e.txtEdit->viewport(), Qt::LeftButton); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
