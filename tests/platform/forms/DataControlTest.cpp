@@ -411,4 +411,25 @@ TEST(TimeBoxTest, NormalisesTypedTimes) {
     }
 }
 
+TEST_F(DataControlTest, WritesJoinTheTransactionOfTheCallersDatabase) {
+    addRows({"Alpha"});
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        DataControl control;
+        QLineEdit txtName;
+        control.setDatabase(db);
+        control.setRecordSource("ITEMS");
+        control.bind(&txtName, "NAME");
+        ASSERT_TRUE(control.Refresh());
+        dao::DBEngine::Workspaces().BeginTrans();
+        txtName.setText(commit ? "Kept" : "Undone");
+        ASSERT_TRUE(control.UpdateRecord());
+        if (commit)
+            dao::DBEngine::Workspaces().CommitTrans();
+        else
+            dao::DBEngine::Workspaces().Rollback();
+        EXPECT_EQ(stored("NAME", 1), commit ? "Kept" : "Alpha");
+    }
+}
+
 } // namespace
