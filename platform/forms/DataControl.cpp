@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextEdit>
 #include <QToolButton>
 
 DataControl::DataControl(QObject* parent) : QObject(parent) {}
