@@ -86,6 +86,23 @@ void BM_MoveNextWithBoundFields(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveNextWithBoundFields)->Unit(benchmark::kMillisecond);
 
+void BM_MoveNextWithGridFollowing(benchmark::State& state) {
+    BoundWindow window;
+    DataGrid grid;
+    grid.resize(800, 600);
+    grid.setDataSource(&window.control);
+    grid.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.control.Refresh();
+        state.ResumeTiming();
+        for (int i = 0; i < 10000; ++i)
+            window.control.MoveNext();
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_MoveNextWithGridFollowing)->Unit(benchmark::kMillisecond);
+
 void BM_GridOpenedAndShownAtItsLastRow(benchmark::State& state) {
     for (auto _ : state) {
         DataControl control;

@@ -484,7 +484,8 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
                            QAbstractItemView::AnyKeyPressed);
     view_->setWordWrap(false);
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view_->verticalHeader()->setMinimumWidth(16);
+    // The row selectors show only a marker, in a narrow column of their own.
+    view_->verticalHeader()->setFixedWidth(16);
     view_->horizontalHeader()->setSectionsMovable(true);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->installEventFilter(this);
@@ -706,7 +707,10 @@ void DataGrid::followControl() {
         view_->scrollTo(target);
         following_ = false;
     }
-    Q_EMIT model_->headerDataChanged(Qt::Vertical, 0, std::max(0, model_->rowCount() - 1));
+    // The row selector's marker moves to this row; the header draws it
+    // afresh rather than being told its data changed, which would make it
+    // measure its rows again.
+    view_->verticalHeader()->viewport()->update();
 }
 
 bool DataGrid::deleteCurrentRow() {
