@@ -716,6 +716,11 @@ void DataGrid::followControl() {
 bool DataGrid::deleteCurrentRow() {
     if (!control_ || !model_->allowDelete || currentRow() < 0)
         return false;
+    if (control_->isAdding()) { // an unwritten new row is simply dropped
+        control_->Delete();
+        followControl();
+        return true;
+    }
     bool cancel = false;
     Q_EMIT BeforeDelete(cancel);
     if (cancel || !control_->Delete())

@@ -182,6 +182,19 @@ TEST_F(DataGridTest, NewRowLineAddsARow) {
     EXPECT_EQ(stored("CODE", 2), "N1");
     EXPECT_EQ(grid.cellText(1, 1), "N1");
 
+    // Delete on a new row not yet written drops it; nothing is asked.
+    grid.setAllowDelete(true);
+    bool asked = false;
+    QObject::connect(&grid, &DataGrid::BeforeDelete, [&](bool&) { asked = true; });
+    grid.view()->setCurrentIndex(cell(grid, 2, 1));
+    grid.view()->model()->setData(cell(grid, 2, 1), "N2");
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(control.isAdding());
+    grid.view()->setCurrentIndex(cell(grid, 0, 1));
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(stored("CODE", 3), "<none>");
+
     grid.setAllowAddNew(false);
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_TRUE(grid.view()->model()->flags(cell(grid, 0, 0)) & Qt::ItemIsEditable);
@@ -243,6 +256,11 @@ TEST_F(DataGridTest, LayoutIsSavedAndLoadedInANewWindow) {
     EXPECT_EQ(grid.view()->columnWidth(0), twipsToPixels(2400));
     EXPECT_TRUE(grid.view()->isColumnHidden(1));
     EXPECT_EQ(grid.view()->model()->headerData(2, Qt::Horizontal), "Finished");
+
+    control.Refresh(); // a re-sort opens the source again: the layout stays
+    EXPECT_EQ(header->logicalIndex(0), 3);
+    EXPECT_EQ(grid.view()->columnWidth(0), twipsToPixels(2400));
+    EXPECT_TRUE(grid.view()->isColumnHidden(1));
 }
 
 TEST_F(DataGridTest, DamagedOrMissingLayoutLeavesTheDesign) {
