@@ -110,7 +110,8 @@ void frmToDo::AddNewRecord() {
     // The list query holds no UsersName column, so the row is added through
     // the table itself and then found in the list.
     dtaData->MoveLast();
-    if (!dtaData->isOpen())
+    // Edits the database refused stay on their row, and no row is added.
+    if (!dtaData->isOpen() || dtaData->DataChanged())
         return;
     try {
         dao::Recordset added = dtaData->Database().OpenRecordset(

@@ -227,6 +227,11 @@ TEST_F(ToDoTest, TooLongPriorityShowsTheDatabaseMessageAndKeepsTheText) {
     EXPECT_EQ(window.cmdPriority->currentText(), tooLong);
     EXPECT_EQ(table(), QStringList({"Bread|1 - High|"}));
 
+    window.cmdNew_Click(); // the refused edits stay; no row is added
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(window.cmdPriority->currentText(), tooLong);
+    EXPECT_EQ(table(), QStringList({"Bread|1 - High|"}));
+
     dialogs.answer(vbNo).answer(vbYes); // close: stay first, then close without saving
     window.close();
     EXPECT_TRUE(window.isVisible());
