@@ -11,12 +11,8 @@
 
 namespace {
 
-VbError typeMismatch() {
-    return VbError(vberr::TypeMismatch, QStringLiteral("Type mismatch"));
-}
-
 // 01/01/1900 stands for "no date" in the suite's files.
-bool isEmptyDate(VbDate date) {
+bool isNoDateMarker(VbDate date) {
     return date.datePart() == vb::DateSerial(1900, 1, 1);
 }
 
@@ -46,14 +42,14 @@ std::optional<VbDate> DateBox::date() const {
         return std::nullopt;
     const std::optional<VbDate> date = vb::ParseDate(text().trimmed());
     if (!date)
-        throw typeMismatch();
-    if (isEmptyDate(*date))
+        vberr::raiseTypeMismatch();
+    if (isNoDateMarker(*date))
         return std::nullopt;
     return date->datePart();
 }
 
 void DateBox::setDate(std::optional<VbDate> date) {
-    setText(date && !isEmptyDate(*date) ? vb::Format(*date, format_) : QString());
+    setText(date && !isNoDateMarker(*date) ? vb::Format(*date, format_) : QString());
 }
 
 void DateBox::showCalendar() {
@@ -95,7 +91,7 @@ dao::Value NumberBox::value() const {
     if (typed.isEmpty())
         return {};
     if (!vb::IsNumeric(typed))
-        throw typeMismatch();
+        vberr::raiseTypeMismatch();
     return vb::CDbl(typed);
 }
 
@@ -144,7 +140,7 @@ QString TimeBox::time() const {
         return {};
     const std::optional<QString> time = normalise(text());
     if (!time)
-        throw typeMismatch();
+        vberr::raiseTypeMismatch();
     return *time;
 }
 

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -24,15 +25,15 @@
 
 namespace {
 
-constexpr int kFetchBatch = 256;
-const QString kLayoutHeader = QStringLiteral("VelmoGridLayout 1");
-const QString kLayoutName = QStringLiteral("[Layout]");
+constexpr int kGridFetchBatch = 256;
+const QString kGridLayoutHeader = QStringLiteral("VelmoGridLayout 1");
+const QString kGridLayoutName = QStringLiteral("[Layout]");
 
 // Puts the recordset back where it was after the grid has read other rows:
 // on a row, or before the first or after the last.
-class KeepPosition {
+class GridKeepPosition {
 public:
-    explicit KeepPosition(dao::Recordset& rs) : rs_(rs) {
+    explicit GridKeepPosition(dao::Recordset& rs) : rs_(rs) {
         try {
             if (rs.isEOF())
                 place_ = Place::Eof;
@@ -47,7 +48,7 @@ public:
     // False while the current row was just deleted: moving away would lose
     // the place the next move starts from.
     bool ok() const { return place_ != Place::Unknown; }
-    ~KeepPosition() {
+    ~GridKeepPosition() {
         try {
             if (place_ == Place::Row)
                 rs_.setBookmark(bookmark_);
@@ -62,8 +63,8 @@ public:
             // the recordset has no rows left to stand on
         }
     }
-    KeepPosition(const KeepPosition&) = delete;
-    KeepPosition& operator=(const KeepPosition&) = delete;
+    GridKeepPosition(const GridKeepPosition&) = delete;
+    GridKeepPosition& operator=(const GridKeepPosition&) = delete;
 
 private:
     enum class Place { Row, Eof, Bof, Unknown };
@@ -72,7 +73,7 @@ private:
     dao::Bookmark bookmark_ = -1;
 };
 
-bool isTicked(const dao::Value& value) {
+bool isTickedValue(const dao::Value& value) {
     try {
         return !value.isNull() && value.toBool();
     } catch (const VbError&) {
@@ -80,7 +81,7 @@ bool isTicked(const dao::Value& value) {
     }
 }
 
-QString displayText(const dao::Value& value, const QString& pattern) {
+QString gridDisplayText(const dao::Value& value, const QString& pattern) {
     switch (value.kind()) {
     case dao::Value::Kind::Date:
         return vb::Format(value.toDate(),
@@ -118,7 +119,7 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override {
         return !parent.isValid() && !complete_ && sourceOpen();
     }
-    void fetchMore(const QModelIndex&) override { discover(int(known_.size()) + kFetchBatch); }
+    void fetchMore(const QModelIndex&) override { discover(int(known_.size()) + kGridFetchBatch); }
 
     void setAllowAddNew(bool allow) {
         beginResetModel();
@@ -134,7 +135,7 @@ public:
     int rowOf(dao::Bookmark bookmark) {
         auto at = std::lower_bound(known_.begin(), known_.end(), bookmark);
         while (at == known_.end() && !complete_) {
-            discover(int(known_.size()) + kFetchBatch);
+            discover(int(known_.size()) + kGridFetchBatch);
             at = std::lower_bound(known_.begin(), known_.end(), bookmark);
         }
         return at != known_.end() && *at == bookmark ? int(at - known_.begin()) : -1;
@@ -149,7 +150,7 @@ public:
             return;
         std::vector<dao::Bookmark> found;
         {
-            KeepPosition keep(rs);
+            GridKeepPosition keep(rs);
             if (!keep.ok())
                 return;
             try {
@@ -183,7 +184,7 @@ public:
         cachedRow_ = -1;
         resolveFields();
         endResetModel();
-        discover(kFetchBatch);
+        discover(kGridFetchBatch);
     }
 
     void rowWritten(dao::Bookmark bookmark, bool added) {
@@ -234,7 +235,7 @@ public:
             dao::Recordset& rs = control->Recordset();
             if (rs.EditMode() != 0)
                 return {};
-            KeepPosition keep(rs);
+            GridKeepPosition keep(rs);
             if (!keep.ok())
                 return {};
             try {
@@ -265,7 +266,7 @@ public:
         case Qt::CheckStateRole:
             if (!c.checkBox)
                 return {};
-            return isTicked(value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked;
+            return isTickedValue(value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(c.alignment);
         case Qt::ForegroundRole:
@@ -285,7 +286,7 @@ public:
                 if (!v.isNull() && (item.value == v || item.value.toString() == v.toString()))
                     return item.text;
         }
-        return displayText(v, c.numberFormat);
+        return gridDisplayText(v, c.numberFormat);
     }
 
     QVariant styleRole(int row, int role) const {
@@ -748,7 +749,7 @@ bool DataGrid::SaveLayout(const QString& path) const {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
-    out << kLayoutHeader << '\n' << kLayoutName << '\n';
+    out << kGridLayoutHeader << '\n' << kGridLayoutName << '\n';
     const QHeaderView* header = view_->horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
@@ -765,8 +766,8 @@ bool DataGrid::LoadLayout(const QString& path) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() < 2 || lines[0].trimmed() != kLayoutHeader ||
-        lines[1].trimmed() != kLayoutName)
+    if (lines.size() < 2 || lines[0].trimmed() != kGridLayoutHeader ||
+        lines[1].trimmed() != kGridLayoutName)
         return false;
     struct Entry {
         int column, width;

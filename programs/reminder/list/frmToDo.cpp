@@ -17,10 +17,6 @@
 
 namespace {
 
-QRect toDoTwips(double left, double top, double width, double height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 QToolButton* toDoPictureButton(QWidget* parent, const QString& caption, const QString& tip,
                                QStyle::StandardPixmap picture, const QRect& place) {
     auto* button = new QToolButton(parent);
@@ -60,7 +56,7 @@ frmToDo::frmToDo(QWidget* parent) : QDialog(parent) {
     lblTitle[0] = new QLabel(QStringLiteral("To Do"), this);
     lblTitle[0]->move(twipsToPixels(180), twipsToPixels(30));
     txtToDo = new QPlainTextEdit(this);
-    txtToDo->setGeometry(toDoTwips(60, 240, 4965, 1185));
+    txtToDo->setGeometry(twipsRect(60, 240, 4965, 1185));
     txtToDo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtToDo->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     lblTitle[1] = new QLabel(QStringLiteral("Priority"), this);
@@ -69,9 +65,9 @@ frmToDo::frmToDo(QWidget* parent) : QDialog(parent) {
     cmdPriority->setEditable(true);
     cmdPriority->addItems(
         {QStringLiteral("1 - High"), QStringLiteral("2 - Normal"), QStringLiteral("3 - Low")});
-    cmdPriority->setGeometry(toDoTwips(750, 1500, 1365, 315));
+    cmdPriority->setGeometry(twipsRect(750, 1500, 1365, 315));
     chkAction = new QCheckBox(QStringLiteral("Action"), this);
-    chkAction->setGeometry(toDoTwips(150, 1830, 795, 285));
+    chkAction->setGeometry(twipsRect(150, 1830, 795, 285));
     // Captions keep their place and take the width their text needs.
     for (QWidget* captioned :
          {static_cast<QWidget*>(lblTitle[0]), static_cast<QWidget*>(lblTitle[1]),
@@ -84,16 +80,16 @@ frmToDo::frmToDo(QWidget* parent) : QDialog(parent) {
     dtaData = new DataControl(this);
     dtaData->setCaption(QStringLiteral("<Previous - Next>"));
     dtaDataNavigator = new DataNavigator(dtaData, this);
-    dtaDataNavigator->setGeometry(toDoTwips(90, 2100, 2565, 315));
+    dtaDataNavigator->setGeometry(twipsRect(90, 2100, 2565, 315));
     cmdDelete =
         toDoPictureButton(this, QStringLiteral("Delete"), QStringLiteral(" Deletes this record "),
-                          QStyle::SP_TrashIcon, toDoTwips(2730, 1650, 675, 750));
+                          QStyle::SP_TrashIcon, twipsRect(2730, 1650, 675, 750));
     cmdUpdate = toDoPictureButton(this, QStringLiteral("Save"),
                                   QStringLiteral(" Updates and Saves this Record "),
-                                  QStyle::SP_DialogSaveButton, toDoTwips(3540, 1650, 675, 750));
+                                  QStyle::SP_DialogSaveButton, twipsRect(3540, 1650, 675, 750));
     cmdNew = toDoPictureButton(this, QStringLiteral("New"),
                                QStringLiteral(" Creates a new blank record "), QStyle::SP_FileIcon,
-                               toDoTwips(4320, 1650, 675, 750));
+                               twipsRect(4320, 1650, 675, 750));
     connect(cmdNew, &QToolButton::clicked, this, &frmToDo::cmdNew_Click);
     connect(cmdUpdate, &QToolButton::clicked, this, &frmToDo::cmdUpdate_Click);
     connect(cmdDelete, &QToolButton::clicked, this, &frmToDo::cmdDelete_Click);
