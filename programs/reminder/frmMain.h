@@ -215,7 +215,7 @@ private:
     void ShowShoppingList() {}
     void ShowLogin() {}
     // Windows of subsystems that come later.
-    void ShowExportImport() {}
+    void ShowExportImport();
     void ShowSetup() {}
     void ShowAdmin() {}
     void ShowInfoCard() {}
