@@ -16,7 +16,7 @@ double daySerial(VbDate date) {
     return std::nearbyint(date.serial());
 }
 
-bool isNumber(const QVariant& value) {
+bool isNumericVariant(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -79,7 +79,7 @@ double ParseNumber(const QVariant& value, NumberText kind) {
         return daySerial(VbDate::fromDateTime(value.toDateTime()));
     // A number is already what the text rules would read from its text,
     // except where that text is in exponent form (1E+20 would read 120).
-    if (isNumber(value))
+    if (isNumericVariant(value))
         return value.toDouble();
 
     const QString text = value.toString();
