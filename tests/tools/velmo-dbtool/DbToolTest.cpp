@@ -66,12 +66,12 @@ TEST_F(DbTool, SchemaListsTablesFieldsAndIndexes) {
 
 TEST_F(DbTool, RowsAndStatements) {
     const std::tuple<QStringList, QString> cases[] = {
-        {{"rows", path, "names"}, "1|Ann|True\n2|O'Neil|\n"},
-        {{"sql", path, "SELECT [NAME], [SEEN] FROM [Names] WHERE [ID] = 2"}, "O'Neil|\n"},
+        {{"rows", path, "names"}, "1|Ann|True\n2|O'Neil|False\n"},
+        {{"sql", path, "SELECT [NAME], [SEEN] FROM [Names] WHERE [ID] = 2"}, "O'Neil|False\n"},
         {{"sql", path, "  select count(*) from [Names]"}, "2\n"},
         {{"sql", path, "DELETE * FROM [Names] WHERE [ID] = 1"}, ""},
-        {{"rows", path, "Names"}, "2|O'Neil|\n"},
-        {{"rows", secret, "Names", "--key", "KEY"}, "1|Ann|True\n2|O'Neil|\n"},
+        {{"rows", path, "Names"}, "2|O'Neil|False\n"},
+        {{"rows", secret, "Names", "--key", "KEY"}, "1|Ann|True\n2|O'Neil|False\n"},
         {{"--key", "KEY", "sql", secret, "SELECT [ID] FROM [Names]"}, "1\n2\n"},
     };
     for (const auto& [args, expected] : cases) {
