@@ -14,26 +14,26 @@ TEST(SuiteInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
     EXPECT_FALSE(SuiteInstance::isRunning("VelmoReminderPro"));
     {
         SuiteInstance first("VelmoReminderPro");
-        ASSERT_TRUE(first.claim());
+        ASSERT_EQ(first.claim(), SuiteInstance::Claim::Claimed);
         EXPECT_TRUE(QFile::exists(folder.file("VelmoReminderPro.lck")));
         EXPECT_TRUE(SuiteInstance::isRunning("VelmoReminderPro"));
         EXPECT_FALSE(SuiteInstance::isRunning("VelmoContacts"));
 
         SuiteInstance second("VelmoReminderPro");
-        EXPECT_FALSE(second.claim());
+        EXPECT_EQ(second.claim(), SuiteInstance::Claim::AnotherCopyRuns);
         // Another program of the suite is not held back.
         SuiteInstance other("VelmoContacts");
-        EXPECT_TRUE(other.claim());
+        EXPECT_EQ(other.claim(), SuiteInstance::Claim::Claimed);
     }
     EXPECT_FALSE(SuiteInstance::isRunning("VelmoReminderPro"));
     SuiteInstance again("VelmoReminderPro");
-    EXPECT_TRUE(again.claim());
+    EXPECT_EQ(again.claim(), SuiteInstance::Claim::Claimed);
 }
 
 TEST(SuiteInstance, RequestReachesTheRunningCopyOnly) {
     TempProgramFolder folder;
     SuiteInstance running("VelmoGifts");
-    ASSERT_TRUE(running.claim());
+    ASSERT_EQ(running.claim(), SuiteInstance::Claim::Claimed);
     QStringList received;
     QObject::connect(&running, &SuiteInstance::requestReceived,
                      [&](const QString& request) { received << request; });
