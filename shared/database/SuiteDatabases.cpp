@@ -160,7 +160,8 @@ public:
 
     bool stopped() const { return stopped_; }
 
-    // The files this start leaves alone because the user cannot write them.
+    // The files the rest of this start leaves alone: the user cannot write
+    // them, declined them, or was told what is wrong with them.
     void skip(SuiteFile file) { skipped_.push_back(file); }
     bool skipped(SuiteFile file) const {
         return std::find(skipped_.begin(), skipped_.end(), file) != skipped_.end();
@@ -172,6 +173,10 @@ public:
             return false;
         const SyncEnd end = SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file]);
         stopped_ = end == SyncEnd::FileError;
+        // Declined or reported: the rest of the start leaves the file alone
+        // rather than report it again.
+        if (end != SyncEnd::Replaced)
+            skip(file);
         return end == SyncEnd::Replaced;
     }
 
