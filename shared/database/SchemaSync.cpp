@@ -163,6 +163,10 @@ private:
         oldVersion_ = instance_.passwordProtected ? GetProtectedDatabaseVersion(path_)
                                                   : GetDatabaseVersion(path_);
         hold_ = attempt([&] { return std::make_unique<dao::FileHold>(path_); });
+        if (isNormalFile(path_) && IsReadOnlyFile(path_))
+            attempt([&] {
+                throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path_));
+            });
         existing_ = isNormalFile(path_) ? checkOrRecover() : mayCreate();
         database_ = existing_ ? backUpAndCompact() : createWorkingDatabase();
         if (!attempt([&] { return BeforeUpdate(database_, oldVersion_, instance_.version); }))

@@ -219,13 +219,14 @@ void skipReadOnlyFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
     QStringList named;
     for (SuiteFile file : allFiles) {
         const QFileInfo info(paths[file]);
-        if (info.isFile() && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())) {
+        if (info.isFile() &&
+            (IsReadOnlyFile(info.filePath()) || !QFileInfo(info.absolutePath()).isWritable())) {
             pass.skip(file);
             named << paths[file];
         }
     }
     const QFileInfo settings(SettingsFilePath);
-    if (!SettingsFilePath.isEmpty() && settings.isFile() && !settings.isWritable())
+    if (!SettingsFilePath.isEmpty() && settings.isFile() && IsReadOnlyFile(SettingsFilePath))
         named << SettingsFilePath;
     if (!named.isEmpty())
         MsgBox(QStringLiteral("These files are read-only, so they cannot be brought up to date "

@@ -3,9 +3,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +34,38 @@ TEST(SuiteInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
     EXPECT_FALSE(SuiteInstance::isRunning("VelmoReminderPro"));
     SuiteInstance again("VelmoReminderPro");
     EXPECT_EQ(again.claim(), SuiteInstance::Claim::Claimed);
+}
+
+// A lock that cannot be taken for another reason than a running copy is
+// refused with a cause that names the file, never taken for a running copy.
+TEST(SuiteInstance, LockThatCannotBeTakenIsRefusedWithItsCause) {
+    TempProgramFolder folder;
+    const QString lock = folder.file("VelmoReminderPro.lck");
+    ASSERT_TRUE(QDir().mkdir(lock));
+    SuiteInstance blocked("VelmoReminderPro");
+    EXPECT_EQ(blocked.claim(), SuiteInstance::Claim::Refused);
+    EXPECT_TRUE(blocked.refusal().contains(lock + QStringLiteral(" is a folder")))
+        << blocked.refusal().toStdString();
+    ASSERT_TRUE(QDir().rmdir(lock));
+
+    // A lock held by a live process that does not answer for this folder.
+    const pid_t other = ::fork();
+    if (other == 0) {
+        QLockFile held(lock);
+        held.tryLock(0);
+        ::sleep(30);
+        ::_exit(0);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(lock) && waited.elapsed() < 5000)
+        ::usleep(10000);
+    SuiteInstance stale("VelmoReminderPro");
+    EXPECT_EQ(stale.claim(), SuiteInstance::Claim::Refused);
+    EXPECT_TRUE(stale.refusal().contains(QStringLiteral("is held by process %1").arg(other)))
+        << stale.refusal().toStdString();
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
 }
 
 TEST(SuiteInstance, RequestReachesTheRunningCopyOnly) {

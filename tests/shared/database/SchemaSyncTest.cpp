@@ -655,8 +655,6 @@ TEST_F(SchemaSync, PermissionsAreKept) {
 TEST_F(SchemaSync, ReadOnlyFileIsReportedNotReplaced) {
     makeFile();
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
-    if (QFileInfo(path).isWritable())
-        GTEST_SKIP() << "running with the rights to write any file";
     ScriptedDialogs dialogs;
     EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path), SyncEnd::FileError);
     ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -189,4 +189,23 @@ TEST_F(SuiteDamage, FullDiskIsToldOnceAndLosesNothing) {
     QProcess::execute(QStringLiteral("umount"), {small});
 }
 
+// A file the user made read-only is named once and left as it is; the
+// other files are brought up to date.
+TEST_F(SuiteDamage, ReadOnlyFilesAreNamedOnceAndLeftAlone) {
+    makeSuiteWithBackups();
+    const QString contacts = paths[SuiteFile::Contacts];
+    ASSERT_TRUE(QFile::setPermissions(contacts, QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray before = contents(contacts);
+    olderMain();
+    start();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              QStringLiteral("These files are read-only, so they cannot be brought up to date or "
+                             "changed:\r\n") +
+                  contacts);
+    EXPECT_EQ(contents(contacts), before);
+    EXPECT_EQ(GetDatabaseVersion(paths[SuiteFile::Main]), SuiteVersion);
+    QFile::setPermissions(contacts, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 } // namespace
