@@ -14,11 +14,6 @@
 
 namespace {
 
-[[noreturn]] void raiseInvalidCall() {
-    throw VbError(vberr::InvalidProcedureCall,
-                  QStringLiteral("Invalid procedure call or argument"));
-}
-
 QString processTag() {
     return QString::number(::getpid()) + QLatin1Char('-');
 }
@@ -35,7 +30,7 @@ QString privateTempFolder() {
     QDir().mkpath(folder);
     const QFileInfo info(folder);
     if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid())
-        raiseInvalidCall();
+        vberr::raiseInvalidProcedureCall();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return folder;
 }
@@ -45,12 +40,13 @@ QString makePrivateTempFile(const QString& prefix) {
                         QStringLiteral("XXXXXX.tmp"));
     file.setAutoRemove(false);
     if (!file.open())
-        raiseInvalidCall();
+        vberr::raiseInvalidProcedureCall();
     return file.fileName();
 }
 
 QString uniqueWorkingName(const QString& folder, const QString& namePrefix) {
-    QTemporaryFile file(QDir(folder).filePath(namePrefix + processTag() + QStringLiteral("XXXXXX")));
+    QTemporaryFile file(
+        QDir(folder).filePath(namePrefix + processTag() + QStringLiteral("XXXXXX")));
     if (!file.open()) // reserves the name until the file is removed below
         return {};
     const QString name = file.fileName();
@@ -59,10 +55,10 @@ QString uniqueWorkingName(const QString& folder, const QString& namePrefix) {
 }
 
 void removeFilesOfEndedRuns(const QString& folder, const QString& namePrefix) {
-    const QRegularExpression tagged(QStringLiteral("^") + QRegularExpression::escape(namePrefix) +
-                                    (namePrefix.isEmpty() ? QStringLiteral("[A-Za-z]{0,3}")
-                                                          : QString()) +
-                                    QStringLiteral("(\\d+)-"));
+    const QRegularExpression tagged(
+        QStringLiteral("^") + QRegularExpression::escape(namePrefix) +
+        (namePrefix.isEmpty() ? QStringLiteral("[A-Za-z]{0,3}") : QString()) +
+        QStringLiteral("(\\d+)-"));
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch match = tagged.match(name);

@@ -69,7 +69,9 @@ QString programFolder() {
     return overriddenFolder();
 }
 
-void setProgramFolder(const QString& folder) { overriddenFolder() = folder; }
+void setProgramFolder(const QString& folder) {
+    overriddenFolder() = folder;
+}
 
 QString programFile(const QString& relativeName) {
     QString name = relativeName;

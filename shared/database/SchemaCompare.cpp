@@ -7,8 +7,8 @@
 #include "platform/vb/VbError.h"
 
 #include <cmath>
-#include <optional>
 #include <limits>
+#include <optional>
 
 namespace {
 

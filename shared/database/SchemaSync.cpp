@@ -33,8 +33,7 @@ const QString kInUseText =
 // The engine's "file in use" errors, which the user can retry once the
 // other program has closed the file.
 bool isInUse(int number) {
-    return number == vberr::PermissionDenied || number == 3356 || number == 3045 ||
-           number == 3218;
+    return number == vberr::PermissionDenied || number == 3356 || number == 3045 || number == 3218;
 }
 
 // The disk or the file system refused: a full disk, a file or folder the
@@ -42,12 +41,6 @@ bool isInUse(int number) {
 bool isFileError(int number) {
     return number == 61 || number == 75 || number == 57 || number == 3026 || number == 3043 ||
            number == 3027;
-}
-
-// A file is there when it is there, whatever its name (a leading dot hides
-// nothing from this program).
-bool isNormalFile(const QString& path) {
-    return QFileInfo(path).isFile();
 }
 
 void removeQuietly(const QString& path) {
@@ -102,9 +95,8 @@ public:
     Synchronisation(const DatabaseInstance& instance, const QString& path)
         : instance_(instance), path_(path) {
         if (instance.passwordProtected)
-            connect_ = instance.password.isEmpty()
-                           ? DatabaseConnectText()
-                           : QStringLiteral(";pwd=") + instance.password;
+            connect_ = instance.password.isEmpty() ? DatabaseConnectText()
+                                                   : QStringLiteral(";pwd=") + instance.password;
     }
 
     SyncEnd run() {
@@ -163,11 +155,11 @@ private:
         oldVersion_ = instance_.passwordProtected ? GetProtectedDatabaseVersion(path_)
                                                   : GetDatabaseVersion(path_);
         hold_ = attempt([&] { return std::make_unique<dao::FileHold>(path_); });
-        if (isNormalFile(path_) && IsReadOnlyFile(path_))
+        if (QFileInfo(path_).isFile() && IsReadOnlyFile(path_))
             attempt([&] {
                 throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path_));
             });
-        existing_ = isNormalFile(path_) ? checkOrRecover() : mayCreate();
+        existing_ = QFileInfo(path_).isFile() ? checkOrRecover() : mayCreate();
         database_ = existing_ ? backUpAndCompact() : createWorkingDatabase();
         if (!attempt([&] { return BeforeUpdate(database_, oldVersion_, instance_.version); }))
             decline();
@@ -193,7 +185,7 @@ private:
             dao::FileCondition::Whole)
             return true;
         const QString backup = NewestBackupOf(path_);
-        if (isNormalFile(backup) && askRestore(backup)) {
+        if (QFileInfo(backup).isFile() && askRestore(backup)) {
             attempt([&] { dao::moveDamagedFileAside(path_); });
             attempt([&] { replaceDatabaseFile(backup, path_); });
             if (attempt([&] { return dao::DBEngine::CheckDatabase(path_, connect_); }) ==
@@ -201,7 +193,7 @@ private:
                 return true;
             attempt([&] { dao::deleteDatabaseFile(path_); }); // a copy of a damaged backup
         }
-        const bool stillThere = isNormalFile(path_);
+        const bool stillThere = QFileInfo(path_).isFile();
         if (!askCreate(stillThere ? damagedNote(dao::damagedFilePath(path_)) : QString()))
             decline();
         if (stillThere)
@@ -215,8 +207,8 @@ private:
         const QString damaged = path_ + QStringLiteral(".damaged");
         if (QFileInfo::exists(damaged) &&
             MsgBox(QStringLiteral("The database ") + path_ +
-                       QStringLiteral(" is missing; a damaged copy of it is kept as: ") +
-                       damaged + QStringLiteral("\r\n\r\nWould you like to create a new database?"),
+                       QStringLiteral(" is missing; a damaged copy of it is kept as: ") + damaged +
+                       QStringLiteral("\r\n\r\nWould you like to create a new database?"),
                    vbQuestion | vbYesNo) != vbYes)
             decline();
         return false;

@@ -146,11 +146,6 @@ template <class Step> void reportingErrors(Step&& step) {
     }
 }
 
-// A file is there when it is there, whatever its name.
-bool fileIsThere(const QString& path) {
-    return QFileInfo(path).isFile();
-}
-
 // One pass of the start over the files. A refusal of the file system (a full
 // disk) ends the pass: the files after it would only fail the same way, and
 // one cause gets one message.
@@ -193,7 +188,7 @@ private:
 
 void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
     for (SuiteFile file : creationOrder) {
-        if (!fileIsThere(paths[file]))
+        if (!QFileInfo(paths[file]).isFile())
             pass.synchronise(file);
     }
 }
@@ -248,7 +243,7 @@ void removeLeftovers(const SuiteDatabasePaths& paths) {
 
 QString samplePicturePath() {
     const QString path = resolveFileIgnoringCase(programFile(QStringLiteral("orvane2.jpg")));
-    return fileIsThere(path) ? path : QString();
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 // The default and sample rows, block by block. Blocks on the same file share

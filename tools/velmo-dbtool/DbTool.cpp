@@ -111,7 +111,8 @@ const std::map<QString, Command>& commands() {
 // questions from the command line, so that it runs without a window system.
 class ConsoleDialogs final : public DialogService {
 public:
-    ConsoleDialogs(QTextStream& err, std::optional<bool> yes) : err_(err), yes_(yes), seam_(*this) {}
+    ConsoleDialogs(QTextStream& err, std::optional<bool> yes)
+        : err_(err), yes_(yes), seam_(*this) {}
 
     int messageBox(const QString& prompt, int flags, const QString&) override {
         QString text = prompt;
@@ -132,7 +133,7 @@ public:
         }
     }
     std::optional<QString> inputBox(const QString& prompt, const QString&,
-                                     const QString&) override {
+                                    const QString&) override {
         err_ << prompt << "\n(refused: no input without a window)\n";
         return std::nullopt;
     }
@@ -200,8 +201,7 @@ int runDbTool(const QStringList& arguments, QTextStream& out, QTextStream& err) 
         const bool no = takeFlag(args, QStringLiteral("--no"));
         if (args.size() != 2 || (yes && no))
             return usage(err);
-        return syncFile(args[1], password, yes || no ? std::optional(yes) : std::nullopt,
-                        out, err);
+        return syncFile(args[1], password, yes || no ? std::optional(yes) : std::nullopt, out, err);
     }
     const auto command = commands().find(args[0]);
     if (command == commands().end() || args.size() != 2 + command->second.arguments)

@@ -49,8 +49,8 @@ protected:
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         const QByteArray header = f.read(18);
-        const int pageSize = (static_cast<unsigned char>(header[16]) << 8) |
-                             static_cast<unsigned char>(header[17]);
+        const int pageSize =
+            (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
         const qint64 size = f.size();
         ASSERT_GT(size, pageSize);
         f.seek(pageSize);
@@ -318,7 +318,8 @@ TEST_F(SchemaSync, ShortDateInstancesWriteTheBackupDateAlone) {
 // Closes what a forked child inherited beyond the standard streams, so that
 // it holds none of its parent's locks.
 void closeInheritedFiles() {
-    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+    for (const QString& fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
         if (fd.toInt() > 2)
             ::close(fd.toInt());
 }
@@ -584,7 +585,8 @@ TEST_F(SchemaSync, FileInUseOrOfANewerFormatIsNeverCalledDamaged) {
     ScriptedDialogs dialogs;
     EXPECT_EQ(SynchroniseDatabase(fixtures::instance(), path), SyncEnd::ConstructionError);
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith(QStringLiteral("Unrecognized database format")))
+    EXPECT_TRUE(
+        dialogs.messages[0].prompt.startsWith(QStringLiteral("Unrecognized database format")))
         << dialogs.messages[0].prompt.toStdString();
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -700,8 +702,9 @@ TEST_F(SchemaSync, ConversionsAreReportedAndTheirOriginalsKept) {
             QStringLiteral("INSERT INTO [Conv] ([N],[NOTE],[A],[B],[D],[Y]) VALUES (?,?,?,?,?,?)");
         db.Execute(insert, {1, note, QStringLiteral("abc"), QStringLiteral("99999999999"),
                             QStringLiteral("next week"), QStringLiteral("True")});
-        db.Execute(insert, {2, QStringLiteral("short"), QStringLiteral("12abc"),
-                            QStringLiteral("5"), QStringLiteral("31/02/2020"), QStringLiteral("Yes")});
+        db.Execute(insert,
+                   {2, QStringLiteral("short"), QStringLiteral("12abc"), QStringLiteral("5"),
+                    QStringLiteral("31/02/2020"), QStringLiteral("Yes")});
         db.Execute(insert, {3, dao::Value(), QStringLiteral("7"), dao::Value(),
                             QStringLiteral("01/02/2020"), QStringLiteral("no")});
         db.Execute(insert, {4, dao::Value(), dao::Value(), dao::Value(), dao::Value(),
@@ -716,7 +719,8 @@ TEST_F(SchemaSync, ConversionsAreReportedAndTheirOriginalsKept) {
 
     const auto values = [&](const char* column) {
         return fixtures::column(
-            path, QStringLiteral("SELECT [%1] FROM [Conv] ORDER BY [N]").arg(QLatin1String(column)));
+            path,
+            QStringLiteral("SELECT [%1] FROM [Conv] ORDER BY [N]").arg(QLatin1String(column)));
     };
     EXPECT_EQ(values("NOTE"), QStringList({note.left(255), "short", "", ""}));
     EXPECT_EQ(values("A"), QStringList({"0", "12", "7", ""}));
@@ -725,15 +729,15 @@ TEST_F(SchemaSync, ConversionsAreReportedAndTheirOriginalsKept) {
     EXPECT_EQ(values("Y"), QStringList({"True", "True", "False", "True"}));
 
     const QString dated = folder.file("TEST.2026-12-17.BAK");
-    const QString report =
-        QStringLiteral("Some values could not be carried over unchanged when ") + path +
-        QStringLiteral(" was brought up to date:\r\n"
-                       "Conv.NOTE: 1 cut\r\n"
-                       "Conv.A: 2 changed\r\n"
-                       "Conv.B: 1 emptied\r\n"
-                       "Conv.D: 2 emptied\r\n\r\n"
-                       "The file as it was before is kept as: ") +
-        dated;
+    const QString report = QStringLiteral("Some values could not be carried over unchanged when ") +
+                           path +
+                           QStringLiteral(" was brought up to date:\r\n"
+                                          "Conv.NOTE: 1 cut\r\n"
+                                          "Conv.A: 2 changed\r\n"
+                                          "Conv.B: 1 emptied\r\n"
+                                          "Conv.D: 2 emptied\r\n\r\n"
+                                          "The file as it was before is kept as: ") +
+                           dated;
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].prompt, report);
     QFile log(programFile(QStringLiteral("DBERROR.LOG")));
@@ -758,9 +762,9 @@ TEST_F(SchemaSync, DatedBackupsKeepTheNewestFew) {
         ASSERT_TRUE(CreateDatabase(fixtures::instance(), path));
     }
     QStringList dated = QDir(folder.path()).entryList({"TEST.2026-*.BAK"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(dated, QStringList({"TEST.2026-12-03.BAK", "TEST.2026-12-04.BAK",
-                                  "TEST.2026-12-05.BAK", "TEST.2026-12-06.BAK",
-                                  "TEST.2026-12-07.BAK"}));
+    EXPECT_EQ(dated,
+              QStringList({"TEST.2026-12-03.BAK", "TEST.2026-12-04.BAK", "TEST.2026-12-05.BAK",
+                           "TEST.2026-12-06.BAK", "TEST.2026-12-07.BAK"}));
     EXPECT_TRUE(QFileInfo::exists(folder.file("TEST.BAK")));
 }
 

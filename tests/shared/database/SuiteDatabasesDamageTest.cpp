@@ -65,8 +65,8 @@ TEST_F(SuiteDamage, DamagedOrEmptiedMainDatabase) {
         const char* name;
         bool empty; // else its pages are damaged
         std::vector<int> answers;
-        bool rowsAtPath;  // the restored file holds the user's row
-        bool untouched;   // the file at the path is as the damage left it
+        bool rowsAtPath; // the restored file holds the user's row
+        bool untouched;  // the file at the path is as the damage left it
         int questions;
     };
     const Case cases[] = {

@@ -56,7 +56,8 @@ protected:
     // What the compaction left in the private temporary folder.
     QStringList leftInTemp() const {
         QStringList left;
-        for (const QString& sub : QDir(folder.file("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& sub :
+             QDir(folder.file("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             left << QDir(folder.file("tmp/") + sub).entryList(QDir::Files | QDir::Hidden);
         return left;
     }
