@@ -133,6 +133,14 @@ void frmPreview::setBookVisible(bool visible) {
     cmdBook->setVisible(visible);
 }
 
+void frmPreview::setEmailVisible(bool visible) {
+    cmdEmail->setVisible(visible && !vb::Trim(MailServerName).isEmpty());
+}
+
+void frmPreview::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
 void frmPreview::refresh() {
     const PreviewLayout& g = PreviewGeometry;
     PNL_Control->setGeometry(pixels(0, 0, g.panelWidth, g.panelHeight));
@@ -175,7 +183,8 @@ void frmPreview::printPagesWhere(bool odd) {
             continue;
         FirstPrintPage = page;
         LastPrintPage = page;
-        PlayScript(QStringLiteral("PRINTER"));
+        if (!PlayScript(QStringLiteral("PRINTER")))
+            return;
     }
 }
 

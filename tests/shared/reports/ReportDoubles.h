@@ -116,6 +116,13 @@ struct PreviewRecord {
     int modalShows = 0;
     bool unloaded = false;
     bool bookVisible = false;
+    // Each window as it was shown: its caption, E-Mail and Book buttons.
+    struct Shown {
+        QString caption;
+        bool email = true;
+        bool book = false;
+    };
+    std::vector<Shown> shown;
     std::function<void()> whileShown; // runs while the window is modal
 };
 
@@ -134,10 +141,13 @@ private:
         explicit Window(PreviewRecord& r) : r_(r) {}
         void setPageCaption(const QString& caption) override { r_.captions.push_back(caption); }
         QString typedPage() const override { return r_.typedPage; }
-        void setBookVisible(bool visible) override { r_.bookVisible = visible; }
+        void setBookVisible(bool visible) override { r_.bookVisible = shown_.book = visible; }
+        void setEmailVisible(bool visible) override { shown_.email = visible; }
+        void setCaption(const QString& caption) override { shown_.caption = caption; }
         void refresh() override {}
         void showModal() override {
             ++r_.modalShows;
+            r_.shown.push_back(shown_);
             if (r_.whileShown)
                 r_.whileShown();
         }
@@ -145,6 +155,7 @@ private:
 
     private:
         PreviewRecord& r_;
+        PreviewRecord::Shown shown_{QStringLiteral("Print Preview")};
     };
     PreviewWindowSeam::Override override_;
 };
