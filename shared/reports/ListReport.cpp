@@ -165,8 +165,6 @@ void PrintListReport(const ListReport& report) {
         }
         if (report.beforeReport && !report.beforeReport())
             return;
-        if (!report.emailAllowed)
-            SetPreviewEmailVisible(false);
         ListRun(report, rows).record(total);
     });
 }

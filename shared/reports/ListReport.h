@@ -55,7 +55,6 @@ struct ListReport {
     // Runs once the query has rows, before the report starts; false ends the
     // list without a report.
     std::function<bool()> beforeReport;
-    bool emailAllowed = true; // the preview offers E-Mail
 };
 
 // Runs the pattern. A database that cannot be opened, a query that fails or
