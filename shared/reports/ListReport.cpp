@@ -91,9 +91,14 @@ private:
             DrawLine(x, top_, QStringLiteral("STEP"), 0, last_ - top_, QStringLiteral("0"));
     }
 
+    // The last page's column lines are drawn before the page footer can
+    // start another page, so they stay with the rows they divide.
     void countLine(int count) {
         DrawRule();
         SetCurrentY(GetCurrentY() + 0.5f);
+        const float y = GetCurrentY();
+        columnLines();
+        SetCurrentY(y);
         CheckPageFooter();
         ReportBold(1);
         const int x = r_.countX >= 0 ? r_.countX : layout_.x.empty() ? 0 : layout_.x[0];
@@ -104,7 +109,6 @@ private:
             r_.finishCountLine(layout_);
         DrawRule();
         PrintPageNumber();
-        columnLines();
     }
 
     const ListReport& r_;

@@ -21,10 +21,14 @@ short organiserX(int x) {
     return static_cast<short>(x);
 }
 
-// The notes and the journal: a date, then a note wrapped at 130 characters.
-void printDatedNote(const dao::Recordset& row, const ListLayout& page, const char* noteField) {
-    PrintAt(organiserX(page.x[0]), kOrganiserLeft, row["DATE"].toString(), 0);
+// The notes and the journal: a note wrapped at 130 characters in the last
+// column.
+void printNote(const dao::Recordset& row, const ListLayout& page, const char* noteField) {
     PrintWrapped(kOrganiserLeft, organiserX(page.x.back()), 130, row[noteField].toString());
+}
+
+void printDate(const dao::Recordset& row, const ListLayout& page) {
+    PrintAt(organiserX(page.x[0]), kOrganiserLeft, row["DATE"].toString(), 0);
 }
 
 } // namespace
@@ -66,8 +70,9 @@ void PrintNotesList() {
     list.printRow = [](const dao::Recordset& row, const ListLayout& page) {
         if (row["DATE"].toString().trimmed().isEmpty())
             return false;
+        printDate(row, page);
         PrintAt(organiserX(page.x[1]), kOrganiserLeft, row["NAME"].toString(), 0);
-        printDatedNote(row, page, "NOTES");
+        printNote(row, page, "NOTES");
         return true;
     };
     PrintListReport(list);
@@ -87,7 +92,8 @@ void PrintJournal() {
     list.columns = {{QStringLiteral("DATE"), 1}, {QStringLiteral("NOTE"), 15}};
     list.rowsPerPage = 9;
     list.printRow = [](const dao::Recordset& row, const ListLayout& page) {
-        printDatedNote(row, page, "NOTESDISPLAY");
+        printDate(row, page);
+        printNote(row, page, "NOTESDISPLAY");
         return true;
     };
     PrintListReport(list);
