@@ -167,8 +167,8 @@ void PrintListReport(const ListReport& report) {
             total = rows.RecordCount();
             rows.MoveFirst();
         }
-        if (report.beforeReport && !report.beforeReport())
-            return;
+        if (report.beforeReport)
+            report.beforeReport();
         ListRun(report, rows).record(total);
     });
 }

@@ -52,9 +52,8 @@ struct ListReport {
     // (nothing more when unset: the count ends the line).
     int countX = -1;
     std::function<void(const ListLayout&)> finishCountLine;
-    // Runs once the query has rows, before the report starts; false ends the
-    // list without a report.
-    std::function<bool()> beforeReport;
+    // Runs once the query has rows, before the report starts.
+    std::function<void()> beforeReport;
 };
 
 // Runs the pattern. A database that cannot be opened, a query that fails or

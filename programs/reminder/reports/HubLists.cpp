@@ -223,7 +223,6 @@ void PrintPasswordList() {
                         vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
         if (inFull)
             SetPreviewEmailVisible(false);
-        return true;
     };
     list.printRow = [&inFull](const dao::Recordset& row, const ListLayout& page) {
         const QString organisation = row["ORGANISATION"].toString();
