@@ -37,24 +37,20 @@ struct BookPage {
     static BookPage fromSettings() {
         BookPage page;
         page.linesPerPage = bookNumber(QStringLiteral("AddressLinesPerPage"), QStringLiteral("48"));
-        page.topMargin = vb::CInt(vb::Val(bookSetting(QStringLiteral("AddressTopMargin"),
-                                                      QStringLiteral("5"))) *
-                                  28);
-        page.leftMargin = vb::CInt(vb::Val(bookSetting(QStringLiteral("AddressLeftMargin"),
-                                                       QStringLiteral("5"))) *
-                                   28);
+        page.topMargin = vb::CInt(
+            vb::Val(bookSetting(QStringLiteral("AddressTopMargin"), QStringLiteral("5"))) * 28);
+        page.leftMargin = vb::CInt(
+            vb::Val(bookSetting(QStringLiteral("AddressLeftMargin"), QStringLiteral("5"))) * 28);
         // A colour outside the palette would end the replay: light yellow.
         bool isNumber = false;
-        const int colour =
-            bookSetting(QStringLiteral("AddressHeadingColor"), QStringLiteral("14"))
-                .trimmed()
-                .toInt(&isNumber);
+        const int colour = bookSetting(QStringLiteral("AddressHeadingColor"), QStringLiteral("14"))
+                               .trimmed()
+                               .toInt(&isNumber);
         page.barColour = isNumber && colour >= 0 && colour <= 15 ? colour : 14;
-        page.nameColour =
-            vb::Val(bookSetting(QStringLiteral("AddressHeadingFontColor"), QStringLiteral("0"))) ==
-                    0
-                ? 0
-                : 16777215;
+        page.nameColour = vb::Val(bookSetting(QStringLiteral("AddressHeadingFontColor"),
+                                              QStringLiteral("0"))) == 0
+                              ? 0
+                              : 16777215;
         return page;
     }
 };
@@ -74,23 +70,22 @@ struct Address {
 // One contact's entry: its texts trimmed, Null as empty.
 struct Entry {
     explicit Entry(const dao::Recordset& row) {
-        const auto text = [&row](QAnyStringView field) {
-            return row[field].toString().trimmed();
-        };
+        const auto text = [&row](QAnyStringView field) { return row[field].toString().trimmed(); };
         const auto address = [&text](const QString& kind) {
             const auto part = [&](const char* field) {
                 return text(QString(kind + QLatin1String(field)));
             };
-            return Address{part("AddressStreet"),
-                           QString(part("AddressCity") + QLatin1Char(' ') +
-                                   part("AddressPostalCode"))
-                               .trimmed(),
-                           part("AddressCountry")};
+            return Address{
+                part("AddressStreet"),
+                QString(part("AddressCity") + QLatin1Char(' ') + part("AddressPostalCode"))
+                    .trimmed(),
+                part("AddressCountry")};
         };
         const dao::Value isPerson = row["Private"];
         person = !isPerson.isNull() && isPerson.toBool();
-        name = person ? QString(text("LastName") + QStringLiteral(", ") + text("FirstName")).trimmed()
-                      : text("CompanyName");
+        name = person
+                   ? QString(text("LastName") + QStringLiteral(", ") + text("FirstName")).trimmed()
+                   : text("CompanyName");
         home = address(QStringLiteral("Home"));
         business = address(QStringLiteral("Business"));
         mailing = address(QStringLiteral("Mailing"));
@@ -186,8 +181,7 @@ struct Entry {
 };
 
 void printBook(dao::Recordset& rows, bool bookletMode, bool useSettings) {
-    const short fontSize =
-        bookNumber(QStringLiteral("AddressBookSize"), QStringLiteral("10"));
+    const short fontSize = bookNumber(QStringLiteral("AddressBookSize"), QStringLiteral("10"));
     StartReport(bookSetting(QStringLiteral("AddressBookFont"), QStringLiteral("Arial")), fontSize,
                 1, 1);
     SetBookButtonVisible(bookletMode);
@@ -215,9 +209,8 @@ void printBook(dao::Recordset& rows, bool bookletMode, bool useSettings) {
         else
             PrintAt(x, QStringLiteral("L"), QString(), 1);
         const int barTop = vb::CLng(GetCurrentY());
-        DrawLine(x - 50, GetCurrentY(), QStringLiteral("STEP"), w * 0.4,
-                 GetTextHeight(QString()), QString::number(page.barColour),
-                 QStringLiteral("BF"));
+        DrawLine(x - 50, GetCurrentY(), QStringLiteral("STEP"), w * 0.4, GetTextHeight(QString()),
+                 QString::number(page.barColour), QStringLiteral("BF"));
         SetCurrentY(static_cast<float>(barTop));
         SetForeColor(page.nameColour);
         PrintAt(x, QStringLiteral("L"), entry.name, 1);

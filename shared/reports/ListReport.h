@@ -20,8 +20,8 @@ struct ListColumn {
 
 // The page of the list in hand, as a row printer sees it.
 struct ListLayout {
-    int sw = 0;         // the printable width, whole twips
-    std::vector<int> x; // the columns' positions
+    int sw = 0;                   // the printable width, whole twips
+    std::vector<int> x;           // the columns' positions
     int at(double percent) const; // percent / 100 x sw, halves to even
 };
 
@@ -42,7 +42,7 @@ struct ListReport {
     // in the count).
     std::function<bool(const dao::Recordset&, const ListLayout&)> printRow;
     short rowsPerPage = 27;
-    bool heightTest = true; // a new page once 90 % of the page is used
+    bool heightTest = true;     // a new page once 90 % of the page is used
     bool countRowsRead = false; // the count line: the rows read, not the query's count
     QString noRowsMessage = QStringLiteral("No Records Applicable for this Report");
     // The x of the column lines; by default the left edge, sw - 10 and 70

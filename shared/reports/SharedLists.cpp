@@ -51,12 +51,8 @@ void PrintPhoneList(PhoneListVariant variant) {
     list.rowsPerPage = 54;
     list.countRowsRead = hub;
     list.columnLines = [](const ListLayout& page) {
-        return std::vector<int>{0,
-                                page.sw,
-                                page.x[1] - 70,
-                                page.x[2] - 70,
-                                page.x[3] - 70,
-                                page.x[4] - 70};
+        return std::vector<int>{
+            0, page.sw, page.x[1] - 70, page.x[2] - 70, page.x[3] - 70, page.x[4] - 70};
     };
     list.printRow = [variant, hub](const dao::Recordset& row, const ListLayout& page) {
         // The hub passes over a cell it cannot read: the cell stays empty.

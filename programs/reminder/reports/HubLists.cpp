@@ -129,9 +129,9 @@ void PrintChristmasCardList() {
         if (name.isEmpty())
             return false;
         QStringList parts;
-        for (const char* field : {"MailingAddressStreet", "MailingAddressCity",
-                                  "MailingAddressState", "MailingAddressPostalCode",
-                                  "MailingAddressCountry"})
+        for (const char* field :
+             {"MailingAddressStreet", "MailingAddressCity", "MailingAddressState",
+              "MailingAddressPostalCode", "MailingAddressCountry"})
             parts << row[field].toString();
         PrintAt(hubX(page.x[0]), kHubLeft, name, 0);
         PrintAt(hubX(page.x[1]), kHubLeft, parts.join(QLatin1Char(' ')), 1);

@@ -15,7 +15,7 @@ void PrintReportHeader(const QString& title);
 
 void PrintToDoList();
 void PrintNotesList();
-void PrintJournal();      // the logged-in user's; nothing without a log-in
+void PrintJournal(); // the logged-in user's; nothing without a log-in
 void PrintHowToList();
 void PrintBackupFileList();
 void PrintChristmasCardList();

@@ -1,7 +1,7 @@
 // The organiser lists: to-do items, notes, the journal and how-to entries.
 
-#include "programs/reminder/OpenProtectedFile.h"
 #include "programs/reminder/HubState.h"
+#include "programs/reminder/OpenProtectedFile.h"
 #include "programs/reminder/reports/HubReports.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/SmallRoutines.h"
@@ -63,9 +63,8 @@ void PrintNotesList() {
     list.title = ListTitle(QStringLiteral("NOTES"));
     list.orientation = 2;
     list.titleSize = 9;
-    list.columns = {{QStringLiteral("DATE"), 1},
-                    {QStringLiteral("NAME"), 15},
-                    {QStringLiteral("NOTE"), 30}};
+    list.columns = {
+        {QStringLiteral("DATE"), 1}, {QStringLiteral("NAME"), 15}, {QStringLiteral("NOTE"), 30}};
     list.rowsPerPage = 9;
     list.printRow = [](const dao::Recordset& row, const ListLayout& page) {
         if (row["DATE"].toString().trimmed().isEmpty())

@@ -77,8 +77,8 @@ void fillToDo(HubReportTest& t) {
     t.add(SuiteFile::Main, sql, {QString(QStringLiteral("A") + words(99)), "High", false});
     t.add(SuiteFile::Main, sql, {"Done already", "Low", true});
     for (int i = 2; i <= 46; ++i)
-        t.add(SuiteFile::Main, sql, {QStringLiteral("Task %1").arg(i, 2, 10, QChar(u'0')), "Low",
-                                     false});
+        t.add(SuiteFile::Main, sql,
+              {QStringLiteral("Task %1").arg(i, 2, 10, QChar(u'0')), "Low", false});
 }
 
 void fillNotes(HubReportTest& t) {
@@ -135,39 +135,39 @@ void fillPhones(HubReportTest& t) {
     t.create(SuiteFile::Contacts);
     addContact(t, {"Aaron", "Al", "AARON AL", true, false, false, "555 0101", "555 0102",
                    "555 0103", "0400 111", "", "", "", "", ""});
-    addContact(t, {"", "Nobody", "NOBODY", true, false, false, "1", "", "", "", "", "", "", "",
-                   ""});
-    addContact(t, {"Brown", "Bea", QString(QStringLiteral("B") + words(39)), true, false, false, "555 0201",
-                   "", "", "", "", "", "", "", ""});
+    addContact(t,
+               {"", "Nobody", "NOBODY", true, false, false, "1", "", "", "", "", "", "", "", ""});
+    addContact(t, {"Brown", "Bea", QString(QStringLiteral("B") + words(39)), true, false, false,
+                   "555 0201", "", "", "", "", "", "", "", ""});
     for (int i = 4; i <= 55; ++i)
-        addContact(t, {QStringLiteral("Name%1").arg(i, 2, 10, QChar(u'0')), "", "SORT", true,
-                       false, false, "555", "", "", "", "", "", "", "", ""});
+        addContact(t, {QStringLiteral("Name%1").arg(i, 2, 10, QChar(u'0')), "", "SORT", true, false,
+                       false, "555", "", "", "", "", "", "", "", ""});
 }
 
 void fillContactPhones(HubReportTest& t) {
     t.create(SuiteFile::Contacts);
-    addContact(t, {"Long", "Lee", "LONG LEE", true, false, false, "+61 2 9999 0000 123",
-                   "555 0102", "", "0400 222", "", "", "", "", ""});
+    addContact(t, {"Long", "Lee", "LONG LEE", true, false, false, "+61 2 9999 0000 123", "555 0102",
+                   "", "0400 222", "", "", "", "", ""});
     addContact(t, {"Short", "Sue", "SHORT SUE", true, false, false, "+61 2 9999 0000 12", "", "",
                    "", "", "", "", "", ""});
 }
 
 void fillChristmasCards(HubReportTest& t) {
     t.create(SuiteFile::Contacts);
-    addContact(t, {"Carter", "Cy", "CARTER CY", false, true, false, "", "", "", "",
-                   "1 High St", "Springfield", "", "2000", "Australia"});
+    addContact(t, {"Carter", "Cy", "CARTER CY", false, true, false, "", "", "", "", "1 High St",
+                   "Springfield", "", "2000", "Australia"});
     addContact(t, {"Dole", "", "DOLE", false, true, false, "", "", "", "", "", "", "", "", ""});
     addContact(t, {" ", "Blank", "BLANK", false, true, false, "", "", "", "", "", "", "", "", ""});
 }
 
 void fillEmergency(HubReportTest& t) {
     t.create(SuiteFile::Contacts);
-    addContact(t, {"Ash", "A", "", false, false, true, "111 home", "222 work", "", "333 mobile",
-                   "", "", "", "", ""});
-    addContact(t, {"Birch", "B", "", false, false, true, " ", "222 work", "", "333 mobile", "",
+    addContact(t, {"Ash", "A", "", false, false, true, "111 home", "222 work", "", "333 mobile", "",
                    "", "", "", ""});
-    addContact(t, {"Cedar", "C", "", false, false, true, "", "", "", "333 mobile", "", "", "", "",
-                   ""});
+    addContact(t, {"Birch", "B", "", false, false, true, " ", "222 work", "", "333 mobile", "", "",
+                   "", "", ""});
+    addContact(
+        t, {"Cedar", "C", "", false, false, true, "", "", "", "333 mobile", "", "", "", "", ""});
     addContact(t, {"Dogwood", "D", "", false, false, true, "", "", "", "", "", "", "", "", ""});
 }
 
@@ -205,7 +205,8 @@ void fillBooks(HubReportTest& t) {
     const QString sql = "INSERT INTO [BOOKS] ([TITLE],[DATEREAD],[AUTHOR],[PUBLISHER],[RATING]) "
                         "VALUES (?,?,?,?,?)";
     t.add(SuiteFile::Books, sql,
-          {QString(QStringLiteral("A ") + words(38)), "01/2005", QString("Author " + words(30)), "Pub", "Good"});
+          {QString(QStringLiteral("A ") + words(38)), "01/2005", QString("Author " + words(30)),
+           "Pub", "Good"});
     t.add(SuiteFile::Books, sql, {"  ", "", "", "", ""});
     t.add(SuiteFile::Books, sql, {"Short", "", "", "", ""});
 }
@@ -221,8 +222,9 @@ void fillMovies(HubReportTest& t) {
 
 void fillMusic(HubReportTest& t) {
     t.create(SuiteFile::Music);
-    t.add(SuiteFile::Music, "INSERT INTO [MUSIC] ([TITLE],[ARTIST],[TYPE],[RATING]) VALUES "
-                            "(?,?,?,?)",
+    t.add(SuiteFile::Music,
+          "INSERT INTO [MUSIC] ([TITLE],[ARTIST],[TYPE],[RATING]) VALUES "
+          "(?,?,?,?)",
           {"Album", "Band", "CD", "5"});
 }
 
@@ -268,33 +270,68 @@ void fillAddressBook(HubReportTest& t) {
     t.create(SuiteFile::Contacts);
     const auto person = [&t](const QString& sort, const QString& last, const QString& first) {
         t.add(SuiteFile::Contacts, kAddBookContact,
-              {sort, true, true, last, first, "", "1 Home St", "Hometown", "1000", "555 1000",
-               "Amy\r\nBen", "www.home.example", "", "1 Home St", "Hometown", "1000",
-               "WWW.HOME.EXAMPLE ", "PO Box 9", "Hometown", "1001", QString(sort + "@mail.example")});
+              {sort,
+               true,
+               true,
+               last,
+               first,
+               "",
+               "1 Home St",
+               "Hometown",
+               "1000",
+               "555 1000",
+               "Amy\r\nBen",
+               "www.home.example",
+               "",
+               "1 Home St",
+               "Hometown",
+               "1000",
+               "WWW.HOME.EXAMPLE ",
+               "PO Box 9",
+               "Hometown",
+               "1001",
+               QString(sort + "@mail.example")});
     };
     person("ADAMS", "Adams", "");
     person("BAKER", "", "Bo");
     t.add(SuiteFile::Contacts, kAddBookContact,
-          {"CORP", true, false, "", "", "Corp Pty Ltd", "", "", "", "", "", "", "Mr Smith",
-           "9 Work Rd", "Worktown", "2000", "www.corp.example", "9 Work Rd", "Worktown", "2000",
+          {"CORP",
+           true,
+           false,
+           "",
+           "",
+           "Corp Pty Ltd",
+           "",
+           "",
+           "",
+           "",
+           "",
+           "",
+           "Mr Smith",
+           "9 Work Rd",
+           "Worktown",
+           "2000",
+           "www.corp.example",
+           "9 Work Rd",
+           "Worktown",
+           "2000",
            ""});
     t.add(SuiteFile::Contacts, kAddBookContact,
-          {"EMPTY", true, false, "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-           "", ""});
+          {"EMPTY", true, false, "", "", "", "", "", "", "", "",
+           "",      "",   "",    "", "", "", "", "", "", ""});
     for (const char* sort : {"FOX", "GRAY", "HILL"})
         person(sort, QString::fromLatin1(sort), "Pat");
     t.add(SuiteFile::Contacts, kAddBookContact,
-          {"ZED", false, true, "Zed", "Unmarked", "", "", "", "", "", "", "", "", "", "", "", "",
-           "", "", "", ""});
+          {"ZED", false, true, "Zed", "Unmarked", "", "", "", "", "", "",
+           "",    "",    "",   "",    "",         "", "", "", "", ""});
 }
 
 void fillAddressBookSettings(HubReportTest& t) {
     fillAddressBook(t);
-    for (const auto& [key, value] : {std::pair{"AddressLinesPerPage", "12"},
-                                     std::pair{"AddressTopMargin", "30"},
-                                     std::pair{"AddressLeftMargin", "5"},
-                                     std::pair{"AddressHeadingColor", "2"},
-                                     std::pair{"AddressHeadingFontColor", "1"}})
+    for (const auto& [key, value] :
+         {std::pair{"AddressLinesPerPage", "12"}, std::pair{"AddressTopMargin", "30"},
+          std::pair{"AddressLeftMargin", "5"}, std::pair{"AddressHeadingColor", "2"},
+          std::pair{"AddressHeadingFontColor", "1"}})
         t.setting(QString::fromLatin1(key), QString::fromLatin1(value));
 }
 
@@ -345,7 +382,11 @@ std::vector<GoldenCase> goldenCases() {
         {"InventoryCommaLocale", fillInventoryCommaLocale, PrintInventoryList, {}, {}},
         {"Books", fillBooks, PrintBooksList, {}, {}},
         {"Movies", fillMovies, PrintMoviesList, {}, {}},
-        {"MusicOneRow", fillMusic, PrintMusicList, {"LPRINT 158,574.5625, \"NUMBER OF RECORDS LISTED:1\"", "LPRINT 50,731.4688, \"PAGE:1\""}, {}},
+        {"MusicOneRow",
+         fillMusic,
+         PrintMusicList,
+         {"LPRINT 158,574.5625, \"NUMBER OF RECORDS LISTED:1\"", "LPRINT 50,731.4688, \"PAGE:1\""},
+         {}},
         {"PasswordsMasked", fillPasswords, PrintPasswordList, {}, {"s3cret", "bobs"}},
         {"PasswordsInFull", fillPasswordsInFull, PrintPasswordList, {}, {"bobs"}},
         {"LabelsThreeFrom13", [](HubReportTest&) {}, [] { printLabelsFrom(13, 3); }, {}, {}},

@@ -47,27 +47,28 @@ TEST_P(EmptyLists, SayTheyHaveNothingAndOpenNoPreview) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hub, EmptyLists,
-    ::testing::Values(
-        EmptyList{"Appointments", SuiteFile::Main, [] { PrintPeriodList(QStringLiteral("A")); },
-                  "No Records to Preview"},
-        EmptyList{"UnknownKind", SuiteFile::Main, [] { PrintPeriodList(QStringLiteral("X")); },
-                  "No Records to Preview"},
-        EmptyList{"ToDo", SuiteFile::Main, PrintToDoList, "No Records to Preview"},
-        EmptyList{"Notes", SuiteFile::Notes, PrintNotesList, kNoRecords},
-        EmptyList{"Journal", SuiteFile::Journal, PrintJournal, kNoRecords},
-        EmptyList{"Passwords", SuiteFile::Passwords, PrintPasswordList, kNoRecords},
-        EmptyList{"Backup", SuiteFile::Main, PrintBackupFileList, kNoRecords},
-        EmptyList{"Phone", SuiteFile::Contacts, [] { PrintPhoneList(); }, kNoRecords},
-        EmptyList{"Inventory", SuiteFile::Assets, PrintInventoryList, kNoRecords},
-        EmptyList{"Movies", SuiteFile::Movies, PrintMoviesList, kNoRecords},
-        EmptyList{"AddressBook", SuiteFile::Contacts, [] { PrintAddressBook(true, true); },
-                  kNoRecords},
-        EmptyList{"Labels", SuiteFile::Main,
-                  [] {
-                      short start = 1;
-                      PrintLabels({}, start);
-                  },
-                  "No Selected Labels to Print"}),
+    ::testing::Values(EmptyList{"Appointments", SuiteFile::Main,
+                                [] { PrintPeriodList(QStringLiteral("A")); },
+                                "No Records to Preview"},
+                      EmptyList{"UnknownKind", SuiteFile::Main,
+                                [] { PrintPeriodList(QStringLiteral("X")); },
+                                "No Records to Preview"},
+                      EmptyList{"ToDo", SuiteFile::Main, PrintToDoList, "No Records to Preview"},
+                      EmptyList{"Notes", SuiteFile::Notes, PrintNotesList, kNoRecords},
+                      EmptyList{"Journal", SuiteFile::Journal, PrintJournal, kNoRecords},
+                      EmptyList{"Passwords", SuiteFile::Passwords, PrintPasswordList, kNoRecords},
+                      EmptyList{"Backup", SuiteFile::Main, PrintBackupFileList, kNoRecords},
+                      EmptyList{"Phone", SuiteFile::Contacts, [] { PrintPhoneList(); }, kNoRecords},
+                      EmptyList{"Inventory", SuiteFile::Assets, PrintInventoryList, kNoRecords},
+                      EmptyList{"Movies", SuiteFile::Movies, PrintMoviesList, kNoRecords},
+                      EmptyList{"AddressBook", SuiteFile::Contacts,
+                                [] { PrintAddressBook(true, true); }, kNoRecords},
+                      EmptyList{"Labels", SuiteFile::Main,
+                                [] {
+                                    short start = 1;
+                                    PrintLabels({}, start);
+                                },
+                                "No Selected Labels to Print"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HubReports, AMissingDatabaseEndsTheListWithTheError) {
@@ -170,8 +171,9 @@ TEST_F(HubReports, ListsLeaveTheSharedDatabaseAlone) {
 
 TEST_F(HubReports, TheJournalIsReadThroughTheHandleThatHoldsIt) {
     create(SuiteFile::Journal);
-    add(SuiteFile::Journal, "INSERT INTO [Journal] ([DATE],[USERNAME],[NOTESDISPLAY]) VALUES "
-                            "(?,?,?)",
+    add(SuiteFile::Journal,
+        "INSERT INTO [Journal] ([DATE],[USERNAME],[NOTESDISPLAY]) VALUES "
+        "(?,?,?)",
         {day(2005, 3, 1), "ANNA", "Entry"});
     CurrentUserName = QStringLiteral("ANNA");
     // The main window holds the journal exclusively while it is on view.
@@ -204,10 +206,10 @@ class PrintItems : public HubReportTest, public ::testing::WithParamInterface<Pr
 protected:
     // One row in every table a Print menu item reads.
     void fillEveryList() {
-        for (SuiteFile file : {SuiteFile::Main, SuiteFile::Notes, SuiteFile::HowTo,
-                               SuiteFile::Journal, SuiteFile::Passwords, SuiteFile::Contacts,
-                               SuiteFile::Assets, SuiteFile::Books, SuiteFile::Movies,
-                               SuiteFile::Music})
+        for (SuiteFile file :
+             {SuiteFile::Main, SuiteFile::Notes, SuiteFile::HowTo, SuiteFile::Journal,
+              SuiteFile::Passwords, SuiteFile::Contacts, SuiteFile::Assets, SuiteFile::Books,
+              SuiteFile::Movies, SuiteFile::Music})
             create(file);
         const VbDate when = day(2005, 3, 1);
         add(SuiteFile::Main, "INSERT INTO [APPOINTMENTS] ([DATE],[APPOINTMENT]) VALUES (?,?)",
@@ -220,11 +222,13 @@ protected:
         add(SuiteFile::HowTo, "INSERT INTO [HowTo] ([SUBJECT]) VALUES (?)", {"H"});
         add(SuiteFile::Journal, "INSERT INTO [Journal] ([DATE],[USERNAME]) VALUES (?,?)",
             {when, "ANNA"});
-        add(SuiteFile::Passwords, "INSERT INTO [PASSWORDS] ([ORGANISATION],[USERSNAME]) VALUES "
-                                  "(?,?)",
+        add(SuiteFile::Passwords,
+            "INSERT INTO [PASSWORDS] ([ORGANISATION],[USERSNAME]) VALUES "
+            "(?,?)",
             {"P", "ANNA"});
-        add(SuiteFile::Contacts, "INSERT INTO [Contacts] ([LastName],[PRINT],[ChristmasCard],"
-                                 "[Emergency]) VALUES (?,?,?,?)",
+        add(SuiteFile::Contacts,
+            "INSERT INTO [Contacts] ([LastName],[PRINT],[ChristmasCard],"
+            "[Emergency]) VALUES (?,?,?,?)",
             {"C", true, true, true});
         add(SuiteFile::Assets, "INSERT INTO [INVENTORY] ([ITEM]) VALUES (?)", {"I"});
         add(SuiteFile::Books, "INSERT INTO [BOOKS] ([TITLE]) VALUES (?)", {"K"});
@@ -245,9 +249,9 @@ TEST_P(PrintItems, CallTheirBuilder) {
     EXPECT_EQ(windows.record.modalShows, 1);
     bool titled = false;
     for (const QString& line : scriptBody())
-        titled = titled || (line.startsWith(QLatin1String("CPRINT")) &&
-                            line.endsWith(QStringLiteral(", \"%1\"").arg(
-                                QLatin1String(GetParam().title))));
+        titled = titled ||
+                 (line.startsWith(QLatin1String("CPRINT")) &&
+                  line.endsWith(QStringLiteral(", \"%1\"").arg(QLatin1String(GetParam().title))));
     EXPECT_TRUE(titled) << GetParam().title;
 }
 
