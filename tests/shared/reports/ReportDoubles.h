@@ -160,6 +160,18 @@ private:
     PreviewWindowSeam::Override override_;
 };
 
+// A script file's lines as written, without their line ends; none when the
+// file cannot be read.
+inline QStringList ReadScriptFileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 // The report engine's process-wide state back at its start.
 inline void ResetReportEngine() {
     ScriptFile.reset();
@@ -188,13 +200,7 @@ protected:
 
     // The script's lines as written, without their line ends.
     QStringList scriptLines() const {
-        QFile file(folder.file(QStringLiteral("PRINT.TMP")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
+        return ReadScriptFileLines(folder.file(QStringLiteral("PRINT.TMP")));
     }
 
     // Writes a script and opens it for replay as RunScript leaves it.

@@ -61,13 +61,7 @@ public:
 
     // The recorded script below its four header lines.
     QStringList scriptBody() const {
-        QFile file(folder_.file(QStringLiteral("PRINT.TMP")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines.mid(4);
+        return ReadScriptFileLines(folder_.file(QStringLiteral("PRINT.TMP"))).mid(4);
     }
 
     // The golden script of that name in the fixtures; VELMO_UPDATE_GOLDEN=1
@@ -76,18 +70,14 @@ public:
         const QString path = qEnvironmentVariable("VELMO_SOURCE_DIR") +
                              QStringLiteral("/tests/programs/reminder/fixtures/reports/") + name +
                              QStringLiteral(".TMP");
-        QFile file(path);
-        if (qEnvironmentVariableIntValue("VELMO_UPDATE_GOLDEN") == 1 &&
-            file.open(QIODevice::WriteOnly)) {
-            file.write(scriptBody().join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-            file.close();
+        if (qEnvironmentVariableIntValue("VELMO_UPDATE_GOLDEN") == 1) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(scriptBody().join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
         }
-        if (!file.open(QIODevice::ReadOnly))
+        if (!QFile::exists(path))
             return {QStringLiteral("<no golden script ") + path + QLatin1Char('>')};
-        QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
+        return ReadScriptFileLines(path);
     }
 
     std::vector<QString> messageTexts() const {
