@@ -15,7 +15,7 @@
 
 namespace {
 
-int wholeTwips(double value) {
+int listTwips(double value) {
     return vb::CLng(value);
 }
 
@@ -26,7 +26,7 @@ public:
 
     void record(int total) {
         StartReport(QStringLiteral("Arial"), r_.fontSize, 1, r_.orientation);
-        layout_.sw = wholeTwips(GetScaleWidth());
+        layout_.sw = listTwips(GetScaleWidth());
         for (const ListColumn& column : r_.columns)
             layout_.x.push_back(layout_.at(column.percent));
         headingBlock();
@@ -53,10 +53,10 @@ private:
     void headingBlock() {
         ReportFontSize(r_.titleSize);
         ReportBold(1);
-        PrintAt(static_cast<short>(wholeTwips(layout_.sw / 2.0)), QStringLiteral("C"), r_.title, 1);
+        PrintAt(static_cast<short>(listTwips(layout_.sw / 2.0)), QStringLiteral("C"), r_.title, 1);
         SetCurrentY(GetCurrentY() + 20);
         DrawRule();
-        top_ = wholeTwips(GetCurrentY());
+        top_ = listTwips(GetCurrentY());
         SetCurrentY(GetCurrentY() + 20);
         if (r_.headingSize != 0)
             ReportFontSize(r_.headingSize);
@@ -66,13 +66,13 @@ private:
         ReportBold(0);
         DrawRule();
         // A page whose rows all print nothing keeps its lines to the headings.
-        last_ = wholeTwips(GetCurrentY());
+        last_ = listTwips(GetCurrentY());
         SetCurrentY(GetCurrentY() + 0.5f);
     }
 
     void ruleUnderRow() {
         SetCurrentY(GetCurrentY() + 20);
-        last_ = wholeTwips(GetCurrentY());
+        last_ = listTwips(GetCurrentY());
         DrawRule();
         SetCurrentY(GetCurrentY() + 20);
     }
@@ -121,7 +121,7 @@ private:
 } // namespace
 
 int ListLayout::at(double percent) const {
-    return wholeTwips(percent / 100.0 * sw);
+    return listTwips(percent / 100.0 * sw);
 }
 
 QString ListTitle(const QString& name) {

@@ -8,21 +8,21 @@
 
 namespace {
 
-const QString kLeft = QStringLiteral("L");
+const QString kSharedLeft = QStringLiteral("L");
 
-bool blank(const QString& text) {
+bool sharedBlank(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
-short at(int x) {
+short sharedX(int x) {
     return static_cast<short>(x);
 }
 
-bool isTrue(const dao::Value& flag) {
+bool flagSet(const dao::Value& flag) {
     return !flag.isNull() && flag.toBool();
 }
 
-int currentRow() {
+int rowTop() {
     return vb::CLng(GetCurrentY());
 }
 
@@ -30,9 +30,9 @@ int currentRow() {
 // the cells after it start below its last line.
 void printNumber(PhoneListVariant variant, int x, const QString& number, bool endsLine) {
     if (variant == PhoneListVariant::Contacts && number.size() > 18)
-        PrintWrapped(kLeft, at(x), 18, number);
+        PrintWrapped(kSharedLeft, sharedX(x), 18, number);
     else
-        PrintAt(at(x), kLeft, number, endsLine ? 1 : 0);
+        PrintAt(sharedX(x), kSharedLeft, number, endsLine ? 1 : 0);
 }
 
 } // namespace
@@ -65,9 +65,9 @@ void PrintPhoneList(PhoneListVariant variant) {
                 return QString();
             }
         };
-        if (blank(cell("LastName")))
+        if (sharedBlank(cell("LastName")))
             return false;
-        PrintAt(at(page.x[0]), kLeft, cell("SORTNAME").left(36), 0);
+        PrintAt(sharedX(page.x[0]), kSharedLeft, cell("SORTNAME").left(36), 0);
         printNumber(variant, page.x[1], cell("HomeTelephoneNumber"), false);
         printNumber(variant, page.x[2], cell("BusinessTelephoneNumber"), false);
         printNumber(variant, page.x[3], cell("HomeFaxNumber"), false);
@@ -101,35 +101,35 @@ void PrintInventoryList() {
         return xs;
     };
     list.printRow = [&totalCost](const dao::Recordset& row, const ListLayout& page) {
-        if (blank(row["ITEM"].toString()))
+        if (sharedBlank(row["ITEM"].toString()))
             return false;
-        const int top = currentRow();
-        PrintAt(at(page.x[0]), kLeft, row["ITEM"].toString().left(36), 0);
-        PrintAt(at(page.x[1]), kLeft, row["SERIALNUM"].toString(), 0);
-        PrintAt(at(page.x[3]), kLeft, row["DATEPURCHASED"].toString(), 0);
+        const int top = rowTop();
+        PrintAt(sharedX(page.x[0]), kSharedLeft, row["ITEM"].toString().left(36), 0);
+        PrintAt(sharedX(page.x[1]), kSharedLeft, row["SERIALNUM"].toString(), 0);
+        PrintAt(sharedX(page.x[3]), kSharedLeft, row["DATEPURCHASED"].toString(), 0);
         const dao::Value cost = row["COST"];
         const Currency amount = cost.isNull() ? Currency() : cost.toCurrency();
-        PrintCurrencyAt(at(page.x[5]), QStringLiteral("R"), amount, 0);
+        PrintCurrencyAt(sharedX(page.x[5]), QStringLiteral("R"), amount, 0);
         totalCost += amount;
-        PrintAt(at(page.x[6]), kLeft, row["DATEDISPOSED"].toString(), 1);
+        PrintAt(sharedX(page.x[6]), kSharedLeft, row["DATEDISPOSED"].toString(), 1);
         // The wrapped columns start on the row's first line; the row ends
         // below the lowest of them.
         int low = 0;
         for (const auto& [field, k] : {std::pair{"LOCATION", 2}, std::pair{"PURCHASEDFROM", 4},
                                        std::pair{"DISPOSEDTO", 7}}) {
             const QString text = row[field].toString();
-            if (blank(text))
+            if (sharedBlank(text))
                 continue;
             SetCurrentY(static_cast<float>(top));
-            PrintWrapped(kLeft, at(page.x[k]), 25, text);
-            low = std::max(low, currentRow());
+            PrintWrapped(kSharedLeft, sharedX(page.x[k]), 25, text);
+            low = std::max(low, rowTop());
         }
         if (low > 0)
             SetCurrentY(static_cast<float>(low));
         return true;
     };
     list.finishCountLine = [&totalCost](const ListLayout& page) {
-        PrintCurrencyAt(at(page.x[5]), QStringLiteral("R"), totalCost, 1);
+        PrintCurrencyAt(sharedX(page.x[5]), QStringLiteral("R"), totalCost, 1);
     };
     PrintListReport(list);
 }
@@ -148,7 +148,7 @@ ListReport CatalogueList(const QString& path, const QString& table, const QStrin
 }
 
 bool UntitledRow(const dao::Recordset& row) {
-    return blank(row["TITLE"].toString());
+    return sharedBlank(row["TITLE"].toString());
 }
 
 void PrintMoviesList() {
@@ -165,22 +165,22 @@ void PrintMoviesList() {
             return false;
         // Each column starts on the row's first line; the row ends one line
         // below the lowest wrapped column.
-        const int top = currentRow();
-        PrintAt(at(page.x[0]), kLeft, row["TITLE"].toString().left(36), 0);
+        const int top = rowTop();
+        PrintAt(sharedX(page.x[0]), kSharedLeft, row["TITLE"].toString().left(36), 0);
         int bottom = top;
         for (const auto& [field, k] :
              {std::pair{"STARS", 1}, std::pair{"PRODUCER", 2}, std::pair{"DIRECTOR", 3}}) {
             SetCurrentY(static_cast<float>(top));
-            PrintWrapped(kLeft, at(page.x[k]), 36, row[field].toString());
-            bottom = std::max(bottom, currentRow());
+            PrintWrapped(kSharedLeft, sharedX(page.x[k]), 36, row[field].toString());
+            bottom = std::max(bottom, rowTop());
         }
         static const QString bullet = fromCp1252(QByteArray(1, '\x95'));
         SetCurrentY(static_cast<float>(top));
-        PrintAt(at(page.x[4]), kLeft, isTrue(row["SEEN"]) ? bullet : QString(), 0);
+        PrintAt(sharedX(page.x[4]), kSharedLeft, flagSet(row["SEEN"]) ? bullet : QString(), 0);
         SetCurrentY(static_cast<float>(top));
-        PrintAt(at(page.x[5]), kLeft, row["RATING"].toString(), 0);
+        PrintAt(sharedX(page.x[5]), kSharedLeft, row["RATING"].toString(), 0);
         SetCurrentY(static_cast<float>(bottom));
-        PrintAt(at(page.x[5]), kLeft, QString(), 1);
+        PrintAt(sharedX(page.x[5]), kSharedLeft, QString(), 1);
         return true;
     };
     PrintListReport(list);
