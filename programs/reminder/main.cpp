@@ -6,6 +6,7 @@
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/basVelmo.h"
+#include "shared/reports/PlayScript.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
     InstallPreviewWindow();
+    StopReplayAtFailure = true;
     InstallEmailWindow();
     Startup startup;
     QuitOnTerminationSignals([&startup] {
