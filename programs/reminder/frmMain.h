@@ -221,7 +221,6 @@ private:
     void ShowInfoCard() {}
     void ShowPrintAddressBook() {}
     void ShowLabels() {}
-    void PrintReport(const QString& /*name*/) {}
 
     void buildWorkControls();
     void setAlarmLayout(bool alarm);
