@@ -161,10 +161,7 @@ void readMeta(Field& f, const QString& comment) {
     }
 }
 
-// One column's definition. Sets outdated when the column is declared as an
-// earlier version of this layer declared it (a collation of our own on
-// text, a Yes/No that may hold Null), so a rebuild can bring it up to date.
-std::optional<Field> parseColumn(const std::vector<SqlToken>& def, bool& outdated) {
+std::optional<Field> parseColumn(const std::vector<SqlToken>& def) {
     std::vector<SqlToken> t;
     QString meta;
     for (const SqlToken& token : def) {
@@ -228,9 +225,9 @@ std::optional<Field> parseColumn(const std::vector<SqlToken>& def, bool& outdate
         f.setDefaultValue({});
     if (!meta.isEmpty())
         readMeta(f, meta);
-    if ((f.isText() && collation.compare(kTextCollation, Qt::CaseInsensitive) != 0) ||
-        (yesNo && !notNull))
-        outdated = true;
+    f.setDeclarationOutdated(
+        (f.isText() && collation.compare(kTextCollation, Qt::CaseInsensitive) != 0) ||
+        (yesNo && !notNull));
     return f;
 }
 
@@ -269,11 +266,9 @@ TableDef parseTable(Connection& c, const QString& name, const QString& sql) {
     std::size_t open = 0;
     while (open < tokens.size() && !tokens[open].isSymbol("("))
         ++open;
-    bool outdated = false;
     for (const auto& def : splitTopLevel(tokens, open + 1))
-        if (std::optional<Field> f = parseColumn(def, outdated))
+        if (std::optional<Field> f = parseColumn(def))
             table.Fields().Append(*f);
-    table.setDeclarationOutdated(outdated);
     CachedStatement indexes =
         c.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND "
                                  "tbl_name=?1 AND sql IS NOT NULL ORDER BY rowid"));

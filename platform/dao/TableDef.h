@@ -53,6 +53,13 @@ public:
     int Attributes() const { return attributes_; }
     void setAttributes(int attributes) { attributes_ = attributes; }
 
+    // True for a column read from a file that an earlier version of the
+    // database layer declared (text with a collation of its own, a Yes/No
+    // that may hold Null): it holds its values as ever, but only a rebuild
+    // gives it today's declaration.
+    bool declarationOutdated() const { return declarationOutdated_; }
+    void setDeclarationOutdated(bool outdated) { declarationOutdated_ = outdated; }
+
     bool isText() const { return type_ == dbText || type_ == dbMemo; }
     bool isAutoIncrement() const { return (attributes_ & dbAutoIncrField) != 0; }
 
@@ -66,6 +73,7 @@ private:
     QString validationRule_;
     QString validationText_;
     int attributes_ = 0;
+    bool declarationOutdated_ = false;
 };
 
 // An ordered collection looked up by position or by name ignoring case.
@@ -138,18 +146,11 @@ public:
     NamedList<Index>& Indexes() { return indexes_; }
     const NamedList<Index>& Indexes() const { return indexes_; }
 
-    // True for a table read from a file whose columns an earlier version of
-    // the database layer declared: it holds its rows as ever, but only a
-    // rebuild gives it today's declaration.
-    bool declarationOutdated() const { return declarationOutdated_; }
-    void setDeclarationOutdated(bool outdated) { declarationOutdated_ = outdated; }
-
 private:
     friend class TableDefs;
     QString name_;
     NamedList<Field> fields_;
     NamedList<Index> indexes_;
-    bool declarationOutdated_ = false;
     std::shared_ptr<Connection> boundTo_; // set once the table exists in a file
 };
 

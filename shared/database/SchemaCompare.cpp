@@ -16,7 +16,8 @@ bool fieldPropertiesDiffer(const dao::Field& x, const dao::Field& y) {
     return x.Type() != y.Type() || x.Size() != y.Size() ||
            x.AllowZeroLength() != y.AllowZeroLength() || x.DefaultValue() != y.DefaultValue() ||
            x.Required() != y.Required() || x.ValidationRule() != y.ValidationRule() ||
-           x.ValidationText() != y.ValidationText();
+           x.ValidationText() != y.ValidationText() ||
+           x.declarationOutdated() != y.declarationOutdated();
 }
 
 bool isNumberType(int type) {
@@ -121,7 +122,7 @@ bool IndexesDiffer(const dao::NamedList<dao::Index>& a, const dao::NamedList<dao
 
 bool TableChanged(const dao::Database& database, const dao::TableDef& definition) {
     const dao::TableDef saved = database.TableDefs()[SavedTableName(definition.Name())];
-    return saved.declarationOutdated() || FieldsDiffer(saved.Fields(), definition.Fields()) ||
+    return FieldsDiffer(saved.Fields(), definition.Fields()) ||
            IndexesDiffer(definition.Indexes(), saved.Indexes()) ||
            IndexesDiffer(saved.Indexes(), definition.Indexes(), true);
 }

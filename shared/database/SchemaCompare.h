@@ -16,10 +16,9 @@ QString SavedTableName(const QString& tableName);
 // True when the definition's fields or indexes differ from its saved table's:
 // a field the saved table lacks, an index added or removed, or a field or
 // index whose compared properties differ (type, size, zero-length, default,
-// required, validation; for an index Unique, Primary and its columns); or a
-// saved table whose columns an earlier version of the database layer
-// declared. A column of the saved table that the definition does not name
-// (one a user or a later version added) is kept by the rebuild and is no
+// required, validation, a declaration an earlier version of the database
+// layer wrote; for an index Unique, Primary and its columns). A column of the saved table that the
+// definition does not name (one a user or a later version added) is kept by the rebuild and is no
 // reason for one. Field order, the letter case of names and the
 // auto-increment attribute do not count.
 bool TableChanged(const dao::Database& database, const dao::TableDef& definition);

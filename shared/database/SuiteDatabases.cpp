@@ -194,7 +194,7 @@ void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
     }
 }
 
-// True when a table the file's definitions name is still declared as an
+// True when a column the file's definitions name is still declared as an
 // earlier version of the database layer declared it. A file that cannot be
 // read counts as current: the synchronisation meets it in its own way.
 bool declaredByAnEarlierLayer(SuiteFile file, const QString& path) {
@@ -203,11 +203,18 @@ bool declaredByAnEarlierLayer(SuiteFile file, const QString& path) {
         dao::Database db = dao::DBEngine::OpenDatabase(
             path, false, true, instance.passwordProtected ? DatabaseConnectText() : QString());
         const dao::TableDefs tables = db.TableDefs();
-        const bool outdated = std::any_of(
-            instance.builders.begin(), instance.builders.end(), [&](const TableBuilder& builder) {
-                const dao::TableDef* table = tables.find(builder(db).Name());
-                return table && table->declarationOutdated();
-            });
+        const auto outdatedColumn = [&](const dao::TableDef& definition) {
+            const dao::TableDef* table = tables.find(definition.Name());
+            return table && std::any_of(definition.Fields().begin(), definition.Fields().end(),
+                                        [&](const dao::Field& field) {
+                                            const dao::Field* saved =
+                                                table->Fields().find(field.Name());
+                                            return saved && saved->declarationOutdated();
+                                        });
+        };
+        const bool outdated =
+            std::any_of(instance.builders.begin(), instance.builders.end(),
+                        [&](const TableBuilder& builder) { return outdatedColumn(builder(db)); });
         db.Close();
         return outdated;
     } catch (const VbError&) {
@@ -219,7 +226,7 @@ bool declaredByAnEarlierLayer(SuiteFile file, const QString& path) {
 // or every start would run it again.
 bool anyFileDeclaredByAnEarlierLayer(const SuiteDatabasePaths& paths, const StartPass& pass) {
     return std::any_of(std::begin(allFiles), std::end(allFiles), [&](SuiteFile file) {
-        return !pass.skipped(file) && fileIsThere(paths[file]) &&
+        return !pass.skipped(file) && QFileInfo(paths[file]).isFile() &&
                declaredByAnEarlierLayer(file, paths[file]);
     });
 }

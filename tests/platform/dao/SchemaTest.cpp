@@ -185,14 +185,14 @@ TEST_F(SchemaTest, YesNoIsFalseInEveryNewRowAndNeverNull) {
     EXPECT_TRUE(back.Fields()["ON"].Required());
     EXPECT_EQ(back.Fields()["OFF"].DefaultValue(), "");
     EXPECT_FALSE(back.Fields()["OFF"].Required());
-    EXPECT_FALSE(back.declarationOutdated());
+    EXPECT_FALSE(back.Fields()["ON"].declarationOutdated());
     db.Execute("INSERT INTO [OWN] ([OFF]) VALUES (True)");
     EXPECT_EQ(count("SELECT COUNT(*) FROM [OWN] WHERE [ON]=True AND [OFF]=True"), 1);
 }
 
 TEST_F(SchemaTest, TextComparesIgnoringTheCaseOfEveryLetterYetAnySqliteToolReadsTheFile) {
     makeKinds("WORDS");
-    EXPECT_FALSE(db.TableDefs()["WORDS"].declarationOutdated());
+    EXPECT_FALSE(db.TableDefs()["WORDS"].Fields()["NAME"].declarationOutdated());
     db.Execute("CREATE UNIQUE INDEX [WORDS$NAME] ON [WORDS] ([NAME])");
     for (const char* name : {"\u00e9lan", "Birthday", "apple"})
         db.Execute("INSERT INTO [WORDS] ([NAME],[STRICT]) VALUES (?,'x')", {QString(name)});
@@ -222,8 +222,10 @@ TEST_F(SchemaTest, AnEarlierDeclarationStillReadsAndIsMarkedForRebuilding) {
     dao::Recordset rs = db.OpenRecordset("OLD", dao::dbOpenSnapshot);
     EXPECT_EQ(rs["FLAG"], dao::Value(false));
     rs.Close();
-    EXPECT_TRUE(db.TableDefs()["OLD"].declarationOutdated());
-    EXPECT_TRUE(db.TableDefs()["OLDFLAG"].declarationOutdated());
+    EXPECT_TRUE(db.TableDefs()["OLD"].Fields()["NAME"].declarationOutdated());
+    EXPECT_TRUE(db.TableDefs()["OLD"].Fields()["FLAG"].declarationOutdated());
+    EXPECT_FALSE(db.TableDefs()["OLDFLAG"].Fields()["NAME"].declarationOutdated());
+    EXPECT_TRUE(db.TableDefs()["OLDFLAG"].Fields()["FLAG"].declarationOutdated());
 }
 
 } // namespace
