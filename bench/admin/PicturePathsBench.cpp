@@ -25,7 +25,7 @@ struct AlbumTable {
 };
 
 constexpr AlbumTable albumTables[] = {
-    {SuiteFile::Contacts, "CONTACTDATA", 6}, {SuiteFile::HowTo, "GENERALHEALTH", 10},
+    {SuiteFile::Contacts, "CONTACTDATA", 6},  {SuiteFile::HowTo, "GENERALHEALTH", 10},
     {SuiteFile::HowTo, "VEHICLEPICTURES", 6}, {SuiteFile::Profile, "PROFILEDATA", 6},
     {SuiteFile::Sports, "PERSONAL", 10},      {SuiteFile::Garden, "GARDENDATA", 6},
 };
@@ -42,8 +42,9 @@ void fillAlbums(const SuiteDatabasePaths& paths) {
             marks << QStringLiteral("?");
             values.push_back(QStringLiteral("C:\\Pictures A\\album\\picture %1.jpg").arg(slot));
         }
-        const QString insert = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                                   .arg(QLatin1String(table.name), fields.join(','), marks.join(','));
+        const QString insert =
+            QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                .arg(QLatin1String(table.name), fields.join(','), marks.join(','));
         for (int row = 0; row < perTable; ++row)
             db.Execute(insert, values);
         db.Execute(QStringLiteral("COMMIT"));

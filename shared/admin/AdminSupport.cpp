@@ -54,6 +54,15 @@ void ToolRun::step(long long done, long long total) {
     QCoreApplication::processEvents();
 }
 
+long long countRows(dao::Recordset& rs) {
+    if (rs.isEOF())
+        return 0;
+    rs.MoveLast();
+    const long long total = rs.RecordCount();
+    rs.MoveFirst();
+    return total;
+}
+
 QString fieldText(const dao::Recordset& rs, const QString& field) {
     return rs[field].toString();
 }

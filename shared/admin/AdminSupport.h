@@ -55,6 +55,9 @@ private:
     ContactNameRules rules_;
 };
 
+// The number of rows: moves to the last to count them and back to the first.
+long long countRows(dao::Recordset& rs);
+
 // A field's text, Null reading as the empty text.
 QString fieldText(const dao::Recordset& rs, const QString& field);
 

@@ -21,10 +21,11 @@ struct BirthdayGroup {
 
 BirthdayGroup groupOf(const dao::Recordset& contact, int n) {
     const QString suffix = n == 1 ? QString() : QString::number(n);
-    return {fieldText(contact, n == 1 ? QStringLiteral("Birthday") : QStringLiteral("DOB") + suffix),
-            fieldText(contact, QStringLiteral("DOBOTHERNAME") + suffix),
-            fieldText(contact, QStringLiteral("DOBSURNAME") + suffix),
-            contact[QStringLiteral("DOBCARD%1").arg(n)]};
+    return {
+        fieldText(contact, n == 1 ? QStringLiteral("Birthday") : QStringLiteral("DOB") + suffix),
+        fieldText(contact, QStringLiteral("DOBOTHERNAME") + suffix),
+        fieldText(contact, QStringLiteral("DOBSURNAME") + suffix),
+        contact[QStringLiteral("DOBCARD%1").arg(n)]};
 }
 
 QString storedText(QString text) {
@@ -76,12 +77,7 @@ void transferAll(bool firstNamesFirst) {
     dao::Database contacts = dao::DBEngine::OpenDatabase(ContactsDBPath);
     dao::Recordset visible = contacts.OpenRecordset(
         QStringLiteral("SELECT * FROM [CONTACTS] WHERE [INVISIBLE]=False;"), dao::dbOpenSnapshot);
-    long long total = 0;
-    if (!visible.isEOF()) {
-        visible.MoveLast();
-        total = visible.RecordCount();
-        visible.MoveFirst();
-    }
+    const long long total = countRows(visible);
     dao::Database main = dao::DBEngine::OpenDatabase(DataPath);
     FileTransaction transaction(main);
     long long done = 0;

@@ -100,10 +100,9 @@ constexpr ConvertedColumn phoneColumns[] = {
 };
 
 constexpr const char* albumColumns[] = {
-    "PASSWORD",        "USERNAME",        "PICFILE1",        "PICFILE2",
-    "PICFILE3",        "PICFILE4",        "PICFILE5",        "PICFILE6",
-    "PICFILE1CAPTION", "PICFILE2CAPTION", "PICFILE3CAPTION", "PICFILE4CAPTION",
-    "PICFILE5CAPTION", "PICFILE6CAPTION",
+    "PASSWORD",        "USERNAME",        "PICFILE1",        "PICFILE2",        "PICFILE3",
+    "PICFILE4",        "PICFILE5",        "PICFILE6",        "PICFILE1CAPTION", "PICFILE2CAPTION",
+    "PICFILE3CAPTION", "PICFILE4CAPTION", "PICFILE5CAPTION", "PICFILE6CAPTION",
 };
 
 struct Tally {
@@ -187,12 +186,7 @@ void convertContacts(dao::Recordset& phone, const dao::Database& contacts, Tally
     const QSet<QString> present = columnsOf(phone);
     dao::Recordset added = contacts.OpenRecordset(
         QStringLiteral("SELECT * FROM [Contacts] WHERE [ID]=0;"), dao::dbOpenDynaset);
-    long long total = 0;
-    if (!phone.isEOF()) {
-        phone.MoveLast();
-        total = phone.RecordCount();
-        phone.MoveFirst();
-    }
+    const long long total = countRows(phone);
     long long handled = 0;
     for (; !phone.isEOF(); phone.MoveNext()) {
         const QString sortName = sortNameOf(phone);
@@ -275,8 +269,8 @@ ConversionResult ConvertPhoneContacts() {
             if (hasPhone) {
                 FileTransaction mainTransaction(main);
                 FileTransaction contactsTransaction(contacts);
-                dao::Recordset phone =
-                    main.OpenRecordset(QStringLiteral("select * from [PHONE];"), dao::dbOpenDynaset);
+                dao::Recordset phone = main.OpenRecordset(QStringLiteral("select * from [PHONE];"),
+                                                          dao::dbOpenDynaset);
                 rewriteNameKeys(phone);
                 RefreshDbCache();
                 phone.Requery();

@@ -9,9 +9,9 @@
 
 // How a conversion from the old phone table ended.
 enum class ConversionResult {
-    Converted,     // done; the caller hides its button
-    NothingToDo,   // no old phone table; also done
-    Failed,        // rolled back and reported; it can run again
+    Converted,   // done; the caller hides its button
+    NothingToDo, // no old phone table; also done
+    Failed,      // rolled back and reported; it can run again
 };
 
 // Copies the old contacts of the main database's PHONE table into Contacts

@@ -20,11 +20,7 @@ QString properCase(const QString& text) {
     return ProperCaseName(name);
 }
 
-QString casedName(const QString& text) {
-    return UseUpperCaseNames ? vb::UCase(text) : properCase(text);
-}
-
-QString text(const dao::Recordset& rs, const char* field) {
+QString repairField(const dao::Recordset& rs, const char* field) {
     return fieldText(rs, QLatin1String(field));
 }
 
@@ -36,8 +32,8 @@ void setName(dao::Recordset& rs, const char* field, const QString& value) {
 
 // The two dates that stand for "no date", as the display format writes them.
 QStringList emptyDateTexts() {
-    QString format =
-        ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("DateDisplay"), {});
+    QString format = ReadIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                  QStringLiteral("DateDisplay"), {});
     if (format.isEmpty())
         format = ShortDateFormat;
     if (format.isEmpty())
@@ -47,16 +43,17 @@ QStringList emptyDateTexts() {
 }
 
 void repairNames(dao::Recordset& rs) {
-    setName(rs, "COMPANYNAME", vb::Trim(casedName(text(rs, "COMPANYNAME"))));
+    setName(rs, "COMPANYNAME", vb::Trim(InNameCase(repairField(rs, "COMPANYNAME"))));
     const dao::Value person = rs[QStringLiteral("PRIVATE")];
-    const bool isPrivate = !person.isNull() && person.toBool();
+    const bool privateContact = !person.isNull() && person.toBool();
     setName(rs, "LASTNAME",
-            isPrivate ? vb::Trim(casedName(text(rs, "LASTNAME"))) : text(rs, "COMPANYNAME"));
+            privateContact ? vb::Trim(InNameCase(repairField(rs, "LASTNAME")))
+                           : repairField(rs, "COMPANYNAME"));
 
     // Every kind of contact: the surname, then the first names when there are any.
-    const QString first = text(rs, "FIRSTNAME");
+    const QString first = repairField(rs, "FIRSTNAME");
     const QString suffix = vb::Trim(first).isEmpty() ? QString() : QStringLiteral(", ") + first;
-    const QString surname = vb::Trim(text(rs, "LASTNAME"));
+    const QString surname = vb::Trim(repairField(rs, "LASTNAME"));
     QString sortName, fullName;
     if (UseUpperCaseNames) {
         sortName = vb::UCase(surname) + suffix;
@@ -67,7 +64,7 @@ void repairNames(dao::Recordset& rs) {
         setName(rs, "LASTNAME", properCase(surname));
         fullName = properCase(sortName);
     }
-    const QString middle = vb::Trim(text(rs, "MIDDLENAME"));
+    const QString middle = vb::Trim(repairField(rs, "MIDDLENAME"));
     if (!middle.isEmpty())
         fullName = vb::Trim(fullName) + QLatin1Char(' ') + middle;
     if (vb::Trim(sortName).isEmpty()) {
@@ -80,8 +77,8 @@ void repairNames(dao::Recordset& rs) {
     setName(rs, "SORTNAME", sortName);
     setName(rs, "FULLNAME", fullName);
     setName(rs, "FILEAS", sortName);
-    setName(rs, "CATEGORY", ReplaceChars(text(rs, "CATEGORY"), QStringLiteral("'"),
-                                         QStringLiteral("`")));
+    setName(rs, "CATEGORY",
+            ReplaceChars(repairField(rs, "CATEGORY"), QStringLiteral("'"), QStringLiteral("`")));
 }
 
 void clearEmptyDates(dao::Recordset& rs, const QStringList& emptyDates) {
@@ -94,14 +91,9 @@ void clearEmptyDates(dao::Recordset& rs, const QStringList& emptyDates) {
 
 void repairAll(const dao::Database& db) {
     FileTransaction transaction(db);
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CONTACTS;"),
-                                         dao::dbOpenDynaset);
-    long long total = 0;
-    if (!rs.isEOF()) {
-        rs.MoveLast();
-        total = rs.RecordCount();
-        rs.MoveFirst();
-    }
+    dao::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM CONTACTS;"), dao::dbOpenDynaset);
+    const long long total = countRows(rs);
     const QStringList emptyDates = emptyDateTexts();
     long long done = 0;
     for (; !rs.isEOF(); rs.MoveNext()) {

@@ -48,7 +48,7 @@ std::optional<dao::Recordset> duplicateOf(const dao::Database& db, std::int64_t 
     return std::nullopt;
 }
 
-void merge(dao::Recordset& survivor, const dao::Recordset& duplicate) {
+void mergeInto(dao::Recordset& survivor, const dao::Recordset& duplicate) {
     survivor.Edit();
     for (const QString& field : mergedFields()) {
         const QString theirs = fieldText(duplicate, field);
@@ -60,16 +60,11 @@ void merge(dao::Recordset& survivor, const dao::Recordset& duplicate) {
 
 int removeDuplicates(const dao::Database& db) {
     FileTransaction transaction(db);
-    dao::Recordset candidates = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM [CONTACTS] WHERE [ENTRYID]<>'' AND "
-                       "[LASTMODIFICATIONTIME]<>'' ORDER BY [SORTNAME], [ID];"),
-        dao::dbOpenDynaset);
-    long long total = 0;
-    if (!candidates.isEOF()) {
-        candidates.MoveLast();
-        total = candidates.RecordCount();
-        candidates.MoveFirst();
-    }
+    dao::Recordset candidates =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM [CONTACTS] WHERE [ENTRYID]<>'' AND "
+                                        "[LASTMODIFICATIONTIME]<>'' ORDER BY [SORTNAME], [ID];"),
+                         dao::dbOpenDynaset);
+    const long long total = countRows(candidates);
     QSet<std::int64_t> used; // survivors and rows taken
     QSet<std::int64_t> takenIds;
     std::vector<std::pair<std::int64_t, std::int64_t>> taken; // duplicate, survivor
@@ -81,7 +76,7 @@ int removeDuplicates(const dao::Database& db) {
                 duplicateOf(db, id, fieldText(candidates, QStringLiteral("SORTNAME")), used);
             if (duplicate) {
                 const std::int64_t duplicateId = (*duplicate)[QStringLiteral("ID")].toLong();
-                merge(candidates, *duplicate);
+                mergeInto(candidates, *duplicate);
                 used << id << duplicateId;
                 takenIds << duplicateId;
                 taken.emplace_back(duplicateId, id);

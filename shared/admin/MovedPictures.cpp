@@ -58,9 +58,9 @@ bool isMissing(const QString& storedPath) {
 
 void searchAlbum(const dao::Database& db, const QStringList& disks, std::int64_t contactId,
                  std::vector<FoundPicture>& found) {
-    dao::Recordset album = db.OpenRecordset(
-        QStringLiteral("Select * from [CONTACTDATA] WHERE [ID]=?;"), dao::dbOpenSnapshot,
-        {dao::Value(contactId)});
+    dao::Recordset album =
+        db.OpenRecordset(QStringLiteral("Select * from [CONTACTDATA] WHERE [ID]=?;"),
+                         dao::dbOpenSnapshot, {dao::Value(contactId)});
     for (; !album.isEOF() && !StopRequested; album.MoveNext()) {
         for (int slot = 1; slot <= 6 && !StopRequested; ++slot) {
             const QString field = QStringLiteral("PICFILE%1").arg(slot);
@@ -80,12 +80,7 @@ std::vector<FoundPicture> searchContacts(const dao::Database& db, const QStringL
     dao::Recordset contacts = db.OpenRecordset(
         QStringLiteral("Select * from [Contacts] order by [Lastname];"), dao::dbOpenSnapshot);
     RefreshDbCache();
-    long long total = 0;
-    if (!contacts.isEOF()) {
-        contacts.MoveLast();
-        total = contacts.RecordCount();
-        contacts.MoveFirst();
-    }
+    const long long total = countRows(contacts);
     long long begun = 0;
     for (; !contacts.isEOF() && !StopRequested; contacts.MoveNext()) {
         ToolRun::step(++begun, total);

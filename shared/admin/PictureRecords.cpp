@@ -52,10 +52,10 @@ QStringList picturesIn(const QString& folder) {
 }
 
 bool hasRecord(const dao::Database& db, const Catalogue& catalogue, const QString& path) {
-    dao::Recordset same = db.OpenRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [FILENAME]=?;")
-            .arg(QLatin1String(catalogue.table)),
-        dao::dbOpenSnapshot, {path});
+    dao::Recordset same =
+        db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [FILENAME]=?;")
+                             .arg(QLatin1String(catalogue.table)),
+                         dao::dbOpenSnapshot, {path});
     RefreshDbCache();
     return same[0].toLong() > 0;
 }
@@ -77,10 +77,10 @@ int CreateRecordsFromPictures(const QString& feature) {
             picture = QDir(folder).filePath(name);
             if (hasRecord(db, *catalogue, picture))
                 continue;
-            db.Execute(QStringLiteral("INSERT INTO [%1] ([%2],[FILENAME]) VALUES (?,?);")
-                           .arg(QLatin1String(catalogue->table),
-                                QLatin1String(catalogue->titleField)),
-                       {titleOfPicture(name), picture});
+            db.Execute(
+                QStringLiteral("INSERT INTO [%1] ([%2],[FILENAME]) VALUES (?,?);")
+                    .arg(QLatin1String(catalogue->table), QLatin1String(catalogue->titleField)),
+                {titleOfPicture(name), picture});
             ++added;
         }
         transaction.commit();

@@ -48,8 +48,9 @@ void placeAt(QWidget* control, int left, int top) {
     control->move(twipsToPixels(left), twipsToPixels(top));
 }
 
-QFont fontOf(const char* family, double points, bool bold = false) {
-    QFont font{QLatin1String(family)};
+// Arial and MS Sans Serif of the design are drawn in their metric twin.
+QFont fontOf(double points, bool bold = false) {
+    QFont font{QStringLiteral("Liberation Sans")};
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -67,6 +68,7 @@ QFrame* panel(QWidget* parent, const char* name) {
     frame->setObjectName(QLatin1String(name));
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
+    frame->setAutoFillBackground(true);
     return frame;
 }
 
@@ -112,19 +114,20 @@ void frmAdmin::buildWindow() {
     colours.setColor(QPalette::WindowText, colorFromVb(0x00000080));
     setPalette(colours);
     setAutoFillBackground(true);
-    setFont(fontOf("Arial", 8.25));
+    setFont(fontOf(8.25));
 
     panInfo1 = panel(this, "panInfo1");
     place(panInfo1, 0, 0, 7875, 585);
     lblInfo = new QLabel(panInfo1);
     lblInfo->setWordWrap(true);
-    lblInfo->setFont(fontOf("Verdana", 8.25, true));
+    lblInfo->setFont(fontOf(8.25, true));
     lblInfo->setStyleSheet(QStringLiteral("color: #ffff00; background: #000000;"));
     place(lblInfo, 840, 60, 6945, 465);
 
     Label12 = new QLabel(QStringLiteral("Date of Last Tune"), this);
-    Label12->setFont(fontOf("Arial", 8.25, true));
-    Label12->setToolTip(QStringLiteral(" The last date that the databases were automatically tuned "));
+    Label12->setFont(fontOf(8.25, true));
+    Label12->setToolTip(
+        QStringLiteral(" The last date that the databases were automatically tuned "));
     placeAt(Label12, 90, 660);
     lblTune = new QLabel(this);
     lblTune->setAlignment(Qt::AlignCenter);
@@ -134,13 +137,14 @@ void frmAdmin::buildWindow() {
     const QString upperTip = QStringLiteral(" Tick if you wish to display the last/surnames in "
                                             "contactsor Movie, Book and Music titles etc in "
                                             "uppercase ");
-    const char* titles[] = {"Use Upper Case for Contact's Surname/Last Name and Other Feature Lists ",
-                            "Import Format to be used", "Category", "Feature"};
+    const char* titles[] = {
+        "Use Upper Case for Contact's Surname/Last Name and Other Feature Lists ",
+        "Import Format to be used", "Category", "Feature"};
     const int titlePlaces[][2] = {{90, 900}, {5130, 2280}, {5190, 2820}, {5160, 3360}};
     for (int i = 0; i < 4; ++i) {
         lblTitle[i] = new QLabel(QString::fromUtf8(titles[i]), this);
         lblTitle[i]->setObjectName(QStringLiteral("lblTitle%1").arg(i));
-        lblTitle[i]->setFont(fontOf("Arial", 8.25, true));
+        lblTitle[i]->setFont(fontOf(8.25, true));
         placeAt(lblTitle[i], titlePlaces[i][0], titlePlaces[i][1]);
     }
     lblTitle[0]->setToolTip(upperTip);
@@ -155,14 +159,14 @@ void frmAdmin::buildWindow() {
     cmdLower = button(this, "cmdLower", "Lower", " Converts Feature Lists to Lower Case ");
     place(cmdLower, 7350, 810, 675, 315);
 
-    cmdRemoveDuplicates = button(this, "cmdRemoveDuplicates",
-                                 "Remove Duplicate Outlook imported Contacts",
-                                 " Click to Remove those contacts who have been duplicated as a "
-                                 "result of importing from Outlook ");
+    cmdRemoveDuplicates =
+        button(this, "cmdRemoveDuplicates", "Remove Duplicate Outlook imported Contacts",
+               " Click to Remove those contacts who have been duplicated as a "
+               "result of importing from Outlook ");
     cmdContactsAdmin = button(this, "cmdContactsAdmin", "Contacts Repair Utility",
                               " This button will repair any contact record with problems ");
-    cmdAutoChange = button(this, "cmdAutoChange",
-                           " Auto change the Picture File Path from Velmo Quillmark");
+    cmdAutoChange =
+        button(this, "cmdAutoChange", " Auto change the Picture File Path from Velmo Quillmark");
     cmdDeleteCategory = button(this, "cmdDeleteCategory", "Delete Selected Contacts Category ");
     cmdCreateNew = button(this, "cmdCreateNew", "Create New Records from Pictures ",
                           " This feature will allow you to select a category and create new "
@@ -173,18 +177,19 @@ void frmAdmin::buildWindow() {
     cmdPictureMatch = button(this, "cmdPictureMatch", " Locate Moved Pictures ",
                              " This feature will locate and assign pictures that have been moved "
                              "in your drives ");
-    cmdBirthdays = button(this, "cmdBirthdays",
-                          "Transfer all entered Birthdays from Contacts to Events",
-                          " This button will transfer every birthday recorded in the Contacts "
-                          "section to the Events Birthday section. Change the import format in "
-                          "Setup ");
-    QPushButton* column[] = {cmdRemoveDuplicates, cmdContactsAdmin, cmdAutoChange, cmdDeleteCategory,
-                             cmdCreateNew,        cmdSaveToOutlook, cmdUpdate,     cmdPictureMatch,
-                             cmdBirthdays};
+    cmdBirthdays =
+        button(this, "cmdBirthdays", "Transfer all entered Birthdays from Contacts to Events",
+               " This button will transfer every birthday recorded in the Contacts "
+               "section to the Events Birthday section. Change the import format in "
+               "Setup ");
+    QPushButton* column[] = {cmdRemoveDuplicates, cmdContactsAdmin, cmdAutoChange,
+                             cmdDeleteCategory,   cmdCreateNew,     cmdSaveToOutlook,
+                             cmdUpdate,           cmdPictureMatch,  cmdBirthdays};
     for (int i = 0; i < 9; ++i)
         place(column[i], 150, 1200 + 540 * i, 4575, 555);
     cmdRemoveDuplicates->setCursor(Qt::PointingHandCursor);
-    for (QPushButton* hidden : {cmdRemoveDuplicates, cmdSaveToOutlook, cmdPictureMatch, cmdBirthdays})
+    for (QPushButton* hidden :
+         {cmdRemoveDuplicates, cmdSaveToOutlook, cmdPictureMatch, cmdBirthdays})
         hidden->hide();
     cmdDeleteCategory->setEnabled(false);
     cmdCreateNew->setEnabled(false);
@@ -243,8 +248,7 @@ void frmAdmin::buildWindow() {
     connect(cmdAutoChange, &QPushButton::clicked, this, &frmAdmin::cmdAutoChange_Click);
     connect(cmdPictureMatch, &QPushButton::clicked, this, &frmAdmin::cmdPictureMatch_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmAdmin::cmdUpdate_Click);
-    connect(cmdRemoveDuplicates, &QPushButton::clicked, this,
-            &frmAdmin::cmdRemoveDuplicates_Click);
+    connect(cmdRemoveDuplicates, &QPushButton::clicked, this, &frmAdmin::cmdRemoveDuplicates_Click);
     connect(cmdContactsAdmin, &QPushButton::clicked, this, &frmAdmin::cmdContactsAdmin_Click);
     connect(cmdBirthdays, &QPushButton::clicked, this, &frmAdmin::cmdBirthdays_Click);
 }
@@ -267,7 +271,7 @@ void frmAdmin::buildPathPanel() {
     panDatapath = panel(this, "panDatapath");
     place(panDatapath, 1650, 1860, 6645, 3135);
     auto* oldLabel = new QLabel(QStringLiteral("Old Path"), panDatapath);
-    oldLabel->setFont(fontOf("Arial", 8.25, true));
+    oldLabel->setFont(fontOf(8.25, true));
     placeAt(oldLabel, 270, 210);
     txtOldPath = new QLineEdit(QStringLiteral("C:\\Program Files\\Velmo Quillmark"), panDatapath);
     txtOldPath->setObjectName(QStringLiteral("txtOldPath"));
@@ -275,7 +279,7 @@ void frmAdmin::buildPathPanel() {
     txtOldPath->setToolTip(QStringLiteral(" Enter the old Path where the pictures were stored "));
     place(txtOldPath, 270, 450, 5955, 315);
     auto* newLabel = new QLabel(QStringLiteral("New Path"), panDatapath);
-    newLabel->setFont(fontOf("Arial", 8.25, true));
+    newLabel->setFont(fontOf(8.25, true));
     placeAt(newLabel, 240, 840);
     txtNewPath = new QLineEdit(programFolder(), panDatapath);
     txtNewPath->setObjectName(QStringLiteral("txtNewPath"));
@@ -305,7 +309,7 @@ void frmAdmin::buildPathPanel() {
     cmdApply = button(panDatapath, "cmdApply", "Apply");
     place(cmdApply, 5790, 2280, 675, 750);
     cmdCloseCal = button(panDatapath, "cmdCloseCal", "X");
-    cmdCloseCal->setFont(fontOf("Arial", 9.75, true));
+    cmdCloseCal->setFont(fontOf(9.75, true));
     place(cmdCloseCal, 6210, 0, 390, 390);
     panDatapath->hide();
 

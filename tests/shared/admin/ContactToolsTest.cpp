@@ -58,10 +58,8 @@ protected:
             const char* others;
             const char* salutation;
         } rows[] = {
-            {true, "Smith", "John", "Mr"},
-            {false, "Acme", "", ""},
-            {true, "O'Brien", "Pat", ""},
-            {true, "Lee", "", "A salutation too long"},
+            {true, "Smith", "John", "Mr"}, {false, "Acme", "", ""},
+            {true, "O'Brien", "Pat", ""},  {true, "Lee", "", "A salutation too long"},
             {false, "Bolt", "Kim", ""},
         };
         for (const auto& r : rows)
@@ -136,13 +134,13 @@ TEST_F(ContactTools, DuplicatesMergeIntoTheLinkedRowAndEveryGroupKeepsOne) {
         const char* anniversaryDate;
         const char* secondDate;
     } rows[] = {
-        {"SMITH, John", "e1", "Work", "outlook notes", "", "", ""},  // 1 survivor
+        {"SMITH, John", "e1", "Work", "outlook notes", "", "", ""},         // 1 survivor
         {"smith, john", "", "Family", "", "Wedding", "12/03/1990", "soon"}, // 2 typed duplicate
-        {"JONES, Ann", "e2", "A", "", "", "", ""},                    // 3 all linked: survives
-        {"JONES, Ann", "e3", "B", "", "", "", ""},                    // 4 taken by 3
-        {"O\"NEIL, Sam", "e4", "", "", "", "", ""},                   // 5 a quote in the name
-        {"O\"NEIL, Sam", "", "Golf", "", "", "", ""},                 // 6
-        {"ALONE, Al", "e5", "", "kept", "", "", ""},                  // 7 no duplicate
+        {"JONES, Ann", "e2", "A", "", "", "", ""},    // 3 all linked: survives
+        {"JONES, Ann", "e3", "B", "", "", "", ""},    // 4 taken by 3
+        {"O\"NEIL, Sam", "e4", "", "", "", "", ""},   // 5 a quote in the name
+        {"O\"NEIL, Sam", "", "Golf", "", "", "", ""}, // 6
+        {"ALONE, Al", "e5", "", "kept", "", "", ""},  // 7 no duplicate
     };
     for (const auto& r : rows)
         contacts.Execute("INSERT INTO [Contacts] ([SORTNAME],[ENTRYID],[LASTMODIFICATIONTIME],"
@@ -219,8 +217,9 @@ TEST_F(ContactTools, RepairRebuildsTheNamesInEitherCase) {
 
 TEST_F(ContactTools, RepairEmptiesOnlyTheEmptyDatesOfTheDisplayFormat) {
     setSetting("DateDisplay", "dd/mm/yyyy");
-    contacts.Execute("INSERT INTO [Contacts] ([PRIVATE],[LASTNAME],[Birthday],[DOB2],[DOB3],"
-                     "[NOTES]) VALUES (True,'x','01/01/1900','1/1/1900','01/01/4501','01/01/1900')");
+    contacts.Execute(
+        "INSERT INTO [Contacts] ([PRIVATE],[LASTNAME],[Birthday],[DOB2],[DOB3],"
+        "[NOTES]) VALUES (True,'x','01/01/1900','1/1/1900','01/01/4501','01/01/1900')");
     RepairContacts();
     EXPECT_EQ(contactRows("[Birthday],[DOB2],[DOB3],[NOTES]"), "|1/1/1900||");
 }

@@ -41,10 +41,14 @@ TEST(PictureFoldersAcceptable, RefusesTrailingSeparatorsBlanksAndShortFolders) {
         const char* newFolder;
         bool accepted;
     } cases[] = {
-        {"C:\\Pics", "D:\\Photos", true},  {"C:\\Pics\\", "D:\\Photos", false},
-        {"C:\\Pics", "D:\\Photos/", false}, {"     ", "D:\\Photos", false},
-        {"C:\\Pics", "", false},            {"C:\\Pics", "D:\\P", false},
-        {"C:\\Pics", "D:\\Pi", true},       {"C:", "D:\\Photos", false},
+        {"C:\\Pics", "D:\\Photos", true},
+        {"C:\\Pics\\", "D:\\Photos", false},
+        {"C:\\Pics", "D:\\Photos/", false},
+        {"     ", "D:\\Photos", false},
+        {"C:\\Pics", "", false},
+        {"C:\\Pics", "D:\\P", false},
+        {"C:\\Pics", "D:\\Pi", true},
+        {"C:", "D:\\Photos", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PictureFoldersAcceptable(c.oldFolder, c.newFolder), c.accepted)
@@ -61,15 +65,15 @@ struct PictureTableRow {
 };
 
 const PictureTableRow pictureTables[] = {
-    {SuiteFile::Main, "EVENTS", 0},        {SuiteFile::Assets, "INVENTORY", 0},
-    {SuiteFile::Books, "BOOKS", 0},        {SuiteFile::Movies, "MOVIES", 0},
-    {SuiteFile::Music, "MUSIC", 0},        {SuiteFile::Contacts, "CONTACTS", 0},
-    {SuiteFile::Contacts, "CONTACTDATA", 6}, {SuiteFile::HowTo, "HEALTH", 0},
-    {SuiteFile::HowTo, "GENERALHEALTH", 10}, {SuiteFile::HowTo, "MOTORVEHICLE", 0},
+    {SuiteFile::Main, "EVENTS", 0},           {SuiteFile::Assets, "INVENTORY", 0},
+    {SuiteFile::Books, "BOOKS", 0},           {SuiteFile::Movies, "MOVIES", 0},
+    {SuiteFile::Music, "MUSIC", 0},           {SuiteFile::Contacts, "CONTACTS", 0},
+    {SuiteFile::Contacts, "CONTACTDATA", 6},  {SuiteFile::HowTo, "HEALTH", 0},
+    {SuiteFile::HowTo, "GENERALHEALTH", 10},  {SuiteFile::HowTo, "MOTORVEHICLE", 0},
     {SuiteFile::HowTo, "VEHICLEPICTURES", 6}, {SuiteFile::Recipe, "RECIPE", 0},
-    {SuiteFile::Profile, "PROFILE", 0},    {SuiteFile::Profile, "PROFILEDATA", 6},
-    {SuiteFile::Sports, "GENERAL", 0},     {SuiteFile::Sports, "PERSONAL", 10},
-    {SuiteFile::Garden, "GARDEN", 0},      {SuiteFile::Garden, "GARDENDATA", 6},
+    {SuiteFile::Profile, "PROFILE", 0},       {SuiteFile::Profile, "PROFILEDATA", 6},
+    {SuiteFile::Sports, "GENERAL", 0},        {SuiteFile::Sports, "PERSONAL", 10},
+    {SuiteFile::Garden, "GARDEN", 0},         {SuiteFile::Garden, "GARDENDATA", 6},
 };
 
 class PicturePathRewrite : public AdminFixture {
@@ -94,13 +98,12 @@ protected:
                         {path});
             } else {
                 // moved, moved in another case, another folder, Null, empty, the folder twice
-                db.Execute(
-                        QStringLiteral("INSERT INTO [%1] ([PICFILE1],[PICFILE2],[PICFILE3],"
-                                       "[PICFILE5],[PICFILE%2]) VALUES (?,?,?,?,?)")
-                            .arg(t.table)
-                            .arg(t.slots),
-                        {"C:\\Pics\\a.jpg", "c:\\pics\\B.JPG", "C:\\Pics2\\c.jpg", "",
-                         "C:\\Pics\\C:\\Pics\\z.jpg"});
+                db.Execute(QStringLiteral("INSERT INTO [%1] ([PICFILE1],[PICFILE2],[PICFILE3],"
+                                          "[PICFILE5],[PICFILE%2]) VALUES (?,?,?,?,?)")
+                               .arg(t.table)
+                               .arg(t.slots),
+                           {"C:\\Pics\\a.jpg", "c:\\pics\\B.JPG", "C:\\Pics2\\c.jpg", "",
+                            "C:\\Pics\\C:\\Pics\\z.jpg"});
             }
         }
     }
@@ -110,7 +113,8 @@ protected:
             return column(t.file, QStringLiteral("SELECT [FILENAME] FROM [%1]").arg(t.table));
         QStringList slots;
         for (int n = 1; n <= t.slots; ++n)
-            slots << column(t.file, QStringLiteral("SELECT [PICFILE%1] FROM [%2]").arg(n).arg(t.table));
+            slots << column(t.file,
+                            QStringLiteral("SELECT [PICFILE%1] FROM [%2]").arg(n).arg(t.table));
         return slots;
     }
 
@@ -138,19 +142,18 @@ TEST_F(PicturePathRewrite, EveryFileIsRewrittenByItsRules) {
     const std::vector<PicturePathOutcome> outcomes = RewritePicturePaths("C:\\Pics", newFolder);
     for (const PictureTableRow& t : pictureTables)
         EXPECT_EQ(storedPaths(t), expectedPaths(t)) << t.table;
-    EXPECT_EQ(PicturePathSummary(outcomes),
-              "Picture paths by database file:\r\n\r\n"
-              "VELMO.MDB: changed (1 path)\r\n"
-              "ASSETS.MDB: changed (1 path)\r\n"
-              "BOOKS.MDB: changed (1 path)\r\n"
-              "MOVIES.MDB: changed (1 path)\r\n"
-              "MUSIC.MDB: changed (1 path)\r\n"
-              "CONTACTS.MDB: changed (4 paths)\r\n"
-              "HOWTO.MDB: changed (8 paths)\r\n"
-              "RECIPE.MDB: changed (1 path)\r\n"
-              "PROFILE.MDB: changed (4 paths)\r\n"
-              "SPORTS.MDB: changed (4 paths)\r\n"
-              "GARDEN.MDB: changed (4 paths)");
+    EXPECT_EQ(PicturePathSummary(outcomes), "Picture paths by database file:\r\n\r\n"
+                                            "VELMO.MDB: changed (1 path)\r\n"
+                                            "ASSETS.MDB: changed (1 path)\r\n"
+                                            "BOOKS.MDB: changed (1 path)\r\n"
+                                            "MOVIES.MDB: changed (1 path)\r\n"
+                                            "MUSIC.MDB: changed (1 path)\r\n"
+                                            "CONTACTS.MDB: changed (4 paths)\r\n"
+                                            "HOWTO.MDB: changed (8 paths)\r\n"
+                                            "RECIPE.MDB: changed (1 path)\r\n"
+                                            "PROFILE.MDB: changed (4 paths)\r\n"
+                                            "SPORTS.MDB: changed (4 paths)\r\n"
+                                            "GARDEN.MDB: changed (4 paths)");
 
     // A second run finds nothing more to change.
     EXPECT_EQ(PicturePathSummary(RewritePicturePaths("C:\\Pics", newFolder)),
@@ -165,7 +168,8 @@ TEST_F(PicturePathRewrite, EveryFileIsRewrittenByItsRules) {
 
 TEST_F(PicturePathRewrite, OldEqualToNewChangesOnlyTheCaseOfTheFolder) {
     const QString same = folder.path();
-    execute(SuiteFile::Books, "UPDATE [BOOKS] SET [FILENAME]=? WHERE [FILENAME]='C:\\Pics\\gone.jpg'",
+    execute(SuiteFile::Books,
+            "UPDATE [BOOKS] SET [FILENAME]=? WHERE [FILENAME]='C:\\Pics\\gone.jpg'",
             {QString(same.toUpper() + "/Photos/anna.jpg")});
     RewritePicturePaths(same, same);
     // The stored folder takes the case typed, as its file is found there.

@@ -46,8 +46,9 @@ protected:
         for (const auto& c : contacts)
             db.Execute("INSERT INTO [Contacts] ([LastName],[FILENAME]) VALUES (?,?)",
                        {c.lastName, c.picture});
-        db.Execute("INSERT INTO [ContactData] ([ID],[PICFILE1],[PICFILE2],[PICFILE3]) SELECT "
-                   "[ID],'D:\\x\\cat.jpg','','E:\\gone\\' FROM [Contacts] WHERE [LastName]='Adams'");
+        db.Execute(
+            "INSERT INTO [ContactData] ([ID],[PICFILE1],[PICFILE2],[PICFILE3]) SELECT "
+            "[ID],'D:\\x\\cat.jpg','','E:\\gone\\' FROM [Contacts] WHERE [LastName]='Adams'");
     }
 
     QStringList pictures() const {
@@ -111,11 +112,10 @@ protected:
 TEST_F(PictureRecords, EachUnallocatedFileBecomesOneRecord) {
     const QString pictures = folder.file("BookPictures/");
     EXPECT_EQ(CreateRecordsFromPictures("Books"), 4);
-    const QString expected = QStringList({"NoDot|" + pictures + "NoDot",
-                                          "notes|" + pictures + "notes.txt",
-                                          "O`Neill|" + pictures + "O'Neill.jpg",
-                                          "Vol|" + pictures + "Vol. 2.jpg"})
-                                 .join('\n');
+    const QString expected =
+        QStringList({"NoDot|" + pictures + "NoDot", "notes|" + pictures + "notes.txt",
+                     "O`Neill|" + pictures + "O'Neill.jpg", "Vol|" + pictures + "Vol. 2.jpg"})
+            .join('\n');
     EXPECT_EQ(books(), expected);
     EXPECT_EQ(CreateRecordsFromPictures("Books"), 0); // a second run adds nothing
     EXPECT_EQ(books(), expected);

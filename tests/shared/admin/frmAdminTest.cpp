@@ -24,8 +24,10 @@ protected:
             const char* last;
             const char* category;
             bool keepCase;
-        } rows[] = {{"SMITH", "Family", false},  {"JONES", "Work", false},
-                    {"McKAY", "Family", true},   {"O'DEA", "Mum`s", false},
+        } rows[] = {{"SMITH", "Family", false},
+                    {"JONES", "Work", false},
+                    {"McKAY", "Family", true},
+                    {"O'DEA", "Mum`s", false},
                     {"BLANK", "", false}};
         for (const auto& r : rows)
             db.Execute("INSERT INTO [Contacts] ([LastName],[FirstName],[Category],[CASE],"
@@ -96,7 +98,8 @@ TEST_F(AdminWindow, OddSettingsAndAMissingContactsFileFallBackQuietly) {
 
 TEST_F(AdminWindow, UpperThenAClearedBoxStoresFalseAndLowerGivesProperCase) {
     setSetting("ContactsUpperCase", "True");
-    execute(SuiteFile::Contacts, "UPDATE [Contacts] SET [LastName]='smith' WHERE [LastName]='SMITH'");
+    execute(SuiteFile::Contacts,
+            "UPDATE [Contacts] SET [LastName]='smith' WHERE [LastName]='SMITH'");
     frmAdmin window(host);
     window.show();
     window.cmdUpper->click();
