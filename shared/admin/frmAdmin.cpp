@@ -38,11 +38,6 @@ namespace {
 
 const QString kFirstNamesFirst = QStringLiteral("FIRSTNAME/S LASTNAME");
 
-void place(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                         twipsToPixels(height));
-}
-
 void placeAt(QWidget* control, int left, int top) {
     control->adjustSize();
     control->move(twipsToPixels(left), twipsToPixels(top));
@@ -117,12 +112,12 @@ void frmAdmin::buildWindow() {
     setFont(fontOf(8.25));
 
     panInfo1 = panel(this, "panInfo1");
-    place(panInfo1, 0, 0, 7875, 585);
+    placeInTwips(panInfo1, 0, 0, 7875, 585);
     lblInfo = new QLabel(panInfo1);
     lblInfo->setWordWrap(true);
     lblInfo->setFont(fontOf(8.25, true));
     lblInfo->setStyleSheet(QStringLiteral("color: #ffff00; background: #000000;"));
-    place(lblInfo, 840, 60, 6945, 465);
+    placeInTwips(lblInfo, 840, 60, 6945, 465);
 
     Label12 = new QLabel(QStringLiteral("Date of Last Tune"), this);
     Label12->setFont(fontOf(8.25, true));
@@ -132,7 +127,7 @@ void frmAdmin::buildWindow() {
     lblTune = new QLabel(this);
     lblTune->setAlignment(Qt::AlignCenter);
     lblTune->setToolTip(Label12->toolTip());
-    place(lblTune, 1710, 660, 1185, 255);
+    placeInTwips(lblTune, 1710, 660, 1185, 255);
 
     const QString upperTip = QStringLiteral(" Tick if you wish to display the last/surnames in "
                                             "contactsor Movie, Book and Music titles etc in "
@@ -153,11 +148,11 @@ void frmAdmin::buildWindow() {
     chkUpper = new QCheckBox(this);
     chkUpper->setObjectName(QStringLiteral("chkUpper"));
     chkUpper->setToolTip(upperTip);
-    place(chkUpper, 6360, 900, 195, 200);
+    placeInTwips(chkUpper, 6360, 900, 195, 200);
     cmdUpper = button(this, "cmdUpper", "Upper", " Converts Feature Lists to Upper Case ");
-    place(cmdUpper, 6660, 810, 675, 315);
+    placeInTwips(cmdUpper, 6660, 810, 675, 315);
     cmdLower = button(this, "cmdLower", "Lower", " Converts Feature Lists to Lower Case ");
-    place(cmdLower, 7350, 810, 675, 315);
+    placeInTwips(cmdLower, 7350, 810, 675, 315);
 
     cmdRemoveDuplicates =
         button(this, "cmdRemoveDuplicates", "Remove Duplicate Outlook imported Contacts",
@@ -186,7 +181,7 @@ void frmAdmin::buildWindow() {
                              cmdDeleteCategory,   cmdCreateNew,     cmdSaveToOutlook,
                              cmdUpdate,           cmdPictureMatch,  cmdBirthdays};
     for (int i = 0; i < 9; ++i)
-        place(column[i], 150, 1200 + 540 * i, 4575, 555);
+        placeInTwips(column[i], 150, 1200 + 540 * i, 4575, 555);
     cmdRemoveDuplicates->setCursor(Qt::PointingHandCursor);
     for (QPushButton* hidden :
          {cmdRemoveDuplicates, cmdSaveToOutlook, cmdPictureMatch, cmdBirthdays})
@@ -199,29 +194,29 @@ void frmAdmin::buildWindow() {
     cboBirthdayformat->addItems({QStringLiteral("LASTNAME, FIRSTNAME/S"), kFirstNamesFirst});
     cboBirthdayformat->setToolTip(QStringLiteral(" Select how you would like the Birthday names "
                                                  "transferred to the Events Reminder section "));
-    place(cboBirthdayformat, 4740, 2490, 2805, 315);
+    placeInTwips(cboBirthdayformat, 4740, 2490, 2805, 315);
     cboBirthdayformat->hide();
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->setEditable(true);
-    place(cboCategory, 4740, 3030, 2805, 315);
+    placeInTwips(cboCategory, 4740, 3030, 2805, 315);
     cboFeature = new QComboBox(this);
     cboFeature->setObjectName(QStringLiteral("cboFeature"));
-    place(cboFeature, 4740, 3570, 1725, 315);
+    placeInTwips(cboFeature, 4740, 3570, 1725, 315);
 
     cmdErrors = button(this, "cmdErrors", " Errors ", "  Displays the Error/s List ");
     cmdInfo = button(this, "cmdInfo", "Info", " Displays relevant information on this module ");
     cmdErrors->resize(twipsToPixels(675), twipsToPixels(750));
     cmdInfo->resize(twipsToPixels(675), twipsToPixels(750));
     cmdAdmin = button(this, "cmdAdmin", " Admin ", "  Displays or Closes Information ");
-    place(cmdAdmin, 8100, 4110, 675, 750);
+    placeInTwips(cmdAdmin, 8100, 4110, 675, 750);
     cmdAdmin->hide();
     cmdHelp = button(this, "cmdHelp", "Help", " Displays the Help file ");
-    place(cmdHelp, 7230, 5520, 700, 750);
+    placeInTwips(cmdHelp, 7230, 5520, 700, 750);
     cmdHelp->hide();
 
     panInfo2 = panel(this, "panInfo2");
-    place(panInfo2, 60, 5220, 7875, 915);
+    placeInTwips(panInfo2, 60, 5220, 7875, 915);
     panInfo = new QLabel(
         QStringLiteral("Remember to backup your entire Velmo Reminder folder which will include "
                        "all of your databases, pictures and settings. Use your CD or DVD burner "
@@ -230,7 +225,7 @@ void frmAdmin::buildWindow() {
         panInfo2);
     panInfo->setWordWrap(true);
     panInfo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    place(panInfo, 690, 60, 7575, 825);
+    placeInTwips(panInfo, 690, 60, 7575, 825);
 
     buildImportPanel();
     buildPathPanel();
@@ -255,21 +250,21 @@ void frmAdmin::buildWindow() {
 
 void frmAdmin::buildImportPanel() {
     panImport = panel(this, "panImport");
-    place(panImport, 570, 5400, 5595, 855);
+    placeInTwips(panImport, 570, 5400, 5595, 855);
     auto* label = new QLabel(QStringLiteral("Database to Import"), panImport);
     placeAt(label, 90, 300);
     txtImport = new QLineEdit(panImport);
-    place(txtImport, 1620, 300, 2955, 285);
+    placeInTwips(txtImport, 1620, 300, 2955, 285);
     txtImport->installEventFilter(this);
     cmdImport = button(panImport, "cmdImport", "Import");
-    place(cmdImport, 4770, 90, 700, 750);
+    placeInTwips(cmdImport, 4770, 90, 700, 750);
     connect(cmdImport, &QPushButton::clicked, this, &frmAdmin::cmdImport_Click);
     panImport->hide();
 }
 
 void frmAdmin::buildPathPanel() {
     panDatapath = panel(this, "panDatapath");
-    place(panDatapath, 1650, 1860, 6645, 3135);
+    placeInTwips(panDatapath, 1650, 1860, 6645, 3135);
     auto* oldLabel = new QLabel(QStringLiteral("Old Path"), panDatapath);
     oldLabel->setFont(fontOf(8.25, true));
     placeAt(oldLabel, 270, 210);
@@ -277,7 +272,7 @@ void frmAdmin::buildPathPanel() {
     txtOldPath->setObjectName(QStringLiteral("txtOldPath"));
     txtOldPath->setStyleSheet(QStringLiteral("background: #ffffc0;"));
     txtOldPath->setToolTip(QStringLiteral(" Enter the old Path where the pictures were stored "));
-    place(txtOldPath, 270, 450, 5955, 315);
+    placeInTwips(txtOldPath, 270, 450, 5955, 315);
     auto* newLabel = new QLabel(QStringLiteral("New Path"), panDatapath);
     newLabel->setFont(fontOf(8.25, true));
     placeAt(newLabel, 240, 840);
@@ -285,17 +280,17 @@ void frmAdmin::buildPathPanel() {
     txtNewPath->setObjectName(QStringLiteral("txtNewPath"));
     txtNewPath->setStyleSheet(QStringLiteral("background: #ffff80;"));
     txtNewPath->setToolTip(QStringLiteral(" enter the new path where the pictures are stored "));
-    place(txtNewPath, 270, 1080, 5955, 315);
+    placeInTwips(txtNewPath, 270, 1080, 5955, 315);
     for (int i = 0; i < 2; ++i) {
         optPath[i] = new QRadioButton(panDatapath);
         optPath[i]->setToolTip(QStringLiteral(" select either old or new path "));
-        place(optPath[i], 6300, i == 0 ? 480 : 1080, 225, 255);
+        placeInTwips(optPath[i], 6300, i == 0 ? 480 : 1080, 225, 255);
     }
     optPath[0]->setChecked(true);
 
     Drive1 = new QComboBox(panDatapath);
     Drive1->addItems(VolumeSeam::get().allVolumes());
-    place(Drive1, 270, 1440, 5355, 330);
+    placeInTwips(Drive1, 270, 1440, 5355, 330);
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     folders_->setRootPath(QStringLiteral("/"));
@@ -305,12 +300,12 @@ void frmAdmin::buildPathPanel() {
         Dir1->hideColumn(column);
     Dir1->header()->hide();
     Dir1->viewport()->installEventFilter(this);
-    place(Dir1, 270, 1770, 5385, 1290);
+    placeInTwips(Dir1, 270, 1770, 5385, 1290);
     cmdApply = button(panDatapath, "cmdApply", "Apply");
-    place(cmdApply, 5790, 2280, 675, 750);
+    placeInTwips(cmdApply, 5790, 2280, 675, 750);
     cmdCloseCal = button(panDatapath, "cmdCloseCal", "X");
     cmdCloseCal->setFont(fontOf(9.75, true));
-    place(cmdCloseCal, 6210, 0, 390, 390);
+    placeInTwips(cmdCloseCal, 6210, 0, 390, 390);
     panDatapath->hide();
 
     connect(Drive1, &QComboBox::activated, this, &frmAdmin::Drive1_Change);
