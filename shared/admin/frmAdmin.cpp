@@ -55,6 +55,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(QString::fromUtf8(tip));
+    b->setFont(fontOf(8.25));
     return b;
 }
 
@@ -63,7 +64,6 @@ QFrame* panel(QWidget* parent, const char* name) {
     frame->setObjectName(QLatin1String(name));
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
-    frame->setAutoFillBackground(true);
     return frame;
 }
 
@@ -264,6 +264,7 @@ void frmAdmin::buildImportPanel() {
 
 void frmAdmin::buildPathPanel() {
     panDatapath = panel(this, "panDatapath");
+    panDatapath->setAutoFillBackground(true); // it lies over the tool buttons
     placeInTwips(panDatapath, 1650, 1860, 6645, 3135);
     auto* oldLabel = new QLabel(QStringLiteral("Old Path"), panDatapath);
     oldLabel->setFont(fontOf(8.25, true));
