@@ -1,6 +1,8 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/services/QuitSignals.h"
 #include "programs/reminder/Startup.h"
+#include "programs/reminder/frmMain.h"
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/basVelmo.h"
@@ -18,6 +20,12 @@ int main(int argc, char* argv[]) {
     StopReplayAtFailure = true;
     InstallEmailWindow();
     Startup startup;
+    QuitOnTerminationSignals([&startup] {
+        if (frmMain* main = startup.mainWindow())
+            main->close(); // as the program's own Quit: databases closed, lock files removed
+        else
+            startup.requestQuit();
+    });
     try {
         if (!startup.Form_Load())
             return 0;
