@@ -280,7 +280,7 @@ protected:
 
 TEST_F(BirthdayTransfer, ReplacesTheEventsOfVisibleContactsInTheChosenOrder) {
     TransferBirthdays(false);
-    EXPECT_EQ(birthdays(), "Fox, Eve|01/01/2001|BIRTHDAY||old.jpg\n"
+    EXPECT_EQ(birthdays(), "Fox, Eve|01/01/2001|BIRTHDAY|False|old.jpg\n"
                            "Lee, Ann|12/03/1960|Birthday|True|ann.jpg\n"
                            "Lee, Bob|03/03/1991|Birthday|True|bob.jpg\n"
                            "O`Hara, Cy|05/05/1985|Birthday|False|");
@@ -290,7 +290,7 @@ TEST_F(BirthdayTransfer, ReplacesTheEventsOfVisibleContactsInTheChosenOrder) {
     EXPECT_EQ(birthdays(), "Ann Lee|12/03/1960|Birthday|True|ann.jpg\n"
                            "Bob Lee|03/03/1991|Birthday|True|bob.jpg\n"
                            "Cy O`Hara|05/05/1985|Birthday|False|\n"
-                           "Fox, Eve|01/01/2001|BIRTHDAY||old.jpg");
+                           "Fox, Eve|01/01/2001|BIRTHDAY|False|old.jpg");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
