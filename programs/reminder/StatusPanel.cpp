@@ -22,6 +22,10 @@ void StatusPanel::setScrolling(bool on) {
     update();
 }
 
+QSize StatusPanel::minimumSizeHint() const {
+    return {fontMetrics().averageCharWidth() * 4, QLabel::minimumSizeHint().height()};
+}
+
 void StatusPanel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
     Q_EMIT entered();

@@ -13,6 +13,8 @@ public:
 
     void setScrolling(bool on);
     bool scrolling() const { return scrollTimer_.isActive(); }
+    // A long caption is cut or scrolled, never a reason to widen the window.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void clicked();

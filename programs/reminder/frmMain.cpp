@@ -1,6 +1,7 @@
 #include "programs/reminder/frmMain.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/FlowLayout.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,8 +268,8 @@ void frmMain::buildPanels() {
 
     auto* panTopPanel = new QWidget(central);
     panTopPanel->setObjectName(QStringLiteral("panTopPanel"));
-    auto* top = new QHBoxLayout(panTopPanel);
-    top->setContentsMargins(0, 0, 0, 0);
+    // The top panel's controls wrap onto a second row on a narrow window.
+    auto* top = new FlowLayout(panTopPanel);
     lblPeriod = new QLabel(panTopPanel);
     lblSelDate = new QLabel(panTopPanel);
     Label2 = new QLabel(QStringLiteral("Day"), panTopPanel);
@@ -288,7 +288,6 @@ void frmMain::buildPanels() {
     for (QWidget* w : std::initializer_list<QWidget*>{lblPeriod, Label2, lblSelDate, cmdDeduct,
                                                       cmdAdd, cboMonth, cboYear})
         top->addWidget(w);
-    top->addStretch();
     top->addWidget(cmdFileBackup);
     fillMonthAndYearLists();
     connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
@@ -305,6 +304,9 @@ void frmMain::buildPanels() {
     lv->setRootIsDecorated(false);
     picDetails = new QLabel(split);
     picDetails->setObjectName(QStringLiteral("picDetails"));
+    // The card's picture is drawn at the card's size, so the card must never
+    // ask for the size of its picture: that would widen it at every redraw.
+    picDetails->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     picDetails->setMinimumWidth(twipsToPixels(4200));
     picDetails->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     picDetails->setStyleSheet(QStringLiteral("background: white; border: 1px solid #A0A0A0;"));

@@ -3,12 +3,11 @@
 #include "programs/reminder/Startup.h"
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
+#include "shared/library/ProgramApplication.h"
 #include "shared/library/basVelmo.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoReminderPro"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program

@@ -1,0 +1,154 @@
+#include "platform/forms/Twips.h"
+#include "platform/services/Wallpaper.h"
+#include "programs/reminder/HubState.h"
+#include "programs/reminder/Startup.h"
+#include "programs/reminder/frmMain.h"
+#include "shared/dialogs/frmPreview.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/RecordingSounds.h"
+#include "tests/support/WindowWatchdog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoWallpaper final : public WallpaperSetter {
+public:
+    NoWallpaper() : override_(*this) {}
+    bool setWallpaper(const QString&) override { return true; }
+
+private:
+    WallpaperSeam::Override override_;
+};
+
+// Every entry of a menu and its submenus that a user can choose.
+void collectMenuItems(const QList<QAction*>& actions, std::vector<QAction*>& items) {
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        if (action->menu())
+            collectMenuItems(action->menu()->actions(), items);
+        else
+            items.push_back(action);
+    }
+}
+
+// The commands that end the program are the only ones left out.
+bool endsTheProgram(const QAction& action) {
+    return action.objectName() == QLatin1String("mnuQuit") ||
+           action.text() == QLatin1String("E&xit");
+}
+
+// The hub started from a fresh program folder as a user starts it: the start
+// form prepares every database through the real schema code and opens the
+// main window with its timers. Outside programs, sounds and the wallpaper
+// are recorded, not run; without a printer, printouts go to PDF files in the
+// program folder.
+class HubSmoke : public ::testing::Test {
+protected:
+    HubSmoke() {
+        SettingsFilePath = folder_.file("ZQM.ini");
+        // The window at its design size, so a change of size shows.
+        QString designSize = "1";
+        WriteIniValue(SettingsFilePath, "Settings", "Screen", designSize);
+        InstallPreviewWindow();
+    }
+    ~HubSmoke() override { SharedDatabase.Close(); }
+
+    frmMain& start() {
+        EXPECT_TRUE(startup_.Form_Load());
+        while (!startup_.mainWindow() || startup_.mainWindow()->Timer3.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return *startup_.mainWindow();
+    }
+
+    QString errorLog() const {
+        QFile log(folder_.file("ZQMERROR.TXT"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+    }
+
+    TempProgramFolder folder_;
+    RecordingLauncher launcher_;
+    RecordingSounds sounds_;
+    NoWallpaper wallpaper_;
+    Startup startup_;
+};
+
+TEST_F(HubSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheMainWindowAsItWas) {
+    frmMain& main = start();
+    ASSERT_TRUE(main.isVisible());
+    const QSize designSize(twipsToPixels(11655), twipsToPixels(7785));
+    EXPECT_EQ(main.size(), designSize);
+    // The window can be made as small as its design size.
+    EXPECT_LE(main.minimumSizeHint().width(), designSize.width());
+    EXPECT_LE(main.minimumSizeHint().height(), designSize.height());
+
+    QStringList captionProblems;
+    WindowWatchdog watchdog(&main, [&](QWidget& window) {
+        captionProblems << CaptionsThatDoNotFit(window);
+    });
+    captionProblems << CaptionsThatDoNotFit(main);
+
+    std::vector<QAction*> commands;
+    collectMenuItems(main.menuBar()->actions(), commands);
+    for (QAction* action : main.TB2->actions())
+        if (!action->isSeparator() && action->isVisible())
+            commands.push_back(action);
+    for (const auto& [key, entry] : main.dropDownEntries)
+        commands.push_back(entry);
+    for (const auto& [index, button] : main.TBButtons)
+        commands.push_back(button);
+
+    int run = 0;
+    for (QAction* command : commands) {
+        if (endsTheProgram(*command) || !command->isEnabled())
+            continue;
+        const QString what = command->objectName() + QLatin1Char(' ') + command->text();
+        command->trigger();
+        EXPECT_TRUE(watchdog.settle()) << "a window stayed open after " << what.toStdString();
+        ASSERT_TRUE(main.isVisible()) << "the main window closed after " << what.toStdString();
+        ++run;
+    }
+    std::vector<QPushButton*> buttons;
+    for (const auto& [name, button] : main.toolButtons)
+        buttons.push_back(button);
+    for (QPushButton* arrow : {main.cmdDeduct, main.cmdAdd})
+        buttons.push_back(arrow);
+    for (QPushButton* button : buttons) {
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        button->click();
+        EXPECT_TRUE(watchdog.settle()) << "a window stayed open after "
+                                       << button->objectName().toStdString();
+        ASSERT_TRUE(main.isVisible());
+        ++run;
+    }
+    // The alarm and the tips keep running a while without disturbing anything.
+    main.Timer2_Timer();
+    EXPECT_TRUE(watchdog.settle());
+
+    EXPECT_GT(run, 60);
+    RecordProperty("commands", run);
+    RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.size(), designSize);
+    EXPECT_EQ(errorLog(), QString()) << "an error escaped a handler";
+    EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
+    // Each window the commands open was seen, the calendar and day view among them.
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
+        << watchdog.windowsSeen.join(", ").toStdString();
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmDayView").size() > 0);
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmPreview").size() > 0);
+}
+
+} // namespace
