@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,25 +270,30 @@ void frmMain::buildPanels() {
     auto* panTopPanel = new QWidget(central);
     panTopPanel->setObjectName(QStringLiteral("panTopPanel"));
     // The top panel's controls wrap onto a second row on a narrow window.
+    // The period controls stay together as one group of the row.
     auto* top = new FlowLayout(panTopPanel);
-    lblPeriod = new QLabel(panTopPanel);
-    lblSelDate = new QLabel(panTopPanel);
-    Label2 = new QLabel(QStringLiteral("Day"), panTopPanel);
-    cmdDeduct = new QPushButton(QStringLiteral("3"), panTopPanel);
-    cmdAdd = new QPushButton(QStringLiteral("4"), panTopPanel);
+    auto* periodGroup = new QWidget(panTopPanel);
+    auto* period = new QHBoxLayout(periodGroup);
+    period->setContentsMargins(0, 0, 0, 0);
+    lblPeriod = new QLabel(periodGroup);
+    lblSelDate = new QLabel(periodGroup);
+    Label2 = new QLabel(QStringLiteral("Day"), periodGroup);
+    cmdDeduct = new QPushButton(QStringLiteral("3"), periodGroup);
+    cmdAdd = new QPushButton(QStringLiteral("4"), periodGroup);
     for (QPushButton* arrow : {cmdDeduct, cmdAdd}) {
         arrow->setFont(QFont(QStringLiteral("Marlett"), 10));
         arrow->setText(arrow == cmdDeduct ? QStringLiteral("\u25C0") : QStringLiteral("\u25B6"));
         arrow->setFixedWidth(28);
     }
-    cboMonth = new QComboBox(panTopPanel);
-    cboYear = new QComboBox(panTopPanel);
+    cboMonth = new QComboBox(periodGroup);
+    cboYear = new QComboBox(periodGroup);
     cboMonth->setMinimumContentsLength(10);
     cmdFileBackup = new QPushButton(QStringLiteral("File Backup"), panTopPanel);
     lblPeriod->setMinimumWidth(110);
     for (QWidget* w : std::initializer_list<QWidget*>{lblPeriod, Label2, lblSelDate, cmdDeduct,
                                                       cmdAdd, cboMonth, cboYear})
-        top->addWidget(w);
+        period->addWidget(w);
+    top->addWidget(periodGroup);
     top->addWidget(cmdFileBackup);
     fillMonthAndYearLists();
     connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);

@@ -1,5 +1,6 @@
 #include "platform/forms/Twips.h"
 #include "platform/services/Wallpaper.h"
+#include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/Startup.h"
 #include "programs/reminder/frmMain.h"
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -149,6 +152,36 @@ TEST_F(HubSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheMainWindowAsItWas
         << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmDayView").size() > 0);
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmPreview").size() > 0);
+}
+
+} // namespace
+
+namespace {
+
+// An error that escapes a handler is logged and shown, and the program goes
+// on to the next event.
+TEST(ErrorGuard, AnErrorEscapingAHandlerIsLoggedShownAndTheProgramGoesOn) {
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    QPushButton button;
+    button.setObjectName("cmdPrint");
+    QObject::connect(&button, &QPushButton::clicked,
+                     [] { throw VbError(94, "Invalid use of Null", "VelmoReminderPro"); });
+    bool laterEventRan = false;
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTimer::singleShot(0, [] { throw std::runtime_error("not a VB error"); });
+    QTimer::singleShot(1, [&] { laterEventRan = true; });
+    while (!laterEventRan)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("Error in cmdPrint: 94\nInvalid use of Null"));
+    EXPECT_EQ(dialogs.messages[0].flags, vbCritical);
+    EXPECT_TRUE(dialogs.messages[1].prompt.contains(": 51\nnot a VB error"));
+    QFile log(folder.file("ZQMERROR.TXT"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Description: not a VB error"));
 }
 
 } // namespace
