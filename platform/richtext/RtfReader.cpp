@@ -27,8 +27,6 @@ constexpr int kMaxUnicodeSkip = 16;  // \ucN
 constexpr int kMaxTwips = 31680;     // 22 inches, beyond any page
 constexpr int kMaxHalfPoints = 3276; // 1638 pt
 
-constexpr double kTwipsPerPixel = 15.0; // the document's pixels are at 96 DPI
-
 enum class Destination { Text, Skip, FontTable, ColorTable, Picture, ListDefinition };
 
 enum class ListKind { None, Bullet, Decimal, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
