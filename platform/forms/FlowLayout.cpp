@@ -87,8 +87,8 @@ int FlowLayout::arrange(const QRect& rect, bool place) const {
             rowHeight = 0;
         }
         if (place)
-            item->setGeometry(QRect(QPoint(x, y), QSize(std::min(hint.width(), area.width()),
-                                                         hint.height())));
+            item->setGeometry(
+                QRect(QPoint(x, y), QSize(std::min(hint.width(), area.width()), hint.height())));
         x += hint.width() + spacing();
         rowHeight = std::max(rowHeight, hint.height());
     }

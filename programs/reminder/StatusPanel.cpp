@@ -51,7 +51,8 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
     painter.fillRect(area, palette().brush(backgroundRole()));
     const QPixmap& caption = captionPicture();
     painter.drawPixmap(area.right() - offset_,
-                       area.top() + (area.height() - caption.deviceIndependentSize().toSize().height()) / 2,
+                       area.top() +
+                           (area.height() - caption.deviceIndependentSize().toSize().height()) / 2,
                        caption);
 }
 

@@ -16,8 +16,9 @@ QString handlerPlace(const QObject* receiver) {
     if (!receiver)
         return QStringLiteral("Program");
     auto nameOf = [](const QObject* object) {
-        return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
-                                               : object->objectName();
+        return object->objectName().isEmpty()
+                   ? QString::fromLatin1(object->metaObject()->className())
+                   : object->objectName();
     };
     const auto* widget = qobject_cast<const QWidget*>(receiver);
     const QWidget* window = widget ? widget->window() : nullptr;

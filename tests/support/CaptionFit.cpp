@@ -31,7 +31,7 @@ int widestLine(const QFontMetrics& metrics, const QString& text) {
     return widest;
 }
 
-QString nameOf(const QWidget& widget) {
+QString controlName(const QWidget& widget) {
     return widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className())
                                          : widget.objectName();
 }
@@ -101,7 +101,7 @@ QStringList CaptionsThatDoNotFit(const QWidget& window) {
     QStringList problems;
     auto report = [&](const QWidget& control, const QString& caption, const Fit& fit) {
         problems << QStringLiteral("%1.%2: '%3' needs %4 px, has %5")
-                        .arg(nameOf(window), nameOf(control), caption)
+                        .arg(controlName(window), controlName(control), caption)
                         .arg(fit.needed)
                         .arg(fit.available);
     };

@@ -20,8 +20,7 @@ QString kindOf(const QWidget& window) {
 
 // Qt's own dialogs and our message boxes: closing them is the answer "no".
 bool isStandardDialog(const QWidget& window) {
-    return qobject_cast<const QMessageBox*>(&window) ||
-           qobject_cast<const QFileDialog*>(&window) ||
+    return qobject_cast<const QMessageBox*>(&window) || qobject_cast<const QFileDialog*>(&window) ||
            qobject_cast<const QColorDialog*>(&window) ||
            qobject_cast<const QFontDialog*>(&window) ||
            qobject_cast<const QInputDialog*>(&window) ||
@@ -46,7 +45,8 @@ QWidget* WindowWatchdog::openWindow() const {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == main_ || !window->isVisible() || window->windowType() == Qt::ToolTip)
+        if (window == main_ || leftAlone_.contains(window) || !window->isVisible() ||
+            window->windowType() == Qt::ToolTip)
             continue;
         return window;
     }

@@ -22,6 +22,9 @@ public:
     // mainWindow is left alone; inspect sees each window once, when it first shows.
     WindowWatchdog(QWidget* mainWindow, std::function<void(QWidget&)> inspect);
 
+    // A window the test drives itself; the watchdog leaves it alone.
+    void leaveAlone(QWidget* window) { leftAlone_.insert(window); }
+
     // Runs events until no window but the main window is open (or the time
     // runs out); false when a window stayed open.
     bool settle(int milliseconds = 20000);
@@ -38,6 +41,7 @@ private:
     std::function<void(QWidget&)> inspect_;
     QTimer timer_;
     QSet<QWidget*> seen_;
+    QSet<QWidget*> leftAlone_;
     QSet<QString> kindsClicked_;
     QPointer<QWidget> current_;
     std::deque<QPointer<QAbstractButton>> pending_;

@@ -28,18 +28,22 @@ TEST(PdfPrinter, NumbersPrintoutsAcrossRunsAndNamesEachFile) {
         printOneDocument(*firstRun);
         printOneDocument(*firstRun);
     }
-    QFile(QDir(folder.path()).filePath(QStringLiteral("printout 7.pdf.bak"))).open(QIODevice::WriteOnly);
+    QFile(QDir(folder.path()).filePath(QStringLiteral("printout 7.pdf.bak")))
+        .open(QIODevice::WriteOnly);
     const std::unique_ptr<QtPrinter> secondRun = makePdfPrinter(folder.path());
     printOneDocument(*secondRun);
 
-    const QStringList written = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(written, QStringList({QStringLiteral("Printout 1.pdf"), QStringLiteral("Printout 2.pdf"),
-                                    QStringLiteral("Printout 3.pdf")}));
+    const QStringList written =
+        QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(written,
+              QStringList({QStringLiteral("Printout 1.pdf"), QStringLiteral("Printout 2.pdf"),
+                           QStringLiteral("Printout 3.pdf")}));
     ASSERT_EQ(dialogs.messages.size(), 3u);
-    EXPECT_TRUE(dialogs.messages[1].prompt.contains(QDir::toNativeSeparators(
-        QDir(folder.path()).filePath(QStringLiteral("Printout 2.pdf")))));
+    EXPECT_TRUE(dialogs.messages[1].prompt.contains(
+        QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("Printout 2.pdf")))));
     EXPECT_EQ(dialogs.messages[1].flags, vbYesNo | vbInformation);
     // Only the printout the user chose to open was opened.
     ASSERT_EQ(launcher.opened.size(), 1u);
-    EXPECT_EQ(QFileInfo(launcher.opened[0].toLocalFile()).fileName(), QStringLiteral("Printout 2.pdf"));
+    EXPECT_EQ(QFileInfo(launcher.opened[0].toLocalFile()).fileName(),
+              QStringLiteral("Printout 2.pdf"));
 }
