@@ -5,8 +5,8 @@
 
 namespace {
 // About 40 pixels a second, in steps few enough to keep an idle window idle.
-constexpr int kStepMs = 100;
-constexpr int kStepPixels = 4;
+constexpr int kStepMs = 150;
+constexpr int kStepPixels = 6;
 } // namespace
 
 StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {

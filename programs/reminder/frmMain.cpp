@@ -118,7 +118,9 @@ VbDate dayOffset(int days) {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
-    resize(twipsToPixels(11655), twipsToPixels(7785));
+    // The design size is the smallest at which every control keeps its place.
+    setMinimumSize(twipsToPixels(11655), twipsToPixels(7785));
+    resize(minimumSize());
     setStyleSheet(QStringLiteral("QMainWindow { background: #FFFFC0; }"));
     setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     Timer1.setInterval(1);
@@ -386,7 +388,7 @@ void frmMain::Form_Load() {
     if (settings_.Maximised)
         showMaximized();
     else {
-        resize(twipsToPixels(11655), twipsToPixels(7785));
+        resize(minimumSize());
         if (const QScreen* s = screen())
             move(s->availableGeometry().center() - rect().center());
         show();

@@ -95,7 +95,8 @@ TEST_F(HubSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheMainWindowAsItWas
     ASSERT_TRUE(main.isVisible());
     const QSize designSize(twipsToPixels(11655), twipsToPixels(7785));
     EXPECT_EQ(main.size(), designSize);
-    // The window can be made as small as its design size.
+    // The window can be made as small as its design size and no smaller.
+    EXPECT_EQ(main.minimumSize(), designSize);
     EXPECT_LE(main.minimumSizeHint().width(), designSize.width());
     EXPECT_LE(main.minimumSizeHint().height(), designSize.height());
 
