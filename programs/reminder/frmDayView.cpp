@@ -7,8 +7,8 @@
 #include "programs/reminder/DaySchedule.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/MonthPanel.h"
-#include "programs/reminder/PeriodListReport.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/setup/PeriodListReport.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 

@@ -1,10 +1,13 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/services/QuitSignals.h"
 #include "programs/reminder/Startup.h"
+#include "programs/reminder/frmMain.h"
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
 #include "shared/library/basVelmo.h"
+#include "shared/reports/PlayScript.h"
 
 int main(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
@@ -13,8 +16,15 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
     InstallPreviewWindow();
+    StopReplayAtFailure = true;
     InstallEmailWindow();
     Startup startup;
+    QuitOnTerminationSignals([&startup] {
+        if (frmMain* main = startup.mainWindow())
+            main->close(); // as the program's own Quit: databases closed, lock files removed
+        else
+            startup.requestQuit();
+    });
     try {
         if (!startup.Form_Load())
             return 0;

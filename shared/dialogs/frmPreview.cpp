@@ -129,6 +129,14 @@ void frmPreview::setBookVisible(bool visible) {
     cmdBook->setVisible(visible);
 }
 
+void frmPreview::setEmailVisible(bool visible) {
+    cmdEmail->setVisible(visible && !vb::Trim(MailServerName).isEmpty());
+}
+
+void frmPreview::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
 void frmPreview::refresh() {
     const PreviewLayout& g = PreviewGeometry;
     PNL_Control->setGeometry(twipsRect(0, 0, g.panelWidth, g.panelHeight));
@@ -171,7 +179,8 @@ void frmPreview::printPagesWhere(bool odd) {
             continue;
         FirstPrintPage = page;
         LastPrintPage = page;
-        PlayScript(QStringLiteral("PRINTER"));
+        if (!PlayScript(QStringLiteral("PRINTER")))
+            return;
     }
 }
 
