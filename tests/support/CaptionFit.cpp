@@ -74,13 +74,16 @@ std::optional<Fit> buttonMisfit(const QAbstractButton& button) {
     const QString text = shownCaption(button.text());
     if (text.isEmpty())
         return std::nullopt;
-    if (const auto* tool = qobject_cast<const QToolButton*>(&button);
-        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    const Qt::ToolButtonStyle toolStyle =
+        tool ? tool->toolButtonStyle() : Qt::ToolButtonTextBesideIcon;
+    if (toolStyle == Qt::ToolButtonIconOnly && !button.icon().isNull())
         return std::nullopt;
     const QStyle& style = *button.style();
     const QFontMetrics metrics(button.font());
     int needed = widestLine(metrics, text);
-    if (!button.icon().isNull())
+    // A picture beside the caption takes its width; one above it, none.
+    if (!button.icon().isNull() && toolStyle == Qt::ToolButtonTextBesideIcon)
         needed += button.iconSize().width() + 4;
     if (qobject_cast<const QCheckBox*>(&button))
         needed += style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
