@@ -217,7 +217,7 @@ private:
     // Windows of subsystems that come later.
     void ShowExportImport();
     void ShowSetup() {}
-    void ShowAdmin() {}
+    void ShowAdmin();
     void ShowInfoCard() {}
     void ShowPrintAddressBook() {}
     void ShowLabels() {}

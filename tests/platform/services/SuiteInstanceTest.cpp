@@ -58,7 +58,13 @@ TEST(SuiteInstance, LockThatCannotBeTakenIsRefusedWithItsCause) {
     }
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(lock) && waited.elapsed() < 5000)
+    // The lock file exists a moment before it names its holder.
+    const auto heldByOther = [&] {
+        qint64 pid = 0;
+        QString host, app;
+        return QLockFile(lock).getLockInfo(&pid, &host, &app) && pid == other;
+    };
+    while (!heldByOther() && waited.elapsed() < 5000)
         ::usleep(10000);
     SuiteInstance stale("VelmoReminderPro");
     EXPECT_EQ(stale.claim(), SuiteInstance::Claim::Refused);
