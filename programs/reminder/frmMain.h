@@ -205,6 +205,7 @@ private:
     void showCard();
     void ShowMonthViewCard();
     void placeCalendarViews();
+    void stepShownDay(int days);
 
     // Hooks of subsystems that connect to the main window later.
     void FillList() {}

@@ -5,13 +5,12 @@
 #include "programs/reminder/frmMain.h"
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
+#include "shared/library/ProgramApplication.h"
 #include "shared/library/basVelmo.h"
 #include "shared/reports/PlayScript.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoReminderPro"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
