@@ -1,0 +1,1 @@
+SELECT DISTINCT Category FROM Contacts WHERE Active = True

@@ -1,0 +1,1 @@
+SELECT LEFT$(LastName, 1), UCASE$(TRIM$(Title)) FROM Contacts, Events WHERE ISNULL(Birthday) OR [Contacts].[ID] = Events.ContactID

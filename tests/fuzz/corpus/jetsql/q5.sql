@@ -1,0 +1,1 @@
+UPDATE Contacts SET Amount = 12.5, LastName = 'O''Brien' WHERE ID = ?

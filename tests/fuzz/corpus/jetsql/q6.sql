@@ -1,0 +1,1 @@
+SELECT ID FROM Contacts UNION SELECT ContactID FROM Events; -- closing

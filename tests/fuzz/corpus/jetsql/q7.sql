@@ -1,0 +1,1 @@
+CREATE TABLE [New Table] (ID COUNTER, Name TEXT(50) DEFAULT "none")
