@@ -11,10 +11,9 @@
 namespace {
 
 bool same(const HandOff& a, const HandOff& b) {
-    return a.RecordID == b.RecordID && a.Top == b.Top && a.Left == b.Left &&
-           a.Height == b.Height && a.Width == b.Width && a.ListSql == b.ListSql &&
-           a.StartNew == b.StartNew && a.PlaySound == b.PlaySound &&
-           a.CategoryCode == b.CategoryCode;
+    return a.RecordID == b.RecordID && a.Top == b.Top && a.Left == b.Left && a.Height == b.Height &&
+           a.Width == b.Width && a.ListSql == b.ListSql && a.StartNew == b.StartNew &&
+           a.PlaySound == b.PlaySound && a.CategoryCode == b.CategoryCode;
 }
 
 } // namespace
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzFailure("the run's folder takes a file");
         out.write(fuzzBytes(data, size));
     }
-    HandOffRecord = HandOff();
+    HandOffRecord = DecodeHandOff({}); // so a record left as it was writes back as it is
     ReadHandOffRecord();
     if (QFile::exists(path))
         fuzzFailure("the reader deletes the file");

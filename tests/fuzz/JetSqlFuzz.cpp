@@ -115,22 +115,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzFailure("a text that does not translate raises 3075");
         return 0;
     }
+    // SQLite reads a statement up to its first NUL character.
+    const QString sql = translated.sql.left(translated.sql.indexOf(QChar(0)));
     QString rest;
-    if (!prepares(translated.sql, rest))
+    if (!prepares(sql, rest))
         return 0;
     const std::vector<SqlToken> input = dao::tokenizeSql(jet);
+    std::vector<SqlToken> output;
+    std::vector<SqlToken> after;
+    try {
+        output = dao::tokenizeSql(sql);
+        after = dao::tokenizeSql(rest);
+    } catch (const VbError&) {
+        return 0; // a comment left open at the end, which SQLite accepts
+    }
     const QSet<QString> allowed = inputKeys(input);
-    for (const SqlToken& t : dao::tokenizeSql(translated.sql)) {
+    for (const SqlToken& t : output) {
         if (t.significant() && !allowed.contains(key(t)) && !ownWords().contains(key(t)) &&
-            !isIsoDate(t))
+            !isIsoDate(t)) {
+            std::fprintf(stderr, "fuzz: %s\nfuzz: token %s\n", qPrintable(sql), qPrintable(key(t)));
             fuzzFailure("a prepared translation holds only what the input held");
+        }
     }
     // Where the translation saw one statement, SQLite must see the same one:
     // a literal that SQLite reads as something else could hide a statement.
-    const bool severalStatements = std::ranges::any_of(input, [](const SqlToken& t) {
-        return t.isSymbol(";");
-    });
-    if (!severalStatements && holdsStatement(dao::tokenizeSql(rest)))
+    const bool severalStatements =
+        std::ranges::any_of(input, [](const SqlToken& t) { return t.isSymbol(";"); });
+    if (!severalStatements && holdsStatement(after))
         fuzzFailure("SQLite reads the statement the translation read");
     return 0;
 }

@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzFailure("a new key reads what was written");
     const std::vector<QString> after = readAll(file, names);
     for (std::size_t i = 0; i < names.size(); ++i)
-        if (after[i] != before[i] && names[i].section.trimmed().compare(section, Qt::CaseInsensitive))
+        if (after[i] != before[i] &&
+            names[i].section.trimmed().compare(section, Qt::CaseInsensitive))
             fuzzFailure("a new key leaves every other key as it was");
     return 0;
 }

@@ -190,8 +190,8 @@ TEST_F(HandOffRecordTest, RecordWithImpossibleNumbersIsIgnoredAsIfAbsent) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const std::vector<std::pair<double HandOff::*, double>> cases = {
-        {&HandOff::RecordID, nan},     {&HandOff::RecordID, 1e10}, {&HandOff::Top, nan},
-        {&HandOff::Left, -infinity},   {&HandOff::Height, 1e300},  {&HandOff::Width, -2e7}};
+        {&HandOff::RecordID, nan},   {&HandOff::RecordID, 1e10}, {&HandOff::Top, nan},
+        {&HandOff::Left, -infinity}, {&HandOff::Height, 1e300},  {&HandOff::Width, -2e7}};
     for (const auto& [field, value] : cases) {
         HandOff bad = sample();
         bad.*field = value;
