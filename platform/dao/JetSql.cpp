@@ -239,7 +239,8 @@ TranslatedSql translateJetSql(const QString& jetSql) {
                 next = &tokens[j];
         const bool call = next && next->isSymbol("(");
 
-        if (t.kind == Kind::Word && (t.isWord("TRUE") || t.isWord("FALSE"))) {
+        const bool qualified = previous && previous->isSymbol("."); // [T].True: a name
+        if (t.kind == Kind::Word && !qualified && (t.isWord("TRUE") || t.isWord("FALSE"))) {
             out.add(Kind::Word, t.isWord("TRUE") ? QStringLiteral("-1") : QStringLiteral("0"));
         } else if (t.kind == Kind::Word && call && (t.isWord("LEFT$") || t.isWord("LEFT"))) {
             out.add(Kind::Word, QStringLiteral("JETLEFT"));

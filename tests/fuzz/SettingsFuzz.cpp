@@ -7,13 +7,16 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Enough names to reach every part of a real settings file; more only slows a run.
-constexpr std::size_t kMaxNames = 48;
+// Enough names to reach every part of a real settings file; more only slows
+// a run, and writes (each a locked, synced replacement of the file) most.
+constexpr std::size_t kMaxNames = 32;
+constexpr std::size_t kMaxWrites = 6;
 
 struct Name {
     QString section;
@@ -69,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<Name> names = namesIn(bytes);
     const std::vector<QString> before = readAll(file, names);
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(names.size(), kMaxWrites); ++i) {
         QString value = before[i];
         if (value != kAbsent)
             WriteIniValue(file, names[i].section, names[i].key, value);

@@ -42,6 +42,7 @@ TEST(JetSql, TranslatesTheEngineDialect) {
         {"SELECT 'a'b, ?c FROM [T]", "SELECT 'a' COLLATE JETTEXT b, ? COLLATE JETTEXT c FROM [T]"},
         {"SELECT #1/2/2003#'x'", "SELECT '2003-01-02' 'x' COLLATE JETTEXT"},
         {"SELECT 1-TRUE AND 2", "SELECT 1- -1 AND 2"},
+        {"SELECT 12.False, [T].True FROM [T]", "SELECT 12.False, [T].True FROM [T]"},
         {"DELETE*FROM [T] WHERE[D]=#1/2/2003#", "DELETE FROM [T] WHERE JETDATE([D])='2003-01-02'"},
     };
     for (const Translation& c : cases)

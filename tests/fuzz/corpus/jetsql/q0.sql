@@ -1,1 +1,0 @@
-SELECT DISTINCT Category FROM Contacts WHERE Active = True

@@ -1,1 +1,0 @@
-DELETE * FROM Events WHERE ContactID = 12

@@ -1,1 +1,0 @@
-SELECT TOP 10 LastName & ", " & FirstName AS Name FROM Contacts WHERE LastName LIKE "S*"

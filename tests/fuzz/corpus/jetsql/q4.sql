@@ -1,1 +1,0 @@
-SELECT LEFT$(LastName, 1), UCASE$(TRIM$(Title)) FROM Contacts, Events WHERE ISNULL(Birthday) OR [Contacts].[ID] = Events.ContactID

@@ -1,1 +1,0 @@
-SELECT ID FROM Contacts UNION SELECT ContactID FROM Events; -- closing

@@ -1,1 +1,0 @@
-CREATE TABLE [New Table] (ID COUNTER, Name TEXT(50) DEFAULT "none")

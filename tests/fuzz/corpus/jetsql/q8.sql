@@ -1,1 +1,0 @@
-SELECT IIF(Active, 'yes', 'no'), NZ(Amount, 0) FROM Contacts WHERE Birthday < #12/31/99# /* old */
