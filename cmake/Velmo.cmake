@@ -1,23 +1,6 @@
 # Helpers shared by every folder of the tree.  Each folder is one library,
 # one program or one test executable; its sources are the files it holds.
 
-# One precompiled header serves every target: building it once per target
-# cost most of the build's time and disk.
-set(VELMO_PCH_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <vector> <string> <memory>)
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/velmo_pch.cpp CONTENT "// no code: this target only builds the shared header\n")
-add_library(velmo_pch STATIC ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
-set_target_properties(velmo_pch PROPERTIES AUTOMOC OFF)
-target_link_libraries(velmo_pch PUBLIC Qt6::Widgets)
-# Some pkg-config packages add _REENTRANT; every user of the header must agree on it.
-target_compile_definitions(velmo_pch PUBLIC _REENTRANT)
-target_precompile_headers(velmo_pch PRIVATE ${VELMO_PCH_HEADERS})
-
-# A target reusing the header must see the same Qt definitions it was built with.
-function(velmo_use_pch target)
-  target_link_libraries(${target} PRIVATE velmo_pch)
-  target_precompile_headers(${target} REUSE_FROM velmo_pch)
-endfunction()
-
 # Adds every subfolder that has a CMakeLists.txt, so a new library needs no
 # edit of its parent.
 function(velmo_add_subfolders)
@@ -44,7 +27,6 @@ function(velmo_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Qt6::Core)
-  velmo_use_pch(${name})
 endfunction()
 
 # velmo_program(<executable> <library>): the folder's main.cpp linked with its library.
@@ -65,7 +47,6 @@ function(velmo_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
-  velmo_use_pch(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -5,6 +5,7 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace dao {

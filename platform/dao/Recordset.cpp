@@ -287,7 +287,7 @@ Value RecordsetData::convertForColumn(int index, const Value& value) const {
     auto whole = [&](std::int64_t low, std::int64_t high) {
         const std::int64_t n = value.toLong();
         if (n < low || n > high)
-            throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
+            vberr::raiseOverflow();
         return Value(n);
     };
     try {

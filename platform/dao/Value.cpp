@@ -51,7 +51,7 @@ std::int64_t Value::toLong() const {
     default: {
         const double d = toDouble();
         if (!std::isfinite(d) || std::fabs(d) > 9.2e18)
-            throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
+            vberr::raiseOverflow();
         return static_cast<std::int64_t>(std::nearbyint(d)); // halves to even
     }
     }

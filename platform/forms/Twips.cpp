@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -12,9 +13,21 @@ double logicalDpi() {
 }
 } // namespace
 
-int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0)); }
+int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0));
+}
 
-double pixelsToTwips(int pixels) { return pixels * 1440.0 / logicalDpi(); }
+double pixelsToTwips(int pixels) {
+    return pixels * 1440.0 / logicalDpi();
+}
+
+QRect twipsRect(double left, double top, double width, double height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+void placeInTwips(QWidget* widget, double left, double top, double width, double height) {
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
 
 QColor colorFromVb(long value) {
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),

@@ -13,6 +13,9 @@ class QTextDocument;
 // never fails, it yields what could be read.
 namespace rtf {
 
+// The document's pixels are at 96 DPI, whatever the screen: 15 twips each.
+constexpr double kTwipsPerPixel = 15.0;
+
 // True when the data opens as an RTF document ("{\rtf", blanks before it allowed).
 bool isRtf(const QByteArray& data);
 bool isRtf(const QString& text);

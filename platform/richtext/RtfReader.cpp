@@ -19,8 +19,6 @@
 namespace rtf {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0; // the document's pixels are at 96 DPI
-
 enum class Destination { Text, Skip, FontTable, ColorTable, Picture, ListDefinition };
 
 enum class ListKind { None, Bullet, Decimal, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };

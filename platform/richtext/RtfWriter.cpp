@@ -16,7 +16,6 @@
 namespace rtf {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 const QString kBulletFont = QStringLiteral("Symbol");
 
 int twips(double pixels) {

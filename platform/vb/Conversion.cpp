@@ -10,12 +10,6 @@
 #include <optional>
 
 namespace {
-[[noreturn]] void overflow() {
-    throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
-}
-[[noreturn]] void typeMismatch() {
-    throw VbError(vberr::TypeMismatch, QStringLiteral("Type mismatch"));
-}
 
 bool isDigitIn(QChar c, int base) {
     const int value = c.isDigit() ? c.digitValue() : (c.toLower().unicode() - 'a' + 10);
@@ -31,7 +25,7 @@ double radixValue(const QString& s, qsizetype start, int base) {
                                                          ? s[i].digitValue()
                                                          : s[i].toLower().unicode() - 'a' + 10);
         if (value > 0xFFFFFFFFull)
-            overflow();
+            vberr::raiseOverflow();
     }
     if (value <= 0xFFFF)
         return static_cast<std::int16_t>(value);
@@ -72,7 +66,7 @@ double leadingDecimal(const QString& s) {
     }
     const double value = std::strtod(number.constData(), nullptr);
     if (!std::isfinite(value))
-        overflow();
+        vberr::raiseOverflow();
     return value;
 }
 
@@ -80,14 +74,14 @@ template <class Int> Int roundToInteger(double value) {
     const double rounded = std::nearbyint(value); // the current mode: halves to even
     if (!std::isfinite(rounded) || rounded < std::numeric_limits<Int>::min() ||
         rounded > std::numeric_limits<Int>::max())
-        overflow();
+        vberr::raiseOverflow();
     return static_cast<Int>(rounded);
 }
 QString generalNumber(double value, int precision) {
     if (value == 0)
         return QStringLiteral("0");
     if (!std::isfinite(value))
-        overflow();
+        vberr::raiseOverflow();
     // d.ddddde+XX, rounded to the precision, then trailing zeros dropped.
     const QString e = QString::number(std::fabs(value), 'e', precision - 1);
     const qsizetype ePos = e.indexOf(QLatin1Char('e'));
@@ -187,7 +181,7 @@ Currency CCur(const QString& s) {
 double CDbl(const QString& s) {
     const std::optional<double> value = toNumber(s);
     if (!value)
-        typeMismatch();
+        vberr::raiseTypeMismatch();
     return *value;
 }
 

@@ -4,32 +4,26 @@
 
 #include <cmath>
 
-namespace {
-[[noreturn]] void overflow() {
-    throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
-}
-} // namespace
-
 Currency Currency::fromDouble(double value) {
     const double scaled = std::nearbyint(value * 10000.0);
     // 2^63 is exactly representable; anything at or beyond it cannot fit.
     if (!std::isfinite(scaled) || scaled >= 9223372036854775808.0 ||
         scaled < -9223372036854775808.0)
-        overflow();
+        vberr::raiseOverflow();
     return fromRaw(static_cast<std::int64_t>(scaled));
 }
 
 Currency Currency::operator+(Currency o) const {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(raw_, o.raw_, &sum))
-        overflow();
+        vberr::raiseOverflow();
     return fromRaw(sum);
 }
 
 Currency Currency::operator-(Currency o) const {
     std::int64_t difference = 0;
     if (__builtin_sub_overflow(raw_, o.raw_, &difference))
-        overflow();
+        vberr::raiseOverflow();
     return fromRaw(difference);
 }
 

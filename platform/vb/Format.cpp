@@ -508,7 +508,7 @@ bool isDatePattern(const QString& pattern) {
 namespace vb {
 QString Format(double number, const QString& pattern) {
     if (!std::isfinite(number))
-        throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
+        vberr::raiseOverflow();
     if (const auto named = namedNumberFormat(number, pattern))
         return *named;
     if (isDatePattern(pattern))

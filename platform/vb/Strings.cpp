@@ -5,14 +5,10 @@
 #include <vector>
 
 namespace {
-[[noreturn]] void invalidCall() {
-    throw VbError(vberr::InvalidProcedureCall,
-                  QStringLiteral("Invalid procedure call or argument"));
-}
 
 void requireNonNegative(int n) {
     if (n < 0)
-        invalidCall();
+        vberr::raiseInvalidProcedureCall();
 }
 
 // StrConv's word breaks: only these characters start a new word.
@@ -35,7 +31,7 @@ QString Right(const QString& s, int length) {
 
 QString Mid(const QString& s, int start, int length) {
     if (start < 1 || length < -1)
-        invalidCall();
+        vberr::raiseInvalidProcedureCall();
     return s.mid(start - 1, length);
 }
 
@@ -45,7 +41,7 @@ int InStr(const QString& s, const QString& find) {
 
 int InStr(int start, const QString& s, const QString& find) {
     if (start < 1)
-        invalidCall();
+        vberr::raiseInvalidProcedureCall();
     if (start > s.size())
         return 0;
     return static_cast<int>(s.indexOf(find, start - 1, Qt::CaseSensitive)) + 1;

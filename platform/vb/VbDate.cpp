@@ -28,7 +28,7 @@ constexpr double kEndSerial = 2958466;
 
 DaySeconds split(double serial) {
     if (!(serial > kFirstSerial - 1 && serial < kEndSerial))
-        throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
+        vberr::raiseOverflow();
     const double whole = std::trunc(serial);
     DaySeconds parts{static_cast<long long>(whole),
                      std::llround(std::fabs(serial - whole) * kSecondsPerDay)};
@@ -48,15 +48,10 @@ long long floorDiv(long long a, long long b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-[[noreturn]] void invalidCall() {
-    throw VbError(vberr::InvalidProcedureCall,
-                  QStringLiteral("Invalid procedure call or argument"));
-}
-
 // VB's range of dates: 1 January 100 to 31 December 9999.
 VbDate checkedDate(const QDate& date, long long second = 0) {
     if (!date.isValid() || date.year() < 100 || date.year() > 9999)
-        invalidCall();
+        vberr::raiseInvalidProcedureCall();
     return VbDate(join(kEpoch.daysTo(date), static_cast<double>(second)));
 }
 
@@ -81,7 +76,7 @@ int resolveFirstDay(int firstDayOfWeek) {
     if (firstDayOfWeek == 0)
         return QLocale().firstDayOfWeek() % 7 + 1;
     if (firstDayOfWeek < 1 || firstDayOfWeek > 7)
-        invalidCall();
+        vberr::raiseInvalidProcedureCall();
     return firstDayOfWeek;
 }
 
@@ -105,7 +100,7 @@ std::optional<DateOrder>& orderOverride() {
 
 // ---- Reading date texts ----
 
-struct NumberToken {
+struct DateNumber {
     int value;
     qsizetype digits;
 };
@@ -168,7 +163,7 @@ bool isWeekdayName(const QString& word) {
     return false;
 }
 
-std::optional<QDate> makeDate(const NumberToken& year, int month, int day) {
+std::optional<QDate> makeDate(const DateNumber& year, int month, int day) {
     const int y = year.digits <= 2 ? fullYear(year.value) : year.value;
     const QDate date(y, month, day);
     if (month < 1 || month > 12 || !date.isValid() || y < 100 || y > 9999)
@@ -196,15 +191,15 @@ std::vector<Layout> layoutsToTry(DateOrder order) {
     return {mdy, dmy, ymd};
 }
 
-std::optional<QDate> numericDate(const std::vector<NumberToken>& n) {
-    const NumberToken thisYear{vb::Year(vb::Now()), 4};
+std::optional<QDate> numericDate(const std::vector<DateNumber>& n) {
+    const DateNumber thisYear{vb::Year(vb::Now()), 4};
     if (n.size() == 3) {
         auto layouts = layoutsToTry(vb::localeDateOrder());
         if (n[0].digits > 2) // a year written first: year, month, day
             layouts = {{Field::Year, Field::Month, Field::Day},
                        {Field::Year, Field::Day, Field::Month}};
         for (const Layout& layout : layouts) {
-            NumberToken year{};
+            DateNumber year{};
             int month = 0, day = 0;
             for (std::size_t i = 0; i < 3; ++i) {
                 if (layout[i] == Field::Year)
@@ -228,15 +223,15 @@ std::optional<QDate> numericDate(const std::vector<NumberToken>& n) {
     if (n[0].digits > 2 || n[0].value > 31) // year and month
         return makeDate(n[0], n[1].value, 1);
     const bool dayFirst = vb::localeDateOrder() == DateOrder::DayFirst;
-    const NumberToken& first = dayFirst ? n[1] : n[0];
-    const NumberToken& second = dayFirst ? n[0] : n[1];
+    const DateNumber& first = dayFirst ? n[1] : n[0];
+    const DateNumber& second = dayFirst ? n[0] : n[1];
     if (auto date = makeDate(thisYear, first.value, second.value))
         return date;
     return makeDate(thisYear, second.value, first.value);
 }
 
-std::optional<QDate> namedMonthDate(int month, const std::vector<NumberToken>& n) {
-    const NumberToken thisYear{vb::Year(vb::Now()), 4};
+std::optional<QDate> namedMonthDate(int month, const std::vector<DateNumber>& n) {
+    const DateNumber thisYear{vb::Year(vb::Now()), 4};
     if (n.size() == 1) {
         if (n[0].digits <= 2 && n[0].value <= 31)
             return makeDate(thisYear, month, n[0].value);
@@ -251,7 +246,7 @@ std::optional<QDate> namedMonthDate(int month, const std::vector<NumberToken>& n
 // The date part: numbers, at most one month name, weekday names (ignored),
 // separated by blanks, commas, "/", "-" or ".".
 std::optional<std::optional<QDate>> readDatePart(const QString& text) {
-    std::vector<NumberToken> numbers;
+    std::vector<DateNumber> numbers;
     int month = 0;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -369,7 +364,7 @@ VbDate DateAdd(const QString& interval, double number, VbDate date) {
         return addSeconds(60);
     if (code == u"s")
         return addSeconds(1);
-    invalidCall();
+    vberr::raiseInvalidProcedureCall();
 }
 
 long long DateDiff(const QString& interval, VbDate from, VbDate to, int firstDayOfWeek) {
@@ -396,7 +391,7 @@ long long DateDiff(const QString& interval, VbDate from, VbDate to, int firstDay
         return floorDiv(s2, 60) - floorDiv(s1, 60);
     if (code == u"s")
         return s2 - s1;
-    invalidCall();
+    vberr::raiseInvalidProcedureCall();
 }
 
 int DatePart(const QString& interval, VbDate date, int firstDayOfWeek) {
@@ -425,7 +420,7 @@ int DatePart(const QString& interval, VbDate date, int firstDayOfWeek) {
         return Minute(date);
     if (code == u"s")
         return Second(date);
-    invalidCall();
+    vberr::raiseInvalidProcedureCall();
 }
 
 int Weekday(VbDate date, int firstDayOfWeek) {
@@ -436,7 +431,7 @@ VbDate DateSerial(int year, int month, int day) {
     const long long months = fullYear(year) * 12LL + (month - 1);
     const long long y = floorDiv(months, 12);
     if (y < 100 || y > 9999)
-        invalidCall();
+        vberr::raiseInvalidProcedureCall();
     const QDate first(static_cast<int>(y), static_cast<int>(months - y * 12) + 1, 1);
     return checkedDate(first.addDays(day - 1LL));
 }
@@ -466,13 +461,13 @@ int Second(VbDate d) {
 
 QString MonthName(int month, bool abbreviate) {
     if (month < 1 || month > 12)
-        invalidCall();
+        vberr::raiseInvalidProcedureCall();
     return QLocale().monthName(month, abbreviate ? QLocale::ShortFormat : QLocale::LongFormat);
 }
 
 QString WeekdayName(int weekday, bool abbreviate, int firstDayOfWeek) {
     if (weekday < 1 || weekday > 7)
-        invalidCall();
+        vberr::raiseInvalidProcedureCall();
     const int sundayBased = (weekday - 1 + resolveFirstDay(firstDayOfWeek) - 1) % 7 + 1;
     const int qtDay = sundayBased == 1 ? 7 : sundayBased - 1;
     return QLocale().dayName(qtDay, abbreviate ? QLocale::ShortFormat : QLocale::LongFormat);
@@ -494,7 +489,7 @@ std::optional<VbDate> ParseDate(const QString& text) {
 VbDate CDate(const QString& text) {
     if (const auto date = ParseDate(text))
         return *date;
-    throw VbError(vberr::TypeMismatch, QStringLiteral("Type mismatch"));
+    vberr::raiseTypeMismatch();
 }
 
 bool IsDate(const QString& text) {

@@ -17,3 +17,15 @@ int runSteps(std::initializer_list<std::function<void()>> steps) {
     }
     return failed;
 }
+
+namespace vberr {
+void raiseInvalidProcedureCall() {
+    throw VbError(InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+}
+void raiseOverflow() {
+    throw VbError(Overflow, QStringLiteral("Overflow"));
+}
+void raiseTypeMismatch() {
+    throw VbError(TypeMismatch, QStringLiteral("Type mismatch"));
+}
+} // namespace vberr

@@ -33,6 +33,11 @@ constexpr int FileNotFound = 53;
 constexpr int DeviceUnavailable = 68;
 constexpr int PermissionDenied = 70;
 constexpr int PathNotFound = 76;
+
+// The runtime's common errors, raised with VB's own texts.
+[[noreturn]] void raiseInvalidProcedureCall();
+[[noreturn]] void raiseOverflow();
+[[noreturn]] void raiseTypeMismatch();
 } // namespace vberr
 
 // "On Error Resume Next" over a list of steps: a step that throws is skipped

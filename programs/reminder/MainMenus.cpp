@@ -12,10 +12,10 @@
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/MiniCalendar.h"
 #include "programs/reminder/MonthPanel.h"
-#include "programs/reminder/PeriodListReport.h"
 #include "programs/reminder/frmCalendarSmall.h"
 #include "programs/reminder/frmDayView.h"
 #include "programs/reminder/frmMain.h"
+#include "programs/reminder/reports/HubReports.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/frmModuleInformation.h"
@@ -235,17 +235,9 @@ void frmMain::completeMenus() {
     QAction* deskCopy = printActions.value(0);
     connect(deskCopy, &QAction::triggered, this, [this] { PrintDeskCopy(); });
     mnuPrint->insertSeparator(printActions.value(1));
-    for (QAction* entry : printEntries) {
-        const QString name = entry->objectName();
-        if (name == QLatin1String("mnuPrintAppointments"))
-            connect(entry, &QAction::triggered, this, [] { PrintPeriodList(QStringLiteral("A")); });
-        else if (name == QLatin1String("mnuPrintBills"))
-            connect(entry, &QAction::triggered, this, [] { PrintPeriodList(QStringLiteral("B")); });
-        else if (name == QLatin1String("mnuPrintEvents"))
-            connect(entry, &QAction::triggered, this, [] { PrintPeriodList(QStringLiteral("E")); });
-        else
-            connect(entry, &QAction::triggered, this, [this, name] { PrintReport(name); });
-    }
+    for (QAction* entry : printEntries)
+        connect(entry, &QAction::triggered, this,
+                [name = entry->objectName()] { PrintReport(name); });
     for (QAction* action : printActions)
         if (action->text() == QLatin1String("Contacts Addresses"))
             connect(action, &QAction::triggered, this, [this] { ShowPrintAddressBook(); });

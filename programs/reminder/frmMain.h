@@ -214,13 +214,12 @@ private:
     void ShowShoppingList() {}
     void ShowLogin() {}
     // Windows of subsystems that come later.
-    void ShowExportImport() {}
+    void ShowExportImport();
     void ShowSetup() {}
     void ShowAdmin() {}
     void ShowInfoCard() {}
     void ShowPrintAddressBook() {}
     void ShowLabels() {}
-    void PrintReport(const QString& /*name*/) {}
 
     void buildWorkControls();
     void setAlarmLayout(bool alarm);

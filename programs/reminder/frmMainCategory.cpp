@@ -2,10 +2,9 @@
 
 #include "programs/reminder/frmMain.h"
 
-#include "platform/dao/DBEngine.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/HubState.h"
-#include "shared/database/ProtectedDatabase.h"
+#include "programs/reminder/OpenProtectedFile.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
 
@@ -89,10 +88,8 @@ void frmMain::openJournal() {
     // The journal is opened exclusively; a file held elsewhere, damaged or
     // under another password leaves the previous handle closed and the list
     // empty, and the program goes on.
-    SharedDatabase.Close();
     try {
-        SharedDatabase = dao::DBEngine::OpenDatabase(SuitePaths[SuiteFile::Journal], true, false,
-                                                     DatabaseConnectText());
+        OpenProtectedFile(SuitePaths[SuiteFile::Journal]);
     } catch (const std::exception&) {
         SharedDatabase = dao::Database();
     }

@@ -4,6 +4,7 @@
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/basVelmo.h"
+#include "shared/reports/PlayScript.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
     InstallPreviewWindow();
+    StopReplayAtFailure = true;
     InstallEmailWindow();
     Startup startup;
     try {

@@ -239,36 +239,35 @@ constexpr FieldRow receipts[] = {
 } // namespace
 } // namespace schema
 
-using namespace schema;
-
 dao::TableDef CreateAccountsTable(const dao::Database& db) {
-    return buildTableDef(db, {"Accounts", accounts, {}, false});
+    return schema::buildTableDef(db, {"Accounts", schema::accounts, {}, false});
 }
 
 dao::TableDef CreateBillTable(const dao::Database& db) {
-    return buildTableDef(db, {"Bill", bill, {}, false});
+    return schema::buildTableDef(db, {"Bill", schema::bill, {}, false});
 }
 
 dao::TableDef CreateAccountsSetupTable(const dao::Database& db) {
-    return buildTableDef(db, {"Setup", setup, {}, false});
+    return schema::buildTableDef(db, {"Setup", schema::setup, {}, false});
 }
 
 dao::TableDef CreatePaymentsTable(const dao::Database& db) {
-    return buildTableDef(db, {"Payments", payments, {}, false});
+    return schema::buildTableDef(db, {"Payments", schema::payments, {}, false});
 }
 
 dao::TableDef CreateInvoiceDetailsTable(const dao::Database& db) {
-    return buildTableDef(db, {"tblInvoiceDetails", invoiceDetails, {}, false});
+    return schema::buildTableDef(db, {"tblInvoiceDetails", schema::invoiceDetails, {}, false});
 }
 
 dao::TableDef CreateInvoiceTransactionsTable(const dao::Database& db) {
-    return buildTableDef(db, {"tblInvoiceTransactions", invoiceTransactions, {}, false});
+    return schema::buildTableDef(
+        db, {"tblInvoiceTransactions", schema::invoiceTransactions, {}, false});
 }
 
 dao::TableDef CreateIncomeTable(const dao::Database& db) {
-    return buildTableDef(db, {"Income", income, {}, false});
+    return schema::buildTableDef(db, {"Income", schema::income, {}, false});
 }
 
 dao::TableDef CreateReceiptsTable(const dao::Database& db) {
-    return buildTableDef(db, {"Receipts", receipts, {}, false});
+    return schema::buildTableDef(db, {"Receipts", schema::receipts, {}, false});
 }

@@ -80,44 +80,42 @@ constexpr FieldRow passwords[] = {
 } // namespace
 } // namespace schema
 
-using namespace schema;
-
 dao::TableDef CreateMoviesTable(const dao::Database& db) {
-    return buildTableDef(db, {"MOVIES", movies});
+    return schema::buildTableDef(db, {"MOVIES", schema::movies});
 }
 
 dao::TableDef CreateMusicTable(const dao::Database& db) {
-    return buildTableDef(db, {"MUSIC", music});
+    return schema::buildTableDef(db, {"MUSIC", schema::music});
 }
 
 dao::TableDef CreateTracksTable(const dao::Database& db) {
-    return buildTableDef(db, {"Tracks", tracks});
+    return schema::buildTableDef(db, {"Tracks", schema::tracks});
 }
 
 dao::TableDef CreateBooksTable(const dao::Database& db) {
-    return buildTableDef(db, {"BOOKS", books});
+    return schema::buildTableDef(db, {"BOOKS", schema::books});
 }
 
 dao::TableDef CreateNotesTable(const dao::Database& db) {
-    return buildTableDef(db, {"Notes", notes});
+    return schema::buildTableDef(db, {"Notes", schema::notes});
 }
 
 dao::TableDef CreateRecipeTable(const dao::Database& db) {
-    return buildTableDef(db, {"Recipe", recipe});
+    return schema::buildTableDef(db, {"Recipe", schema::recipe});
 }
 
 dao::TableDef CreateIngredientsTable(const dao::Database& db) {
-    return buildTableDef(db, {"Ingredients", ingredients});
+    return schema::buildTableDef(db, {"Ingredients", schema::ingredients});
 }
 
 dao::TableDef CreateIngredientConversionTable(const dao::Database& db) {
-    return buildTableDef(db, {"IngredientConversion", ingredientConversion});
+    return schema::buildTableDef(db, {"IngredientConversion", schema::ingredientConversion});
 }
 
 dao::TableDef CreateJournalTable(const dao::Database& db) {
-    return buildTableDef(db, {"Journal", journal});
+    return schema::buildTableDef(db, {"Journal", schema::journal});
 }
 
 dao::TableDef CreatePasswordsTable(const dao::Database& db) {
-    return buildTableDef(db, {"PASSWORDS", passwords});
+    return schema::buildTableDef(db, {"PASSWORDS", schema::passwords});
 }

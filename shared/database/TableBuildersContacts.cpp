@@ -227,16 +227,14 @@ constexpr FieldRow category[] = {
 } // namespace
 } // namespace schema
 
-using namespace schema;
-
 dao::TableDef CreateContactsTable(const dao::Database& db) {
-    return buildTableDef(db, {"Contacts", contacts});
+    return schema::buildTableDef(db, {"Contacts", schema::contacts});
 }
 
 dao::TableDef CreateContactDataTable(const dao::Database& db) {
-    return buildTableDef(db, {"ContactData", contactData});
+    return schema::buildTableDef(db, {"ContactData", schema::contactData});
 }
 
 dao::TableDef CreateCategoryTable(const dao::Database& db) {
-    return buildTableDef(db, {"Category", category});
+    return schema::buildTableDef(db, {"Category", schema::category});
 }

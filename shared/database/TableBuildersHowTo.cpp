@@ -146,48 +146,46 @@ constexpr FieldRow vehiclePictures[] = {
 } // namespace
 } // namespace schema
 
-using namespace schema;
-
 dao::TableDef CreateHowToTable(const dao::Database& db) {
-    return buildTableDef(db, {"HowTo", howTo});
+    return schema::buildTableDef(db, {"HowTo", schema::howTo});
 }
 
 dao::TableDef CreateGeneralHealthTable(const dao::Database& db) {
-    return buildTableDef(db, {"GeneralHealth", generalHealth});
+    return schema::buildTableDef(db, {"GeneralHealth", schema::generalHealth});
 }
 
 dao::TableDef CreateHealthTable(const dao::Database& db) {
-    return buildTableDef(db, {"Health", health});
+    return schema::buildTableDef(db, {"Health", schema::health});
 }
 
 dao::TableDef CreateHealthDataTable(const dao::Database& db) {
-    return buildTableDef(db, {"HealthData", healthData});
+    return schema::buildTableDef(db, {"HealthData", schema::healthData});
 }
 
 dao::TableDef CreateHealthVisitsTable(const dao::Database& db) {
-    return buildTableDef(db, {"HealthVisits", healthVisits});
+    return schema::buildTableDef(db, {"HealthVisits", schema::healthVisits});
 }
 
 dao::TableDef CreateWeightTable(const dao::Database& db) {
-    return buildTableDef(db, {"Weight", weight});
+    return schema::buildTableDef(db, {"Weight", schema::weight});
 }
 
 dao::TableDef CreateInjectionsTable(const dao::Database& db) {
-    return buildTableDef(db, {"Injections", injections});
+    return schema::buildTableDef(db, {"Injections", schema::injections});
 }
 
 dao::TableDef CreateMotorVehicleTable(const dao::Database& db) {
-    return buildTableDef(db, {"MotorVehicle", motorVehicle});
+    return schema::buildTableDef(db, {"MotorVehicle", schema::motorVehicle});
 }
 
 dao::TableDef CreateVehicleServiceDataTable(const dao::Database& db) {
-    return buildTableDef(db, {"VehicleServiceData", vehicleServiceData});
+    return schema::buildTableDef(db, {"VehicleServiceData", schema::vehicleServiceData});
 }
 
 dao::TableDef CreateVehicleLogDataTable(const dao::Database& db) {
-    return buildTableDef(db, {"VehicleLogData", vehicleLogData});
+    return schema::buildTableDef(db, {"VehicleLogData", schema::vehicleLogData});
 }
 
 dao::TableDef CreateVehiclePicturesTable(const dao::Database& db) {
-    return buildTableDef(db, {"VehiclePictures", vehiclePictures});
+    return schema::buildTableDef(db, {"VehiclePictures", schema::vehiclePictures});
 }

@@ -84,7 +84,7 @@ constexpr FieldRow toDo[] = {
     {"Actioned", YesNo}, {"UsersName", Text, 20}, {"IDNUM", Long},
 };
 
-constexpr FieldRow profile[] = {
+constexpr FieldRow hubProfile[] = {
     {"ID", AutoNumber}, {"Surname", Text, 60},   {"OtherNames", Text, 60}, {"DOB", DateTime},
     {"DOP", DateTime},  {"Category", Text, 50},  {"FILENAME", Text, 255},  {"NOTES", Memo},
     {"OTHER", Memo},    {"UsersName", Text, 20}, {"IDNUM", Long},
@@ -93,56 +93,54 @@ constexpr FieldRow profile[] = {
 } // namespace
 } // namespace schema
 
-using namespace schema;
-
 dao::TableDef CreateAppointmentsTable(const dao::Database& db) {
-    return buildTableDef(db, {"APPOINTMENTS", appointments, primaryKey});
+    return schema::buildTableDef(db, {"APPOINTMENTS", schema::appointments, schema::primaryKey});
 }
 
 dao::TableDef CreateBillsTable(const dao::Database& db) {
-    return buildTableDef(db, {"BILLS", bills});
+    return schema::buildTableDef(db, {"BILLS", schema::bills});
 }
 
 dao::TableDef CreateEventsTable(const dao::Database& db) {
-    return buildTableDef(db, {"EVENTS", events, primaryKey});
+    return schema::buildTableDef(db, {"EVENTS", schema::events, schema::primaryKey});
 }
 
 dao::TableDef CreateSubjectsTable(const dao::Database& db) {
-    return buildTableDef(db, {"SUBJECTS", subjects, subjectIndexes});
+    return schema::buildTableDef(db, {"SUBJECTS", schema::subjects, schema::subjectIndexes});
 }
 
 dao::TableDef CreateSetupTable(const dao::Database& db) {
-    return buildTableDef(db, {"Setup", setup});
+    return schema::buildTableDef(db, {"Setup", schema::setup});
 }
 
 dao::TableDef CreateMessagesTable(const dao::Database& db) {
-    return buildTableDef(db, {"MESSAGES", messages, primaryKey});
+    return schema::buildTableDef(db, {"MESSAGES", schema::messages, schema::primaryKey});
 }
 
 dao::TableDef CreateInventoryTable(const dao::Database& db) {
-    return buildTableDef(db, {"INVENTORY", mainInventoryFields});
+    return schema::buildTableDef(db, {"INVENTORY", schema::mainInventoryFields});
 }
 
 dao::TableDef CreateUsersTable(const dao::Database& db) {
-    return buildTableDef(db, {"Users", users, {}, false});
+    return schema::buildTableDef(db, {"Users", schema::users, {}, false});
 }
 
 dao::TableDef CreateFileBackupTable(const dao::Database& db) {
-    return buildTableDef(db, {"FILEBACKUP", fileBackup});
+    return schema::buildTableDef(db, {"FILEBACKUP", schema::fileBackup});
 }
 
 dao::TableDef CreateShoppingTable(const dao::Database& db) {
-    return buildTableDef(db, {"SHOPPING", shopping});
+    return schema::buildTableDef(db, {"SHOPPING", schema::shopping});
 }
 
 dao::TableDef CreateToDoTable(const dao::Database& db) {
-    return buildTableDef(db, {"TODO", toDo});
+    return schema::buildTableDef(db, {"TODO", schema::toDo});
 }
 
 dao::TableDef CreateProfileTable(const dao::Database& db) {
-    return buildTableDef(db, {"PROFILE", profile});
+    return schema::buildTableDef(db, {"PROFILE", schema::hubProfile});
 }
 
 dao::TableDef CreateProfileDataTable(const dao::Database& db) {
-    return buildTableDef(db, {"ProfileData", sixSlotAlbum});
+    return schema::buildTableDef(db, {"ProfileData", schema::sixSlotAlbum});
 }

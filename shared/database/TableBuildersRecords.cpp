@@ -40,32 +40,30 @@ constexpr auto pictures = joinRows(picturesHead, tenSlots);
 } // namespace
 } // namespace schema
 
-using namespace schema;
-
 dao::TableDef CreateGardenTable(const dao::Database& db) {
-    return buildTableDef(db, {"Garden", garden});
+    return schema::buildTableDef(db, {"Garden", schema::garden});
 }
 
 dao::TableDef CreateGardenDataTable(const dao::Database& db) {
-    return buildTableDef(db, {"GardenData", sixSlotAlbum});
+    return schema::buildTableDef(db, {"GardenData", schema::sixSlotAlbum});
 }
 
 dao::TableDef CreateProfileDbProfileTable(const dao::Database& db) {
-    return buildTableDef(db, {"PROFILE", profile});
+    return schema::buildTableDef(db, {"PROFILE", schema::profile});
 }
 
 dao::TableDef CreateProfileDbProfileDataTable(const dao::Database& db) {
-    return buildTableDef(db, {"ProfileData", sixSlotAlbum});
+    return schema::buildTableDef(db, {"ProfileData", schema::sixSlotAlbum});
 }
 
 dao::TableDef CreateProfileSoundTable(const dao::Database& db) {
-    return buildTableDef(db, {"ProfileSound", profileSound});
+    return schema::buildTableDef(db, {"ProfileSound", schema::profileSound});
 }
 
 dao::TableDef CreateAssetsInventoryTable(const dao::Database& db) {
-    return buildTableDef(db, {"INVENTORY", assetsInventory});
+    return schema::buildTableDef(db, {"INVENTORY", schema::assetsInventory});
 }
 
 dao::TableDef CreateAssetsPicturesTable(const dao::Database& db) {
-    return buildTableDef(db, {"Pictures", pictures});
+    return schema::buildTableDef(db, {"Pictures", schema::pictures});
 }

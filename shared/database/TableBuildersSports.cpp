@@ -30,16 +30,14 @@ constexpr FieldRow golf[] = {
 } // namespace
 } // namespace schema
 
-using namespace schema;
-
 dao::TableDef CreateGeneralTable(const dao::Database& db) {
-    return buildTableDef(db, {"General", general});
+    return schema::buildTableDef(db, {"General", schema::general});
 }
 
 dao::TableDef CreatePersonalTable(const dao::Database& db) {
-    return buildTableDef(db, {"Personal", personal});
+    return schema::buildTableDef(db, {"Personal", schema::personal});
 }
 
 dao::TableDef CreateGolfTable(const dao::Database& db) {
-    return buildTableDef(db, {"Golf", golf});
+    return schema::buildTableDef(db, {"Golf", schema::golf});
 }

@@ -27,10 +27,6 @@ const QString Disclaimer = QStringLiteral(
     "Reminders, amounts, conversions and printed figures are for your guidance only: check "
     "anything that matters against its source.");
 
-QRect pixels(double left, double top, double width, double height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 // The banner: the suite's name on a band of blue.
 QPixmap bannerPicture(const QSize& size) {
     QPixmap banner(size);
@@ -69,7 +65,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setFixedSize(twipsToPixels(11370), twipsToPixels(6015));
 
     lblTitle = new QLabel(this);
-    lblTitle->setGeometry(pixels(2400, 30, 5115, 300));
+    lblTitle->setGeometry(twipsRect(2400, 30, 5115, 300));
     lblTitle->setAlignment(Qt::AlignCenter);
     QFont title(resolveFontFamily(QStringLiteral("Arial")));
     title.setPointSizeF(12);
@@ -78,7 +74,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblTitle->setStyleSheet(QStringLiteral("color: black;"));
 
     lblVersion = new QLabel(this);
-    lblVersion->setGeometry(pixels(2430, 300, 5115, 225));
+    lblVersion->setGeometry(twipsRect(2430, 300, 5115, 225));
     lblVersion->setAlignment(Qt::AlignCenter);
     QFont years = font();
     years.setPointSizeF(8.25);
@@ -91,19 +87,19 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         QLine(twipsToPixels(60), twipsToPixels(630), twipsToPixels(7530), twipsToPixels(630));
 
     picIcon = new QLabel(this);
-    picIcon->setGeometry(pixels(0, 660, 11445, 1185));
+    picIcon->setGeometry(twipsRect(0, 660, 11445, 1185));
     picIcon->setCursor(Qt::PointingHandCursor);
     picIcon->installEventFilter(this);
 
     txtDisclaimer = new QPlainTextEdit(this);
-    txtDisclaimer->setGeometry(pixels(30, 1860, 11415, 2295));
+    txtDisclaimer->setGeometry(twipsRect(30, 1860, 11415, 2295));
     txtDisclaimer->setReadOnly(true);
     txtDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDisclaimer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtDisclaimer->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192);"));
 
     rtbProducts = new RichTextBox(this);
-    rtbProducts->setGeometry(pixels(30, 4950, 2505, 795));
+    rtbProducts->setGeometry(twipsRect(30, 4950, 2505, 795));
     rtbProducts->setReadOnly(true);
 
     Form_Load();
@@ -131,7 +127,7 @@ void frmAbout::resizeEvent(QResizeEvent* event) {
         line.setP2(QPoint(twipsToPixels(w - 100), line.y2()));
     const double top =
         pixelsToTwips(txtDisclaimer->y()) + pixelsToTwips(txtDisclaimer->height()) + 200;
-    rtbProducts->setGeometry(pixels(30, top, w - 100, h - top - 450));
+    rtbProducts->setGeometry(twipsRect(30, top, w - 100, h - top - 450));
     txtDisclaimer->resize(width() - 2 * txtDisclaimer->x(), txtDisclaimer->height());
 }
 

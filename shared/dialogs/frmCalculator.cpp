@@ -39,10 +39,6 @@ const QString ColourKey = QStringLiteral("CalculatorBackColour");
 const QString PictureKey = QStringLiteral("CalPicFile");
 const QString Title = QStringLiteral("Calculator");
 
-QRect pixels(double left, double top, double width, double height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 QFont fontOf(const QString& family, double points, bool bold) {
     QFont f(resolveFontFamily(family));
     f.setPointSizeF(points);
@@ -62,7 +58,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QF
 QPushButton* key(QWidget* parent, const QString& caption, double left, double top,
                  double width = 480) {
     auto* b = new QPushButton(caption, parent);
-    b->setGeometry(pixels(left, top, width, 480));
+    b->setGeometry(twipsRect(left, top, width, 480));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -132,12 +128,12 @@ void frmCalculator::buildKeypad() {
     QPalette dark = panCalculator->palette();
     dark.setColor(QPalette::Window, QColor(48, 48, 64));
     panCalculator->setPalette(dark);
-    auto* title = label(panCalculator, Title, pixels(120, 45, 3000, 400),
+    auto* title = label(panCalculator, Title, twipsRect(120, 45, 3000, 400),
                         fontOf(QStringLiteral("Arial"), 15.75, true), QStringLiteral("yellow"));
     title->setAlignment(Qt::AlignCenter);
 
     Readout = new QLabel(QStringLiteral("0."), panCalculator);
-    Readout->setGeometry(pixels(120, 465, 3000, 375));
+    Readout->setGeometry(twipsRect(120, 465, 3000, 375));
     Readout->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.5, true));
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Readout->setStyleSheet(
@@ -189,7 +185,7 @@ void frmCalculator::buildConverter() {
     panConversion->setAutoFillBackground(true);
     const QFont arial9 = fontOf(QStringLiteral("Arial"), 9, false);
     const QFont arial9Bold = fontOf(QStringLiteral("Arial"), 9, true);
-    label(panConversion, QStringLiteral("Metric Conversion"), pixels(150, 30, 4000, 360),
+    label(panConversion, QStringLiteral("Metric Conversion"), twipsRect(150, 30, 4000, 360),
           fontOf(QStringLiteral("Arial"), 14.25, true), QStringLiteral("cyan"));
     const struct {
         const char* text;
@@ -201,17 +197,17 @@ void frmCalculator::buildConverter() {
                    {"Result ", 7830, 930}};
     for (int i = 0; i < 4; ++i)
         panTitle[i] = label(panConversion, QLatin1String(titles[i].text),
-                            pixels(titles[i].left, titles[i].top, 1800, 225), arial9Bold,
+                            twipsRect(titles[i].left, titles[i].top, 1800, 225), arial9Bold,
                             QStringLiteral("yellow"));
 
     lstFrom = new QListWidget(panConversion);
-    lstFrom->setGeometry(pixels(120, 600, 3705, 1155));
+    lstFrom->setGeometry(twipsRect(120, 600, 3705, 1155));
     lstTo = new QListWidget(panConversion);
-    lstTo->setGeometry(pixels(3900, 600, 3705, 1155));
+    lstTo->setGeometry(twipsRect(3900, 600, 3705, 1155));
     txtConvert = new QLineEdit(panConversion);
-    txtConvert->setGeometry(pixels(7830, 660, 1515, 255));
+    txtConvert->setGeometry(twipsRect(7830, 660, 1515, 255));
     lblResult = new QLabel(panConversion);
-    lblResult->setGeometry(pixels(7830, 1170, 1485, 255));
+    lblResult->setGeometry(twipsRect(7830, 1170, 1485, 255));
     lblResult->setAlignment(Qt::AlignCenter);
     lblResult->setStyleSheet(
         QStringLiteral("background: white; color: blue; border: 1px solid black;"));
@@ -219,7 +215,7 @@ void frmCalculator::buildConverter() {
     lblResult->setCursor(Qt::WhatsThisCursor);
     lblResult->setToolTip(QStringLiteral("Velmo takes no liability for incorrect conversions."));
     cmdConvert = new QPushButton(QStringLiteral("Convert"), panConversion);
-    cmdConvert->setGeometry(pixels(7830, 1470, 1515, 405));
+    cmdConvert->setGeometry(twipsRect(7830, 1470, 1515, 405));
     cmdConvert->setAutoDefault(false);
     for (QWidget* w : {static_cast<QWidget*>(lstFrom), static_cast<QWidget*>(lstTo),
                        static_cast<QWidget*>(txtConvert), static_cast<QWidget*>(cmdConvert)})
@@ -458,5 +454,5 @@ void frmCalculator::arrangeControls() {
     picImage->setTop(200);
     picImage->setLeft(200);
     panConversion->setGeometry(
-        pixels(50, innerHeight - ConversionHeight - 50, innerWidth - 100, ConversionHeight));
+        twipsRect(50, innerHeight - ConversionHeight - 50, innerWidth - 100, ConversionHeight));
 }

@@ -22,6 +22,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/reports/BusyPointer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -45,11 +46,6 @@ constexpr double gridTop = 300;
 constexpr double panelWidth = 7905;
 constexpr double panelHeight = 4600;
 const QColor panelColour(192, 255, 192);
-
-void place(QWidget* widget, double left, double top, double width, double height) {
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                        twipsToPixels(height));
-}
 
 double leftOf(const QWidget* w) {
     return pixelsToTwips(w->x());
@@ -336,18 +332,18 @@ void frmCalendar::buildControls() {
         QPushButton* b = new QPushButton(QLatin1String(monthCaptions[i]), picCalendar);
         b->hide();
         b->installEventFilter(this);
-        place(b, 6600, 720 + 270 * i, 1065, 285);
+        placeInTwips(b, 6600, 720 + 270 * i, 1065, 285);
         cmdMonth[static_cast<size_t>(i)] = b;
     }
-    place(picCalendar, 0, 0, panelWidth, panelHeight);
-    place(cmdLessYear, 6560, 60, 250, 285);
-    place(lblCalYear, 6820, 60, 520, 285);
-    place(cmdAddYear, 7350, 60, 240, 285);
-    place(chkInfo, 6600, 4150, 1200, 285);
+    placeInTwips(picCalendar, 0, 0, panelWidth, panelHeight);
+    placeInTwips(cmdLessYear, 6560, 60, 250, 285);
+    placeInTwips(lblCalYear, 6820, 60, 520, 285);
+    placeInTwips(cmdAddYear, 7350, 60, 240, 285);
+    placeInTwips(chkInfo, 6600, 4150, 1200, 285);
     rtbInfo = new QTextEdit(picCalendar);
     rtbInfo->setReadOnly(true);
     rtbInfo->hide();
-    place(rtbInfo, 0, 0, 6600 - 10, panelHeight);
+    placeInTwips(rtbInfo, 0, 0, 6600 - 10, panelHeight);
 
     connect(scrollYear, &QScrollBar::valueChanged, this, &frmCalendar::scrollYear_Change);
     connect(scrollMonth, &QScrollBar::valueChanged, this, &frmCalendar::scrollMonth_Change);
@@ -371,18 +367,18 @@ void frmCalendar::buildControls() {
 }
 
 void frmCalendar::layoutGrid() {
-    place(lblInfo, 0, 0, 4500, 300);
-    place(sBox, gridLeft, gridTop, 4500, 3255);
+    placeInTwips(lblInfo, 0, 0, 4500, 300);
+    placeInTwips(sBox, gridLeft, gridTop, 4500, 3255);
     for (int d = 0; d < 7; ++d)
-        place(LBL_Day[static_cast<size_t>(d)], gridLeft + d * cellWidth, gridTop + 20, cellWidth,
-              220);
+        placeInTwips(LBL_Day[static_cast<size_t>(d)], gridLeft + d * cellWidth, gridTop + 20,
+                     cellWidth, 220);
     for (int k = 0; k < 42; ++k)
-        place(LBL_Date[static_cast<size_t>(k)], gridLeft + (k % 7) * cellWidth,
-              540 + (k / 7) * cellHeight, cellWidth, cellHeight);
+        placeInTwips(LBL_Date[static_cast<size_t>(k)], gridLeft + (k % 7) * cellWidth,
+                     540 + (k / 7) * cellHeight, cellWidth, cellHeight);
     for (int r = 0; r < 6; ++r) {
-        place(Line1[static_cast<size_t>(r)], gridLeft, 540 + r * cellHeight, 4500, 15);
-        place(Line2[static_cast<size_t>(r)], cellWidth + 50 + r * (cellWidth - 5), gridTop, 15,
-              3255);
+        placeInTwips(Line1[static_cast<size_t>(r)], gridLeft, 540 + r * cellHeight, 4500, 15);
+        placeInTwips(Line2[static_cast<size_t>(r)], cellWidth + 50 + r * (cellWidth - 5), gridTop,
+                     15, 3255);
     }
 }
 
@@ -611,8 +607,8 @@ void frmCalendar::DisplayYearCalendar() {
 }
 
 void frmCalendar::cmdCalendar_Click() {
-    place(picCalendar, innerWidth() / 2 - panelWidth / 2, innerHeight() / 2 - panelHeight / 2,
-          panelWidth, panelHeight);
+    placeInTwips(picCalendar, innerWidth() / 2 - panelWidth / 2,
+                 innerHeight() / 2 - panelHeight / 2, panelWidth, panelHeight);
     if (picCalendar->isVisible()) {
         picCalendar->hide();
         return;
@@ -728,43 +724,44 @@ void frmCalendar::resizeEvent(QResizeEvent* event) {
 void frmCalendar::layoutForm() {
     const double w = innerWidth();
     const double h = innerHeight();
-    place(cmdColor, w - 700, 0, 700, 300);
+    placeInTwips(cmdColor, w - 700, 0, 700, 300);
     picImage->hide();
     const double buttonWidth = 950;
     const double buttonHeight = 400;
-    place(cmdView, w - 20 - buttonWidth, h - 20 - buttonHeight, buttonWidth, buttonHeight);
-    place(cmdList, leftOf(cmdView) - 20 - buttonWidth, topOf(cmdView), buttonWidth, buttonHeight);
-    place(cmdCalendar, leftOf(cmdList) - 20 - buttonWidth, topOf(cmdView), buttonWidth,
-          buttonHeight);
-    place(cmdListPage, leftOf(cmdCalendar) - 20 - buttonWidth, topOf(cmdView), buttonWidth,
-          buttonHeight);
+    placeInTwips(cmdView, w - 20 - buttonWidth, h - 20 - buttonHeight, buttonWidth, buttonHeight);
+    placeInTwips(cmdList, leftOf(cmdView) - 20 - buttonWidth, topOf(cmdView), buttonWidth,
+                 buttonHeight);
+    placeInTwips(cmdCalendar, leftOf(cmdList) - 20 - buttonWidth, topOf(cmdView), buttonWidth,
+                 buttonHeight);
+    placeInTwips(cmdListPage, leftOf(cmdCalendar) - 20 - buttonWidth, topOf(cmdView), buttonWidth,
+                 buttonHeight);
 
     // Year, month and search rows under the grid.
     const double rowHeight = 330;
     const double firstRow = 3600;
-    place(scrollYear, 20, firstRow, 1800, rowHeight - 60);
-    place(lblYear, 1860, firstRow + 40, 500, rowHeight - 60);
-    place(cboYear, 2400, firstRow, 1000, rowHeight - 30);
-    place(Today, 3460, firstRow, 1000, rowHeight - 30);
-    place(scrollMonth, 20, bottomOf(scrollYear) + 60, 1800, rowHeight - 60);
-    place(lblMonth, 1860, topOf(scrollMonth) + 40, 600, rowHeight - 60);
-    place(cboMonth, 2400, topOf(scrollMonth), 1000, rowHeight - 30);
-    place(txtDate, 20, bottomOf(cboMonth) + 20, 1100, rowHeight - 30);
-    place(lblSearch, 1180, topOf(txtDate) + 40, 2250, rowHeight - 60);
-    place(cmdFind, 3460, topOf(txtDate), 400, rowHeight - 30);
+    placeInTwips(scrollYear, 20, firstRow, 1800, rowHeight - 60);
+    placeInTwips(lblYear, 1860, firstRow + 40, 500, rowHeight - 60);
+    placeInTwips(cboYear, 2400, firstRow, 1000, rowHeight - 30);
+    placeInTwips(Today, 3460, firstRow, 1000, rowHeight - 30);
+    placeInTwips(scrollMonth, 20, bottomOf(scrollYear) + 60, 1800, rowHeight - 60);
+    placeInTwips(lblMonth, 1860, topOf(scrollMonth) + 40, 600, rowHeight - 60);
+    placeInTwips(cboMonth, 2400, topOf(scrollMonth), 1000, rowHeight - 30);
+    placeInTwips(txtDate, 20, bottomOf(cboMonth) + 20, 1100, rowHeight - 30);
+    placeInTwips(lblSearch, 1180, topOf(txtDate) + 40, 2250, rowHeight - 60);
+    placeInTwips(cmdFind, 3460, topOf(txtDate), 400, rowHeight - 30);
 
     // The choices under the picture, above the buttons.
     const double choices = topOf(cmdView) - 3 * (rowHeight - 30);
-    place(lblCategories, 4620, choices + 40, 1000, rowHeight - 60);
-    place(cboCategory, 5620, choices, 2400, rowHeight - 30);
+    placeInTwips(lblCategories, 4620, choices + 40, 1000, rowHeight - 60);
+    placeInTwips(cboCategory, 5620, choices, 2400, rowHeight - 30);
     const double checks = choices + rowHeight - 30;
-    place(chkEvents, 4620, checks, 900, rowHeight - 60);
-    place(chkBills, 5520, checks, 750, rowHeight - 60);
-    place(chkAppointments, 6270, checks, 1350, rowHeight - 60);
-    place(chkToDo, 7620, checks, 850, rowHeight - 60);
-    place(chkCalendar, 4620, checks + rowHeight - 30, 2800, rowHeight - 60);
+    placeInTwips(chkEvents, 4620, checks, 900, rowHeight - 60);
+    placeInTwips(chkBills, 5520, checks, 750, rowHeight - 60);
+    placeInTwips(chkAppointments, 6270, checks, 1350, rowHeight - 60);
+    placeInTwips(chkToDo, 7620, checks, 850, rowHeight - 60);
+    placeInTwips(chkCalendar, 4620, checks + rowHeight - 30, 2800, rowHeight - 60);
 
     rtbInfo->move(0, 0);
-    place(mnuClose, panelWidth - 300, 0, 300, 300);
+    placeInTwips(mnuClose, panelWidth - 300, 0, 300, 300);
     DisplayPicture();
 }

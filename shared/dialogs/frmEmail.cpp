@@ -23,18 +23,14 @@ constexpr double BoxTop = 120;
 constexpr double BoxStep = 390;
 constexpr double BoxLeft = 1230;
 
-QRect pixels(double left, double top, double width, double height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 // One labelled box of the stack, its label right-aligned to its left.
 QLineEdit* labelledBox(QWidget* parent, const QString& caption, int row, double width) {
     const double top = BoxTop + BoxStep * row;
     auto* label = new QLabel(caption, parent);
-    label->setGeometry(pixels(0, top, BoxLeft - 90, 315));
+    label->setGeometry(twipsRect(0, top, BoxLeft - 90, 315));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* box = new QLineEdit(parent);
-    box->setGeometry(pixels(BoxLeft, top, width, 315));
+    box->setGeometry(twipsRect(BoxLeft, top, width, 315));
     return box;
 }
 
@@ -56,13 +52,13 @@ frmEmail::frmEmail(QWidget* parent) : QDialog(parent) {
     txt_attach = labelledBox(this, QStringLiteral("Attach"), 4, 4545);
 
     Frame1 = new QGroupBox(QStringLiteral(" Message text "), this);
-    Frame1->setGeometry(pixels(90, 2130, 5685, 1650));
+    Frame1->setGeometry(twipsRect(90, 2130, 5685, 1650));
     txt_message_text = new QPlainTextEdit(Frame1);
-    txt_message_text->setGeometry(pixels(90, 270, 5505, 1290));
+    txt_message_text->setGeometry(twipsRect(90, 270, 5505, 1290));
     txt_message_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     lblMessage = new QLabel(this);
-    lblMessage->setGeometry(pixels(90, 3840, 5685, 1260));
+    lblMessage->setGeometry(twipsRect(90, 3840, 5685, 1260));
     lblMessage->setAlignment(Qt::AlignCenter);
     QFont status(QStringLiteral("Liberation Sans"));
     status.setPointSizeF(12);
@@ -71,7 +67,7 @@ frmEmail::frmEmail(QWidget* parent) : QDialog(parent) {
 
     cmdSend =
         new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), QStringLiteral("Send"), this);
-    cmdSend->setGeometry(pixels(2347, 5175, 1200, 525));
+    cmdSend->setGeometry(twipsRect(2347, 5175, 1200, 525));
     cmdSend->setAutoDefault(false);
     connect(cmdSend, &QPushButton::clicked, this, &frmEmail::cmdSend_Click);
     // Changing what goes out allows another send; server and sender do not.

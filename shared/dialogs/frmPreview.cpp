@@ -36,21 +36,17 @@ protected:
     }
 };
 
-QRect pixels(double left, double top, double width, double height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 QPushButton* button(QWidget* parent, const QString& caption, double left, double width) {
     auto* b = new QPushButton(caption, parent);
-    b->setGeometry(pixels(left, 30, width, 345));
+    b->setGeometry(twipsRect(left, 30, width, 345));
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
 void placeScrollBar(QScrollBar* bar, const ScrollBarGeometry& g, bool horizontal) {
     const QSignalBlocker block(bar);
-    bar->setGeometry(horizontal ? pixels(g.left, g.top, g.length, g.thickness)
-                                : pixels(g.left, g.top, g.thickness, g.length));
+    bar->setGeometry(horizontal ? twipsRect(g.left, g.top, g.length, g.thickness)
+                                : twipsRect(g.left, g.top, g.thickness, g.length));
     bar->setRange(0, std::max(g.maximum, 0));
     bar->setSingleStep(g.smallChange);
     bar->setPageStep(g.largeChange);
@@ -85,12 +81,12 @@ frmPreview::frmPreview() {
                                           QStringLiteral(">"), QStringLiteral(">|")};
     for (int i = 0; i < 4; ++i) {
         CMD_Move[i] = new QPushButton(moves[i], PNL_Control);
-        CMD_Move[i]->setGeometry(pixels(5280 + 390 * i, 0, 375, 375));
+        CMD_Move[i]->setGeometry(twipsRect(5280 + 390 * i, 0, 375, 375));
         CMD_Move[i]->setFocusPolicy(Qt::TabFocus);
         connect(CMD_Move[i], &QPushButton::clicked, this, [i] { ShowPage(static_cast<short>(i)); });
     }
     txtPage = new QLineEdit(PNL_Control);
-    txtPage->setGeometry(pixels(6990, 30, 765, 315));
+    txtPage->setGeometry(twipsRect(6990, 30, 765, 315));
     LBL_Page = new QLabel(QStringLiteral("Page"), PNL_Control);
     LBL_Page->move(twipsToPixels(8040), twipsToPixels(75));
     LBL_Page->setStyleSheet(QStringLiteral("color: blue;"));
@@ -133,10 +129,18 @@ void frmPreview::setBookVisible(bool visible) {
     cmdBook->setVisible(visible);
 }
 
+void frmPreview::setEmailVisible(bool visible) {
+    cmdEmail->setVisible(visible && !vb::Trim(MailServerName).isEmpty());
+}
+
+void frmPreview::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
 void frmPreview::refresh() {
     const PreviewLayout& g = PreviewGeometry;
-    PNL_Control->setGeometry(pixels(0, 0, g.panelWidth, g.panelHeight));
-    Frame->setGeometry(pixels(g.frame.left(), g.frame.top(), g.frame.width(), g.frame.height()));
+    PNL_Control->setGeometry(twipsRect(0, 0, g.panelWidth, g.panelHeight));
+    Frame->setGeometry(twipsRect(g.frame.left(), g.frame.top(), g.frame.width(), g.frame.height()));
     Page->setGeometry(QRect(QPoint(twipsToPixels(g.page.left()), twipsToPixels(g.page.top())),
                             ::Page().image().size()));
     Page->setVisible(g.pageVisible);
@@ -175,7 +179,8 @@ void frmPreview::printPagesWhere(bool odd) {
             continue;
         FirstPrintPage = page;
         LastPrintPage = page;
-        PlayScript(QStringLiteral("PRINTER"));
+        if (!PlayScript(QStringLiteral("PRINTER")))
+            return;
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void setPageCaption(const QString& caption) override;
     QString typedPage() const override;
     void setBookVisible(bool visible) override;
+    void setEmailVisible(bool visible) override;
+    void setCaption(const QString& caption) override;
     void refresh() override;
     void showModal() override;
     void unload() override;

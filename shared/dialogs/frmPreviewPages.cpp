@@ -22,10 +22,6 @@
 
 namespace {
 
-QRect pixels(double left, double top, double width, double height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 // A typed page number as a whole 16-bit number, halves to even.
 short pageNumber(const QString& text) {
     const double rounded = std::nearbyint(ReadScriptNumber(text));
@@ -51,30 +47,30 @@ frmPreviewPages::frmPreviewPages(QWidget* parent)
     bold.setBold(true);
 
     Frame1 = new QGroupBox(QStringLiteral("Pages"), this);
-    Frame1->setGeometry(pixels(60, 30, 1860, 1380));
+    Frame1->setGeometry(twipsRect(60, 30, 1860, 1380));
     OPT_Pages[0] = new QRadioButton(QStringLiteral("All"), Frame1);
-    OPT_Pages[0]->setGeometry(pixels(120, 300, 900, 300));
+    OPT_Pages[0]->setGeometry(twipsRect(120, 300, 900, 300));
     OPT_Pages[1] = new QRadioButton(QStringLiteral("From:"), Frame1);
-    OPT_Pages[1]->setGeometry(pixels(120, 660, 840, 300));
+    OPT_Pages[1]->setGeometry(twipsRect(120, 660, 840, 300));
     OPT_Pages[0]->setChecked(true);
     TXT_From = new QLineEdit(Frame1);
-    TXT_From->setGeometry(pixels(960, 640, 780, 330));
+    TXT_From->setGeometry(twipsRect(960, 640, 780, 330));
     LBL_To = new QLabel(QStringLiteral("To:"), Frame1);
-    LBL_To->setGeometry(pixels(420, 1020, 480, 300));
+    LBL_To->setGeometry(twipsRect(420, 1020, 480, 300));
     LBL_To->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TXT_To = new QLineEdit(Frame1);
-    TXT_To->setGeometry(pixels(960, 1000, 780, 330));
+    TXT_To->setGeometry(twipsRect(960, 1000, 780, 330));
     for (QLineEdit* box : {TXT_From, TXT_To}) {
         box->setFont(bold);
         box->installEventFilter(this);
     }
 
     FRM_Control = new QGroupBox(QStringLiteral("Control"), this);
-    FRM_Control->setGeometry(pixels(1980, 30, 1110, 1380));
+    FRM_Control->setGeometry(twipsRect(1980, 30, 1110, 1380));
     CMD_OK = new QPushButton(QStringLiteral("&OK"), FRM_Control);
-    CMD_OK->setGeometry(pixels(120, 300, 870, 405));
+    CMD_OK->setGeometry(twipsRect(120, 300, 870, 405));
     CDM_Cancel = new QPushButton(QStringLiteral("&Cancel"), FRM_Control);
-    CDM_Cancel->setGeometry(pixels(120, 840, 870, 405));
+    CDM_Cancel->setGeometry(twipsRect(120, 840, 870, 405));
     CMD_OK->setFont(bold);
     CDM_Cancel->setFont(bold);
     CMD_OK->setDefault(true);

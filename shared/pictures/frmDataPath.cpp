@@ -40,11 +40,6 @@ constexpr int kSlideListSize = 5001; // entries 1 to 5000; entry 0 unused
 // Image editors of the desktop, tried in this order.
 const QStringList kImageEditors = {"pinta", "kolourpaint", "mtpaint", "gimp", "krita"};
 
-void place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                   twipsToPixels(height));
-}
-
 double widthOf(const QWidget* w) {
     return pixelsToTwips(w->width());
 }
@@ -105,7 +100,7 @@ frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
     SSPanel2->setFrameShadow(QFrame::Sunken);
     SSPanel2->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
     SSPanel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(SSPanel2, 60, 60, 1000, 465);
+    placeInTwips(SSPanel2, 60, 60, 1000, 465);
 
     lblTitle[0] = boldLabel(this, "lblTitle0", QStringLiteral("Current Path"));
     lblTitle[1] = boldLabel(this, "lblTitle1", QStringLiteral("Selected Path"));
@@ -113,10 +108,10 @@ frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
     lblSelectedPath = boldLabel(this, "lblSelectedPath");
     for (QLabel* label : {lblCurrentPath, lblSelectedPath})
         label->setWordWrap(true);
-    place(lblTitle[0], 100, 650, 1500, 300);
-    place(lblTitle[1], 100, 1000, 1500, 300);
-    place(lblCurrentPath, 1700, 650, 6000, 330);
-    place(lblSelectedPath, 1700, 1000, 6000, 330);
+    placeInTwips(lblTitle[0], 100, 650, 1500, 300);
+    placeInTwips(lblTitle[1], 100, 1000, 1500, 300);
+    placeInTwips(lblCurrentPath, 1700, 650, 6000, 330);
+    placeInTwips(lblSelectedPath, 1700, 1000, 6000, 330);
 
     const RecordPicture pair = AddRecordPicture(this);
     picImage = pair.picImage;
@@ -160,16 +155,16 @@ frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
     Drive1 = new QComboBox(fraAutoSearch);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->addItems(VolumeSeam::get().allVolumes());
-    place(fraAutoSearch, 0, 0, 2600, kButtonHeight);
-    place(Label1, 60, 30, 2480, 240);
-    place(Drive1, 60, 300, 2480, 330);
+    placeInTwips(fraAutoSearch, 0, 0, 2600, kButtonHeight);
+    placeInTwips(Label1, 60, 30, 2480, 240);
+    placeInTwips(Drive1, 60, 300, 2480, 330);
     fraAutoSearch->hide();
 
     cmdColor = new QPushButton(this);
     cmdColor->setObjectName(QStringLiteral("cmdColor"));
     cmdColor->setToolTip(QStringLiteral(" Change Page Colour "));
     cmdColor->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
-    place(cmdColor, 0, 0, 375, 285);
+    placeInTwips(cmdColor, 0, 0, 375, 285);
 
     lblInfo = boldLabel(this, "lblInfo");
     lblInfo->hide();
@@ -178,17 +173,17 @@ frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
     panSlide = new QFrame(this);
     panSlide->setFrameShape(QFrame::Panel);
     panSlide->setFrameShadow(QFrame::Raised);
-    place(panSlide, 0, 0, 3705, 465);
+    placeInTwips(panSlide, 0, 0, 3705, 465);
     cmdNext = new QPushButton(QStringLiteral("\u25B6"), panSlide);
     cmdPrevious = new QPushButton(QStringLiteral("\u25C0"), panSlide);
     cmdAuto = new QPushButton(QStringLiteral("Stop"), panSlide);
-    place(cmdNext, 90, 45, 555, 375);
-    place(cmdPrevious, 660, 45, 555, 375);
-    place(cmdAuto, 1230, 45, 765, 375);
+    placeInTwips(cmdNext, 90, 45, 555, 375);
+    placeInTwips(cmdPrevious, 660, 45, 555, 375);
+    placeInTwips(cmdAuto, 1230, 45, 765, 375);
     cmdNext->setEnabled(false);
     cmdPrevious->setEnabled(false);
     lblNum = new QLabel(panSlide);
-    place(lblNum, 2760, 60, 885, 255);
+    placeInTwips(lblNum, 2760, 60, 885, 255);
     lblNum->setAlignment(Qt::AlignCenter);
     lblNum->setFrameShape(QFrame::Box);
     lblNum->setStyleSheet(QStringLiteral("background: white; color: blue; font-weight: bold"));
@@ -275,23 +270,25 @@ void frmDataPath::layoutForm() {
     picImage->hide();
     picImage->setWidth(w - 2000);
     picImage->setHeight(h - picImage->Top());
-    place(panInfo1, 0, 0, w, 585);
+    placeInTwips(panInfo1, 0, 0, w, 585);
     SSPanel2->resize(twipsToPixels(w - 60 - 500), SSPanel2->height());
-    place(cmdColor, w - 375, 0, 375, 285);
+    placeInTwips(cmdColor, w - 375, 0, 375, 285);
     double bottom = h - 20;
     for (QToolButton* button :
          {cmdApply, cmdRemove, cmdSearch, cmdAutoSearch, cmdInfo, cmdTransfer, cmdSound}) {
-        place(button, w - 20 - kButtonWidth, bottom - kButtonHeight, kButtonWidth, kButtonHeight);
+        placeInTwips(button, w - 20 - kButtonWidth, bottom - kButtonHeight, kButtonWidth,
+                     kButtonHeight);
         bottom -= kButtonHeight + 20;
     }
-    place(fraAutoSearch, w - 20 - kButtonWidth - 20 - widthOf(fraAutoSearch),
-          pixelsToTwips(cmdAutoSearch->y()), widthOf(fraAutoSearch), heightOf(fraAutoSearch));
+    placeInTwips(fraAutoSearch, w - 20 - kButtonWidth - 20 - widthOf(fraAutoSearch),
+                 pixelsToTwips(cmdAutoSearch->y()), widthOf(fraAutoSearch),
+                 heightOf(fraAutoSearch));
     captionWidth_ = w - 2 * captionLeft_;
     captionTop_ = h - captionHeight_ - 600;
-    place(txtCaption, captionLeft_, captionTop_, captionWidth_, captionHeight_);
-    place(panSlide, (w - widthOf(panSlide)) / 2, captionTop_ + captionHeight_ + 20,
-          widthOf(panSlide), heightOf(panSlide));
-    place(lblInfo, 100, h - 250, w - 2000, 240);
+    placeInTwips(txtCaption, captionLeft_, captionTop_, captionWidth_, captionHeight_);
+    placeInTwips(panSlide, (w - widthOf(panSlide)) / 2, captionTop_ + captionHeight_ + 20,
+                 widthOf(panSlide), heightOf(panSlide));
+    placeInTwips(lblInfo, 100, h - 250, w - 2000, 240);
     for (QLabel* label : {lblCurrentPath, lblSelectedPath})
         label->resize(twipsToPixels(w - 1700 - 50 - kButtonWidth), label->height());
     picImage->show();
@@ -481,7 +478,7 @@ void frmDataPath::runDriveSearch() {
 
     captionLeft_ = innerWidth() / 2 - 1965 / 2.0;
     captionHeight_ = 705;
-    place(txtCaption, captionLeft_, innerHeight() / 2 - 705 / 2.0, 1965, 705);
+    placeInTwips(txtCaption, captionLeft_, innerHeight() / 2 - 705 / 2.0, 1965, 705);
     captionWidth_ = 1965;
     showSearchBanner(QStringLiteral(" Searching ... Please wait "));
     QCoreApplication::processEvents();

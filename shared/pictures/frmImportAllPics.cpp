@@ -23,11 +23,6 @@
 
 namespace {
 
-void place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                   twipsToPixels(height));
-}
-
 const QString kLastFolder = QStringLiteral("LastFolder");
 
 } // namespace
@@ -40,7 +35,7 @@ frmImportAllPics::frmImportAllPics(QWidget* parent) : QDialog(parent) {
 
     drvList = new QComboBox(this);
     drvList->addItems(VolumeSeam::get().allVolumes());
-    place(drvList, 0, 30, 4845, 315);
+    placeInTwips(drvList, 0, 30, 4845, 315);
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     folders_->setRootPath(QStringLiteral("/"));
@@ -49,18 +44,18 @@ frmImportAllPics::frmImportAllPics(QWidget* parent) : QDialog(parent) {
     for (int column = 1; column < folders_->columnCount(); ++column)
         dirList->hideColumn(column);
     dirList->header()->hide();
-    place(dirList, 0, 390, 4875, 3015);
+    placeInTwips(dirList, 0, 390, 4875, 3015);
     lstfiles = new QListWidget(this);
-    place(lstfiles, 4920, 0, 4005, 3405);
+    placeInTwips(lstfiles, 4920, 0, 4005, 3405);
 
     auto* SSPanel1 = new QFrame(this);
     SSPanel1->setFrameShape(QFrame::Panel);
     SSPanel1->setFrameShadow(QFrame::Raised);
-    place(SSPanel1, 60, 3420, 4815, 2415);
+    placeInTwips(SSPanel1, 60, 3420, 4815, 2415);
     lblInfo = new QLabel(SSPanel1);
     lblInfo->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
     lblInfo->setWordWrap(true);
-    place(lblInfo, 210, 30, 4245, 2355);
+    placeInTwips(lblInfo, 210, 30, 4245, 2355);
     lblInfo->setText(
         QStringLiteral("Simply locate the folder where the pictures reside and double click. "
                        "The picture files will be listed in the list box. Only those pictures "
@@ -77,19 +72,19 @@ frmImportAllPics::frmImportAllPics(QWidget* parent) : QDialog(parent) {
     QPalette grey = picImage->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     picImage->setPalette(grey);
-    place(picImage, 5370, 3750, 2265, 1785);
+    placeInTwips(picImage, 5370, 3750, 2265, 1785);
     picImage->installEventFilter(this);
 
     chkSelect = new QCheckBox(QStringLiteral("Select/Un-Select"), this);
-    place(chkSelect, 5610, 3420, 1845, 255);
+    placeInTwips(chkSelect, 5610, 3420, 1845, 255);
     lblImported = new QLabel(this);
     lblImported->setToolTip(
         QStringLiteral(" The number of pictures imported excluding current ones "));
-    place(lblImported, 5190, 5610, 2865, 225);
+    placeInTwips(lblImported, 5190, 5610, 2865, 225);
     lblImported->hide();
     cmdApply = new QPushButton(QStringLiteral("Apply "), this);
     cmdApply->setToolTip(QStringLiteral(" Apply this picture selection "));
-    place(cmdApply, 8070, 4530, 765, 750);
+    placeInTwips(cmdApply, 8070, 4530, 765, 750);
 
     connect(drvList, &QComboBox::textActivated, this, [this](const QString& root) {
         if (QDir(root).isReadable())

@@ -1,5 +1,6 @@
 #include "shared/reports/PlayScript.h"
 
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
@@ -12,7 +13,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
+
+bool StopReplayAtFailure = false;
 
 namespace {
 
@@ -74,11 +78,12 @@ QString printedText(const QString& line, qsizetype from) {
             const qsizetype end = line.indexOf(QLatin1Char(']'), i + 1);
             if (end < 0)
                 break;
-            guarded([&] {
-                const int index = vb::CLng(numberBetween(line, i + 1, end));
-                if (index >= 0 && index < ReplayTexts.size())
-                    text += ReplayTexts[index];
-            });
+            int index = -1;
+            guarded([&] { index = vb::CLng(numberBetween(line, i + 1, end)); });
+            if (index >= 0 && index < ReplayTexts.size())
+                text += ReplayTexts[index];
+            else if (StopReplayAtFailure)
+                throw VbError(9, QStringLiteral("Subscript out of range"));
             i = end + 1;
         } else if (c == u'\'') {
             break;
@@ -148,8 +153,9 @@ public:
                                               : nullptr),
           scale_(target == Target::Screen ? PreviewScale : 1.0) {}
 
-    void run() {
-        guarded([&] { fontName_ = printer_.fontName(); });
+    // False when a failing command ended the replay.
+    bool run() {
+        attempt([&] { fontName_ = printer_.fontName(); });
         if (target_ == Target::Printer) {
             page_ = skipTo(1, FirstPrintPage);
             if (LastPrintPage > TotalPages || LastPrintPage < FirstPrintPage)
@@ -161,18 +167,35 @@ public:
             skipTo(0, ShownPage);
         }
         bool going = true;
-        while (going && next_ < lines_.size())
+        while (going && !failure_ && next_ < lines_.size())
             going = perform(lines_[next_++], true);
-        if (target_ == Target::Printer && going)
+        if (target_ == Target::Printer && (going || failure_))
             guarded([&] { printer_.endDoc(); }); // a script cut short still prints
         if (target_ == Target::Screen) {
             Page().finishPainting();
             if (PreviewFormLoaded())
                 PreviewForm().refresh();
         }
+        if (failure_)
+            MsgBox(QStringLiteral("The report could not be shown or printed: ") + *failure_,
+                   vbExclamation);
+        return !failure_;
     }
 
 private:
+    // A step that fails is skipped, or, with StopReplayAtFailure, ends the
+    // replay; the first failure is kept to be reported.
+    template <class Step> void attempt(Step step) {
+        if (failure_)
+            return;
+        try {
+            step();
+        } catch (const std::exception& error) {
+            if (StopReplayAtFailure)
+                failure_ = QString::fromUtf8(error.what());
+        }
+    }
+
     // Goes from page to the wanted page; the state lines before it take
     // effect, so a page looks the same however it is reached. A page past the
     // end leaves the replay at the end of the script.
@@ -218,29 +241,29 @@ private:
             return true;
         else if (keyword == QLatin1String("LPRINT") || keyword == QLatin1String("CPRINT") ||
                  keyword == QLatin1String("RPRINT"))
-            guarded([&] { printLine(line, keyword); });
+            attempt([&] { printLine(line, keyword); });
         else if (keyword == QLatin1String("LINE"))
-            guarded([&] { lineLine(line); });
+            attempt([&] { lineLine(line); });
         else if (keyword == QLatin1String("PAINTPICTURE"))
-            guarded([&] { pictureLine(line); });
+            attempt([&] { pictureLine(line); });
         return true;
     }
 
     template <class Step> void onSurface(Step step) {
         if (surface_)
-            guarded([&] { step(*surface_); });
+            attempt([&] { step(*surface_); });
     }
 
     bool pageEnd(bool endOfDocument) {
         if (target_ == Target::Printer) {
             if (endOfDocument) {
-                guarded([&] { printer_.endDoc(); });
+                attempt([&] { printer_.endDoc(); });
                 return false;
             }
-            guarded([&] { printer_.newPage(); });
+            attempt([&] { printer_.newPage(); });
             ++page_;
             if (LastPrintPage > 0 && page_ > LastPrintPage) {
-                guarded([&] { printer_.endDoc(); });
+                attempt([&] { printer_.endDoc(); });
                 return false;
             }
             return true;
@@ -254,45 +277,45 @@ private:
     }
 
     void fontNameLine(const QString& line) {
-        guarded([&] {
+        attempt([&] {
             const qsizetype open = find(line, QLatin1Char('"'), 0);
             const qsizetype close = find(line, QLatin1Char('"'), open + 1);
             fontName_ = line.mid(open + 1, close - open - 1);
         });
-        guarded([&] { printer_.setFontName(fontName_); });
+        attempt([&] { printer_.setFontName(fontName_); });
         if (target_ == Target::Screen)
-            guarded([&] { Page().setFontName(fontName_); });
+            attempt([&] { Page().setFontName(fontName_); });
     }
 
     void fontSizeLine(const QString& line) {
         double size = 0;
-        guarded([&] { size = valueAfterEquals(line, 2); });
-        guarded([&] { printer_.setFontSize(static_cast<float>(size)); });
+        attempt([&] { size = valueAfterEquals(line, 2); });
+        attempt([&] { printer_.setFontSize(static_cast<float>(size)); });
         if (target_ == Target::Screen) {
-            guarded([&] { Page().setFontSize(static_cast<float>(size * scale_)); });
-            guarded([&] { Page().setFontName(fontName_); });
+            attempt([&] { Page().setFontSize(static_cast<float>(size * scale_)); });
+            attempt([&] { Page().setFontName(fontName_); });
         }
     }
 
     void fontFlagLine(const QString& line, void (PrintCanvas::*set)(bool)) {
         const bool on = line.contains(QLatin1String("TRUE"));
-        guarded([&] { (printer_.*set)(on); });
+        attempt([&] { (printer_.*set)(on); });
         if (target_ == Target::Screen)
-            guarded([&] { (Page().*set)(on); });
+            attempt([&] { (Page().*set)(on); });
     }
 
     void scaleModeLine(const QString& line) {
-        guarded([&] {
+        attempt([&] {
             const short mode = vb::CInt(valueAfterEquals(line));
-            guarded([&] { printer_.setScaleMode(mode); });
+            attempt([&] { printer_.setScaleMode(mode); });
             if (target_ == Target::Screen)
-                guarded([&] { Page().setScaleMode(mode); });
+                attempt([&] { Page().setScaleMode(mode); });
         });
     }
 
     void orientationLine(const QString& line) {
-        guarded([&] { printer_.setOrientation(vb::CInt(valueAfterEquals(line))); });
-        guarded([&] { SizePreviewPage(); });
+        attempt([&] { printer_.setOrientation(vb::CInt(valueAfterEquals(line))); });
+        attempt([&] { SizePreviewPage(); });
     }
 
     void printLine(const QString& line, const QString& keyword) {
@@ -354,6 +377,9 @@ private:
             const int index = vb::CLng(colour);
             if (index >= 0 && index <= 15)
                 surface_->fillBox(x1, y1, x2, y2, paletteColor(index));
+            else if (StopReplayAtFailure)
+                throw VbError(vberr::InvalidProcedureCall,
+                              QStringLiteral("Invalid procedure call or argument"));
         }
     }
 
@@ -363,9 +389,13 @@ private:
         const qsizetype xOpen = find(line, QLatin1Char('('), close + 1);
         const qsizetype xClose = find(line, QLatin1Char(')'), xOpen + 1);
         const qsizetype yStart = find(line, QLatin1Char('<'), xClose + 1);
-        const QImage picture(picturePath(line.mid(open + 1, close - open - 1)));
-        if (picture.isNull())
+        const QString file = line.mid(open + 1, close - open - 1);
+        const QImage picture(picturePath(file));
+        if (picture.isNull()) {
+            if (StopReplayAtFailure)
+                throw VbError(481, QStringLiteral("Invalid picture: ") + file);
             return;
+        }
         const double x = numberBetween(line, xOpen + 1, xClose);
         const double y = ReadScriptNumber(line.mid(yStart + 1));
         double width = 0;
@@ -396,6 +426,7 @@ private:
     double scale_;
     QString fontName_;
     int page_ = 0;
+    std::optional<QString> failure_;
 };
 
 Target targetNamed(const QString& target) {
@@ -418,12 +449,14 @@ QString ReadPrintText(const QString& line) {
     return comma2 < 0 ? QString() : printedText(line, comma2 + 1);
 }
 
-void PlayScript(const QString& target) {
+bool PlayScript(const QString& target) {
     ShowBusyPointer();
+    bool played = true;
     guarded([&] {
         if (!ScriptFile || !ScriptFile->seek(0))
             return;
-        Replay(targetNamed(target), indexed(ScriptFile->readAll())).run();
+        played = Replay(targetNamed(target), indexed(ScriptFile->readAll())).run();
     });
     RestoreNormalPointer();
+    return played;
 }

@@ -6,8 +6,15 @@
 // FirstPrintPage to LastPrintPage as one document, "SCREEN" draws the page
 // ShownPage on the preview page, "EMAIL" (and any other text) draws nothing
 // and leaves the printer with the script's settings. A step that fails is
-// skipped.
-void PlayScript(const QString& target);
+// skipped, unless StopReplayAtFailure is set: then the first command that
+// cannot be carried out ends the replay and a message names it. False when
+// the replay ended so.
+bool PlayScript(const QString& target);
+
+// The hub's replay: a missing or empty picture, a text reference outside the
+// text table, a filled box outside the palette or a printer fault ends the
+// replay at that command. Off in every other program.
+extern bool StopReplayAtFailure;
 
 // A colour of the 16-colour palette, as a VB colour value; 0 to 15.
 long QBColor(int index);

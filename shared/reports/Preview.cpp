@@ -255,6 +255,7 @@ void EndReport() {
 }
 
 void AbortReport() {
+    DiscardPreviewForm();
     ScriptFile.reset();
     if (!ScriptPath.isEmpty())
         QFile::remove(ScriptPath);

@@ -15,6 +15,8 @@ public:
     virtual void setPageCaption(const QString& caption) = 0; // "Page 2 of 3"
     virtual QString typedPage() const = 0;                   // the page number box
     virtual void setBookVisible(bool visible) = 0;           // booklet printing offered
+    virtual void setEmailVisible(bool visible) = 0;          // e-mail of the page offered
+    virtual void setCaption(const QString& caption) = 0;     // the window's title
     // Takes the geometry and the drawing of the preview page.
     virtual void refresh() = 0;
     // Shows the window modally; returns when it has unloaded.

@@ -34,6 +34,8 @@ public:
     void setPageCaption(const QString&) override {}
     QString typedPage() const override { return {}; }
     void setBookVisible(bool) override {}
+    void setEmailVisible(bool) override {}
+    void setCaption(const QString&) override {}
     void refresh() override {}
     void showModal() override {}
     void unload() override {}
@@ -117,7 +119,23 @@ bool PreviewFormLoaded() {
 }
 
 void ShowBookButton() {
-    PreviewForm().setBookVisible(true);
+    SetBookButtonVisible(true);
+}
+
+void SetBookButtonVisible(bool visible) {
+    PreviewForm().setBookVisible(visible);
+}
+
+void SetPreviewEmailVisible(bool visible) {
+    PreviewForm().setEmailVisible(visible);
+}
+
+void SetPreviewCaption(const QString& caption) {
+    PreviewForm().setCaption(caption);
+}
+
+void DiscardPreviewForm() {
+    LoadedPreview.reset();
 }
 
 void RunScript(const QString& path, const QStringList& texts, const QString& target) {
@@ -148,8 +166,8 @@ void RunScript(const QString& path, const QStringList& texts, const QString& tar
         ShownPage = 0;
         if (target == QLatin1String("SCREEN")) {
             PreviewForm(); // the window exists before the replay writes its caption
-            PlayScript(target);
-            PreviewForm().showModal();
+            if (PlayScript(target))
+                PreviewForm().showModal();
         } else {
             PlayScript(target);
         }
@@ -181,7 +199,13 @@ void ShowPage(short code) {
     default:
         break;
     }
-    PlayScript(QStringLiteral("SCREEN"));
+    // A wide page scrolled to the right shows its next page from the left.
+    if (PlayScript(QStringLiteral("SCREEN")) && StopReplayAtFailure) {
+        SetScrollValue(PreviewGeometry.horizontal, 0);
+        PreviewGeometry.page.moveLeft(0);
+        if (PreviewFormLoaded())
+            PreviewForm().refresh();
+    }
     RestoreNormalPointer();
 }
 

@@ -50,8 +50,16 @@ ImageCanvas& Page();
 // The preview window of the report in hand, loaded on first use.
 PreviewWindow& PreviewForm();
 bool PreviewFormLoaded();
-// Shows the Book button of the next preview (the address-book reports).
+// What the next preview offers and is titled, set while its report is
+// recorded: the Book button (the address-book reports), E-Mail (hidden for a
+// report that must not leave the machine) and the caption ("Print Preview"
+// unless set).
 void ShowBookButton();
+void SetBookButtonVisible(bool visible);
+void SetPreviewEmailVisible(bool visible);
+void SetPreviewCaption(const QString& caption);
+// Drops a preview window made for a report that ended before its preview.
+void DiscardPreviewForm();
 
 void RunScript(const QString& path, const QStringList& texts, const QString& target);
 // 0 first page, 1 previous, 2 next, 3 last, 4 the page typed in the window.

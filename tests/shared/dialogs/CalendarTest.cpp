@@ -6,6 +6,7 @@
 #include "shared/dialogs/CalendarPictureDialog.h"
 #include "shared/dialogs/frmCalendar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

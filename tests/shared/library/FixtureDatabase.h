@@ -5,6 +5,7 @@
 
 #include "platform/dao/DBEngine.h"
 
+#include <QFile>
 #include <QString>
 
 #include <initializer_list>

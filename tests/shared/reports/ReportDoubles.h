@@ -116,6 +116,13 @@ struct PreviewRecord {
     int modalShows = 0;
     bool unloaded = false;
     bool bookVisible = false;
+    // Each window as it was shown: its caption, E-Mail and Book buttons.
+    struct Shown {
+        QString caption;
+        bool email = true;
+        bool book = false;
+    };
+    std::vector<Shown> shown;
     std::function<void()> whileShown; // runs while the window is modal
 };
 
@@ -134,10 +141,13 @@ private:
         explicit Window(PreviewRecord& r) : r_(r) {}
         void setPageCaption(const QString& caption) override { r_.captions.push_back(caption); }
         QString typedPage() const override { return r_.typedPage; }
-        void setBookVisible(bool visible) override { r_.bookVisible = visible; }
+        void setBookVisible(bool visible) override { r_.bookVisible = shown_.book = visible; }
+        void setEmailVisible(bool visible) override { shown_.email = visible; }
+        void setCaption(const QString& caption) override { shown_.caption = caption; }
         void refresh() override {}
         void showModal() override {
             ++r_.modalShows;
+            r_.shown.push_back(shown_);
             if (r_.whileShown)
                 r_.whileShown();
         }
@@ -145,9 +155,22 @@ private:
 
     private:
         PreviewRecord& r_;
+        PreviewRecord::Shown shown_{QStringLiteral("Print Preview")};
     };
     PreviewWindowSeam::Override override_;
 };
+
+// A script file's lines as written, without their line ends; none when the
+// file cannot be read.
+inline QStringList ReadScriptFileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 
 // The report engine's process-wide state back at its start.
 inline void ResetReportEngine() {
@@ -177,13 +200,7 @@ protected:
 
     // The script's lines as written, without their line ends.
     QStringList scriptLines() const {
-        QFile file(folder.file(QStringLiteral("PRINT.TMP")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
+        return ReadScriptFileLines(folder.file(QStringLiteral("PRINT.TMP")));
     }
 
     // Writes a script and opens it for replay as RunScript leaves it.

@@ -1,0 +1,133 @@
+#include "platform/forms/BoundFields.h"
+
+#include "platform/dao/TableDef.h"
+#include "platform/forms/BoundWidgets.h"
+#include "platform/richtext/Rtf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace boundfields {
+
+namespace {
+
+// A multi-line text box has no length limit of its own: typing past the
+// field's size is undone as it happens.
+void limitPlainText(QPlainTextEdit* edit, int size) {
+    edit->setProperty("boundMaxLength", size);
+    if (edit->property("boundLimitWatched").toBool())
+        return;
+    edit->setProperty("boundLimitWatched", true);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
+        const int limit = edit->property("boundMaxLength").toInt();
+        const QString text = edit->toPlainText();
+        if (limit <= 0 || text.size() <= limit)
+            return;
+        QTextCursor cursor = edit->textCursor();
+        const int at = std::min(cursor.position(), limit);
+        edit->setPlainText(text.left(limit));
+        cursor = edit->textCursor();
+        cursor.setPosition(at);
+        edit->setTextCursor(cursor);
+    });
+}
+
+} // namespace
+
+void prepare(QWidget* widget, const dao::FieldRef& field) {
+    const int size = field.Type() == dao::dbText ? field.Size() : 0;
+    if (size <= 0)
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(widget);
+        line && !qobject_cast<DateBox*>(widget) && !qobject_cast<NumberBox*>(widget))
+        line->setMaxLength(size);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        limitPlainText(plain, size);
+}
+
+void show(QWidget* widget, const dao::Value& value) {
+    if (auto* box = qobject_cast<DateBox*>(widget)) {
+        box->setDate(value.isNull() || value.kind() == dao::Value::Kind::Text
+                         ? std::optional<VbDate>(vb::ParseDate(value.toString()))
+                         : std::optional<VbDate>(value.toDate()));
+    } else if (auto* number = qobject_cast<NumberBox*>(widget)) {
+        number->setValue(value);
+    } else if (auto* time = qobject_cast<TimeBox*>(widget)) {
+        time->setTime(value.toString());
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(value.toString());
+        line->setCursorPosition(0);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlainText(value.toString());
+    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+        rtf::setTextRtf(*rich->document(), value.toString());
+        rich->document()->setModified(false);
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        check->setChecked(!value.isNull() && value.toBool());
+    } else if (auto* list = qobject_cast<DataCombo*>(widget)) {
+        list->setBoundValue(value);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const int index = combo->findText(value.toString(), Qt::MatchFixedString);
+        combo->setCurrentIndex(combo->isEditable() ? -1 : index);
+        if (combo->isEditable())
+            combo->setEditText(value.toString());
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(value.toString());
+    }
+}
+
+QVariant state(QWidget* widget) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    if (auto* check = qobject_cast<QCheckBox*>(widget))
+        return check->isChecked();
+    if (auto* list = qobject_cast<DataCombo*>(widget))
+        return list->currentIndex();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    return {};
+}
+
+bool changed(QWidget* widget, const QVariant& shown) {
+    if (isDisplayOnly(widget))
+        return false;
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return rich->document()->isModified();
+    return state(widget) != shown;
+}
+
+dao::Value read(QWidget* widget) {
+    if (auto* box = qobject_cast<DateBox*>(widget)) {
+        const std::optional<VbDate> date = box->date();
+        return date ? dao::Value(*date) : dao::Value();
+    }
+    if (auto* number = qobject_cast<NumberBox*>(widget))
+        return number->value();
+    if (auto* time = qobject_cast<TimeBox*>(widget))
+        return time->time();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return rtf::textRtf(*rich->document());
+    if (auto* check = qobject_cast<QCheckBox*>(widget))
+        return check->isChecked();
+    if (auto* list = qobject_cast<DataCombo*>(widget))
+        return list->boundValue();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    return {};
+}
+
+bool isDisplayOnly(QWidget* widget) {
+    return qobject_cast<QLabel*>(widget) != nullptr;
+}
+
+} // namespace boundfields

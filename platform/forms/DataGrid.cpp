@@ -1,0 +1,840 @@
+#include "platform/forms/DataGrid.h"
+
+#include "platform/forms/Twips.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/VbError.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kGridFetchBatch = 256;
+const QString kGridLayoutHeader = QStringLiteral("VelmoGridLayout 1");
+const QString kGridLayoutName = QStringLiteral("[Layout]");
+
+// Puts the recordset back where it was after the grid has read other rows:
+// on a row, or before the first or after the last.
+class GridKeepPosition {
+public:
+    explicit GridKeepPosition(dao::Recordset& rs) : rs_(rs) {
+        try {
+            if (rs.isEOF())
+                place_ = Place::Eof;
+            else if (rs.isBOF())
+                place_ = Place::Bof;
+            else
+                bookmark_ = rs.getBookmark();
+        } catch (const VbError&) {
+            place_ = Place::Unknown; // on a deleted row: nothing may move
+        }
+    }
+    // False while the current row was just deleted: moving away would lose
+    // the place the next move starts from.
+    bool ok() const { return place_ != Place::Unknown; }
+    ~GridKeepPosition() {
+        try {
+            if (place_ == Place::Row)
+                rs_.setBookmark(bookmark_);
+            else if (place_ == Place::Eof && !rs_.isEOF()) {
+                rs_.MoveLast();
+                rs_.MoveNext();
+            } else if (place_ == Place::Bof && !rs_.isBOF()) {
+                rs_.MoveFirst();
+                rs_.MovePrevious();
+            }
+        } catch (const VbError&) {
+            // the recordset has no rows left to stand on
+        }
+    }
+    GridKeepPosition(const GridKeepPosition&) = delete;
+    GridKeepPosition& operator=(const GridKeepPosition&) = delete;
+
+private:
+    enum class Place { Row, Eof, Bof, Unknown };
+    dao::Recordset& rs_;
+    Place place_ = Place::Row;
+    dao::Bookmark bookmark_ = -1;
+};
+
+bool isTickedValue(const dao::Value& value) {
+    try {
+        return !value.isNull() && value.toBool();
+    } catch (const VbError&) {
+        return false; // a text that is no Yes/No
+    }
+}
+
+QString gridDisplayText(const dao::Value& value, const QString& pattern) {
+    switch (value.kind()) {
+    case dao::Value::Kind::Date:
+        return vb::Format(value.toDate(),
+                          pattern.isEmpty() ? QStringLiteral("Short Date") : pattern);
+    case dao::Value::Kind::Long:
+    case dao::Value::Kind::Double:
+    case dao::Value::Kind::Currency:
+        return pattern.isEmpty() ? value.toString() : vb::Format(value.toDouble(), pattern);
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
+
+// ---- the model ----
+
+// The rows of the data control as the grid shows them: the bookmarks of the
+// rows read so far, then the new-row line when adding is allowed.
+class DataGridModel : public QAbstractTableModel {
+public:
+    explicit DataGridModel(DataGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    std::vector<DataGridColumn> columns;
+    bool allowAddNew = false;
+    bool allowUpdate = true;
+    bool allowDelete = false;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(known_.size()) + (allowAddNew && sourceOpen() ? 1 : 0);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(columns.size());
+    }
+    bool canFetchMore(const QModelIndex& parent) const override {
+        return !parent.isValid() && !complete_ && sourceOpen();
+    }
+    void fetchMore(const QModelIndex&) override { discover(int(known_.size()) + kGridFetchBatch); }
+
+    void setAllowAddNew(bool allow) {
+        beginResetModel();
+        allowAddNew = allow;
+        cachedRow_ = -1;
+        endResetModel();
+    }
+
+    bool isNewRowLine(int row) const { return row == int(known_.size()); }
+    int knownRows() const { return int(known_.size()); }
+    dao::Bookmark bookmarkAt(int row) const { return known_[std::size_t(row)]; }
+
+    int rowOf(dao::Bookmark bookmark) {
+        auto at = std::lower_bound(known_.begin(), known_.end(), bookmark);
+        while (at == known_.end() && !complete_) {
+            discover(int(known_.size()) + kGridFetchBatch);
+            at = std::lower_bound(known_.begin(), known_.end(), bookmark);
+        }
+        return at != known_.end() && *at == bookmark ? int(at - known_.begin()) : -1;
+    }
+
+    // Reads bookmarks until count rows are known or the rows end.
+    void discover(int count) {
+        if (complete_ || !sourceOpen() || int(known_.size()) >= count)
+            return;
+        dao::Recordset& rs = grid_->control_->Recordset();
+        if (rs.EditMode() != 0)
+            return;
+        std::vector<dao::Bookmark> found;
+        {
+            GridKeepPosition keep(rs);
+            if (!keep.ok())
+                return;
+            try {
+                if (known_.empty())
+                    rs.MoveFirst();
+                else {
+                    rs.setBookmark(known_.back());
+                    rs.MoveNext();
+                }
+                while (!rs.isEOF() && int(known_.size() + found.size()) < count) {
+                    found.push_back(rs.getBookmark());
+                    rs.MoveNext();
+                }
+                complete_ = rs.isEOF();
+            } catch (const VbError&) {
+                complete_ = true; // no rows, or none after the last known
+            }
+        }
+        if (found.empty())
+            return;
+        const int first = int(known_.size());
+        beginInsertRows({}, first, first + int(found.size()) - 1);
+        known_.insert(known_.end(), found.begin(), found.end());
+        endInsertRows();
+    }
+
+    void reset() {
+        beginResetModel();
+        known_.clear();
+        complete_ = false;
+        cachedRow_ = -1;
+        resolveFields();
+        endResetModel();
+        discover(kGridFetchBatch);
+    }
+
+    void rowWritten(dao::Bookmark bookmark, bool added) {
+        cachedRow_ = -1;
+        if (added) {
+            if (!complete_)
+                return; // the reading reaches it at the end
+            const int row = int(known_.size());
+            beginInsertRows({}, row, row);
+            known_.push_back(bookmark);
+            endInsertRows();
+            return;
+        }
+        const int row = rowOf(bookmark);
+        if (row >= 0)
+            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+    void rowDeleted(dao::Bookmark bookmark) {
+        cachedRow_ = -1;
+        const int row = rowOf(bookmark);
+        if (row < 0)
+            return;
+        beginRemoveRows({}, row, row);
+        known_.erase(known_.begin() + row);
+        endRemoveRows();
+    }
+
+    void rowEdited(int row) {
+        cachedRow_ = -1;
+        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+    // The value of a cell: a pending edit of the current row first.
+    dao::Value value(int row, int column) const {
+        const int field = fields_[std::size_t(column)];
+        if (field < 0)
+            return {};
+        DataControl* control = grid_->control_;
+        if (row == grid_->currentRow()) {
+            const auto& pending = control->pendingValues();
+            if (const auto found = pending.find(field); found != pending.end())
+                return found->second;
+        }
+        if (isNewRowLine(row))
+            return {};
+        if (cachedRow_ != row) {
+            dao::Recordset& rs = control->Recordset();
+            if (rs.EditMode() != 0)
+                return {};
+            GridKeepPosition keep(rs);
+            if (!keep.ok())
+                return {};
+            try {
+                rs.setBookmark(known_[std::size_t(row)]);
+                cachedValues_.resize(std::size_t(rs.FieldCount()));
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    cachedValues_[std::size_t(i)] = rs[i];
+                cachedRow_ = row;
+            } catch (const VbError&) {
+                return {};
+            }
+        }
+        return cachedValues_[std::size_t(field)];
+    }
+
+    int fieldOf(int column) const { return fields_[std::size_t(column)]; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const DataGridColumn& c = columns[std::size_t(index.column())];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (c.checkBox)
+                return {};
+            return text(index.row(), index.column());
+        case Qt::CheckStateRole:
+            if (!c.checkBox)
+                return {};
+            return isTickedValue(value(index.row(), index.column())) ? Qt::Checked : Qt::Unchecked;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(c.alignment);
+        case Qt::ForegroundRole:
+        case Qt::BackgroundRole:
+        case Qt::FontRole:
+            return styleRole(index.row(), role);
+        default:
+            return {};
+        }
+    }
+
+    QString text(int row, int column) const {
+        const DataGridColumn& c = columns[std::size_t(column)];
+        const dao::Value v = value(row, column);
+        if (!c.dropDown.empty()) {
+            for (const DropDownItem& item : c.dropDown)
+                if (!v.isNull() && (item.value == v || item.value.toString() == v.toString()))
+                    return item.text;
+        }
+        return gridDisplayText(v, c.numberFormat);
+    }
+
+    QVariant styleRole(int row, int role) const {
+        if (isNewRowLine(row) ||
+            !grid_->isSignalConnected(QMetaMethod::fromSignal(&DataGrid::FetchRowStyle)))
+            return {};
+        RowStyle style;
+        Q_EMIT grid_->FetchRowStyle(row, style);
+        if (role == Qt::ForegroundRole && style.foreColor.isValid())
+            return style.foreColor;
+        if (role == Qt::BackgroundRole && style.backColor.isValid())
+            return style.backColor;
+        if (role == Qt::FontRole && style.bold) {
+            QFont bold = grid_->view_->font();
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        const DataGridColumn& c = columns[std::size_t(index.column())];
+        const bool writable = isNewRowLine(index.row()) ? allowAddNew : allowUpdate;
+        if (writable && !c.locked && fieldOf(index.column()) >= 0 && !c.button)
+            f |= c.checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& edit, int role) override {
+        if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+            return false;
+        const DataGridColumn& c = columns[std::size_t(index.column())];
+        dao::Value v;
+        if (role == Qt::CheckStateRole)
+            v = dao::Value(edit.value<Qt::CheckState>() == Qt::Checked);
+        else if (role == Qt::EditRole && !c.dropDown.empty())
+            v = c.dropDown[std::size_t(edit.toInt())].value;
+        else if (role == Qt::EditRole)
+            v = dao::Value(edit.toString());
+        else
+            return false;
+        return store(index, v);
+    }
+
+    bool store(const QModelIndex& index, const dao::Value& v) {
+        DataControl* control = grid_->control_;
+        const int row = index.row();
+        if (row != grid_->currentRow()) {
+            grid_->rowChosen(row);
+            if (row != grid_->currentRow())
+                return false;
+        }
+        if (isNewRowLine(row) && !control->isAdding() && !control->AddNew())
+            return false;
+        bool cancel = false;
+        Q_EMIT grid_->BeforeColUpdate(index.column(), value(row, index.column()), cancel);
+        if (cancel)
+            return false;
+        control->setPendingValue(fieldOf(index.column()), v);
+        grid_->rowEdited_ = true;
+        rowEdited(row);
+        Q_EMIT grid_->AfterColUpdate(index.column());
+        return true;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Horizontal)
+            return section < int(columns.size()) ? columns[std::size_t(section)].caption
+                                                 : QString();
+        if (isNewRowLine(section))
+            return QStringLiteral("*");
+        return section == grid_->currentRow() ? QStringLiteral("\u25B8") : QString();
+    }
+
+private:
+    bool sourceOpen() const { return grid_->control_ && grid_->control_->isOpen(); }
+
+    void resolveFields() {
+        fields_.clear();
+        if (!sourceOpen())
+            return;
+        dao::Recordset& rs = grid_->control_->Recordset();
+        if (columns.empty()) {
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                DataGridColumn column;
+                column.field = column.caption = rs.Fields(i).Name();
+                columns.push_back(column);
+            }
+        }
+        for (const DataGridColumn& c : columns) {
+            int field = -1;
+            for (int i = 0; i < rs.FieldCount() && field < 0 && !c.field.isEmpty(); ++i)
+                if (rs.Fields(i).Name().compare(c.field, Qt::CaseInsensitive) == 0)
+                    field = i;
+            fields_.push_back(field);
+        }
+    }
+
+    DataGrid* grid_;
+    std::vector<dao::Bookmark> known_;
+    bool complete_ = true;
+    std::vector<int> fields_;
+    mutable int cachedRow_ = -1;
+    mutable std::vector<dao::Value> cachedValues_;
+};
+
+// ---- the delegate: drop-down editors and button cells ----
+
+namespace {
+
+class DataGridDelegate : public QStyledItemDelegate {
+public:
+    DataGridDelegate(DataGrid* grid, DataGridModel* model)
+        : QStyledItemDelegate(grid), grid_(grid), model_(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const DataGridColumn& c = model_->columns[std::size_t(index.column())];
+        if (c.dropDown.empty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        for (const DropDownItem& item : c.dropDown)
+            combo->addItem(item.text);
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->setCurrentIndex(combo->findText(index.data().toString()));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            if (combo->currentIndex() >= 0)
+                model->setData(index, combo->currentIndex(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!model_->columns[std::size_t(index.column())].button) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(1, 1, -1, -1);
+        button.text = index.data().toString().trimmed();
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        if (model_->columns[std::size_t(index.column())].button) {
+            if (event->type() == QEvent::MouseButtonRelease)
+                Q_EMIT grid_->ButtonClick(index.column());
+            return event->type() == QEvent::MouseButtonRelease;
+        }
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+
+private:
+    DataGrid* grid_;
+    DataGridModel* model_;
+};
+
+} // namespace
+
+// ---- DataGrid ----
+
+DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    caption_ = new QLabel(this);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setFrameShape(QFrame::Panel);
+    caption_->setFrameShadow(QFrame::Raised);
+    caption_->hide();
+    view_ = new QTableView(this);
+    model_ = new DataGridModel(this);
+    view_->setModel(model_);
+    view_->setItemDelegate(new DataGridDelegate(this, model_));
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    view_->setWordWrap(false);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The row selectors show only a marker, in a narrow column of their own.
+    view_->verticalHeader()->setFixedWidth(16);
+    view_->horizontalHeader()->setSectionsMovable(true);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->installEventFilter(this);
+    footer_ = new DataGridFooter(this, view_);
+    footer_->hide();
+    layout->addWidget(caption_);
+    layout->addWidget(view_, 1);
+    layout->addWidget(footer_);
+
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (following_ || !now.isValid())
+                    return;
+                if (now.row() != before.row())
+                    rowChosen(now.row());
+                Q_EMIT RowColChange();
+            });
+    connect(view_, &QTableView::doubleClicked, this, [this] { Q_EMIT DblClick(); });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { Q_EMIT HeadClick(column); });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int pixels) { rememberWidth(column, pixels); });
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::setDataSource(DataControl* control) {
+    if (control_)
+        disconnect(control_, nullptr, this, nullptr);
+    control_ = control;
+    connect(control, &DataControl::recordsetReset, this, [this] {
+        model_->reset();
+        applyColumns();
+    });
+    connect(control, &DataControl::Reposition, this, &DataGrid::followControl);
+    connect(control, &DataControl::rowWritten, this, [this](dao::Bookmark bookmark, bool added) {
+        model_->rowWritten(bookmark, added);
+        if (std::exchange(rowEdited_, false))
+            Q_EMIT AfterUpdate();
+    });
+    connect(control, &DataControl::rowDeleted, this,
+            [this](dao::Bookmark bookmark) { model_->rowDeleted(bookmark); });
+    connect(control, &DataControl::Validate, this, [this](ValidateEvent& event) {
+        if (event.save && !control_->pendingValues().empty()) {
+            bool cancel = false;
+            Q_EMIT BeforeUpdate(cancel);
+            event.cancel = event.cancel || cancel;
+        }
+    });
+    model_->reset();
+    applyColumns();
+    followControl();
+}
+
+void DataGrid::setColumns(std::vector<DataGridColumn> columns) {
+    model_->columns = std::move(columns);
+    model_->reset();
+    applyColumns();
+}
+
+std::vector<DataGridColumn>& DataGrid::columns() {
+    return model_->columns;
+}
+
+void DataGrid::applyColumns() {
+    const std::vector<DataGridColumn>& cols = model_->columns;
+    bool wrap = false;
+    for (int i = 0; i < int(cols.size()); ++i) {
+        const DataGridColumn& c = cols[std::size_t(i)];
+        view_->setColumnHidden(i, !c.visible);
+        if (c.visible)
+            view_->setColumnWidth(i, twipsToPixels(c.widthTwips));
+        wrap = wrap || c.wrap;
+    }
+    view_->setWordWrap(wrap);
+    Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, int(cols.size()) - 1));
+    footer_->update();
+}
+
+void DataGrid::rememberWidth(int column, int pixels) {
+    if (pixels > 0 && column < int(model_->columns.size()))
+        model_->columns[std::size_t(column)].widthTwips = int(pixelsToTwips(pixels));
+    footer_->update();
+}
+
+int DataGrid::columnIndex(const QString& key) const {
+    const std::vector<DataGridColumn>& cols = model_->columns;
+    for (int i = 0; i < int(cols.size()); ++i)
+        if (cols[std::size_t(i)].key().compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void DataGrid::setColumnsVisible(const QStringList& keys, bool visible) {
+    for (const QString& key : keys)
+        if (const int i = columnIndex(key); i >= 0)
+            model_->columns[std::size_t(i)].visible = visible;
+    applyColumns();
+}
+
+void DataGrid::setDropDownList(int column, const QStringList& values) {
+    std::vector<DropDownItem>& items = model_->columns[std::size_t(column)].dropDown;
+    items.clear();
+    for (const QString& v : values)
+        items.push_back({v, dao::Value(v)});
+}
+
+bool DataGrid::setDropDownSource(int column, const dao::Database& database, const QString& sql,
+                                 const QString& listField, const QString& boundColumn) {
+    std::vector<DropDownItem> items;
+    try {
+        for (dao::Recordset rs = database.OpenRecordset(sql, dao::dbOpenSnapshot); !rs.isEOF();
+             rs.MoveNext())
+            items.push_back({rs[listField].toString(), rs[boundColumn]});
+    } catch (const VbError&) {
+        return false;
+    }
+    model_->columns[std::size_t(column)].dropDown = std::move(items);
+    return true;
+}
+
+void DataGrid::setFooterText(int column, const QString& text) {
+    model_->columns[std::size_t(column)].footerText = text;
+    footer_->update();
+}
+
+void DataGrid::setColumnFootersVisible(bool visible) {
+    footer_->setVisible(visible);
+}
+
+void DataGrid::setCaption(const QString& caption) {
+    caption_->setText(caption);
+    caption_->setVisible(!caption.isEmpty());
+}
+
+void DataGrid::setRowHeightTwips(int twips) {
+    view_->verticalHeader()->setDefaultSectionSize(twipsToPixels(twips));
+}
+
+void DataGrid::setRecordSelectors(bool shown) {
+    view_->verticalHeader()->setVisible(shown);
+}
+
+void DataGrid::setAllowAddNew(bool allow) {
+    if (allow == model_->allowAddNew)
+        return;
+    model_->setAllowAddNew(allow);
+    applyColumns();
+    followControl();
+}
+
+void DataGrid::setAllowUpdate(bool allow) {
+    model_->allowUpdate = allow;
+}
+
+void DataGrid::setAllowDelete(bool allow) {
+    model_->allowDelete = allow;
+}
+
+bool DataGrid::allowAddNew() const {
+    return model_->allowAddNew;
+}
+
+bool DataGrid::allowUpdate() const {
+    return model_->allowUpdate;
+}
+
+bool DataGrid::allowDelete() const {
+    return model_->allowDelete;
+}
+
+int DataGrid::currentRow() const {
+    if (!control_ || !control_->isOpen())
+        return -1;
+    if (control_->isAdding())
+        return model_->allowAddNew ? model_->knownRows() : -1;
+    if (!control_->hasCurrentRow())
+        return -1;
+    try {
+        return model_->rowOf(control_->Recordset().getBookmark());
+    } catch (const VbError&) {
+        return -1; // the current row was just deleted
+    }
+}
+
+int DataGrid::rowCount() const {
+    return model_->rowCount();
+}
+
+bool DataGrid::fetchTo(int row) {
+    model_->discover(row + 1);
+    return row < model_->knownRows();
+}
+
+QString DataGrid::cellText(int row, int column) const {
+    return model_->text(row, column);
+}
+
+void DataGrid::rowChosen(int row) {
+    if (!control_ || row == currentRow())
+        return;
+    if (model_->isNewRowLine(row))
+        control_->AddNew();
+    else
+        control_->setBookmark(model_->bookmarkAt(row));
+    followControl(); // back on the control's row when the move was refused
+}
+
+// Selects the control's current row, so the grid never shows another.
+void DataGrid::followControl() {
+    if (control_ && control_->pendingValues().empty())
+        rowEdited_ = false; // the row's cell edits were written or dropped
+    const int row = currentRow();
+    const QModelIndex now = view_->currentIndex();
+    if (row >= 0 && now.row() != row) {
+        following_ = true;
+        const QModelIndex target = model_->index(row, std::max(0, now.column()));
+        view_->setCurrentIndex(target);
+        view_->scrollTo(target);
+        following_ = false;
+    }
+    // The row selector's marker moves to this row; the header draws it
+    // afresh rather than being told its data changed, which would make it
+    // measure its rows again.
+    view_->verticalHeader()->viewport()->update();
+}
+
+bool DataGrid::deleteCurrentRow() {
+    if (!control_ || !model_->allowDelete || currentRow() < 0)
+        return false;
+    if (control_->isAdding()) { // an unwritten new row is simply dropped
+        control_->Delete();
+        followControl();
+        return true;
+    }
+    bool cancel = false;
+    Q_EMIT BeforeDelete(cancel);
+    if (cancel || !control_->Delete())
+        return false;
+    Q_EMIT AfterDelete();
+    if (!control_->MoveNext() || !control_->hasCurrentRow())
+        control_->MoveLast();
+    followControl();
+    return true;
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteCurrentRow();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- layouts ----
+
+bool DataGrid::SaveLayout(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << kGridLayoutHeader << '\n' << kGridLayoutName << '\n';
+    const QHeaderView* header = view_->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        const DataGridColumn& c = model_->columns[std::size_t(logical)];
+        out << c.key() << '\t' << c.widthTwips << '\t' << (c.visible ? 1 : 0) << '\t'
+            << QString(c.caption).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\n';
+    }
+    out.flush();
+    return file.commit();
+}
+
+bool DataGrid::LoadLayout(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() < 2 || lines[0].trimmed() != kGridLayoutHeader ||
+        lines[1].trimmed() != kGridLayoutName)
+        return false;
+    struct Entry {
+        int column, width;
+        bool visible;
+        QString caption;
+    };
+    std::vector<Entry> entries;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const QStringList parts = lines[i].split(QLatin1Char('\t'));
+        bool widthOk = false;
+        const int column = parts.size() == 4 ? columnIndex(parts[0]) : -1;
+        const int width = parts.size() == 4 ? parts[1].toInt(&widthOk) : 0;
+        if (column < 0 || !widthOk || width < 0 ||
+            (parts[2] != QLatin1String("0") && parts[2] != QLatin1String("1")))
+            return false;
+        entries.push_back({column, width, parts[2] == QLatin1String("1"), parts[3]});
+    }
+    QHeaderView* header = view_->horizontalHeader();
+    for (int visual = 0; visual < int(entries.size()); ++visual) {
+        const Entry& e = entries[std::size_t(visual)];
+        DataGridColumn& c = model_->columns[std::size_t(e.column)];
+        c.widthTwips = e.width;
+        c.visible = e.visible;
+        c.caption = e.caption;
+        header->moveSection(header->visualIndex(e.column), visual);
+    }
+    applyColumns();
+    return true;
+}
+
+// ---- DataGridFooter ----
+
+DataGridFooter::DataGridFooter(DataGrid* grid, QTableView* view)
+    : QWidget(grid), grid_(grid), view_(view) {
+    setAutoFillBackground(true);
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            qOverload<>(&QWidget::update));
+    connect(view->horizontalHeader(), &QHeaderView::sectionMoved, this,
+            qOverload<>(&QWidget::update));
+}
+
+QString DataGridFooter::text(int column) const {
+    return grid_->columns()[std::size_t(column)].footerText;
+}
+
+QSize DataGridFooter::sizeHint() const {
+    return {100, fontMetrics().height() + 8};
+}
+
+void DataGridFooter::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QHeaderView* header = view_->horizontalHeader();
+    const int left = view_->verticalHeader()->isVisible() ? view_->verticalHeader()->width() : 0;
+    const int offset = left + view_->frameWidth();
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, 0, width(), 0);
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const QRect cell(offset + header->sectionViewportPosition(column), 1,
+                         header->sectionSize(column), height() - 1);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(cell.topRight(), cell.bottomRight());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(cell.adjusted(3, 0, -3, 0),
+                         int(grid_->columns()[std::size_t(column)].alignment), text(column));
+    }
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "platform/forms/DataControl.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QTableView;
+class DataGridModel;
+class DataGridFooter;
+
+// One entry of a drop-down column: the text offered and the value stored.
+struct DropDownItem {
+    QString text;
+    dao::Value value;
+};
+
+// A column of the grid, as designed. field is empty for an unbound column
+// (a button column).
+struct DataGridColumn {
+    QString field;
+    QString caption;
+    int widthTwips = 1440;
+    bool visible = true;
+    bool locked = false;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wrap = false;
+    QString numberFormat;  // a Format pattern for numbers and dates
+    bool checkBox = false; // Yes/No as a check box
+    bool button = false;   // a button in each row: ButtonClick
+    std::vector<DropDownItem> dropDown;
+    QString footerText;
+
+    // The name a layout file knows the column by.
+    QString key() const { return field.isEmpty() ? caption : field; }
+};
+
+// How FetchRowStyle wants a row drawn; invalid colours keep the grid's own.
+struct RowStyle {
+    QColor foreColor;
+    QColor backColor;
+    bool bold = false;
+};
+
+// The data grid: the rows of a data control in a table that reads them as it
+// scrolls. The grid's current row is the control's: choosing a row moves the
+// control (Validate, write-back, Reposition), so a refused write keeps the
+// user on the row. Cell edits wait on the row and are written when it is
+// left, through the control's save cycle.
+class DataGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    void setDataSource(DataControl* control);
+    DataControl* dataSource() const { return control_; }
+
+    // The design columns; without them the grid shows every field of the
+    // source. After changing columns() call applyColumns().
+    void setColumns(std::vector<DataGridColumn> columns);
+    std::vector<DataGridColumn>& columns();
+    void applyColumns();
+    int columnIndex(const QString& key) const; // -1 when absent
+    // Shows or hides several columns at once.
+    void setColumnsVisible(const QStringList& keys, bool visible);
+    void setDropDownList(int column, const QStringList& values);
+    bool setDropDownSource(int column, const dao::Database& database, const QString& sql,
+                           const QString& listField, const QString& boundColumn);
+    void setFooterText(int column, const QString& text);
+    void setColumnFootersVisible(bool visible);
+
+    void setCaption(const QString& caption); // "" hides the caption bar
+    void setRowHeightTwips(int twips);
+    void setRecordSelectors(bool shown);
+    void setAllowAddNew(bool allow);
+    void setAllowUpdate(bool allow);
+    void setAllowDelete(bool allow);
+    bool allowAddNew() const;
+    bool allowUpdate() const;
+    bool allowDelete() const;
+
+    // The grid's row of the control's current row (the new-row line while
+    // adding); -1 when none.
+    int currentRow() const;
+    int rowCount() const;
+    // Reads rows from the source until row is there; false when it has fewer.
+    bool fetchTo(int row);
+    // The text a cell shows.
+    QString cellText(int row, int column) const;
+    // Deletes the current row as the Delete key does (BeforeDelete first).
+    bool deleteCurrentRow();
+
+    // The layout in a ".grd" file: column order, widths, visibility and
+    // captions, under the one layout named "Layout". A missing or damaged
+    // file leaves the design layout and returns false.
+    bool SaveLayout(const QString& path) const;
+    bool LoadLayout(const QString& path);
+
+    QTableView* view() const { return view_; }
+    QLabel* captionBar() const { return caption_; }
+    DataGridFooter* footer() const { return footer_; }
+
+Q_SIGNALS:
+    void BeforeColUpdate(int column, const dao::Value& oldValue, bool& cancel);
+    void AfterColUpdate(int column);
+    void BeforeUpdate(bool& cancel);
+    void AfterUpdate();
+    void BeforeDelete(bool& cancel);
+    void AfterDelete();
+    void RowColChange();
+    void DblClick();
+    void HeadClick(int column);
+    void ButtonClick(int column);
+    void FetchRowStyle(int row, RowStyle& style);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class DataGridModel;
+    void followControl();
+    void rowChosen(int row);
+    void rememberWidth(int column, int pixels);
+
+    DataControl* control_ = nullptr;
+    QLabel* caption_;
+    QTableView* view_;
+    DataGridModel* model_;
+    DataGridFooter* footer_;
+    bool following_ = false;
+    bool rowEdited_ = false; // cell edits wait on the current row
+};
+
+// The footer row: each column's footer text under its column.
+class DataGridFooter : public QWidget {
+    Q_OBJECT
+public:
+    DataGridFooter(DataGrid* grid, QTableView* view);
+    QString text(int column) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DataGrid* grid_;
+    QTableView* view_;
+};

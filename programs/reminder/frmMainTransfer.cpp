@@ -1,0 +1,29 @@
+// The hub's export and import window: the categories whose module switch is
+// on, and mail through the desktop's mail program when the user chose
+// Outlook as the e-mail client.
+
+#include "programs/reminder/Features.h"
+#include "programs/reminder/HubState.h"
+#include "programs/reminder/Startup.h"
+#include "programs/reminder/frmMain.h"
+#include "shared/transfer/frmImportEvents.h"
+
+void frmMain::ShowExportImport() {
+    TransferHost host{QString::fromLatin1(ProductName), {}, false};
+    const std::pair<Feature, const char*> switches[] = {
+        {Feature::Appointments, "Appointments"},
+        {Feature::Books, "Books"},
+        {Feature::Contacts, "Contacts"},
+        {Feature::Events, "Events"},
+        {Feature::Movies, "Movies"},
+        {Feature::Music, "Music"},
+        {Feature::Recipes, "Recipes"},
+    };
+    for (const auto& [feature, category] : switches) {
+        if (IsFeatureOn(feature))
+            host.switchedOn << QString::fromLatin1(category);
+    }
+    host.useOutlookMail =
+        ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook");
+    OpenExportImportWindow(this, host);
+}

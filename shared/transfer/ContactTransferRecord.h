@@ -1,0 +1,80 @@
+#pragma once
+
+// CONTACTS.TXT: fixed-length records of 12,807 bytes, one per contact, with
+// no header and nothing between records. Each record holds 164 fields in the
+// order of ContactTransferFields: blank-padded Windows-1252 texts of fixed
+// width and 16-bit little-endian flags (True -1, False 0).
+
+#include "shared/transfer/TransferCsv.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+inline constexpr int ContactRecordLength = 12807;
+
+// What the export writes into a field, and so what the import reads back.
+enum class ContactFieldRule {
+    Name,        // the contact's name text (SORTNAME)
+    Column,      // the column's text
+    Date,        // the column's text; blank when it is the empty date 01/01/1900
+    Blank,       // always blank
+    PrivateFlag, // the column Private
+    TrueFlag,    // always True
+    FalseFlag,   // always False
+    Version,     // the writing program's version text
+};
+
+struct ContactTransferField {
+    const char* column; // the Contacts column whose value or slot it carries
+    int width;          // bytes of a text field; 0 for a flag
+    ContactFieldRule rule;
+    bool isFlag() const { return width == 0; }
+    int bytes() const { return isFlag() ? 2 : width; }
+};
+
+// The 164 fields in record order.
+std::span<const ContactTransferField> ContactTransferFields();
+// The byte offset of field n (from 1) within a record.
+int ContactFieldOffset(int fieldNumber);
+
+// One record, read from or written to the file.
+class ContactTransferRecord {
+public:
+    ContactTransferRecord() : bytes_(ContactRecordLength, ' ') {}
+    explicit ContactTransferRecord(QByteArray bytes) : bytes_(std::move(bytes)) {}
+
+    const QByteArray& bytes() const { return bytes_; }
+    // Field n (from 1): a text as stored, blanks included.
+    QString text(int fieldNumber) const;
+    void setText(int fieldNumber, const QString& value); // cut and padded
+    bool flag(int fieldNumber) const;                    // any non-zero value is set
+    void setFlag(int fieldNumber, bool value);
+    // The sort name without its leading and trailing blanks.
+    QString name() const;
+    // True when the sort name holds only blanks or NULs: the end of the file's contacts.
+    bool endsFile() const;
+    // The first text field holding a control character other than CR, LF and
+    // tab, as a reason; empty when none does.
+    QString controlCharacterProblem() const;
+
+private:
+    QByteArray bytes_;
+};
+
+// The records that the import preview lists: each with its number in the
+// file (from 1). The walk ends at a record whose name ends the file, or at the
+// file's end; records whose present flag (field 164) is clear are passed over.
+// A length that is not whole records, or a control character in a text field,
+// is damage; the records found before it are kept.
+struct ContactFileEntry {
+    int recordNumber;
+    ContactTransferRecord record;
+};
+struct ContactFileContents {
+    std::vector<ContactFileEntry> entries;
+    TransferDamage damage;
+};
+ContactFileContents ReadContactFile(const QByteArray& bytes);

@@ -1,0 +1,157 @@
+#include "shared/transfer/TransferCsv.h"
+
+#include "platform/vb/Cp1252.h"
+#include "platform/vb/Strings.h"
+
+namespace {
+
+bool isCsvLineEnd(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// A control character that no value may hold; CR and LF are line ends.
+bool isForbiddenControl(QChar c) {
+    return c.category() == QChar::Other_Control && !isCsvLineEnd(c);
+}
+
+// Walks the decoded text one record at a time.
+class CsvScanner {
+public:
+    explicit CsvScanner(const QString& text) : text_(text) {}
+
+    bool atEnd() {
+        while (pos_ < text_.size() && isCsvLineEnd(text_[pos_]))
+            ++pos_; // empty lines
+        return pos_ >= text_.size();
+    }
+
+    // The values of the next record; an empty result and a reason on damage.
+    QStringList nextRecord(QString& reason) {
+        QStringList values;
+        for (;;) {
+            QString value;
+            if (!readValue(value, reason))
+                return {};
+            values << value;
+            if (pos_ < text_.size() && text_[pos_] == QLatin1Char(',')) {
+                ++pos_;
+                continue;
+            }
+            break;
+        }
+        skipLineEnd();
+        return values;
+    }
+
+private:
+    void skipBlanks() {
+        while (pos_ < text_.size() && text_[pos_] == QLatin1Char(' '))
+            ++pos_;
+    }
+
+    void skipLineEnd() {
+        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\r'))
+            ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\n'))
+            ++pos_;
+    }
+
+    bool readValue(QString& value, QString& reason) {
+        skipBlanks();
+        if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"'))
+            return readQuoted(value, reason);
+        const qsizetype start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') &&
+               !isCsvLineEnd(text_[pos_])) {
+            if (text_[pos_] == QLatin1Char('"')) {
+                reason = QStringLiteral("a double quote inside a value without quotes");
+                return false;
+            }
+            if (isForbiddenControl(text_[pos_])) {
+                reason = QStringLiteral("a control character");
+                return false;
+            }
+            ++pos_;
+        }
+        value = vb::RTrim(text_.mid(start, pos_ - start));
+        return true;
+    }
+
+    bool readQuoted(QString& value, QString& reason) {
+        ++pos_; // the opening quote
+        for (;;) {
+            const qsizetype quote = text_.indexOf(QLatin1Char('"'), pos_);
+            if (quote < 0) {
+                reason = QStringLiteral("a quote is left open");
+                return false;
+            }
+            for (qsizetype i = pos_; i < quote; ++i) {
+                if (isForbiddenControl(text_[i])) {
+                    reason = QStringLiteral("a control character");
+                    return false;
+                }
+            }
+            value += QStringView(text_).mid(pos_, quote - pos_);
+            pos_ = quote + 1;
+            if (pos_ < text_.size() && text_[pos_] == QLatin1Char('"')) {
+                value += QLatin1Char('"'); // a doubled quote stands for one
+                ++pos_;
+                continue;
+            }
+            break;
+        }
+        skipBlanks();
+        if (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !isCsvLineEnd(text_[pos_])) {
+            reason = QStringLiteral("text after a closing quote");
+            return false;
+        }
+        return true;
+    }
+
+    const QString& text_;
+    qsizetype pos_ = 0;
+};
+
+} // namespace
+
+QString TransferDamage::describe() const {
+    return QStringLiteral("record %1: %2").arg(record).arg(reason);
+}
+
+QByteArray CsvLine(const QStringList& values) {
+    QString line;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            line += QLatin1Char(',');
+        QString value = values[i];
+        for (QChar& c : value) {
+            if (isForbiddenControl(c))
+                c = QLatin1Char(' ');
+        }
+        line += QLatin1Char('"') + value.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                QLatin1Char('"');
+    }
+    line += QStringLiteral("\r\n");
+    return toCp1252(line);
+}
+
+CsvRecords ReadCsvRecords(const QByteArray& bytes, int valuesPerRecord) {
+    CsvRecords result;
+    const QString text = fromCp1252(bytes);
+    CsvScanner scanner(text);
+    int number = 0;
+    while (!scanner.atEnd()) {
+        ++number;
+        QString reason;
+        const QStringList values = scanner.nextRecord(reason);
+        if (reason.isEmpty() && values.size() != valuesPerRecord)
+            reason =
+                QStringLiteral("%1 values instead of %2").arg(values.size()).arg(valuesPerRecord);
+        if (!reason.isEmpty()) {
+            result.damage = {number, reason};
+            break;
+        }
+        result.records.push_back(values);
+    }
+    return result;
+}

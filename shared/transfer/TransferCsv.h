@@ -1,0 +1,38 @@
+#pragma once
+
+// The comma-separated transfer files (APPOINTS.TXT and one file per event
+// subject): every value between double quotes, separated by commas, each
+// record ended by CR LF, Windows-1252 text. A double quote inside a value is
+// doubled. The reader also takes records ended by LF alone, line breaks
+// inside quotes and values without quotes; anything else is damage.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Why a transfer file cannot be taken, and at which record (from 1, the
+// header included); an empty reason means the file is sound.
+struct TransferDamage {
+    int record = 0;
+    QString reason;
+    bool isDamaged() const { return !reason.isEmpty(); }
+    // "record 3: a quote is left open"
+    QString describe() const;
+};
+
+// One record as a line of the file, CR LF at its end. Control characters
+// other than CR and LF become blanks, so every line the writer makes reads
+// back the same.
+QByteArray CsvLine(const QStringList& values);
+
+struct CsvRecords {
+    std::vector<QStringList> records; // the records read before any damage
+    TransferDamage damage;
+};
+
+// Reads every record of the file, each of exactly valuesPerRecord values.
+// Empty lines are passed over. At the first damaged record it stops, keeping
+// the records before it.
+CsvRecords ReadCsvRecords(const QByteArray& bytes, int valuesPerRecord);

@@ -1,0 +1,104 @@
+// Reading and replacing transfer files, and the import transaction.
+
+#include "shared/transfer/TransferTransaction.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/services/ProgramFolder.h"
+#include "platform/vb/VbError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+// Far beyond what an export writes (32,767 contacts are 420 MB), and small
+// enough to read at once.
+constexpr qint64 largestTransferFile = qint64(512) * 1024 * 1024;
+} // namespace
+
+std::optional<QByteArray> ReadTransferFile(const QString& path, QString& failure) {
+    QFile file(resolveFileIgnoringCase(path));
+    if (!file.exists()) {
+        failure = QStringLiteral("File Does not exist");
+        return std::nullopt;
+    }
+    if (file.size() > largestTransferFile) {
+        failure = QStringLiteral("The file %1 is too large to be a transfer file.")
+                      .arg(QFileInfo(path).fileName());
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = QStringLiteral("The file %1 cannot be read: %2")
+                      .arg(QFileInfo(path).fileName(), file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool TransferFileExists(const QString& path) {
+    return QFileInfo::exists(resolveFileIgnoringCase(path));
+}
+
+QString WriteTransferFile(const QString& path, const std::vector<QByteArray>& parts) {
+    QSaveFile file(resolveFileIgnoringCase(path));
+    bool written = file.open(QIODevice::WriteOnly);
+    for (const QByteArray& part : parts) {
+        if (written)
+            written = file.write(part) == part.size();
+    }
+    if (written && file.commit())
+        return {};
+    return QStringLiteral("The file %1 cannot be written: %2")
+        .arg(QFileInfo(path).fileName(), file.errorString());
+}
+
+bool IsFileSubject(const QString& subject) {
+    return !subject.trimmed().isEmpty() && subject != QLatin1String(".") &&
+           subject != QLatin1String("..") && !subject.contains(QLatin1Char('/')) &&
+           !subject.contains(QLatin1Char('\\'));
+}
+
+QString EventFilePath(const QString& subject) {
+    return programFolder() + QLatin1Char('/') + subject + QStringLiteral(".TXT");
+}
+
+QString TransferVersionText() {
+    const QString version = QCoreApplication::applicationVersion();
+    return QString::number(version.section(QLatin1Char('.'), 0, 0).toInt() +
+                           version.section(QLatin1Char('.'), 2, 2).toInt());
+}
+
+TransferResult RunImportTransaction(const QString& databasePath, const ImportBody& body) {
+    int currentRecord = 0;
+    TransferResult result;
+    QString reason;
+    try {
+        // A transaction of this connection alone: the engine's workspace
+        // transaction would take in the program's other open connections to
+        // the same file (the hub keeps the main database open), and this
+        // connection would then wait for their write lock.
+        dao::Database db = dao::DBEngine::OpenDatabase(databasePath);
+        db.Execute(QStringLiteral("SAVEPOINT transfer_import"));
+        try {
+            result.count = body(db, currentRecord);
+            db.Execute(QStringLiteral("RELEASE transfer_import"));
+            return result;
+        } catch (...) {
+            db.Execute(QStringLiteral("ROLLBACK TO transfer_import"));
+            db.Execute(QStringLiteral("RELEASE transfer_import"));
+            throw;
+        }
+    } catch (const VbError& error) {
+        reason = error.description();
+    } catch (const std::exception& error) {
+        reason = QString::fromLocal8Bit(error.what());
+    }
+    result.count = 0;
+    result.failure = currentRecord > 0
+                         ? QStringLiteral("Nothing was imported: record %1 cannot be stored (%2).")
+                               .arg(currentRecord)
+                               .arg(reason)
+                         : QStringLiteral("Nothing was imported: %1").arg(reason);
+    return result;
+}

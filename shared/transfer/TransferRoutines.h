@@ -1,0 +1,100 @@
+#pragma once
+
+// The previews, writers and imports behind the export and import window,
+// free of the window so that they can be tested and measured alone. Each
+// import is one transaction: it adds every chosen record or none.
+
+#include "shared/transfer/TransferCsv.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct PreviewColumn {
+    QString header;
+    int widthInTwips; // 0: the list's width less 350 twips
+};
+
+// One row of the preview list: its texts (the row's text first), its tick,
+// a hidden number (a contact's ID, or the record's number in a transfer
+// file) and, for a comma-separated file, the record's values as read.
+struct PreviewRow {
+    QStringList cells;
+    bool ticked = true;
+    qint64 id = 0;
+    QStringList record;
+};
+
+struct TransferPreview {
+    std::vector<PreviewColumn> columns;
+    std::vector<PreviewRow> rows;
+    TransferDamage damage; // the file's damage; the rows before it are kept
+};
+
+// What an export or import did: the records written or added, or why it
+// wrote or added nothing.
+struct TransferResult {
+    int count = 0;
+    QString failure;
+    bool succeeded() const { return failure.isEmpty(); }
+};
+
+// Tells how far a long job has come, in per cent (0 to 100).
+using ProgressReport = std::function<void(int percent)>;
+
+// ---- files ----
+
+// The file's whole content, or a failure text (missing, unreadable, larger
+// than any transfer file the suite writes).
+std::optional<QByteArray> ReadTransferFile(const QString& path, QString& failure);
+// True when the file exists, its name matched without regard to case.
+bool TransferFileExists(const QString& path);
+// Replaces the file whole with the parts, one after the other: a failed
+// write leaves the earlier file as it was. Returns why it failed, or nothing.
+QString WriteTransferFile(const QString& path, const std::vector<QByteArray>& parts);
+inline QString WriteTransferFile(const QString& path, const QByteArray& bytes) {
+    return WriteTransferFile(path, std::vector<QByteArray>{bytes});
+}
+
+// An event subject names its file: empty, "." and "..", and subjects with a
+// path separator name none.
+bool IsFileSubject(const QString& subject);
+// The subject's file in the program folder: the subject followed by ".TXT".
+QString EventFilePath(const QString& subject);
+
+// ---- appointments and events ----
+
+TransferPreview AppointmentsFromDatabase(const QString& dataPath);
+TransferPreview EventsFromDatabase(const QString& dataPath, const QString& subject);
+TransferPreview AppointmentsFromFile(const QByteArray& bytes);
+TransferPreview EventsFromFile(const QByteArray& bytes);
+
+// The file's bytes for the ticked rows: the header, then one line per row.
+QByteArray AppointmentsFileBytes(const std::vector<PreviewRow>& rows);
+QByteArray EventsFileBytes(const std::vector<PreviewRow>& rows);
+
+// Adds the records of the ticked rows that the table does not hold yet.
+TransferResult ImportAppointments(const QString& dataPath, const std::vector<PreviewRow>& rows);
+TransferResult ImportEvents(const QString& dataPath, const std::vector<PreviewRow>& rows,
+                            bool markForDeletion);
+
+// ---- contacts ----
+
+TransferPreview ContactsFromDatabase(const QString& contactsPath, const ProgressReport& progress);
+TransferPreview ContactsFromFile(const QByteArray& bytes, const ProgressReport& progress);
+
+// Writes CONTACTS.TXT from the ticked rows, each found by its contact's ID.
+TransferResult ExportContactsFile(const QString& contactsPath, const QString& filePath,
+                                  const std::vector<PreviewRow>& rows, const QString& versionText);
+// Adds the file's contacts of the ticked rows whose sort name the table does
+// not hold yet, rows in list order and the records of one name in file order.
+TransferResult ImportContactsFile(const QString& contactsPath, const QByteArray& fileBytes,
+                                  const std::vector<PreviewRow>& rows,
+                                  const ProgressReport& progress);
+
+// The version text of field 162: the program's major version plus its revision.
+QString TransferVersionText();

@@ -1,0 +1,135 @@
+#pragma once
+
+// The export and import window that the hub and the contacts program share:
+// the user picks a category and a direction, sees in a ticked list what
+// would move, and writes or reads the category's transfer file in the
+// program folder.
+
+#include "shared/transfer/TransferRoutines.h"
+
+#include "platform/forms/MessageBox.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+
+class CheckedListView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QRadioButton;
+class QToolButton;
+
+// What the program that opens the window tells it.
+struct TransferHost {
+    QString productName;    // "Velmo Reminder Pro", "Velmo Contacts" ...
+    QStringList switchedOn; // the categories whose module switch is on
+    bool useOutlookMail = false;
+};
+
+// The contacts program's window: "Contacts" alone, mail through the mail link.
+TransferHost ContactsTransferHost();
+
+class frmImportEvents final : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmImportEvents(const TransferHost& host, QWidget* parent = nullptr);
+
+    // The categories this window offers, in the order of its list.
+    QStringList offeredCategories() const;
+    // The information text of a category and direction.
+    static QString InformationText(const QString& category, bool exportSide,
+                                   const QString& productName);
+
+    void SelectCategory();
+    void DisplayOptions();
+    void FillDataList();
+    void GetSubjects(bool importSide);
+    void CheckAllRows(bool ticked);
+    void ExportData();
+    void ImportData();
+    // The text of a column (from 1) of a row (from 1); column 0 is the row's text.
+    QString GetGridCell(int row, int column) const;
+
+    QLabel* Label3;
+    QComboBox* cboCategory;
+    QFrame* SSFrame1;
+    std::array<QRadioButton*, 2> optPort;
+    QCheckBox* chkGridLines;
+    QToolButton* cmdEmail;
+    QToolButton* cmdImport;
+    QToolButton* cmdInfo;
+    QToolButton* cmdOutlook;
+    QLabel* lblSubjects;
+    QComboBox* cboSubjects;
+    QLabel* Label2;
+    QLabel* lblRecords;
+    QCheckBox* chkRecords;
+    QLabel* lblUncheck;
+    QLabel* lblInfo;
+    CheckedListView* lvExport;
+    QFrame* panInfo2;
+    QLabel* Image1;
+    QLabel* panInfo;
+
+    bool ImportFileCorrupt = false;
+
+public Q_SLOTS:
+    void cboCategory_Click();
+    void cboSubjects_Click();
+    void cmdImport_Click();
+    void cmdEmail_Click();
+    void cmdInfo_Click();
+    void cmdOutlook_Click();
+    void lvExport_Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Category;
+    static const std::vector<Category>& categories();
+    const Category* currentCategory() const;
+    bool exportSide() const;
+    void Form_Load();
+    void Form_Resize();
+    void buildControls();
+    void fitTopRowToItsTexts();
+    void direction_Changed(bool checked);
+    bool runAction();
+    void showPreview(const TransferPreview& preview);
+    void showTablePreview(const TransferPreview& preview);
+    std::vector<PreviewRow> listedRows() const;
+    QStringList mailFileNames() const;
+    void showResult(const TransferResult& result);
+    void refuseAction(const QString& message, int flags = vbOKOnly);
+    QString eventSubject() const;
+    bool subjectNamesFile(const QString& subject);
+
+    // The category routines the table points at.
+    void previewAppointmentsExport();
+    void previewAppointmentsImport();
+    void previewEventsExport();
+    void previewEventsImport();
+    void previewContactsExport();
+    void previewContactsImport();
+    void exportAppointments();
+    void exportEvents();
+    void exportContacts();
+    void importAppointments();
+    void importEvents();
+    void importContacts();
+
+    TransferHost host_;
+    std::vector<PreviewRow> previewRows_; // the list's rows with their records
+    bool actionFailed_ = false;
+};
+
+// Shows the window modeless over its owner (the hub's main window or the
+// contacts window), which closes it when it closes; a window already open
+// is brought back as it stands.
+frmImportEvents* OpenExportImportWindow(QWidget* owner, const TransferHost& host);

@@ -1,0 +1,330 @@
+#include "tests/platform/forms/FormsFixture.h"
+
+#include "platform/forms/DataGrid.h"
+#include "platform/forms/Twips.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class DataGridTest : public FormsFixture {
+protected:
+    std::vector<DataGridColumn> design() {
+        std::vector<DataGridColumn> columns(4);
+        columns[0].field = "NAME";
+        columns[0].caption = "Name";
+        columns[0].widthTwips = 1500;
+        columns[1].field = "CODE";
+        columns[1].caption = "Code";
+        columns[2].field = "FLAG";
+        columns[2].caption = "Done";
+        columns[2].checkBox = true;
+        columns[2].widthTwips = 600;
+        columns[3].field = "CAT";
+        columns[3].caption = "Category";
+        return columns;
+    }
+    void open(DataGrid& grid, DataControl& control) {
+        openControl(control);
+        grid.setColumns(design());
+        grid.setDataSource(&control);
+        grid.resize(600, 300);
+        grid.show();
+    }
+    QModelIndex cell(DataGrid& grid, int row, int column) {
+        return grid.view()->model()->index(row, column);
+    }
+};
+
+TEST_F(DataGridTest, LargeSourceShowsItsFirstScreenWithoutReadingEveryRow) {
+    db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+               "INSERT INTO ITEMS (NAME, CODE) SELECT 'Row ' || i, 'C' || i FROM n");
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    EXPECT_EQ(grid.cellText(0, 0), "Row 1");
+    EXPECT_LT(grid.rowCount(), 1000);
+    EXPECT_LT(control.Recordset().RecordCount(), 1000);
+
+    ASSERT_TRUE(control.MoveLast());
+    EXPECT_EQ(grid.rowCount(), 100000);
+    EXPECT_EQ(grid.currentRow(), 99999);
+    EXPECT_EQ(grid.cellText(99999, 1), "C100000");
+}
+
+TEST_F(DataGridTest, CellEditFiresColumnThenRowEventsAndStoresTheValue) {
+    addRows({"Alpha", "Beta"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    QStringList events;
+    QObject::connect(
+        &grid, &DataGrid::BeforeColUpdate, [&](int column, const dao::Value& old, bool&) {
+            events << QStringLiteral("BeforeColUpdate(%1,%2)").arg(column).arg(old.toString());
+        });
+    QObject::connect(&grid, &DataGrid::AfterColUpdate, [&](int column) {
+        events << QStringLiteral("AfterColUpdate(%1)").arg(column);
+    });
+    QObject::connect(&grid, &DataGrid::BeforeUpdate, [&](bool&) { events << "BeforeUpdate"; });
+    QObject::connect(&grid, &DataGrid::AfterUpdate, [&] { events << "AfterUpdate"; });
+
+    grid.view()->setCurrentIndex(cell(grid, 0, 0));
+    grid.view()->edit(cell(grid, 0, 0));
+    auto* editor = grid.view()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Edited");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits on its next turn
+    EXPECT_EQ(grid.cellText(0, 0), "Edited");
+    EXPECT_EQ(stored("NAME", 1), "Alpha"); // written when the row is left
+
+    grid.view()->setCurrentIndex(cell(grid, 1, 0));
+    EXPECT_EQ(events, QStringList({"BeforeColUpdate(0,Alpha)", "AfterColUpdate(0)", "BeforeUpdate",
+                                   "AfterUpdate"}));
+    EXPECT_EQ(stored("NAME", 1), "Edited");
+    EXPECT_EQ(grid.currentRow(), 1);
+
+    // A check box cell toggles and stores -1.
+    grid.view()->model()->setData(cell(grid, 1, 2), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_TRUE(control.Update());
+    EXPECT_EQ(storedValue("FLAG", 2).toLong(), -1);
+    EXPECT_EQ(grid.view()->model()->data(cell(grid, 1, 2), Qt::CheckStateRole), Qt::Checked);
+}
+
+TEST_F(DataGridTest, RefusedRowWriteKeepsTheUserOnTheRow) {
+    addRows({"Alpha", "Beta"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    grid.view()->setCurrentIndex(cell(grid, 0, 1));
+    grid.view()->model()->setData(cell(grid, 0, 1), "C2"); // a duplicate code
+    grid.view()->setCurrentIndex(cell(grid, 1, 1));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(grid.currentRow(), 0);
+    EXPECT_EQ(grid.view()->currentIndex().row(), 0);
+    EXPECT_EQ(grid.cellText(0, 1), "C2"); // the typed value waits
+    EXPECT_EQ(stored("CODE", 1), "C1");
+}
+
+TEST_F(DataGridTest, DeleteAsksBeforeDeleteAndMayBeCancelled) {
+    addRows({"Alpha", "Beta", "Gamma"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    grid.setAllowDelete(true);
+    bool cancel = true;
+    int afterDeletes = 0;
+    QObject::connect(&grid, &DataGrid::BeforeDelete, [&](bool& c) { c = cancel; });
+    QObject::connect(&grid, &DataGrid::AfterDelete, [&] { ++afterDeletes; });
+
+    grid.view()->setCurrentIndex(cell(grid, 1, 0));
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(stored("NAME", 2), "Beta");
+
+    cancel = false;
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_EQ(afterDeletes, 1);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(stored("NAME", 2), "<none>");
+    EXPECT_EQ(grid.cellText(grid.currentRow(), 0), "Gamma"); // the next row
+
+    QTest::keyClick(grid.view(), Qt::Key_Delete); // the last row: the new last shows
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.cellText(grid.currentRow(), 0), "Alpha");
+}
+
+TEST_F(DataGridTest, DropDownColumnsStoreThePickedValue) {
+    addRows({"Alpha"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    ASSERT_TRUE(
+        grid.setDropDownSource(3, db, "SELECT ID, TITLE FROM CATS ORDER BY ID", "TITLE", "ID"));
+    grid.setDropDownList(0, {"Alpha", "Omega"});
+
+    for (auto [column, pick] : {std::pair{3, 1}, {0, 1}}) {
+        grid.view()->setCurrentIndex(cell(grid, 0, column));
+        grid.view()->edit(cell(grid, 0, column));
+        const auto editors = grid.view()->viewport()->findChildren<QComboBox*>();
+        ASSERT_FALSE(editors.isEmpty());
+        QComboBox* combo = editors.last(); // the one just opened
+        combo->setCurrentIndex(pick);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(grid.cellText(0, 3), "Nine");
+    ASSERT_TRUE(control.Update());
+    EXPECT_EQ(storedValue("CAT", 1).toLong(), 9);
+    EXPECT_EQ(stored("NAME", 1), "Omega");
+}
+
+TEST_F(DataGridTest, NewRowLineAddsARow) {
+    addRows({"Alpha"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    grid.setAllowAddNew(true);
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.view()->model()->headerData(1, Qt::Vertical), "*");
+    grid.view()->setCurrentIndex(cell(grid, 1, 1));
+    EXPECT_TRUE(control.isAdding());
+    grid.view()->model()->setData(cell(grid, 1, 1), "N1");
+    grid.view()->setCurrentIndex(cell(grid, 0, 1));
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(stored("CODE", 2), "N1");
+    EXPECT_EQ(grid.cellText(1, 1), "N1");
+
+    // Delete on a new row not yet written drops it; nothing is asked.
+    grid.setAllowDelete(true);
+    bool asked = false;
+    QObject::connect(&grid, &DataGrid::BeforeDelete, [&](bool&) { asked = true; });
+    grid.view()->setCurrentIndex(cell(grid, 2, 1));
+    grid.view()->model()->setData(cell(grid, 2, 1), "N2");
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(control.isAdding());
+    grid.view()->setCurrentIndex(cell(grid, 0, 1));
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(stored("CODE", 3), "<none>");
+
+    grid.setAllowAddNew(false);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_TRUE(grid.view()->model()->flags(cell(grid, 0, 0)) & Qt::ItemIsEditable);
+    grid.setAllowUpdate(false);
+    EXPECT_FALSE(grid.view()->model()->flags(cell(grid, 0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST_F(DataGridTest, RowStylesFootersAndCaption) {
+    addRows({"Alpha", "Beta"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    grid.setCaption("Things");
+    grid.setColumnFootersVisible(true);
+    grid.setFooterText(0, "2 rows");
+    QObject::connect(&grid, &DataGrid::FetchRowStyle, [](int row, RowStyle& style) {
+        if (row == 1) {
+            style.foreColor = Qt::red;
+            style.bold = true;
+        }
+    });
+    EXPECT_TRUE(grid.captionBar()->isVisible());
+    EXPECT_EQ(grid.captionBar()->text(), "Things");
+    EXPECT_TRUE(grid.footer()->isVisible());
+    EXPECT_EQ(grid.footer()->text(0), "2 rows");
+    EXPECT_EQ(grid.footer()->text(1), "");
+    QAbstractItemModel* model = grid.view()->model();
+    EXPECT_FALSE(model->data(cell(grid, 0, 0), Qt::ForegroundRole).isValid());
+    EXPECT_EQ(model->data(cell(grid, 1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(model->data(cell(grid, 1, 0), Qt::FontRole).value<QFont>().bold());
+
+    grid.setRowHeightTwips(900);
+    EXPECT_EQ(grid.view()->verticalHeader()->defaultSectionSize(), twipsToPixels(900));
+    grid.setColumnsVisible({"CODE", "FLAG"}, false);
+    EXPECT_TRUE(grid.view()->isColumnHidden(1));
+    EXPECT_TRUE(grid.view()->isColumnHidden(2));
+}
+
+TEST_F(DataGridTest, LayoutIsSavedAndLoadedInANewWindow) {
+    addRows({"Alpha"});
+    const QString file = dir.filePath("Things.grd");
+    {
+        DataControl control;
+        DataGrid grid;
+        open(grid, control);
+        grid.view()->horizontalHeader()->moveSection(3, 0); // Category first
+        grid.view()->setColumnWidth(0, twipsToPixels(2400));
+        grid.setColumnsVisible({"CODE"}, false);
+        grid.columns()[2].caption = "Finished";
+        ASSERT_TRUE(grid.SaveLayout(file));
+    }
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    ASSERT_TRUE(grid.LoadLayout(file));
+    const QHeaderView* header = grid.view()->horizontalHeader();
+    EXPECT_EQ(header->logicalIndex(0), 3);
+    EXPECT_EQ(header->logicalIndex(1), 0);
+    EXPECT_EQ(grid.view()->columnWidth(0), twipsToPixels(2400));
+    EXPECT_TRUE(grid.view()->isColumnHidden(1));
+    EXPECT_EQ(grid.view()->model()->headerData(2, Qt::Horizontal), "Finished");
+
+    control.Refresh(); // a re-sort opens the source again: the layout stays
+    EXPECT_EQ(header->logicalIndex(0), 3);
+    EXPECT_EQ(grid.view()->columnWidth(0), twipsToPixels(2400));
+    EXPECT_TRUE(grid.view()->isColumnHidden(1));
+}
+
+TEST_F(DataGridTest, DamagedOrMissingLayoutLeavesTheDesign) {
+    addRows({"Alpha"});
+    const QByteArray damaged[] = {
+        "",
+        "VelmoGridLayout 1\n[Other]\nNAME\t1500\t1\tName\n",
+        "VelmoGridLayout 1\n[Layout]\nNAME\twide\t1\tName\n",
+        "VelmoGridLayout 1\n[Layout]\nNOSUCH\t1500\t1\tName\n",
+        "VelmoGridLayout 1\n[Layout]\nCODE\t100\t1\tCode\nNAME\t1500\n",
+        "\x01\x02garbage",
+    };
+    const QString file = dir.filePath("Bad.grd");
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    const int designWidth = grid.view()->columnWidth(1);
+    for (const QByteArray& content : damaged) {
+        SCOPED_TRACE(content.toStdString());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        out.close();
+        EXPECT_FALSE(grid.LoadLayout(file));
+        EXPECT_EQ(grid.view()->horizontalHeader()->logicalIndex(0), 0);
+        EXPECT_EQ(grid.view()->columnWidth(1), designWidth);
+        EXPECT_EQ(grid.view()->model()->headerData(1, Qt::Horizontal), "Code");
+    }
+    EXPECT_FALSE(grid.LoadLayout(dir.filePath("Missing.grd")));
+}
+
+TEST_F(DataGridTest, ClicksRaiseTheirEvents) {
+    addRows({"Alpha", "Beta"});
+    DataControl control;
+    DataGrid grid;
+    std::vector<DataGridColumn> columns = design();
+    DataGridColumn button;
+    button.caption = "Open";
+    button.button = true;
+    columns.push_back(button);
+    openControl(control);
+    grid.setColumns(columns);
+    grid.setDataSource(&control);
+    grid.resize(700, 300);
+    grid.show();
+    QStringList events;
+    QObject::connect(&grid, &DataGrid::HeadClick,
+                     [&](int c) { events << QStringLiteral("Head%1").arg(c); });
+    QObject::connect(&grid, &DataGrid::ButtonClick,
+                     [&](int c) { events << QStringLiteral("Button%1").arg(c); });
+    QObject::connect(&grid, &DataGrid::DblClick, [&] { events << "DblClick"; });
+    QObject::connect(&grid, &DataGrid::RowColChange, [&] { events << "RowColChange"; });
+    QObject::connect(&control, &DataControl::Reposition, [&] { events << "Reposition"; });
+
+    const QHeaderView* header = grid.view()->horizontalHeader();
+    QTest::mouseClick(grid.view()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, 5));
+    const QRect second = grid.view()->visualRect(cell(grid, 1, 4));
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, second.center());
+    const QPoint name = grid.view()->visualRect(cell(grid, 1, 0)).center();
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, name);
+    QTest::mouseDClick(grid.view()->viewport(), Qt::LeftButton, {}, name);
+    EXPECT_EQ(events, QStringList({"Head1", "Reposition", "RowColChange", "Button4", "RowColChange",
+                                   "DblClick"}));
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "shared/transfer/TransferCsv.h"
+
+#include "platform/vb/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TransferCsv, WritesEveryValueQuotedWithDoubledQuotesInWindows1252) {
+    EXPECT_EQ(CsvLine({"a,b", "say \"hi\"", "O'Neil", "", "5 €", "café"}),
+              QByteArray("\"a,b\",\"say \"\"hi\"\"\",\"O'Neil\",\"\",\"5 \x80\",\"caf\xe9\"\r\n"));
+}
+
+TEST(TransferCsv, WriterTurnsControlCharactersButLineBreaksIntoBlanks) {
+    EXPECT_EQ(CsvLine({QString("a\tb") + QChar(0) + "c", "two\r\nlines"}),
+              QByteArray("\"a b c\",\"two\r\nlines\"\r\n"));
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    int records;        // records read before any damage
+    int damagedRecord;  // 0: sound
+    const char* reason; // part of the reason
+};
+
+class CsvReading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvReading, ReadsOrNamesTheDamage) {
+    const ReadCase& c = GetParam();
+    const CsvRecords read = ReadCsvRecords(c.bytes, 2);
+    EXPECT_EQ(int(read.records.size()), c.records);
+    EXPECT_EQ(read.damage.record, c.damagedRecord);
+    EXPECT_TRUE(read.damage.reason.contains(QLatin1String(c.reason)))
+        << qPrintable(read.damage.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvReading,
+    ::testing::Values(
+        ReadCase{"Sound", "\"A\",\"B\"\r\n\"c\",\"d\"\r\n", 2, 0, ""},
+        ReadCase{"LineFeedsAlone", "\"A\",\"B\"\n\"c\",\"d\"\n", 2, 0, ""},
+        ReadCase{"NoLastLineEnd", "\"A\",\"B\"\r\n\"c\",\"d\"", 2, 0, ""},
+        ReadCase{"EmptyLinesPassedOver", "\r\n\"A\",\"B\"\r\n\r\n\n\"c\",\"d\"\r\n", 2, 0, ""},
+        ReadCase{"LineBreakInsideQuotes", "\"A\",\"B\r\nC\"\r\n", 1, 0, ""},
+        ReadCase{"UnquotedValues", "A, B \r\n", 1, 0, ""}, ReadCase{"Empty", "", 0, 0, ""},
+        ReadCase{"TruncatedInsideQuote", "\"A\",\"B\"\r\n\"c\",\"d", 1, 2, "quote is left open"},
+        ReadCase{"TruncatedMidRecord", "\"A\",\"B\"\r\n\"c\"", 1, 2, "1 values instead of 2"},
+        ReadCase{"Semicolons", "\"A\";\"B\"\r\n", 0, 1, "after a closing quote"},
+        ReadCase{"Tabs", "\"A\"\t\"B\"\r\n", 0, 1, "after a closing quote"},
+        ReadCase{"TabsUnquoted", "A\tB\r\n", 0, 1, "control character"},
+        ReadCase{"TooManyValues", "\"A\",\"B\",\"C\"\r\n", 0, 1, "3 values instead of 2"},
+        ReadCase{"Nul", QByteArray("\"A\",\"B\0\"\r\n", 10), 0, 1, "control character"},
+        ReadCase{"BareQuote", "A\"B,C\r\n", 0, 1, "double quote inside"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TransferCsv, ReadsBackWhatItWrote) {
+    const QStringList values{"a,b", "say \"hi\"", "two\r\nlines", "", "5 €", "O'Neil"};
+    const CsvRecords read = ReadCsvRecords(CsvLine(values) + CsvLine(values), 6);
+    ASSERT_FALSE(read.damage.isDamaged());
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[1], values);
+}
+
+TEST(TransferCsv, TakesATenMegabyteValueWhole) {
+    const QString big(10 * 1024 * 1024, QLatin1Char('x'));
+    const CsvRecords read = ReadCsvRecords(CsvLine({big, "b"}), 2);
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0][0].size(), big.size());
+}
+
+} // namespace

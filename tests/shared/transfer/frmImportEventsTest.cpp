@@ -1,0 +1,309 @@
+#include "TransferFixture.h"
+
+#include "platform/forms/CheckedListView.h"
+#include "shared/transfer/frmImportEvents.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+const QStringList everyCategory = {"Appointments", "Books", "Contacts", "Events",
+                                   "Movies",       "Music", "Recipes"};
+
+class ExportImportWindow : public TransferFixture {
+protected:
+    TransferHost hub(QStringList switchedOn = everyCategory, bool outlookMail = false) {
+        return {"Velmo Reminder Pro", std::move(switchedOn), outlookMail};
+    }
+
+    void choose(frmImportEvents& window, const QString& category) {
+        window.cboCategory->setCurrentText(category);
+        window.cboCategory_Click();
+    }
+
+    void chooseSubject(frmImportEvents& window, const QString& subject) {
+        window.cboSubjects->setCurrentText(subject);
+        window.cboSubjects_Click();
+    }
+
+    void addSubject(const QString& subject) {
+        execute(DataPath, "INSERT INTO [Subjects] ([SUBJECT]) VALUES (?)", {subject});
+    }
+
+    void addAppointments(int n) {
+        for (int d = 1; d <= n; ++d)
+            execute(
+                DataPath,
+                "INSERT INTO [Appointments] ([DATE],[DAY],[APPTIME],[APPOINTMENT]) "
+                "VALUES (?,?,?,?)",
+                {day(2026, 1, d), QString("Day"), QString(""), QString("Appointment %1").arg(d)});
+    }
+
+    static QStringList listTexts(const frmImportEvents& window) {
+        QStringList texts;
+        for (int row = 0; row < window.lvExport->rowCount(); ++row)
+            texts << window.lvExport->cell(row, 0);
+        return texts;
+    }
+};
+
+TEST_F(ExportImportWindow, OffersTheBuiltCategoriesOfItsHost) {
+    const struct {
+        TransferHost host;
+        QStringList offered;
+    } cases[] = {
+        {hub(), {"Appointments", "Contacts", "Events"}},
+        {hub({"Events", "Recipes"}), {"Events"}},
+        {hub({}), {}},
+        {ContactsTransferHost(), {"Contacts"}},
+    };
+    for (const auto& c : cases) {
+        frmImportEvents window(c.host);
+        QStringList listed;
+        for (int i = 0; i < window.cboCategory->count(); ++i)
+            listed << window.cboCategory->itemText(i);
+        EXPECT_EQ(listed, c.offered);
+        EXPECT_EQ(window.windowTitle(), "EXPORT " + c.offered.value(0).toUpper());
+    }
+}
+
+TEST_F(ExportImportWindow, OpensOnTheFirstCategoryWithItsExportPreview) {
+    addAppointments(3);
+    frmImportEvents window(hub());
+    EXPECT_EQ(window.cboCategory->currentText(), "Appointments");
+    EXPECT_TRUE(window.optPort[0]->isChecked());
+    EXPECT_EQ(window.cmdImport->text(), "Export");
+    EXPECT_EQ(listTexts(window), QStringList({"01/01/2026", "02/01/2026", "03/01/2026"}));
+    EXPECT_EQ(window.GetGridCell(2, 3), "Appointment 2");
+    EXPECT_TRUE(window.cmdImport->isEnabled());
+    EXPECT_FALSE(window.lvExport->isHidden());
+}
+
+TEST_F(ExportImportWindow, TheDirectionFollowsTheKeyboard) {
+    frmImportEvents window(hub());
+    window.show();
+    window.optPort[1]->setFocus();
+    QTest::keyClick(window.optPort[1], Qt::Key_Space);
+    ASSERT_TRUE(window.optPort[1]->isChecked());
+    EXPECT_EQ(window.windowTitle(), "IMPORT APPOINTMENTS");
+    EXPECT_EQ(window.cmdImport->text(), "Import");
+    EXPECT_EQ(window.Label2->text(), "# of Records Imported:");
+    EXPECT_EQ(dialogs.messages.back().prompt, "File Does not exist");
+    window.optPort[0]->setFocus();
+    QTest::keyClick(window.optPort[0], Qt::Key_Space);
+    EXPECT_EQ(window.windowTitle(), "EXPORT APPOINTMENTS");
+    EXPECT_EQ(window.cmdImport->text(), "Export");
+}
+
+TEST_F(ExportImportWindow, ExportsTheTickedRowsAndCountsThem) {
+    addAppointments(4);
+    frmImportEvents window(hub());
+    window.lvExport->setTicked(1, false);
+    window.cmdImport->click();
+    EXPECT_EQ(window.lblRecords->text(), "3");
+    EXPECT_FALSE(window.cmdImport->isEnabled());
+    EXPECT_EQ(fileBytes("APPOINTS.TXT").count("\r\n"), 4);
+    window.chkRecords->setChecked(false);
+    EXPECT_EQ(window.lvExport->tickedCount(), 0);
+}
+
+TEST_F(ExportImportWindow, ADamagedFileShowsWhyAndCannotBeImported) {
+    writeFile("APPOINTS.TXT", "\"DATE\",\"DAY\",\"TIME\",\"APPOINTMENT\",\"MET\",\"DELETE\"\r\n"
+                              "\"02/03/2026\",\"Mon\",\"\",\"Good\",\"False\",\"False\"\r\n"
+                              "\"03/03/2026\",\"Tue\",\"\",\"Open quote,\"False\",\"False\"\r\n");
+    frmImportEvents window(hub());
+    window.optPort[1]->setChecked(true);
+    EXPECT_EQ(listTexts(window), QStringList({"02/03/2026"}));
+    EXPECT_EQ(
+        window.lblInfo->text(),
+        "YOUR IMPORT FILE IS CORRUPTED AND THEREFORE YOU CANNOT IMPORT IT. ENSURE THE FILE WAS "
+        "CREATED WITH THIS SOFTWARE VERSION (record 3: text after a closing quote)");
+    EXPECT_FALSE(window.cmdImport->isEnabled());
+    EXPECT_TRUE(window.ImportFileCorrupt);
+    QTest::mouseClick(window.lvExport->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(window.cmdImport->isEnabled());
+    window.ImportData(); // even when called past the disabled button
+    EXPECT_TRUE(dialogs.messages.back().prompt.startsWith("YOUR IMPORT FILE IS CORRUPTED"));
+    EXPECT_EQ(count(DataPath, "Appointments"), 0);
+}
+
+TEST_F(ExportImportWindow, HostileFilesAreNamedDamagedAndChangeNothing) {
+    const QByteArray header = "\"DATE\",\"DAY\",\"TIME\",\"APPOINTMENT\",\"MET\",\"DELETE\"\r\n";
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator random(3);
+    for (char& byte : noise)
+        byte = static_cast<char>(random.bounded(256));
+    const QByteArray files[] = {
+        header + "\"01/03/2026\",\"Sun\",\"\",\"open",
+        header + "\"01/03/2026\",\"Sun\",\"\"",
+        header + "\"01/03/2026\";\"Sun\";\"\";\"x\";\"False\";\"False\"\r\n",
+        header + "\"01/03/2026\"\t\"Sun\"\t\"\"\t\"x\"\t\"False\"\t\"False\"\r\n",
+        header + "\"01/03/2026\",\"Sun\",\"\",\"" + QByteArray(10 * 1024 * 1024, 'x') +
+            "\",\"False\",\"False\"\r\n",
+        header + QByteArray("\"01/03/2026\",\"Sun\",\"\",\"a\0b\",\"False\",\"False\"\r\n", 41),
+        noise,
+    };
+    for (const QByteArray& file : files) {
+        writeFile("APPOINTS.TXT", file);
+        frmImportEvents window(hub({"Appointments"}));
+        window.optPort[1]->setChecked(true);
+        EXPECT_TRUE(window.lblInfo->text().startsWith("YOUR IMPORT FILE IS CORRUPTED"))
+            << qPrintable(window.lblInfo->text().left(200));
+        EXPECT_FALSE(window.cmdImport->isEnabled());
+        window.cmdImport_Click();
+        EXPECT_EQ(count(DataPath, "Appointments"), 0);
+    }
+}
+
+TEST_F(ExportImportWindow, TheOutlookButtonStartsTheDesktopMailProgramForOutlookExpress) {
+    frmImportEvents window(hub());
+    window.cmdOutlook_Click();
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0], QUrl("mailto:"));
+}
+
+TEST_F(ExportImportWindow, ImportingEventsAsksAboutDeletionUnlessTheSubjectIsKept) {
+    const struct {
+        const char* subject;
+        std::optional<int> answer; // nothing: no question
+        const char* stored;
+    } cases[] = {
+        {"BIRTHDAY", std::nullopt, "False"},
+        {"Birthday", vbYes, "True"},
+        {"Party", vbYes, "True"},
+        {"Picnic", vbNo, "False"},
+    };
+    for (const auto& c : cases) {
+        execute(DataPath, "DELETE FROM [Subjects]");
+        execute(DataPath, "DELETE FROM [Events]");
+        addSubject(c.subject);
+        writeFile(QString(c.subject) + ".TXT",
+                  "\"DATE\",\"DAY\",\"SUBJECT\",\"EVENT\"\r\n\"01/05/2026\",\"Fri\",\"" +
+                      QByteArray(c.subject) + "\",\"Someone\"\r\n");
+        frmImportEvents window(hub());
+        choose(window, "Events");
+        window.optPort[1]->setChecked(true);
+        chooseSubject(window, c.subject);
+        ASSERT_EQ(window.lvExport->rowCount(), 1) << c.subject;
+        if (c.answer)
+            dialogs.answer(*c.answer);
+        const std::size_t asked = dialogs.messages.size();
+        window.cmdImport->click();
+        ASSERT_EQ(dialogs.messages.size() - asked, c.answer ? 1u : 0u) << c.subject;
+        if (c.answer) {
+            EXPECT_EQ(dialogs.messages.back().prompt,
+                      "Do you want these records to be marked for automatic deletion after their "
+                      "display date? \r\nIf unsure select NO");
+        }
+        EXPECT_EQ(column(DataPath, "SELECT [Delete] FROM [Events]"), QStringList({c.stored}))
+            << c.subject;
+    }
+}
+
+TEST_F(ExportImportWindow, ASubjectThatNamesNoFileIsRefused) {
+    addSubject("a/b");
+    execute(DataPath, "INSERT INTO [Events] ([DATE],[SUBJECT],[EVENT]) VALUES (?,?,?)",
+            {day(2026, 1, 1), QString("a/b"), QString("Slash")});
+    frmImportEvents window(hub());
+    choose(window, "Events");
+    chooseSubject(window, "a/b");
+    window.cmdImport->click();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.back().prompt.startsWith(
+        "The subject \"a/b\" cannot name a transfer file"));
+    EXPECT_FALSE(QFile::exists(folder.file("a/b.TXT")));
+}
+
+TEST_F(ExportImportWindow, MailLinkIsEncodedAndNamesTheFile) {
+    frmImportEvents window(ContactsTransferHost());
+    window.cmdEmail->click();
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(dialogs.messages.back().prompt,
+              "You will need to locate the file/s named\r\nCONTACTS.TXT\r\n and then insert this "
+              "file/s into the email before sending");
+    EXPECT_EQ(
+        launcher.opened[0].toEncoded(),
+        "mailto:?subject=Velmo%20Reminder%20Pro%20IMPORT%20FILE%20-%20Contacts%20%28%29"
+        "&attach=CONTACTS.TXT&body=Save%20the%20attachments%20into%20the%20Velmo%20Reminder%20"
+        "Pro%20default%20Folder%20for%20Importing.%0D%0AThen%20go%20into%20Velmo%20Reminder%20"
+        "Pro%20to%20the%20File%20Menu%20to%20Export%2FImport.%20Select%20the%20Category%20and%20"
+        "Click%20the%20Import%20Button");
+    EXPECT_EQ(fileBytes("CONTACTS.TXT"), QByteArray()); // exported first: no contacts
+}
+
+TEST_F(ExportImportWindow, OutlookMailGoesToTheDesktopMailProgramWithoutImportingAgain) {
+    addAppointments(2);
+    frmImportEvents source(hub({"Appointments"}, true));
+    source.cmdImport->click();
+    frmImportEvents window(hub({"Appointments"}, true));
+    window.optPort[1]->setChecked(true);
+    window.cmdEmail->click();
+    EXPECT_EQ(count(DataPath, "Appointments"), 2); // nothing imported
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].program, "xdg-email");
+    EXPECT_EQ(launcher.started[0].arguments,
+              QStringList({"--utf8", "--subject", "Velmo Reminder Pro - Appointments", "--body",
+                           "Save above attachments into the Velmo Reminder Pro default Folder for "
+                           "Importing.\r\nThen go into Velmo Reminder Pro to the File Menu to "
+                           "Export/Import. Select the Category and Click the Import Button",
+                           "--attach", folder.file("APPOINTS.TXT")}));
+}
+
+TEST_F(ExportImportWindow, InformationTextsNameTheCategoryAndItsFile) {
+    const struct {
+        const char* category;
+        bool exportSide;
+        const char* start;
+    } cases[] = {
+        {"Appointments", true,
+         "This option EXPORTS Appointments from the PN Appointments database "
+         "to a text file named APPOINTS.TXT which can be transmitted to other "
+         "PN users for importing\r\n\r\nALL IMPORTS"},
+        {"Appointments", false,
+         "This option IMPORTS Appointments from the APPOINTS.TXT file (if "
+         "resident) to the PN database. This action is usually performed "
+         "following the receipt this file from someone.\r\n\r\nALL"},
+        {"Events", true,
+         "This option EXPORTS Events from the PN Events database to a text file "
+         "named whatever subject chosen ?.TXT which can be transmitted"},
+        {"Events", false,
+         "This option IMPORTS Events from the whichever chosen subject ?.TXT file"},
+        {"Contacts", true,
+         "This option EXPORTS Contacts from the PN Contacts database to a text "
+         "file(CONTACTS.TXT) for onforwarding to other PN users for importing."},
+        {"Contacts", false,
+         "This option IMPORTS Contacts from the CONTACTS.TXT file (if resident) "
+         "into the PN Contacts database\r\n\r\nALL"},
+    };
+    for (const auto& c : cases) {
+        const QString text = frmImportEvents::InformationText(c.category, c.exportSide, "PN");
+        EXPECT_TRUE(text.startsWith(c.start)) << qPrintable(text);
+        EXPECT_EQ(text.contains("rename the contact to coincide with the name in PN."),
+                  QString(c.category) == "Contacts");
+        EXPECT_TRUE(text.endsWith("\r\n\r\nPLEASE NOTE: Any pictures associated with your exports "
+                                  "will need to be transmitted under separate cover"));
+    }
+}
+
+TEST_F(ExportImportWindow, ContactsMoveThroughTheWindow) {
+    execute(ContactsDBPath, "INSERT INTO [Contacts] ([SORTNAME]) VALUES ('ONE, Ann'), ('TWO, Bo')");
+    frmImportEvents window(ContactsTransferHost());
+    EXPECT_EQ(listTexts(window), QStringList({"ONE, Ann", "TWO, Bo"}));
+    window.cmdImport->click();
+    EXPECT_EQ(window.lblRecords->text(), "2");
+    execute(ContactsDBPath, "DELETE FROM [Contacts] WHERE [SORTNAME] = 'TWO, Bo'");
+    window.optPort[1]->setChecked(true);
+    EXPECT_EQ(listTexts(window), QStringList({"ONE, Ann", "TWO, Bo"}));
+    window.cmdImport->click();
+    EXPECT_EQ(window.lblRecords->text(), "1");
+    EXPECT_EQ(count(ContactsDBPath, "Contacts"), 2);
+}
+
+} // namespace
