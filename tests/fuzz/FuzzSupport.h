@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -31,4 +32,12 @@ inline QByteArray fuzzBytes(const std::uint8_t* data, std::size_t size) {
 [[noreturn]] inline void fuzzFailure(const char* promise) {
     std::fprintf(stderr, "fuzz: broken promise: %s\n", promise);
     std::abort();
+}
+
+// The input as the file a reader finds.
+inline void writeFuzzFile(const QString& path, const std::uint8_t* data, std::size_t size) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fuzzFailure("the run's folder takes a file");
+    out.write(fuzzBytes(data, size));
 }

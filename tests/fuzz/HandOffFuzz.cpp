@@ -26,12 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = programFile(QStringLiteral("Roruz.set"));
-    {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            fuzzFailure("the run's folder takes a file");
-        out.write(fuzzBytes(data, size));
-    }
+    writeFuzzFile(path, data, size);
     HandOffRecord = DecodeHandOff({}); // so a record left as it was writes back as it is
     ReadHandOffRecord();
     if (QFile::exists(path))

@@ -8,8 +8,6 @@
 #include "shared/reports/RunScript.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-#include <QFile>
-
 #include <memory>
 
 namespace {
@@ -47,12 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = programFile(QStringLiteral("PRINT.TMP"));
-    {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            fuzzFailure("the run's folder takes a file");
-        out.write(fuzzBytes(data, size));
-    }
+    writeFuzzFile(path, data, size);
     ScriptPath = path;
     RunScript(path, {QStringLiteral("first text"), QStringLiteral("second \"text\"")},
               QStringLiteral("SCREEN"));

@@ -4,7 +4,6 @@
 #include "shared/library/Settings.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -64,12 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const QString file = fuzzFolder() + QStringLiteral("/ZQM.ini");
-    {
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            fuzzFailure("the run's folder takes a file");
-        out.write(bytes);
-    }
+    writeFuzzFile(file, data, size);
     const std::vector<Name> names = namesIn(bytes);
     const std::vector<QString> before = readAll(file, names);
     for (std::size_t i = 0; i < std::min(names.size(), kMaxWrites); ++i) {
