@@ -8,6 +8,7 @@
 #include "platform/vb/VbError.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
