@@ -184,8 +184,8 @@ TEST_F(HandOffRecordTest, EmptyFileGetsTheDefaultsAndIsDeleted) {
     EXPECT_EQ(HandOffRecord.Width, 9960);
 }
 
-// A record whose numbers no program sends (found by fuzzing: a NaN measure
-// read back unequal to itself, a huge one overflowed the window's pixels).
+// A record whose numbers no program sends (a damaged or planted file): a NaN
+// measure never equals itself, a huge one gives no pixel position.
 TEST_F(HandOffRecordTest, RecordWithImpossibleNumbersIsIgnoredAsIfAbsent) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();

@@ -121,8 +121,8 @@ TEST_F(SettingsFile, BinaryJunkReadsAsDefaultsAndSurvivesAWrite) {
     EXPECT_TRUE(bytes().startsWith(junk.left(junk.indexOf('\n'))));
 }
 
-// Found by fuzzing: a value read with a lone carriage return in it came back
-// changed once written back, since a write stores line breaks as blanks.
+// A value read with a lone carriage return in it would come back changed once
+// written back, since a write stores line breaks as blanks.
 TEST_F(SettingsFile, ALoneCarriageReturnEndsALineAsALineFeedDoes) {
     writeBytes("[Settings]\rKey=a\rNext=2\r\nLast=3");
     EXPECT_EQ(read("Key"), "a");
