@@ -172,6 +172,10 @@ Connection::Connection(const QString& path, Locking locking, bool readOnly, cons
         raise(3204, describe(3204));
     if (!create && !file.isFile())
         raise(3024, describe(3024, path));
+    // SQLite would take an empty file for a new database and write one into
+    // it: an empty file at a database's path is no database.
+    if (!create && file.size() == 0)
+        raise(3343, describe(3343, path));
     if (locking != Locking::Held)
         lock_ = std::make_unique<LockFile>(path, locking == Locking::Exclusive
                                                      ? LockFile::Mode::Exclusive
@@ -205,10 +209,8 @@ void Connection::open(const QString& password, bool create) {
         sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (check == SQLITE_NOTADB && !password.isEmpty())
         raise(3031, describe(3031));
-    if (check != SQLITE_OK) {
-        raise((check & 0xff) == SQLITE_NOTADB ? 3343 : 3049,
-              describe((check & 0xff) == SQLITE_NOTADB ? 3343 : 3049, path_));
-    }
+    if (check != SQLITE_OK)
+        raiseSqlite(db_, check);
     sqlite3_busy_timeout(db_, 5000);
     registerJetFunctions(db_);
     // No other connection can have the file: SQLite keeps its locks from the

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dao {
@@ -62,17 +64,27 @@ void removeWithCompanions(const QString& path) {
         QFile::remove(path + suffix);
 }
 
-// Moves a damaged file out of the way, companions included, under a name
-// that keeps it for a person to look at.
-void moveAside(const QString& path) {
+} // namespace
+
+QString damagedFilePath(const QString& path) {
     QString aside = path + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path + QStringLiteral(".damaged%1").arg(n);
-    QFile::rename(path, aside);
+    return aside;
+}
+
+QString moveDamagedFileAside(const QString& path) {
+    const auto lock = lockForFileWork(path);
+    const QString aside = damagedFilePath(path);
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        raiseFileError(errno, path);
     for (const QString& suffix : kCompanions)
         if (QFileInfo::exists(path + suffix))
             QFile::rename(path + suffix, aside + suffix);
+    return aside;
 }
+
+namespace {
 
 void flushToDisk(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
@@ -89,13 +101,11 @@ bool hasPlainHeader(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
+// The integrity check's verdict; an error that stops the check itself is
+// raised, since it says nothing about the file's pages.
 bool integrityOk(Connection& c) {
-    try {
-        CachedStatement check = c.prepare(QStringLiteral("PRAGMA integrity_check"));
-        return check.step() == SQLITE_ROW && check.column(0).toString() == u"ok";
-    } catch (const VbError&) {
-        return false;
-    }
+    CachedStatement check = c.prepare(QStringLiteral("PRAGMA integrity_check"));
+    return check.step() == SQLITE_ROW && check.column(0).toString() == u"ok";
 }
 
 void requireFile(const QString& path) {
@@ -224,27 +234,34 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
     }
 }
 
-void DBEngine::RepairDatabase(const QString& path, const QString& connect) {
+FileCondition DBEngine::CheckDatabase(const QString& path, const QString& connect) {
     requireFile(path);
     const auto lock = std::make_unique<LockFile>(path, LockFile::Mode::Exclusive);
-    bool whole = false;
+    if (QFileInfo(path).size() == 0)
+        return FileCondition::Damaged; // the engine would take it for a new, empty database
     try {
         Connection c(path, Connection::Locking::Held, false, passwordOf(connect), false);
-        whole = integrityOk(c);
+        bool whole = integrityOk(c);
         if (!whole) {
             c.exec(QStringLiteral("REINDEX"));
             whole = integrityOk(c);
         }
         if (whole)
             c.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        return whole ? FileCondition::Whole : FileCondition::Damaged;
     } catch (const VbError& e) {
-        // A file that is no plain database may be a protected one opened
-        // without its password: that is the caller's error, not damage.
-        if (e.number() == 3031 || !hasPlainHeader(path))
-            throw;
+        // The engine found the pages themselves malformed. Anything else (in
+        // use, a disk error, a format or password it does not know) says
+        // nothing about damage and reaches the caller.
+        if (e.number() == 3049 && hasPlainHeader(path))
+            return FileCondition::Damaged;
+        throw;
     }
-    if (!whole)
-        moveAside(path);
+}
+
+void DBEngine::RepairDatabase(const QString& path, const QString& connect) {
+    if (CheckDatabase(path, connect) == FileCondition::Damaged)
+        moveDamagedFileAside(path);
 }
 
 void DBEngine::Idle(int) {
@@ -253,6 +270,60 @@ void DBEngine::Idle(int) {
 
 // ---- Whole-file operations ----
 
+namespace {
+
+// Copies the bytes of source to a new file target that takes the source's
+// permissions; a failure names the file and the system's cause.
+void copyFileContents(const QString& source, const QString& target) {
+    const int from = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+        raiseFileError(errno, source);
+    struct stat info {};
+    ::fstat(from, &info);
+    const int to = ::open(QFile::encodeName(target).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, info.st_mode & 07777);
+    if (to < 0) {
+        const int error = errno;
+        ::close(from);
+        raiseFileError(error, target);
+    }
+    ::fchmod(to, info.st_mode & 07777); // the umask narrowed the mode given to open
+    char buffer[1 << 16];
+    int error = 0;
+    QString failed;
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0) {
+            error = errno;
+            failed = source;
+            break;
+        }
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got && error == 0;) {
+            const ssize_t put = ::write(to, buffer + done, static_cast<size_t>(got - done));
+            if (put < 0) {
+                error = errno;
+                failed = target;
+            }
+            done += put;
+        }
+        if (error != 0)
+            break;
+    }
+    ::close(from);
+    if (::close(to) != 0 && error == 0) {
+        error = errno;
+        failed = target;
+    }
+    if (error != 0) {
+        QFile::remove(target);
+        raiseFileError(error, failed);
+    }
+}
+
+} // namespace
+
 void copyDatabaseFile(const QString& source, const QString& target) {
     if (!QFileInfo(source).isFile())
         raise(vberr::FileNotFound, QStringLiteral("File not found"), QStringLiteral("VBA"));
@@ -260,14 +331,15 @@ void copyDatabaseFile(const QString& source, const QString& target) {
     const auto targetLock = lockForFileWork(target);
     const QString partial = target + QStringLiteral(".partial");
     QFile::remove(partial);
-    if (!QFile::copy(source, partial))
-        raise(vberr::PermissionDenied, QStringLiteral("Permission denied"), QStringLiteral("VBA"));
+    copyFileContents(source, partial);
     removeWithCompanions(target);
     if (QFileInfo::exists(source + QStringLiteral("-wal")))
-        QFile::copy(source + QStringLiteral("-wal"), target + QStringLiteral("-wal"));
-    if (!QFile::rename(partial, target)) {
+        copyFileContents(source + QStringLiteral("-wal"), target + QStringLiteral("-wal"));
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) !=
+        0) {
+        const int error = errno;
         QFile::remove(partial);
-        raise(vberr::PermissionDenied, QStringLiteral("Permission denied"), QStringLiteral("VBA"));
+        raiseFileError(error, target);
     }
 }
 
@@ -279,7 +351,7 @@ void moveDatabaseFile(const QString& source, const QString& target) {
     for (const QString& suffix : kCompanions)
         QFile::remove(target + suffix);
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
-        raise(vberr::PermissionDenied, QStringLiteral("Permission denied"), QStringLiteral("VBA"));
+        raiseFileError(errno, target);
     for (const QString& suffix : kCompanions)
         if (QFileInfo::exists(source + suffix))
             QFile::rename(source + suffix, target + suffix);

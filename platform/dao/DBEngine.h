@@ -21,6 +21,8 @@ struct ErrorItem {
     QString Description;
 };
 
+enum class FileCondition { Whole, Damaged };
+
 // The first workspace: opens databases and runs transactions over every
 // database it has open. BeginTrans takes the write lock at once, so a test
 // and the write that follows it are safe between processes. Transactions nest.
@@ -53,9 +55,14 @@ public:
     static void CompactDatabase(const QString& source, const QString& target,
                                 const QString& locale = dbLangGeneral, int option = dbVersion30,
                                 const QString& connect = {});
-    // Checks the file and mends what it can; a file that cannot be mended is
-    // moved aside, so no file is left at the path. A missing or wrong
-    // password is an open error and never counts as damage.
+    // Checks the file and mends what it can (its indexes). Damaged only when
+    // the engine's own check finds the file's pages malformed, or the file is
+    // empty; every other error (in use, a disk error, a format this engine
+    // does not know, a missing or wrong password) is raised and says nothing
+    // about damage. Changes nothing else.
+    static FileCondition CheckDatabase(const QString& path, const QString& connect = {});
+    // CheckDatabase, and a damaged file moved aside (moveDamagedFileAside),
+    // so no file is left at the path.
     static void RepairDatabase(const QString& path, const QString& connect = {});
     static void Idle(int action = dbRefreshCache);
     static const std::vector<ErrorItem>& Errors();
@@ -68,6 +75,16 @@ public:
 void copyDatabaseFile(const QString& source, const QString& target); // overwrites target
 void moveDatabaseFile(const QString& source, const QString& target); // replaces target
 void deleteDatabaseFile(const QString& path);
+// Moves a damaged database file, companions included, to the first free
+// name of "<path>.damaged", "<path>.damaged2" ... and returns that name.
+QString moveDamagedFileAside(const QString& path);
+// The name moveDamagedFileAside would give the file now.
+QString damagedFilePath(const QString& path);
+// Raises the error of a failed file operation on path, by the system's error
+// number: 61 for a full disk, 75 for a file or folder the user may not
+// write, 76 for a missing folder, 57 for any other; the description names
+// the file and the system's cause.
+[[noreturn]] void raiseFileError(int error, const QString& path);
 // The lock file of a database file: its name with the last three characters
 // replaced by "ldb".
 QString lockFilePath(const QString& databasePath);

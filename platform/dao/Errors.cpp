@@ -2,6 +2,9 @@
 
 #include "platform/vb/VbError.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace dao {
 namespace {
 
@@ -58,6 +61,11 @@ Mapped mapConstraint(const QString& message) {
 }
 
 Mapped mapError(int rc, const QString& message, const QString& sql) {
+    // A schema statement this engine cannot parse (a table a newer engine
+    // wrote, such as a STRICT one): a format it does not know, not damage.
+    if ((rc & 0xff) == SQLITE_CORRUPT && message.startsWith(u"malformed database schema") &&
+        message.contains(u"syntax error"))
+        return {3343, describe(3343)};
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT:
         return mapConstraint(message);
@@ -73,8 +81,9 @@ Mapped mapError(int rc, const QString& message, const QString& sql) {
     case SQLITE_CANTOPEN:
         return {3024, describe(3024)};
     case SQLITE_IOERR:
-    case SQLITE_FULL:
         return {3043, describe(3043)};
+    case SQLITE_FULL:
+        return {3026, describe(3026)};
     case SQLITE_MISMATCH:
         return {3464, describe(3464)};
     default:
@@ -110,6 +119,8 @@ QString describe(int number, const QString& detail) {
                               "duplicate entries and try again.");
     case 3024:
         return QStringLiteral("Could not find file '%1'.").arg(detail);
+    case 3026:
+        return QStringLiteral("Not enough space on disk.");
     case 3027:
         return QStringLiteral("Cannot update. Database or object is read-only.");
     case 3031:
@@ -181,6 +192,35 @@ void raiseSqlite(sqlite3* db, int rc, const QString& sql) {
     }
     raiseListed({{QStringLiteral("SQLite"), sqlite3_extended_errcode(db), message},
                  {kEngine, mapped.number, mapped.description}});
+}
+
+void raiseFileError(int error, const QString& path) {
+    int number = 57;
+    QString kind = QStringLiteral("Device I/O error");
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        number = 61;
+        kind = QStringLiteral("Disk full");
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        number = 75;
+        kind = QStringLiteral("Path/File access error");
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        number = 76;
+        kind = QStringLiteral("Path not found");
+        break;
+    default:
+        break;
+    }
+    raise(number,
+          kind + QStringLiteral(": '") + path + QStringLiteral("' (") +
+              QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')'),
+          QStringLiteral("VBA"));
 }
 
 const std::vector<ErrorItem>& DBEngine::Errors() {

@@ -3,6 +3,8 @@
 #include "platform/dao/Connection.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,6 +21,22 @@ bool samePathAndFile(int fd, const QByteArray& path) {
            held.st_ino == named.st_ino && held.st_dev == named.st_dev;
 }
 
+// The files this process holds, by the absolute path of their lock file,
+// with how many holds each has. A child made by fork holds none of them.
+QHash<QString, int>& heldFiles() {
+    static QHash<QString, int> held;
+    static pid_t owner = ::getpid();
+    if (owner != ::getpid()) {
+        held.clear();
+        owner = ::getpid();
+    }
+    return held;
+}
+
+QString holdKey(const QString& databasePath) {
+    return QFileInfo(lockFilePath(databasePath)).absoluteFilePath();
+}
+
 } // namespace
 
 QString lockFilePath(const QString& databasePath) {
@@ -27,6 +45,8 @@ QString lockFilePath(const QString& databasePath) {
 }
 
 LockFile::LockFile(const QString& databasePath, Mode mode) : path_(lockFilePath(databasePath)) {
+    if (FileHold::heldHere(databasePath))
+        return; // the hold's lock covers this use
     const QByteArray path = QFile::encodeName(path_);
     // A user leaving removes the lock file; one found removed under the lock
     // is opened again, so that every user locks the same file.
@@ -68,6 +88,20 @@ bool LockFile::inUse(const QString& databasePath) {
     const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);
     return held;
+}
+
+FileHold::FileHold(const QString& databasePath)
+    : key_(holdKey(databasePath)), lock_(databasePath, LockFile::Mode::Exclusive) {
+    ++heldFiles()[key_];
+}
+
+FileHold::~FileHold() {
+    if (--heldFiles()[key_] == 0)
+        heldFiles().remove(key_);
+}
+
+bool FileHold::heldHere(const QString& databasePath) {
+    return heldFiles().contains(holdKey(databasePath));
 }
 
 } // namespace dao

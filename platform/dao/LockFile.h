@@ -24,4 +24,24 @@ private:
     int fd_ = -1;
 };
 
+// Holds a database file exclusively for this process across several steps
+// (a check, a backup, a compaction and the replacement), so that no other
+// program opens or writes it in between. While the hold lasts, this
+// process's own opens and whole-file operations on the file go ahead under
+// it; every other process is refused with 3356. Raises as LockFile does.
+class FileHold {
+public:
+    explicit FileHold(const QString& databasePath);
+    ~FileHold();
+    FileHold(const FileHold&) = delete;
+    FileHold& operator=(const FileHold&) = delete;
+
+    // Whether this process holds the file at databasePath.
+    static bool heldHere(const QString& databasePath);
+
+private:
+    QString key_;
+    LockFile lock_;
+};
+
 } // namespace dao

@@ -1,12 +1,16 @@
 #include "platform/forms/Printer.h"
 
+#include "platform/forms/MessageBox.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
 
 #include <QDir>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer, std::function<QString()> nextPdfPath,
                      std::function<void(const QString&)> documentPrinted)
@@ -72,15 +76,42 @@ void QtPrinter::beginDocument() {
         throw VbError(vberr::DeviceUnavailable, QStringLiteral("Printer error"));
 }
 
+namespace {
+
+// The number after the highest "Printout N.pdf" in the folder, so a new
+// printout never replaces an earlier one, in this run or a later one.
+int nextPrintoutNumber(const QString& folder) {
+    static const QRegularExpression pattern(QStringLiteral("^Printout (\\d+)\\.pdf$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    int highest = 0;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("Printout *.pdf")}, QDir::Files);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (match.hasMatch())
+            highest = std::max(highest, match.captured(1).toInt());
+    }
+    return highest + 1;
+}
+
+// Names the file the printout went to and opens it when the user wants.
+void announcePrintout(const QString& path) {
+    const QString prompt = QStringLiteral("There is no printer, so the printout was saved as:\n") +
+                           QDir::toNativeSeparators(path) + QStringLiteral("\n\nOpen it now?");
+    if (MsgBox(prompt, vbYesNo | vbInformation, QStringLiteral("Printout")) == vbYes)
+        LauncherSeam::get().openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
 std::unique_ptr<QtPrinter> makePdfPrinter(const QString& folder) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    auto documents = std::make_shared<int>(0);
-    auto nextPath = [folder, documents] {
-        return QDir(folder).filePath(QStringLiteral("Printout %1.pdf").arg(++*documents));
+    auto nextPath = [folder] {
+        return QDir(folder).filePath(
+            QStringLiteral("Printout %1.pdf").arg(nextPrintoutNumber(folder)));
     };
-    auto open = [](const QString& path) { LauncherSeam::get().openUrl(QUrl::fromLocalFile(path)); };
-    return std::make_unique<QtPrinter>(std::move(printer), nextPath, open);
+    return std::make_unique<QtPrinter>(std::move(printer), nextPath, announcePrintout);
 }
 
 namespace {

@@ -72,6 +72,7 @@ inline Printer& ThePrinter() {
     return PrinterSeam::get().printer();
 }
 
-// A PDF printer that writes "Printout N.pdf" documents into the folder and
-// opens each one through the launcher when it is complete.
+// A PDF printer that writes each document to the next free "Printout N.pdf"
+// of the folder and, when it is complete, names the file and offers to open
+// it through the launcher.
 std::unique_ptr<QtPrinter> makePdfPrinter(const QString& folder);

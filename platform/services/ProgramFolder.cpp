@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,11 +16,31 @@ QString& overriddenFolder() {
     return folder;
 }
 
+// The user's data a program folder may hold beside the assets: databases and
+// their backups, journals and locks, settings, logs, layouts and working
+// files. A copy of them would hold records the user no longer sees change.
+bool isUserData(const QString& fileName) {
+    static const QStringList patterns = {
+        QStringLiteral("*.MDB"), QStringLiteral("*.BAK"),      QStringLiteral("*.ldb"),
+        QStringLiteral("*.lck"), QStringLiteral("*.ini"),      QStringLiteral("*.LOG"),
+        QStringLiteral("*.TMP"), QStringLiteral("*.damaged*"), QStringLiteral("*-wal"),
+        QStringLiteral("*-shm"), QStringLiteral("*-journal"),  QStringLiteral("*.partial"),
+        QStringLiteral("*.grd"), QStringLiteral(".*"),
+    };
+    return std::any_of(patterns.begin(), patterns.end(), [&](const QString& pattern) {
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                  QRegularExpression::CaseInsensitiveOption)
+            .match(fileName)
+            .hasMatch();
+    });
+}
+
+// Copies the assets installed beside the executables, never the user's data.
 void seedFrom(const QString& source, const QString& target) {
     QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (QFileInfo(file).isExecutable())
+        if (QFileInfo(file).isExecutable() || isUserData(it.fileName()))
             continue;
         const QString copy = target + '/' + QDir(source).relativeFilePath(file);
         if (QFileInfo::exists(copy))
@@ -46,7 +69,9 @@ QString programFolder() {
     return overriddenFolder();
 }
 
-void setProgramFolder(const QString& folder) { overriddenFolder() = folder; }
+void setProgramFolder(const QString& folder) {
+    overriddenFolder() = folder;
+}
 
 QString programFile(const QString& relativeName) {
     QString name = relativeName;

@@ -19,8 +19,15 @@ public:
     explicit SuiteInstance(QString program, QObject* parent = nullptr);
     ~SuiteInstance() override;
 
-    // Takes the lock and starts listening. False when another copy runs.
-    bool claim();
+    enum class Claim {
+        Claimed,         // this copy runs
+        AnotherCopyRuns, // a copy for this folder runs and answers
+        Refused,         // the lock cannot be taken for another reason: refusal() says why
+    };
+    // Takes the lock and starts listening.
+    Claim claim();
+    // Why the last claim was refused, naming the lock file.
+    const QString& refusal() const { return refusal_; }
 
     // Whether a copy of the program runs for this program folder.
     static bool isRunning(const QString& program);
@@ -39,6 +46,7 @@ private:
     void readRequest();
 
     QString program_;
+    QString refusal_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
 };

@@ -79,6 +79,7 @@ void DaySchedule::typeInSlot(QTime slotStart, const QString& text) {
         return;
     const int index = addEntry(slotStart, text, QString());
     entries_[index].changed = true;
+    Q_EMIT entryEdited();
 }
 
 void DaySchedule::editEntry(int index, const QString& text) {
@@ -88,6 +89,7 @@ void DaySchedule::editEntry(int index, const QString& text) {
     changed.text = text;
     changed.changed = true;
     rebuild();
+    Q_EMIT entryEdited();
 }
 
 void DaySchedule::setInterval(int interval) {

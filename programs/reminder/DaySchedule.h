@@ -52,6 +52,10 @@ public:
     void setInterval(int interval);
     void setPicture(const QIcon& icon) { picture_ = icon; }
 
+Q_SIGNALS:
+    // The user finished typing into a slot (left it or pressed Enter).
+    void entryEdited();
+
 private:
     struct RowRef {
         int slot;

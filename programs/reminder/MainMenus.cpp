@@ -2,6 +2,7 @@
 // idle face, and the menus File, Print, Setup, Tools, Administration, Quit.
 
 #include "platform/forms/CommonDialogs.h"
+#include "platform/forms/FlowLayout.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PrintCanvas.h"
 #include "platform/forms/Twips.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -159,7 +159,7 @@ void frmMain::buildCalendarViews() {
 
 void frmMain::buildToolButtons() {
     auto* panTopPanel = centralWidget()->findChild<QWidget*>(QStringLiteral("panTopPanel"));
-    auto* row = static_cast<QHBoxLayout*>(panTopPanel->layout());
+    auto* row = static_cast<FlowLayout*>(panTopPanel->layout());
     int position = 0;
     for (const ToolButton& entry : toolButtonTable()) {
         const QString name = QLatin1String(entry.name);
@@ -183,7 +183,6 @@ void frmMain::buildToolButtons() {
                          });
     }
     toolButtons[QStringLiteral("cmdClosePopUp")]->setEnabled(false);
-    row->insertSpacing(position, 8);
 
     auto clicked = [this](const char* name, auto handler) {
         connect(toolButtons.at(QLatin1String(name)), &QPushButton::clicked, this, handler);

@@ -27,6 +27,13 @@ int daysInMonth(VbDate first) {
         vb::DateAdd(QStringLiteral("d"), -1, vb::DateAdd(QStringLiteral("m"), 1, first)));
 }
 
+// The grid takes the highlight colour as its background; at full strength
+// every cell would look selected, so a pale tint of it carries black text.
+QColor paleTint(const QColor& colour) {
+    auto mix = [](int part) { return (part + 4 * 255) / 5; };
+    return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
+}
+
 void setCell(QTableWidget* grid, int row, int column, const QString& text) {
     grid->setItem(row, column, new QTableWidgetItem(text));
 }
@@ -47,8 +54,8 @@ void setColumnWidths(QTableWidget* grid, int columns, int extraTwips) {
 void frmDayView::startMonthGrid(const QString& captionStart) {
     SSDay1->hide();
     VSFlexGrid1->clear();
-    VSFlexGrid1->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: palette(highlight); color: palette(highlighted-text); }"));
+    VSFlexGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: black; }")
+                                   .arg(paleTint(palette().color(QPalette::Highlight)).name()));
     setWindowTitle(captionStart + vb::Format(vb::Date(), QStringLiteral("mmmm yyyy")));
     panMonth->move(0, panMonth->y());
     panMonth->show();

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace {
 
 // The fifteen path settings, in the order they are read.
@@ -92,8 +94,14 @@ Startup::~Startup() = default;
 
 bool Startup::Form_Load() {
     instance_ = std::make_unique<SuiteInstance>(QStringLiteral("VelmoReminderPro"));
-    if (!instance_->claim())
+    switch (instance_->claim()) {
+    case SuiteInstance::Claim::Claimed:
+        break;
+    case SuiteInstance::Claim::AnotherCopyRuns:
         return false;
+    case SuiteInstance::Claim::Refused:
+        throw std::runtime_error(instance_->refusal().toStdString());
+    }
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move((s->geometry().width() - width()) / 2, twipsToPixels(1500));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -146,6 +154,10 @@ void Startup::LoadVelmo() {
     if (!Timer1.isActive())
         return; // further ticks queued before the timer stopped
     Timer1.stop();
+    if (quitRequested_) {
+        QCoreApplication::exit(1);
+        return;
+    }
     runSteps({[] {
                   SharedDatabase = dao::DBEngine::OpenDatabase(DataPath);
                   LoadSetupRow();

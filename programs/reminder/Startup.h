@@ -19,10 +19,16 @@ public:
     ~Startup() override;
 
     // False when the program must end: another copy runs, or the user chose
-    // to reconnect a missing database file first.
+    // to reconnect a missing database file first. Raises std::runtime_error,
+    // naming the file and the cause, when the program cannot claim its lock
+    // file (a folder in its place, a full disk, a lock another program holds).
     bool Form_Load();
     void LoadVelmo();
     static bool GetPrinter();
+
+    // Ends the program at the end of the start instead of opening the main
+    // window (a termination signal during the start).
+    void requestQuit() { quitRequested_ = true; }
 
     // The main window LoadVelmo opened.
     frmMain* mainWindow() const { return main_.get(); }
@@ -36,6 +42,7 @@ private:
     void Timer1_Timer();
     bool settleDatabasePaths();
 
+    bool quitRequested_ = false;
     std::unique_ptr<SuiteInstance> instance_;
     std::unique_ptr<frmMain> main_;
 };

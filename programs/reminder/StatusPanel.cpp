@@ -4,8 +4,9 @@
 #include <QPainter>
 
 namespace {
-constexpr int kStepMs = 40;
-constexpr int kStepPixels = 2;
+// About 40 pixels a second, in steps few enough to keep an idle window idle.
+constexpr int kStepMs = 150;
+constexpr int kStepPixels = 6;
 } // namespace
 
 StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {
@@ -15,11 +16,17 @@ StatusPanel::StatusPanel(QWidget* parent) : QLabel(parent) {
 
 void StatusPanel::setScrolling(bool on) {
     offset_ = 0;
+    // A scrolling panel paints its whole face, so nothing behind it repaints.
+    setAttribute(Qt::WA_OpaquePaintEvent, on);
     if (on)
         scrollTimer_.start();
     else
         scrollTimer_.stop();
     update();
+}
+
+QSize StatusPanel::minimumSizeHint() const {
+    return {fontMetrics().averageCharWidth() * 4, QLabel::minimumSizeHint().height()};
 }
 
 void StatusPanel::enterEvent(QEnterEvent* event) {
@@ -41,13 +48,35 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = contentsRect();
     painter.setClipRect(area);
-    const int textWidth = fontMetrics().horizontalAdvance(text());
-    painter.drawText(QRect(area.right() - offset_, area.top(), textWidth + 1, area.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
+    painter.fillRect(area, palette().brush(backgroundRole()));
+    const QPixmap& caption = captionPicture();
+    painter.drawPixmap(area.right() - offset_,
+                       area.top() +
+                           (area.height() - caption.deviceIndependentSize().toSize().height()) / 2,
+                       caption);
+}
+
+// The caption is laid out once per text, not at every step: each step then
+// only moves a picture, so a scrolling panel costs next to nothing.
+const QPixmap& StatusPanel::captionPicture() {
+    const QString key = text() + font().key() + palette().color(foregroundRole()).name();
+    if (key == captionKey_)
+        return caption_;
+    captionKey_ = key;
+    const QFontMetrics metrics = fontMetrics();
+    const qreal ratio = devicePixelRatioF();
+    caption_ = QPixmap(QSize(metrics.horizontalAdvance(text()) + 1, metrics.height()) * ratio);
+    caption_.setDevicePixelRatio(ratio);
+    caption_.fill(Qt::transparent);
+    QPainter painter(&caption_);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(QPoint(0, metrics.ascent()), text());
+    return caption_;
 }
 
 void StatusPanel::step() {
-    const int textWidth = fontMetrics().horizontalAdvance(text());
+    const int textWidth = captionPicture().deviceIndependentSize().toSize().width();
     offset_ += kStepPixels;
     // Once the whole caption has left on the left, it enters again on the right.
     if (offset_ > contentsRect().width() + textWidth)

@@ -4,6 +4,7 @@
 // arrival and, with scrolling on, runs its caption from right to left in a loop.
 
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
 
 class StatusPanel : public QLabel {
@@ -13,6 +14,8 @@ public:
 
     void setScrolling(bool on);
     bool scrolling() const { return scrollTimer_.isActive(); }
+    // A long caption is cut or scrolled, never a reason to widen the window.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void clicked();
@@ -25,7 +28,10 @@ protected:
 
 private:
     void step();
+    const QPixmap& captionPicture();
 
     QTimer scrollTimer_;
     int offset_ = 0; // pixels the caption has moved left
+    QPixmap caption_;
+    QString captionKey_; // the text, font and colour caption_ was drawn with
 };

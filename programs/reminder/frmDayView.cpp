@@ -1,6 +1,7 @@
 #include "programs/reminder/frmDayView.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "programs/reminder/DaySchedule.h"
@@ -9,7 +10,6 @@
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/setup/PeriodListReport.h"
 #include "shared/library/DateTexts.h"
-#include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
 
 #include <QButtonGroup>
@@ -92,6 +92,9 @@ frmDayView::frmDayView(QWidget* parent) : QDialog(parent) {
     connect(cmdPrevious, &QPushButton::clicked, this, &frmDayView::cmdPrevious_Click);
     connect(cmdAfter, &QPushButton::clicked, this, &frmDayView::cmdAfter_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDayView::cmdPrint_Click);
+    // No default button: Enter ends the typing in a slot and presses nothing.
+    for (QPushButton* button : panInfo->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     connect(txtDate, &QDateEdit::dateChanged, this, &frmDayView::txtDate_Change);
 
     SSDay1 = new DaySchedule(this);
@@ -99,6 +102,11 @@ frmDayView::frmDayView(QWidget* parent) : QDialog(parent) {
     SSDay1->setStyleSheet(QStringLiteral("QTableWidget { background: #FFFFC0; gridline-color: "
                                          "#A0A0A0; }"));
     SSDay1->setInterval(2);
+    // An entry is stored as soon as the user leaves its slot or presses Enter.
+    connect(SSDay1, &DaySchedule::entryEdited, this, [this] {
+        if (!loading_)
+            SaveDayViewAppointments();
+    });
     panMonth = new QWidget(this);
     panMonth->hide();
     VSFlexGrid1 = new QTableWidget(panMonth);
@@ -139,9 +147,11 @@ void frmDayView::LoadDaySchedule() {
                                  JetDate(ViewDay) + QStringLiteral(" ORDER BY [APPOINTMENT]"),
                              dao::dbOpenSnapshot);
         for (; !rs.isEOF(); rs.MoveNext()) {
-            QString text = rs[QStringLiteral("APPOINTMENT")].toString();
+            // Shown as stored: proper-casing would change names and
+            // abbreviations that the save then writes back.
             SSDay1->addEntry(ReadAppointmentTime(rs[QStringLiteral("APPTIME")].toString()),
-                             ProperCaseName(text), rs[QStringLiteral("ID")].toString());
+                             rs[QStringLiteral("APPOINTMENT")].toString(),
+                             rs[QStringLiteral("ID")].toString());
         }
     } catch (const std::exception&) {
         // The schedule stays as far as it was filled.
@@ -152,13 +162,16 @@ void frmDayView::LoadDaySchedule() {
 // Only entries the user typed or changed are written. A changed entry keeps
 // its stored time, its owner and the text as typed; a new entry gets its
 // slot's time and the logged-in user, and takes its new ID at once, so a
-// later save edits it instead of adding it again.
-void frmDayView::SaveDayViewAppointments() {
+// later save edits it instead of adding it again. An entry the database
+// refuses (a text longer than its field) is named in a message and stays
+// marked, so it is never dropped silently; returns whether all were written.
+bool frmDayView::SaveDayViewAppointments() {
     bool anyChanged = false;
     for (int i = 0; i < SSDay1->count(); ++i)
         anyChanged = anyChanged || SSDay1->entry(i).changed;
     if (!anyChanged)
-        return;
+        return true;
+    QStringList refused;
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
         dao::Recordset rs =
@@ -167,38 +180,56 @@ void frmDayView::SaveDayViewAppointments() {
             ScheduleEntry& entry = SSDay1->entry(i);
             if (!entry.changed)
                 continue;
-            const QString tag = entry.tag.trimmed();
-            bool found = false;
-            if (!tag.isEmpty()) {
-                rs.FindFirst(QStringLiteral("[ID] = ?"),
-                             {dao::Value(static_cast<std::int64_t>(tag.toLongLong()))});
-                found = !rs.NoMatch();
+            try {
+                saveEntry(rs, entry);
+                entry.changed = false;
+            } catch (const std::exception& error) {
+                if (rs.EditMode() != 0) // an add or edit is pending
+                    rs.CancelUpdate();
+                refused << QString::fromUtf8(error.what()) + QStringLiteral("\n  ") +
+                               entry.text.left(60);
             }
-            if (entry.text.isEmpty()) {
-                if (found)
-                    rs.Delete();
-            } else {
-                if (found) {
-                    rs.Edit();
-                } else {
-                    // A row deleted elsewhere meanwhile is added again, never
-                    // written into another row.
-                    rs.AddNew();
-                    rs.setValue(QStringLiteral("DATE"), ViewDay);
-                    rs.setValue(QStringLiteral("APPTIME"), storedTimeText(entry.start));
-                    rs.setValue(QStringLiteral("UsersName"), CurrentUserName);
-                }
-                rs.setValue(QStringLiteral("APPOINTMENT"), entry.text);
-                rs.Update();
-                if (!found) {
-                    rs.setBookmark(rs.LastModified());
-                    entry.tag = rs[QStringLiteral("ID")].toString();
-                }
-            }
-            entry.changed = false;
         }
-    } catch (const std::exception&) {
-        // What could not be written stays marked for the next save.
+    } catch (const std::exception& error) {
+        refused << QString::fromUtf8(error.what());
+    }
+    if (refused.isEmpty())
+        return true;
+    MsgBox(QStringLiteral("These appointments could not be saved:\n\n") +
+               refused.join(QLatin1Char('\n')) +
+               QStringLiteral("\n\nShorten or change them and try again."),
+           vbExclamation, windowTitle());
+    return false;
+}
+
+void frmDayView::saveEntry(dao::Recordset& rs, ScheduleEntry& entry) {
+    const QString tag = entry.tag.trimmed();
+    bool found = false;
+    if (!tag.isEmpty()) {
+        rs.FindFirst(QStringLiteral("[ID] = ?"),
+                     {dao::Value(static_cast<std::int64_t>(tag.toLongLong()))});
+        found = !rs.NoMatch();
+    }
+    if (entry.text.isEmpty()) {
+        if (found)
+            rs.Delete();
+        return;
+    }
+    if (found) {
+        rs.Edit();
+    } else {
+        // A row deleted elsewhere meanwhile is added again, never written
+        // into another row.
+        rs.AddNew();
+        rs.setValue(QStringLiteral("DATE"), ViewDay);
+        rs.setValue(QStringLiteral("APPTIME"), storedTimeText(entry.start));
+        rs.setValue(QStringLiteral("UsersName"), CurrentUserName);
+    }
+    rs.setValue(QStringLiteral("APPOINTMENT"), entry.text);
+    rs.Update();
+    if (!found) {
+        rs.setBookmark(rs.LastModified());
+        entry.tag = rs[QStringLiteral("ID")].toString();
     }
 }
 
@@ -268,7 +299,8 @@ void frmDayView::resizeEvent(QResizeEvent* event) {
     RefreshDayView();
 }
 
+// A schedule that could not be saved keeps the window open with the work.
 void frmDayView::done(int result) {
-    SaveDayViewAppointments();
-    QDialog::done(result);
+    if (SaveDayViewAppointments())
+        QDialog::done(result);
 }

@@ -10,6 +10,10 @@
 #include <array>
 
 class DaySchedule;
+struct ScheduleEntry;
+namespace dao {
+class Recordset;
+}
 class QDateEdit;
 class QPushButton;
 class QRadioButton;
@@ -22,7 +26,7 @@ public:
     explicit frmDayView(QWidget* parent = nullptr);
 
     void LoadDaySchedule();
-    void SaveDayViewAppointments();
+    bool SaveDayViewAppointments();
     void RefreshDayView();
     void ShowBillsMonth();
     void ShowEventsMonth();
@@ -54,6 +58,7 @@ protected:
 
 private:
     void setDateBox(VbDate day);
+    void saveEntry(dao::Recordset& rs, ScheduleEntry& entry);
     void startMonthGrid(const QString& captionStart);
 
     bool loading_ = false;

@@ -1,6 +1,7 @@
 #include "programs/reminder/frmMain.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/FlowLayout.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
@@ -117,7 +118,9 @@ VbDate dayOffset(int days) {
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
-    resize(twipsToPixels(11655), twipsToPixels(7785));
+    // The design size is the smallest at which every control keeps its place.
+    setMinimumSize(twipsToPixels(11655), twipsToPixels(7785));
+    resize(minimumSize());
     setStyleSheet(QStringLiteral("QMainWindow { background: #FFFFC0; }"));
     setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     Timer1.setInterval(1);
@@ -268,27 +271,31 @@ void frmMain::buildPanels() {
 
     auto* panTopPanel = new QWidget(central);
     panTopPanel->setObjectName(QStringLiteral("panTopPanel"));
-    auto* top = new QHBoxLayout(panTopPanel);
-    top->setContentsMargins(0, 0, 0, 0);
-    lblPeriod = new QLabel(panTopPanel);
-    lblSelDate = new QLabel(panTopPanel);
-    Label2 = new QLabel(QStringLiteral("Day"), panTopPanel);
-    cmdDeduct = new QPushButton(QStringLiteral("3"), panTopPanel);
-    cmdAdd = new QPushButton(QStringLiteral("4"), panTopPanel);
+    // The top panel's controls wrap onto a second row on a narrow window.
+    // The period controls stay together as one group of the row.
+    auto* top = new FlowLayout(panTopPanel);
+    auto* periodGroup = new QWidget(panTopPanel);
+    auto* period = new QHBoxLayout(periodGroup);
+    period->setContentsMargins(0, 0, 0, 0);
+    lblPeriod = new QLabel(periodGroup);
+    lblSelDate = new QLabel(periodGroup);
+    Label2 = new QLabel(QStringLiteral("Day"), periodGroup);
+    cmdDeduct = new QPushButton(QStringLiteral("3"), periodGroup);
+    cmdAdd = new QPushButton(QStringLiteral("4"), periodGroup);
     for (QPushButton* arrow : {cmdDeduct, cmdAdd}) {
         arrow->setFont(QFont(QStringLiteral("Marlett"), 10));
         arrow->setText(arrow == cmdDeduct ? QStringLiteral("\u25C0") : QStringLiteral("\u25B6"));
         arrow->setFixedWidth(28);
     }
-    cboMonth = new QComboBox(panTopPanel);
-    cboYear = new QComboBox(panTopPanel);
+    cboMonth = new QComboBox(periodGroup);
+    cboYear = new QComboBox(periodGroup);
     cboMonth->setMinimumContentsLength(10);
     cmdFileBackup = new QPushButton(QStringLiteral("File Backup"), panTopPanel);
     lblPeriod->setMinimumWidth(110);
     for (QWidget* w : std::initializer_list<QWidget*>{lblPeriod, Label2, lblSelDate, cmdDeduct,
                                                       cmdAdd, cboMonth, cboYear})
-        top->addWidget(w);
-    top->addStretch();
+        period->addWidget(w);
+    top->addWidget(periodGroup);
     top->addWidget(cmdFileBackup);
     fillMonthAndYearLists();
     connect(cmdAdd, &QPushButton::clicked, this, &frmMain::cmdAdd_Click);
@@ -305,6 +312,9 @@ void frmMain::buildPanels() {
     lv->setRootIsDecorated(false);
     picDetails = new QLabel(split);
     picDetails->setObjectName(QStringLiteral("picDetails"));
+    // The card's picture is drawn at the card's size, so the card must never
+    // ask for the size of its picture: that would widen it at every redraw.
+    picDetails->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     picDetails->setMinimumWidth(twipsToPixels(4200));
     picDetails->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     picDetails->setStyleSheet(QStringLiteral("background: white; border: 1px solid #A0A0A0;"));
@@ -378,7 +388,7 @@ void frmMain::Form_Load() {
     if (settings_.Maximised)
         showMaximized();
     else {
-        resize(twipsToPixels(11655), twipsToPixels(7785));
+        resize(minimumSize());
         if (const QScreen* s = screen())
             move(s->availableGeometry().center() - rect().center());
         show();

@@ -204,6 +204,7 @@ private:
     void showCard();
     void ShowMonthViewCard();
     void placeCalendarViews();
+    void stepShownDay(int days);
 
     // Hooks of subsystems that connect to the main window later.
     void FillList() {}
@@ -216,7 +217,7 @@ private:
     // Windows of subsystems that come later.
     void ShowExportImport();
     void ShowSetup() {}
-    void ShowAdmin() {}
+    void ShowAdmin();
     void ShowInfoCard() {}
     void ShowPrintAddressBook() {}
     void ShowLabels() {}

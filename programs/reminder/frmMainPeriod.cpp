@@ -112,22 +112,23 @@ void frmMain::RunPeriodItem(const QString& word) {
 }
 
 void frmMain::cmdAdd_Click() {
-    if (!holdsDate(PeriodStart))
-        return;
-    CurrentCategory = QStringLiteral("All");
-    DisplayCategory(QStringLiteral("All"));
-    PeriodStart = ShortDateText(vb::DateAdd(QStringLiteral("d"), 1, PeriodDate(PeriodStart)));
-    BuildDayQueries(QString());
-    lblSelDate->setText(PeriodStart);
-    FillList();
+    stepShownDay(1);
 }
 
 void frmMain::cmdDeduct_Click() {
+    stepShownDay(-1);
+}
+
+// The arrows move from the day the label shows, so the first step after a
+// week or month period goes to the day beside the one on view, not beside
+// the period's first day.
+void frmMain::stepShownDay(int days) {
     if (!holdsDate(PeriodStart))
         return;
+    const QString shown = holdsDate(lblSelDate->text()) ? lblSelDate->text() : PeriodStart;
     CurrentCategory = QStringLiteral("All");
     DisplayCategory(QStringLiteral("All"));
-    PeriodStart = ShortDateText(vb::DateAdd(QStringLiteral("d"), -1, PeriodDate(PeriodStart)));
+    PeriodStart = ShortDateText(vb::DateAdd(QStringLiteral("d"), days, PeriodDate(shown)));
     BuildDayQueries(QString());
     lblSelDate->setText(PeriodStart);
     FillList();

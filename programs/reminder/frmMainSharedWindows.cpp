@@ -3,7 +3,10 @@
 // when the main window becomes active or the category changes.
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbDate.h"
+#include "programs/reminder/HubState.h"
+#include "programs/reminder/Startup.h"
 #include "programs/reminder/frmMain.h"
+#include "shared/admin/frmAdmin.h"
 #include "shared/dialogs/CalendarPrintout.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
@@ -50,6 +53,14 @@ void frmMain::ShowStartCalendar() {
     calendar.move(frame.left(), frame.top() + twipsToPixels(400));
     sideWindow_ = &calendar;
     calendar.exec();
+}
+
+void frmMain::ShowAdmin() {
+    ShowAdministration(this,
+                       {QLatin1String(ProductName),
+                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
+                        &settings_.BirthdayFormat, UseOutlook},
+                       true);
 }
 
 void frmMain::PrintDeskCopy() {

@@ -1,15 +1,16 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/services/QuitSignals.h"
 #include "programs/reminder/Startup.h"
+#include "programs/reminder/frmMain.h"
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
+#include "shared/library/ProgramApplication.h"
 #include "shared/library/basVelmo.h"
 #include "shared/reports/PlayScript.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoReminderPro"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
@@ -18,6 +19,12 @@ int main(int argc, char* argv[]) {
     StopReplayAtFailure = true;
     InstallEmailWindow();
     Startup startup;
+    QuitOnTerminationSignals([&startup] {
+        if (frmMain* main = startup.mainWindow())
+            main->close(); // as the program's own Quit: databases closed, lock files removed
+        else
+            startup.requestQuit();
+    });
     try {
         if (!startup.Form_Load())
             return 0;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -70,6 +71,22 @@ QString cutText(const QString& text, int size) {
     return text.left(size).trimmed();
 }
 
+bool isTextType(int type) {
+    return type == dao::dbText || type == dao::dbMemo;
+}
+
+// The words a Yes/No value is written as, in any case; nullopt for others.
+std::optional<bool> yesNoWord(const QString& text) {
+    const QString word = text.trimmed();
+    for (const char* yes : {"True", "Yes", "-1"})
+        if (word.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char* no : {"False", "No", "0"})
+        if (word.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
+            return false;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString SavedTableName(const QString& tableName) {
@@ -105,7 +122,6 @@ bool IndexesDiffer(const dao::NamedList<dao::Index>& a, const dao::NamedList<dao
 bool TableChanged(const dao::Database& database, const dao::TableDef& definition) {
     const dao::TableDef saved = database.TableDefs()[SavedTableName(definition.Name())];
     return FieldsDiffer(saved.Fields(), definition.Fields()) ||
-           FieldsDiffer(definition.Fields(), saved.Fields(), true) ||
            IndexesDiffer(definition.Indexes(), saved.Indexes()) ||
            IndexesDiffer(saved.Indexes(), definition.Indexes(), true);
 }
@@ -156,14 +172,40 @@ dao::Value ConvertColumnValue(const dao::Value& value, const ColumnCopyRecord& c
         result = dao::Value(cutText(value.toString(), column.NewSize));
     else if (column.OldType == column.NewType)
         result = value; // a number keeps its value whatever size the engine reports
+    else if (column.NewType == dao::dbBoolean && value.kind() == dao::Value::Kind::Text &&
+             yesNoWord(value.toString()))
+        result = dao::Value(*yesNoWord(value.toString()));
     else if (isNumberType(column.NewType))
         result = ConvertToFieldType(dao::Value(numberOf(value)), column.NewType);
     else if (column.NewType == dao::dbDate)
         result = ConvertToFieldType(value, dao::dbDate);
-    const bool text = column.NewType == dao::dbText || column.NewType == dao::dbMemo;
-    if (text && !column.NewAllowZeroLength && result == dao::Value(QString()))
+    if (isTextType(column.NewType) && !column.NewAllowZeroLength && result == dao::Value(QString()))
         result = dao::Value(QStringLiteral(" "));
     return result;
+}
+
+ValueLoss ClassifyConversion(const dao::Value& before, const dao::Value& after,
+                             const ColumnCopyRecord& column) {
+    if (before.isNull())
+        return ValueLoss::None;
+    if (after.isNull())
+        return ValueLoss::Emptied;
+    if (isTextType(column.NewType)) {
+        const QString whole = before.toString().trimmed();
+        return after.toString().trimmed().size() < whole.size() ? ValueLoss::Cut : ValueLoss::None;
+    }
+    if (!isNumberType(column.NewType) || isNumberType(column.OldType))
+        return ValueLoss::None;
+    if (before.kind() == dao::Value::Kind::Text) {
+        const QString text = before.toString();
+        if (column.NewType == dao::dbBoolean && yesNoWord(text))
+            return ValueLoss::None;
+        if (!vb::IsNumeric(text))
+            return ValueLoss::Changed;
+    }
+    return after.toDouble() == numberOf(before) || column.NewType == dao::dbBoolean
+               ? ValueLoss::None
+               : ValueLoss::Changed;
 }
 
 namespace {
@@ -184,10 +226,42 @@ std::vector<ColumnCopyRecord> commonColumns(const dao::TableDef& saved,
 
 // A column whose values need no conversion at all.
 bool copiesUnchanged(const ColumnCopyRecord& column) {
-    const bool text = column.NewType == dao::dbText || column.NewType == dao::dbMemo;
     return column.OldType == column.NewType && column.OldSize == column.NewSize &&
-           (!text || column.NewAllowZeroLength);
+           (!isTextType(column.NewType) || column.NewAllowZeroLength);
 }
+
+// Counts, per column, the values a row-by-row copy did not carry as they were.
+class LossTally {
+public:
+    LossTally(const QString& table, const std::vector<ColumnCopyRecord>& columns)
+        : counts_(columns.size()) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            counts_[i] = {table, columns[i].Name};
+    }
+    void add(std::size_t column, ValueLoss loss) {
+        switch (loss) {
+        case ValueLoss::Cut:
+            ++counts_[column].cut;
+            break;
+        case ValueLoss::Emptied:
+            ++counts_[column].emptied;
+            break;
+        case ValueLoss::Changed:
+            ++counts_[column].changed;
+            break;
+        case ValueLoss::None:
+            break;
+        }
+    }
+    void appendTo(ConversionCounts& all) const {
+        for (const ConversionCount& count : counts_)
+            if (count.cut + count.emptied + count.changed > 0)
+                all.push_back(count);
+    }
+
+private:
+    ConversionCounts counts_;
+};
 
 QString bracketed(const QString& name) {
     return QLatin1Char('[') + name + QLatin1Char(']');
@@ -207,15 +281,19 @@ void copyUnchangedColumns(const dao::Database& database, const QString& table, c
 }
 
 void copyRowByRow(const dao::Database& database, const QString& table, const QString& saved,
-                  const std::vector<ColumnCopyRecord>& columns) {
+                  const std::vector<ColumnCopyRecord>& columns, LossTally& tally) {
     dao::Recordset target = database.OpenRecordset(table, dao::dbOpenDynaset);
     dao::Recordset source = database.OpenRecordset(saved, dao::dbOpenSnapshot);
     auto closeBoth = [&] { runSteps({[&] { source.Close(); }, [&] { target.Close(); }}); };
     try {
         while (!source.isEOF()) {
             target.AddNew();
-            for (const ColumnCopyRecord& column : columns)
-                target.setValue(column.Name, ConvertColumnValue(source[column.Name], column));
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const dao::Value before = source[columns[i].Name];
+                const dao::Value after = ConvertColumnValue(before, columns[i]);
+                tally.add(i, ClassifyConversion(before, after, columns[i]));
+                target.setValue(columns[i].Name, after);
+            }
             target.Update();
             source.MoveNext();
         }
@@ -228,15 +306,33 @@ void copyRowByRow(const dao::Database& database, const QString& table, const QSt
 
 } // namespace
 
-bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition) {
+dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableDef& saved) {
+    dao::TableDef extended = definition;
+    for (const dao::Field& field : saved.Fields()) {
+        if (definition.Fields().find(field.Name()))
+            continue;
+        dao::Field kept = field;
+        // The table numbers its rows through the definition's own field.
+        kept.setAttributes(field.Attributes() & ~dao::dbAutoIncrField);
+        extended.Fields().Append(kept);
+    }
+    return extended;
+}
+
+bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition,
+                   ConversionCounts* counts) {
     const QString saved = SavedTableName(definition.Name());
     const std::vector<ColumnCopyRecord> columns =
         commonColumns(database.TableDefs()[saved], definition);
     if (columns.empty())
         return true;
-    if (std::all_of(columns.begin(), columns.end(), copiesUnchanged))
+    if (std::all_of(columns.begin(), columns.end(), copiesUnchanged)) {
         copyUnchangedColumns(database, definition.Name(), saved, columns);
-    else
-        copyRowByRow(database, definition.Name(), saved, columns);
+        return true;
+    }
+    LossTally tally(definition.Name(), columns);
+    copyRowByRow(database, definition.Name(), saved, columns, tally);
+    if (counts)
+        tally.appendTo(*counts);
     return true;
 }

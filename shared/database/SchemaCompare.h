@@ -14,10 +14,13 @@
 QString SavedTableName(const QString& tableName);
 
 // True when the definition's fields or indexes differ from its saved table's:
-// a field or index added or removed, or one whose compared properties differ
-// (type, size, zero-length, default, required, validation; for an index
-// Unique, Primary and its columns). Field order, the letter case of names and
-// the auto-increment attribute do not count.
+// a field the saved table lacks, an index added or removed, or a field or
+// index whose compared properties differ (type, size, zero-length, default,
+// required, validation; for an index Unique, Primary and its columns). A
+// column of the saved table that the definition does not name (one a user or
+// a later version added) is kept by the rebuild and is no reason for one.
+// Field order, the letter case of names and the auto-increment attribute do
+// not count.
 bool TableChanged(const dao::Database& database, const dao::TableDef& definition);
 
 // Walks b and looks each item up by name in a; true at the first that a
@@ -37,20 +40,44 @@ struct ColumnCopyRecord {
     bool NewAllowZeroLength = false;
 };
 
+// The definition with every column of its saved table that it does not name
+// added after its own, as the saved table declares it, so that a rebuild
+// carries those columns and their values along.
+dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableDef& saved);
+
+// How many values of one column did not arrive as they were.
+struct ConversionCount {
+    QString table;
+    QString field;
+    int cut = 0;     // a text shortened to its new column
+    int emptied = 0; // a value that became Null (no date, out of range)
+    int changed = 0; // a value read otherwise ("abc" into a number as 0)
+};
+using ConversionCounts = std::vector<ConversionCount>;
+
 // Copies every row of the saved table into the appended table of the same
 // definition, column by column for the columns both have, converting each
 // value to its new column. Auto-numbers keep their values. A row the new
-// table refuses raises the engine's error. Returns true once done.
-bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition);
+// table refuses raises the engine's error. Every value that was cut, emptied
+// or changed is counted in counts, when given. Returns true once done.
+bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition,
+                   ConversionCounts* counts = nullptr);
 
 // One saved value for its new column:
 // - Null stays Null; a value of the same type and size is taken unchanged;
 // - into a number, the value's number (a text's leading number, a Yes/No as
-//   -1 or 0, a date's day count) converted to the new type;
+//   -1 or 0, a date's day count) converted to the new type; into Yes/No the
+//   texts "True", "Yes" and "-1" are True, "False", "No" and "0" False, in
+//   any case;
 // - into Text, the value's text cut to the column's size and trimmed; into
 //   Memo, its whole text;
 // - into a column that refuses the empty text, "" becomes " ".
 dao::Value ConvertColumnValue(const dao::Value& value, const ColumnCopyRecord& column);
+
+// What the conversion of before into after did to the value.
+enum class ValueLoss { None, Cut, Emptied, Changed };
+ValueLoss ClassifyConversion(const dao::Value& before, const dao::Value& after,
+                             const ColumnCopyRecord& column);
 
 // The value as the given engine type, rounding whole numbers half to even;
 // Null when it does not fit (out of range, no date) or the type is unknown.

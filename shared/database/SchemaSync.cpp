@@ -1,7 +1,10 @@
 #include "shared/database/SchemaSync.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/LockFile.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/services/ProgramFolder.h"
+#include "platform/vb/Cp1252.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -14,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
@@ -28,17 +33,58 @@ const QString kInUseText =
 // The engine's "file in use" errors, which the user can retry once the
 // other program has closed the file.
 bool isInUse(int number) {
-    return number == vberr::PermissionDenied || number == 3356 || number == 3045;
+    return number == vberr::PermissionDenied || number == 3356 || number == 3045 || number == 3218;
 }
 
-bool isNormalFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
+// The disk or the file system refused: a full disk, a file or folder the
+// user may not write, a device error. Retrying or rebuilding changes nothing.
+bool isFileError(int number) {
+    return number == 61 || number == 75 || number == 57 || number == 3026 || number == 3043 ||
+           number == 3027;
 }
 
 void removeQuietly(const QString& path) {
     runSteps({[&] { QFile::remove(path); }, [&] { QFile::remove(path + QStringLiteral("-wal")); },
               [&] { QFile::remove(path + QStringLiteral("-shm")); }});
+}
+
+QString damagedNote(const QString& aside) {
+    return QStringLiteral("\r\n\r\nThe damaged file will be kept as: ") + aside;
+}
+
+// "People.NAME: 2 cut, 1 emptied" for each column that lost values.
+QString conversionLines(const ConversionCounts& counts) {
+    QString lines;
+    for (const ConversionCount& count : counts) {
+        QStringList parts;
+        if (count.cut > 0)
+            parts << QStringLiteral("%1 cut").arg(count.cut);
+        if (count.emptied > 0)
+            parts << QStringLiteral("%1 emptied").arg(count.emptied);
+        if (count.changed > 0)
+            parts << QStringLiteral("%1 changed").arg(count.changed);
+        lines += QStringLiteral("\r\n") + count.table + QLatin1Char('.') + count.field +
+                 QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    }
+    return lines;
+}
+
+// Adds the report to DBERROR.LOG, after what the log already holds.
+void logConversions(const QString& report) {
+    QFile log(programFile(QStringLiteral("DBERROR.LOG")));
+    if (log.open(QIODevice::Append))
+        log.write(toCp1252(vb::Format(vb::Now()) + QStringLiteral("\r\n") + report +
+                           QStringLiteral("\r\n\r\n")));
+}
+
+void reportConversions(const QString& path, const ConversionCounts& counts,
+                       const QString& datedBackup) {
+    const QString report =
+        QStringLiteral("Some values could not be carried over unchanged when ") + path +
+        QStringLiteral(" was brought up to date:") + conversionLines(counts) +
+        QStringLiteral("\r\n\r\nThe file as it was before is kept as: ") + datedBackup;
+    logConversions(report);
+    MsgBox(report, vbExclamation | vbOKOnly);
 }
 
 // Leaves the routine at its clean-up; the result stays false.
@@ -49,16 +95,19 @@ public:
     Synchronisation(const DatabaseInstance& instance, const QString& path)
         : instance_(instance), path_(path) {
         if (instance.passwordProtected)
-            connect_ = DatabaseConnectText();
+            connect_ = instance.password.isEmpty() ? DatabaseConnectText()
+                                                   : QStringLiteral(";pwd=") + instance.password;
     }
 
-    bool run() {
+    SyncEnd run() {
         try {
             synchronise();
         } catch (const Ended&) {
         }
         cleanUp();
-        return result_;
+        if (end_ == SyncEnd::Replaced && !conversions_.empty())
+            runSteps({[&] { reportConversions(path_, conversions_, datedBackup_); }});
+        return end_;
     }
 
 private:
@@ -70,7 +119,7 @@ private:
                 return step();
             } catch (const VbError& error) {
                 if (!isInUse(error.number())) {
-                    reportConstructionError(error);
+                    reportError(error);
                     throw Ended{};
                 }
                 if (MsgBox(inUseMessage(error), vbExclamation | vbRetryCancel) != vbRetry)
@@ -84,22 +133,36 @@ private:
         return first + QStringLiteral("\r\n\r\n") + kRetryText;
     }
 
-    void reportConstructionError(const VbError& error) {
-        if (instance_.errorReport == ConstructionErrorReport::MessageThenDetails)
+    // A refusal of the file system is what it is: one box that names the
+    // file and the cause, never called a construction error.
+    void reportError(const VbError& error) {
+        const bool fileError = isFileError(error.number());
+        end_ = fileError ? SyncEnd::FileError : SyncEnd::ConstructionError;
+        if (!fileError && instance_.errorReport == ConstructionErrorReport::MessageThenDetails)
             MsgBox(error.description() +
                        QStringLiteral("\r\nYou have encountered a database construction error"),
                    vbOKOnly);
         runSteps({[&] { ShowDatabaseError(error, kProcedure); }});
     }
 
+    void decline() {
+        end_ = SyncEnd::Declined;
+        throw Ended{};
+    }
+
     void synchronise() {
         working_ = attempt([] { return MakeTempFileName(QStringLiteral("cdb")); });
         oldVersion_ = instance_.passwordProtected ? GetProtectedDatabaseVersion(path_)
                                                   : GetDatabaseVersion(path_);
-        existing_ = isNormalFile(path_) && repairOrRestore();
+        hold_ = attempt([&] { return std::make_unique<dao::FileHold>(path_); });
+        if (QFileInfo(path_).isFile() && IsReadOnlyFile(path_))
+            attempt([&] {
+                throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path_));
+            });
+        existing_ = QFileInfo(path_).isFile() ? checkOrRecover() : mayCreate();
         database_ = existing_ ? backUpAndCompact() : createWorkingDatabase();
         if (!attempt([&] { return BeforeUpdate(database_, oldVersion_, instance_.version); }))
-            throw Ended{};
+            decline();
         attempt([&] { dropSavedQueries(); });
         attempt([&] { saveTables(); });
         buildDefinitions();
@@ -110,35 +173,61 @@ private:
                 attempt([&] { database_.TableDefs().Append(definition); });
         attempt([&] { dropRelations(); });
         if (!attempt([&] { return AfterUpdate(database_, oldVersion_, instance_.version); }))
-            throw Ended{};
+            decline();
         attempt([&] { replaceFile(); });
     }
 
-    // The repair, and the questions when it leaves no file. False when the
-    // file is to be created anew.
-    bool repairOrRestore() {
-        const QString backup = backupPath();
-        attempt([&] { dao::DBEngine::RepairDatabase(path_, connect_); });
-        if (!isNormalFile(path_) && isNormalFile(backup) && askRestore(backup)) {
-            attempt([&] { replaceDatabaseFile(backup, path_); });
-            attempt([&] { dao::DBEngine::RepairDatabase(path_, connect_); });
-        }
-        if (isNormalFile(path_))
+    // The check of an existing file. True when it is whole (or a backup took
+    // its place); false when it is to be created anew. A damaged file stays
+    // where it is until the user has answered.
+    bool checkOrRecover() {
+        if (attempt([&] { return dao::DBEngine::CheckDatabase(path_, connect_); }) ==
+            dao::FileCondition::Whole)
             return true;
+        const QString backup = NewestBackupOf(path_);
+        if (QFileInfo(backup).isFile() && askRestore(backup)) {
+            attempt([&] { dao::moveDamagedFileAside(path_); });
+            attempt([&] { replaceDatabaseFile(backup, path_); });
+            if (attempt([&] { return dao::DBEngine::CheckDatabase(path_, connect_); }) ==
+                dao::FileCondition::Whole)
+                return true;
+            attempt([&] { dao::deleteDatabaseFile(path_); }); // a copy of a damaged backup
+        }
+        const bool stillThere = QFileInfo(path_).isFile();
+        if (!askCreate(stillThere ? damagedNote(dao::damagedFilePath(path_)) : QString()))
+            decline();
+        if (stillThere)
+            attempt([&] { dao::moveDamagedFileAside(path_); });
+        return false;
+    }
+
+    // A missing file is created, unless a damaged copy of it lies beside it
+    // and the user would rather look at that first.
+    bool mayCreate() {
+        const QString damaged = path_ + QStringLiteral(".damaged");
+        if (QFileInfo::exists(damaged) &&
+            MsgBox(QStringLiteral("The database ") + path_ +
+                       QStringLiteral(" is missing; a damaged copy of it is kept as: ") + damaged +
+                       QStringLiteral("\r\n\r\nWould you like to create a new database?"),
+                   vbQuestion | vbYesNo) != vbYes)
+            decline();
+        return false;
+    }
+
+    bool askCreate(const QString& note) {
         const QString question =
             QStringLiteral("Database was corrupted beyond repair and should be recreated.\r\n"
                            "If you have a backup you should restore the file: ") +
-            path_ + QStringLiteral("\r\n\r\nWould you like to create a new database?");
-        if (MsgBox(question, vbQuestion | vbYesNo) != vbYes)
-            throw Ended{};
-        return false;
+            path_ + QStringLiteral("\r\n\r\nWould you like to create a new database?") + note;
+        return MsgBox(question, vbQuestion | vbYesNo) == vbYes;
     }
 
     bool askRestore(const QString& backup) const {
         const QString question = QStringLiteral("Database was corrupted beyond repair.\r\n"
                                                 "A backup has been found dated: ") +
                                  backupDate(backup) +
-                                 QStringLiteral("\r\nWould you like to restore this copy?");
+                                 QStringLiteral("\r\nWould you like to restore this copy?") +
+                                 damagedNote(dao::damagedFilePath(path_));
         return MsgBox(question, vbQuestion | vbYesNo) == vbYes;
     }
 
@@ -149,19 +238,9 @@ private:
         return vb::Format(changed.datePart(), ShortDateFormat);
     }
 
-    // The same path with its extension replaced by ".BAK" ("VELMO.MDB" gives
-    // "VELMO.BAK"); a name without one gets ".BAK" added. Only the file
-    // name counts, so a dot in a folder name changes nothing.
-    QString backupPath() const {
-        const QFileInfo info(path_);
-        const QString name = info.fileName();
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        const QString base = dot > 0 ? name.left(dot) : name;
-        return info.dir().filePath(base + QStringLiteral(".BAK"));
-    }
-
     dao::Database backUpAndCompact() {
-        attempt([&] { replaceDatabaseFile(path_, backupPath()); });
+        datedBackup_ =
+            attempt([&] { return BackUpDatabaseFile(path_, instance_.passwordProtected); });
         removeQuietly(working_);
         attempt([&] {
             dao::DBEngine::CompactDatabase(path_, working_, QString::fromLatin1(dao::dbLangGeneral),
@@ -249,8 +328,7 @@ private:
                                attempt([&] { return TableChanged(database_, definition); }));
         }
         for (std::size_t i = 0; i < definitions_.size(); ++i) {
-            const dao::TableDef& definition = definitions_[i];
-            const QString saved = SavedTableName(definition.Name());
+            const QString saved = SavedTableName(definitions_[i].Name());
             if (!toAppend[i]) {
                 attempt([&] {
                     dao::TableDef table = database_.TableDefs()[saved];
@@ -258,11 +336,15 @@ private:
                 });
                 continue;
             }
-            attempt([&] { database_.TableDefs().Append(definition); });
-            if (existedBefore[i]) {
-                attempt([&] { CopyTableRows(database_, definition); });
-                attempt([&] { database_.TableDefs().Delete(saved); });
+            if (!existedBefore[i]) {
+                attempt([&] { database_.TableDefs().Append(definitions_[i]); });
+                continue;
             }
+            const dao::TableDef definition = attempt(
+                [&] { return WithKeptColumns(definitions_[i], database_.TableDefs()[saved]); });
+            attempt([&] { database_.TableDefs().Append(definition); });
+            attempt([&] { CopyTableRows(database_, definition, &conversions_); });
+            attempt([&] { database_.TableDefs().Delete(saved); });
         }
     }
 
@@ -272,7 +354,7 @@ private:
         runSteps({[&] { StampVersion(database_, instance_.version); }});
         database_.Close();
         replaceDatabaseFile(working_, path_);
-        result_ = true;
+        end_ = SyncEnd::Replaced;
     }
 
     void cleanUp() {
@@ -285,7 +367,7 @@ private:
                       if (!working_.isEmpty())
                           removeQuietly(working_);
                   },
-                  [&] { savedNames_.clear(); }});
+                  [&] { savedNames_.clear(); }, [&] { hold_.reset(); }});
     }
 
     const DatabaseInstance& instance_;
@@ -294,14 +376,21 @@ private:
     QString working_;
     short oldVersion_ = 0;
     bool existing_ = false;
+    std::unique_ptr<dao::FileHold> hold_;
     dao::Database database_;
     std::vector<dao::TableDef> definitions_;
     QStringList savedNames_;
-    bool result_ = false;
+    ConversionCounts conversions_;
+    QString datedBackup_;
+    SyncEnd end_ = SyncEnd::Declined;
 };
 
 } // namespace
 
-bool CreateDatabase(const DatabaseInstance& instance, const QString& path) {
+SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path) {
     return Synchronisation(instance, path).run();
+}
+
+bool CreateDatabase(const DatabaseInstance& instance, const QString& path) {
+    return SynchroniseDatabase(instance, path) == SyncEnd::Replaced;
 }

@@ -45,20 +45,44 @@ struct DatabaseInstance {
     // (DatabaseConnectText), opened exclusively, version read through
     // GetProtectedDatabaseVersion.
     bool passwordProtected = false;
+    // The password of a protected file; empty: the suite's database password
+    // setting (DatabasePassword).
+    QString password;
+};
+
+// How a synchronisation ended.
+enum class SyncEnd {
+    Replaced,          // the rebuilt file took the place of the file at path
+    Declined,          // the user answered No or Cancel, or a hook refused
+    FileError,         // the disk or the file system refused (full, read-only)
+    ConstructionError, // any other error
 };
 
 // Synchronises the file at path with the instance's schema and stamps
 // instance.version.
-// - A missing file is created with every table, empty.
-// - An existing file is repaired (offering its ".BAK" backup when the repair
-//   leaves nothing), backed up to the same path with the extension ".BAK",
-//   compacted into a private working file and rebuilt there: tables whose
-//   definition changed are recreated and get their rows back, converted;
-//   unchanged tables keep their storage; tables no definition names are kept
-//   as they are; saved queries and relations are dropped.
-// - The rebuilt file replaces the file at path in one atomic rename, so the
-//   path always holds either the old file or the new one, whole.
-// A file in use elsewhere asks Retry/Cancel; any other error is reported as
-// the instance says. Returns true when the rebuilt file replaced the one at
-// path; false when the user declined or cancelled, or an error was reported.
+// - A missing file is created with every table, empty; when a damaged copy
+//   of it lies beside it (".damaged"), the user is asked first.
+// - An existing file is held exclusively from its check to its replacement,
+//   so no other program writes it in between. Its check decides: a file the
+//   engine finds damaged (and only such a file) is offered its newest backup
+//   or a new database, and is moved aside only when the user answers Yes,
+//   the question naming where it goes. A whole file is backed up
+//   (BackUpDatabaseFile: "VELMO.BAK" and a dated copy), compacted into a
+//   private working file and rebuilt there: tables whose definition changed
+//   are recreated with every column they had that the definition does not
+//   name, and get their rows back, converted; unchanged tables keep their
+//   storage; tables no definition names are kept as they are; saved queries
+//   and relations are dropped.
+// - The rebuilt file replaces the file at path in one atomic rename, keeping
+//   its permissions, so the path always holds either the old file or the new
+//   one, whole.
+// - Values the conversion cut, emptied or changed are counted by table and
+//   field, written to "DBERROR.LOG" and shown in one message that names the
+//   dated backup holding the originals.
+// A file in use elsewhere asks Retry/Cancel; a full disk, a read-only file
+// and other refusals of the file system are reported in one box naming the
+// file; any other error is reported as the instance says.
+SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path);
+
+// SynchroniseDatabase; true when the rebuilt file replaced the one at path.
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path);

@@ -5,8 +5,11 @@
 #include "shared/database/basDatabase.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/DateTexts.h"
+#include "shared/library/basVelmo.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/services/PrivateTemp.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
 
@@ -143,44 +146,115 @@ template <class Step> void reportingErrors(Step&& step) {
     }
 }
 
-// A hidden or system file counts as missing, as the directory search sees it.
-bool fileIsThere(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
-}
+// One pass of the start over the files. A refusal of the file system (a full
+// disk) ends the pass: the files after it would only fail the same way, and
+// one cause gets one message.
+class StartPass {
+public:
+    explicit StartPass(const SuiteDatabasePaths& paths) : paths_(paths) {}
 
-void synchronise(SuiteFile file, const QString& path) {
-    reportingErrors([&] { CreateDatabase(SuiteDatabaseInstance(file), path); });
-}
+    bool stopped() const { return stopped_; }
 
-void createMissingFiles(const SuiteDatabasePaths& paths) {
+    // The files the rest of this start leaves alone: the user cannot write
+    // them, declined them, or was told what is wrong with them.
+    void skip(SuiteFile file) { skipped_.push_back(file); }
+    bool skipped(SuiteFile file) const {
+        return std::find(skipped_.begin(), skipped_.end(), file) != skipped_.end();
+    }
+
+    // Synchronises the file stamping version; false when it was not replaced.
+    bool synchronise(SuiteFile file, short version = SuiteVersion) {
+        if (stopped_ || skipped(file))
+            return false;
+        const SyncEnd end = SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file]);
+        stopped_ = end == SyncEnd::FileError;
+        // Declined or reported: the rest of the start leaves the file alone
+        // rather than report it again.
+        if (end != SyncEnd::Replaced)
+            skip(file);
+        return end == SyncEnd::Replaced;
+    }
+
+    void compact(SuiteFile file) {
+        if (!stopped_ && !skipped(file) && !SuiteDatabaseInstance(file).passwordProtected)
+            reportingErrors([&] { CompactDatabaseFile(paths_[file]); });
+    }
+
+private:
+    const SuiteDatabasePaths& paths_;
+    std::vector<SuiteFile> skipped_;
+    bool stopped_ = false;
+};
+
+void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
     for (SuiteFile file : creationOrder) {
-        if (!fileIsThere(paths[file]))
-            synchronise(file, paths[file]);
+        if (!QFileInfo(paths[file]).isFile())
+            pass.synchronise(file);
     }
 }
 
 // The full upgrade: every file rebuilt in order, every one but the two
-// protected compacted after its rebuild.
-void upgradeAllFiles(const SuiteDatabasePaths& paths) {
+// protected compacted after its rebuild. The main database keeps its old
+// version until every file has had its turn, so that a start stopped half way
+// (killed, a full disk) runs the whole upgrade again.
+void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
+    const QString main = paths[SuiteFile::Main];
     for (SuiteFile file : allFiles) {
-        synchronise(file, paths[file]);
-        if (!SuiteDatabaseInstance(file).passwordProtected)
-            reportingErrors([&] { CompactDatabaseFile(paths[file]); });
+        const short version = file == SuiteFile::Main ? GetDatabaseVersion(main) : SuiteVersion;
+        pass.synchronise(file, version);
+        pass.compact(file);
+    }
+    if (!pass.stopped() && !pass.skipped(SuiteFile::Main))
+        SetDatabaseVersion(main, SuiteVersion);
+}
+
+// The existing files the user may not write, and the settings file when it
+// is one of them, named in one message; the start leaves those files alone.
+void skipReadOnlyFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
+    QStringList named;
+    for (SuiteFile file : allFiles) {
+        const QFileInfo info(paths[file]);
+        if (info.isFile() &&
+            (IsReadOnlyFile(info.filePath()) || !QFileInfo(info.absolutePath()).isWritable())) {
+            pass.skip(file);
+            named << paths[file];
+        }
+    }
+    const QFileInfo settings(SettingsFilePath);
+    if (!SettingsFilePath.isEmpty() && settings.isFile() && IsReadOnlyFile(SettingsFilePath))
+        named << SettingsFilePath;
+    if (!named.isEmpty())
+        MsgBox(QStringLiteral("These files are read-only, so they cannot be brought up to date "
+                              "or changed:\r\n") +
+                   named.join(QStringLiteral("\r\n")),
+               vbExclamation);
+}
+
+// What runs that were killed left behind: their working copies in the
+// private temporary folder and their half-written copies beside the files.
+void removeLeftovers(const SuiteDatabasePaths& paths) {
+    runSteps({[] { removeFilesOfEndedRuns(privateTempFolder()); }});
+    for (SuiteFile file : allFiles) {
+        const QFileInfo info(paths[file]);
+        removeFilesOfEndedRuns(info.absolutePath(),
+                               QStringLiteral(".") + info.fileName() + QStringLiteral("."));
     }
 }
 
 QString samplePicturePath() {
     const QString path = resolveFileIgnoringCase(programFile(QStringLiteral("orvane2.jpg")));
-    return fileIsThere(path) ? path : QString();
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 // The default and sample rows, block by block. Blocks on the same file share
 // one connection; each block's error is reported and the next block runs.
-void addDefaultAndSampleRows(const SuiteDatabasePaths& paths, const SampleContext& context) {
+void addDefaultAndSampleRows(const SuiteDatabasePaths& paths, const SampleContext& context,
+                             const StartPass& pass) {
     dao::Database db;
     std::optional<SuiteFile> openFile;
     for (const SampleBlock& block : SuiteSampleBlocks()) {
+        if (pass.skipped(block.file))
+            continue;
         reportingErrors([&] {
             if (openFile != block.file || !db.isOpen()) {
                 db.Close();
@@ -217,7 +291,8 @@ DatabaseInstance SuiteDatabaseInstance(SuiteFile file, short version) {
             std::move(description.builders),
             description.errorReport,
             description.backupDate,
-            description.passwordProtected};
+            description.passwordProtected,
+            {}};
 }
 
 QString SuiteSettingsKey(SuiteFile file) {
@@ -234,10 +309,15 @@ SuiteDatabasePaths SuiteDatabasePaths::inFolder(const QString& folder) {
 void CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDisplay) {
     const BusyCursor busy;
     SetDateFormats();
-    createMissingFiles(paths);
-    if (GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion)
-        upgradeAllFiles(paths);
+    removeLeftovers(paths);
+    StartPass pass(paths);
+    skipReadOnlyFiles(paths, pass);
+    createMissingFiles(paths, pass);
+    if (!pass.stopped() && GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion)
+        upgradeAllFiles(paths, pass);
+    if (pass.stopped())
+        return;
     const SampleContext context{dateDisplay, samplePicturePath(),
                                 QCoreApplication::applicationName()};
-    addDefaultAndSampleRows(paths, context);
+    addDefaultAndSampleRows(paths, context, pass);
 }

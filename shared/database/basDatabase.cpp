@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/services/PrivateTemp.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/Format.h"
@@ -12,18 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <unistd.h>
 
 namespace {
 
 const QString kVersionTable = QStringLiteral("[Database Info]");
 const QString kVersionField = QStringLiteral("[Version]");
 
+// A file is there when it is there, whatever its name (a leading dot
+// hides nothing from this program).
 bool isNormalFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
+    return QFileInfo(path).isFile();
 }
 
 // Ignores the error of one step, as the version routines do throughout.
@@ -39,19 +38,6 @@ template <class Step> bool tryStep(Step&& step) {
 std::optional<QString>& commandLineOverride() {
     static std::optional<QString> commandLine;
     return commandLine;
-}
-
-// A folder of the system's temporary area that only this user may enter.
-QString privateTempFolder() {
-    const QString folder =
-        QDir::tempPath() + QStringLiteral("/velmo-") + QString::number(::getuid());
-    QDir().mkpath(folder);
-    const QFileInfo info(folder);
-    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid())
-        throw VbError(vberr::InvalidProcedureCall,
-                      QStringLiteral("Invalid procedure call or argument"));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
 }
 
 dao::Field& appendField(dao::TableDef& table, const QString& name, int type, int size = 0) {
@@ -163,13 +149,7 @@ void setCommandLineForTests(std::optional<QString> commandLine) {
 }
 
 QString MakeTempFileName(const QString& prefix) {
-    QTemporaryFile file(privateTempFolder() + QLatin1Char('/') + prefix.left(3) +
-                        QStringLiteral("XXXXXX.tmp"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        throw VbError(vberr::InvalidProcedureCall,
-                      QStringLiteral("Invalid procedure call or argument"));
-    return file.fileName();
+    return makePrivateTempFile(prefix);
 }
 
 bool BeforeUpdate(dao::Database&, short, short) {

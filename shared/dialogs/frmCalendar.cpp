@@ -69,6 +69,17 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+// A day cell's text colour; the picked day's light text stands on dark red,
+// as the small calendars mark it, so it stays readable on any page colour.
+void paintDayCell(QLabel* cell, bool picked) {
+    cell->setAutoFillBackground(picked);
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Window, colorFromVb(128));
+    palette.setColor(QPalette::WindowText,
+                     picked ? QApplication::palette().color(QPalette::Button) : Qt::black);
+    cell->setPalette(palette);
+}
+
 QString englishMonthName(int month) {
     static const char* const names[] = {"January",   "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
@@ -352,6 +363,10 @@ void frmCalendar::buildControls() {
     connect(Today, &QPushButton::clicked, this, &frmCalendar::Today_Click);
     connect(cmdFind, &QToolButton::clicked, this, &frmCalendar::cmdFind_Click);
     connect(txtDate, &QLineEdit::returnPressed, this, &frmCalendar::cmdFind_Click);
+    // The window has no default button: Enter in the date box finds the
+    // typed date and presses nothing else (Today would undo it).
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     connect(cmdColor, &QToolButton::clicked, this, &frmCalendar::cmdColor_Click);
     connect(cmdCalendar, &QToolButton::clicked, this, &frmCalendar::cmdCalendar_Click);
     connect(picCalendar, &YearPanel::clicked, this, &frmCalendar::picCalendar_Click);
@@ -437,6 +452,7 @@ void frmCalendar::DisplayMonth() {
         const QString& text = days.slots[static_cast<size_t>(k)];
         cell->setText(text);
         cell->setFrameShape(QFrame::NoFrame);
+        cell->setAutoFillBackground(false);
         setTextColour(cell, !text.isEmpty() && text.toInt() == SelectedDay ? QColor(255, 0, 0)
                                                                            : Qt::black);
     }
@@ -498,10 +514,9 @@ void frmCalendar::LBL_Date_Click(int index) {
     if (text.isEmpty())
         return;
     SelectedDay = text.toInt();
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (QLabel* cell : LBL_Date) {
         cell->setFrameShape(QFrame::NoFrame);
-        setTextColour(cell, cell == LBL_Date[static_cast<size_t>(index)] ? buttonFace : Qt::black);
+        paintDayCell(cell, cell == LBL_Date[static_cast<size_t>(index)]);
     }
     UpdateTitle();
 }
@@ -726,7 +741,7 @@ void frmCalendar::layoutForm() {
     const double h = innerHeight();
     placeInTwips(cmdColor, w - 700, 0, 700, 300);
     picImage->hide();
-    const double buttonWidth = 950;
+    const double buttonWidth = 1035; // room for "Fridge Copy" in the window's font
     const double buttonHeight = 400;
     placeInTwips(cmdView, w - 20 - buttonWidth, h - 20 - buttonHeight, buttonWidth, buttonHeight);
     placeInTwips(cmdList, leftOf(cmdView) - 20 - buttonWidth, topOf(cmdView), buttonWidth,

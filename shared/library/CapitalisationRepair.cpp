@@ -24,18 +24,13 @@ QString properName(const QString& text) {
     return ProperCaseName(proper);
 }
 
-// The case rule of the run: upper case, or proper case with the name rules.
-QString inRunCase(const QString& text) {
-    return UseUpperCaseNames ? vb::UCase(text) : properName(text);
-}
-
 QString fieldText(const dao::Recordset& rs, const char* field) {
     return rs[QLatin1String(field)].toString();
 }
 
 void rewriteContact(dao::Recordset& rs) {
     const QString first = properName(fieldText(rs, "FIRSTNAME"));
-    const QString last = inRunCase(fieldText(rs, "LASTNAME"));
+    const QString last = InNameCase(fieldText(rs, "LASTNAME"));
     rs.setValue(QStringLiteral("FIRSTNAME"), first);
     rs.setValue(QStringLiteral("MIDDLENAME"), properName(fieldText(rs, "MIDDLENAME")));
     rs.setValue(QStringLiteral("LASTNAME"), last);
@@ -47,7 +42,7 @@ void rewriteContact(dao::Recordset& rs) {
         const QString tail = vb::Trim(first).isEmpty() ? QString() : QStringLiteral(", ") + first;
         sortName = UseUpperCaseNames ? vb::UCase(last) + tail : properName(last + tail);
     } else {
-        sortName = inRunCase(fieldText(rs, "COMPANYNAME"));
+        sortName = InNameCase(fieldText(rs, "COMPANYNAME"));
     }
     rs.setValue(QStringLiteral("SORTNAME"), sortName);
     rs.setValue(QStringLiteral("FULLNAME"), sortName);
@@ -55,7 +50,7 @@ void rewriteContact(dao::Recordset& rs) {
 
 RowRewrite rewriteField(const char* field) {
     return [field](dao::Recordset& rs) {
-        rs.setValue(QLatin1String(field), inRunCase(fieldText(rs, field)));
+        rs.setValue(QLatin1String(field), InNameCase(fieldText(rs, field)));
     };
 }
 

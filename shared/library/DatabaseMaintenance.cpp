@@ -1,30 +1,36 @@
 #include "shared/library/DatabaseMaintenance.h"
 
 #include "platform/dao/DBEngine.h"
-#include "platform/services/ProgramFolder.h"
+#include "platform/dao/LockFile.h"
+#include "platform/services/PrivateTemp.h"
+#include "platform/vb/Clock.h"
 #include "platform/vb/VbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRegularExpression>
 
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A new file name beside path, hidden, that no other run uses.
+// A new file name beside path, hidden, that no other run uses; what runs
+// that were killed left under such names is removed first.
 QString siblingFileName(const QString& path) {
     const QFileInfo info(path);
-    QTemporaryFile file(
-        info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
-    file.setAutoRemove(false);
-    if (file.open())
-        return file.fileName();
     if (!info.dir().exists())
         throw VbError(vberr::PathNotFound, QStringLiteral("Path not found"));
-    throw VbError(75, QStringLiteral("Path/File access error"));
+    const QString prefix = QStringLiteral(".") + info.fileName() + QStringLiteral(".");
+    removeFilesOfEndedRuns(info.absolutePath(), prefix);
+    const QString name = uniqueWorkingName(info.absolutePath(), prefix);
+    if (name.isEmpty())
+        dao::raiseFileError(errno != 0 ? errno : EACCES, info.absolutePath());
+    return name;
 }
 
 void flushToDisk(const QString& path) {
@@ -40,16 +46,29 @@ void removeWithCompanions(const QString& path) {
         QFile::remove(path + suffix);
 }
 
-} // namespace
-
-void RefreshDbCache() {
-    dao::DBEngine::Idle(dao::dbRefreshCache);
+// A file that is there may be replaced only by its owner and only when the
+// owner may write it: a rename would otherwise put a file of another owner,
+// or a writable one, in its place.
+void requireReplaceable(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return;
+    if (info.st_uid != ::getuid())
+        throw VbError(75, QStringLiteral("The file '%1' belongs to another user and cannot be "
+                                         "replaced.")
+                              .arg(path));
+    if (IsReadOnlyFile(path))
+        throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path));
 }
 
-void replaceDatabaseFile(const QString& source, const QString& path) {
+// Copies source beside path with the given permissions and renames the copy
+// over path.
+void replaceWithCopy(const QString& source, const QString& path, mode_t mode) {
+    requireReplaceable(path);
     const QString sibling = siblingFileName(path);
     try {
         dao::copyDatabaseFile(source, sibling);
+        ::chmod(QFile::encodeName(sibling).constData(), mode);
         flushToDisk(sibling);
         dao::moveDatabaseFile(sibling, path);
     } catch (...) {
@@ -58,16 +77,132 @@ void replaceDatabaseFile(const QString& source, const QString& path) {
     }
 }
 
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0600;
+    return info.st_mode & 07777;
+}
+
+bool looksLikeADatabase(const QString& path, bool passwordProtected) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    return passwordProtected || file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// The dated backups of path, newest first.
+struct DatedBackup {
+    QString path;
+    QString date;
+    int number;
+};
+
+std::vector<DatedBackup> datedBackupsOf(const QString& path) {
+    const QFileInfo backup(BackupPathOf(path));
+    const QString base = backup.completeBaseName();
+    const QRegularExpression dated(
+        QStringLiteral("^") + QRegularExpression::escape(base) +
+            QStringLiteral("\\.(\\d{4}-\\d{2}-\\d{2})(?:-(\\d+))?\\.BAK$"),
+        QRegularExpression::CaseInsensitiveOption);
+    std::vector<DatedBackup> found;
+    const QDir dir = backup.dir();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = dated.match(name);
+        if (match.hasMatch())
+            found.push_back({dir.filePath(name), match.captured(1),
+                             match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
+    }
+    std::sort(found.begin(), found.end(), [](const DatedBackup& a, const DatedBackup& b) {
+        return a.date != b.date ? a.date > b.date : a.number > b.number;
+    });
+    return found;
+}
+
+QString freeDatedName(const QString& backup) {
+    const QFileInfo info(backup);
+    const QString stem = info.dir().filePath(info.completeBaseName() + QLatin1Char('.') +
+                                             clockNow().date().toString(Qt::ISODate));
+    QString name = stem + QStringLiteral(".BAK");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral("-%1.BAK").arg(n);
+    return name;
+}
+
+// The dated copy shares the backup's storage where the file system allows;
+// the backup is always replaced by a rename, so the two never change together.
+void keepDatedCopy(const QString& backup, const QString& dated) {
+    if (::link(QFile::encodeName(backup).constData(), QFile::encodeName(dated).constData()) != 0)
+        dao::copyDatabaseFile(backup, dated);
+}
+
+void pruneDatedBackups(const QString& path) {
+    const std::vector<DatedBackup> backups = datedBackupsOf(path);
+    for (std::size_t i = KeptDatedBackups; i < backups.size(); ++i)
+        removeWithCompanions(backups[i].path);
+}
+
+} // namespace
+
+void RefreshDbCache() {
+    dao::DBEngine::Idle(dao::dbRefreshCache);
+}
+
+bool IsReadOnlyFile(const QString& path) {
+    struct stat info {};
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 ||
+           (::stat(QFile::encodeName(path).constData(), &info) == 0 && !(info.st_mode & S_IWUSR));
+}
+
+void replaceDatabaseFile(const QString& source, const QString& path) {
+    replaceWithCopy(source, path, modeOf(QFileInfo::exists(path) ? path : source));
+}
+
+QString BackupPathOf(const QString& path) {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    return info.dir().filePath(base + QStringLiteral(".BAK"));
+}
+
+QString BackUpDatabaseFile(const QString& path, bool passwordProtected) {
+    if (!looksLikeADatabase(path, passwordProtected))
+        throw VbError(3049, QStringLiteral("Cannot back up '%1': the file is empty or is no "
+                                           "database. The earlier backups are kept.")
+                                .arg(path));
+    const QString backup = BackupPathOf(path);
+    replaceWithCopy(path, backup, modeOf(path));
+    const QString dated = freeDatedName(backup);
+    keepDatedCopy(backup, dated);
+    pruneDatedBackups(path);
+    return dated;
+}
+
+QString NewestBackupOf(const QString& path) {
+    const QString backup = BackupPathOf(path);
+    if (QFileInfo(backup).isFile())
+        return backup;
+    const std::vector<DatedBackup> dated = datedBackupsOf(path);
+    return dated.empty() ? QString() : dated.front().path;
+}
+
 void CompactDatabaseFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return;
-    const QString compacted = programFile(QStringLiteral("NEWDB.MDB"));
-    runSteps(
-        {[&] { dao::DBEngine::RepairDatabase(path); }, [&] { removeWithCompanions(compacted); }});
+    QString compacted;
     try {
+        const dao::FileHold hold(path);
+        if (dao::DBEngine::CheckDatabase(path) != dao::FileCondition::Whole)
+            return;
+        compacted = makePrivateTempFile(QStringLiteral("cmp"));
+        QFile::remove(compacted); // the compaction makes its target itself
         dao::DBEngine::CompactDatabase(path, compacted);
         replaceDatabaseFile(compacted, path);
     } catch (const VbError&) {
     }
-    removeWithCompanions(compacted);
+    if (!compacted.isEmpty()) {
+        removeWithCompanions(compacted);
+        QFile::remove(dao::lockFilePath(compacted));
+    }
 }

@@ -8,14 +8,44 @@
 // wrote are seen at once. Engine errors reach the caller.
 void RefreshDbCache();
 
-// Repairs the database file at path and compacts it through "NEWDB.MDB" in
-// the program folder; the compacted copy replaces the file only when the
-// compaction succeeded. A missing file, or one that needs a password, stays
-// as it is. Reports nothing.
+// Repairs the database file at path and compacts it through a private
+// working copy; the compacted copy replaces the file only when the
+// compaction succeeded. The file is held from the check to the replacement,
+// so no other program writes it in between. A missing file, a damaged one,
+// one in use or one that needs a password stays as it is. Reports nothing.
 void CompactDatabaseFile(const QString& path);
 
 // Puts a copy of the closed database file source in the place of path: the
 // copy is written beside path and renamed over it, so path holds either its
-// old file or the new one, whole, whenever the process stops. VbError 70
-// while either file is open anywhere.
+// old file or the new one, whole, whenever the process stops. The new file
+// keeps the permissions of the one it replaces. VbError 70 while either file
+// is open anywhere; 75 when path is a file this user may not write or that
+// belongs to another user (it is never replaced by a file of another owner);
+// the errors of raiseFileError for a full disk or a folder it cannot write.
 void replaceDatabaseFile(const QString& source, const QString& path);
+
+// Whether the file at path is read-only to this user: the system refuses
+// writing it, or its owner's write permission is off (which a user who may
+// write anything, such as root, still means as "leave it alone").
+bool IsReadOnlyFile(const QString& path);
+
+// The backup of a database file: its path with the extension of the file
+// name replaced by ".BAK" ("VELMO.MDB" gives "VELMO.BAK"); a name without
+// one gets ".BAK" added. A dot in a folder name changes nothing.
+QString BackupPathOf(const QString& path);
+
+// How many dated backups of one file are kept.
+inline constexpr int KeptDatedBackups = 5;
+
+// Copies the database file at path, which the caller has checked, to its
+// backup (BackupPathOf) and keeps the same copy under a dated name that no
+// later backup overwrites ("VELMO.2026-12-17.BAK", then
+// "VELMO.2026-12-17-2.BAK" ...), the newest KeptDatedBackups of them. The
+// copies take the database's permissions. A source that is empty or, unless
+// it is protected, no database is refused with 3049 and the earlier backups
+// stay as they were. Returns the dated name.
+QString BackUpDatabaseFile(const QString& path, bool passwordProtected = false);
+
+// The newest backup of path: its ".BAK" when there is one, else its newest
+// dated backup; empty when it has none.
+QString NewestBackupOf(const QString& path);

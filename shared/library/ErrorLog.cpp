@@ -26,7 +26,7 @@ void writeLog(const QString& path, const QStringList& lines) {
 
 } // namespace
 
-void LogError(const VbError& error, const QString& place) {
+QString WriteErrorLog(const VbError& error, const QString& place) {
     const QString number = QString::number(error.number());
     const QString heading = QStringLiteral("Error in ") + place + QStringLiteral(": ") + number;
     const QString path = errorLogPath();
@@ -34,7 +34,10 @@ void LogError(const VbError& error, const QString& place) {
              {vb::Format(vb::Now()), heading, error.description(), QString(),
               QStringLiteral("Source: ") + error.source(), QStringLiteral("Number: ") + number,
               QStringLiteral("Description: ") + error.description()});
-    MsgBox(heading + '\n' + error.description() +
-               QStringLiteral("\n\nFor more details, refer to the file: ") + path,
-           vbCritical);
+    return heading + '\n' + error.description() +
+           QStringLiteral("\n\nFor more details, refer to the file: ") + path;
+}
+
+void LogError(const VbError& error, const QString& place) {
+    MsgBox(WriteErrorLog(error, place), vbCritical);
 }

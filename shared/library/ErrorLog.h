@@ -8,3 +8,7 @@ class VbError;
 // program folder (seven lines, replacing the previous error) and tells the
 // user where to find it.
 void LogError(const VbError& error, const QString& place);
+
+// The file part of LogError alone: the log is rewritten, nothing is shown.
+// Returns the message that LogError shows.
+QString WriteErrorLog(const VbError& error, const QString& place);

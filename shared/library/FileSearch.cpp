@@ -86,8 +86,18 @@ bool stopAsked() {
     return true;
 }
 
+// A folder every user may write to can hold a file planted under any name:
+// the search never enters one, so a planted file is never taken for a picture.
+bool isWorldWritable(const QString& folder) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(folder).constData(), &status) == 0 &&
+           (status.st_mode & S_IWOTH) != 0;
+}
+
 double walk(const QString& folder, dev_t device, const QString& pattern, int& foundCount,
             int& folderCount) {
+    if (isWorldWritable(folder))
+        return 0;
     QDir dir(folder);
     const QFileInfoList entries = dir.entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

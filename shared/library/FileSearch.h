@@ -32,7 +32,8 @@ using VolumeSeam = Seam<VolumeList>;
 QString GetDriveDescription(QString& drive);
 
 // Walks the folder and its subfolders (own files before subfolders, names in
-// order, symbolic links and other volumes never entered) for the first
+// order; symbolic links, other volumes and folders every user may write to
+// never entered) for the first
 // regular file matching the pattern ("*" and "?" allowed, letter case
 // ignored). A match adds 1 to foundCount, sets FileFound and puts the full
 // path into SearchFileName. Between entries pending input is let through;

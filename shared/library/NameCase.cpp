@@ -31,6 +31,11 @@ QString ProperCaseName(QString& name) {
     return name;
 }
 
+QString InNameCase(const QString& text) {
+    QString name = text;
+    return UseUpperCaseNames ? vb::UCase(name) : ProperCaseName(name);
+}
+
 QString MakeSortKey(QString& name) {
     name = vb::UCase(vb::Trim(name).remove(' ').remove(','));
     return name;

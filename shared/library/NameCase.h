@@ -8,6 +8,10 @@
 // program (category "I"). Rewrites the caller's text and returns it.
 QString ProperCaseName(QString& name);
 
+// The text in the case names are kept in: upper case when UseUpperCaseNames
+// is on, else proper case by ProperCaseName.
+QString InNameCase(const QString& text);
+
 // A key for comparing names regardless of blanks, commas and case.
 // Rewrites the caller's text and returns it.
 QString MakeSortKey(QString& name);

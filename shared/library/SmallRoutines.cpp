@@ -138,10 +138,15 @@ void SelectTreeNodeByTag(QWidget* form, const QString& key) {
 void PrepareForm(QWidget*) {}
 
 QString BlankOutChars(const QString& text, const QString& characters) {
+    return ReplaceChars(text, characters, QStringLiteral(" "));
+}
+
+QString ReplaceChars(const QString& text, const QString& characters, const QString& replacement) {
+    const QChar with = replacement.isEmpty() ? QChar(' ') : replacement.front();
     QString result = text;
     for (QChar& c : result) {
         if (characters.contains(c))
-            c = ' ';
+            c = with;
     }
     return vb::Trim(result);
 }

@@ -43,3 +43,8 @@ void PrepareForm(QWidget* form);
 
 // The text with every character of the set replaced by a blank, then trimmed.
 QString BlankOutChars(const QString& text, const QString& characters);
+
+// The text with every character of the set replaced by the first character
+// of the replacement (a blank when it is empty), then trimmed. The suite
+// stores typed apostrophes as back-quotes: ReplaceChars(text, "'", "`").
+QString ReplaceChars(const QString& text, const QString& characters, const QString& replacement);

@@ -1,4 +1,6 @@
 // Every test executable runs inside a QApplication on the offscreen platform.
+#include "platform/forms/Fonts.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,9 @@ int main(int argc, char* argv[]) {
         qputenv("VELMO_SOURCE_DIR", VELMO_SOURCE_DIR);
     QApplication app(argc, argv);
     QApplication::setApplicationName("VelmoTest");
+    // The fonts the programs use, so captions measure as they do there.
+    InstallFontSubstitutes();
+    SetDesignDefaultFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

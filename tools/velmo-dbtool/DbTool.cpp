@@ -1,6 +1,7 @@
 #include "tools/velmo-dbtool/DbTool.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "shared/database/SuiteDatabases.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -105,16 +107,56 @@ const std::map<QString, Command>& commands() {
     return all;
 }
 
+// Prints every message of the synchronisation on err and answers its
+// questions from the command line, so that it runs without a window system.
+class ConsoleDialogs final : public DialogService {
+public:
+    ConsoleDialogs(QTextStream& err, std::optional<bool> yes)
+        : err_(err), yes_(yes), seam_(*this) {}
+
+    int messageBox(const QString& prompt, int flags, const QString&) override {
+        QString text = prompt;
+        err_ << text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << '\n';
+        switch (flags & 7) {
+        case vbYesNo:
+        case vbYesNoCancel:
+            if (!yes_)
+                err_ << "(refused: answer with --yes or --no)\n";
+            return yes_.value_or(false) ? vbYes : vbNo;
+        case vbRetryCancel:
+        case vbOKCancel:
+            return vbCancel;
+        case vbAbortRetryIgnore:
+            return vbAbort;
+        default:
+            return vbOK;
+        }
+    }
+    std::optional<QString> inputBox(const QString& prompt, const QString&,
+                                    const QString&) override {
+        err_ << prompt << "\n(refused: no input without a window)\n";
+        return std::nullopt;
+    }
+
+private:
+    QTextStream& err_;
+    std::optional<bool> yes_;
+    DialogSeam::Override seam_;
+};
+
 // Brings the file up to the suite's definition of the file of its name
 // (VELMO.MDB, CONTACTS.MDB ...), creating it when it is missing. A protected
-// file is opened with the suite's database password setting.
-int syncFile(const QString& path, QTextStream& out, QTextStream& err) {
+// file is opened with password, or the suite's database password setting.
+int syncFile(const QString& path, const QString& password, std::optional<bool> yes,
+             QTextStream& out, QTextStream& err) {
     const QString name = QFileInfo(path).fileName();
     for (int i = 0; i < SuiteFileCount; ++i) {
-        const DatabaseInstance instance = SuiteDatabaseInstance(static_cast<SuiteFile>(i));
+        DatabaseInstance instance = SuiteDatabaseInstance(static_cast<SuiteFile>(i));
         if (instance.fileName.compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        if (!CreateDatabase(instance, path)) {
+        instance.password = password;
+        const ConsoleDialogs dialogs(err, yes);
+        if (SynchroniseDatabase(instance, path) != SyncEnd::Replaced) {
             err << "Not synchronised: " << path << '\n';
             return 1;
         }
@@ -125,11 +167,16 @@ int syncFile(const QString& path, QTextStream& out, QTextStream& err) {
     return 1;
 }
 
+// Takes the option out of args; true when it was there.
+bool takeFlag(QStringList& args, const QString& flag) {
+    return args.removeAll(flag) > 0;
+}
+
 int usage(QTextStream& err) {
     err << "usage: velmo-dbtool schema FILE [--key PASSWORD]\n"
            "       velmo-dbtool rows FILE TABLE [--key PASSWORD]\n"
            "       velmo-dbtool sql FILE STATEMENT [--key PASSWORD]\n"
-           "       velmo-dbtool sync FILE\n";
+           "       velmo-dbtool sync FILE [--yes|--no] [--key PASSWORD]\n";
     return 2;
 }
 
@@ -138,17 +185,24 @@ int usage(QTextStream& err) {
 int runDbTool(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QStringList args = arguments;
     QString connect;
+    QString password;
     const qsizetype key = args.indexOf(QStringLiteral("--key"));
     if (key >= 0) {
         if (key + 1 >= args.size())
             return usage(err);
-        connect = QStringLiteral(";pwd=") + args[key + 1];
+        password = args[key + 1];
+        connect = QStringLiteral(";pwd=") + password;
         args.remove(key, 2);
     }
     if (args.size() < 2)
         return usage(err);
-    if (args[0] == QStringLiteral("sync"))
-        return args.size() == 2 ? syncFile(args[1], out, err) : usage(err);
+    if (args[0] == QStringLiteral("sync")) {
+        const bool yes = takeFlag(args, QStringLiteral("--yes"));
+        const bool no = takeFlag(args, QStringLiteral("--no"));
+        if (args.size() != 2 || (yes && no))
+            return usage(err);
+        return syncFile(args[1], password, yes || no ? std::optional(yes) : std::nullopt, out, err);
+    }
     const auto command = commands().find(args[0]);
     if (command == commands().end() || args.size() != 2 + command->second.arguments)
         return usage(err);

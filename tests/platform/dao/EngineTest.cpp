@@ -202,6 +202,47 @@ TEST_F(EngineTest, ProtectedFileTheCipherLibraryKeyedOpensWithItsPasswordOnly) {
     }
 }
 
+// A hold keeps every other program out of the file across several steps,
+// while this program's own opens and whole-file work go ahead under it.
+TEST_F(EngineTest, HoldKeepsOtherProgramsOutUntilReleased) {
+    makeKinds();
+    db.Close();
+    const QString file = path("TEST.MDB");
+    {
+        const dao::FileHold hold(file);
+        EXPECT_FALSE(OtherProcess(file, false).opened());
+        dao::Database own = dao::DBEngine::OpenDatabase(file, true);
+        own.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('held')");
+        own.Close();
+        dao::copyDatabaseFile(file, path("COPY.MDB"));
+        EXPECT_EQ(dao::DBEngine::CheckDatabase(file), dao::FileCondition::Whole);
+        const dao::FileHold again(file); // holds nest
+    }
+    EXPECT_TRUE(OtherProcess(file, false).opened());
+    EXPECT_FALSE(QFileInfo::exists(dao::lockFilePath(file)));
+}
+
+// Only the engine's verdict on the pages makes a file damaged; an empty file
+// counts as one. Errors that say nothing about the pages reach the caller.
+TEST_F(EngineTest, CheckCallsDamagedOnlyWhatTheEngineFindsMalformed) {
+    makeKinds();
+    db.Close();
+    const QString file = path("TEST.MDB");
+    EXPECT_EQ(dao::DBEngine::CheckDatabase(file), dao::FileCondition::Whole);
+    {
+        OtherProcess holder(file, false);
+        ASSERT_TRUE(holder.opened());
+        EXPECT_EQ(errorOf([&] { dao::DBEngine::CheckDatabase(file); }), 3045);
+    }
+    writeFile(path("TEXT.MDB"), "just some text, no database at all");
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::CheckDatabase(path("TEXT.MDB")); }), 3343);
+    writeFile(path("EMPTY.MDB"), {});
+    EXPECT_EQ(dao::DBEngine::CheckDatabase(path("EMPTY.MDB")), dao::FileCondition::Damaged);
+    EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(path("EMPTY.MDB")); }), 3343);
+    EXPECT_EQ(QFileInfo(path("EMPTY.MDB")).size(), 0); // opening it wrote nothing
+    EXPECT_TRUE(QFileInfo::exists(path("EMPTY.MDB")));
+}
+
 TEST_F(EngineTest, RepairKeepsAWholeFileAndMovesADamagedOneAside) {
     makeKinds();
     for (int i = 0; i < 200; ++i)

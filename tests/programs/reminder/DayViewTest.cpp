@@ -68,10 +68,10 @@ TEST_F(DayView, OpeningResizingAndClosingLeaveTheDatabaseUnchanged) {
         view.cmdCat_Click(0);
         view.optIntervals_Click(2);
         ASSERT_EQ(view.SSDay1->count(), 3);
-        // Loaded in text order, in proper case, each with its row's ID.
-        EXPECT_EQ(view.SSDay1->entry(0).text, "Call Mum");
-        EXPECT_EQ(view.SSDay1->entry(1).text, "Conference");
-        EXPECT_EQ(view.SSDay1->entry(2).text, "Dentist At Three");
+        // Loaded in text order, as stored, each with its row's ID.
+        EXPECT_EQ(view.SSDay1->entry(0).text, "call mum");
+        EXPECT_EQ(view.SSDay1->entry(1).text, "CONFERENCE");
+        EXPECT_EQ(view.SSDay1->entry(2).text, "Dentist at Three");
         EXPECT_EQ(view.SSDay1->entry(1).start, QTime(0, 0));
         EXPECT_EQ(view.SSDay1->entry(2).start, QTime(9, 0));
         EXPECT_EQ(view.windowTitle(), "Day View - Appointments for  09/03/2005");
@@ -107,8 +107,10 @@ TEST_F(DayView, TypingIntoAnEmptySlotAddsAnEntryAtItsStart) {
     const int added = entryNamed(view, "Haircut");
     ASSERT_GE(added, 0);
     EXPECT_EQ(view.SSDay1->entry(added).start, QTime(10, 30));
-    EXPECT_TRUE(view.SSDay1->entry(added).changed);
-    EXPECT_TRUE(view.SSDay1->entry(added).tag.isEmpty());
+    // Stored as soon as the slot was left, and known by its new ID from then on.
+    EXPECT_EQ(appointments().filter("|10:30 AM|Haircut|").size(), 1);
+    EXPECT_FALSE(view.SSDay1->entry(added).changed);
+    EXPECT_FALSE(view.SSDay1->entry(added).tag.isEmpty());
     view.close();
     EXPECT_EQ(appointments().filter("|10:30 AM|Haircut|").size(), 1);
 }
@@ -117,8 +119,8 @@ TEST_F(DayView, OnlyChangedRowsAreWrittenKeepingTimeAndOwner) {
     const QStringList before = appointments();
     frmDayView view;
     view.show();
-    view.SSDay1->editEntry(entryNamed(view, "Dentist At Three"), "Dentist at FOUR");
-    view.SSDay1->editEntry(entryNamed(view, "Call Mum"), "");
+    view.SSDay1->editEntry(entryNamed(view, "Dentist at Three"), "Dentist at FOUR");
+    view.SSDay1->editEntry(entryNamed(view, "call mum"), "");
     view.close();
     QStringList expected = before;
     expected[0].replace("|Dentist at Three|", "|Dentist at FOUR|");
@@ -150,7 +152,7 @@ TEST_F(DayView, WhatWasTypedIsSavedBeforeTheDayOrIntervalChanges) {
 TEST_F(DayView, AnEntryWhoseRowWasDeletedElsewhereIsAddedAgain) {
     frmDayView view;
     view.show();
-    const int dentist = entryNamed(view, "Dentist At Three");
+    const int dentist = entryNamed(view, "Dentist at Three");
     db_.Execute("DELETE FROM APPOINTMENTS WHERE [APPOINTMENT]='Dentist at Three'");
     view.SSDay1->editEntry(dentist, "Dentist moved");
     view.close();
@@ -170,6 +172,31 @@ TEST_F(DayView, TheScheduleShowsTheDayAndSnapsBackToItsSmallestWidth) {
     view.SSDay1->scrollToItem(view.SSDay1->item(36, 1), QAbstractItemView::PositionAtTop);
     screenshot(view, "day-view");
     view.close();
+}
+
+// A text longer than its field is refused with a message naming it, stays
+// in its slot for the user to shorten, and keeps the window open.
+TEST_F(DayView, AnEntryTooLongForItsFieldIsRefusedWithAMessageAndKept) {
+    ScriptedDialogs dialogs;
+    const QStringList before = appointments();
+    frmDayView view;
+    view.show();
+    const QString tooLong = QString(300, QLatin1Char('x'));
+    view.SSDay1->typeInSlot(QTime(11, 0), tooLong);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("These appointments could not be saved:"));
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains(tooLong.left(60)));
+    EXPECT_EQ(appointments(), before);
+    const int kept = entryNamed(view, tooLong);
+    ASSERT_GE(kept, 0);
+    EXPECT_TRUE(view.SSDay1->entry(kept).changed);
+
+    view.close();
+    EXPECT_TRUE(view.isVisible());
+    view.SSDay1->editEntry(kept, "Shortened");
+    view.close();
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(appointments().filter("|11:00 AM|Shortened|").size(), 1);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST_F(Launch, NoSelectionShortQueryAndSoundOffAreWrittenSo) {
 TEST_F(Launch, ARunningTargetIsNotStartedAgainAndTheUserIsTold) {
     makeProgram("VelmoGifts");
     SuiteInstance running("VelmoGifts");
-    ASSERT_TRUE(running.claim());
+    ASSERT_EQ(running.claim(), SuiteInstance::Claim::Claimed);
     CurrentCategory = "M";
     LaunchModuleProgram(main_, {}, 0);
     EXPECT_TRUE(launcher_.started.empty());

@@ -2,8 +2,10 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/frmMain.h"
+#include "tests/support/Doubles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +74,27 @@ TEST_F(MainMenus, MenusCarryTheirItemsAndShortcuts) {
     EXPECT_GT(bar.indexOf("&Setup"), bar.indexOf("&Print"));
     EXPECT_LT(bar.indexOf("&Setup"), bar.indexOf("&Tools"));
     EXPECT_EQ(bar.last(), "&Quit");
+}
+
+TEST_F(MainMenus, AdministrationOpensItsWindowModally) {
+    auto w = openWindow();
+    ScriptedDialogs dialogs; // the contacts file of the fixture may be missing
+    QString title;
+    bool modal = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            title = window->windowTitle();
+            modal = window->isModal();
+            window->close();
+            closer.stop();
+        }
+    });
+    closer.start(0);
+    menuItem(*w, "mnuAdmin")->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(title.startsWith("Velmo Reminder Pro ")) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(" - Administration")) << title.toStdString();
 }
 
 TEST_F(MainMenus, TheEmailButtonOpensTheMailProgramOfAKnownClientOnly) {

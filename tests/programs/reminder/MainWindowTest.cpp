@@ -122,6 +122,12 @@ TEST_F(MainWindow, OneShotSequenceFillsTheListsOnce) {
 TEST_F(MainWindow, PeriodSelectionTakesWordsInAnyCaseAndMovesTheBoxes) {
     auto w = load();
     w->Timer3_Timer();
+    // At start the week is on view and the day label shows today: the first
+    // step goes to the day after today, not after the week's first day.
+    ASSERT_EQ(w->lblSelDate->text(), "09/03/2005");
+    w->cmdAdd_Click();
+    EXPECT_EQ(PeriodStart, "10/03/2005");
+    EXPECT_EQ(w->lblSelDate->text(), "10/03/2005");
     w->SelectViewPeriod("thisweek");
     EXPECT_EQ(w->lblPeriod->text(), "This Week");
     EXPECT_FALSE(w->TBButtons.at(26)->isEnabled());
@@ -137,6 +143,7 @@ TEST_F(MainWindow, PeriodSelectionTakesWordsInAnyCaseAndMovesTheBoxes) {
     EXPECT_EQ(w->lblSelDate->text(), "03/01/2005");
 
     PeriodStart = "01/03/2005";
+    w->lblSelDate->setText(PeriodStart);
     CurrentCategory = "P";
     w->cmdDeduct_Click();
     EXPECT_EQ(CurrentCategory, "All");

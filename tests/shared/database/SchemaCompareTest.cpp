@@ -33,8 +33,9 @@ TEST_F(SchemaCompare, ChangesThatCountAndChangesThatDoNot) {
     const std::tuple<const char*, Edit, bool> cases[] = {
         {"identical", [](dao::TableDef&) {}, false},
         {"field added", [](dao::TableDef& t) { AddDateField(t, QStringLiteral("BORN")); }, true},
+        // A column the definition no longer names is kept, not a reason to rebuild.
         {"field removed", [](dao::TableDef& t) { t.Fields().Delete(QStringLiteral("NOTES")); },
-         true},
+         false},
         {"text size", [&](dao::TableDef& t) { field(t, "NAME").setSize(100); }, true},
         {"type", [&](dao::TableDef& t) { field(t, "AGE").setType(dao::dbLong); }, true},
         {"required", [&](dao::TableDef& t) { field(t, "NAME").setRequired(true); }, true},

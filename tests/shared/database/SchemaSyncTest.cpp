@@ -1,12 +1,14 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
 #include "shared/database/SchemaCompare.h"
+#include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/DateTexts.h"
 #include "tests/shared/database/DatabaseFixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <csignal>
 #include <functional>
@@ -41,13 +43,24 @@ protected:
         return QDir(folder.file("tmp")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-    // Damages the file so that the repair gives up and moves it aside.
-    void corrupt(const QString& file) {
+    // Damages every page but the first, so that the engine still reads the
+    // file's schema and its integrity check reports the damage.
+    static void corrupt(const QString& file) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray header = f.read(18);
+        const int pageSize =
+            (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
         const qint64 size = f.size();
-        f.seek(1024);
-        f.write(QByteArray(size - 1024, '\xA5'));
+        ASSERT_GT(size, pageSize);
+        f.seek(pageSize);
+        f.write(QByteArray(size - pageSize, '\xA5'));
+    }
+
+    QStringList filesInFolder() const {
+        QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        files.removeAll(QStringLiteral("DBERROR.LOG"));
+        return files;
     }
 
     TempProgramFolder folder;
@@ -161,20 +174,24 @@ TEST_F(SchemaSync, BackupReplacesOnlyTheFileNamesExtension) {
     EXPECT_FALSE(QFileInfo::exists(folder.file("my.BAK")));
 }
 
-// The questions of a file the repair cannot save, by their answers.
-TEST_F(SchemaSync, FileBeyondRepair) {
+// The questions of a file the engine finds damaged, by their answers. The
+// file stays where it is until the user has answered Yes, and the question
+// says where it goes.
+TEST_F(SchemaSync, DamagedFileIsMovedAsideOnlyOnYes) {
+    const QString aside = path + QStringLiteral(".damaged");
     const QString restoreQuestion = QStringLiteral("Database was corrupted beyond repair.\r\n"
                                                    "A backup has been found dated: ");
+    const QString keptAs = QStringLiteral("\r\n\r\nThe damaged file will be kept as: ") + aside;
     const QString createQuestion =
         QStringLiteral("Database was corrupted beyond repair and should be recreated.\r\n"
                        "If you have a backup you should restore the file: ") +
-        path + QStringLiteral("\r\n\r\nWould you like to create a new database?");
+        path + QStringLiteral("\r\n\r\nWould you like to create a new database?") + keptAs;
     struct Case {
         const char* name;
         bool withBackup;
         std::vector<int> answers;
         bool result;
-        const char* rowsAfter; // nullptr: no file at the path
+        const char* rowsAfter; // nullptr: the damaged file is still at the path
         int questions;
     };
     const Case cases[] = {
@@ -197,6 +214,10 @@ TEST_F(SchemaSync, FileBeyondRepair) {
                                QFileDevice::FileModificationTime);
         }
         corrupt(path);
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+        const QByteArray damagedBytes = damaged.readAll();
+        damaged.close();
         ScriptedDialogs dialogs;
         for (int answer : c.answers)
             dialogs.answer(answer);
@@ -208,18 +229,65 @@ TEST_F(SchemaSync, FileBeyondRepair) {
             EXPECT_TRUE(dialogs.messages[0].prompt.startsWith(restoreQuestion));
             EXPECT_TRUE(dialogs.messages[0].prompt.contains(QStringLiteral("2006")));
             EXPECT_TRUE(dialogs.messages[0].prompt.endsWith(
-                QStringLiteral("\r\nWould you like to restore this copy?")));
+                QStringLiteral("\r\nWould you like to restore this copy?") + keptAs));
         }
         if (c.questions == 2 || !c.withBackup) {
             EXPECT_EQ(dialogs.messages.back().prompt, createQuestion);
         }
         for (const RecordedMessage& m : dialogs.messages)
             EXPECT_EQ(m.flags, vbQuestion | vbYesNo);
-        if (c.rowsAfter)
+        if (c.rowsAfter) {
             EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"),
                       QStringList({QString::fromLatin1(c.rowsAfter)}));
-        else
-            EXPECT_FALSE(QFileInfo::exists(path));
+            QFile kept(aside);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), damagedBytes);
+        } else {
+            QFile still(path);
+            ASSERT_TRUE(still.open(QIODevice::ReadOnly));
+            EXPECT_EQ(still.readAll(), damagedBytes);
+            EXPECT_FALSE(QFileInfo::exists(aside));
+        }
+        if (c.withBackup) { // the backup still holds the rows
+            EXPECT_EQ(fixtures::column(folder.file("TEST.BAK"), "SELECT COUNT(*) FROM [People]"),
+                      QStringList({"3"}));
+        }
+    }
+}
+
+// An empty file at the path (a crash while it was written, a full disk) is
+// no database to back up: the backup keeps the rows and is offered.
+TEST_F(SchemaSync, EmptyFileNeverReplacesTheBackup) {
+    makeFile();
+    ASSERT_TRUE(CreateDatabase(fixtures::instance(), path));
+    QFile(path).resize(0);
+    ScriptedDialogs dialogs;
+    dialogs.answer(vbYes);
+    EXPECT_TRUE(CreateDatabase(fixtures::instance(), path));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith(
+        QStringLiteral("Database was corrupted beyond repair.\r\nA backup has been found")));
+    EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"3"}));
+    EXPECT_EQ(fixtures::column(folder.file("TEST.BAK"), "SELECT COUNT(*) FROM [People]"),
+              QStringList({"3"}));
+    EXPECT_EQ(QFileInfo(path + QStringLiteral(".damaged")).size(), 0);
+}
+
+// A missing file whose damaged copy lies beside it is not silently replaced
+// by an empty one.
+TEST_F(SchemaSync, MissingFileBesideItsDamagedCopyAsksFirst) {
+    makeFile();
+    ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".damaged")));
+    for (const int answer : {vbNo, vbYes}) {
+        ScriptedDialogs dialogs;
+        dialogs.answer(answer);
+        EXPECT_EQ(CreateDatabase(fixtures::instance(), path), answer == vbYes);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt,
+                  QStringLiteral("The database ") + path +
+                      QStringLiteral(" is missing; a damaged copy of it is kept as: ") + path +
+                      QStringLiteral(".damaged\r\n\r\nWould you like to create a new database?"));
+        EXPECT_EQ(QFileInfo::exists(path), answer == vbYes);
     }
 }
 
@@ -242,7 +310,18 @@ TEST_F(SchemaSync, ShortDateInstancesWriteTheBackupDateAlone) {
     EXPECT_EQ(dialogs.messages[0].prompt,
               QStringLiteral("Database was corrupted beyond repair.\r\n"
                              "A backup has been found dated: 25/12/2006\r\n"
-                             "Would you like to restore this copy?"));
+                             "Would you like to restore this copy?\r\n\r\n"
+                             "The damaged file will be kept as: ") +
+                  path + QStringLiteral(".damaged"));
+}
+
+// Closes what a forked child inherited beyond the standard streams, so that
+// it holds none of its parent's locks.
+void closeInheritedFiles() {
+    for (const QString& fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+        if (fd.toInt() > 2)
+            ::close(fd.toInt());
 }
 
 // Answers each box through a callback, so a test can act while it is shown.
@@ -267,12 +346,12 @@ private:
 // Another process holding the file open until told to close it.
 class Holder {
 public:
-    explicit Holder(const QString& path) {
+    explicit Holder(const QString& path, bool exclusive = false) {
         if (::pipe(ready_) != 0 || ::pipe(release_) != 0)
             return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            dao::Database db = dao::DBEngine::OpenDatabase(path);
+            dao::Database db = dao::DBEngine::OpenDatabase(path, exclusive);
             char c = 'r';
             (void)!::write(ready_[1], &c, 1);
             (void)!::read(release_[0], &c, 1);
@@ -446,6 +525,247 @@ TEST_F(SchemaSync, KilledRebuildLeavesAWholeFile) {
         const short version = GetDatabaseVersion(path);
         EXPECT_TRUE(version == 336 || version == 339) << version;
     }
+}
+
+// A column no definition names (a user's own, a later version's) is kept,
+// with its values, whether or not the table is rebuilt.
+TEST_F(SchemaSync, ColumnsNoDefinitionNamesAreKept) {
+    makeFile();
+    fixtures::rawSql(path, "ALTER TABLE [People] ADD COLUMN [MyNotes] TEXT(50)");
+    fixtures::rawSql(path, "UPDATE [People] SET [MyNotes] = 'mine ' || [ID]");
+    fixtures::markStorage(path, "People");
+    for (const bool rebuild : {false, true}) {
+        SCOPED_TRACE(rebuild);
+        ScriptedDialogs dialogs;
+        EXPECT_TRUE(CreateDatabase(fixtures::instance(rebuild), path));
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(fixtures::storageKept(path, "People"), !rebuild);
+        EXPECT_EQ(fixtures::column(path, "SELECT [MyNotes] FROM [People] ORDER BY [ID]"),
+                  QStringList({"mine 1", "mine 2", "mine 3"}));
+        EXPECT_EQ(fixtures::column(path, "SELECT [NAME] FROM [People] ORDER BY [ID]"),
+                  QStringList({"Person 1", "Person 2", "Person 3"}));
+    }
+    dao::Database db = fixtures::open(path);
+    const dao::TableDef people = db.TableDefs()[QStringLiteral("People")];
+    ASSERT_EQ(people.Fields().Count(), 6);
+    EXPECT_EQ(people.Fields()[4].Name(), QStringLiteral("EMAIL"));
+    EXPECT_EQ(people.Fields()[5].Name(), QStringLiteral("MyNotes"));
+    EXPECT_EQ(people.Fields()[5].Size(), 50);
+    db.Close();
+}
+
+// A file the engine cannot read is not a damaged file: it is neither moved
+// aside nor replaced by an empty one.
+TEST_F(SchemaSync, FileInUseOrOfANewerFormatIsNeverCalledDamaged) {
+    makeFile();
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    {
+        Holder holder(path, true);
+        ScriptedDialogs dialogs;
+        dialogs.answer(vbCancel);
+        EXPECT_FALSE(CreateDatabase(fixtures::instance(), path));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].flags, vbExclamation | vbRetryCancel);
+    }
+    EXPECT_EQ(filesInFolder(), QStringList({"TEST.MDB"}));
+
+    // A table only a newer engine can read, added with the stock shell.
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"),
+                {path, QStringLiteral("CREATE TABLE [Later] ([X] INTEGER) STRICT")});
+    if (!shell.waitForFinished() || shell.exitCode() != 0)
+        GTEST_SKIP() << "no sqlite3 shell that knows STRICT tables";
+    QFile changed(path);
+    ASSERT_TRUE(changed.open(QIODevice::ReadOnly));
+    const QByteArray withNewerTable = changed.readAll();
+    changed.close();
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(SynchroniseDatabase(fixtures::instance(), path), SyncEnd::ConstructionError);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(
+        dialogs.messages[0].prompt.startsWith(QStringLiteral("Unrecognized database format")))
+        << dialogs.messages[0].prompt.toStdString();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), withNewerTable);
+    EXPECT_EQ(filesInFolder(), QStringList({"TEST.MDB"}));
+}
+
+// A name with a leading dot is a file like any other.
+TEST_F(SchemaSync, HiddenNameKeepsItsRows) {
+    path = folder.file(".HIDDEN.MDB");
+    makeFile();
+    EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+    EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"3"}));
+    EXPECT_EQ(GetDatabaseVersion(path), 339);
+}
+
+// Another process that writes while the file is rebuilt waits until the
+// rebuilt file is in place: its row lands in the new file.
+TEST_F(SchemaSync, RowWrittenDuringARebuildSurvives) {
+    makeFile();
+    DatabaseInstance instance = fixtures::instance(true);
+    pid_t writer = 0;
+    const TableBuilder people = instance.builders[0];
+    instance.builders[0] = [&](const dao::Database& db) {
+        writer = ::fork();
+        if (writer == 0) {
+            closeInheritedFiles(); // a program of its own, not this one's copy
+            for (int attempt = 0; attempt < 600; ++attempt) {
+                try {
+                    fixtures::addRows(path, 1);
+                    ::_exit(0);
+                } catch (const VbError&) {
+                    ::usleep(10000);
+                }
+            }
+            ::_exit(1);
+        }
+        ::usleep(100000); // the writer tries while the file is held
+        return people(db);
+    };
+    EXPECT_TRUE(CreateDatabase(instance, path));
+    int status = -1;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"4"}));
+    EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People] WHERE [EMAIL] IS NULL"),
+              QStringList({"4"}));
+}
+
+// The rebuilt file and its backups keep the permissions the user gave the file.
+TEST_F(SchemaSync, PermissionsAreKept) {
+    for (const QFile::Permissions mode :
+         {QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner),
+          QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        for (const QString& f : QDir(folder.path()).entryList({"TEST*"}, QDir::Files))
+            QFile::remove(folder.file(f));
+        makeFile();
+        ASSERT_TRUE(QFile::setPermissions(path, mode));
+        EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+        for (const QString& file : QDir(folder.path()).entryList({"TEST*"}, QDir::Files))
+            EXPECT_EQ(QFileInfo(folder.file(file)).permissions() & 0x7077, mode & 0x7077)
+                << file.toStdString();
+    }
+}
+
+// A file this user may not write is reported once and left as it is.
+TEST_F(SchemaSync, ReadOnlyFileIsReportedNotReplaced) {
+    makeFile();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path), SyncEnd::FileError);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains(path + QStringLiteral("' is read-only")))
+        << dialogs.messages[0].prompt.toStdString();
+    EXPECT_EQ(GetDatabaseVersion(path), 336);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Values that cannot be carried over as they were: converted as specified,
+// counted by table and field in one message and in DBERROR.LOG, and kept as
+// they were in a dated backup that no later synchronisation overwrites.
+TEST_F(SchemaSync, ConversionsAreReportedAndTheirOriginalsKept) {
+    FixedClock clock(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    const auto oldTable = [](const dao::Database& db) {
+        dao::TableDef table = db.CreateTableDef(QStringLiteral("Conv"));
+        AddLongField(table, QStringLiteral("N"));
+        AddMemoField(table, QStringLiteral("NOTE"));
+        for (const char* name : {"A", "B", "D", "Y"})
+            AddTextField(table, QString::fromLatin1(name), 20);
+        return table;
+    };
+    const auto newTable = [](const dao::Database& db) {
+        dao::TableDef table = db.CreateTableDef(QStringLiteral("Conv"));
+        AddLongField(table, QStringLiteral("N"));
+        AddTextField(table, QStringLiteral("NOTE"), 255);
+        AddLongField(table, QStringLiteral("A"));
+        AddLongField(table, QStringLiteral("B"));
+        AddDateField(table, QStringLiteral("D"));
+        AddBooleanField(table, QStringLiteral("Y"));
+        return table;
+    };
+    DatabaseInstance before;
+    before.fileName = QStringLiteral("TEST.MDB");
+    before.version = 336;
+    before.builders = {oldTable};
+    ASSERT_TRUE(CreateDatabase(before, path));
+    const QString note(400, QLatin1Char('m'));
+    {
+        dao::Database db = fixtures::open(path);
+        const QString insert =
+            QStringLiteral("INSERT INTO [Conv] ([N],[NOTE],[A],[B],[D],[Y]) VALUES (?,?,?,?,?,?)");
+        db.Execute(insert, {1, note, QStringLiteral("abc"), QStringLiteral("99999999999"),
+                            QStringLiteral("next week"), QStringLiteral("True")});
+        db.Execute(insert,
+                   {2, QStringLiteral("short"), QStringLiteral("12abc"), QStringLiteral("5"),
+                    QStringLiteral("31/02/2020"), QStringLiteral("Yes")});
+        db.Execute(insert, {3, dao::Value(), QStringLiteral("7"), dao::Value(),
+                            QStringLiteral("01/02/2020"), QStringLiteral("no")});
+        db.Execute(insert, {4, dao::Value(), dao::Value(), dao::Value(), dao::Value(),
+                            QStringLiteral("-1")});
+        db.Close();
+    }
+    DatabaseInstance after = before;
+    after.version = 339;
+    after.builders = {newTable};
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(CreateDatabase(after, path));
+
+    const auto values = [&](const char* column) {
+        return fixtures::column(
+            path,
+            QStringLiteral("SELECT [%1] FROM [Conv] ORDER BY [N]").arg(QLatin1String(column)));
+    };
+    EXPECT_EQ(values("NOTE"), QStringList({note.left(255), "short", "", ""}));
+    EXPECT_EQ(values("A"), QStringList({"0", "12", "7", ""}));
+    EXPECT_EQ(values("B"), QStringList({"", "5", "", ""}));
+    EXPECT_EQ(values("D"), QStringList({"", "", "01/02/2020", ""}));
+    EXPECT_EQ(values("Y"), QStringList({"True", "True", "False", "True"}));
+
+    const QString dated = folder.file("TEST.2026-12-17.BAK");
+    const QString report = QStringLiteral("Some values could not be carried over unchanged when ") +
+                           path +
+                           QStringLiteral(" was brought up to date:\r\n"
+                                          "Conv.NOTE: 1 cut\r\n"
+                                          "Conv.A: 2 changed\r\n"
+                                          "Conv.B: 1 emptied\r\n"
+                                          "Conv.D: 2 emptied\r\n\r\n"
+                                          "The file as it was before is kept as: ") +
+                           dated;
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, report);
+    QFile log(programFile(QStringLiteral("DBERROR.LOG")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains(report));
+
+    // The originals, in a backup the next synchronisations leave alone.
+    for (int run = 0; run < 2; ++run)
+        EXPECT_TRUE(CreateDatabase(after, path));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(fixtures::column(dated, "SELECT [A] FROM [Conv] ORDER BY [N]"),
+              QStringList({"abc", "12abc", "7", ""}));
+    EXPECT_TRUE(QFileInfo::exists(folder.file("TEST.2026-12-17-3.BAK")));
+}
+
+// Every backup is also kept under its date; the newest few are kept.
+TEST_F(SchemaSync, DatedBackupsKeepTheNewestFew) {
+    FixedClock clock(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    makeFile();
+    for (int day = 1; day <= KeptDatedBackups + 2; ++day) {
+        clock.set(QDateTime(QDate(2026, 12, day), QTime(9, 0)));
+        ASSERT_TRUE(CreateDatabase(fixtures::instance(), path));
+    }
+    QStringList dated = QDir(folder.path()).entryList({"TEST.2026-*.BAK"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(dated,
+              QStringList({"TEST.2026-12-03.BAK", "TEST.2026-12-04.BAK", "TEST.2026-12-05.BAK",
+                           "TEST.2026-12-06.BAK", "TEST.2026-12-07.BAK"}));
+    EXPECT_TRUE(QFileInfo::exists(folder.file("TEST.BAK")));
 }
 
 } // namespace

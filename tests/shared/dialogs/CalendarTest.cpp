@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -199,6 +200,15 @@ TEST_F(CalendarWindowTest, OpensOnTodayAndKeepsTitleAndGridTogether) {
 
 TEST_F(CalendarWindowTest, FoundDayIsKeptAndClampedToTheMonth) {
     frmCalendar form;
+    // Enter in the date box goes to the typed date and presses no button.
+    form.show();
+    form.txtDate->setText(QStringLiteral("03/15/2021"));
+    form.txtDate->setFocus();
+    QTest::keyClick(form.txtDate, Qt::Key_Return);
+    EXPECT_EQ(form.ShownYear, 2021);
+    EXPECT_EQ(form.ShownMonth, 3);
+    EXPECT_EQ(form.SelectedDay, 15);
+
     form.txtDate->setText(QStringLiteral("01/31/2023"));
     form.cmdFind_Click();
     EXPECT_TRUE(form.KeepSelectedDay);
@@ -222,6 +232,13 @@ TEST_F(CalendarWindowTest, DayClickAndPageColour) {
     EXPECT_EQ(form.SelectedDay, 14);
     form.LBL_Date_Click(10);
     EXPECT_EQ(form.SelectedDay, 8);
+    // The picked day's light text stands on a dark ground of its own.
+    const QPalette picked = form.LBL_Date[10]->palette();
+    EXPECT_TRUE(form.LBL_Date[10]->autoFillBackground());
+    EXPECT_GT(qGray(picked.color(QPalette::WindowText).rgb()) -
+                  qGray(picked.color(QPalette::Window).rgb()),
+              100);
+    EXPECT_FALSE(form.LBL_Date[11]->autoFillBackground());
     form.scrollMonth->setValue(4);
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(255, 0, 0));
     form.scrollMonth->setValue(5); // no colour of its own: keeps April's

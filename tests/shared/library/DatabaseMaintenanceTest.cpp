@@ -46,18 +46,37 @@ protected:
         return n;
     }
 
+    void SetUp() override {
+        QDir().mkpath(folder.file("tmp"));
+        previousTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder.file("tmp")));
+    }
+    void TearDown() override { qputenv("TMPDIR", previousTmp); }
+
+    // What the compaction left in the private temporary folder.
+    QStringList leftInTemp() const {
+        QStringList left;
+        for (const QString& sub :
+             QDir(folder.file("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            left << QDir(folder.file("tmp/") + sub).entryList(QDir::Files | QDir::Hidden);
+        return left;
+    }
+
     TempProgramFolder folder;
+    QByteArray previousTmp;
+    // The compaction's old working name, shared by every file and every run.
     const QString newDb = programFile(QStringLiteral("NEWDB.MDB"));
 };
 
 TEST_F(Compaction, MissingFileDoesNothing) {
     CompactDatabaseFile(folder.file("data/NONE.MDB"));
-    EXPECT_FALSE(QFileInfo::exists(newDb));
+    EXPECT_TRUE(leftInTemp().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.file("data/NONE.MDB")));
 }
 
 TEST_F(Compaction, ReplacesTheFileWithAFreshCompactCopy) {
     const QString path = makeFile();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     const qint64 before = QFileInfo(path).size();
     QFile stale(newDb);
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
@@ -68,7 +87,23 @@ TEST_F(Compaction, ReplacesTheFileWithAFreshCompactCopy) {
 
     EXPECT_EQ(rows(path), 200);
     EXPECT_LT(QFileInfo(path).size(), before);
-    EXPECT_FALSE(QFileInfo::exists(newDb));
+    EXPECT_EQ(QFileInfo(path).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(contents(newDb), QByteArray("left by an earlier run")); // not ours to touch
+    EXPECT_EQ(QDir(folder.file("data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"NOTES.MDB"}));
+    EXPECT_TRUE(leftInTemp().isEmpty()) << leftInTemp().join(' ').toStdString();
+}
+
+TEST_F(Compaction, DamagedFileIsLeftWhereItIs) {
+    const QString path = makeFile();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(4096);
+    f.write(QByteArray(4096 * 4, '\x5a'));
+    f.close();
+    const QByteArray before = contents(path);
+    CompactDatabaseFile(path);
+    EXPECT_EQ(contents(path), before);
     EXPECT_EQ(QDir(folder.file("data")).entryList(QDir::Files | QDir::Hidden),
               QStringList({"NOTES.MDB"}));
 }
@@ -85,7 +120,7 @@ TEST_F(Compaction, FileThatCannotBeCompactedStaysAsItWas) {
         if (holder.isOpen())
             holder.Close();
         EXPECT_EQ(contents(path), before);
-        EXPECT_FALSE(QFileInfo::exists(newDb));
+        EXPECT_TRUE(leftInTemp().isEmpty()) << leftInTemp().join(' ').toStdString();
         QFile::remove(path);
     }
 }

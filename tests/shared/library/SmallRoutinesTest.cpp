@@ -166,4 +166,10 @@ TEST(BlankOutChars, BlanksTheSetAndTrims) {
     EXPECT_EQ(BlankOutChars("a,b;c", ",;"), "a b c");
 }
 
+TEST(ReplaceChars, ReplacesOneForOneWithTheFirstCharacterAndTrims) {
+    EXPECT_EQ(ReplaceChars(" O'Brien's ", "'", "`"), "O`Brien`s");
+    EXPECT_EQ(ReplaceChars("a'b\"c", "'\"", "`x"), "a`b`c");
+    EXPECT_EQ(ReplaceChars("plain", "'", "`"), "plain");
+}
+
 } // namespace

@@ -173,6 +173,7 @@ TEST_F(Paging, PrinterTargetPrintsEveryPageWithoutAWindow) {
 
 TEST_F(ReportTest, PdfPrinterWritesTheChosenPagesAndOpensTheFile) {
     RecordingLauncher launcher;
+    dialogs.answer(vbYes); // open the printout
     std::unique_ptr<QtPrinter> pdf = makePdfPrinter(folder.path());
     struct PdfPrinters final : PrinterProvider {
         explicit PdfPrinters(Printer& p) : printer_(p), override_(*this) {}

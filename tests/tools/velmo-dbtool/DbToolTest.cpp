@@ -4,7 +4,14 @@
 #include "shared/database/basDatabase.h"
 #include "tests/support/Doubles.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +106,94 @@ TEST_F(DbTool, FailuresGiveTheErrorOnStandardError) {
         EXPECT_TRUE(r.err.startsWith(QString::fromLatin1(prefix))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
+}
+
+// Damages every page of a file but the first.
+void damage(const QString& file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(4096);
+    f.write(QByteArray(f.size() - 4096, '\xA5'));
+}
+
+QByteArray contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The synchronisation without a window: every question is answered from the
+// command line or refused, and every failure ends non-zero with its cause on
+// standard error.
+TEST_F(DbTool, SyncRunsWithoutAWindowSystem) {
+    const QString velmo = folder.file("VELMO.MDB");
+    ToolRun r = run({"sync", velmo});
+    ASSERT_EQ(r.result, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Synchronised ") + velmo + QStringLiteral(" at version 339\n"));
+
+    r = run({"sync", folder.file("nowhere/VELMO.MDB")});
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Error in CreateDatabase: "))) << r.err.toStdString();
+
+    {
+        int ready[2];
+        int release[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            dao::Database db = dao::DBEngine::OpenDatabase(velmo);
+            char c = 'r';
+            (void)!::write(ready[1], &c, 1);
+            (void)!::read(release[0], &c, 1);
+            ::_exit(0);
+        }
+        char c = 0;
+        (void)!::read(ready[0], &c, 1);
+        r = run({"sync", velmo, "--yes"});
+        (void)!::write(release[1], &c, 1);
+        ::waitpid(holder, nullptr, 0);
+    }
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("currently in use"))) << r.err.toStdString();
+
+    damage(velmo);
+    const QByteArray damaged = contents(velmo);
+    for (const QStringList& answer : {QStringList(), QStringList({"--no"})}) {
+        r = run(QStringList({"sync", velmo}) + answer);
+        EXPECT_EQ(r.result, 1);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Database was corrupted beyond repair")))
+            << r.err.toStdString();
+        EXPECT_EQ(contents(velmo), damaged);
+    }
+    EXPECT_TRUE(run({"sync", velmo}).err.contains(QStringLiteral("refused")));
+
+    // The tool itself, started without any display.
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    tool.setProcessEnvironment(environment);
+    tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/velmo-dbtool"),
+               {"sync", velmo, "--no"});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(tool.readAllStandardError().contains("Database was corrupted beyond repair"));
+    EXPECT_EQ(contents(velmo), damaged);
+
+    r = run({"sync", velmo, "--yes"});
+    EXPECT_EQ(r.result, 0) << r.err.toStdString();
+    EXPECT_EQ(contents(velmo + QStringLiteral(".damaged")), damaged);
+}
+
+// A protected file is synchronised with the password given.
+TEST_F(DbTool, SyncHonoursTheKey) {
+    const QString journal = folder.file("DATAJ.MDB");
+    ASSERT_EQ(run({"sync", journal, "--key", "OTHER"}).result, 0);
+    EXPECT_EQ(run({"rows", journal, "Database Info", "--key", "OTHER"}).out, "339\n");
+    const ToolRun again = run({"sync", journal, "--key", "OTHER"});
+    EXPECT_EQ(again.result, 0) << again.err.toStdString();
+    EXPECT_EQ(run({"sync", journal, "--key", "WRONG"}).result, 1);
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object of every program of the suite. It maps the design
+// fonts to installed ones and runs every event, timer and slot under one
+// guard: an error that escapes a handler is written to the error log and
+// shown through LogError, and the program goes on.
+class ProgramApplication : public QApplication {
+public:
+    ProgramApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The guard's report of an error that escaped the handler of receiver.
+void ReportEscapedError(const std::exception& error, const QObject* receiver);

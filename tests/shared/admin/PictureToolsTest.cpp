@@ -1,0 +1,143 @@
+#include "shared/admin/PictureTools.h"
+
+#include "shared/library/FileSearch.h"
+#include "shared/library/ProgressWindow.h"
+#include "tests/shared/admin/AdminFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+class TestVolumes final : public VolumeList {
+public:
+    explicit TestVolumes(QStringList roots) : roots_(std::move(roots)), override_(*this) {}
+    QStringList allVolumes() override { return roots_; }
+    QStringList fixedVolumes() override { return roots_; }
+
+private:
+    QStringList roots_;
+    VolumeSeam::Override override_;
+};
+
+// Contacts whose pictures moved to two folders standing for disks.
+class MovedPictures : public AdminFixture {
+protected:
+    void SetUp() override {
+        AdminFixture::SetUp();
+        makeFile("disk1/cat.jpg");
+        makeFile("disk2/photos/anna.jpg");
+        makeFile("disk2/photos/here.jpg");
+        makeFile("disk1/open/planted.jpg");
+        QFile::setPermissions(folder.file("disk1/open"), QFileDevice::Permissions(0x7777));
+        dao::Database db = open(SuiteFile::Contacts);
+        db.Execute("DELETE FROM [Contacts]");
+        db.Execute("DELETE FROM [ContactData]");
+        const struct {
+            const char* lastName;
+            QString picture;
+        } contacts[] = {
+            {"Adams", "C:\\Old\\anna.jpg"},
+            {"Brown", "C:\\Old\\nobody.jpg"},
+            {"Clark", "C:\\Old\\planted.jpg"},
+            {"Dunn", folder.file("disk2/photos/here.jpg")},
+        };
+        for (const auto& c : contacts)
+            db.Execute("INSERT INTO [Contacts] ([LastName],[FILENAME]) VALUES (?,?)",
+                       {c.lastName, c.picture});
+        db.Execute(
+            "INSERT INTO [ContactData] ([ID],[PICFILE1],[PICFILE2],[PICFILE3]) SELECT "
+            "[ID],'D:\\x\\cat.jpg','','E:\\gone\\' FROM [Contacts] WHERE [LastName]='Adams'");
+    }
+
+    QStringList pictures() const {
+        return column(SuiteFile::Contacts, "SELECT [FILENAME] FROM [Contacts] ORDER BY [LastName]");
+    }
+    QString albumSlot() const {
+        return column(SuiteFile::Contacts, "SELECT [PICFILE1] FROM [ContactData]").value(0);
+    }
+
+    TestVolumes volumes{{folder.file("disk1"), folder.file("disk2")}};
+};
+
+TEST_F(MovedPictures, FoundPathsAreStoredAndPlantedOrMissingOnesAreNot) {
+    EXPECT_EQ(LocateMovedPictures(), 2);
+    EXPECT_EQ(pictures(),
+              QStringList({folder.file("disk2/photos/anna.jpg"), "C:\\Old\\nobody.jpg",
+                           "C:\\Old\\planted.jpg", folder.file("disk2/photos/here.jpg")}));
+    EXPECT_EQ(albumSlot(), folder.file("disk1/cat.jpg"));
+    EXPECT_FALSE(StopRequested);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MovedPictures, EscWritesWhatWasFoundBeforeIt) {
+    // Esc once the walk reaches the second contact, whose picture is nowhere.
+    QTimer escape;
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (ProgressForm().panInfo->FloodPercent() >= 50) {
+            QCoreApplication::postEvent(
+                qApp, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            escape.stop();
+        }
+    });
+    escape.start(0);
+    dialogs.answer(vbYes);
+    LocateMovedPictures();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Do you want to stop processing?");
+    EXPECT_EQ(pictures().value(0), folder.file("disk2/photos/anna.jpg"));
+    EXPECT_EQ(albumSlot(), folder.file("disk1/cat.jpg"));
+    EXPECT_FALSE(StopRequested);
+}
+
+// The books catalogue and its picture folder.
+class PictureRecords : public AdminFixture {
+protected:
+    void SetUp() override {
+        AdminFixture::SetUp();
+        execute(SuiteFile::Books, "DELETE FROM [BOOKS]");
+        for (const char* name : {"O'Neill.jpg", "Vol. 2.jpg", "NoDot", "notes.txt"})
+            makeFile(QStringLiteral("BookPictures/") + name);
+        makeFile("BookPictures/sub/inside.jpg");
+        makeFile("BookPictures/.hidden.jpg");
+    }
+    QString books() const {
+        return column(SuiteFile::Books,
+                      "SELECT [TITLE] & '|' & [FILENAME] FROM [BOOKS] ORDER BY [TITLE]")
+            .join('\n');
+    }
+};
+
+TEST_F(PictureRecords, EachUnallocatedFileBecomesOneRecord) {
+    const QString pictures = folder.file("BookPictures/");
+    EXPECT_EQ(CreateRecordsFromPictures("Books"), 4);
+    const QString expected =
+        QStringList({"NoDot|" + pictures + "NoDot", "notes|" + pictures + "notes.txt",
+                     "O`Neill|" + pictures + "O'Neill.jpg", "Vol|" + pictures + "Vol. 2.jpg"})
+            .join('\n');
+    EXPECT_EQ(books(), expected);
+    EXPECT_EQ(CreateRecordsFromPictures("Books"), 0); // a second run adds nothing
+    EXPECT_EQ(books(), expected);
+    EXPECT_EQ(CreateRecordsFromPictures("Poems"), 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureRecords, AnErrorIsShownAndAddsNothing) {
+    EXPECT_EQ(CreateRecordsFromPictures("Music"), 0); // no MusicPictures folder
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Path not found Music ");
+    EXPECT_EQ(dialogs.messages[0].flags, vbOKOnly);
+
+    // A title too long for its field stops the run after the first file.
+    execute(SuiteFile::Movies, "DELETE FROM [MOVIES]");
+    makeFile("MoviePictures/a.jpg");
+    makeFile("MoviePictures/" + QString(120, 'b') + ".jpg");
+    EXPECT_EQ(CreateRecordsFromPictures("Movies"), 0);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].prompt.endsWith(
+        " Movies " + folder.file("MoviePictures/" + QString(120, 'b') + ".jpg")));
+    EXPECT_TRUE(column(SuiteFile::Movies, "SELECT [TITLE] FROM [MOVIES]").isEmpty());
+}
+
+} // namespace
