@@ -52,7 +52,7 @@ QString isoOfDateLiteral(const QString& literal, const QString& sql) {
         hour = 0;
     const QDate date(year, m.captured(1).toInt(), m.captured(2).toInt());
     const QTime time(hour, m.captured(5).toInt(), m.captured(6).toInt());
-    if (!date.isValid() || !time.isValid())
+    if (!date.isValid() || !time.isValid() || year < 100) // "#1/2/020#": before the engine's dates
         raise(3075, QStringLiteral("Syntax error in date in query expression '%1'.").arg(sql));
     return dateToIso(VbDate::fromDateTime(QDateTime(date, time)));
 }
@@ -66,7 +66,11 @@ bool isComparison(const SqlToken& t) {
 // column it is compared with.
 class Output {
 public:
-    void add(Kind kind, const QString& text) { tokens_.push_back({kind, text}); }
+    void add(Kind kind, const QString& text) {
+        if (!tokens_.empty() && wouldJoin(tokens_.back().text, text))
+            addSpace();
+        tokens_.push_back({kind, text});
+    }
     void addSpace() { add(Kind::Space, QStringLiteral(" ")); }
 
     // "[col] = #d#", "[t].[col] BETWEEN #d# AND ...", "[col] NOT BETWEEN #d#":
@@ -92,7 +96,10 @@ public:
             start = owner;
         }
         tokens_.insert(tokens_.begin() + end + 1, {Kind::Symbol, QStringLiteral(")")});
-        tokens_.insert(tokens_.begin() + start, {Kind::Word, QStringLiteral("JETDATE(")});
+        const QString call = QStringLiteral("JETDATE(");
+        if (start > 0 && wouldJoin(tokens_[start - 1].text, call))
+            tokens_.insert(tokens_.begin() + start++, {Kind::Space, QStringLiteral(" ")});
+        tokens_.insert(tokens_.begin() + start, {Kind::Word, call});
     }
 
     QString text() const {
@@ -103,6 +110,17 @@ public:
     }
 
 private:
+    // Two tokens that SQLite would read as one: what the translation writes
+    // beside the input's tokens ('2025-03-31' then 'x', "-" then -1 for
+    // True, a word after COLLATE NOCASE) must keep them apart.
+    static bool wouldJoin(const QString& before, const QString& after) {
+        if (before.isEmpty() || after.isEmpty())
+            return false;
+        const QChar last = before.back();
+        const QChar first = after.front();
+        return (isWordChar(last) && isWordChar(first)) ||
+               (last == first && (last == u'\'' || last == u'-' || last == u'|'));
+    }
     static bool isColumnPart(const SqlToken& t) {
         return t.kind == Kind::Bracketed || (t.kind == Kind::Word && !t.text.front().isDigit());
     }
@@ -120,7 +138,12 @@ QString singleQuoted(const QString& text) {
            QLatin1Char('\'');
 }
 
-const QString kCollate = QStringLiteral(" COLLATE NOCASE");
+// A text literal or parameter compares ignoring case.
+void addCollation(Output& out, bool definition) {
+    if (definition)
+        return;
+    out.add(Kind::Word, QStringLiteral(" COLLATE NOCASE"));
+}
 
 } // namespace
 
@@ -216,7 +239,8 @@ TranslatedSql translateJetSql(const QString& jetSql) {
                 next = &tokens[j];
         const bool call = next && next->isSymbol("(");
 
-        if (t.kind == Kind::Word && (t.isWord("TRUE") || t.isWord("FALSE"))) {
+        const bool qualified = previous && previous->isSymbol("."); // [T].True: a name
+        if (t.kind == Kind::Word && !qualified && (t.isWord("TRUE") || t.isWord("FALSE"))) {
             out.add(Kind::Word, t.isWord("TRUE") ? QStringLiteral("-1") : QStringLiteral("0"));
         } else if (t.kind == Kind::Word && call && (t.isWord("LEFT$") || t.isWord("LEFT"))) {
             out.add(Kind::Word, QStringLiteral("JETLEFT"));
@@ -233,9 +257,11 @@ TranslatedSql translateJetSql(const QString& jetSql) {
             out.wrapComparedColumn();
             out.add(Kind::String, singleQuoted(isoOfDateLiteral(t.text, jetSql)));
         } else if (t.kind == Kind::QuotedText || t.kind == Kind::String) {
-            out.add(Kind::String, singleQuoted(t.value()) + (definition ? QString() : kCollate));
+            out.add(Kind::String, singleQuoted(t.value()));
+            addCollation(out, definition);
         } else if (t.kind == Kind::Parameter) {
-            out.add(Kind::Parameter, definition ? t.text : t.text + kCollate);
+            out.add(Kind::Parameter, t.text);
+            addCollation(out, definition);
         } else if (t.isSymbol("(")) {
             ++depth;
             out.add(Kind::Symbol, t.text);

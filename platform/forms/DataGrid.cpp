@@ -511,7 +511,12 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
             [this](int column, int, int pixels) { rememberWidth(column, pixels); });
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid() {
+    // QWidget's destructor still closes the window and lays out the header,
+    // which would ask the model for captions that this part of the grid,
+    // already gone by then, holds.
+    view_->setModel(nullptr);
+}
 
 void DataGrid::setDataSource(DataControl* control) {
     if (control_)

@@ -1,6 +1,7 @@
 #include "platform/richtext/Rtf.h"
 
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/InputLimits.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -17,15 +18,6 @@
 
 namespace rtf {
 namespace {
-
-// Limits that keep hostile input from costing more than a real document.
-constexpr int kMaxDepth = 200;     // deeper groups share their parent's state
-constexpr int kMaxTabStops = 64;   // per paragraph
-constexpr int kMaxWordLength = 32; // letters of a control word
-constexpr int kMaxParameterDigits = 10;
-constexpr int kMaxUnicodeSkip = 16;  // \ucN
-constexpr int kMaxTwips = 31680;     // 22 inches, beyond any page
-constexpr int kMaxHalfPoints = 3276; // 1638 pt
 
 enum class Destination { Text, Skip, FontTable, ColorTable, Picture, ListDefinition };
 
@@ -95,7 +87,7 @@ int hexValue(char16_t c) {
 }
 
 int clampTwips(int value) {
-    return std::clamp(value, -kMaxTwips, kMaxTwips);
+    return std::clamp(value, -InputLimits::RtfTwips, InputLimits::RtfTwips);
 }
 
 // Destinations whose text is not part of the document.
@@ -236,7 +228,7 @@ private:
 
     void openGroup() {
         skipRemaining_ = 0;
-        if (stack_.size() >= kMaxDepth) {
+        if (stack_.size() >= InputLimits::RtfGroupDepth) {
             ++overflowDepth_;
             return;
         }
@@ -275,7 +267,7 @@ private:
         }
         QString word;
         while (pos_ < in_.size() && isLetter(in_[pos_].unicode())) {
-            if (word.size() < kMaxWordLength)
+            if (word.size() < InputLimits::RtfWordLength)
                 word += in_[pos_];
             ++pos_;
         }
@@ -288,7 +280,7 @@ private:
         }
         int digits = 0;
         while (pos_ < in_.size() && isDigit(in_[pos_].unicode())) {
-            if (digits++ < kMaxParameterDigits)
+            if (digits++ < InputLimits::RtfParameterDigits)
                 parameter = parameter * 10 + (in_[pos_].unicode() - '0');
             hasParameter = true;
             ++pos_;
@@ -476,7 +468,7 @@ private:
             text(QChar(static_cast<char16_t>(param & 0xFFFF)));
             skipRemaining_ = state().unicodeSkip;
         } else if (word == "uc") {
-            state().unicodeSkip = std::clamp(param, 0, kMaxUnicodeSkip);
+            state().unicodeSkip = std::clamp(param, 0, InputLimits::RtfUnicodeSkip);
         } else if (word == "cell" || word == "nestcell") {
             cellPending_ = true;
         } else if (word == "row" || word == "nestrow") {
@@ -500,7 +492,7 @@ private:
         } else if (word == "f") {
             ch.font = param;
         } else if (word == "fs") {
-            ch.halfPoints = std::clamp(hasParameter ? param : 24, 1, kMaxHalfPoints);
+            ch.halfPoints = std::clamp(hasParameter ? param : 24, 1, InputLimits::RtfHalfPoints);
         } else if (word == "cf") {
             ch.foreground = param;
         } else if (word == "cb" || word == "highlight" || word == "chcbpat") {
@@ -532,7 +524,7 @@ private:
         } else if (word == "sa") {
             para.spaceAfter = clampTwips(param);
         } else if (word == "tx" || word == "tb") {
-            if (para.tabs.size() < kMaxTabStops)
+            if (para.tabs.size() < InputLimits::RtfTabStops)
                 para.tabs.push_back(clampTwips(param));
         } else if (word == "ls") {
             para.list = param > 0 ? ListKind::Bullet : ListKind::None;
@@ -568,9 +560,9 @@ private:
         else if (word == "jpegblip")
             picture_.format = Picture::Format::Jpeg;
         else if (word == "picwgoal")
-            picture_.goalWidth = std::clamp(param, 0, kMaxTwips);
+            picture_.goalWidth = std::clamp(param, 0, InputLimits::RtfTwips);
         else if (word == "pichgoal")
-            picture_.goalHeight = std::clamp(param, 0, kMaxTwips);
+            picture_.goalHeight = std::clamp(param, 0, InputLimits::RtfTwips);
         else if (word == "picscalex")
             picture_.scaleX = std::clamp(param, 1, 1000);
         else if (word == "picscaley")

@@ -14,12 +14,15 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const std::map<QString, ModuleProgram>& moduleTable() {
     static const std::map<QString, ModuleProgram> table = [] {
-        const std::pair<std::initializer_list<const char*>, ModuleProgram> rows[] = {
+        // Vectors, not initializer lists: a list inside a pair would not outlive its line.
+        const std::pair<std::vector<const char*>, ModuleProgram> rows[] = {
             {{"I"}, {"Velmo Assets", "VelmoAssets"}},
             {{"EX", "IN", "INV"}, {"Velmo Accounts", "VelmoAccounts"}},
             {{"K"}, {"Velmo Books", "VelmoBooks"}},

@@ -3,6 +3,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/InputLimits.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 HandOff HandOffRecord;
@@ -83,6 +85,19 @@ void applyDefaultRectangle(HandOff& record) {
         record.Top = screenTwips(size.height()) / 2 - record.Height / 2;
 }
 
+bool isHandOffMeasure(double twips) {
+    return std::isfinite(twips) && std::abs(twips) <= InputLimits::HandOffWindowTwips;
+}
+
+// What one of the suite's programs could have sent: a damaged or planted
+// file holds numbers that no window and no record has.
+bool isPlausibleHandOff(const HandOff& record) {
+    return std::isfinite(record.RecordID) &&
+           std::abs(record.RecordID) <= InputLimits::HandOffRecordId &&
+           isHandOffMeasure(record.Top) && isHandOffMeasure(record.Left) &&
+           isHandOffMeasure(record.Height) && isHandOffMeasure(record.Width);
+}
+
 } // namespace
 
 QByteArray EncodeHandOff(const HandOff& record) {
@@ -132,11 +147,15 @@ void ReadHandOffRecord() {
     const QString path = programFile(QStringLiteral("Roruz.set"));
     QFile file(path);
     if (file.exists()) {
-        if (file.open(QIODevice::ReadOnly))
-            HandOffRecord = DecodeHandOff(file.read(HandOff::RecordLength));
+        const HandOff read = file.open(QIODevice::ReadOnly)
+                                 ? DecodeHandOff(file.read(HandOff::RecordLength))
+                                 : HandOffRecord;
         file.close();
-        applyDefaultRectangle(HandOffRecord);
-        SoundsEnabled = HandOffRecord.PlaySound != 0;
+        if (isPlausibleHandOff(read)) { // anything else is ignored as if there were no file
+            HandOffRecord = read;
+            applyDefaultRectangle(HandOffRecord);
+            SoundsEnabled = HandOffRecord.PlaySound != 0;
+        }
     }
     QFile::remove(path);
 }

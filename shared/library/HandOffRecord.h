@@ -44,6 +44,8 @@ void WriteHandOffRecord(const HandOff& record,
 // Start-up of a started program: reads "Roruz.set" into HandOffRecord, gives
 // a zero window rectangle the default size centred on the screen, takes the
 // sender's sound switch, and deletes the file whether or not it could be read.
+// A record with numbers that no window or record has (a damaged or planted
+// file) is ignored as if there were no file.
 void ReadHandOffRecord();
 
 // Places a window over the sender's window when all four measures are above 0.

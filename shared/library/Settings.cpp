@@ -15,6 +15,23 @@ constexpr qsizetype kMaxValueLength = 254;
 // How long a write waits for another program's write to finish.
 constexpr int kLockTimeoutMs = 10000;
 
+// Lines end at CR LF, LF or a lone CR, so no value read holds a line break
+// (which a write could not store).
+QStringList splitSettingsLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
 // The file's lines; none for a missing file, nothing at all for a file that
 // exists but cannot be read (a write must not replace what it cannot see).
 std::optional<QStringList> readLines(const QString& file) {
@@ -23,12 +40,7 @@ std::optional<QStringList> readLines(const QString& file) {
         return QStringList();
     if (!in.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QStringList lines = fromCp1252(in.readAll()).split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    return lines;
+    return splitSettingsLines(fromCp1252(in.readAll()));
 }
 
 QString trimmedBlanks(QStringView text) {

@@ -1,8 +1,10 @@
 #include "shared/reports/RunScript.h"
 
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/InputLimits.h"
 #include "platform/vb/VbError.h"
 #include "shared/reports/BusyPointer.h"
 #include "shared/reports/PlayScript.h"
@@ -14,7 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 QStringList ReplayTexts;
 short TotalPages = 0;
@@ -55,12 +57,19 @@ int wholeTwips(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-short countPages(QFile& file) {
+// The script's pages; nothing for a file longer, with a longer line or with
+// more pages than any report of the suite records (damaged or planted).
+std::optional<short> countPages(QFile& file) {
+    if (file.size() > InputLimits::ReportScriptBytes)
+        return std::nullopt;
     int pages = 1;
-    for (const QString& line : SplitScriptLines(file.readAll()))
+    for (const QString& line : SplitScriptLines(file.readAll())) {
+        if (line.size() > InputLimits::ReportScriptLineLength)
+            return std::nullopt;
         if (GetCommandWord(line) == QLatin1String("NEWPAGE") &&
-            ++pages > std::numeric_limits<short>::max())
-            throw VbError(vberr::Overflow, QStringLiteral("Overflow"));
+            ++pages > InputLimits::ReportScriptPages)
+            return std::nullopt;
+    }
     return static_cast<short>(pages);
 }
 
@@ -137,16 +146,23 @@ void RunScript(const QString& path, const QStringList& texts, const QString& tar
         LoadedPreview.reset();
         return;
     }
+    bool readable = true;
     const int failed = runSteps({[&] {
         if (path.isEmpty())
             return;
         auto file = std::make_unique<QFile>(path);
         if (!file->open(QIODevice::ReadOnly))
             throw VbError(vberr::FileNotFound, QStringLiteral("File not found"));
-        TotalPages = countPages(*file);
-        ScriptFile = std::move(file);
+        const std::optional<short> pages = countPages(*file);
+        readable = pages.has_value();
+        if (readable) {
+            TotalPages = *pages;
+            ScriptFile = std::move(file);
+        }
     }});
-    if (failed == 0) {
+    if (!readable)
+        MsgBox(QStringLiteral("cannot show this report"), vbExclamation);
+    if (failed == 0 && readable) {
         ShownPage = 0;
         if (target == QLatin1String("SCREEN")) {
             PreviewForm(); // the window exists before the replay writes its caption

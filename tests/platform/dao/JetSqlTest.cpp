@@ -38,6 +38,12 @@ TEST(JetSql, TranslatesTheEngineDialect) {
         {"CREATE TABLE [Database Info] ([Version] INTEGER)",
          "CREATE TABLE [Database Info] ([Version] INTEGER)"},
         {"SELECT [Bill].[AP-Account] FROM [Bill]", "SELECT [Bill].[AP-Account] FROM [Bill]"},
+        // found by fuzzing: what the translation writes joined the tokens beside it
+        {"SELECT 'a'b, ?c FROM [T]", "SELECT 'a' COLLATE NOCASE b, ? COLLATE NOCASE c FROM [T]"},
+        {"SELECT #1/2/2003#'x'", "SELECT '2003-01-02' 'x' COLLATE NOCASE"},
+        {"SELECT 1-TRUE AND 2", "SELECT 1- -1 AND 2"},
+        {"SELECT 12.False, [T].True FROM [T]", "SELECT 12.False, [T].True FROM [T]"},
+        {"DELETE*FROM [T] WHERE[D]=#1/2/2003#", "DELETE FROM [T] WHERE JETDATE([D])='2003-01-02'"},
     };
     for (const Translation& c : cases)
         EXPECT_EQ(dao::translateJetSql(c.jet).sql, QString(c.sqlite)) << c.jet;
@@ -60,6 +66,8 @@ TEST(JetSql, MalformedTextRaisesSyntaxError) {
     EXPECT_EQ(errorOf([] { dao::translateJetSql("SELECT * FROM [T] WHERE [D]=#13/45/2005#"); }),
               3075);
     EXPECT_EQ(errorOf([] { dao::translateJetSql("SELECT * FROM [T WHERE"); }), 3075);
+    // found by fuzzing: a three-digit year before 100 raised an overflow instead
+    EXPECT_EQ(errorOf([] { dao::translateJetSql("SELECT #01/2/020#"); }), 3075);
 }
 
 class JetSqlRun : public DaoFixture {

@@ -249,7 +249,9 @@ TEST_F(SuiteSchema, OnlyTheFourKeyedTablesHaveIndexes) {
             EXPECT_EQ(key->Fields()[0].Name(), QStringLiteral("ID"));
         }
     }
-    const Index* subject = table(SuiteFile::Main, "SUBJECTS").Indexes().find("SUBJECT");
+    // The index lives in the table definition, which must outlive the pointer.
+    const TableDef subjects = table(SuiteFile::Main, "SUBJECTS");
+    const Index* subject = subjects.Indexes().find("SUBJECT");
     ASSERT_NE(subject, nullptr);
     EXPECT_TRUE(subject->Unique());
     EXPECT_FALSE(subject->Primary());

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -179,6 +182,30 @@ TEST_F(HandOffRecordTest, EmptyFileGetsTheDefaultsAndIsDeleted) {
     EXPECT_FALSE(QFile::exists(handOffFile()));
     EXPECT_EQ(HandOffRecord.RecordID, 0);
     EXPECT_EQ(HandOffRecord.Width, 9960);
+}
+
+// A record whose numbers no program sends (a damaged or planted file): a NaN
+// measure never equals itself, a huge one gives no pixel position.
+TEST_F(HandOffRecordTest, RecordWithImpossibleNumbersIsIgnoredAsIfAbsent) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double HandOff::*, double>> cases = {
+        {&HandOff::RecordID, nan},   {&HandOff::RecordID, 1e10}, {&HandOff::Top, nan},
+        {&HandOff::Left, -infinity}, {&HandOff::Height, 1e300},  {&HandOff::Width, -2e7}};
+    for (const auto& [field, value] : cases) {
+        HandOff bad = sample();
+        bad.*field = value;
+        writeRaw(handOffFile(), EncodeHandOff(bad));
+        HandOffRecord = HandOff();
+        HandOffRecord.RecordID = 5;
+
+        ReadHandOffRecord();
+
+        EXPECT_FALSE(QFile::exists(handOffFile()));
+        EXPECT_EQ(HandOffRecord.RecordID, 5) << value;
+        EXPECT_EQ(HandOffRecord.Width, 0) << value; // no defaults either
+        EXPECT_FALSE(SoundsEnabled) << value;
+    }
 }
 
 TEST_F(HandOffRecordTest, NoFileLeavesTheRecordAsItWas) {

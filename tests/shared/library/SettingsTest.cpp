@@ -121,6 +121,18 @@ TEST_F(SettingsFile, BinaryJunkReadsAsDefaultsAndSurvivesAWrite) {
     EXPECT_TRUE(bytes().startsWith(junk.left(junk.indexOf('\n'))));
 }
 
+// A value read with a lone carriage return in it would come back changed once
+// written back, since a write stores line breaks as blanks.
+TEST_F(SettingsFile, ALoneCarriageReturnEndsALineAsALineFeedDoes) {
+    writeBytes("[Settings]\rKey=a\rNext=2\r\nLast=3");
+    EXPECT_EQ(read("Key"), "a");
+    EXPECT_EQ(read("Next"), "2");
+    write("Key", read("Key"));
+    EXPECT_EQ(read("Key"), "a");
+    EXPECT_EQ(read("Next"), "2");
+    EXPECT_EQ(read("Last"), "3");
+}
+
 TEST_F(SettingsFile, ATenMegabyteValueIsCutAndKept) {
     const QByteArray big(10 * 1024 * 1024, 'x');
     const QByteArray bigLine = "Big=" + big + "\r\n";

@@ -1,5 +1,6 @@
 #include "tests/shared/reports/ReportDoubles.h"
 
+#include "platform/vb/InputLimits.h"
 #include "shared/reports/PlayScript.h"
 
 #include <QDir>
@@ -124,6 +125,31 @@ TEST_F(Paging, MissingScriptShowsNothing) {
     EXPECT_EQ(windows.record.modalShows, 0);
     EXPECT_TRUE(windows.record.captions.empty());
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A damaged or planted script beyond what any report records: one message,
+// no window, no page, nothing printed.
+TEST_F(Paging, ScriptBeyondTheCapsShowsCannotShowThisReportAndNoPage) {
+    const QByteArray line = "LPRINT 1,1, \"x\"\r\n";
+    const QByteArray cases[] = {
+        QByteArray(InputLimits::ReportScriptBytes / line.size() + 1, 'x').replace("x", line),
+        "LPRINT 1,1, \"" + QByteArray(InputLimits::ReportScriptLineLength, 'y') + "\"\r\n",
+        QByteArray("NEWPAGE\r\n").repeated(InputLimits::ReportScriptPages),
+    };
+    for (const QByteArray& bytes : cases) {
+        QFile file(folder.file(QStringLiteral("PRINT.TMP")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        dialogs.messages.clear();
+        for (const char* target : {"SCREEN", "PRINTER"})
+            RunScript(file.fileName(), {QString()}, QString::fromLatin1(target));
+        ASSERT_EQ(dialogs.messages.size(), 2u) << bytes.size();
+        EXPECT_EQ(dialogs.messages[0].prompt, "cannot show this report");
+        EXPECT_EQ(windows.record.windowsMade, 0);
+        EXPECT_TRUE(printer().documents.empty());
+        EXPECT_EQ(ScriptFile, nullptr);
+    }
 }
 
 TEST_F(Paging, ReferencesReadTheListRunScriptWasGiven) {

@@ -183,6 +183,9 @@ inline void ResetReportEngine() {
     ReplayTexts.clear();
     LandscapeLayout = VerticalBarShown = false;
     PreviewGeometry = PreviewLayout{};
+    // A window a replay made outside RunScript records into the test that
+    // made it; the next test must not find it (a use after free otherwise).
+    DiscardPreviewForm();
 }
 
 // A fresh engine for each test: its own program folder, printer, clock and
