@@ -73,16 +73,21 @@ void BM_RefreshToFirstRowShown(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshToFirstRowShown)->Unit(benchmark::kMillisecond);
 
-void BM_MoveNextWithBoundFields(benchmark::State& state) {
-    BoundWindow window;
+// Each iteration starts again at the first row, untimed, then moves 10 000 times.
+void timeTenThousandMoves(benchmark::State& state, DataControl& control) {
     for (auto _ : state) {
         state.PauseTiming();
-        window.control.Refresh();
+        control.Refresh();
         state.ResumeTiming();
         for (int i = 0; i < 10000; ++i)
-            window.control.MoveNext();
+            control.MoveNext();
     }
     state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+void BM_MoveNextWithBoundFields(benchmark::State& state) {
+    BoundWindow window;
+    timeTenThousandMoves(state, window.control);
 }
 BENCHMARK(BM_MoveNextWithBoundFields)->Unit(benchmark::kMillisecond);
 
@@ -92,14 +97,7 @@ void BM_MoveNextWithGridFollowing(benchmark::State& state) {
     grid.resize(800, 600);
     grid.setDataSource(&window.control);
     grid.show();
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.control.Refresh();
-        state.ResumeTiming();
-        for (int i = 0; i < 10000; ++i)
-            window.control.MoveNext();
-    }
-    state.SetItemsProcessed(state.iterations() * 10000);
+    timeTenThousandMoves(state, window.control);
 }
 BENCHMARK(BM_MoveNextWithGridFollowing)->Unit(benchmark::kMillisecond);
 
