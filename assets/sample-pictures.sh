@@ -28,3 +28,24 @@ picture DefaultS.jpg '#e0e0e0' '#a0a0a0' "No picture"
 "$convert" -size 640x480 "gradient:#6f8fbf-#203450" -gravity center -fill white \
     -stroke '#00000080' -strokewidth 1 -pointsize 40 -annotate 0 "No picture chosen" \
     -strip -quality 82 DefaultL.jpg
+
+# The detail card's paper and the main screen's background pictures.
+"$convert" -size 640x480 "xc:#f5f0e1" -attenuate 0.25 +noise Uniform -blur 0x1 -strip -quality 82 Paper.jpg
+"$convert" -size 800x600 "gradient:#3a6ea5-#0e2640" -strip -quality 82 defaultscreen4.jpg
+"$convert" -size 800x600 "radial-gradient:#5c8fbf-#16324f" -strip -quality 82 defaultscreen8.jpg
+
+# The profile's sound: a short two-note chime.
+python3 - <<'PY'
+import math, struct, wave
+rate = 22050
+with wave.open("WISH.wav", "wb") as out:
+    out.setnchannels(1)
+    out.setsampwidth(2)
+    out.setframerate(rate)
+    frames = bytearray()
+    for freq, length in ((880.0, 0.25), (1318.5, 0.45)):
+        for i in range(int(rate * length)):
+            t = i / rate
+            frames += struct.pack("<h", int(12000 * math.exp(-5 * t) * math.sin(2 * math.pi * freq * t)))
+    out.writeframes(bytes(frames))
+PY
