@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -246,26 +249,72 @@ void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
         SetDatabaseVersion(main, SuiteVersion);
 }
 
+// Leaves the files the test picks alone for the rest of the start and names
+// them in one message with the cause, followed by the further paths in named;
+// a file already left alone for another cause is not named again.
+template <class Test>
+void skipNamingFiles(const SuiteDatabasePaths& paths, StartPass& pass, const QString& cause,
+                     Test&& wrong, QStringList named = {}) {
+    QStringList files;
+    for (SuiteFile file : allFiles) {
+        if (!pass.skipped(file) && wrong(file)) {
+            pass.skip(file);
+            files << paths[file];
+        }
+    }
+    named = files + named;
+    if (!named.isEmpty())
+        MsgBox(cause + QStringLiteral("\r\n") + named.join(QStringLiteral("\r\n")), vbExclamation);
+}
+
+// True when the path's file name is that of another file of the suite: a
+// setting that points one program's database at another's.
+bool namesAnotherSuiteFile(SuiteFile file, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return std::any_of(std::begin(allFiles), std::end(allFiles), [&](SuiteFile other) {
+        return other != file && name.compare(QString::fromLatin1(describe(other).fileName),
+                                             Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Paths that hold something other than the database the suite expects there:
+// the start leaves them as they are and says what is wrong, once per cause.
+void skipPathsHoldingSomethingElse(const SuiteDatabasePaths& paths, StartPass& pass) {
+    skipNamingFiles(paths, pass,
+                    QStringLiteral("These paths are folders, not databases, so they were "
+                                   "left as they are:"),
+                    [&](SuiteFile file) { return QFileInfo(paths[file]).isDir(); });
+    skipNamingFiles(paths, pass,
+                    QStringLiteral("These paths name another program's database, so they "
+                                   "were left as they are. Check the database paths in the "
+                                   "settings:"),
+                    [&](SuiteFile file) { return namesAnotherSuiteFile(file, paths[file]); });
+    skipNamingFiles(paths, pass,
+                    QStringLiteral("These files are not encrypted, though they should be "
+                                   "encrypted with the database password, so they were left "
+                                   "as they are:"),
+                    [&](SuiteFile file) {
+                        return SuiteDatabaseInstance(file).passwordProtected &&
+                               IsPlainDatabaseFile(paths[file]);
+                    });
+}
+
 // The existing files the user may not write, and the settings file when it
 // is one of them, named in one message; the start leaves those files alone.
 void skipReadOnlyFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
-    QStringList named;
-    for (SuiteFile file : allFiles) {
-        const QFileInfo info(paths[file]);
-        if (info.isFile() &&
-            (IsReadOnlyFile(info.filePath()) || !QFileInfo(info.absolutePath()).isWritable())) {
-            pass.skip(file);
-            named << paths[file];
-        }
-    }
-    const QFileInfo settings(SettingsFilePath);
-    if (!SettingsFilePath.isEmpty() && settings.isFile() && IsReadOnlyFile(SettingsFilePath))
-        named << SettingsFilePath;
-    if (!named.isEmpty())
-        MsgBox(QStringLiteral("These files are read-only, so they cannot be brought up to date "
-                              "or changed:\r\n") +
-                   named.join(QStringLiteral("\r\n")),
-               vbExclamation);
+    const bool settingsReadOnly = !SettingsFilePath.isEmpty() &&
+                                  QFileInfo(SettingsFilePath).isFile() &&
+                                  IsReadOnlyFile(SettingsFilePath);
+    skipNamingFiles(
+        paths, pass,
+        QStringLiteral("These files are read-only, so they cannot be brought up to date or "
+                       "changed:"),
+        [&](SuiteFile file) {
+            const QFileInfo info(paths[file]);
+            return info.isFile() && (IsReadOnlyFile(info.filePath()) ||
+                                     !QFileInfo(info.absolutePath()).isWritable());
+        },
+        settingsReadOnly ? QStringList{SettingsFilePath} : QStringList{});
 }
 
 // What runs that were killed left behind: their working copies in the
@@ -349,10 +398,12 @@ void CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDi
     SetDateFormats();
     removeLeftovers(paths);
     StartPass pass(paths);
+    skipPathsHoldingSomethingElse(paths, pass);
     skipReadOnlyFiles(paths, pass);
     createMissingFiles(paths, pass);
-    if (!pass.stopped() && (GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion ||
-                            anyFileDeclaredByAnEarlierLayer(paths, pass)))
+    const bool mainOutdated =
+        !pass.skipped(SuiteFile::Main) && GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion;
+    if (!pass.stopped() && (mainOutdated || anyFileDeclaredByAnEarlierLayer(paths, pass)))
         upgradeAllFiles(paths, pass);
     if (pass.stopped())
         return;

@@ -37,15 +37,25 @@ bool userWantsNewDatabase(const QString& missingPath, const QString& defaultPath
     return MsgBox(prompt, vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
 }
 
+// The path a setting holds, without the double quotes a hand-edited file may
+// wrap it in.
+QString unquoted(const QString& value) {
+    const QString path = value.trimmed();
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        return path.mid(1, path.size() - 2).trimmed();
+    return path;
+}
+
 } // namespace
 
 std::optional<QString> LoadDatabasePath(const QString& key, const QString& defaultFileName) {
     const QString stored =
-        ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), key, QString()).trimmed();
+        unquoted(ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), key, QString()));
     QString defaultPath = programFile(defaultFileName);
     if (!stored.isEmpty()) {
         const QString path = resolveFileIgnoringCase(stored);
-        if (QFileInfo(path).isFile())
+        // A folder is told as such by the start, which leaves it alone.
+        if (QFileInfo(path).isFile() || QFileInfo(path).isDir())
             return path;
         // A missing default file is simply created anew: nothing to reconnect.
         if (path != defaultPath && !userWantsNewDatabase(stored, defaultPath))

@@ -5,6 +5,8 @@
 #include "shared/database/basDatabase.h"
 #include "tests/shared/database/SuiteDatabasesFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -108,6 +110,56 @@ TEST_F(SuiteDamage, DamagedOrEmptiedMainDatabase) {
         EXPECT_EQ(QFileInfo::exists(main + QStringLiteral(".damaged")), !c.untouched);
         // The backup never took the damaged file's place.
         EXPECT_EQ(todo(backupOf(SuiteFile::Main)), QStringList{"Call Sam"});
+    }
+}
+
+// A path holding something other than the database expected there is named
+// in one message with what is wrong, and nothing there is changed.
+TEST_F(SuiteDamage, PathHoldingSomethingElseIsToldAndLeftAlone) {
+    struct Case {
+        const char* name;
+        SuiteFile file;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"folder for the main database", SuiteFile::Main, "folders, not databases"},
+        {"folder for a record database", SuiteFile::Books, "folders, not databases"},
+        {"plain journal", SuiteFile::Journal, "are not encrypted"},
+        {"main setting naming the contacts", SuiteFile::Main, "another program's database"},
+    };
+    makeSuiteWithBackups();
+    const SuiteDatabasePaths good = paths;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paths = good;
+        const QString path = paths[c.file];
+        const QString aside = path + QStringLiteral(".good");
+        ASSERT_TRUE(QFile::rename(path, aside));
+        if (QString(c.cause).contains("folders")) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else if (c.file == SuiteFile::Journal) {
+            ASSERT_TRUE(QFile::copy(paths[SuiteFile::Notes], path));
+        } else {
+            paths[c.file] = paths[SuiteFile::Contacts];
+        }
+        const QByteArray before = contents(paths[c.file]);
+        const QString contactsQuery = QStringLiteral("SELECT [Fullname] FROM [Contacts]");
+        const QStringList contacts = column(SuiteFile::Contacts, contactsQuery);
+        ScriptedDialogs answers;
+
+        start();
+
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_TRUE(answers.messages[0].prompt.contains(QString::fromLatin1(c.cause)));
+        EXPECT_TRUE(answers.messages[0].prompt.contains(paths[c.file]));
+        EXPECT_EQ(QFileInfo(paths[c.file]).isDir(), QString(c.cause).contains("folders"));
+        EXPECT_EQ(contents(paths[c.file]), before);
+        EXPECT_EQ(column(SuiteFile::Contacts, contactsQuery), contacts);
+        if (QFileInfo(path).isDir()) {
+            ASSERT_TRUE(QDir(path).removeRecursively());
+        }
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::rename(aside, path));
     }
 }
 

@@ -4,9 +4,12 @@
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -43,10 +46,24 @@ TEST_F(LoadDatabasePathTest, AbsentSettingTakesTheDefaultToo) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(LoadDatabasePathTest, ExistingFileIsKept) {
+// Spaces and the double quotes of a hand-edited file are not part of the
+// path; a folder is kept too, for the start to tell it is not a database.
+TEST_F(LoadDatabasePathTest, ExistingFileOrFolderIsKept) {
     touch(folder.file("elsewhere.mdb"));
-    store(" " + folder.file("elsewhere.mdb") + " ");
-    EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), folder.file("elsewhere.mdb"));
+    QDir().mkpath(folder.file("a folder.mdb"));
+    const QString file = folder.file("elsewhere.mdb");
+    const QString dir = folder.file("a folder.mdb");
+    const std::pair<QString, QString> cases[] = {
+        {" " + file + " ", file},
+        {"\"" + file + "\"", file},
+        {" \" " + file + " \" ", file},
+        {dir, dir},
+    };
+    for (const auto& [setting, path] : cases) {
+        SCOPED_TRACE(setting.toStdString());
+        store(setting);
+        EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), path);
+    }
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
