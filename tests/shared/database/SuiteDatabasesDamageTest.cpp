@@ -3,6 +3,7 @@
 // full disk as a full disk, once.
 
 #include "shared/database/basDatabase.h"
+#include "shared/library/basVelmo.h"
 #include "tests/shared/database/SuiteDatabasesFixture.h"
 
 #include <QDir>
@@ -161,6 +162,26 @@ TEST_F(SuiteDamage, PathHoldingSomethingElseIsToldAndLeftAlone) {
         QFile::remove(path);
         ASSERT_TRUE(QFile::rename(aside, path));
     }
+}
+
+// A settings file the user cannot write is told once, in the start's one
+// read-only message, even when every database is up to date.
+TEST_F(SuiteDamage, ReadOnlySettingsFileIsNamedOnce) {
+    makeSuiteWithBackups();
+    SettingsFilePath = folder.file("ZQM.ini");
+    QFile ini(SettingsFilePath);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\r\n");
+    ini.close();
+    ASSERT_TRUE(ini.setPermissions(QFileDevice::ReadOwner));
+    ScriptedDialogs answers;
+
+    start();
+
+    SettingsFilePath.clear();
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_TRUE(answers.messages[0].prompt.startsWith(QStringLiteral("These files are read-only")));
+    EXPECT_TRUE(answers.messages[0].prompt.endsWith(folder.file("ZQM.ini")));
 }
 
 // Killed at any moment of an upgrade, the next start finishes it: the main
