@@ -30,6 +30,8 @@ bool isStandardDialog(const QWidget& window) {
 // A window gives up after this many polite requests and is hidden instead.
 constexpr int kCloseAttempts = 20;
 
+constexpr char kSeenProperty[] = "windowWatchdogSeen";
+
 } // namespace
 
 WindowWatchdog::WindowWatchdog(QWidget* mainWindow, std::function<void(QWidget&)> inspect)
@@ -68,8 +70,9 @@ void WindowWatchdog::startOn(QWidget& window) {
     current_ = &window;
     pending_.clear();
     closeAttempts_ = 0;
-    if (!seen_.contains(&window)) {
-        seen_.insert(&window);
+    // Marked on the window itself: a later window may reuse a closed one's address.
+    if (!window.property(kSeenProperty).toBool()) {
+        window.setProperty(kSeenProperty, true);
         windowsSeen << kindOf(window);
         if (inspect_)
             inspect_(window);

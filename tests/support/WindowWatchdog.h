@@ -40,7 +40,6 @@ private:
     QPointer<QWidget> main_;
     std::function<void(QWidget&)> inspect_;
     QTimer timer_;
-    QSet<QWidget*> seen_;
     QSet<QWidget*> leftAlone_;
     QSet<QString> kindsClicked_;
     QPointer<QWidget> current_;
