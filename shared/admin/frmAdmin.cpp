@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/FileDialogs.h"
+#include "platform/forms/FolderList.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
@@ -25,7 +26,6 @@
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -292,14 +292,8 @@ void frmAdmin::buildPathPanel() {
     Drive1 = new QComboBox(panDatapath);
     Drive1->addItems(VolumeSeam::get().allVolumes());
     placeInTwips(Drive1, 270, 1440, 5355, 330);
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    folders_->setRootPath(QStringLiteral("/"));
     Dir1 = new QTreeView(panDatapath);
-    Dir1->setModel(folders_);
-    for (int column = 1; column < folders_->columnCount(); ++column)
-        Dir1->hideColumn(column);
-    Dir1->header()->hide();
+    folders_ = showFoldersOnly(Dir1);
     Dir1->viewport()->installEventFilter(this);
     placeInTwips(Dir1, 270, 1770, 5385, 1290);
     cmdApply = button(panDatapath, "cmdApply", "Apply");

@@ -1,5 +1,6 @@
 #include "shared/pictures/frmImportAllPics.h"
 
+#include "platform/forms/FolderList.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/FileSearch.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -36,14 +36,8 @@ frmImportAllPics::frmImportAllPics(QWidget* parent) : QDialog(parent) {
     drvList = new QComboBox(this);
     drvList->addItems(VolumeSeam::get().allVolumes());
     placeInTwips(drvList, 0, 30, 4845, 315);
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    folders_->setRootPath(QStringLiteral("/"));
     dirList = new QTreeView(this);
-    dirList->setModel(folders_);
-    for (int column = 1; column < folders_->columnCount(); ++column)
-        dirList->hideColumn(column);
-    dirList->header()->hide();
+    folders_ = showFoldersOnly(dirList);
     placeInTwips(dirList, 0, 390, 4875, 3015);
     lstfiles = new QListWidget(this);
     placeInTwips(lstfiles, 4920, 0, 4005, 3405);
