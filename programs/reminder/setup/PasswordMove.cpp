@@ -1,0 +1,3 @@
+#include "programs/reminder/setup/PasswordMove.h"
+
+void UpdatePasswordData() {}

@@ -1,0 +1,5 @@
+#include "programs/reminder/setup/UserQueries.h"
+
+bool ContactExists() {
+    return false;
+}

@@ -1,0 +1,7 @@
+#include "shared/library/ModuleHelp.h"
+
+void ShowModuleHelp() {}
+
+QString ModuleDescription(int /*module*/) {
+    return {};
+}

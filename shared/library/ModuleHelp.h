@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Shows the help text of the module on view (by CurrentCategory and, in the
+// combined reminder views, RecordKind) modally in the module information
+// window; nothing when the program folder holds no such file.
+void ShowModuleHelp();
+
+// The description paragraph the main screen shows for a module number
+// (0 appointments, 1 bills, 2 events, ...); empty for an unknown number.
+QString ModuleDescription(int module);
