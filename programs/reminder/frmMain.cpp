@@ -140,6 +140,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildModuleToolbar();
     buildRecordToolbar();
     buildPanels();
+    buildCardControls();
     buildWorkControls();
     buildCalendarViews();
 }
@@ -393,7 +394,7 @@ void frmMain::Form_Load() {
     cboYear->setCurrentText(QString::number(vb::Year(vb::Date())));
     DisplayDates();
     DisplayCaption();
-    HoverCardOn = true;
+    HoverDetails = true;
     if (settings_.Maximised)
         showMaximized();
     else {
@@ -533,7 +534,12 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized())
         return;
+    LastShownRecordID = QStringLiteral("0"); // the layout draws the card again
     ArrangeMainScreen();
+    if (CategoryListShown)
+        FillCategoryTree();
+    if (CardPictureCount > 0)
+        ShowPictureStrip();
     ClearDetailCard();
 }
 
