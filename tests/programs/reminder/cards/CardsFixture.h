@@ -1,16 +1,23 @@
 #pragma once
 
-// The hub's program folder with the module database files the tree and the
-// card read, made empty through the real schema code.
+// The hub's program folder with the main database emptied of reminders and
+// the module database files the tree and the card read, made empty through
+// the real schema code.
 
 #include "platform/dao/DBEngine.h"
 #include "programs/reminder/HubState.h"
 #include "shared/database/ProtectedDatabase.h"
 #include "shared/database/SchemaSync.h"
 #include "shared/library/ProgramSettings.h"
-#include "tests/programs/reminder/HubFixture.h"
+#include "tests/programs/reminder/CalendarFixture.h"
 
-class CardsFixture : public HubFixture {
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+class CardsFixture : public CalendarFixture {
 protected:
     CardsFixture() {
         ContactsDBPath = SuitePaths[SuiteFile::Contacts];
