@@ -117,6 +117,8 @@ void frmMain::buildCardControls() {
     picPictures = new QWidget;
     picPictures->setObjectName(QStringLiteral("picPictures"));
     picPictures->setAutoFillBackground(true);
+    // Room for a picture and its caption whenever the panel is shown.
+    picPictures->setMinimumWidth(twipsToPixels(3000));
     picPictures->hide();
     panShadowX = new QWidget(picPictures);
     panShadowY = new QWidget(picPictures);

@@ -83,6 +83,7 @@ void frmMain::setViewWidths(const std::vector<double>& shares) {
     auto* split = qobject_cast<QSplitter*>(TreeView->parentWidget());
     if (!split)
         return;
+    split->refresh(); // a pane just shown takes part
     const int width = split->width();
     QList<int> sizes;
     for (int i = 0; i < split->count(); ++i) {
@@ -118,7 +119,6 @@ void frmMain::FillCategoryTree() {
     lv->hide();
     CategoryListShown = true;
     TreeView->hide();
-    setViewWidths({0.25, 0.35, 0, 0.2, 0.2});
 
     if (const CategoryView* view = categoryViewFor(CurrentCategory)) {
         FillRecordTree(2, *view->path, QLatin1String(view->table), QLatin1String(view->field),
@@ -132,13 +132,15 @@ void frmMain::FillCategoryTree() {
                           QStringLiteral("CATEGORY"), false, true);
     }
     lstCategories->blockSignals(false);
+    lstCategories->show();
+    TreeView->show();
     // The recipe card spans the card's column; the contacts' pictures take it.
     if (CurrentCategory == QLatin1String("R"))
         setViewWidths({0.25, 0.35, 0, 0.4, 0});
     else if (CurrentCategory == QLatin1String("P"))
         setViewWidths({0.25, 0.35, 0, 0, 0.4});
-    lstCategories->show();
-    TreeView->show();
+    else
+        setViewWidths({0.25, 0.35, 0, 0.2, 0.2});
     if (CurrentCategory != QLatin1String("Y"))
         ShowPictureStrip();
 }
@@ -151,7 +153,6 @@ void frmMain::DisplayBySource() {
     TreeView->hide();
     // The source view is not rebuilt on a resize.
     CategoryListShown = false;
-    setViewWidths({0.2, 0.4, 0, 0.4, 0});
     if (CurrentCategory == QLatin1String("R")) {
         FillRecordTree(3, RecipeDBPath, QStringLiteral("RECIPE"), QStringLiteral("SOURCE"),
                        QStringLiteral("R"));
@@ -164,4 +165,5 @@ void frmMain::DisplayBySource() {
     lstCategories->show();
     rtbInfo->show();
     TreeView->show();
+    setViewWidths({0.2, 0.4, 0, 0.4, 0});
 }
