@@ -439,6 +439,9 @@ void frmMain::LoadSettings() {
         ReadSetting(QStringLiteral("BirthdayFormat"), QStringLiteral("Lastname, Firstname/s"));
     settings_.AutoEmail = ReadBoolSetting(QStringLiteral("AutoEmail"), QStringLiteral("False"));
     settings_.EmailName = ReadSetting(QStringLiteral("EmailName"), QStringLiteral("User"));
+    // Names in the trees take this case from the start, not only once the
+    // administration window has been opened.
+    UseUpperCaseNames = ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
 }
 
 void frmMain::DisplayDates() {

@@ -384,6 +384,15 @@ TEST_F(CardWindow, HowToCategoriesAreSubjectsWithoutAStrip) {
     EXPECT_TRUE(w->picPictures->isHidden());
 }
 
+TEST_F(CardWindow, NamesTakeTheirCaseFromTheSettingAtTheStart) {
+    for (const char* value : {"False", "True"}) {
+        setting("ContactsUpperCase", value);
+        UseUpperCaseNames = !UseUpperCaseNames;
+        auto w = openWindow();
+        EXPECT_EQ(UseUpperCaseNames, QString(value) == "True");
+    }
+}
+
 TEST_F(CardWindow, BooksTreeAndCard) {
     auto w = openWindow();
     booksTree(*w);
