@@ -441,7 +441,8 @@ void frmMain::LoadSettings() {
     settings_.EmailName = ReadSetting(QStringLiteral("EmailName"), QStringLiteral("User"));
     // Names in the trees take this case from the start, not only once the
     // administration window has been opened.
-    UseUpperCaseNames = ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
+    UseUpperCaseNames =
+        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
 }
 
 void frmMain::DisplayDates() {

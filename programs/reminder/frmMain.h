@@ -140,8 +140,8 @@ public:
 
     // The category tree, its views and navigation, and the record card
     // (programs/reminder/cards/).
-    void FillRecordTree(short mode, const QString& path, const QString& table,
-                        const QString& field, const QString& kind);
+    void FillRecordTree(short mode, const QString& path, const QString& table, const QString& field,
+                        const QString& kind);
     void DisplayAlphabetically();
     void FillCategoryTree();
     void DisplayBySource();
@@ -273,8 +273,7 @@ private:
     void showEventCard(double key);
     void finishCard();
     void colourCardLabels();
-    void printCardText(ImageCanvas& card, const QString& text, bool endLine);
-    void printWrappedCardText(ImageCanvas& card, const QString& text);
+    ImageCanvas& startRecordCard();
     void scrollToNodeText(const QString& text, bool select);
     void setViewWidths(const std::vector<double>& shares);
     void ShowMonthViewCard();

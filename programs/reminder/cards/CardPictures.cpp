@@ -74,8 +74,9 @@ std::vector<CardPicture> CardPictureList(const QString& category, int recordId,
         if (slot.path.isEmpty() || !fileExists(slot.path))
             continue;
         const QString caption = slot.caption.trimmed();
-        pictures.push_back(
-            {slot.path, caption.isEmpty() ? QString() : QLatin1Char(' ') + caption + QLatin1Char(' ')});
+        pictures.push_back({slot.path, caption.isEmpty()
+                                           ? QString()
+                                           : QLatin1Char(' ') + caption + QLatin1Char(' ')});
     }
     return pictures;
 }
@@ -163,7 +164,8 @@ void frmMain::ShowPictureStrip() {
     imgOther->resize(fitted);
     imgOther->move((picPictures->width() - fitted.width()) / 2, twipsToPixels(50));
     const QRect shown = imgOther->geometry();
-    panShadowY->setGeometry(shown.left() + twipsToPixels(30), shown.bottom() + 1 - twipsToPixels(20),
+    panShadowY->setGeometry(shown.left() + twipsToPixels(30),
+                            shown.bottom() + 1 - twipsToPixels(20),
                             shown.width() + twipsToPixels(30), twipsToPixels(90));
     panShadowX->setGeometry(shown.right() + 1 - twipsToPixels(30), shown.top() + twipsToPixels(30),
                             twipsToPixels(90), shown.height() + twipsToPixels(30));

@@ -42,9 +42,9 @@ WrappedText WrapCardText(const QString& text, bool maximised) {
 
 const QStringList& CardLabelWords(const QString& category) {
     static const QStringList contacts = {
-        "HOME:",   "BUSINESS:", "EMAIL:",    "CELL/MOBILE:", " OR ",      "BIRTHDAY:",
-        "WEB:",    "NICKNAME:", "SPOUSE:",   "CHILDREN:",    "COMPANY NAME:", "LANGUAGE:",
-        "HOBBY:",  "PROFESSION:", "BUSINESS FAX:"};
+        "HOME:",         "BUSINESS:", "EMAIL:",    "CELL/MOBILE:", " OR ",
+        "BIRTHDAY:",     "WEB:",      "NICKNAME:", "SPOUSE:",      "CHILDREN:",
+        "COMPANY NAME:", "LANGUAGE:", "HOBBY:",    "PROFESSION:",  "BUSINESS FAX:"};
     static const QHash<QString, QStringList> words = {
         {"I", {"ITEM:", "SERIAL #:", "LOCATION:", "MAKE:", "MODEL:"}},
         {"K",

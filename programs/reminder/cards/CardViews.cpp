@@ -158,7 +158,8 @@ void frmMain::DisplayBySource() {
                        QStringLiteral("R"));
         fillListFromQuery(
             lstCategories, RecipeDBPath,
-            QStringLiteral("select Distinct(SOURCE) from [Recipe] WHERE [SOURCE]<>'' order by [SOURCE]"),
+            QStringLiteral(
+                "select Distinct(SOURCE) from [Recipe] WHERE [SOURCE]<>'' order by [SOURCE]"),
             QStringLiteral("Source"), true);
     }
     lstCategories->blockSignals(false);

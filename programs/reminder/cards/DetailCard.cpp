@@ -80,79 +80,103 @@ QString cardDate(const dao::Recordset& rs) {
 
 } // namespace
 
-void frmMain::printCardText(ImageCanvas& card, const QString& text, bool endLine) {
-    cardLines.push_back({text, card.currentX(), card.currentY(), card.foreColor(), card.fontBold(),
-                         card.fontSize()});
-    card.printText(text);
-    if (endLine) {
-        card.setCurrentX(0);
-        card.setCurrentY(card.currentY() + card.textHeight(QStringLiteral("M")));
-    }
-}
-
-void frmMain::printWrappedCardText(ImageCanvas& card, const QString& text) {
-    const WrappedText wrapped = WrapCardText(text, isMaximized());
-    card.setFontSize(static_cast<float>(wrapped.fontSize));
-    for (const QString& line : wrapped.lines) {
-        card.setCurrentX(kLabelX);
-        card.setCurrentY(card.currentY() - 10);
-        printCardText(card, line, true);
-    }
-}
-
 namespace {
 
-// The start every reminder card shares: the paper, size 10 bold, at (50, 30).
-void startRecordCard(ImageCanvas& card) {
+// Prints on the card and records each printed line.
+class CardPen {
+public:
+    CardPen(ImageCanvas& card, std::vector<frmMain::CardLine>& lines) : card(card), lines_(lines) {}
+
+    // The text at the current position; endLine moves to the next line's start.
+    void print(const QString& text, bool endLine) {
+        lines_.push_back({text, card.currentX(), card.currentY(), card.foreColor(), card.fontBold(),
+                          card.fontSize()});
+        card.printText(text);
+        if (endLine) {
+            card.setCurrentX(0);
+            card.setCurrentY(card.currentY() + card.textHeight(QStringLiteral("M")));
+        }
+    }
+
+    // A red label at 50 that leaves the pen on its line; then the value in
+    // black at 1150, ending the line.
+    void field(const char* label, const QString& value) {
+        card.setCurrentX(kLabelX);
+        card.setForeColor(kCardRed);
+        print(QLatin1String(label), false);
+        card.setForeColor(0);
+        card.setCurrentX(kValueX);
+        print(value, true);
+    }
+
+    // A long text in lines of the card's width, each at 50, 10 twips up.
+    void wrapped(const QString& text, bool maximised) {
+        const WrappedText lines = WrapCardText(text, maximised);
+        card.setFontSize(static_cast<float>(lines.fontSize));
+        for (const QString& line : lines.lines) {
+            card.setCurrentX(kLabelX);
+            card.setCurrentY(card.currentY() - 10);
+            print(line, true);
+        }
+    }
+
+    ImageCanvas& card;
+
+private:
+    std::vector<frmMain::CardLine>& lines_;
+};
+
+QString billAmount(const dao::Recordset& rs) {
+    const dao::Value amount = rs["AMOUNT"];
+    return amount.isNull() ? QString()
+                           : vb::Format(amount.toCurrency(), QStringLiteral("######0.00"));
+}
+
+// A subject that reads as a date shows in the display format; a number or
+// any other text shows as stored.
+QString eventSubject(const QString& subject) {
+    bool number = false;
+    subject.trimmed().toDouble(&number);
+    return !number && vb::IsDate(subject) ? vb::Format(vb::CDate(subject), DateDisplayFormat)
+                                          : subject;
+}
+
+} // namespace
+
+// The card cleared to its paper, size 10 bold, the pen at (50, 30).
+ImageCanvas& frmMain::startRecordCard() {
+    cardLines.clear();
+    ImageCanvas& card = startPaperCard();
     card.setFontName(QStringLiteral("Arial"));
     card.setFontSize(10);
     card.setFontBold(true);
     card.setCurrentY(30);
     card.setCurrentX(kLabelX);
+    return card;
 }
-
-} // namespace
 
 void frmMain::showCardPanel(int module) {
     static const char* const kTitles[] = {"APPOINTMENTS or ENGAGEMENTS", "BILLS", "EVENTS"};
-    cardLines.clear();
-    ImageCanvas& card = startPaperCard();
-    startRecordCard(card);
-    card.setForeColor(kCardBlue);
-    printCardText(card, QLatin1String(kTitles[module]), true);
-    card.setForeColor(0);
+    CardPen pen(startRecordCard(), cardLines);
+    pen.card.setForeColor(kCardBlue);
+    pen.print(QLatin1String(kTitles[module]), true);
+    pen.card.setForeColor(0);
     for (const QString& line : ModuleDescription(module).split(QStringLiteral("\r\n")))
-        printCardText(card, line, true);
+        pen.print(line, true);
     showCard();
 }
-
-namespace {
-
-// A red label that leaves the pen on its line, then the value in black at 1150.
-struct CardField {
-    const char* label;
-    QString value;
-};
-
-} // namespace
 
 void frmMain::showAppointmentCard(double key) {
     dao::Recordset rs = reminderRow("APPOINTMENTS", key);
     if (rs.isEOF())
         return; // the card keeps its drawing
-    cardLines.clear();
-    ImageCanvas& card = startPaperCard();
-    startRecordCard(card);
-    card.setForeColor(kCardRed);
-    printCardText(card, QStringLiteral("DATE:"), false);
-    card.setForeColor(0);
-    card.setCurrentX(kValueX);
-    printCardText(card, cardDate(rs), true);
-    card.setForeColor(kCardRed);
-    card.setCurrentX(kLabelX);
-    printCardText(card, QStringLiteral("APPOINTMENT:"), true);
-    card.setForeColor(0);
-    printWrappedCardText(card, fieldText(rs, "APPOINTMENT"));
+    CardPen pen(startRecordCard(), cardLines);
+    pen.field("DATE:", cardDate(rs));
+    pen.card.setForeColor(kCardRed);
+    pen.card.setCurrentX(kLabelX);
+    pen.print(QStringLiteral("APPOINTMENT:"), true);
+    pen.card.setForeColor(0);
+    pen.wrapped(fieldText(rs, "APPOINTMENT"), isMaximized());
     showCard();
 }
 
@@ -160,24 +184,10 @@ void frmMain::showBillCard(double key) {
     dao::Recordset rs = reminderRow("BILLS", key);
     if (rs.isEOF())
         return;
-    cardLines.clear();
-    ImageCanvas& card = startPaperCard();
-    startRecordCard(card);
-    const dao::Value amount = rs["AMOUNT"];
-    const CardField fields[] = {
-        {"DATE:", cardDate(rs)},
-        {"BILL:", fieldText(rs, "BILL")},
-        {"AMOUNT:", amount.isNull() ? QString()
-                                    : vb::Format(amount.toCurrency(), QStringLiteral("######0.00"))},
-    };
-    for (const CardField& field : fields) {
-        card.setCurrentX(kLabelX);
-        card.setForeColor(kCardRed);
-        printCardText(card, QLatin1String(field.label), false);
-        card.setForeColor(0);
-        card.setCurrentX(kValueX);
-        printCardText(card, field.value, true);
-    }
+    CardPen pen(startRecordCard(), cardLines);
+    pen.field("DATE:", cardDate(rs));
+    pen.field("BILL:", fieldText(rs, "BILL"));
+    pen.field("AMOUNT:", billAmount(rs));
     showCard();
 }
 
@@ -191,46 +201,28 @@ void frmMain::showEventCard(double key) {
                           : AgeText(date);
     }
     dao::Recordset rs = reminderRow("Events", key);
-    ImageCanvas* card = card_.get();
     if (!rs.isEOF()) {
         const QString picture = fieldText(rs, "FILENAME");
         LoadCardPicture(picture);
         SelectedFilePath = picture;
-        cardLines.clear();
-        card = &startPaperCard();
-        startRecordCard(*card);
-        card->setForeColor(kCardRed);
-        printCardText(*card, QStringLiteral("DATE:"), false);
-        card->setForeColor(0);
-        card->setCurrentX(kValueX);
-        printCardText(*card, cardDate(rs), true);
-        card->setForeColor(kCardRed);
-        card->setCurrentX(kLabelX);
-        printCardText(*card, QStringLiteral("EVENT:"), false);
-        card->setForeColor(0);
-        card->setCurrentX(kValueX);
-        // A subject that reads as a date shows in the display format; a
-        // number or any other text shows as stored.
-        const QString subject = fieldText(rs, "SUBJECT");
-        bool number = false;
-        subject.trimmed().toDouble(&number);
-        printCardText(*card,
-                      !number && vb::IsDate(subject) ? vb::Format(vb::CDate(subject), DateDisplayFormat)
-                                                     : subject,
-                      true);
+        CardPen pen(startRecordCard(), cardLines);
+        pen.field("DATE:", cardDate(rs));
+        pen.field("EVENT:", eventSubject(fieldText(rs, "SUBJECT")));
         QString text = fieldText(rs, "EVENT");
-        printWrappedCardText(*card, ProperCaseName(text));
+        pen.wrapped(ProperCaseName(text), isMaximized());
     }
-    if (!card)
+    if (!card_)
         return;
+    // The hint, whether or not a row was found, where the card has room.
+    CardPen pen(*card_, cardLines);
     const double height = pixelsToTwips(picDetails->height());
-    if (height - 500 > card->currentY()) {
-        card->setForeColor(kCardBlue);
-        card->setCurrentY(static_cast<float>(height - 500));
-        card->setFontSize(9);
-        card->setCurrentX(0);
-        printCardText(*card, QStringLiteral(" Click the DATE Heading to display the Events"), true);
-        printCardText(*card, QStringLiteral(" in either Day or Date Order."), true);
+    if (height - 500 > pen.card.currentY()) {
+        pen.card.setForeColor(kCardBlue);
+        pen.card.setCurrentY(static_cast<float>(height - 500));
+        pen.card.setFontSize(9);
+        pen.card.setCurrentX(0);
+        pen.print(QStringLiteral(" Click the DATE Heading to display the Events"), true);
+        pen.print(QStringLiteral(" in either Day or Date Order."), true);
     }
     showCard();
 }

@@ -65,11 +65,13 @@ public:
 
     // Category groups, or subject groups in the how-to module.
     void categoryGroups(const dao::Database& db) {
-        const QString group = isCategory("Y") ? QStringLiteral("SUBJECT") : QStringLiteral("CATEGORY");
-        const QString groups = QStringLiteral("SELECT DISTINCT [%1] FROM [%2] WHERE [%1]<>'' ORDER BY [%1]")
-                                   .arg(group, table_);
-        const QString records =
-            QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%3]").arg(table_, group, field_);
+        const QString group =
+            isCategory("Y") ? QStringLiteral("SUBJECT") : QStringLiteral("CATEGORY");
+        const QString groups =
+            QStringLiteral("SELECT DISTINCT [%1] FROM [%2] WHERE [%1]<>'' ORDER BY [%1]")
+                .arg(group, table_);
+        const QString records = QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%3]")
+                                    .arg(table_, group, field_);
         forEachRow(db, groups, {}, [&](dao::Recordset& header) {
             const QString value = fieldText(header, group);
             nodes_.push_back({value, kTreeRed, true, {}});
@@ -80,7 +82,8 @@ public:
                     if (isCategory("Y"))
                         text = fieldText(rs, field_);
                     else
-                        text = InNameCase(isCategory("L") ? profileName(rs) : fieldText(rs, field_));
+                        text =
+                            InNameCase(isCategory("L") ? profileName(rs) : fieldText(rs, field_));
                     nodes_.push_back({text, kTreeBlue, true, recordTag(kind_, rs)});
                 },
                 false);
@@ -89,8 +92,9 @@ public:
 
     // One group per value of the field.
     void valueGroups(const dao::Database& db) {
-        const QString groups = QStringLiteral("SELECT DISTINCT [%1] FROM [%2] WHERE [%1]<>'' ORDER BY [%1]")
-                                   .arg(field_, table_);
+        const QString groups =
+            QStringLiteral("SELECT DISTINCT [%1] FROM [%2] WHERE [%1]<>'' ORDER BY [%1]")
+                .arg(field_, table_);
         const QString records =
             QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%2]").arg(table_, field_);
         const bool titled = isCategory("K") || isCategory("R") || isCategory("U");
@@ -126,8 +130,8 @@ public:
                 group = 10 + initial.unicode() - 'A';
             if (group < 0)
                 return;
-            groups[group].push_back({indexText(rs), group < 10 ? kTreeBlack : kTreeBlue, group >= 10,
-                                     recordTag(kind_, rs)});
+            groups[group].push_back({indexText(rs), group < 10 ? kTreeBlack : kTreeBlue,
+                                     group >= 10, recordTag(kind_, rs)});
         });
         for (int group = 0; group < 36; ++group) {
             if (groups[group].empty())
@@ -145,7 +149,8 @@ public:
             db, query.sql, query.params,
             [&](dao::Recordset& rs) {
                 const QString tag = QStringLiteral("W") + fieldText(rs, QStringLiteral("ID"));
-                nodes_.push_back({fieldText(rs, QStringLiteral("Organisation")), kTreeBlue, true, tag});
+                nodes_.push_back(
+                    {fieldText(rs, QStringLiteral("Organisation")), kTreeBlue, true, tag});
                 nodes_.push_back(detail(QStringLiteral(" USERNAME =  ") +
                                             fieldText(rs, QStringLiteral("Username")),
                                         tag));
@@ -198,9 +203,10 @@ private:
             const char* label;
             const char* field;
         };
-        static const std::vector<Line> privateLines = {{" Home : .. ", "HomeTelephoneNumber"},
-                                                       {" Home : .. ", "Home2TelephoneNumber"},
-                                                       {" Cell     : .. ", "MobileTelephoneNumber"}};
+        static const std::vector<Line> privateLines = {
+            {" Home : .. ", "HomeTelephoneNumber"},
+            {" Home : .. ", "Home2TelephoneNumber"},
+            {" Cell     : .. ", "MobileTelephoneNumber"}};
         static const std::vector<Line> businessLines = {
             {" Bus : .. ", "BusinessTelephoneNumber"},
             {" Bus : .. ", "Business2TelephoneNumber"},
@@ -225,8 +231,9 @@ private:
                 lines << country;
             return lines;
         }
-        const std::vector<Line>& table =
-            isCategory("T") ? privateLines : isCategory("D") ? businessLines : emergencyLines;
+        const std::vector<Line>& table = isCategory("T")   ? privateLines
+                                         : isCategory("D") ? businessLines
+                                                           : emergencyLines;
         for (const Line& line : table) {
             const QString value = fieldText(rs, QLatin1String(line.field));
             if (isPresent(value))

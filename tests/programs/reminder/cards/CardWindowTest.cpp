@@ -50,9 +50,7 @@ protected:
         const auto found = w.TreeView->findItems(text, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
     }
-    static QTreeWidgetItem* topNode(frmMain& w) {
-        return w.TreeView->itemAt(QPoint(2, 2));
-    }
+    static QTreeWidgetItem* topNode(frmMain& w) { return w.TreeView->itemAt(QPoint(2, 2)); }
     void booksTree(frmMain& w) {
         create(SuiteFile::Books);
         for (char letter = 'A'; letter <= 'N'; ++letter)
@@ -140,7 +138,8 @@ TEST_F(CardWindow, ThePointerOnARecordDrawsItsCardOnceAndAClickedRecordStays) {
 
 TEST_F(CardWindow, RemindersPrintTheirCards) {
     auto w = openWindow();
-    appointment(day(2005, 12, 25), "10:00", "lunch with the whole family at the old farm house by the river");
+    appointment(day(2005, 12, 25), "10:00",
+                "lunch with the whole family at the old farm house by the river");
     bill(day(2005, 3, 1), "Gas", 1234.5);
     db_.Execute("INSERT INTO BILLS ([DATE],[BILL],[AMOUNT]) VALUES (?,?,NULL)",
                 {day(2005, 3, 2), "Water"});
@@ -149,17 +148,19 @@ TEST_F(CardWindow, RemindersPrintTheirCards) {
     w->rtbInfo->setPlainText("kept too");
 
     hover(*w, "A1");
-    EXPECT_EQ(printed(*w),
-              QStringList({"DATE:|50|30|255|B|10", "Sunday 25/12/2005|1150|30|0|B|10",
-                           QStringLiteral("APPOINTMENT:|50|%1|255|B|10").arg(w->cardLines[2].y),
-                           QStringLiteral("lunch with the whole family at the old farm house|50|%1|0|B|8")
-                               .arg(w->cardLines[3].y),
-                           QStringLiteral("by the river|50|%1|0|B|8").arg(w->cardLines[4].y)}));
+    EXPECT_EQ(
+        printed(*w),
+        QStringList({"DATE:|50|30|255|B|10", "Sunday 25/12/2005|1150|30|0|B|10",
+                     QStringLiteral("APPOINTMENT:|50|%1|255|B|10").arg(w->cardLines[2].y),
+                     QStringLiteral("lunch with the whole family at the old farm house|50|%1|0|B|8")
+                         .arg(w->cardLines[3].y),
+                     QStringLiteral("by the river|50|%1|0|B|8").arg(w->cardLines[4].y)}));
     EXPECT_GT(w->cardLines[2].y, 30);
     EXPECT_GT(w->cardLines[4].y, w->cardLines[3].y);
 
     hover(*w, "B1");
-    EXPECT_EQ(texts(*w), QStringList({"DATE:", "Tuesday 01/03/2005", "BILL:", "Gas", "AMOUNT:", "1234.50"}));
+    EXPECT_EQ(texts(*w),
+              QStringList({"DATE:", "Tuesday 01/03/2005", "BILL:", "Gas", "AMOUNT:", "1234.50"}));
     hover(*w, "B2");
     EXPECT_EQ(texts(*w).last(), "");
     EXPECT_EQ(w->lblName->text(), "kept");
@@ -202,7 +203,8 @@ TEST_F(CardWindow, EventsGiveAgeTooltipsAndHintsWhereThereIsRoom) {
         QString tooltip;
     };
     const Case cases[] = {
-        {"25/12/1960 Birthday john", GetStarSign(day(1960, 12, 25)) + " - " + AgeText(day(1960, 12, 25))},
+        {"25/12/1960 Birthday john",
+         GetStarSign(day(1960, 12, 25)) + " - " + AgeText(day(1960, 12, 25))},
         {"25/12/1960 Anniversary", AgeText(day(1960, 12, 25))},
         {"Birthday of john", ""},
     };
@@ -297,7 +299,8 @@ TEST_F(CardWindow, TheStripShowsTheFirstPictureOrTheDefault) {
     picture("Defaultscreen8.jpg");
     const QString two = picture("two.jpg", 300, 200);
     add(SuiteFile::Contacts,
-        "INSERT INTO CONTACTDATA ([ID],[PICFILE2],[PICFILE2CAPTION],[PIC2SORTNUM]) VALUES (?,?,?,?)",
+        "INSERT INTO CONTACTDATA ([ID],[PICFILE2],[PICFILE2CAPTION],[PIC2SORTNUM]) VALUES "
+        "(?,?,?,?)",
         {7, two, "word", "1"});
     auto w = openWindow();
     CurrentCategory = "P";

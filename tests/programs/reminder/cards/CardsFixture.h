@@ -45,10 +45,10 @@ protected:
     }
 
     void add(SuiteFile file, const QString& sql, const dao::Params& params = {}) {
-        dao::Database db = isProtected(file)
-                               ? dao::DBEngine::OpenDatabase(SuitePaths[file], true, false,
-                                                             DatabaseConnectText())
-                               : dao::DBEngine::OpenDatabase(SuitePaths[file]);
+        dao::Database db =
+            isProtected(file)
+                ? dao::DBEngine::OpenDatabase(SuitePaths[file], true, false, DatabaseConnectText())
+                : dao::DBEngine::OpenDatabase(SuitePaths[file]);
         db.Execute(sql, params);
         db.Close();
     }

@@ -1,5 +1,5 @@
-#include "CardsFixture.h"
 #include "programs/reminder/cards/RecordTree.h"
+#include "CardsFixture.h"
 
 #include <QStringList>
 
@@ -37,14 +37,15 @@ TEST_F(RecordTree, InventoryLeavesOutDigitsAndAddsMakeAndModel) {
         add(SuiteFile::Assets, "INSERT INTO INVENTORY ([ITEM],[MAKE],[MODEL]) VALUES (?,?,?)",
             {QString(row[0]), QString(row[1]), QString(row[2])});
     CurrentCategory = "I";
-    EXPECT_EQ(dump(BuildRecordTree(0, AssetsDBPath, "INVENTORY", "ITEM", "I")),
-              QStringList({"L|R|B|", "Lamp - X2|U|B|I3", "Lathe|U|B|I4", "S|R|B|",
-                           "Saw - Acme|U|B|I2"}));
+    EXPECT_EQ(
+        dump(BuildRecordTree(0, AssetsDBPath, "INVENTORY", "ITEM", "I")),
+        QStringList({"L|R|B|", "Lamp - X2|U|B|I3", "Lathe|U|B|I4", "S|R|B|", "Saw - Acme|U|B|I2"}));
 }
 
 TEST_F(RecordTree, ProfilesShowSurnameAndOtherNames) {
     create(SuiteFile::Profile);
-    add(SuiteFile::Profile, "INSERT INTO PROFILE ([Surname],[OtherNames],[Category]) VALUES (?,?,?)",
+    add(SuiteFile::Profile,
+        "INSERT INTO PROFILE ([Surname],[OtherNames],[Category]) VALUES (?,?,?)",
         {"smith", "john", "Family"});
     CurrentCategory = "L";
     EXPECT_EQ(dump(BuildRecordTree(0, ProfileDBPath, "PROFILE", "SURNAME", "L")),
@@ -95,7 +96,8 @@ TEST_F(RecordTree, ContactListsShowTheNumbersPresentTaggedWithTheEntry) {
         "INSERT INTO Contacts ([SORTNAME],[LASTNAME],[HomeTelephoneNumber],[Home2TelephoneNumber],"
         "[MobileTelephoneNumber],[BusinessTelephoneNumber],[PRIVATE],[EMERGENCY],[CHRISTMASCARD],"
         "[INVISIBLE],[CATEGORY],[MailingAddressStreet],[MailingAddressCity],"
-        "[MailingAddressPostalCode],[MailingAddressCountry]) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+        "[MailingAddressPostalCode],[MailingAddressCountry]) VALUES "
+        "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
     add(SuiteFile::Contacts, insert,
         {"Brown, Ann", "Brown", "123", "  ", "456", "789", -1, -1, -1, 0, "", "1 High St", "Leeds",
          "LS1", ""});
@@ -123,19 +125,21 @@ TEST_F(RecordTree, ContactListsShowTheNumbersPresentTaggedWithTheEntry) {
 
 TEST_F(RecordTree, PasswordsListTheLoggedInUsersEntriesMasked) {
     create(SuiteFile::Passwords);
-    const QString insert = "INSERT INTO PASSWORDS ([ORGANISATION],[USERNAME],[PASSWORD],[USERSNAME]) "
-                           "VALUES (?,?,?,?)";
+    const QString insert =
+        "INSERT INTO PASSWORDS ([ORGANISATION],[USERNAME],[PASSWORD],[USERSNAME]) "
+        "VALUES (?,?,?,?)";
     add(SuiteFile::Passwords, insert, {"Bank", "ann1", "secret", "ANN"});
     add(SuiteFile::Passwords, insert, {"Club", "bob", "hidden", "BOB"});
     CurrentCategory = "W";
     CurrentUserName = "ANN";
-    EXPECT_EQ(dump(BuildRecordTree(4, SuitePaths[SuiteFile::Passwords], "PASSWORDS", "USERNAME", "W")),
-              QStringList({"Bank|U|B|W1", " USERNAME =  ann1|K|-|W1",
-                           " PASSWORD =  ********|K|-|W1"}));
+    EXPECT_EQ(
+        dump(BuildRecordTree(4, SuitePaths[SuiteFile::Passwords], "PASSWORDS", "USERNAME", "W")),
+        QStringList({"Bank|U|B|W1", " USERNAME =  ann1|K|-|W1", " PASSWORD =  ********|K|-|W1"}));
     CurrentUserName = "BOB";
-    EXPECT_EQ(dump(BuildRecordTree(4, SuitePaths[SuiteFile::Passwords], "PASSWORDS", "USERNAME", "W"))
-                  .first(),
-              "Club|U|B|W2");
+    EXPECT_EQ(
+        dump(BuildRecordTree(4, SuitePaths[SuiteFile::Passwords], "PASSWORDS", "USERNAME", "W"))
+            .first(),
+        "Club|U|B|W2");
 }
 
 TEST_F(RecordTree, AnEmptyTableOrAMissingFileGivesNoNodes) {
