@@ -158,6 +158,8 @@ public:
     void ShowPictureStrip();
     void ShowRandomViewPicture();
     void picImage_Click();
+    // Colours every label word of the module in rtbInfo red (the card's tail).
+    void colourCardLabels();
 
     // A line the card printed, as the printing step recorded it.
     struct CardLine {
@@ -272,7 +274,6 @@ private:
     void showBillCard(double key);
     void showEventCard(double key);
     void finishCard();
-    void colourCardLabels();
     ImageCanvas& startRecordCard();
     void scrollToNodeText(const QString& text, bool select);
     void setViewWidths(const std::vector<double>& shares);

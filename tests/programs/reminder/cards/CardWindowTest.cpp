@@ -4,12 +4,14 @@
 #include "shared/library/DateTexts.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/pictures/frmPicture.h"
 
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -385,6 +387,47 @@ TEST_F(CardWindow, HowToCategoriesAreSubjectsWithoutAStrip) {
     ASSERT_EQ(w->lstCategories->count(), 1);
     EXPECT_EQ(w->lstCategories->item(0)->text(), "Cars");
     EXPECT_TRUE(w->picPictures->isHidden());
+}
+
+TEST_F(CardWindow, LabelWordsTurnRedWhereverTheyStand) {
+    auto w = openWindow();
+    CurrentCategory = "MV";
+    w->rtbInfo->setPlainText("MAKE: Ford\r\nnote: the colour: blue");
+    w->rtbInfo->moveCursor(QTextCursor::End);
+    w->colourCardLabels();
+    const QString text = w->rtbInfo->toPlainText();
+    QString red;
+    for (int i = 0; i < text.size(); ++i) {
+        QTextCursor cursor(w->rtbInfo->document());
+        cursor.setPosition(i + 1);
+        red += cursor.charFormat().foreground().color() == QColor(255, 0, 0) ? 'r' : '.';
+    }
+    EXPECT_EQ(red.toStdString(), "rrrrr................rrrrrrr.....");
+    EXPECT_EQ(w->rtbInfo->textCursor().position(), 0);
+    EXPECT_FALSE(w->rtbInfo->textCursor().hasSelection());
+}
+
+TEST_F(CardWindow, AClickOnThePictureEnlargesIt) {
+    auto w = openWindow();
+    SelectedFilePath = picture("big.jpg", 400, 300);
+    w->lblName->setText("Ford Focus");
+    w->picImage_Click();
+    frmPicture* shown = w->findChild<frmPicture*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), "Ford Focus");
+    EXPECT_TRUE(shown->isVisible());
+    shown->close();
+}
+
+TEST_F(CardWindow, AContactsViewPictureBecomesThePanelsBackground) {
+    auto w = openWindow();
+    for (int n = 1; n <= 4; ++n)
+        picture(QStringLiteral("contactsview%1.jpg").arg(n));
+    CurrentCategory = "T";
+    const QBrush before = w->picPictures->palette().window();
+    w->ShowRandomViewPicture();
+    EXPECT_TRUE(w->picPictures->isVisible());
+    EXPECT_NE(w->picPictures->palette().window(), before);
 }
 
 TEST_F(CardWindow, NamesTakeTheirCaseFromTheSettingAtTheStart) {

@@ -153,6 +153,19 @@ TEST_F(RecordTree, AnEmptyTableOrAMissingFileGivesNoNodes) {
         BuildRecordTree(4, folder_.file("DATAP.MDB"), "PASSWORDS", "USERNAME", "W").nodes.empty());
 }
 
+TEST_F(RecordTree, AFileHeldElsewhereOrAFailingQueryKeepsTheNodesSoFar) {
+    create(SuiteFile::Books);
+    add(SuiteFile::Books, "INSERT INTO BOOKS ([TITLE],[CATEGORY]) VALUES ('Jaws','Sea')");
+    CurrentCategory = "K";
+    {
+        dao::Database held = dao::DBEngine::OpenDatabase(BooksDBPath, true);
+        EXPECT_TRUE(BuildRecordTree(2, BooksDBPath, "BOOKS", "TITLE", "K").nodes.empty());
+    }
+    // The records of a group cannot be ordered by a field the table lacks.
+    EXPECT_EQ(dump(BuildRecordTree(2, BooksDBPath, "BOOKS", "NOFIELD", "K")),
+              QStringList({"Sea|R|B|"}));
+}
+
 TEST(RecordTreeTag, TheIdFollowsTheKindLetter) {
     EXPECT_EQ(TagRecordID("K12"), 12);
     EXPECT_EQ(TagRecordID("T7"), 7);
