@@ -28,7 +28,7 @@
 
 namespace {
 
-bool fileExists(const QString& path) {
+bool pictureFileExists(const QString& path) {
     return !path.trimmed().isEmpty() && QFileInfo(path.trimmed()).isFile();
 }
 
@@ -56,7 +56,7 @@ QString CardAlbumCategory(const QString& category) {
 std::vector<CardPicture> CardPictureList(const QString& category, int recordId,
                                          const QString& mainPicture) {
     std::vector<CardPicture> pictures;
-    if (fileExists(mainPicture))
+    if (pictureFileExists(mainPicture))
         pictures.push_back({mainPicture, {}});
     const QString albumCategory = CardAlbumCategory(category);
     if (albumCategory.isEmpty())
@@ -71,7 +71,7 @@ std::vector<CardPicture> CardPictureList(const QString& category, int recordId,
         return a.sortNumber < b.sortNumber;
     });
     for (const AlbumSlot& slot : slots) {
-        if (slot.path.isEmpty() || !fileExists(slot.path))
+        if (slot.path.isEmpty() || !pictureFileExists(slot.path))
             continue;
         const QString caption = slot.caption.trimmed();
         pictures.push_back({slot.path, caption.isEmpty()
@@ -99,7 +99,7 @@ void frmMain::ShowPicture(const QString& sFile) {
 void frmMain::LoadCardPicture(const QString& file) {
     picImage->clear();
     SelectedFilePath = file;
-    if (!fileExists(file))
+    if (!pictureFileExists(file))
         return; // the card keeps no picture
     ShowPicture(file);
     picImage->move(picImage->x(), 0);
@@ -147,7 +147,7 @@ void frmMain::ShowPictureStrip() {
     lblPicCaption->setVisible(!cover);
     const double boxHeight = panelHeight - (cover ? 150 : 650);
     const double boxWidth = panelWidth - 200;
-    if (!fileExists(SelectedFilePath))
+    if (!pictureFileExists(SelectedFilePath))
         SelectedFilePath = defaultPanelPicture();
     const QImage picture(SelectedFilePath.trimmed());
     QSize fitted;

@@ -6,21 +6,21 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCardLineEnd = QStringLiteral("\r\n");
 
 } // namespace
 
 WrappedText WrapCardText(const QString& text, bool maximised) {
     WrappedText wrapped;
     wrapped.width = maximised ? 75 : (text == text.toUpper() ? 40 : 50);
-    const qsizetype lineCount = 1 + text.count(kCrLf);
+    const qsizetype lineCount = 1 + text.count(kCardLineEnd);
     wrapped.fontSize = maximised && lineCount < 5 ? 10 : 8;
     const qsizetype w = wrapped.width;
     qsizetype i = 0;
     while (i < text.size()) {
         const QString window = text.mid(i, w);
         QString line;
-        const qsizetype crlf = window.indexOf(kCrLf);
+        const qsizetype crlf = window.indexOf(kCardLineEnd);
         const qsizetype left = text.size() - i;
         if (crlf >= 0) {
             line = window.left(crlf);

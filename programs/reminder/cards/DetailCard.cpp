@@ -33,7 +33,7 @@ constexpr long kCardBlue = 0xFF0000;
 constexpr double kLabelX = 50;
 constexpr double kValueX = 1150;
 
-bool isOneOf(const QString& code, std::initializer_list<const char*> codes) {
+bool isCardCodeOf(const QString& code, std::initializer_list<const char*> codes) {
     for (const char* c : codes)
         if (code == QLatin1String(c))
             return true;
@@ -41,33 +41,33 @@ bool isOneOf(const QString& code, std::initializer_list<const char*> codes) {
 }
 
 bool isReminderView(const QString& code) {
-    return isOneOf(code, {"All", "AB", "A", "AE", "BE", "B", "E"});
+    return isCardCodeOf(code, {"All", "AB", "A", "AE", "BE", "B", "E"});
 }
 
 bool isMixedView(const QString& code) {
-    return isOneOf(code, {"All", "AE", "BE", "AB"});
+    return isCardCodeOf(code, {"All", "AE", "BE", "AB"});
 }
 
 // The record's number in a key: the digits after a kind letter, or the key itself.
-double keyNumber(const QString& key) {
+double cardKeyNumber(const QString& key) {
     const bool lettered = !key.isEmpty() && key.at(0).isLetter();
     return (lettered ? key.mid(1) : key).trimmed().toDouble();
 }
 
 // The main database: the shared handle when it holds it, else opened for the card.
-dao::Database mainDatabase() {
+dao::Database cardMainDatabase() {
     if (SharedDatabase.isOpen() && SharedDatabase.Name() == DataPath)
         return SharedDatabase;
     return dao::DBEngine::OpenDatabase(DataPath);
 }
 
 dao::Recordset reminderRow(const char* table, double key) {
-    return mainDatabase().OpenRecordset(
+    return cardMainDatabase().OpenRecordset(
         QStringLiteral("select * from [%1] WHERE [ID]=?").arg(QLatin1String(table)),
         dao::dbOpenSnapshot, dao::Params{dao::Value(key)});
 }
 
-QString fieldText(const dao::Recordset& rs, const char* name) {
+QString cardFieldText(const dao::Recordset& rs, const char* name) {
     return rs[name].toString();
 }
 
@@ -176,7 +176,7 @@ void frmMain::showAppointmentCard(double key) {
     pen.card.setCurrentX(kLabelX);
     pen.print(QStringLiteral("APPOINTMENT:"), true);
     pen.card.setForeColor(0);
-    pen.wrapped(fieldText(rs, "APPOINTMENT"), isMaximized());
+    pen.wrapped(cardFieldText(rs, "APPOINTMENT"), isMaximized());
     showCard();
 }
 
@@ -186,7 +186,7 @@ void frmMain::showBillCard(double key) {
         return;
     CardPen pen(startRecordCard(), cardLines);
     pen.field("DATE:", cardDate(rs));
-    pen.field("BILL:", fieldText(rs, "BILL"));
+    pen.field("BILL:", cardFieldText(rs, "BILL"));
     pen.field("AMOUNT:", billAmount(rs));
     showCard();
 }
@@ -202,13 +202,13 @@ void frmMain::showEventCard(double key) {
     }
     dao::Recordset rs = reminderRow("Events", key);
     if (!rs.isEOF()) {
-        const QString picture = fieldText(rs, "FILENAME");
+        const QString picture = cardFieldText(rs, "FILENAME");
         LoadCardPicture(picture);
         SelectedFilePath = picture;
         CardPen pen(startRecordCard(), cardLines);
         pen.field("DATE:", cardDate(rs));
-        pen.field("EVENT:", eventSubject(fieldText(rs, "SUBJECT")));
-        QString text = fieldText(rs, "EVENT");
+        pen.field("EVENT:", eventSubject(cardFieldText(rs, "SUBJECT")));
+        QString text = cardFieldText(rs, "EVENT");
         pen.wrapped(ProperCaseName(text), isMaximized());
     }
     if (!card_)
@@ -236,11 +236,11 @@ void frmMain::SetToolTip() {
     const QString key = lblVBM->text().trimmed();
     // A mixed reminder view takes the kind from the key's letter.
     const QString kind = isMixedView(CurrentCategory) ? key.left(1) : CurrentCategory;
-    if (!isOneOf(CurrentCategory, {"G", "N", "J"})) {
+    if (!isCardCodeOf(CurrentCategory, {"G", "N", "J"})) {
         if (key.isEmpty() || key == LastShownRecordID)
             return;
     }
-    const double number = keyNumber(key);
+    const double number = cardKeyNumber(key);
     CurrentRecordID = static_cast<int>(number);
     Label7->setToolTip(QLatin1Char(' ') + key + QLatin1Char(' '));
     LastShownRecordID = key;
@@ -274,11 +274,11 @@ void frmMain::finishCard() {
         colourCardLabels();
     }
     lv->setToolTip(CardToolTip);
-    if (isOneOf(CurrentCategory, {"P", "T", "C", "D", "X", "Q", "O", "MV", "L", "Z"})) {
+    if (isCardCodeOf(CurrentCategory, {"P", "T", "C", "D", "X", "Q", "O", "MV", "L", "Z"})) {
         LoadCardPictureList();
         AlbumIndex = 1;
         ShowPictureStrip();
-    } else if (isOneOf(CurrentCategory, {"I", "K", "U", "V"})) {
+    } else if (isCardCodeOf(CurrentCategory, {"I", "K", "U", "V"})) {
         ClearDetailCard();
         ShowPictureStrip();
     }

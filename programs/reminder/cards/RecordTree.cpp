@@ -17,15 +17,15 @@ namespace {
 
 using TreeRows = std::function<void(dao::Recordset&)>;
 
-bool isCategory(const char* code) {
+bool isTreeCategory(const char* code) {
     return CurrentCategory == QLatin1String(code);
 }
 
-bool isPresent(const QString& value) {
+bool isPresentInTree(const QString& value) {
     return !value.trimmed().isEmpty();
 }
 
-QString fieldText(const dao::Recordset& rs, const QString& name) {
+QString treeFieldText(const dao::Recordset& rs, const QString& name) {
     try {
         return rs[name].toString();
     } catch (const std::exception&) {
@@ -34,12 +34,12 @@ QString fieldText(const dao::Recordset& rs, const QString& name) {
 }
 
 QString recordTag(const QString& kind, const dao::Recordset& rs) {
-    return kind + fieldText(rs, QStringLiteral("ID"));
+    return kind + treeFieldText(rs, QStringLiteral("ID"));
 }
 
 // Runs the query and hands each row to the visitor; a query that fails adds nothing.
-void forEachRow(const dao::Database& db, const QString& sql, const dao::Params& params,
-                const TreeRows& visit, bool refresh = true) {
+void forEachTreeRow(const dao::Database& db, const QString& sql, const dao::Params& params,
+                    const TreeRows& visit, bool refresh = true) {
     dao::Recordset rs;
     try {
         rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, dao::dbReadOnly, params);
@@ -52,9 +52,9 @@ void forEachRow(const dao::Database& db, const QString& sql, const dao::Params& 
         visit(rs);
 }
 
-QString profileName(const dao::Recordset& rs) {
-    return fieldText(rs, QStringLiteral("Surname")) + QLatin1Char(' ') +
-           fieldText(rs, QStringLiteral("OtherNames"));
+QString profileTreeName(const dao::Recordset& rs) {
+    return treeFieldText(rs, QStringLiteral("Surname")) + QLatin1Char(' ') +
+           treeFieldText(rs, QStringLiteral("OtherNames"));
 }
 
 class TreeBuilder {
@@ -66,24 +66,24 @@ public:
     // Category groups, or subject groups in the how-to module.
     void categoryGroups(const dao::Database& db) {
         const QString group =
-            isCategory("Y") ? QStringLiteral("SUBJECT") : QStringLiteral("CATEGORY");
+            isTreeCategory("Y") ? QStringLiteral("SUBJECT") : QStringLiteral("CATEGORY");
         const QString groups =
             QStringLiteral("SELECT DISTINCT [%1] FROM [%2] WHERE [%1]<>'' ORDER BY [%1]")
                 .arg(group, table_);
         const QString records = QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%3]")
                                     .arg(table_, group, field_);
-        forEachRow(db, groups, {}, [&](dao::Recordset& header) {
-            const QString value = fieldText(header, group);
+        forEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
+            const QString value = treeFieldText(header, group);
             nodes_.push_back({value, kTreeRed, true, {}});
-            forEachRow(
+            forEachTreeRow(
                 db, records, {value},
                 [&](dao::Recordset& rs) {
                     QString text;
-                    if (isCategory("Y"))
-                        text = fieldText(rs, field_);
+                    if (isTreeCategory("Y"))
+                        text = treeFieldText(rs, field_);
                     else
-                        text =
-                            InNameCase(isCategory("L") ? profileName(rs) : fieldText(rs, field_));
+                        text = InNameCase(isTreeCategory("L") ? profileTreeName(rs)
+                                                              : treeFieldText(rs, field_));
                     nodes_.push_back({text, kTreeBlue, true, recordTag(kind_, rs)});
                 },
                 false);
@@ -97,14 +97,15 @@ public:
                 .arg(field_, table_);
         const QString records =
             QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%2]").arg(table_, field_);
-        const bool titled = isCategory("K") || isCategory("R") || isCategory("U");
-        forEachRow(db, groups, {}, [&](dao::Recordset& header) {
-            const QString value = fieldText(header, field_);
+        const bool titled = isTreeCategory("K") || isTreeCategory("R") || isTreeCategory("U");
+        forEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
+            const QString value = treeFieldText(header, field_);
             nodes_.push_back({value, kTreeBlue, true, {}});
-            forEachRow(
+            forEachTreeRow(
                 db, records, {value},
                 [&](dao::Recordset& rs) {
-                    const QString text = fieldText(rs, titled ? QStringLiteral("TITLE") : field_);
+                    const QString text =
+                        treeFieldText(rs, titled ? QStringLiteral("TITLE") : field_);
                     nodes_.push_back({InNameCase(text), kTreeBlack, true, recordTag(kind_, rs)});
                 },
                 false);
@@ -118,8 +119,8 @@ public:
         const bool inventory = table_.toUpper() == QLatin1String("INVENTORY");
         std::vector<std::vector<TreeNode>> groups(36);
         const QString sql = QStringLiteral("SELECT * FROM [%1] ORDER BY [%2]").arg(table_, field_);
-        forEachRow(db, sql, {}, [&](dao::Recordset& rs) {
-            const QString value = fieldText(rs, field_);
+        forEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
+            const QString value = treeFieldText(rs, field_);
             if (value.isEmpty())
                 return;
             const QChar initial = value.at(0).toUpper();
@@ -145,17 +146,17 @@ public:
     // The logged-in user's entries: organisation, user name and the masked password.
     void passwordList(const dao::Database& db) {
         const ListQuery query = ModuleListQuery(QStringLiteral("W"), CurrentUserName);
-        forEachRow(
+        forEachTreeRow(
             db, query.sql, query.params,
             [&](dao::Recordset& rs) {
-                const QString tag = QStringLiteral("W") + fieldText(rs, QStringLiteral("ID"));
+                const QString tag = QStringLiteral("W") + treeFieldText(rs, QStringLiteral("ID"));
                 nodes_.push_back(
-                    {fieldText(rs, QStringLiteral("Organisation")), kTreeBlue, true, tag});
+                    {treeFieldText(rs, QStringLiteral("Organisation")), kTreeBlue, true, tag});
                 nodes_.push_back(detail(QStringLiteral(" USERNAME =  ") +
-                                            fieldText(rs, QStringLiteral("Username")),
+                                            treeFieldText(rs, QStringLiteral("Username")),
                                         tag));
                 nodes_.push_back(detail(QStringLiteral(" PASSWORD =  ") +
-                                            fieldText(rs, QStringLiteral("Password")),
+                                            treeFieldText(rs, QStringLiteral("Password")),
                                         tag));
             },
             false);
@@ -164,11 +165,12 @@ public:
     // A name node per contact and a line per number or address line present.
     void contactList(const dao::Database& db) {
         const ListQuery query = ModuleListQuery(CurrentCategory, {});
-        forEachRow(
+        forEachTreeRow(
             db, query.sql, query.params,
             [&](dao::Recordset& rs) {
-                const QString tag = QStringLiteral("T") + fieldText(rs, QStringLiteral("ID"));
-                nodes_.push_back({fieldText(rs, QStringLiteral("SORTNAME")), kTreeBlue, true, tag});
+                const QString tag = QStringLiteral("T") + treeFieldText(rs, QStringLiteral("ID"));
+                nodes_.push_back(
+                    {treeFieldText(rs, QStringLiteral("SORTNAME")), kTreeBlue, true, tag});
                 for (const QString& line : contactLines(rs))
                     nodes_.push_back(detail(line, tag));
             },
@@ -181,21 +183,21 @@ private:
     }
 
     QString indexText(const dao::Recordset& rs) const {
-        if (isCategory("I")) {
-            QString text = fieldText(rs, QStringLiteral("ITEM"));
+        if (isTreeCategory("I")) {
+            QString text = treeFieldText(rs, QStringLiteral("ITEM"));
             for (const char* part : {"MAKE", "MODEL"}) {
-                const QString value = fieldText(rs, QLatin1String(part));
-                if (isPresent(value))
+                const QString value = treeFieldText(rs, QLatin1String(part));
+                if (isPresentInTree(value))
                     text += QStringLiteral(" - ") + value;
             }
             return text;
         }
-        if (isCategory("L"))
-            return profileName(rs);
-        if (isCategory("MV"))
-            return InNameCase(fieldText(rs, QStringLiteral("VehicleMake")) + QLatin1Char(' ') +
-                              fieldText(rs, QStringLiteral("VEHICLEMODEL")));
-        return fieldText(rs, field_);
+        if (isTreeCategory("L"))
+            return profileTreeName(rs);
+        if (isTreeCategory("MV"))
+            return InNameCase(treeFieldText(rs, QStringLiteral("VehicleMake")) + QLatin1Char(' ') +
+                              treeFieldText(rs, QStringLiteral("VEHICLEMODEL")));
+        return treeFieldText(rs, field_);
     }
 
     static QStringList contactLines(const dao::Recordset& rs) {
@@ -218,25 +220,25 @@ private:
             {" Bus     : .. ", "BusinessTelephoneNumber"},
             {" Bus     : .. ", "Business2TelephoneNumber"}};
         QStringList lines;
-        if (isCategory("C")) {
-            const QString street = fieldText(rs, QStringLiteral("MailingAddressStreet"));
-            const QString city = fieldText(rs, QStringLiteral("MailingAddressCity"));
-            const QString country = fieldText(rs, QStringLiteral("MailingAddressCountry"));
-            if (isPresent(street))
+        if (isTreeCategory("C")) {
+            const QString street = treeFieldText(rs, QStringLiteral("MailingAddressStreet"));
+            const QString city = treeFieldText(rs, QStringLiteral("MailingAddressCity"));
+            const QString country = treeFieldText(rs, QStringLiteral("MailingAddressCountry"));
+            if (isPresentInTree(street))
                 lines << street;
-            if (isPresent(city))
+            if (isPresentInTree(city))
                 lines << city + QLatin1Char(' ') +
-                             fieldText(rs, QStringLiteral("MailingAddressPostalCode"));
-            if (isPresent(country))
+                             treeFieldText(rs, QStringLiteral("MailingAddressPostalCode"));
+            if (isPresentInTree(country))
                 lines << country;
             return lines;
         }
-        const std::vector<Line>& table = isCategory("T")   ? privateLines
-                                         : isCategory("D") ? businessLines
-                                                           : emergencyLines;
+        const std::vector<Line>& table = isTreeCategory("T")   ? privateLines
+                                         : isTreeCategory("D") ? businessLines
+                                                               : emergencyLines;
         for (const Line& line : table) {
-            const QString value = fieldText(rs, QLatin1String(line.field));
-            if (isPresent(value))
+            const QString value = treeFieldText(rs, QLatin1String(line.field));
+            if (isPresentInTree(value))
                 lines << QLatin1String(line.label) + value;
         }
         return lines;
@@ -249,7 +251,7 @@ private:
 };
 
 bool isContactList() {
-    return isCategory("T") || isCategory("D") || isCategory("C") || isCategory("X");
+    return isTreeCategory("T") || isTreeCategory("D") || isTreeCategory("C") || isTreeCategory("X");
 }
 
 } // namespace
