@@ -376,6 +376,13 @@ TEST_F(CardWindow, TheCategoryViewListsTheTreesHeadersAndSurvivesAResize) {
     w->resize(1000, 700);
     QCoreApplication::processEvents();
     EXPECT_NE(node(*w, "Mill's"), nullptr); // a resize never swaps in the category view
+
+    w->FillCategoryTree();
+    w->DisplayAlphabetically();
+    EXPECT_FALSE(w->CategoryListShown);
+    EXPECT_TRUE(w->lstCategories->isHidden());
+    EXPECT_NE(node(*w, "B"), nullptr);     // the recipes by initial
+    EXPECT_NE(node(*w, "bread"), nullptr); // as stored
 }
 
 TEST_F(CardWindow, HowToCategoriesAreSubjectsWithoutAStrip) {
