@@ -164,8 +164,8 @@ void frmRecord::buildCommonControls() {
     cmdWebsite = named(new QPushButton(QStringLiteral("\u25B6"), this), "cmdWebsite");
     cmdWebsite->setToolTip(QStringLiteral(" Goto Website "));
     cmdWebsite->setCursor(Qt::PointingHandCursor);
-    txtAmount = named(new QLineEdit(this), "txtAmount");
-    txtAmount->setAlignment(Qt::AlignRight);
+    txtAmount = named(new NumberBox(this), "txtAmount");
+    txtAmount->setFormat(NumberFormat.isEmpty() ? QStringLiteral("######0.00") : NumberFormat);
     chkFixedAmount = named(new QCheckBox(this), "chkFixedAmount");
     chkPaid = named(new QCheckBox(this), "chkPaid");
     txtPaymentDate = named(new DateBox(this), "txtPaymentDate");
@@ -671,14 +671,6 @@ void frmRecord::dtaData_Reposition() {
         if (birthday)
             for (QWidget* w : std::initializer_list<QWidget*>{lblEmail1, chkEmail, lblCard, chkCard})
                 w->show();
-    }
-    if (Kind == u"B") {
-        const double amount = vb::Val(txtAmount->text());
-        if (amount != 0) {
-            // Shown formatted; the field keeps its value, so only a real edit is written.
-            txtAmount->setText(vb::Format(amount, NumberFormat.isEmpty() ? QStringLiteral("######0.00")
-                                                                        : NumberFormat));
-        }
     }
 }
 

@@ -18,6 +18,7 @@
 class DataControl;
 class DataNavigator;
 class DateBox;
+class NumberBox;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
@@ -96,7 +97,7 @@ public:
     QPlainTextEdit* txtBill;
     QLineEdit* txtWebsite;
     QPushButton* cmdWebsite;
-    QLineEdit* txtAmount;
+    NumberBox* txtAmount;
     QCheckBox* chkFixedAmount;
     QCheckBox* chkPaid;
     DateBox* txtPaymentDate;

@@ -45,7 +45,11 @@ QString describeFailure(const std::exception& error) {
 // failure none of it (the failure's text is returned).
 template <class Work> std::optional<QString> inOneTransaction(Work&& work) {
     dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
-    workspace.BeginTrans();
+    try {
+        workspace.BeginTrans(); // a file another program holds locked fails here
+    } catch (const std::exception& error) {
+        return describeFailure(error);
+    }
     try {
         work();
         workspace.CommitTrans();
@@ -160,10 +164,8 @@ void frmRecord::prepareRowForSave() {
         rtbFullDetails->setPlainText(txtEvent->toPlainText());
         rtbFullDetails->document()->setModified(true);
     }
-    if (Kind == u"B")
-        txtAmount->setText(vb::Format(vb::Val(txtAmount->text()),
-                                      NumberFormat.isEmpty() ? QStringLiteral("######0.00")
-                                                             : NumberFormat));
+    if (Kind == u"B" && vb::IsNumeric(txtAmount->text().trimmed()))
+        txtAmount->setValue(txtAmount->value());
 }
 
 SeriesSource frmRecord::storedSeries() const {
