@@ -295,7 +295,7 @@ void skipPathsHoldingSomethingElse(const SuiteDatabasePaths& paths, StartPass& p
                                    "as they are:"),
                     [&](SuiteFile file) {
                         return SuiteDatabaseInstance(file).passwordProtected &&
-                               IsPlainDatabaseFile(paths[file]);
+                               dao::IsPlainDatabaseFile(paths[file]);
                     });
 }
 
