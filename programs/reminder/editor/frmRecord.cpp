@@ -277,13 +277,13 @@ void frmRecord::buildScheduleFrame() {
     cboDay = named(new QComboBox(fraBill), "cboDay");
     cboDay->setEditable(true);
     cboDay->addItems({"1st", "2nd", "3rd", "4th"});
-    cboDay->setGeometry(twipsRect(400, 1250, 700, 300));
+    cboDay->setGeometry(twipsRect(380, 1250, 620, 300));
     cboWeekDay = named(new QComboBox(fraBill), "cboWeekDay");
     cboWeekDay->setEditable(true);
     cboWeekDay->addItems({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"});
-    cboWeekDay->setGeometry(twipsRect(1150, 1250, 700, 300));
+    cboWeekDay->setGeometry(twipsRect(1030, 1250, 650, 300));
     named(new QLabel(QStringLiteral("of each Month"), fraBill), "lblOfEachMonth")
-        ->setGeometry(twipsRect(1900, 1250, 900, 300));
+        ->setGeometry(twipsRect(1700, 1250, 1100, 300));
     cboDays = named(new QComboBox(fraBill), "cboDays");
     cboDays->setEditable(true);
     cboDays->setGeometry(twipsRect(1000, 1580, 700, 300));
@@ -444,11 +444,11 @@ void frmRecord::buildKindLayout() {
         placeCaption(lblCard, valueLeft, below(txtEmail, 20));
         lblCardBuy->adjustSize();
         lblCardBuy->move(chkCard->geometry().right() + twipsToPixels(50), chkCard->y());
-        chkCardBuy->setGeometry(lblCardBuy->geometry().right() + twipsToPixels(20), chkCard->y(),
+        chkCardBuy->setGeometry(lblCardBuy->geometry().right() + twipsToPixels(60), chkCard->y(),
                                 twipsToPixels(300), twipsToPixels(225));
         lblCardSent->adjustSize();
         lblCardSent->move(chkCardBuy->geometry().right() + twipsToPixels(50), chkCard->y());
-        chkCardSent->setGeometry(lblCardSent->geometry().right() + twipsToPixels(20),
+        chkCardSent->setGeometry(lblCardSent->geometry().right() + twipsToPixels(60),
                                  chkCard->y(), twipsToPixels(300), twipsToPixels(225));
     }
     placeCaption(recordLabel(this, QStringLiteral("Delete after")), valueLeft,
@@ -572,7 +572,7 @@ void frmRecord::arrange() {
         lblCategory->setGeometry(twipsToPixels(50), twipsToPixels(10), twipsToPixels(2000), twipsToPixels(250));
     } else if (Kind == u"A") {
         txtAppointment->resize(twipsToPixels(w - buttonW - 100 - 2170),
-                               fraBill->isVisible() ? twipsToPixels(800) : twipsToPixels(1500));
+                               fraBill->isHidden() ? twipsToPixels(1500) : twipsToPixels(800));
     }
     pictureMaxWidth_ = static_cast<int>(0.43 * w + 0.5);
     pictureMaxHeight_ = static_cast<int>(0.3 * h + 0.5);
@@ -588,7 +588,7 @@ void frmRecord::arrange() {
     const double replicateTop = Kind == u"E" ? pixelsToTwips(cmdInfo->y()) - buttonH - 20
                                              : pixelsToTwips(cmdSchedule->y()) - buttonH - 20;
     cmdReplicate->move(twipsToPixels(right), twipsToPixels(replicateTop));
-    cmdRefresh->move(twipsToPixels(right - buttonW - 20), twipsToPixels(replicateTop - buttonH - 20));
+    cmdRefresh->move(twipsToPixels(right), twipsToPixels(replicateTop - buttonH - 20));
     if (Kind == u"E")
         ShowPic();
 

@@ -125,8 +125,9 @@ void frmRecord::cmdWebsite_Click() {
 }
 
 void frmRecord::cmdFullDetails_Click() {
-    panFullDetails->setVisible(panFullDetails->isHidden());
-    if (panFullDetails->isVisible())
+    const bool show = panFullDetails->isHidden();
+    panFullDetails->setVisible(show);
+    if (show)
         panFullDetails->raise();
 }
 
