@@ -22,6 +22,16 @@ dao::Database EditorDatabase() {
     return dao::DBEngine::OpenDatabase(DataPath);
 }
 
+frmMain* HubMainWindow(const QWidget* from) {
+    for (const QWidget* w = from; w; w = w->parentWidget())
+        if (auto* main = qobject_cast<frmMain*>(const_cast<QWidget*>(w)))
+            return main;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<frmMain*>(top))
+            return main;
+    return nullptr;
+}
+
 void OpenRecordEditor(QWidget* parent, const QString& kind, const QString& recordSource,
                       std::optional<std::int64_t> id) {
     RecordKind = kind;
@@ -37,11 +47,9 @@ void OpenRecordEditor(QWidget* parent, const QString& kind, const QString& recor
 }
 
 void OpenNewRecordEditorWindow(const QString& recordSource) {
-    QWidget* parent = QApplication::activeWindow();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (qobject_cast<frmMain*>(top))
-            parent = top;
-    OpenRecordEditor(parent, RecordKind, recordSource, std::nullopt);
+    QWidget* main = HubMainWindow(nullptr);
+    OpenRecordEditor(main ? main : QApplication::activeWindow(), RecordKind, recordSource,
+                     std::nullopt);
 }
 
 void OpenBackupWindow(QWidget* parent, std::optional<std::int64_t> id) {
@@ -52,7 +60,6 @@ void OpenBackupWindow(QWidget* parent, std::optional<std::int64_t> id) {
     else
         window.AddNewRecord();
     window.exec();
-    for (QWidget* w = parent; w; w = w->parentWidget())
-        if (auto* main = qobject_cast<frmMain*>(w))
-            return main->CheckForBackupFiles();
+    if (frmMain* main = HubMainWindow(parent))
+        main->CheckForBackupFiles();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+class frmMain;
 
 // Set when an editor wrote, added or deleted a row; the list that opened it
 // refills itself after the editor closes when set, and clears it.
@@ -19,6 +20,10 @@ extern bool ListNeedsRefresh;
 // holds the main database (one connection, so a transaction covers every
 // write), otherwise a connection of their own.
 dao::Database EditorDatabase();
+
+// The hub's main window: the window's own parent chain first, else the
+// application's; nullptr when none is open (tests, a lone window).
+frmMain* HubMainWindow(const QWidget* from);
 
 // The record editor of kind "A", "B" or "E" (RecordKind is set to it), its
 // rows taken from the record source, opened modally on the row with the ID,

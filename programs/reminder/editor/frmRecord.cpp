@@ -214,6 +214,8 @@ void frmRecord::buildCommonControls() {
     panFullDetails->hide();
     rtbFullDetails = named(new QTextEdit(panFullDetails), "rtbFullDetails");
     rtbFullDetails->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rtbFullDetails, &QWidget::customContextMenuRequested, this,
+            &frmRecord::rtbFullDetails_MouseUp);
     lblCategory = named(new QLabel(panFullDetails), "lblCategory");
     lblCategory->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     named(new QLabel(QStringLiteral("Copy and Paste or type your full article in here "),

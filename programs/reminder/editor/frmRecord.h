@@ -73,6 +73,8 @@ public:
     void cmdWebsite_Click();
     void cmdFullDetails_Click();
     void cmdPrint_Click();
+    // The right button: the format menu, the alarm paused while it is open.
+    void rtbFullDetails_MouseUp(const QPoint& position);
     void cmdInfo_Click();
     void cmdRefresh_Click();
     void txtSearch_Change();

@@ -15,6 +15,7 @@
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/editor/RecordEditor.h"
 #include "programs/reminder/editor/frmRecord.h"
+#include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/UserQueries.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ModuleHelp.h"
@@ -29,6 +30,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -129,6 +131,16 @@ void frmRecord::cmdFullDetails_Click() {
     panFullDetails->setVisible(show);
     if (show)
         panFullDetails->raise();
+}
+
+void frmRecord::rtbFullDetails_MouseUp(const QPoint& position) {
+    frmMain* main = HubMainWindow(this);
+    if (main)
+        main->Timer2.stop();
+    rtbFullDetails->setFocus();
+    FormatMenuOwner().mnuFormat->exec(rtbFullDetails->mapToGlobal(position));
+    if (main)
+        main->Timer2.start();
 }
 
 void frmRecord::cmdPrint_Click() {

@@ -18,7 +18,6 @@
 #include "programs/reminder/frmMain.h"
 #include "shared/library/ProgramSettings.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
@@ -264,12 +263,8 @@ void frmRecord::done(int result) {
 }
 
 void frmRecord::notifyMainWindow() {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* main = qobject_cast<frmMain*>(w))
-            return main->CreateAppointsFile();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<frmMain*>(top))
-            return main->CreateAppointsFile();
+    if (frmMain* main = HubMainWindow(this))
+        main->CreateAppointsFile();
 }
 
 // ---- delete ----

@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 
 #include <memory>
@@ -407,9 +410,80 @@ TEST_F(RecordEditor, OnlyHttpWebSitesOpen) {
     }
 }
 
+TEST_F(RecordEditor, TheScheduleFrameSetsTheRule) {
+    const std::int64_t id = addAppointment("Book club", day(2005, 3, 10));
+    frmRecord& w = open("A", id);
+    EXPECT_TRUE(w.fraBill->isHidden());
+    w.cmdSchedule_Click();
+    EXPECT_FALSE(w.fraBill->isHidden());
+
+    dialogs.answer(vbYes);
+    w.cmdApply_Click(); // no option chosen: monthly
+    EXPECT_EQ(w.txtPeriodMonth->text(), "1");
+    EXPECT_EQ(w.txtPeriodDays->text(), "0");
+
+    w.optPeriod[4]->click();
+    w.cboDays->setEditText("10");
+    EXPECT_EQ(w.lblNextDate->text(), "20/03/2005");
+    dialogs.answer(vbNo);
+    w.cmdApply_Click();
+    EXPECT_EQ(w.txtPeriodMonth->text(), "0");
+    EXPECT_EQ(w.txtPeriodDays->text(), "10");
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().prompt, "Do you want to Commence on 10/03/2005?");
+
+    // Typing in one period box zeroes the other.
+    w.txtPeriodMonth->setFocus();
+    QTest::keyClick(w.txtPeriodMonth, Qt::Key_2);
+    EXPECT_EQ(w.txtPeriodDays->text(), "0");
+
+    w.txtDate->setText("01/04/2005");
+    w.cmdCancel_Click();
+    EXPECT_EQ(w.txtDate->text(), "10/03/2005");
+    EXPECT_EQ(w.lblDay->text(), "Thu");
+}
+
+TEST_F(RecordEditor, FieldHandlersAsTheUserTypes) {
+    const std::int64_t id = addAppointment("", day(2005, 3, 10));
+    clock_.set(QDateTime(QDate(2005, 3, 9), QTime(7, 5)));
+    frmRecord& w = open("A", id);
+    w.txtAppointment->setFocus();
+    QTest::keyClicks(w.txtAppointment, "Bob's");
+    EXPECT_EQ(w.txtAppointment->toPlainText(), "Bob`s");
+    w.cboTime_DblClick();
+    EXPECT_EQ(w.cboTime->currentText(), "07:05 AM");
+
+    dialogs.answer(vbNo);
+    w.chkDelete->setChecked(true);
+    w.chkDelete_MouseUp();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "This Record will be DELETED 30 days after the Display "
+                                          "Date!\nAre you sure about this option?");
+    EXPECT_FALSE(w.chkDelete->isChecked());
+
+    // Leaving a date that is no date on a stored row puts today back.
+    w.txtDate->setText("45/45/2005");
+    w.txtDate_LostFocus();
+    EXPECT_EQ(dialogs.messages.back().prompt, "Invalid Date ... defaulting to todays date");
+    EXPECT_EQ(w.txtDate->text(), "09/03/2005");
+    EXPECT_EQ(w.lblDay->text(), "Wed");
+}
+
 TEST_F(RecordEditor, TheNewEntryDialogOpensTheEditorOnANewRow) {
-    // The dialog's OK reaches the editor through the opener it installs.
-    EXPECT_TRUE(static_cast<bool>(OpenNewRecordEditor));
+    bool refilled = false;
+    auto* dialog = new frmNewEntry([&] { refilled = true; });
+    dialog->optCategory[1]->setChecked(true);
+    QString shownKind;
+    QTimer::singleShot(0, [&] {
+        if (auto* open = qobject_cast<frmRecord*>(QApplication::activeModalWidget())) {
+            shownKind = open->Kind;
+            open->done(0);
+        }
+    });
+    dialog->cmdOK_Click();
+    EXPECT_EQ(shownKind, "B");
+    EXPECT_TRUE(refilled);
+    EXPECT_EQ(field("BILLS", lastId("BILLS"), "DATE").toDate(), day(2005, 3, 9));
 }
 
 } // namespace
