@@ -82,8 +82,8 @@ std::vector<std::pair<QString, dao::Value>> copyFields(const SeriesSource& row, 
     return fields;
 }
 
-int addCopies(const dao::Database& db, const SeriesTable& t, const SeriesSource& row,
-              CopyRule rule, const std::vector<VbDate>& dates) {
+int addCopies(const dao::Database& db, const SeriesTable& t, const SeriesSource& row, CopyRule rule,
+              const std::vector<VbDate>& dates) {
     const std::set<long long> existing = existingDays(db, t, row, rule);
     int added = 0;
     for (const VbDate date : dates) {
@@ -144,6 +144,5 @@ int CreateMonthDates(const dao::Database& db, const SeriesSource& row) {
     if (!t || !occurrence || !weekday)
         return 0;
     DeleteFutureDates(db, row.kind, row.text, row.date);
-    return addCopies(db, *t, row, CopyRule::Weekday,
-                     WeekdayDates(row.date, *occurrence, *weekday));
+    return addCopies(db, *t, row, CopyRule::Weekday, WeekdayDates(row.date, *occurrence, *weekday));
 }

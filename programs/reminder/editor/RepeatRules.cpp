@@ -43,9 +43,9 @@ std::vector<VbDate> EveryMonthsDates(VbDate start, int months, VbDate horizon) {
         return dates;
     const VbDate first = start.datePart();
     for (VbDate previous = first; previous <= horizon;) {
-        previous = vb::DateAdd(QStringLiteral("m"),
-                               static_cast<double>(months) * (static_cast<double>(dates.size()) + 1),
-                               first);
+        previous = vb::DateAdd(
+            QStringLiteral("m"),
+            static_cast<double>(months) * (static_cast<double>(dates.size()) + 1), first);
         dates.push_back(previous);
     }
     return dates;

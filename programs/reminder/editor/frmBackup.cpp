@@ -149,8 +149,8 @@ frmBackup::frmBackup(QWidget* parent)
     cboSoftware->setEditable(true);
     cboSoftware->setGeometry(twipsRect(150, 2900, 8000, 315));
     cboSoftware->lineEdit()->installEventFilter(this);
-    cmdRun = backupButton(this, "cmdRun", QStringLiteral("Run"), QStringLiteral(" Run the Backup Software "),
-                          QStyle::SP_MediaPlay);
+    cmdRun = backupButton(this, "cmdRun", QStringLiteral("Run"),
+                          QStringLiteral(" Run the Backup Software "), QStyle::SP_MediaPlay);
 
     panCopy = pathPanel("panCopy", QStringLiteral("Copy to"),
                         QStringLiteral(" Clicking will back to a folder of your choice "));
@@ -226,7 +226,8 @@ frmBackup::frmBackup(QWidget* parent)
     } catch (const VbError& e) {
         dtaBackupData->setCaption(e.description());
     }
-    dtaBackupData->setRecordSource(QStringLiteral("SELECT * FROM [FILEBACKUP] ORDER BY [Filename]"));
+    dtaBackupData->setRecordSource(
+        QStringLiteral("SELECT * FROM [FILEBACKUP] ORDER BY [Filename]"));
     dtaBackupData->Refresh();
     FillSoftwareList();
     AllowInput();
@@ -288,17 +289,18 @@ bool frmBackup::isOverdueShown() const {
 void frmBackup::GetVariation() {
     const auto paint = [this](bool overdue) {
         lblVariation->setProperty("overdue", overdue);
-        lblVariation->setStyleSheet(QStringLiteral("QLabel { color: white; font: bold 9pt Arial; "
-                                                   "background: %1; }")
-                                        .arg(overdue ? QStringLiteral("red") : QStringLiteral("black")));
+        lblVariation->setStyleSheet(
+            QStringLiteral("QLabel { color: white; font: bold 9pt Arial; "
+                           "background: %1; }")
+                .arg(overdue ? QStringLiteral("red") : QStringLiteral("black")));
     };
     if (!txtBackupDate->isValidEntry())
         return paint(false);
     const dao::Value lastBackup =
         txtBackupDate->date() ? dao::Value(*txtBackupDate->date()) : dao::Value();
-    const dao::Value fileDate =
-        txtFileDate->isValidEntry() && txtFileDate->date() ? dao::Value(*txtFileDate->date())
-                                                           : dao::Value();
+    const dao::Value fileDate = txtFileDate->isValidEntry() && txtFileDate->date()
+                                    ? dao::Value(*txtFileDate->date())
+                                    : dao::Value();
     const std::optional<long long> days = DaysSinceBackup(lastBackup);
     lblVariation->setText(days ? QString::number(*days) : QString());
     paint(IsBackupOverdue(lastBackup, cboDays->currentText(), fileDate));
@@ -308,9 +310,9 @@ void frmBackup::GetVariation() {
 
 void frmBackup::AllowInput() {
     const bool rows = dtaBackupData->isOpen() && dtaBackupData->Recordset().RecordCount() > 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFilename, txtBackupDate, txtFileDate,
-                                                      cboDays, cmdDelete, cmdUpdate, panPath[0],
-                                                      panPath[1], cboSoftware})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtFilename, txtBackupDate, txtFileDate, cboDays,
+                                         cmdDelete, cmdUpdate, panPath[0], panPath[1], cboSoftware})
         w->setEnabled(rows);
     cmdRun->setEnabled(programExists());
 }
@@ -381,8 +383,8 @@ void frmBackup::cmdUpdateAll_Click() {
     dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
     workspace.BeginTrans();
     try {
-        dao::Recordset rows = dtaBackupData->Database().OpenRecordset(
-            QStringLiteral("SELECT * FROM [FILEBACKUP]"));
+        dao::Recordset rows =
+            dtaBackupData->Database().OpenRecordset(QStringLiteral("SELECT * FROM [FILEBACKUP]"));
         for (; !rows.isEOF(); rows.MoveNext()) {
             if (!IsBackupOverdue(rows["LASTBACKUPDATE"], rows["BACKUPAFTERDAYS"], rows["FILEDATE"]))
                 continue;
@@ -406,7 +408,8 @@ void frmBackup::stampToday() {
 
 void frmBackup::cmdRun_Click() {
     if (programExists())
-        LauncherSeam::get().startProgram(QFileInfo(cboSoftware->currentText().trimmed()).absoluteFilePath(), {});
+        LauncherSeam::get().startProgram(
+            QFileInfo(cboSoftware->currentText().trimmed()).absoluteFilePath(), {});
     QCoreApplication::processEvents();
     if (MsgBox(QStringLiteral("Apply todays date, because you have backed up?"), vbYesNo) == vbYes)
         stampToday();

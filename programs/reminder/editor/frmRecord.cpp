@@ -25,8 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,7 +138,8 @@ void frmRecord::buildCommonControls() {
     lblDay = named(new QLineEdit(this), "lblDay");
     lblDay->setReadOnly(true);
     lblDay->setFocusPolicy(Qt::NoFocus);
-    lblDay->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid black; }"));
+    lblDay->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid black; }"));
     cboTime = named(new QComboBox(this), "cboTime");
     cboTime->setEditable(true);
     cboTime->installEventFilter(this);
@@ -154,7 +155,8 @@ void frmRecord::buildCommonControls() {
         return box;
     };
     const QColor paleGreen = colorFromVb(0xC0FFC0);
-    txtAppointment = textBox("txtAppointment", paleGreen, QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    txtAppointment =
+        textBox("txtAppointment", paleGreen, QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     txtBill = textBox("txtBill", paleGreen, QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     txtEvent = textBox("txtEvent", colorFromVb(0xC0FFFF),
                        QFont(QStringLiteral("Verdana"), 11, QFont::Bold));
@@ -178,7 +180,8 @@ void frmRecord::buildCommonControls() {
         QStringLiteral("This number represents the Reminder Frequency in Months"));
     txtPeriodDays = named(new QLineEdit(this), "txtPeriodDays");
     txtPeriodDays->setMaxLength(3);
-    txtPeriodDays->setToolTip(QStringLiteral("This number represents the Reminder Frequency in Days"));
+    txtPeriodDays->setToolTip(
+        QStringLiteral("This number represents the Reminder Frequency in Days"));
     // Typing in one period box zeroes the other, so at most one rule holds.
     connect(txtPeriodMonth, &QLineEdit::textEdited, this, [this] { txtPeriodDays->setText("0"); });
     connect(txtPeriodDays, &QLineEdit::textEdited, this, [this] { txtPeriodMonth->setText("0"); });
@@ -230,8 +233,8 @@ void frmRecord::buildCommonControls() {
     lblContactID = named(new QLabel(this), "lblContactID");
     lblLastEmailDate = named(new QLabel(this), "lblLastEmailDate");
     lblFilename = named(new QLineEdit(this), "lblFilename");
-    for (QWidget* hidden : std::initializer_list<QWidget*>{lblEmailID, lblContactID,
-                                                           lblLastEmailDate, lblFilename})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{lblEmailID, lblContactID, lblLastEmailDate, lblFilename})
         hidden->hide();
 
     chkDelete = named(new QCheckBox(this), "chkDelete");
@@ -308,22 +311,25 @@ void frmRecord::buildScheduleFrame() {
 }
 
 void frmRecord::buildButtons() {
-    cmdNew = recordButton(this, "cmdNew", "New", " Creates a new blank record ", QStyle::SP_FileIcon);
-    cmdDelete = recordButton(this, "cmdDelete", "Delete", " Deletes this record ", QStyle::SP_TrashIcon);
+    cmdNew =
+        recordButton(this, "cmdNew", "New", " Creates a new blank record ", QStyle::SP_FileIcon);
+    cmdDelete =
+        recordButton(this, "cmdDelete", "Delete", " Deletes this record ", QStyle::SP_TrashIcon);
     cmdUpdate = recordButton(this, "cmdUpdate", "Save", " Updates and Saves this Record ",
                              QStyle::SP_DialogSaveButton);
     cmdReplicate = recordButton(this, "cmdReplicate", "Duplicate", " Create a Duplicate Record ",
                                 QStyle::SP_FileDialogNewFolder);
     cmdSchedule = recordButton(this, "cmdSchedule", "Schedule", " Schedule a Reminder ",
                                QStyle::SP_BrowserReload);
-    cmdInfo = recordButton(this, "cmdInfo", "Info", " Displays relevant information on this module ",
-                           QStyle::SP_MessageBoxInformation);
-    cmdRefresh = recordButton(this, "cmdRefresh", "Refresh",
-                              " Refreshes the Database to include all records ",
-                              QStyle::SP_BrowserReload);
-    cmdFullDetails = recordButton(this, "cmdFullDetails", "Details",
-                                  " Display the Events FULL details ",
-                                  QStyle::SP_FileDialogContentsView);
+    cmdInfo =
+        recordButton(this, "cmdInfo", "Info", " Displays relevant information on this module ",
+                     QStyle::SP_MessageBoxInformation);
+    cmdRefresh =
+        recordButton(this, "cmdRefresh", "Refresh",
+                     " Refreshes the Database to include all records ", QStyle::SP_BrowserReload);
+    cmdFullDetails =
+        recordButton(this, "cmdFullDetails", "Details", " Display the Events FULL details ",
+                     QStyle::SP_FileDialogContentsView);
     cmdPrint = recordButton(this, "cmdPrint", "Print", " Prints this Record ",
                             QStyle::SP_DialogApplyButton);
     cmdPrint->setFixedWidth(twipsToPixels(675));
@@ -376,8 +382,8 @@ void frmRecord::buildKindLayout() {
     showFor(bill, {txtBill, txtWebsite, cmdWebsite, txtAmount, chkFixedAmount, chkPaid,
                    txtPaymentDate, txtBillingDate});
     showFor(event, {txtDateTo, cboSubject, txtEvent, chkRecurring, cmdEmail, cmdContact,
-                    cmdFullDetails, chkEmail, txtEmail, chkCard, chkCardBuy, chkCardSent,
-                    lblEmail1, lblEmail2, lblCard, lblCardBuy, lblCardSent});
+                    cmdFullDetails, chkEmail, txtEmail, chkCard, chkCardBuy, chkCardSent, lblEmail1,
+                    lblEmail2, lblCard, lblCardBuy, lblCardSent});
     showFor(!event, {cmdSchedule});
     cmdPrint->setVisible(event && PrinterReady);
     SetScheduler(false);
@@ -385,7 +391,9 @@ void frmRecord::buildKindLayout() {
     const double valueLeft = 2170;
     txtDate->setGeometry(twipsRect(valueLeft, 50, 1395, 285));
     placeCaption(recordLabel(this, QStringLiteral("Date")), valueLeft, 90);
-    const auto below = [](QWidget* w, double gap) { return pixelsToTwips(w->geometry().bottom() + 1) + gap; };
+    const auto below = [](QWidget* w, double gap) {
+        return pixelsToTwips(w->geometry().bottom() + 1) + gap;
+    };
     const auto caption = [this](const char* text, double right, double top) {
         placeCaption(recordLabel(this, QLatin1String(text)), right, top);
     };
@@ -450,14 +458,15 @@ void frmRecord::buildKindLayout() {
                                 twipsToPixels(300), twipsToPixels(225));
         lblCardSent->adjustSize();
         lblCardSent->move(chkCardBuy->geometry().right() + twipsToPixels(50), chkCard->y());
-        chkCardSent->setGeometry(lblCardSent->geometry().right() + twipsToPixels(60),
-                                 chkCard->y(), twipsToPixels(300), twipsToPixels(225));
+        chkCardSent->setGeometry(lblCardSent->geometry().right() + twipsToPixels(60), chkCard->y(),
+                                 twipsToPixels(300), twipsToPixels(225));
     }
     placeCaption(recordLabel(this, QStringLiteral("Delete after")), valueLeft,
                  pixelsToTwips(chkDelete->y()));
     lblDays->adjustSize();
     lblDays->move(chkDelete->geometry().right() + 4, chkDelete->y());
-    recordLabel(this, QStringLiteral("days"))->move(lblDays->geometry().right() + 4, chkDelete->y());
+    recordLabel(this, QStringLiteral("days"))
+        ->move(lblDays->geometry().right() + 4, chkDelete->y());
     fraBill->move(twipsToPixels(4500), 0);
 
     QPalette back = palette();
@@ -524,8 +533,8 @@ void frmRecord::fillLists() {
         // Every five minutes of a day, from eight in the morning round to 07:55 AM.
         const VbDate eight = vb::TimeSerial(8, 0, 0);
         for (int step = 0; step < 288; ++step)
-            cboTime->addItem(
-                vb::Format(vb::DateAdd(QStringLiteral("n"), step * 5, eight), QStringLiteral("hh:mm AM/PM")));
+            cboTime->addItem(vb::Format(vb::DateAdd(QStringLiteral("n"), step * 5, eight),
+                                        QStringLiteral("hh:mm AM/PM")));
     }
     if (Kind != u"E") {
         for (int days = 1; days <= 365; ++days)
@@ -557,12 +566,15 @@ void frmRecord::arrange() {
     const double buttonW = pixelsToTwips(cmdNew->width());
     const double buttonH = pixelsToTwips(cmdNew->height());
     if (Kind == u"E") {
-        cmdFullDetails->move(twipsToPixels(2170), chkCard->geometry().bottom() + twipsToPixels(500));
-        cmdPrint->move(cmdFullDetails->geometry().right() + twipsToPixels(200), cmdFullDetails->y());
+        cmdFullDetails->move(twipsToPixels(2170),
+                             chkCard->geometry().bottom() + twipsToPixels(500));
+        cmdPrint->move(cmdFullDetails->geometry().right() + twipsToPixels(200),
+                       cmdFullDetails->y());
         const double top = pixelsToTwips(cmdFullDetails->geometry().bottom() + 1);
         txtEvent->setGeometry(twipsRect(2170, top, w - 50 - buttonW - 2170 - 100, 1700));
         placeCaption(lblText, 2170, top + 40);
-        panFullDetails->setGeometry(twipsRect(2170, top, w - 50 - buttonW - 2170 - 100, h - 300 - top));
+        panFullDetails->setGeometry(
+            twipsRect(2170, top, w - 50 - buttonW - 2170 - 100, h - 300 - top));
         const int pw = panFullDetails->width();
         rtbFullDetails->setGeometry(0, twipsToPixels(300), pw - twipsToPixels(10),
                                     panFullDetails->height() - twipsToPixels(300));
@@ -571,7 +583,8 @@ void frmRecord::arrange() {
             hint->adjustSize();
             hint->move(picExit->x() - twipsToPixels(300) - hint->width(), twipsToPixels(10));
         }
-        lblCategory->setGeometry(twipsToPixels(50), twipsToPixels(10), twipsToPixels(2000), twipsToPixels(250));
+        lblCategory->setGeometry(twipsToPixels(50), twipsToPixels(10), twipsToPixels(2000),
+                                 twipsToPixels(250));
     } else if (Kind == u"A") {
         txtAppointment->resize(twipsToPixels(w - buttonW - 100 - 2170),
                                fraBill->isHidden() ? twipsToPixels(1500) : twipsToPixels(800));
@@ -598,8 +611,8 @@ void frmRecord::arrange() {
     cmdEmail->move(dtaDataNavigator->geometry().right() + twipsToPixels(50),
                    dtaDataNavigator->y() - twipsToPixels(20));
     cmdContact->move(cmdEmail->geometry().right() + twipsToPixels(50), cmdEmail->y());
-    txtSearch->setGeometry(twipsRect(right - 100 - 1245, pixelsToTwips(dtaDataNavigator->y()) - 285,
-                                     1245, 285));
+    txtSearch->setGeometry(
+        twipsRect(right - 100 - 1245, pixelsToTwips(dtaDataNavigator->y()) - 285, 1245, 285));
     if (auto* label = findChild<QLabel*>(QStringLiteral("lblSearch"))) {
         label->adjustSize();
         label->move(txtSearch->x() - twipsToPixels(50) - label->width(), txtSearch->y() + 2);
@@ -618,7 +631,8 @@ void frmRecord::dtaData_Reposition() {
     const bool rows = dtaData->hasCurrentRow();
     if (!lblID2->text().isEmpty())
         CurrentRecordID = static_cast<int>(vb::Val(lblID2->text()));
-    if (rows && lblDay->text().trimmed().isEmpty() && txtDate->isValidEntry() && !txtDate->isEmpty())
+    if (rows && lblDay->text().trimmed().isEmpty() && txtDate->isValidEntry() &&
+        !txtDate->isEmpty())
         lblDay->setText(WeekDayAbbreviation(*txtDate->date()));
     if (Kind == u"E" && rows) {
         const bool birthday = isBirthday(cboSubject->currentText());
@@ -646,7 +660,10 @@ void frmRecord::dtaData_Reposition() {
             optPeriod[4]->setChecked(true);
             cboDays->setEditText(txtPeriodDays->text());
         }
-        const int monthOption = months == 1 ? 0 : (months == 2 || months == 3) ? 1 : months == 12 ? 2 : -1;
+        const int monthOption = months == 1                    ? 0
+                                : (months == 2 || months == 3) ? 1
+                                : months == 12                 ? 2
+                                                               : -1;
         if (monthOption >= 0) {
             optPeriod[monthOption]->setChecked(true);
             optPeriod_Click(monthOption);
@@ -665,13 +682,14 @@ void frmRecord::dtaData_Reposition() {
         ShowEmailBoxes();
         ShowCardBoxes();
         const bool birthday = isBirthday(cboSubject->currentText());
-        for (QWidget* w : std::initializer_list<QWidget*>{lblEmail1, lblEmail2, lblCard, lblCardBuy,
-                                                          lblCardSent, chkEmail, txtEmail, chkCard,
-                                                          chkCardBuy, chkCardSent})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{lblEmail1, lblEmail2, lblCard, lblCardBuy, lblCardSent,
+                                             chkEmail, txtEmail, chkCard, chkCardBuy, chkCardSent})
             if (!birthday)
                 w->hide();
         if (birthday)
-            for (QWidget* w : std::initializer_list<QWidget*>{lblEmail1, chkEmail, lblCard, chkCard})
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{lblEmail1, chkEmail, lblCard, chkCard})
                 w->show();
     }
 }
@@ -764,7 +782,8 @@ bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusOut && watched == txtDate)
         txtDate_LostFocus();
-    if (watched == txtSearch && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == txtSearch &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         txtSearch->setStyleSheet(event->type() == QEvent::FocusIn
                                      ? QStringLiteral("QLineEdit { background: yellow; }")
                                      : QString());
@@ -793,7 +812,8 @@ void frmRecord::chkDelete_MouseUp() {
 
 void frmRecord::ShowCardBoxes() {
     const bool on = chkCard->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCardBuy, lblCardSent, chkCardBuy, chkCardSent})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblCardBuy, lblCardSent, chkCardBuy, chkCardSent})
         w->setVisible(on);
 }
 

@@ -89,7 +89,8 @@ void frmRecord::cmdContact_Click() {
     const auto contacts = ModuleListSQL.find(QStringLiteral("P"));
     record.ListSql = contacts != ModuleListSQL.end() ? contacts->second.sql : QString();
     record.StartNew = 0;
-    record.PlaySound = ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True")) ? -1 : 0;
+    record.PlaySound =
+        ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True")) ? -1 : 0;
     WriteHandOffRecord(record);
     const QString program = findProgram(QLatin1String(kContactsProgram));
     if (program.isEmpty() || !LauncherSeam::get().startProgram(program, {}))
@@ -197,6 +198,7 @@ void frmRecord::txtSearch_Change() {
         return;
     QString text = txtSearch->text().toUpper();
     text.replace(u'\'', u'`');
-    dtaData->FindFirst(QStringLiteral("UCASE([%1]) LIKE ?").arg(field),
-                       {dao::Value(QStringLiteral("*") + literalPattern(text) + QStringLiteral("*"))});
+    dtaData->FindFirst(
+        QStringLiteral("UCASE([%1]) LIKE ?").arg(field),
+        {dao::Value(QStringLiteral("*") + literalPattern(text) + QStringLiteral("*"))});
 }

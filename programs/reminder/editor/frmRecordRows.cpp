@@ -18,7 +18,6 @@
 #include "programs/reminder/frmMain.h"
 #include "shared/library/ProgramSettings.h"
 
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -71,8 +71,8 @@ QString reminderNow(const char* pattern) {
 // ---- new and duplicate ----
 
 dao::Value frmRecord::addRow(const std::vector<std::pair<QString, dao::Value>>& values) {
-    dao::Recordset added =
-        database_.OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE [ID] = 0").arg(TableName()));
+    dao::Recordset added = database_.OpenRecordset(
+        QStringLiteral("SELECT * FROM [%1] WHERE [ID] = 0").arg(TableName()));
     added.AddNew();
     for (const auto& [field, value] : values)
         added.setValue(field, value);
@@ -311,10 +311,10 @@ void frmRecord::cmdDelete_Click() {
                 // The series went too: read the rows again and show the first
                 // that followed the deleted row and is still there, or the last.
                 dtaData->Refresh();
-                const bool found = std::any_of(following.begin(), following.end(),
-                                               [this](const dao::Value& id) {
-                                                   return dtaData->FindFirst("[ID] = ?", {id});
-                                               });
+                const bool found =
+                    std::any_of(following.begin(), following.end(), [this](const dao::Value& id) {
+                        return dtaData->FindFirst("[ID] = ?", {id});
+                    });
                 if (!found)
                     dtaData->MoveLast();
                 notifyMainWindow();

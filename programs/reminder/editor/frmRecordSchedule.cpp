@@ -60,13 +60,15 @@ void frmRecord::cmdApply_Click() {
     txtPeriodMonth->setText(QStringLiteral("0"));
     txtPeriodDays->setText(QStringLiteral("0"));
     if (chosen <= 2)
-        txtPeriodMonth->setText(chosen == 0 ? QStringLiteral("1")
+        txtPeriodMonth->setText(chosen == 0   ? QStringLiteral("1")
                                 : chosen == 1 ? QStringLiteral("3")
                                               : QStringLiteral("12"));
     else if (chosen == 4)
-        txtPeriodDays->setText(QString::number(static_cast<long long>(vb::Val(cboDays->currentText()))));
+        txtPeriodDays->setText(
+            QString::number(static_cast<long long>(vb::Val(cboDays->currentText()))));
     if (vb::IsDate(lblNextDate->text()) &&
-        MsgBox(QStringLiteral("Do you want to Commence on ") + txtDate->text() + QStringLiteral("?"),
+        MsgBox(QStringLiteral("Do you want to Commence on ") + txtDate->text() +
+                   QStringLiteral("?"),
                vbYesNo | vbCritical, QStringLiteral("Question?")) == vbYes &&
         txtDate->isValidEntry() && !txtDate->isEmpty())
         lblDay->setText(WeekDayAbbreviation(*txtDate->date()));
@@ -82,7 +84,8 @@ void frmRecord::txtDate_LostFocus() {
     if (vb::Val(lblID2->text()) == 0)
         return;
     if (txtDate->isEmpty() || !txtDate->isValidEntry()) {
-        MsgBox(QStringLiteral("Invalid Date ... defaulting to todays date"), vbOKOnly, ProgramTitle);
+        MsgBox(QStringLiteral("Invalid Date ... defaulting to todays date"), vbOKOnly,
+               ProgramTitle);
         txtDate->setDate(vb::Date());
     }
     lblDay->setText(WeekDayAbbreviation(*txtDate->date()));

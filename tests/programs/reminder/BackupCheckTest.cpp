@@ -47,8 +47,8 @@ TEST_F(BackupCheck, OverdueWhenTheIntervalHasPassedAndTheFileChanged) {
         {"no file date", day(2005, 1, 1), 14, dao::Value(), true},
         {"30 days, interval 30", day(2005, 2, 7), 30, changed, false},
         {"31 days, interval 30", day(2005, 2, 6), 30, changed, true},
-        {"equal dates, one with a time", day(2004, 1, 1), 14, VbDate(day(2004, 1, 1).serial() + 0.5),
-         false},
+        {"equal dates, one with a time", day(2004, 1, 1), 14,
+         VbDate(day(2004, 1, 1).serial() + 0.5), false},
         {"the same day written long and short", "Jan 01 2004", 14, "01/01/2004", false},
         {"a backup date that is no date, with an interval", "someday", 14, changed, true},
     };

@@ -35,7 +35,8 @@ protected:
         db.Execute("INSERT INTO [FILEBACKUP] ([FILENAME],[LASTBACKUPDATE],[BACKUPAFTERDAYS],"
                    "[FILEDATE]) VALUES (?,?,?,?)",
                    {file, last, interval, fileDate});
-        dao::Recordset rs = db.OpenRecordset("SELECT MAX([ID]) FROM [FILEBACKUP]", dao::dbOpenSnapshot);
+        dao::Recordset rs =
+            db.OpenRecordset("SELECT MAX([ID]) FROM [FILEBACKUP]", dao::dbOpenSnapshot);
         return rs[0].toLong();
     }
     dao::Value lastBackup(std::int64_t id) {
@@ -110,8 +111,9 @@ TEST_F(BackupWindow, UpdateAllStampsExactlyTheOverdueRowsAndReturns) {
     w.dtaBackupData->FindFirst("[ID] = ?", {dao::Value(b)});
     dialogs.answer(vbYes);
     w.cmdUpdateAll_Click();
-    EXPECT_EQ(dialogs.messages[0].prompt, "Assuming you are backing up all of the overdue files "
-                                          "today\r\nDo you wish apply todays date to these entries?");
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              "Assuming you are backing up all of the overdue files "
+              "today\r\nDo you wish apply todays date to these entries?");
     EXPECT_EQ(lastBackup(a).toDate(), day(2005, 3, 9));
     EXPECT_EQ(lastBackup(b).toDate(), day(2005, 3, 1));
     EXPECT_EQ(lastBackup(c).toDate(), day(2005, 3, 9));

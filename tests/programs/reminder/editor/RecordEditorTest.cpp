@@ -11,19 +11,19 @@
 #include "shared/pictures/PictureAlbum.h"
 #include "tests/support/SqliteShell.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QProcess>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 
@@ -51,7 +51,8 @@ protected:
     frmRecord& open(const QString& kind, std::optional<std::int64_t> id = {}) {
         RecordKind = kind;
         editor = std::make_unique<frmRecord>();
-        editor->dtaData->setRecordSource("SELECT * FROM [" + editor->TableName() + "] ORDER BY [DATE]");
+        editor->dtaData->setRecordSource("SELECT * FROM [" + editor->TableName() +
+                                         "] ORDER BY [DATE]");
         editor->dtaData->Refresh();
         if (id)
             editor->dtaData->FindFirst("ID = ?", {dao::Value(*id)});
@@ -64,7 +65,8 @@ protected:
         return lastId("APPOINTMENTS");
     }
     std::int64_t lastId(const QString& table) {
-        dao::Recordset rs = db.OpenRecordset("SELECT MAX([ID]) AS M FROM [" + table + "]", dao::dbOpenSnapshot);
+        dao::Recordset rs =
+            db.OpenRecordset("SELECT MAX([ID]) AS M FROM [" + table + "]", dao::dbOpenSnapshot);
         return rs[0].toLong();
     }
     QStringList appointments() {
@@ -72,7 +74,8 @@ protected:
         for (dao::Recordset rs = db.OpenRecordset(
                  "SELECT * FROM [APPOINTMENTS] ORDER BY [DATE],[APPOINTMENT]", dao::dbOpenSnapshot);
              !rs.isEOF(); rs.MoveNext())
-            out << rs["APPOINTMENT"].toString() + " " + rs["DATE"].toDate().date().toString(Qt::ISODate);
+            out << rs["APPOINTMENT"].toString() + " " +
+                       rs["DATE"].toDate().date().toString(Qt::ISODate);
         return out;
     }
     dao::Value field(const QString& table, std::int64_t id, const QString& name) {
@@ -121,7 +124,7 @@ TEST_F(RecordEditor, TheRowsRuleSelectsItsOption) {
         int option; // -1: none
         bool frame;
     };
-    const Case cases[] = {{1, 0, 0, true}, {2, 0, 1, true}, {3, 0, 1, true}, {12, 0, 2, true},
+    const Case cases[] = {{1, 0, 0, true},  {2, 0, 1, true},  {3, 0, 1, true},  {12, 0, 2, true},
                           {6, 0, -1, true}, {0, 14, 4, true}, {1, 14, 0, true}, {0, 0, -1, false}};
     for (const Case& c : cases) {
         db.Execute("DELETE FROM [APPOINTMENTS]");
@@ -192,8 +195,10 @@ TEST_F(RecordEditor, DuplicateAsksAndCopiesAllButIdDateAndUser) {
     const std::int64_t copy = lastId("BILLS");
     ASSERT_NE(copy, source);
     EXPECT_EQ(w.lblID2->text(), QString::number(copy));
-    dao::Recordset a = db.OpenRecordset("SELECT * FROM [BILLS] WHERE [ID]=?", dao::dbOpenSnapshot, {dao::Value(source)});
-    dao::Recordset b = db.OpenRecordset("SELECT * FROM [BILLS] WHERE [ID]=?", dao::dbOpenSnapshot, {dao::Value(copy)});
+    dao::Recordset a = db.OpenRecordset("SELECT * FROM [BILLS] WHERE [ID]=?", dao::dbOpenSnapshot,
+                                        {dao::Value(source)});
+    dao::Recordset b = db.OpenRecordset("SELECT * FROM [BILLS] WHERE [ID]=?", dao::dbOpenSnapshot,
+                                        {dao::Value(copy)});
     for (int i = 0; i < a.FieldCount(); ++i) {
         const QString name = a.Fields(i).Name();
         if (name == "ID" || name == "DATE" || name == "UsersName")
@@ -288,8 +293,8 @@ TEST_F(RecordEditor, AFailingCopyLeavesTheTableAsItWas) {
     EXPECT_FALSE(w.SaveRecord());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     // The engine's own text of the refused write follows.
-    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("The record could not be saved:\n3022")
-                || dialogs.messages[0].prompt.contains("duplicate values"))
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("The record could not be saved:\n3022") ||
+                dialogs.messages[0].prompt.contains("duplicate values"))
         << dialogs.messages[0].prompt.toStdString();
     EXPECT_EQ(appointments(), before);
     EXPECT_EQ(w.txtAppointment->toPlainText(), "Piano lesson");
@@ -338,7 +343,8 @@ TEST_F(RecordEditor, TheContactButtonHandsOffOneRecord) {
     EXPECT_FALSE(QFile::exists(folder_.file("Roruz.set")));
 
     db.Execute("UPDATE [EVENTS] SET [ContactID]=5");
-    EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath = SuitePaths[SuiteFile::Contacts]));
+    EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts),
+                               ContactsDBPath = SuitePaths[SuiteFile::Contacts]));
     {
         dao::Database contacts = dao::DBEngine::OpenDatabase(ContactsDBPath);
         contacts.Execute("DELETE FROM [Contacts]");

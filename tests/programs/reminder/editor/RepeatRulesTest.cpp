@@ -36,9 +36,8 @@ struct GenerationCase {
 TEST_F(RepeatRules, EachRuleGivesItsDates) {
     const VbDate horizon = RepeatHorizon();
     const GenerationCase cases[] = {
-        {"every 14 days from today",
-         [&] { return EveryDaysDates(day(2005, 3, 9), 14, horizon); }, 48, "2005-03-09",
-         "2005-03-23", "2006-12-27"},
+        {"every 14 days from today", [&] { return EveryDaysDates(day(2005, 3, 9), 14, horizon); },
+         48, "2005-03-09", "2005-03-23", "2006-12-27"},
         {"every 14 days landing on the horizon",
          [&] { return EveryDaysDates(day(2006, 12, 3), 14, horizon); }, 3, "2006-12-03",
          "2006-12-17", "2006-12-31"},
@@ -114,12 +113,12 @@ protected:
 };
 
 TEST_F(Series, SavingKeepsHistoryHandEntriesAndOtherTexts) {
-    add("Dentist", day(2005, 2, 1), 0, 7);  // history
-    add("Dentist", day(2005, 3, 20), 0, 7); // a future copy of the old rule
-    add("DENTIST", day(2005, 4, 1));        // entered by hand
+    add("Dentist", day(2005, 2, 1), 0, 7);                // history
+    add("Dentist", day(2005, 3, 20), 0, 7);               // a future copy of the old rule
+    add("DENTIST", day(2005, 4, 1));                      // entered by hand
     add("Dentist", day(2005, 3, 16), 0, 0, "3rd", "Wed"); // a future weekday copy
-    add("Doctor", day(2005, 3, 20), 0, 7);  // another series
-    add("Dentist", day(2005, 3, 10), 0, 30); // the row being saved, its rule changed
+    add("Doctor", day(2005, 3, 20), 0, 7);                // another series
+    add("Dentist", day(2005, 3, 10), 0, 30);              // the row being saved, its rule changed
 
     SeriesSource row = weekly("dentist", day(2005, 3, 10));
     row.periodDays = 30;
@@ -158,9 +157,8 @@ TEST_F(Series, ABillsCopiesCarryTheAmountByRule) {
     bill.website = "https://council.example";
     const auto copies = [&](const QString& where) {
         QStringList out;
-        for (dao::Recordset rs = db.OpenRecordset("SELECT * FROM [BILLS] WHERE " + where +
-                                                      " ORDER BY [DATE]",
-                                                  dao::dbOpenSnapshot);
+        for (dao::Recordset rs = db.OpenRecordset(
+                 "SELECT * FROM [BILLS] WHERE " + where + " ORDER BY [DATE]", dao::dbOpenSnapshot);
              !rs.isEOF(); rs.MoveNext())
             out << rs["AMOUNT"].toString() + "|" + rs["Website"].toString() + "|" +
                        rs["DAY"].toString();
@@ -187,11 +185,12 @@ TEST_F(Series, ABillsCopiesCarryTheAmountByRule) {
         bill.weekNum = r.weekNum;
         bill.weekDay = r.weekDay;
         bill.fixedAmount = r.fixed;
-        const int made = r.weekNum.isEmpty() ? CreateFutureDates(db, bill) : CreateMonthDates(db, bill);
+        const int made =
+            r.weekNum.isEmpty() ? CreateFutureDates(db, bill) : CreateMonthDates(db, bill);
         ASSERT_GT(made, 0) << r.what;
         const QStringList all = copies("1=1");
-        EXPECT_TRUE(all[0].startsWith(QString(r.amount) + "|" + r.website + "|")) << r.what << ": "
-                                                                               << all[0].toStdString();
+        EXPECT_TRUE(all[0].startsWith(QString(r.amount) + "|" + r.website + "|"))
+            << r.what << ": " << all[0].toStdString();
     }
 }
 
