@@ -257,6 +257,11 @@ void frmRecord::buildCommonControls() {
     named(recordLabel(this, QStringLiteral("Search")), "lblSearch");
     lblInitialDate = named(new QLabel(this), "lblInitialDate");
     lblInitialDate->hide();
+    auto* picEvent = named(new QLabel(this), "picEvent");
+    picEvent->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(40, 40));
+    picEvent->setAlignment(Qt::AlignCenter);
+    picEvent->setGeometry(twipsRect(120, 120, 795, 735));
+    picEvent->setToolTip(QStringLiteral("Size your Pictures to no more than 165 x 165"));
 }
 
 void frmRecord::buildScheduleFrame() {

@@ -212,6 +212,9 @@ std::optional<QString> frmRecord::writeRowAndSeries() {
     if (!dtaData->hasCurrentRow() && !dtaData->isAdding())
         return std::nullopt;
     prepareRowForSave();
+    // A write of the row changes the list that opened the editor.
+    if (dtaData->DataChanged())
+        ListNeedsRefresh = true;
     std::vector<std::pair<QWidget*, dao::Value>> typed;
     dao::Value id;
     capturingErrors_ = true;

@@ -214,6 +214,7 @@ TEST_F(RecordEditor, AnInvalidDateIsSavedAsToday) {
     frmRecord& w = open("A", id);
     w.txtDate->setText("31/31/2005");
     EXPECT_TRUE(w.SaveRecord());
+    EXPECT_TRUE(ListNeedsRefresh);
     EXPECT_EQ(field("APPOINTMENTS", id, "DATE").toDate(), day(2005, 3, 9));
     EXPECT_EQ(field("APPOINTMENTS", id, "DAY").toString(), "Wed");
 }
@@ -329,6 +330,18 @@ TEST_F(RecordEditor, ALockedDatabaseGivesAMessageAndLosesNothing) {
     EXPECT_EQ(field("APPOINTMENTS", id, "APPOINTMENT").toString(), "Lunch");
     EXPECT_TRUE(w.SaveRecord());
     EXPECT_EQ(field("APPOINTMENTS", id, "APPOINTMENT").toString(), "Lunch with Sam");
+}
+
+TEST_F(RecordEditor, AMissingMainDatabaseStillOpensAndCloses) {
+    db.Close();
+    DataPath = folder_.file("nowhere/VELMO.MDB");
+    frmRecord& w = open("A");
+    EXPECT_FALSE(w.dtaData->isOpen());
+    w.AddNewRecord({});
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_FALSE(w.txtAppointment->isEnabled());
+    w.done(0);
+    EXPECT_EQ(w.result(), 0);
 }
 
 TEST_F(RecordEditor, TheContactButtonHandsOffOneRecord) {
