@@ -83,6 +83,11 @@ dao::Value frmRecord::addRow(const std::vector<std::pair<QString, dao::Value>>& 
 
 void frmRecord::moveToId(const dao::Value& id) {
     dtaData->Refresh();
+    if (dtaData->FindFirst(QStringLiteral("[ID] = ?"), {id}))
+        return;
+    // A row outside the period on view: the editor goes over to the whole table.
+    dtaData->setRecordSource(QStringLiteral("SELECT * FROM [%1] ORDER BY [DATE]").arg(TableName()));
+    dtaData->Refresh();
     dtaData->FindFirst(QStringLiteral("[ID] = ?"), {id});
 }
 

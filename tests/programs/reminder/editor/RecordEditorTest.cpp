@@ -171,8 +171,12 @@ TEST_F(RecordEditor, ANewAppointmentIsDatedAndTimedNow) {
     EXPECT_EQ(w.lblID2->text(), QString::number(id));
     EXPECT_TRUE(w.txtAppointment->isEnabled());
 
+    // From a period that does not hold today, the new row is still the one shown.
     frmRecord& b = open("B");
+    b.dtaData->setRecordSource("SELECT * FROM [BILLS] WHERE [DATE] > #01/01/2010#");
+    b.dtaData->Refresh();
     b.AddNewRecord({});
+    EXPECT_EQ(b.lblID2->text(), QString::number(lastId("BILLS")));
     EXPECT_EQ(field("BILLS", lastId("BILLS"), "DATE").toDate(), day(2005, 3, 9));
     EXPECT_TRUE(field("BILLS", lastId("BILLS"), "BILL").toString().isEmpty());
 }
