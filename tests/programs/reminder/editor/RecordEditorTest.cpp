@@ -9,6 +9,7 @@
 #include "programs/reminder/setup/UserQueries.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "tests/shared/reports/ReportDoubles.h"
 #include "tests/support/SqliteShell.h"
 
 #include <QApplication>
@@ -336,6 +337,40 @@ TEST_F(RecordEditor, ALockedDatabaseGivesAMessageAndLosesNothing) {
     EXPECT_EQ(field("APPOINTMENTS", id, "APPOINTMENT").toString(), "Lunch with Sam");
 }
 
+TEST_F(RecordEditor, TheEventsFullDetailsShowPrintAndReReadTheAddress) {
+    db.Execute("INSERT INTO [EVENTS] ([EVENT],[SUBJECT],[DATE],[EMAILID],[EmailAddress]) VALUES "
+               "('Ann','Birthday',?,2,'old@example.com')",
+               {day(2005, 3, 1)});
+    ContactsDBPath = SuitePaths[SuiteFile::Contacts];
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
+    {
+        dao::Database contacts = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        contacts.Execute("DELETE FROM [Contacts]");
+        contacts.Execute("INSERT INTO [Contacts] ([SORTNAME],[Email1Address]) VALUES "
+                         "('Bob','bob@example.com'), ('Ann','ann@example.com')");
+    }
+    frmRecord& w = open("E");
+    w.RefreshContactEmail();
+    EXPECT_EQ(w.txtEmail->text(), "ann@example.com");
+    w.lblEmailID->setText("0");
+    w.RefreshContactEmail();
+    EXPECT_EQ(w.txtEmail->text(), "");
+
+    w.cmdFullDetails_Click();
+    EXPECT_FALSE(w.panFullDetails->isHidden());
+    w.picExit->click();
+    EXPECT_TRUE(w.panFullDetails->isHidden());
+
+    TestPrinters printers;
+    dialogs.answer(vbNo).answer(vbYes);
+    w.cmdPrint_Click();
+    EXPECT_TRUE(printers.recording().documents.empty());
+    w.cmdPrint_Click();
+    EXPECT_EQ(printers.recording().documents.size(), 1u);
+    EXPECT_EQ(dialogs.messages.back().prompt,
+              "Do you wish to Print this Entry direct to the Printer?");
+}
+
 TEST_F(RecordEditor, AMissingMainDatabaseStillOpensAndCloses) {
     db.Close();
     DataPath = folder_.file("nowhere/VELMO.MDB");
@@ -360,8 +395,8 @@ TEST_F(RecordEditor, TheContactButtonHandsOffOneRecord) {
     EXPECT_FALSE(QFile::exists(folder_.file("Roruz.set")));
 
     db.Execute("UPDATE [EVENTS] SET [ContactID]=5");
-    EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts),
-                               ContactsDBPath = SuitePaths[SuiteFile::Contacts]));
+    ContactsDBPath = SuitePaths[SuiteFile::Contacts];
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
     {
         dao::Database contacts = dao::DBEngine::OpenDatabase(ContactsDBPath);
         contacts.Execute("DELETE FROM [Contacts]");
@@ -384,6 +419,8 @@ TEST_F(RecordEditor, TheContactButtonHandsOffOneRecord) {
     EXPECT_EQ(record.RecordID, 5);
     EXPECT_EQ(record.StartNew, 0);
     EXPECT_EQ(record.CategoryCode.trimmed(), "");
+    // No contacts program in the folder: a message names it.
+    EXPECT_TRUE(dialogs.messages.back().prompt.contains("VelmoContacts"));
 }
 
 TEST_F(RecordEditor, SearchFindsAnApostropheAsABackQuoteAndRefreshKeepsTheRow) {
