@@ -263,7 +263,7 @@ void frmContacts::buildCard() {
 
 QWidget* frmContacts::buildNamePage() {
     auto* page = new QWidget;
-    fraPrivate = contactFrame(QStringLiteral(" Private Information "), page, 2100);
+    fraPrivate = contactFrame(QStringLiteral(" Private Information "), page, 2340);
     fraPrivate->setObjectName(QStringLiteral("fraPrivate"));
     FrameBuilder person(fraPrivate, dtaContactsData);
     txtFirstName = person.text(QStringLiteral("First Name"), QStringLiteral("FirstName"));
@@ -295,7 +295,7 @@ QWidget* frmContacts::buildNamePage() {
     business.text(QStringLiteral("ABN / ID"), QStringLiteral("GovernmentIDNumber"));
 
     auto* sortLine = new QWidget(page);
-    sortLine->setGeometry(twipsRect(60, 3600, 6480, 600));
+    sortLine->setGeometry(twipsRect(60, 3840, 6480, 600));
     auto* sortGrid = new QGridLayout(sortLine);
     sortGrid->setContentsMargins(6, 0, 6, 0);
     lblSortname = new BoundLabel;
