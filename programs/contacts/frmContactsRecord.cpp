@@ -152,6 +152,7 @@ void frmContacts::CheckForDuplicates() {
     if (warnedContactId_ == currentId() &&
         fullName.compare(warnedFullName_, Qt::CaseInsensitive) == 0)
         return;
+    warnedContactId_ = -1;
     try {
         dao::Recordset rows = ContactsDb.OpenRecordset(
             QStringLiteral("SELECT [FULLNAME] FROM [Contacts] WHERE UCASE([FULLNAME]) = ?;"),
