@@ -125,9 +125,7 @@ void frmContacts::Timer2_Timer() {
     TreeView->setFont(treeFont);
     FillContactsTree();
     FillCategories();
-    AllowInput();
-    for (QCheckBox* box : chkAutoEmail)
-        box->setEnabled(AutoEmail && hasContacts());
+    AllowInput(); // the automatic e-mail boxes follow AutoEmail
 }
 
 void frmContacts::dtaContactsData_Validate(ValidateEvent& event) {
@@ -257,6 +255,8 @@ void frmContacts::AllowInput() {
             input->setPalette(palette);
         }
     }
+    for (QCheckBox* box : chkAutoEmail)
+        box->setEnabled(hasRecords && AutoEmail);
     rtbInfo->setEnabled(hasRecords);
     if (!hasRecords) {
         picImage->clear();
@@ -295,9 +295,9 @@ void frmContacts::resizeEvent(QResizeEvent* event) {
 }
 
 void frmContacts::closeEvent(QCloseEvent* event) {
-    SaveCurrentContact();
-    // A contact the database refused stays on view with what was typed.
-    if (!dtaContactsData->closeRequest()) {
+    // The user who chose to complete the contact, or a contact the database
+    // refused, stays on view with what was typed.
+    if (!SaveCurrentContact() || !dtaContactsData->closeRequest()) {
         event->ignore();
         return;
     }

@@ -359,4 +359,31 @@ TEST_F(ContactsWindow, AClickOnAContactNodeSavesAndMovesThere) {
     EXPECT_EQ(w.lblIDNum->text(), QString::number(second));
 }
 
+TEST_F(ContactsWindow, TheCaseButtonWritesTheContactThenShowsTheRebuiltNames) {
+    setting("ContactsUpperCase", "True");
+    const auto id = addContact({{"SORTNAME", "brown"}, {"LastName", "brown"}, {"Category", "A"}});
+    frmContacts& w = open();
+    w.txtFirstName->setText("anna"); // typed, not yet saved
+    QTest::mouseClick(w.cmdUCase, Qt::LeftButton);
+    EXPECT_EQ(stored(id, "FirstName").toString(), "Anna");
+    EXPECT_EQ(stored(id, "SORTNAME").toString(), "BROWN, Anna");
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(id));
+    EXPECT_EQ(w.txtSurname->text(), "BROWN");
+    EXPECT_EQ(w.lblSortname->text(), "BROWN, Anna");
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "BROWN, Anna");
+}
+
+TEST_F(ContactsWindow, ClosingSavesTheContactUnlessTheUserGoesBackToIt) {
+    const auto id = addContact({{"SORTNAME", ""}, {"Category", "A"}});
+    frmContacts& w = open();
+    w.txtSpouse->setText("Kim");
+    dialogs_.answer(vbYes);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    w.txtSurname->setText("lee");
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(stored(id, "SORTNAME").toString(), "LEE");
+    EXPECT_EQ(stored(id, "Spouse").toString(), "Kim");
+}
+
 } // namespace
