@@ -34,6 +34,8 @@ public:
         grid_->setContentsMargins(6, 2, 6, 4);
         grid_->setHorizontalSpacing(4);
         grid_->setVerticalSpacing(2);
+        for (int column = 0; column < columns; ++column)
+            grid_->setColumnStretch(column * 2 + 1, 1);
     }
 
     template <class Box> Box* add(const QString& caption, Box* box, const QString& field) {

@@ -72,6 +72,17 @@ TEST_F(ContactsStart, AFreshFolderGetsBothDatabasesTheSamplesAndOnlyTheTwoPaths)
     EXPECT_TRUE(dialogs_.messages.empty());
 }
 
+TEST_F(ContactsStart, AnotherSuiteProgramCanAskTheRunningCopyToClose) {
+    frmContacts* main = start();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(SuiteInstance::isRunning(QString::fromLatin1(ContactsProgram)));
+    ASSERT_TRUE(SuiteInstance::sendRequest(QString::fromLatin1(ContactsProgram), "close"));
+    const QDeadlineTimer deadline(5000);
+    while (main->isVisible() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(main->isVisible());
+}
+
 TEST_F(ContactsStart, TheSplashSettingShowsOrHidesTheStartForm) {
     const struct {
         const char* stored; // nullptr: no key
