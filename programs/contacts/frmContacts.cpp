@@ -6,8 +6,11 @@
 #include "programs/contacts/ContactsState.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/admin/frmAdmin.h"
+#include "shared/transfer/frmImportEvents.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -98,6 +102,7 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     dtaAnniversary->setCaption(QStringLiteral("Data1"));
     dtaAnniversary->setRecordsetType(dao::dbOpenSnapshot);
 
+    buildMenus();
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* columns = new QHBoxLayout(central);
@@ -553,4 +558,29 @@ void frmContacts::buildButtons(QWidget* row) {
     connect(cmdDelete, &QPushButton::clicked, this, &frmContacts::cmdDelete_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmContacts::cmdRefresh_Click);
     connect(cmdUCase, &QPushButton::clicked, this, &frmContacts::cmdUCase_Click);
+}
+
+void frmContacts::buildMenus() {
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuAdmin = mnuFile->addAction(QStringLiteral("Administration"), this,
+                                  &frmContacts::mnuAdmin_Click);
+    mnuImportExport = mnuFile->addAction(QStringLiteral("Import/Export"), this,
+                                         &frmContacts::mnuImportExport_Click);
+    mnuSetup = menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click);
+    for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
+        item->setEnabled(false); // the window's load enables them
+}
+
+void frmContacts::mnuAdmin_Click() {
+    CloseHoverCard();
+    ShowAdministration(this,
+                       {QLatin1String(ContactsTitle),
+                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
+                        &BirthdayFormat, UsesOutlook},
+                       false);
+}
+
+void frmContacts::mnuImportExport_Click() {
+    CloseHoverCard();
+    OpenExportImportWindow(this, ContactsTransferHost());
 }

@@ -19,6 +19,8 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAction;
+class QMenu;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -75,6 +77,8 @@ public:
     void chkAutoCard_Click(int index);
     void chkChristmasCard_MouseDown();
     void Timer2_Timer();
+    void mnuAdmin_Click();
+    void mnuImportExport_Click();
 
     // Hooks of the contacts issues that connect to this window later; each
     // does nothing until its owner gives it a body.
@@ -90,6 +94,7 @@ public:
     void CloseHoverCard() {}
     void cmdPostal_Click() {}
     void ShowCategoriesWindow() {}
+    void mnuSetup_Click() {}
 
     // The form-level state.
     dao::Database ContactsDb;
@@ -204,6 +209,11 @@ public:
     QPushButton* cmdPostal = nullptr;
     QPushButton* cmdEnvelope = nullptr;
 
+    QMenu* mnuFile = nullptr;
+    QAction* mnuAdmin = nullptr;
+    QAction* mnuImportExport = nullptr;
+    QAction* mnuSetup = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -219,6 +229,7 @@ private:
     QWidget* buildNotesPage();
     void buildTree(QWidget* column);
     void buildButtons(QWidget* row);
+    void buildMenus();
     void dtaContactsData_Validate(ValidateEvent& event);
     void dtaContactsData_Reposition();
     void setModeButton(QPushButton* chosen);

@@ -21,6 +21,7 @@
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -101,6 +102,8 @@ void frmContacts::Form_Load() {
     SSTab1->setCurrentIndex(0);
     TreeMode = 1;
     finder_ = std::make_unique<RecordFinder>(*dtaContactsData, QStringLiteral("FULLNAME"));
+    for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
+        item->setEnabled(true);
     SizePage();
     if (HandOffRecord.StartNew == -1)
         AddNewRecord();

@@ -3,7 +3,11 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "programs/contacts/frmContacts.h"
+#include "shared/admin/frmAdmin.h"
+#include "shared/transfer/frmImportEvents.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -384,6 +388,27 @@ TEST_F(ContactsWindow, ClosingSavesTheContactUnlessTheUserGoesBackToIt) {
     EXPECT_TRUE(w.close());
     EXPECT_EQ(stored(id, "SORTNAME").toString(), "LEE");
     EXPECT_EQ(stored(id, "Spouse").toString(), "Kim");
+}
+
+TEST_F(ContactsWindow, TheFileMenuOpensTheTransferAndAdministrationWindowsModeless) {
+    addContact({{"SORTNAME", "X"}, {"LastName", "X"}, {"Category", "A"}});
+    frmContacts& w = open();
+    ASSERT_TRUE(w.mnuImportExport->isEnabled());
+    w.mnuImportExport->trigger();
+    w.mnuAdmin->trigger();
+    const auto windows = QApplication::topLevelWidgets();
+    const auto shown = [&](auto* kind) {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        return std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+            return qobject_cast<Kind*>(window) && window->isVisible();
+        });
+    };
+    EXPECT_TRUE(shown(static_cast<frmImportEvents*>(nullptr)));
+    EXPECT_TRUE(shown(static_cast<frmAdmin*>(nullptr)));
+    EXPECT_TRUE(w.isVisible()); // neither holds the main window
+    for (QWidget* window : windows)
+        if (qobject_cast<frmImportEvents*>(window) || qobject_cast<frmAdmin*>(window))
+            window->close();
 }
 
 } // namespace
