@@ -237,6 +237,8 @@ private:
     bool hasContacts() const;
     int currentId() const;
     void reportTreeFailure(const QString& cause);
+    // Magenta for a contact an Outlook import added, dark red otherwise.
+    void colourFullName(bool imported);
 
     std::unique_ptr<RecordFinder> finder_;
     QIcon orangePicture_;

@@ -38,22 +38,6 @@
 
 namespace {
 
-constexpr long ImportedNameColour = 0xFF00FF; // magenta: added by an Outlook import
-constexpr long NameColour = 0x000080;         // dark red
-
-void setTextColour(QWidget* box, long vbColour) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colorFromVb(vbColour));
-    box->setPalette(palette);
-}
-
-// A colour setting's decimal text; a text that is no number gives white.
-long colourSetting(const QString& text) {
-    bool ok = false;
-    const long value = text.trimmed().toLong(&ok);
-    return ok ? value : 0xFFFFFF;
-}
-
 // A list filled anew keeps the text its box shows, so the bound value of
 // the contact on view is not taken for an edit.
 class KeepComboText {
@@ -77,14 +61,10 @@ void frmContacts::Form_Load() {
     ContactsUpperCase = ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
     UseUpperCaseNames = ContactsUpperCase;
     const QString backColour = ReadSetting(QStringLiteral("ContactsBackColour"), QString());
-    if (!backColour.isEmpty()) {
-        bool ok = false;
-        const long value = backColour.trimmed().toLong(&ok);
-        if (ok) {
-            QPalette palette = this->palette();
-            palette.setColor(QPalette::Window, colorFromVb(value));
-            setPalette(palette);
-        }
+    if (const long colour = ColourValue(backColour, -1); colour >= 0) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, colorFromVb(colour));
+        setPalette(palette);
     }
     GetColours();
     ClearFormFields(this);
@@ -139,6 +119,12 @@ void frmContacts::dtaContactsData_Validate(ValidateEvent& event) {
     }
 }
 
+void frmContacts::colourFullName(bool imported) {
+    QPalette palette = txtFullName->palette();
+    palette.setColor(QPalette::Text, colorFromVb(imported ? 0xFF00FF : 0x000080));
+    txtFullName->setPalette(palette);
+}
+
 int frmContacts::currentId() const {
     return static_cast<int>(vb::Val(lblIDNum->text()));
 }
@@ -150,7 +136,7 @@ void frmContacts::dtaContactsData_Reposition() {
     ShowInfo(SSTab1->currentIndex() + 1);
     ArrangeForContactKind();
     SelectTreeNodeByTag(this, lblIDNum->text());
-    setTextColour(txtFullName, vb::Val(lblNewImport->text()) == 1 ? ImportedNameColour : NameColour);
+    colourFullName(vb::Val(lblNewImport->text()) == 1);
     if (dtaContactsData->hasCurrentRow() && cboCategory->currentText().isEmpty())
         cboCategory->setEditText(QStringLiteral("UnCategorised"));
     dtaGeneral->setRecordSource(
@@ -238,7 +224,7 @@ void frmContacts::AllowInput() {
         ownKinds << txtDOB[i] << txtAnniversaryDate[i] << cboAnniversary[i];
     }
     QPalette plain;
-    const QColor back = colorFromVb(colourSetting(DefaultColour));
+    const QColor back = colorFromVb(ColourValue(DefaultColour, 0xFFFFFF));
     const auto inputs = findChildren<QWidget*>();
     for (QWidget* input : inputs) {
         if (ownKinds.contains(input))

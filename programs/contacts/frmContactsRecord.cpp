@@ -117,9 +117,7 @@ bool frmContacts::SaveCurrentContact() {
     if (dtaGeneral->hasCurrentRow())
         dtaGeneral->UpdateRecord();
     lblNewImport->setText(QStringLiteral("0"));
-    QPalette palette = txtFullName->palette();
-    palette.setColor(QPalette::Text, colorFromVb(0x000080));
-    txtFullName->setPalette(palette);
+    colourFullName(false);
     UpdateRecord();
     dtaContactsData->UpdateRecord();
     return true;

@@ -36,12 +36,6 @@ void setSearchColours(QLineEdit* box, long back, long text) {
     box->setPalette(palette);
 }
 
-long decimalColour(const QString& text, long fallback) {
-    bool ok = false;
-    const long value = text.trimmed().toLong(&ok);
-    return ok ? value : fallback;
-}
-
 } // namespace
 
 void frmContacts::FillContactsTree() {
@@ -179,9 +173,9 @@ bool frmContacts::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtSearch) {
         if (type == QEvent::FocusIn) {
             txtSearch->clear();
-            setSearchColours(txtSearch, decimalColour(EditColour, 0xFFFF), 0);
+            setSearchColours(txtSearch, ColourValue(EditColour, 0xFFFF), 0);
         } else if (type == QEvent::FocusOut) {
-            setSearchColours(txtSearch, decimalColour(DefaultColour, 0xFFFFFF), 0xC0C0C0);
+            setSearchColours(txtSearch, ColourValue(DefaultColour, 0xFFFFFF), 0xC0C0C0);
         } else if (type == QEvent::KeyRelease) {
             txtSearch_KeyUp(static_cast<QKeyEvent*>(event)->key());
         }
