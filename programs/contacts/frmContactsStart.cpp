@@ -134,15 +134,30 @@ void frmContactsStart::Timer1_Timer() {
     Q_EMIT started();
 }
 
+void frmContactsStart::requestQuit() {
+    quitRequested_ = true;
+    EscapeEveryQuestion();
+    if (!Timer1.isActive())
+        return; // the start steps run now and end at their next step
+    Timer1.stop();
+    failed_ = true;
+    QCoreApplication::exit(1);
+}
+
 void frmContactsStart::runStartSteps() {
     if (!LoadProgramSettings()) {
         failed_ = true;
         hide();
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(quitRequested_ ? 1 : 0);
         return;
     }
     ReadHandOffRecord();
     CheckDatabase();
+    if (quitRequested_) {
+        failed_ = true;
+        QCoreApplication::exit(1);
+        return;
+    }
     main_ = std::make_unique<frmContacts>();
     main_->Form_Load();
     main_->show();

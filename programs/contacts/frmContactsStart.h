@@ -25,6 +25,11 @@ public:
     // samples. Raises std::runtime_error naming the file a step failed on.
     void CheckDatabase();
 
+    // Ends the program at the end of the start instead of opening the main
+    // window (a termination signal during the start); a question the start
+    // shows is answered as by Escape, so the start ends without waiting.
+    void requestQuit();
+
     // The main window the start opened.
     frmContacts* mainWindow() const { return main_.get(); }
     // Set when the start failed and the program ends.
@@ -50,4 +55,5 @@ private:
     std::unique_ptr<SuiteInstance> instance_;
     std::unique_ptr<frmContacts> main_;
     bool failed_ = false;
+    bool quitRequested_ = false;
 };

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         if (frmContacts* main = start.mainWindow())
             main->close(); // saves the contact shown and closes the database
         else
-            QCoreApplication::exit(1);
+            start.requestQuit();
     });
     try {
         if (!start.Form_Load())

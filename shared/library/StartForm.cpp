@@ -8,6 +8,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -39,6 +40,9 @@ bool LoadStartForm(QWidget& form, QLabel& imgScreen, SuiteInstance& instance,
     case SuiteInstance::Claim::Refused:
         throw std::runtime_error(instance.refusal().toStdString());
     }
+    if (const QString notice = strandedRecordsNotice(QCoreApplication::applicationDirPath());
+        !notice.isEmpty())
+        MsgBox(notice, vbExclamation);
     imgScreen.setScaledContents(true);
     imgScreen.setGeometry(form.rect());
     imgScreen.setPixmap(QPixmap(resolveFileIgnoringCase(programFile(texts.splashPicture))));

@@ -18,7 +18,8 @@ struct StartFormTexts {
 
 // Claims the program's single instance. When another copy runs, says so
 // with runningMessage and returns false: nothing else is touched (a waiting
-// hand-off record stays for that copy). Otherwise points SettingsFilePath at
+// hand-off record stays for that copy). Otherwise names a program folder
+// whose records the program cannot reach (strandedRecordsNotice), points SettingsFilePath at
 // the program folder's "ZQM.ini", paints the splash picture over the form
 // (a missing picture leaves the form plain) and shows the form exactly when
 // the splash setting reads true ("1", "True"; "0", "False" hide it; the

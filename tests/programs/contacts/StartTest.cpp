@@ -83,6 +83,17 @@ TEST_F(ContactsStart, AnotherSuiteProgramCanAskTheRunningCopyToClose) {
     EXPECT_FALSE(main->isVisible());
 }
 
+TEST_F(ContactsStart, ATerminationSignalBeforeTheTickEndsTheStartUntouched) {
+    frmContactsStart form;
+    form.Timer1.setInterval(0);
+    ASSERT_TRUE(form.Form_Load());
+    form.requestQuit();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.failed());
+    EXPECT_EQ(form.mainWindow(), nullptr);
+    EXPECT_FALSE(QFile::exists(ContactsDBPath));
+}
+
 TEST_F(ContactsStart, TheSplashSettingShowsOrHidesTheStartForm) {
     const struct {
         const char* stored; // nullptr: no key
