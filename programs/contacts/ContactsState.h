@@ -17,7 +17,7 @@ extern QString EditColour;     // back colour of the box with the focus
 // A colour setting's decimal text as a colour value; fallback when the text
 // is no whole number.
 long ColourValue(const QString& decimalText, long fallback);
-extern bool AutoEmail;         // the automatic birthday e-mail switch
+extern bool AutoEmail; // the automatic birthday e-mail switch
 
 // The hover card: open, and the contact it shows.
 extern bool HoverCardActive;

@@ -4,14 +4,14 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
+#include "shared/admin/frmAdmin.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
-#include "shared/admin/frmAdmin.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,17 +150,19 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     chkCase = new QCheckBox(QStringLiteral("No Case change"));
     chkCase->setToolTip(QStringLiteral(" Tick to avoid a case change when saving "));
     chkChristmasCard = new QCheckBox(QStringLiteral("Christmas Card"));
-    chkChristmasCard->setToolTip(QStringLiteral(" Whether this Contact is on your Xmas Card List "));
+    chkChristmasCard->setToolTip(
+        QStringLiteral(" Whether this Contact is on your Xmas Card List "));
     chkEmergency = new QCheckBox(QStringLiteral("Emergency"));
     chkPrint = new QCheckBox(QStringLiteral("Print"));
     chkPrivate = new QCheckBox(QStringLiteral("Private"));
-    chkPrivate->setToolTip(QStringLiteral(
-        " Whether this Contact is a Business or not - for Listing purposes only "));
+    chkPrivate->setToolTip(
+        QStringLiteral(" Whether this Contact is a Business or not - for Listing purposes only "));
     chkDelete = new QCheckBox(QStringLiteral("Do NOT Delete"));
     chkDelete->setToolTip(QStringLiteral(" Tick to avoid accidental deletion "));
     const std::pair<QCheckBox*, const char*> checks[] = {
-        {chkCase, "Case"},   {chkChristmasCard, "ChristmasCard"}, {chkEmergency, "Emergency"},
-        {chkPrint, "PRINT"}, {chkPrivate, "Private"},             {chkDelete, "Delete"}};
+        {chkCase, "Case"},           {chkChristmasCard, "ChristmasCard"},
+        {chkEmergency, "Emergency"}, {chkPrint, "PRINT"},
+        {chkPrivate, "Private"},     {chkDelete, "Delete"}};
     for (const auto& [box, field] : checks) {
         panCheckBoxes->addWidget(box);
         dtaContactsData->bind(box, QLatin1String(field));
@@ -179,8 +181,7 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     cmdPrevious->setEnabled(false);
     cmdNext->setEnabled(false);
     dtaContactsDataNavigator = new DataNavigator(dtaContactsData);
-    dtaContactsDataNavigator->setToolTip(
-        QStringLiteral(" Scroll Left or Right through Records "));
+    dtaContactsDataNavigator->setToolTip(QStringLiteral(" Scroll Left or Right through Records "));
     searchLine->addWidget(txtSearch, 1);
     searchLine->addWidget(cmdPrevious);
     searchLine->addWidget(cmdNext);
@@ -198,10 +199,13 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     columns->addWidget(treeColumn);
 
     // The composed names and the Outlook link, bound like boxes.
-    const std::pair<BoundLabel*, const char*> labels[] = {
-        {lblIDNum, "ID"}, {lblNewImport, "NewImport"}, {lblPictureFile, "FILENAME"},
-        {lblFileAs, "FileAs"}, {lblSortname, "SORTNAME"}, {lblModTime, "LastModificationTime"},
-        {lblOutlookIDNum, "ENTRYID"}};
+    const std::pair<BoundLabel*, const char*> labels[] = {{lblIDNum, "ID"},
+                                                          {lblNewImport, "NewImport"},
+                                                          {lblPictureFile, "FILENAME"},
+                                                          {lblFileAs, "FileAs"},
+                                                          {lblSortname, "SORTNAME"},
+                                                          {lblModTime, "LastModificationTime"},
+                                                          {lblOutlookIDNum, "ENTRYID"}};
     for (const auto& [label, field] : labels)
         dtaContactsData->bind(label, QLatin1String(field));
     dtaContactsData->bind(txtFullName, QStringLiteral("Fullname"));
@@ -277,14 +281,14 @@ QWidget* frmContacts::buildNamePage() {
     txtMiddleName = person.text(QStringLiteral("Middle Name"), QStringLiteral("MiddleName"));
     txtSurname = person.text(QStringLiteral("Last Name"), QStringLiteral("LastName"));
     person.text(QStringLiteral("Nickname"), QStringLiteral("NickName"));
-    cboGender = person.combo(QStringLiteral("Gender"), QStringLiteral("Gender"),
-                             {QStringLiteral("Female"), QStringLiteral("Male"),
-                              QStringLiteral("N/A")});
-    cboSalutation = person.combo(
-        QStringLiteral("Salutation"), QStringLiteral("Title"),
-        {QStringLiteral("Capt."), QStringLiteral("Dr."), QStringLiteral("Miss."),
-         QStringLiteral("Mr."), QStringLiteral("Mr and Mrs."), QStringLiteral("Mrs."),
-         QStringLiteral("Ms."), QStringLiteral("Sir.")});
+    cboGender =
+        person.combo(QStringLiteral("Gender"), QStringLiteral("Gender"),
+                     {QStringLiteral("Female"), QStringLiteral("Male"), QStringLiteral("N/A")});
+    cboSalutation =
+        person.combo(QStringLiteral("Salutation"), QStringLiteral("Title"),
+                     {QStringLiteral("Capt."), QStringLiteral("Dr."), QStringLiteral("Miss."),
+                      QStringLiteral("Mr."), QStringLiteral("Mr and Mrs."), QStringLiteral("Mrs."),
+                      QStringLiteral("Ms."), QStringLiteral("Sir.")});
     txtSpouse = person.text(QStringLiteral("Spouse"), QStringLiteral("Spouse"));
     person.text(QStringLiteral("Language"), QStringLiteral("Language"));
     auto* children = new QPlainTextEdit;
@@ -323,8 +327,8 @@ QWidget* frmContacts::buildAddressPage() {
     page->setMinimumSize(twipsToPixels(6600), twipsToPixels(4 * (addressFrameHeight + 10) + 40));
     for (int kind = 0; kind < 4; ++kind) {
         const QString prefix = QLatin1String(addressKinds[kind]);
-        QGroupBox* frame = contactFrame(QLatin1String(addressCaptions[kind]), page,
-                                        addressFrameHeight);
+        QGroupBox* frame =
+            contactFrame(QLatin1String(addressCaptions[kind]), page, addressFrameHeight);
         frame->setObjectName(QStringLiteral("fra") + prefix + QStringLiteral("Address"));
         FrameBuilder boxes(frame, dtaContactsData, 3);
         addressStreet[kind] = boxes.text(QStringLiteral("Street"), prefix + "AddressStreet");
@@ -354,9 +358,9 @@ QWidget* frmContacts::buildDatesPage() {
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
-    const QStringList heads = {QStringLiteral("Birthday"), QStringLiteral("Surname"),
+    const QStringList heads = {QStringLiteral("Birthday"),    QStringLiteral("Surname"),
                                QStringLiteral("Other Names"), QStringLiteral("Events"),
-                               QStringLiteral("Email"), QStringLiteral("Card")};
+                               QStringLiteral("Email"),       QStringLiteral("Card")};
     for (int c = 0; c < heads.size(); ++c)
         grid->addWidget(new QLabel(heads[c]), 0, c);
     for (int i = 0; i < 6; ++i) {
@@ -410,10 +414,10 @@ QWidget* frmContacts::buildOtherPage() {
     auto* fraOtherBusiness = new QGroupBox;
     FrameBuilder other(fraOtherBusiness, dtaContactsData);
     const std::pair<const char*, const char*> fields[] = {
-        {"Job Title", "JobTitle"}, {"Department", "Department"},
+        {"Job Title", "JobTitle"},    {"Department", "Department"},
         {"Office", "OfficeLocation"}, {"Profession", "Profession"},
-        {"Web Page", "Webpage"}, {"Hobby", "Hobby"},
-        {"FTP Site", "FTPSite"}, {"Home Page", "PersonalHomePage"},
+        {"Web Page", "Webpage"},      {"Hobby", "Hobby"},
+        {"FTP Site", "FTPSite"},      {"Home Page", "PersonalHomePage"},
         {"ISDN", "ISDNNumber"}};
     for (const auto& [caption, field] : fields)
         other.text(QLatin1String(caption), QLatin1String(field));
@@ -549,7 +553,8 @@ void frmContacts::buildButtons(QWidget* row) {
     cmdView = button(QStringLiteral("View"), {}, 0, 5);
     cmdInfo = button(QStringLiteral("Info"), {}, 0, 6);
     cmdThumbnails = button(QStringLiteral("Thumbs"), {}, 1, 0);
-    cmdSlideShow = button(QStringLiteral("Slides"), QStringLiteral(" Click to View Slide Show "), 1, 1);
+    cmdSlideShow =
+        button(QStringLiteral("Slides"), QStringLiteral(" Click to View Slide Show "), 1, 1);
     cmdImportAll = button(QStringLiteral("Import"), {}, 1, 2);
     cmdOutlook = button(QStringLiteral("Outlook"), {}, 1, 3);
     cmdOutlook->setVisible(false);
@@ -562,8 +567,8 @@ void frmContacts::buildButtons(QWidget* row) {
 
 void frmContacts::buildMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuAdmin = mnuFile->addAction(QStringLiteral("Administration"), this,
-                                  &frmContacts::mnuAdmin_Click);
+    mnuAdmin =
+        mnuFile->addAction(QStringLiteral("Administration"), this, &frmContacts::mnuAdmin_Click);
     mnuImportExport = mnuFile->addAction(QStringLiteral("Import/Export"), this,
                                          &frmContacts::mnuImportExport_Click);
     mnuSetup = menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click);

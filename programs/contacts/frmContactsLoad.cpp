@@ -58,7 +58,8 @@ private:
 void frmContacts::Form_Load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lblPicInfo1->setText(vb::UCase(QLatin1String(ContactsTitle)));
-    ContactsUpperCase = ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
+    ContactsUpperCase =
+        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
     UseUpperCaseNames = ContactsUpperCase;
     const QString backColour = ReadSetting(QStringLiteral("ContactsBackColour"), QString());
     if (const long colour = ColourValue(backColour, -1); colour >= 0) {
@@ -71,8 +72,8 @@ void frmContacts::Form_Load() {
     ContactsDb = dao::DBEngine::OpenDatabase(ContactsDBPath);
     dtaGeneral->setDatabase(ContactsDb);
     dtaContactsData->setDatabase(ContactsDb);
-    dtaContactsData->setRecordSource(QStringLiteral(
-        "SELECT * FROM [Contacts] WHERE [INVISIBLE]=False ORDER BY [SORTNAME]"));
+    dtaContactsData->setRecordSource(
+        QStringLiteral("SELECT * FROM [Contacts] WHERE [INVISIBLE]=False ORDER BY [SORTNAME]"));
     dtaContactsData->Refresh();
     dtaAnniversary->setDatabaseName(DataPath);
     dtaAnniversary->setRecordSource(
@@ -100,11 +101,13 @@ void frmContacts::Timer2_Timer() {
     OutlookPromptOn =
         UsesOutlook && ReadBoolSetting(QStringLiteral("OutlookPrompt"), QStringLiteral("True"));
     cmdOutlook->setVisible(UsesOutlook);
-    treeGraphics_ = ReadBoolSetting(QStringLiteral("ContactsListGraphics"), QStringLiteral("False"));
+    treeGraphics_ =
+        ReadBoolSetting(QStringLiteral("ContactsListGraphics"), QStringLiteral("False"));
     QFont treeFont(ReadSetting(QStringLiteral("ContactsListFontName"), QStringLiteral("Arial")));
     const double size = vb::Val(ReadSetting(QStringLiteral("ContactsListFontSize"), "9"));
     treeFont.setPointSizeF(size > 0 ? size : 9);
-    treeFont.setBold(ReadBoolSetting(QStringLiteral("ContactsListFontBold"), QStringLiteral("False")));
+    treeFont.setBold(
+        ReadBoolSetting(QStringLiteral("ContactsListFontBold"), QStringLiteral("False")));
     TreeView->setFont(treeFont);
     FillContactsTree();
     FillCategories();
@@ -231,8 +234,8 @@ void frmContacts::AllowInput() {
             continue;
         const bool box = qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
                          qobject_cast<QPlainTextEdit*>(input);
-        const bool other = qobject_cast<QTextEdit*>(input) || qobject_cast<QCheckBox*>(input) ||
-                           input == picImage;
+        const bool other =
+            qobject_cast<QTextEdit*>(input) || qobject_cast<QCheckBox*>(input) || input == picImage;
         if (!box && !other)
             continue;
         if (input->parent() && qobject_cast<QComboBox*>(input->parent()))

@@ -67,9 +67,8 @@ void frmContacts::AddNewRecord() {
     contacts.AddNew();
     contacts.setValue("PRINT", false);
     contacts.setValue("Private", true);
-    for (const char* field :
-         {"LastName", "FirstName", "MiddleName", "CompanyName", "Category", "SORTNAME", "Fullname",
-          "UsersName"})
+    for (const char* field : {"LastName", "FirstName", "MiddleName", "CompanyName", "Category",
+                              "SORTNAME", "Fullname", "UsersName"})
         contacts.setValue(field, QString());
     contacts.setValue("Invisible", false);
     contacts.Update();
@@ -127,8 +126,8 @@ void frmContacts::UpdateRecord() {
     ContactNameBoxes boxes{txtSurname->text(),     txtFirstName->text(), txtMiddleName->text(),
                            txtCompanyName->text(), txtFullName->text(),  lblSortname->text(),
                            lblFileAs->text()};
-    boxes = ComposeContactNames(boxes, {chkPrivate->isChecked(), chkCase->isChecked(),
-                                        ContactsUpperCase});
+    boxes = ComposeContactNames(boxes,
+                                {chkPrivate->isChecked(), chkCase->isChecked(), ContactsUpperCase});
     // Only boxes whose text changes are touched, so an unchanged contact
     // is not taken for an edited one.
     const auto put = [](auto* box, const QString& text) {

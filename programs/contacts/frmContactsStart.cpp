@@ -55,8 +55,7 @@ void createWhenMissing(SuiteFile file, const QString& path) {
 }
 
 // Runs one sample block of the hub's start on the file at path.
-void addRows(const QString& path,
-             void (*block)(const dao::Database&, const SampleContext&)) {
+void addRows(const QString& path, void (*block)(const dao::Database&, const SampleContext&)) {
     onFile(path, [&] {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
         block(db, SampleContext{DateDisplay, {}, QLatin1String(ContactsTitle)});
@@ -105,10 +104,10 @@ frmContactsStart::~frmContactsStart() = default;
 
 bool frmContactsStart::Form_Load() {
     instance_ = std::make_unique<SuiteInstance>(QLatin1String(ContactsProgram));
-    const bool running = LoadStartForm(*this, *imgScreen,  *instance_,
-                                       {QStringLiteral("Velmo Contacts is already running"),
-                                        QStringLiteral("contacts.jpg"),
-                                        QStringLiteral("ContactsSplashScreen")});
+    const bool running =
+        LoadStartForm(*this, *imgScreen, *instance_,
+                      {QStringLiteral("Velmo Contacts is already running"),
+                       QStringLiteral("contacts.jpg"), QStringLiteral("ContactsSplashScreen")});
     if (!running)
         return false;
     // Another program of the suite may ask this copy to close.

@@ -45,10 +45,10 @@ void frmContacts::FillContactsTree() {
         treePictures_ = {style()->standardIcon(QStyle::SP_FileDialogInfoView),
                          style()->standardIcon(QStyle::SP_DirHomeIcon)};
     try {
-        FillRecordTree(*TreeView,
-                       ContactTreeNodes(ContactsDb, static_cast<ContactTreeMode>(TreeMode),
-                                        treeGraphics_),
-                       treeGraphics_ ? treePictures_ : QList<QIcon>{});
+        FillRecordTree(
+            *TreeView,
+            ContactTreeNodes(ContactsDb, static_cast<ContactTreeMode>(TreeMode), treeGraphics_),
+            treeGraphics_ ? treePictures_ : QList<QIcon>{});
     } catch (const VbError& error) {
         reportTreeFailure(error.description());
     }
@@ -98,7 +98,8 @@ void frmContacts::changeTreeMode(int mode, QPushButton* button) {
         } else {
             if (lstCategories->count() > 0)
                 lstCategories->setCurrentRow(0);
-            lstCategories->setGeometry(TreeView->geometry().adjusted(0, 0, 0, -TreeView->height() / 2));
+            lstCategories->setGeometry(
+                TreeView->geometry().adjusted(0, 0, 0, -TreeView->height() / 2));
             lstCategories->setVisible(true);
             lstCategories->raise();
         }

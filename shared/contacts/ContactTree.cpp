@@ -33,9 +33,8 @@ std::vector<ContactRow> readContacts(const dao::Database& db, const QString& ord
     for (; !rs.isEOF(); rs.MoveNext()) {
         const dao::Value category = rs[6];
         rows.push_back({rs[0].toString(), rs[1].toString(), rs[2].toString(), rs[3].toString(),
-                        rs[4].toString(), rs[5].toString(), category.toString(),
-                        category.isNull(), !rs[7].isNull() && rs[7].toBool(),
-                        !rs[8].isNull() && rs[8].toLong() != 0});
+                        rs[4].toString(), rs[5].toString(), category.toString(), category.isNull(),
+                        !rs[7].isNull() && rs[7].toBool(), !rs[8].isNull() && rs[8].toLong() != 0});
     }
     rs.Close();
     return rows;
@@ -115,9 +114,10 @@ private:
             byInitial[initialOf(mode == ContactTreeMode::PrivateByLetter ? name : vb::Trim(name))]
                 .push_back(&row);
         }
-        const int headingPicture = business                                   ? BusinessContactPicture
-                                   : mode == ContactTreeMode::PrivateByLetter ? PrivateContactPicture
-                                                                              : 0;
+        const int headingPicture = business ? BusinessContactPicture
+                                   : mode == ContactTreeMode::PrivateByLetter
+                                       ? PrivateContactPicture
+                                       : 0;
         QString previous;
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             nodes_.push_back(heading(QString(QLatin1Char(letter)), picture(headingPicture)));
@@ -147,8 +147,8 @@ private:
             if (mode == ContactTreeMode::BusinessByLetter &&
                 nameKey(person.contact) == nameKey(ownName))
                 continue;
-            nodes_.push_back({QStringLiteral("-   ") + person.contact, person.id, TreePersonColour,
-                              false, 0});
+            nodes_.push_back(
+                {QStringLiteral("-   ") + person.contact, person.id, TreePersonColour, false, 0});
             listed = true;
         }
         // In mode 1 any person found takes the tag away; in mode 2 only a

@@ -17,9 +17,9 @@ struct ContactNameBoxes {
 };
 
 struct ContactNameRules {
-    bool isPrivate = true;   // a person; false: a business
-    bool keepCase = false;   // the contact's "No Case change" box
-    bool upperCase = true;   // ContactsUpperCase: capitals, else proper case
+    bool isPrivate = true; // a person; false: a business
+    bool keepCase = false; // the contact's "No Case change" box
+    bool upperCase = true; // ContactsUpperCase: capitals, else proper case
 };
 
 // The boxes as a save leaves them:

@@ -62,9 +62,9 @@ protected:
 
     dao::Value stored(std::int64_t id, const char* field) {
         dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
-        dao::Recordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT [%1] FROM [Contacts] WHERE [ID]=?").arg(field),
-            dao::dbOpenSnapshot, {dao::Value(id)});
+        dao::Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [Contacts] WHERE [ID]=?").arg(field),
+                             dao::dbOpenSnapshot, {dao::Value(id)});
         const dao::Value value = rs.isEOF() ? dao::Value() : rs[0];
         db.Close();
         return value;

@@ -166,7 +166,8 @@ TEST_F(ContactsStart, AMainDatabaseThatCannotBeOpenedEndsTheStartNamingIt) {
     EXPECT_EQ(start(), nullptr);
     EXPECT_TRUE(start_->failed());
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_TRUE(dialogs_.messages[0].prompt.contains(DataPath)) << dialogs_.messages[0].prompt.toStdString();
+    EXPECT_TRUE(dialogs_.messages[0].prompt.contains(DataPath))
+        << dialogs_.messages[0].prompt.toStdString();
 }
 
 TEST_F(ContactsStart, AnOlderContactsDatabaseIsRebuiltWithItsRows) {

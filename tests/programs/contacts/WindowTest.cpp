@@ -49,10 +49,12 @@ protected:
 };
 
 TEST_F(ContactsWindow, RepositionMarksTheContactShownAndStoresWhatItSettles) {
-    const auto imported = addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "ADAMS"},
-                                      {"NewImport", 1}, {"Category", "Friends"}});
-    const auto guarded = addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"},
-                                     {"Delete", true}});
+    const auto imported = addContact({{"SORTNAME", "ADAMS, Al"},
+                                      {"LastName", "ADAMS"},
+                                      {"NewImport", 1},
+                                      {"Category", "Friends"}});
+    const auto guarded =
+        addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"}, {"Delete", true}});
     frmContacts& w = open();
     EXPECT_EQ(w.lblIDNum->text(), QString::number(imported));
     EXPECT_EQ(w.txtFullName->palette().color(QPalette::Text), QColor(0xFF, 0, 0xFF));
@@ -73,9 +75,8 @@ TEST_F(ContactsWindow, RepositionMarksTheContactShownAndStoresWhatItSettles) {
 
 TEST_F(ContactsWindow, AnEmptyTableDisablesInputButLetsAContactBeAdded) {
     frmContacts& w = open();
-    for (QWidget* input : std::initializer_list<QWidget*>{w.txtSurname, w.txtFullName,
-                                                          w.cboCategory, w.chkPrivate,
-                                                          w.txtNotes, w.txtSearch})
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             w.txtSurname, w.txtFullName, w.cboCategory, w.chkPrivate, w.txtNotes, w.txtSearch})
         EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
     EXPECT_FALSE(w.cmdUpdate->isEnabled());
     EXPECT_FALSE(w.cmdDelete->isEnabled());
@@ -92,7 +93,9 @@ TEST_F(ContactsWindow, AnEmptyTableDisablesInputButLetsAContactBeAdded) {
 
 TEST_F(ContactsWindow, PickListsHoldEachValueOnceInCapitalsAfterAnyNumberOfFills) {
     addContact({{"SORTNAME", "A"}, {"HomeAddressCity", "adelaide"}, {"Category", "Work"}});
-    addContact({{"SORTNAME", "B"}, {"BusinessAddressCity", "Adelaide"}, {"Category", "Work"},
+    addContact({{"SORTNAME", "B"},
+                {"BusinessAddressCity", "Adelaide"},
+                {"Category", "Work"},
                 {"Invisible", true}});
     addContact({{"SORTNAME", "C"}, {"MailingAddressCity", "Perth"}, {"Category", "Home"}});
     frmContacts& w = open();
@@ -219,12 +222,17 @@ TEST_F(ContactsWindow, TheDuplicateWarningComesOncePerContactUntilItsNameChanges
 
 TEST_F(ContactsWindow, UntickingPrivateMakesABusinessButShowingOneClearsNothing) {
     setting("ContactsUpperCase", "True");
-    const auto anna = addContact({{"SORTNAME", "brown, Anna"}, {"LastName", "brown"},
-                                  {"FirstName", "Anna"}, {"MiddleName", "M"},
+    const auto anna = addContact({{"SORTNAME", "brown, Anna"},
+                                  {"LastName", "brown"},
+                                  {"FirstName", "Anna"},
+                                  {"MiddleName", "M"},
                                   {"HomeAddressStreet", "1 Home St"},
                                   {"HomeAddressCity", "Perth"}});
-    const auto firm = addContact({{"SORTNAME", "FIRM"}, {"Private", false},
-                                  {"CompanyName", "FIRM"}, {"FirstName", "Left"}, {"Category", "Work"},
+    const auto firm = addContact({{"SORTNAME", "FIRM"},
+                                  {"Private", false},
+                                  {"CompanyName", "FIRM"},
+                                  {"FirstName", "Left"},
+                                  {"Category", "Work"},
                                   {"HomeAddressStreet", "2 Old Rd"}});
     frmContacts& w = open();
     ASSERT_TRUE(showContact(firm));
@@ -263,8 +271,8 @@ TEST_F(ContactsWindow, TheSalutationSetsGenderAndSpouse) {
         const char* gender; // the gender before: "Unknown"
         const char* spouse;
     } cases[] = {
-        {"Mr and Mrs.", "N/A", "N/A"}, {"Mr.", "Male", ""},       {"Sir.", "Male", ""},
-        {"Ms.", "Female", ""},         {"Mrs.", "Female", ""},    {"Miss.", "Female", ""},
+        {"Mr and Mrs.", "N/A", "N/A"}, {"Mr.", "Male", ""},      {"Sir.", "Male", ""},
+        {"Ms.", "Female", ""},         {"Mrs.", "Female", ""},   {"Miss.", "Female", ""},
         {"Dr.", "Unknown", ""},        {"Capt.", "Unknown", ""},
     };
     for (const auto& c : cases) {
@@ -292,11 +300,11 @@ TEST_F(ContactsWindow, TheCardBoxOfABirthdayLineNeedsAName) {
 }
 
 TEST_F(ContactsWindow, SearchMatchesTheTextLiterallyAndApostrophesAsStored) {
-    addContact({{"SORTNAME", "A"}, {"Fullname", "ADAMS, Al"}});                 // 1
-    addContact({{"SORTNAME", "B"}, {"Fullname", "O`BRIEN, Pat"}});              // 2
-    addContact({{"SORTNAME", "C"}, {"Fullname", "STARXNAME"}});                 // 3
-    addContact({{"SORTNAME", "D"}, {"Fullname", "STAR*NAME"}});                 // 4
-    addContact({{"SORTNAME", "E"}, {"Fullname", "o`brien, Kim"}});              // 5
+    addContact({{"SORTNAME", "A"}, {"Fullname", "ADAMS, Al"}});    // 1
+    addContact({{"SORTNAME", "B"}, {"Fullname", "O`BRIEN, Pat"}}); // 2
+    addContact({{"SORTNAME", "C"}, {"Fullname", "STARXNAME"}});    // 3
+    addContact({{"SORTNAME", "D"}, {"Fullname", "STAR*NAME"}});    // 4
+    addContact({{"SORTNAME", "E"}, {"Fullname", "o`brien, Kim"}}); // 5
     frmContacts& w = open();
     const struct {
         const char* typed;
@@ -324,8 +332,8 @@ TEST_F(ContactsWindow, TheModeButtonsRefillTheTreeAndTheCategoryListScrollsIt) {
     for (int i = 0; i < 60; ++i)
         addContact({{"SORTNAME", QString("P%1, Person").arg(i, 2, 10, QChar('0'))},
                     {"Category", i < 20 ? "Alpha" : "Zulu"}});
-    addContact({{"SORTNAME", "ACME"}, {"Private", false}, {"CompanyName", "ACME"},
-                {"Category", "Zulu"}});
+    addContact(
+        {{"SORTNAME", "ACME"}, {"Private", false}, {"CompanyName", "ACME"}, {"Category", "Zulu"}});
     frmContacts& w = open();
     w.resize(900, 500);
     QTest::mouseClick(w.cmdBusiness, Qt::LeftButton);
@@ -348,8 +356,8 @@ TEST_F(ContactsWindow, TheModeButtonsRefillTheTreeAndTheCategoryListScrollsIt) {
 }
 
 TEST_F(ContactsWindow, AClickOnAContactNodeSavesAndMovesThere) {
-    const auto first = addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "adams"},
-                                   {"FirstName", "Al"}});
+    const auto first =
+        addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "adams"}, {"FirstName", "Al"}});
     const auto second = addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"}});
     frmContacts& w = open();
     w.txtSurname->setText("adamson");

@@ -20,19 +20,33 @@ protected:
         EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), path));
         db_ = dao::DBEngine::OpenDatabase(path);
         const QString bikes = "Bob's \"Best\" Bikes";
-        add({{"SORTNAME", "ACME"}, {"COMPANYNAME", "Acme"}, {"Private", false},
-             {"Category", "Work"}});                                          // 1
-        add({{"SORTNAME", "DUNN, Carl"}, {"COMPANYNAME", "acme"}, {"CONTACT", "Carl Dunn"},
-             {"FIRSTNAME", "Carl"}, {"LASTNAME", "Dunn"}, {"Private", true},
-             {"Category", "work"}});                                          // 2
-        add({{"SORTNAME", "BOB`S \"BEST\" BIKES"}, {"COMPANYNAME", bikes}, {"CONTACT", "Sue"},
-             {"FIRSTNAME", "Sue"}, {"Private", false}, {"Category", "Work"}}); // 3
+        add({{"SORTNAME", "ACME"},
+             {"COMPANYNAME", "Acme"},
+             {"Private", false},
+             {"Category", "Work"}}); // 1
+        add({{"SORTNAME", "DUNN, Carl"},
+             {"COMPANYNAME", "acme"},
+             {"CONTACT", "Carl Dunn"},
+             {"FIRSTNAME", "Carl"},
+             {"LASTNAME", "Dunn"},
+             {"Private", true},
+             {"Category", "work"}}); // 2
+        add({{"SORTNAME", "BOB`S \"BEST\" BIKES"},
+             {"COMPANYNAME", bikes},
+             {"CONTACT", "Sue"},
+             {"FIRSTNAME", "Sue"},
+             {"Private", false},
+             {"Category", "Work"}});                                                   // 3
         add({{"SORTNAME", "apple, ann"}, {"Private", true}, {"Category", "Friends"}}); // 4
-        add({{"SORTNAME", "ZED, Zoe"}, {"Private", true}, {"Invisible", true},
-             {"Category", "Friends"}});                                        // 5
-        add({{"SORTNAME", "MAGENTA, Mo"}, {"Private", true}, {"NewImport", 1},
-             {"Category", "Friends"}});                                        // 6
-        add({{"SORTNAME", "1ST, Number"}, {"Private", true}, {"NewImport", -1}}); // 7
+        add({{"SORTNAME", "ZED, Zoe"},
+             {"Private", true},
+             {"Invisible", true},
+             {"Category", "Friends"}}); // 5
+        add({{"SORTNAME", "MAGENTA, Mo"},
+             {"Private", true},
+             {"NewImport", 1},
+             {"Category", "Friends"}});                                              // 6
+        add({{"SORTNAME", "1ST, Number"}, {"Private", true}, {"NewImport", -1}});    // 7
         add({{"SORTNAME", "Apple, Ann"}, {"Private", true}, {"Category", "Bob's"}}); // 8
     }
     ~ContactTreeTest() override { db_.Close(); }
@@ -106,8 +120,8 @@ TEST_F(ContactTreeTest, AllContactsListCompanyPersonsUnderTheirBusiness) {
                                     {"DUNN, Carl", "2", TreeRecordColour},
                                     {"MAGENTA, Mo", "6", TreeImportColour}});
     // The lower-case initial files under its capital.
-    const auto apple = std::find_if(all.begin(), all.end(),
-                                    [](const RecordTreeNode& n) { return n.tag == "4"; });
+    const auto apple =
+        std::find_if(all.begin(), all.end(), [](const RecordTreeNode& n) { return n.tag == "4"; });
     EXPECT_EQ((apple - 2)->text, "ACME");
 }
 
@@ -129,7 +143,7 @@ TEST_F(ContactTreeTest, PrivateModeListsPrivateContactsOnly) {
 
 TEST_F(ContactTreeTest, CategoryModeListsEachContactOnceUnderItsCategory) {
     expectNodes(nodes(ContactTreeMode::ByCategory),
-                {{"", "", TreeHeadingColour}, // Null: a heading without contacts
+                {{"", "", TreeHeadingColour},      // Null: a heading without contacts
                  {"Bob's", "", TreeHeadingColour}, // stored with an apostrophe: found by none
                  {"Friends", "", TreeHeadingColour},
                  {"  apple, ann", "4", TreeRecordColour},

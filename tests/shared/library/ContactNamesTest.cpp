@@ -15,8 +15,8 @@ struct Composition {
     ContactNameBoxes stored; // sortName; fileAs always equals it
 };
 
-ContactNameBoxes boxes(const char* last, const char* first, const char* middle,
-                       const char* company, const char* full = "", const char* sort = "") {
+ContactNameBoxes boxes(const char* last, const char* first, const char* middle, const char* company,
+                       const char* full = "", const char* sort = "") {
     return {last, first, middle, company, full, sort, sort};
 }
 
@@ -37,8 +37,8 @@ TEST(ComposeContactNames, FollowsUpperCaseCaseBoxAndKind) {
          boxes("Acme Pty Ltd", "", "", "Acme Pty Ltd", "Acme Pty Ltd", "Acme Pty Ltd")},
         {"business, case kept, proper case", false, true, false, boxes("", "", "", "eBay Ltd "),
          boxes("eBay Ltd ", "", "", "eBay Ltd ", "eBay Ltd", "eBay Ltd")},
-        {"business without a company, capitals", true, false, false,
-         boxes("", "", "", "  "), boxes(" ", "", "", "", " ", "")},
+        {"business without a company, capitals", true, false, false, boxes("", "", "", "  "),
+         boxes(" ", "", "", "", " ", "")},
         {"blank first name: no comma", true, false, true, boxes("brown", "   ", "", ""),
          boxes("BROWN", "   ", "", "", "BROWN", "BROWN")},
         {"every name blank", true, false, true, boxes("", "", "", ""),
@@ -51,8 +51,7 @@ TEST(ComposeContactNames, FollowsUpperCaseCaseBoxAndKind) {
          boxes("O'Neil", "pat", "", "", "O'Neil, Pat", "O`Neil, Pat")},
     };
     for (const Composition& c : cases) {
-        const ContactNameBoxes got =
-            ComposeContactNames(c.typed, {c.isPrivate, c.keep, c.upper});
+        const ContactNameBoxes got = ComposeContactNames(c.typed, {c.isPrivate, c.keep, c.upper});
         EXPECT_EQ(got.lastName, c.stored.lastName) << c.what;
         EXPECT_EQ(got.firstName, c.stored.firstName) << c.what;
         EXPECT_EQ(got.middleName, c.stored.middleName) << c.what;

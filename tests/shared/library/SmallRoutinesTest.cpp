@@ -176,7 +176,7 @@ TEST(ReplaceChars, ReplacesOneForOneWithTheFirstCharacterAndTrims) {
         {"  O'Brien's ", "'", "`", "O`Brien`s"},
         {"a'b\"c", "'\"", "`", "a`b`c"},
         {"a'b\"c", "'\"", "`x", "a`b`c"}, // only the first character replaces
-        {" it's ", "'", "", "it's"},        // no replacement: the text is only trimmed
+        {" it's ", "'", "", "it's"},      // no replacement: the text is only trimmed
         {" plain ", "'", "`", "plain"},
         {"", "'", "`", ""},
         {"\ttab'\t", "'", "`", "\ttab`\t"}, // only blanks are trimmed
