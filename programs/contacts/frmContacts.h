@@ -237,6 +237,8 @@ private:
     bool hasContacts() const;
     int currentId() const;
     void reportTreeFailure(const QString& cause);
+    // The reasons of the anniversary lines: the subjects of the suite's events.
+    void fillAnniversaryReasons();
     // Magenta for a contact an Outlook import added, dark red otherwise.
     void colourFullName(bool imported);
 

@@ -78,6 +78,7 @@ void frmContacts::Form_Load() {
     dtaAnniversary->setDatabaseName(DataPath);
     dtaAnniversary->setRecordSource(
         QStringLiteral("SELECT distinct([SUBJECT]) FROM [EVENTS] ORDER BY [SUBJECT]"));
+    fillAnniversaryReasons();
     ShowInfo(1);
     EventLineIndex = 0;
     SSTab1->setCurrentIndex(0);
@@ -93,6 +94,24 @@ void frmContacts::Form_Load() {
                                    {dao::Value(static_cast<std::int64_t>(HandOffRecord.RecordID))});
     rtbDirections->setPalette(txtSpouse->palette());
     QApplication::restoreOverrideCursor();
+}
+
+void frmContacts::fillAnniversaryReasons() {
+    QStringList reasons;
+    try {
+        if (dtaAnniversary->Refresh()) {
+            dao::Recordset& subjects = dtaAnniversary->Recordset();
+            for (; !subjects.isEOF(); subjects.MoveNext())
+                reasons << subjects[0].toString();
+        }
+    } catch (const VbError&) {
+        // the reasons read so far are offered
+    }
+    for (QComboBox* box : cboAnniversary) {
+        const KeepComboText keep(box);
+        box->clear();
+        box->addItems(reasons);
+    }
 }
 
 void frmContacts::Timer2_Timer() {

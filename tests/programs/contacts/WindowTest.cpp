@@ -289,6 +289,22 @@ TEST_F(ContactsWindow, TheSalutationSetsGenderAndSpouse) {
     EXPECT_EQ(w.cboGender->currentText(), "Unknown");
 }
 
+TEST_F(ContactsWindow, AnniversaryReasonsListTheSubjectsOfTheSuitesEvents) {
+    {
+        dao::Database main = dao::DBEngine::OpenDatabase(DataPath);
+        main.Execute("INSERT INTO [EVENTS] ([SUBJECT],[EVENT]) VALUES ('Wedding','a'),"
+                     "('Birthday','b'),('Wedding','c')");
+        main.Close();
+    }
+    addContact({{"SORTNAME", "X"}, {"ANNIVERSARYREASON1", "Engagement"}, {"Category", "A"}});
+    frmContacts& w = open();
+    ASSERT_EQ(w.cboAnniversary[0]->count(), 2);
+    EXPECT_EQ(w.cboAnniversary[0]->itemText(0), "Birthday");
+    EXPECT_EQ(w.cboAnniversary[5]->itemText(1), "Wedding");
+    EXPECT_EQ(w.cboAnniversary[0]->currentText(), "Engagement"); // the contact's own reason
+    EXPECT_FALSE(w.dtaContactsData->DataChanged());
+}
+
 TEST_F(ContactsWindow, TheCardBoxOfABirthdayLineNeedsAName) {
     addContact({{"SORTNAME", "X"}, {"LastName", "X"}, {"DOBSURNAME2", "Kim"}});
     frmContacts& w = open();
