@@ -7,6 +7,7 @@
 #include "programs/contacts/frmContactsStart.h"
 #include "shared/database/basDatabase.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -70,6 +71,26 @@ TEST_F(ContactsStart, AFreshFolderGetsBothDatabasesTheSamplesAndOnlyTheTwoPaths)
     EXPECT_EQ(main->lblIDNum->text(), "1"); // the first contact by sort name
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+TEST_F(ContactsStart, TheSettingsLoadWithTheirDefaultsAndWriteNothingBack) {
+    setting("NumberFormat", "");
+    setting("AutoEmail", "True");
+    setting("EditColour", "255");
+    frmContacts* main = start();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(CurrentCategory, "P");
+    EXPECT_EQ(NumberFormat, "######0.00");
+    EXPECT_EQ(DateDisplay, ShortDateFormat);
+    EXPECT_EQ(BirthdayFormat, "Lastname, Firstname/s");
+    EXPECT_EQ(DefaultColour, "16777215");
+    EXPECT_EQ(EditColour, "255");
+    EXPECT_TRUE(AutoEmail);
+    EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "NumberFormat", "<none>"), "");
+    EXPECT_EQ(settingKeys().size(), 5); // the three set and the two paths
+    main->Timer2_Timer();
+    EXPECT_TRUE(main->chkAutoEmail[0]->isEnabled());
+    AutoEmail = false;
 }
 
 TEST_F(ContactsStart, AnotherSuiteProgramCanAskTheRunningCopyToClose) {

@@ -48,6 +48,15 @@ protected:
              {"Category", "Friends"}});                                              // 6
         add({{"SORTNAME", "1ST, Number"}, {"Private", true}, {"NewImport", -1}});    // 7
         add({{"SORTNAME", "Apple, Ann"}, {"Private", true}, {"Category", "Bob's"}}); // 8
+        add({{"SORTNAME", "O`HARA \"HAULAGE\""},
+             {"COMPANYNAME", "O'Hara \"Haulage\""},
+             {"Private", false},
+             {"Category", "Work"}}); // 9
+        add({{"SORTNAME", "KERR, Ian"},
+             {"COMPANYNAME", "o'hara \"haulage\""},
+             {"CONTACT", "Ian Kerr"},
+             {"Private", true},
+             {"Category", "Work"}}); // 10
     }
     ~ContactTreeTest() override { db_.Close(); }
 
@@ -118,7 +127,10 @@ TEST_F(ContactTreeTest, AllContactsListCompanyPersonsUnderTheirBusiness) {
                                     {"BOB`S \"BEST\" BIKES", "", TreeRecordColour},
                                     {"-   Sue", "3", TreePersonColour},
                                     {"DUNN, Carl", "2", TreeRecordColour},
-                                    {"MAGENTA, Mo", "6", TreeImportColour}});
+                                    {"KERR, Ian", "10", TreeRecordColour},
+                                    {"MAGENTA, Mo", "6", TreeImportColour},
+                                    {"O`HARA \"HAULAGE\"", "", TreeRecordColour},
+                                    {"-   Ian Kerr", "10", TreePersonColour}});
     // The lower-case initial files under its capital.
     const auto apple =
         std::find_if(all.begin(), all.end(), [](const RecordTreeNode& n) { return n.tag == "4"; });
@@ -130,7 +142,9 @@ TEST_F(ContactTreeTest, BusinessModeLeavesOutThePersonWhoIsTheCompanyRow) {
     expectLetterHeadings(all);
     expectNodes(contactNodes(all), {{"Acme", "", TreeRecordColour},
                                     {"-   Carl Dunn", "2", TreePersonColour},
-                                    {"Bob's \"Best\" Bikes", "3", TreeRecordColour}});
+                                    {"Bob's \"Best\" Bikes", "3", TreeRecordColour},
+                                    {"O'Hara \"Haulage\"", "", TreeRecordColour},
+                                    {"-   Ian Kerr", "10", TreePersonColour}});
 }
 
 TEST_F(ContactTreeTest, PrivateModeListsPrivateContactsOnly) {
@@ -138,6 +152,7 @@ TEST_F(ContactTreeTest, PrivateModeListsPrivateContactsOnly) {
     expectLetterHeadings(all);
     expectNodes(contactNodes(all), {{"apple, ann", "4", TreeRecordColour},
                                     {"DUNN, Carl", "2", TreeRecordColour},
+                                    {"KERR, Ian", "10", TreeRecordColour},
                                     {"MAGENTA, Mo", "6", TreeImportColour}});
 }
 
@@ -151,7 +166,9 @@ TEST_F(ContactTreeTest, CategoryModeListsEachContactOnceUnderItsCategory) {
                  {"Work", "", TreeHeadingColour}, // "work" too, as the database compares
                  {"  ACME", "1", TreeRecordColour},
                  {"  BOB`S \"BEST\" BIKES", "3", TreeRecordColour},
-                 {"  DUNN, Carl", "2", TreeRecordColour}});
+                 {"  DUNN, Carl", "2", TreeRecordColour},
+                 {"  KERR, Ian", "10", TreeRecordColour},
+                 {"  O`HARA \"HAULAGE\"", "9", TreeRecordColour}});
 }
 
 TEST_F(ContactTreeTest, PicturesFollowTheKindOfContactAndTheMode) {
