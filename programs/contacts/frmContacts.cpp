@@ -274,7 +274,7 @@ void frmContacts::buildCard() {
 
 QWidget* frmContacts::buildNamePage() {
     auto* page = new QWidget;
-    fraPrivate = contactFrame(QStringLiteral(" Private Information "), page, 2340);
+    fraPrivate = contactFrame(QStringLiteral(" Private Information "), page, 2460);
     fraPrivate->setObjectName(QStringLiteral("fraPrivate"));
     FrameBuilder person(fraPrivate, dtaContactsData);
     txtFirstName = person.text(QStringLiteral("First Name"), QStringLiteral("FirstName"));
@@ -292,7 +292,7 @@ QWidget* frmContacts::buildNamePage() {
     txtSpouse = person.text(QStringLiteral("Spouse"), QStringLiteral("Spouse"));
     person.text(QStringLiteral("Language"), QStringLiteral("Language"));
     auto* children = new QPlainTextEdit;
-    children->setFixedHeight(twipsToPixels(420));
+    children->setFixedHeight(twipsToPixels(540));
     person.add(QStringLiteral("Children"), children, QStringLiteral("Children"));
     txtSurname->setObjectName(QStringLiteral("txtSurname"));
 
@@ -306,7 +306,7 @@ QWidget* frmContacts::buildNamePage() {
     business.text(QStringLiteral("ABN / ID"), QStringLiteral("GovernmentIDNumber"));
 
     auto* sortLine = new QWidget(page);
-    sortLine->setGeometry(twipsRect(60, 3840, 6480, 600));
+    sortLine->setGeometry(twipsRect(60, 3960, 6480, 600));
     auto* sortGrid = new QGridLayout(sortLine);
     sortGrid->setContentsMargins(6, 0, 6, 0);
     lblSortname = new BoundLabel;

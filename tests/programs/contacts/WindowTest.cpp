@@ -153,7 +153,8 @@ TEST_F(ContactsWindow, AnIncompletePrivateContactIsSavedOnlyWhenTheUserSaysNo) {
 TEST_F(ContactsWindow, DeleteAsksEveryTimeAndTakesTheAlbumByTheContactsId) {
     const auto first = addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "ADAMS"}});
     const auto second = addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"}});
-    const auto third = addContact({{"SORTNAME", "COLE, Cy"}, {"LastName", "COLE"}});
+    const auto third =
+        addContact({{"SORTNAME", "COLE, Cy"}, {"LastName", "COLE"}, {"NewImport", 1}});
     {
         dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
         db.Execute("INSERT INTO [ContactData] ([ID],[USERNAME]) VALUES (?, 'an old name')",
@@ -189,6 +190,8 @@ TEST_F(ContactsWindow, DeleteAsksEveryTimeAndTakesTheAlbumByTheContactsId) {
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
     EXPECT_EQ(contactCount(), 0);
     EXPECT_TRUE(w.lblIDNum->text().isEmpty());
+    for (const QString& prompt : prompts()) // no write was tried on a deleted row
+        EXPECT_EQ(prompt, "Do you want to Delete this Record ?");
     QTest::mouseClick(w.cmdNew, Qt::LeftButton); // New stays usable
     EXPECT_EQ(contactCount(), 1);
 }
