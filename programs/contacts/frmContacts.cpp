@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -222,7 +223,16 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     connect(dtaContactsData, &DataControl::Reposition, this,
             &frmContacts::dtaContactsData_Reposition);
     connect(dtaGeneral, &DataControl::Reposition, this, [this] { LoadOtherPics(); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { ShowInfo(tab + 1); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        ShowInfo(tab + 1);
+        if (tab == 4)
+            RefreshEventChecks(); // the Dates page shows the events of its lines
+    });
+    // After a move with the arrows the tree has the focus again.
+    for (QToolButton* arrow :
+         {dtaContactsDataNavigator->firstButton(), dtaContactsDataNavigator->previousButton(),
+          dtaContactsDataNavigator->nextButton(), dtaContactsDataNavigator->lastButton()})
+        connect(arrow, &QToolButton::released, this, [this] { TreeView->setFocus(); });
     Timer2.setInterval(1000);
     Timer2.setSingleShot(true);
     connect(&Timer2, &QTimer::timeout, this, &frmContacts::Timer2_Timer);
