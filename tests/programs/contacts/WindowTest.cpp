@@ -417,6 +417,22 @@ TEST_F(ContactsWindow, ClosingSavesTheContactUnlessTheUserGoesBackToIt) {
     EXPECT_EQ(stored(id, "Spouse").toString(), "Kim");
 }
 
+TEST_F(ContactsWindow, RefreshReadsTheContactsAgainAndKeepsTheOneShown) {
+    addContact({{"SORTNAME", "ADAMS, Al"}, {"Category", "A"}});
+    const auto baker = addContact({{"SORTNAME", "BAKER, Bo"}, {"Category", "A"}});
+    frmContacts& w = open();
+    ASSERT_TRUE(showContact(baker));
+    {
+        // Another program of the suite changes the contact meanwhile.
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        db.Execute("UPDATE [Contacts] SET [Spouse]='Kim' WHERE [ID]=?", {dao::Value(baker)});
+        db.Close();
+    }
+    QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(baker));
+    EXPECT_EQ(w.txtSpouse->text(), "Kim");
+}
+
 TEST_F(ContactsWindow, TheFileMenuOpensTheTransferAndAdministrationWindowsModeless) {
     addContact({{"SORTNAME", "X"}, {"LastName", "X"}, {"Category", "A"}});
     frmContacts& w = open();
