@@ -16,11 +16,10 @@
 
 namespace {
 
-// Stored stamps and settings use this for "never".
-const VbDate kNeverStamped = VbDate::fromDate(QDate(1900, 1, 1));
-
+// A stored day; the empty text or one that is no date means never (the
+// files' 01/01/1900).
 VbDate storedDateOrNever(const QString& text) {
-    return vb::ParseDate(text).value_or(kNeverStamped).datePart();
+    return vb::ParseDate(text).value_or(VbDate::fromDate(QDate(1900, 1, 1))).datePart();
 }
 
 // The birthday in the given year; 29 February falls on 1 March in a year

@@ -580,6 +580,7 @@ void frmSetup::Form_Load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     connectAccountsData();
     SSTab1->setCurrentIndex(0);
+    SSTab1_Click();
     cboBefore->addItems(setupNumberList(1, 30));
     cboAfter->addItems(setupNumberList(1, 30));
     const VbDate sample = VbDate::fromDate(QDate(2003, 12, 25));
