@@ -109,8 +109,9 @@ frmAdminEdit::frmAdminEdit(const QString& accountsPath, QWidget* parent)
     GetTables();
 }
 
+// The grid goes before the data control it reads from.
 frmAdminEdit::~frmAdminEdit() {
-    grdEdit->setDataSource(nullptr);
+    delete grdEdit;
 }
 
 void frmAdminEdit::GetTables() {
@@ -151,6 +152,10 @@ void frmAdminEdit::cboTables_Click() {
 
 void frmAdminEdit::setUpColumns() {
     grdEdit->setColumns({});
+    sizeAccountColumns();
+}
+
+void frmAdminEdit::sizeAccountColumns() {
     std::vector<DataGridColumn>& columns = grdEdit->columns();
     if (ChosenTable != QLatin1String("Accounts") || columns.size() < 3)
         return;
@@ -209,6 +214,11 @@ void frmAdminEdit::Image1_DblClick() {
                        "information can create inaccurate reporting and unpredicable accounting."));
     AllTables = true;
     GetTables();
+}
+
+void frmAdminEdit::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    sizeAccountColumns();
 }
 
 bool frmAdminEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -59,9 +59,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setUpColumns();
+    // The chart of accounts: "ID #" 1000 twips, the type 3000, the name the rest.
+    void sizeAccountColumns();
     void showError(const VbError& error);
 
     QString accountsPath_;
