@@ -5,12 +5,14 @@
 // Cancel: opening it loads every setting, closing it saves every one.
 
 #include "platform/forms/DataControl.h"
+#include "shared/library/Settings.h"
 
 #include <QDialog>
 #include <QPixmap>
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 class CommonDialog;
 class PictureBox;
@@ -188,9 +190,10 @@ private:
     void loadSettingsKeys();
     void loadMainSetupRow();
     void loadTaxKeys();
-    void saveSettingsKeys();
+    std::vector<IniEntry> settingsToSave();
     QString saveMainSetupRow();
-    QString saveDatabasePath(QLineEdit* box, const QString& key, const QString& runningPath);
+    QString saveDatabasePath(QLineEdit* box, const QString& key, const QString& runningPath,
+                             std::vector<IniEntry>& keys);
     void applyFocusColours();
 
     MainWindowSettings& values_;

@@ -73,14 +73,18 @@ QString setupNumberText(double value) {
     return QString::number(value, 'g', 15);
 }
 
-void writeSetupKey(const char* key, const QString& value) {
-    WriteSetting(QLatin1String(key), value);
+// Saving collects the keys and writes them in one go.
+void writeSetupKey(std::vector<IniEntry>& keys, const QString& key, const QString& value) {
+    keys.push_back({QStringLiteral("Settings"), key, value});
 }
-void writeSetupYesNo(const char* key, bool value) {
-    writeSetupKey(key, value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+void writeSetupKey(std::vector<IniEntry>& keys, const char* key, const QString& value) {
+    writeSetupKey(keys, QLatin1String(key), value);
 }
-void writeSetupFlag(const char* key, bool value) {
-    writeSetupKey(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+void writeSetupYesNo(std::vector<IniEntry>& keys, const char* key, bool value) {
+    writeSetupKey(keys, key, value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+}
+void writeSetupFlag(std::vector<IniEntry>& keys, const char* key, bool value) {
+    writeSetupKey(keys, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // A list box's entry by its index; an index outside the list keeps the box.
@@ -305,7 +309,7 @@ bool frmSetup::SaveSetupInfo() {
         }
         disconnect(capture);
     }
-    saveSettingsKeys();
+    std::vector<IniEntry> keys = settingsToSave();
     if (const QString failure = saveMainSetupRow(); !failure.isEmpty())
         failures << failure;
     pathsChanged_ = false;
@@ -313,9 +317,11 @@ bool frmSetup::SaveSetupInfo() {
     for (const auto& [box, key, running] :
          {std::tuple{txtDataPath, "DataPath", DataPath},
           std::tuple{txtContactsDB, "ContactsDBPath", ContactsDBPath}}) {
-        if (const QString note = saveDatabasePath(box, QLatin1String(key), running); !note.isEmpty())
+        if (const QString note = saveDatabasePath(box, QLatin1String(key), running, keys);
+            !note.isEmpty())
             missing << note;
     }
+    WriteIniValues(SettingsFilePath, std::move(keys));
     try {
         RebuildSubjects();
     } catch (const VbError& error) {
@@ -340,71 +346,73 @@ bool frmSetup::SaveSetupInfo() {
     return true;
 }
 
-void frmSetup::saveSettingsKeys() {
-    writeSetupKey("EmailClient", cboEmail->currentText());
-    writeSetupYesNo("OutlookPrompt", chkOutlookPrompt->isChecked());
+std::vector<IniEntry> frmSetup::settingsToSave() {
+    std::vector<IniEntry> keys;
+    writeSetupKey(keys, "EmailClient", cboEmail->currentText());
+    writeSetupYesNo(keys, "OutlookPrompt", chkOutlookPrompt->isChecked());
     values_.DefaultColour = QString::number(vbFromColor(lblDefaultColour->palette().color(QPalette::Window)));
     values_.EditColour = QString::number(vbFromColor(lblEditColour->palette().color(QPalette::Window)));
-    writeSetupKey("DefaultColour", values_.DefaultColour);
-    writeSetupKey("EditColour", values_.EditColour);
+    writeSetupKey(keys, "DefaultColour", values_.DefaultColour);
+    writeSetupKey(keys, "EditColour", values_.EditColour);
     values_.EmailName = txtEmailName->text().trimmed();
-    writeSetupKey("EmailName", values_.EmailName);
+    writeSetupKey(keys, "EmailName", values_.EmailName);
 
     for (int month = 0; month < 12; ++month)
         if (!QFileInfo(PicturePaths[month]).isFile())
             PicturePaths[month] = programFile(QStringLiteral("DefaultL.jpg"));
     for (int i = 0; i < SetupPictureCount; ++i)
-        writeSetupKey(kPictureKeys[i], PicturePaths[i]);
+        writeSetupKey(keys, kPictureKeys[i], PicturePaths[i]);
 
     values_.AutoEmail = chkAutoEmails->isChecked();
-    writeSetupYesNo("AutoEmail", values_.AutoEmail);
+    writeSetupYesNo(keys, "AutoEmail", values_.AutoEmail);
     const int weekDay = cboWeekDay->findText(cboWeekDay->currentText());
     WeekStartDay = static_cast<short>(std::max(weekDay, 0));
-    writeSetupKey("WeekStartDay", QString::number(WeekStartDay));
-    writeSetupKey("DisplayPeriod", cboDisplayPeriod->currentText());
-    writeSetupKey("Screen", chkScreen->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
-    writeSetupYesNo("Network", chkNetwork->isChecked());
+    writeSetupKey(keys, "WeekStartDay", QString::number(WeekStartDay));
+    writeSetupKey(keys, "DisplayPeriod", cboDisplayPeriod->currentText());
+    writeSetupKey(keys, "Screen", chkScreen->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
+    writeSetupYesNo(keys, "Network", chkNetwork->isChecked());
     values_.DisplayAds = chkDisplayAds->isChecked();
-    writeSetupYesNo("DisplayAds", values_.DisplayAds);
-    writeSetupYesNo("PlaySound", chkSound->isChecked());
-    writeSetupYesNo("CalendarStart", chkCalendarStart->isChecked());
+    writeSetupYesNo(keys, "DisplayAds", values_.DisplayAds);
+    writeSetupYesNo(keys, "PlaySound", chkSound->isChecked());
+    writeSetupYesNo(keys, "CalendarStart", chkCalendarStart->isChecked());
     values_.AppointmentWarning = chkAppointWarning->isChecked();
-    writeSetupYesNo("AppointmentWarning", values_.AppointmentWarning);
+    writeSetupYesNo(keys, "AppointmentWarning", values_.AppointmentWarning);
     values_.AWarningBefore = static_cast<short>(vb::Val(cboBefore->currentText()));
     values_.AWarningAfter = static_cast<short>(vb::Val(cboAfter->currentText()));
-    writeSetupKey("AWarningBefore", cboBefore->currentText());
-    writeSetupKey("AWarningAfter", cboAfter->currentText());
+    writeSetupKey(keys, "AWarningBefore", cboBefore->currentText());
+    writeSetupKey(keys, "AWarningAfter", cboAfter->currentText());
     values_.ClosePopUp = chkClosePopup->isChecked();
-    writeSetupYesNo("ClosePopUp", values_.ClosePopUp);
+    writeSetupYesNo(keys, "ClosePopUp", values_.ClosePopUp);
     values_.Tips = chkTips->isChecked();
-    writeSetupYesNo("Tips", values_.Tips);
+    writeSetupYesNo(keys, "Tips", values_.Tips);
     values_.NumberFormat = cboNumberFormat->currentText();
     ::NumberFormat = values_.NumberFormat.isEmpty() ? QStringLiteral("######0.00") : values_.NumberFormat;
-    writeSetupKey("NumberFormat", values_.NumberFormat);
-    writeSetupKey("SetupPicture", lblPictureFile->text());
-    writeSetupKey("ScreenFontColour", QString::number(std::max(cboScreenFontColor->currentIndex(), 0)));
-    writeSetupFlag("ShowSplashScreen", chkSplash->isChecked());
+    writeSetupKey(keys, "NumberFormat", values_.NumberFormat);
+    writeSetupKey(keys, "SetupPicture", lblPictureFile->text());
+    writeSetupKey(keys, "ScreenFontColour", QString::number(std::max(cboScreenFontColor->currentIndex(), 0)));
+    writeSetupFlag(keys, "ShowSplashScreen", chkSplash->isChecked());
     values_.ShowPicBackground = chkPicBack->isChecked();
-    writeSetupYesNo("ShowPicBackground", values_.ShowPicBackground);
-    writeSetupFlag("ShowAssetPic", chkAssetPic->isChecked());
-    writeSetupFlag("ShowBookPic", chkBookPic->isChecked());
-    writeSetupFlag("ShowVehiclePic", chkVehiclePic->isChecked());
+    writeSetupYesNo(keys, "ShowPicBackground", values_.ShowPicBackground);
+    writeSetupFlag(keys, "ShowAssetPic", chkAssetPic->isChecked());
+    writeSetupFlag(keys, "ShowBookPic", chkBookPic->isChecked());
+    writeSetupFlag(keys, "ShowVehiclePic", chkVehiclePic->isChecked());
     for (int i = 0; i < FeatureCount; ++i) {
-        QString flag = chkFeature[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        WriteIniValue(SettingsFilePath, QStringLiteral("Features"), FeatureKey(Feature(i)), flag);
+        keys.push_back({QStringLiteral("Features"), FeatureKey(Feature(i)),
+                        chkFeature[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
     }
-    writeSetupYesNo("Wallpaper", chkWallpaper->isChecked());
-    writeSetupKey("WallpaperPeriod", cboWallpaper->currentText());
-    writeSetupFlag("GST", chkGST->isChecked());
-    writeSetupKey("GSTRATE", txtGST->text());
-    writeSetupFlag("PST", chkPST->isChecked());
-    writeSetupKey("PSTRATE", txtPST->text());
+    writeSetupYesNo(keys, "Wallpaper", chkWallpaper->isChecked());
+    writeSetupKey(keys, "WallpaperPeriod", cboWallpaper->currentText());
+    writeSetupFlag(keys, "GST", chkGST->isChecked());
+    writeSetupKey(keys, "GSTRATE", txtGST->text());
+    writeSetupFlag(keys, "PST", chkPST->isChecked());
+    writeSetupKey(keys, "PSTRATE", txtPST->text());
     DateDisplayFormat = cboDateDisplay->currentIndex() == 1 ? LongDateFormat : ShortDateFormat;
-    writeSetupKey("DateDisplay", DateDisplayFormat);
+    writeSetupKey(keys, "DateDisplay", DateDisplayFormat);
     CurrentCategory = startCategoryCode(cboCategory->currentText());
-    writeSetupKey("Category", CurrentCategory);
-    writeSetupKey("SoundFile", txtSoundFile->text());
+    writeSetupKey(keys, "Category", CurrentCategory);
+    writeSetupKey(keys, "SoundFile", txtSoundFile->text());
     values_.SoundFile = QFileInfo(txtSoundFile->text()).isFile() ? txtSoundFile->text() : QString();
+    return keys;
 }
 
 // The main database's Setup row, on a handle of the window's own. Returns
@@ -435,7 +443,8 @@ QString frmSetup::saveMainSetupRow() {
 // Writes the box's database path. A box that is empty or names no file keeps
 // the running path (the returned note says which file is missing); a box
 // naming another existing file marks the paths as changed.
-QString frmSetup::saveDatabasePath(QLineEdit* box, const QString& key, const QString& runningPath) {
+QString frmSetup::saveDatabasePath(QLineEdit* box, const QString& key, const QString& runningPath,
+                                   std::vector<IniEntry>& keys) {
     const QString typed = box->text().trimmed();
     QString note;
     if (typed.isEmpty() || !QFileInfo(typed).isFile()) {
@@ -448,6 +457,6 @@ QString frmSetup::saveDatabasePath(QLineEdit* box, const QString& key, const QSt
     } else if (canonicalSetupFile(typed) != canonicalSetupFile(runningPath)) {
         pathsChanged_ = true;
     }
-    WriteSetting(key, box->text());
+    writeSetupKey(keys, key, box->text());
     return note;
 }
