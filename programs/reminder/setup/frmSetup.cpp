@@ -43,7 +43,7 @@ constexpr double kPictureHeight = 2895;
 constexpr double kNoImageLeft = 1170;
 constexpr double kNoImageTop = 840;
 constexpr double kPictureFrameWidth = 4500;
-constexpr double kPictureFrameHeight = 3900;
+constexpr double kPictureFrameHeight = 4300;
 
 // The module boxes' captions by index: five columns of five, index
 // 5 x column + row.
@@ -273,13 +273,13 @@ QWidget* frmSetup::buildColoursTab() {
     lblPictureFile = new QLabel(fraPicture);
     lblPictureFile->hide();
     auto* fontCaption = setupCaption(" Font Color", fraPicture);
-    placeInTwips(fontCaption, 150, 3240, 900, 300);
+    placeInTwips(fontCaption, 150, 3260, 900, 300);
     cboScreenFontColor = setupCombo(fraPicture, false);
-    placeInTwips(cboScreenFontColor, 1050, 3200, 1500, 330);
+    placeInTwips(cboScreenFontColor, 1050, 3220, 1800, 330);
     cmdRemovePic = new QPushButton(QStringLiteral("Remove Picture"), fraPicture);
-    placeInTwips(cmdRemovePic, 2650, 3200, 1000, 330);
+    placeInTwips(cmdRemovePic, 150, 3750, 1700, 360);
     cmdDefaultScreen = new QPushButton(QStringLiteral("Change"), fraPicture);
-    placeInTwips(cmdDefaultScreen, 3700, 3200, 650, 330);
+    placeInTwips(cmdDefaultScreen, 1950, 3750, 1000, 360);
     connect(cmdRemovePic, &QPushButton::clicked, this, &frmSetup::cmdRemovePic_Click);
     connect(cmdDefaultScreen, &QPushButton::clicked, this, &frmSetup::cmdDefaultScreen_Click);
     layout->addWidget(fraPicture, 0, Qt::AlignTop);
@@ -296,6 +296,12 @@ QWidget* frmSetup::buildOtherTab() {
     };
 
     QGroupBox* options = frame(" Options ", 0, 0, 2);
+    // Wide captions get a frame across two columns.
+    auto wideFrame = [&](const char* title, int row, int column) {
+        auto* box = new QGroupBox(QString::fromUtf8(title), tab);
+        grid->addWidget(box, row, column, 1, 2);
+        return box;
+    };
     auto* optionsLayout = new QVBoxLayout(options);
     chkSound = setupCheckBox("Sound On:", options);
     chkDisplayAds = setupCheckBox("Display Adverts", options);
@@ -312,6 +318,7 @@ QWidget* frmSetup::buildOtherTab() {
     optionsLayout->addWidget(cboWeekDay);
     chkOutlookPrompt = setupCheckBox("Prompt to Update Outlook Contact when saving", options);
     optionsLayout->addWidget(chkOutlookPrompt);
+    optionsLayout->addStretch(1);
 
     QGroupBox* formats = frame(" Formats  ", 0, 1);
     auto* formatsLayout = new QGridLayout(formats);
@@ -327,7 +334,7 @@ QWidget* frmSetup::buildOtherTab() {
     formatsLayout->addWidget(cboEmail, 2, 1);
     connect(cboEmail, &QComboBox::currentTextChanged, this, &frmSetup::cboEmail_Change);
 
-    QGroupBox* shortcuts = frame(" Shortcuts ", 1, 1);
+    QGroupBox* shortcuts = wideFrame(" Shortcuts ", 1, 1);
     auto* shortcutsLayout = new QVBoxLayout(shortcuts);
     chkStartup = setupCheckBox("Velmo Reminder Pro Shortcut in Startup Folder", shortcuts);
     chkDesktop = setupCheckBox("Velmo Reminder Pro Shortcut on Desktop", shortcuts);
@@ -359,7 +366,7 @@ QWidget* frmSetup::buildOtherTab() {
     startupLayout->addWidget(chkSplash, 4, 0, 1, 2);
     startupLayout->addWidget(chkScreen, 5, 0, 1, 2);
 
-    QGroupBox* wallpaper = frame(" Auto Wallpaper changer ", 1, 2);
+    QGroupBox* wallpaper = frame(" Auto Wallpaper changer ", 2, 2, 2);
     auto* wallpaperLayout = new QGridLayout(wallpaper);
     chkWallpaper = setupCheckBox(" Wallpaper ", wallpaper);
     cboWallpaper = setupCombo(wallpaper, false,
@@ -369,37 +376,40 @@ QWidget* frmSetup::buildOtherTab() {
                              QStringLiteral("Annually")});
     chkVelmoWallpaperChanger = setupCheckBox("Wallpaper Shortcut on Desktop", wallpaper);
     wallpaperLayout->addWidget(chkWallpaper, 0, 0);
-    wallpaperLayout->addWidget(setupCaption("Period", wallpaper), 0, 1);
-    wallpaperLayout->addWidget(cboWallpaper, 0, 2);
-    wallpaperLayout->addWidget(chkVelmoWallpaperChanger, 1, 0, 1, 3);
+    wallpaperLayout->addWidget(setupCaption("Period", wallpaper), 1, 0);
+    wallpaperLayout->addWidget(cboWallpaper, 1, 1);
+    wallpaperLayout->addWidget(chkVelmoWallpaperChanger, 2, 0, 1, 2);
+    wallpaperLayout->setRowStretch(3, 1);
     connect(chkWallpaper, &QCheckBox::clicked, this, &frmSetup::chkWallpaper_MouseUp);
     connect(cboWallpaper, &QComboBox::activated, this, &frmSetup::cboWallpaper_Click);
     connectShortcutBox(chkVelmoWallpaperChanger, WallpaperDesktopShortcut);
 
-    QGroupBox* warnings = frame(" Appointment Warnings ", 2, 0, 2);
+    QGroupBox* warnings = wideFrame(" Appointment Warnings ", 2, 0);
     auto* warningsLayout = new QGridLayout(warnings);
     chkAppointWarning = setupCheckBox("Use Appointment Time Warning", warnings);
     lblWarningMinutes = setupCaption("Warning Minutes   before   and   after   Appointment", warnings);
-    lblWarningMinutes->setWordWrap(true);
     cboBefore = setupCombo(warnings, true);
     cboAfter = setupCombo(warnings, true);
     chkClosePopup = setupCheckBox("Enable Appointment PopUp Alerts after Closing Velmo Reminder", warnings);
     chkClosePopup->setToolTip(
         QStringLiteral(" Checking will disable the Appointment Alerts after closing this software "));
-    warningsLayout->addWidget(chkAppointWarning, 0, 0, 1, 2);
-    warningsLayout->addWidget(lblWarningMinutes, 1, 0, 1, 2);
-    warningsLayout->addWidget(cboBefore, 2, 0);
-    warningsLayout->addWidget(cboAfter, 2, 1);
-    warningsLayout->addWidget(chkClosePopup, 3, 0, 1, 2);
+    warningsLayout->addWidget(chkAppointWarning, 0, 0, 1, 3);
+    warningsLayout->addWidget(lblWarningMinutes, 1, 0);
+    warningsLayout->addWidget(cboBefore, 1, 1);
+    warningsLayout->addWidget(cboAfter, 1, 2);
+    warningsLayout->addWidget(chkClosePopup, 2, 0, 1, 3);
     connect(chkAppointWarning, &QCheckBox::toggled, this, &frmSetup::chkAppointWarning_Click);
 
-    QGroupBox* miscellaneous = frame(" Miscellaneous ", 2, 1, 2);
-    auto* miscellaneousLayout = new QVBoxLayout(miscellaneous);
+    QGroupBox* miscellaneous = wideFrame(" Miscellaneous ", 3, 0);
+    auto* miscellaneousLayout = new QHBoxLayout(miscellaneous);
     miscellaneousLayout->addWidget(
         setupCaption("The Sender/sName to appear on all Automatic Emails ", miscellaneous));
     txtEmailName = setupTextBox(miscellaneous);
     miscellaneousLayout->addWidget(txtEmailName);
     grid->setRowStretch(4, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     return tab;
 }
 
@@ -467,15 +477,17 @@ QWidget* frmSetup::buildAccountsTab() {
     setupNumbersOnly(txtGST, false);
     setupNumbersOnly(txtPST, false);
     taxGrid->addWidget(chkGST, 0, 0, 1, 2);
-    taxGrid->addWidget(setupCaption("Tax Name", taxes), 1, 0);
-    taxGrid->addWidget(txtGovTaxName, 1, 1);
-    taxGrid->addWidget(setupCaption("Tax Percent", taxes), 2, 0);
-    taxGrid->addWidget(txtGST, 2, 1);
     taxGrid->addWidget(chkPST, 0, 2, 1, 2);
-    taxGrid->addWidget(setupCaption("Tax Name", taxes), 1, 2);
-    taxGrid->addWidget(txtOtherTaxName, 1, 3);
-    taxGrid->addWidget(setupCaption("Tax Percent", taxes), 2, 2);
-    taxGrid->addWidget(txtPST, 2, 3);
+    // Each box's caption is its buddy, shown and hidden with it.
+    const std::tuple<int, int, const char*, QLineEdit*> taxBoxes[] = {
+        {1, 0, "Tax Name", txtGovTaxName}, {2, 0, "Tax Percent", txtGST},
+        {1, 2, "Tax Name", txtOtherTaxName}, {2, 2, "Tax Percent", txtPST}};
+    for (const auto& [row, column, text, box] : taxBoxes) {
+        QLabel* label = setupCaption(text, taxes);
+        label->setBuddy(box);
+        taxGrid->addWidget(label, row, column);
+        taxGrid->addWidget(box, row, column + 1);
+    }
     details->addWidget(taxes, row++, 0, 1, 4);
     connect(chkGST, &QCheckBox::toggled, this, &frmSetup::chkGST_Click);
     connect(chkPST, &QCheckBox::toggled, this, &frmSetup::chkPST_Click);
@@ -795,13 +807,21 @@ void frmSetup::chkFeature_Click(int index) {
 }
 
 void frmSetup::chkGST_Click() {
-    txtGST->setVisible(chkGST->isChecked());
-    txtGovTaxName->setVisible(chkGST->isChecked());
+    showTaxBoxes({txtGST, txtGovTaxName}, chkGST->isChecked());
 }
 
 void frmSetup::chkPST_Click() {
-    txtPST->setVisible(chkPST->isChecked());
-    txtOtherTaxName->setVisible(chkPST->isChecked());
+    showTaxBoxes({txtPST, txtOtherTaxName}, chkPST->isChecked());
+}
+
+// A tax's boxes and their captions; a hidden box keeps its value.
+void frmSetup::showTaxBoxes(std::initializer_list<QLineEdit*> boxes, bool shown) {
+    for (QLineEdit* box : boxes) {
+        box->setVisible(shown);
+        for (QLabel* label : box->parentWidget()->findChildren<QLabel*>())
+            if (label->buddy() == box)
+                label->setVisible(shown);
+    }
 }
 
 void frmSetup::cboStartPercent_Click() {

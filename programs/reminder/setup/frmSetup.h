@@ -195,6 +195,7 @@ private:
     QString saveDatabasePath(QLineEdit* box, const QString& key, const QString& runningPath,
                              std::vector<IniEntry>& keys);
     void applyFocusColours();
+    void showTaxBoxes(std::initializer_list<QLineEdit*> boxes, bool shown);
 
     MainWindowSettings& values_;
     QPixmap banner_;

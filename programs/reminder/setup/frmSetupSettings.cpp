@@ -139,13 +139,24 @@ void frmSetup::LoadSetupInfo() {
         [&] {
             if (banner_.isNull())
                 return;
-            // The card's picture under the banner's own text.
-            QPixmap shown(picLogo->sizeHint().expandedTo(QSize(twipsToPixels(9000), picLogo->minimumHeight())));
+            // The card's picture behind the banner's own words.
+            const QSize size(twipsToPixels(11775 - 1500), picLogo->minimumHeight());
+            QPixmap shown(size);
             QPainter painter(&shown);
-            painter.drawPixmap(shown.rect(), banner_);
+            const QPixmap cover = banner_.scaled(size, Qt::KeepAspectRatioByExpanding,
+                                                 Qt::SmoothTransformation);
+            painter.drawPixmap(0, 0, cover, (cover.width() - size.width()) / 2,
+                               (cover.height() - size.height()) / 2, size.width(), size.height());
+            painter.fillRect(shown.rect(), QColor(14, 38, 64, 190));
             painter.setPen(Qt::white);
             painter.setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
-            painter.drawText(shown.rect(), Qt::AlignCenter, QStringLiteral("Velmo Reminder Pro"));
+            painter.drawText(shown.rect().adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             QStringLiteral("Velmo Reminder Pro"));
+            painter.setFont(QFont(QStringLiteral("Arial"), 10));
+            painter.drawText(shown.rect().adjusted(0, 50, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                             QStringLiteral("Your reminders, contacts and records in one place.\n"
+                                            "Appointments, bills, events, notes and more, each a "
+                                            "click away."));
             picLogo->setPixmap(shown);
         },
         [] { CreatePictureFolders(); },

@@ -18,6 +18,11 @@ namespace {
 
 class SetupWindowTest : public SetupFixture {};
 
+// A check box is clicked on its square, wherever its layout stretches it.
+void clickBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
 TEST_F(SetupWindowTest, FiveTabsWithTheFeaturesHeadingOnlyOnItsOwn) {
     frmSetup& w = open();
     ASSERT_EQ(w.SSTab1->count(), 5);
@@ -61,13 +66,13 @@ TEST_F(SetupWindowTest, RemovePictureHidesItselfAndShowsTheNotice) {
 TEST_F(SetupWindowTest, SelectAllTicksAndClearsEveryModuleBox) {
     frmSetup& w = open();
     w.SSTab1->setCurrentIndex(3);
-    QTest::mouseClick(w.chkFeature[25], Qt::LeftButton); // ticks
+    clickBox(w.chkFeature[25]); // ticks
     for (int i = 0; i < 25; ++i)
         EXPECT_TRUE(w.chkFeature[i]->isChecked());
-    QTest::mouseClick(w.chkFeature[25], Qt::LeftButton); // clears
+    clickBox(w.chkFeature[25]); // clears
     for (int i = 0; i < 25; ++i)
         EXPECT_FALSE(w.chkFeature[i]->isChecked());
-    QTest::mouseClick(w.chkFeature[3], Qt::LeftButton);
+    clickBox(w.chkFeature[3]);
     EXPECT_TRUE(w.chkFeature[3]->isChecked());
     EXPECT_FALSE(w.chkFeature[4]->isChecked());
     ASSERT_TRUE(close());
@@ -78,7 +83,7 @@ TEST_F(SetupWindowTest, SelectAllTicksAndClearsEveryModuleBox) {
 TEST_F(SetupWindowTest, WallpaperBoxAndPeriodFollowEachOther) {
     frmSetup& w = open();
     w.SSTab1->setCurrentIndex(2);
-    QTest::mouseClick(w.chkWallpaper, Qt::LeftButton);
+    clickBox(w.chkWallpaper);
     EXPECT_EQ(w.cboWallpaper->currentText(), "Weekly");
     w.cboWallpaper->setCurrentIndex(0);
     w.cboWallpaper_Click();
@@ -216,10 +221,10 @@ TEST_F(SetupWindowTest, ShortcutBoxesShowTheFilesAndActAtOnce) {
     EXPECT_TRUE(w.chkDesktopSticky->isChecked());
     EXPECT_FALSE(w.chkDesktop->isChecked());
     w.SSTab1->setCurrentIndex(2);
-    QTest::mouseClick(w.chkDesktop, Qt::LeftButton);
+    clickBox(w.chkDesktop);
     EXPECT_TRUE(w.chkDesktop->isChecked());
     EXPECT_TRUE(QFile::exists(shortcuts.file("Desktop", "Velmo Reminder Pro.desktop")));
-    QTest::mouseClick(w.chkDesktopSticky, Qt::LeftButton);
+    clickBox(w.chkDesktopSticky);
     EXPECT_FALSE(w.chkDesktopSticky->isChecked());
     EXPECT_FALSE(sticky.exists());
 }
@@ -231,7 +236,7 @@ TEST_F(SetupWindowTest, UnwritableShortcutFolderIsReportedAndTheBoxShowsTheTruth
     blocker.close();
     frmSetup& w = open();
     w.SSTab1->setCurrentIndex(2);
-    QTest::mouseClick(w.chkStartup, Qt::LeftButton);
+    clickBox(w.chkStartup);
     EXPECT_FALSE(w.chkStartup->isChecked());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].prompt.contains(shortcuts.autostart()));
