@@ -135,6 +135,19 @@ TEST_F(EngineTest, ProtectedFileNeedsItsPassword) {
     }
     EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file, true); }), 3343);
     EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file, true, false, ";pwd=WRONG"); }), 3031);
+    // a plain file where the encrypted one belongs: refused alike, told as what it is
+    const QString plain = path("PLAIN.MDB");
+    dao::DBEngine::CreateDatabase(plain, dao::dbLangGeneral).Close();
+    for (const auto& [target, told] : {std::pair{file, QString("Not a valid password.")},
+                                       {plain, QString("is not encrypted")}}) {
+        try {
+            dao::DBEngine::OpenDatabase(target, true, false, ";pwd=WRONG");
+            ADD_FAILURE() << "opened " << target.toStdString();
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 3031);
+            EXPECT_TRUE(e.description().contains(told)) << e.description().toStdString();
+        }
+    }
     QFile raw(file);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_FALSE(raw.readAll().contains("secret words"));
