@@ -1,15 +1,10 @@
 // The setup window opened and closed: every settings key present and both
 // Setup rows (main and accounts database) in place.
 
-#include "platform/services/ProgramFolder.h"
+#include "bench/reminder/SuiteFolder.h"
 #include "programs/reminder/Features.h"
-#include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/frmSetup.h"
-#include "shared/database/SuiteDatabases.h"
-#include "shared/library/DateTexts.h"
-#include "shared/library/ProgramSettings.h"
-#include "shared/library/basVelmo.h"
 
 #include <QTemporaryDir>
 
@@ -25,14 +20,7 @@ void openAndCloseSetup(MainWindowSettings& values) {
 
 void BM_SetupWindowOpenAndClose(benchmark::State& state) {
     QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-    SetDateFormats();
-    DateDisplayFormat = ShortDateFormat;
-    SuitePaths = SuiteDatabasePaths::inFolder(dir.path());
-    DataPath = SuitePaths[SuiteFile::Main];
-    ContactsDBPath = SuitePaths[SuiteFile::Contacts];
-    CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
+    PrepareSuiteFolder(dir.path());
     ReadFeatures();
     MainWindowSettings values;
     values.DefaultColour = QStringLiteral("16777215");

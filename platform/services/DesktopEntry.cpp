@@ -56,8 +56,8 @@ QString desktopEntryText(const DesktopEntry& entry) {
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\n");
     text += QStringLiteral("Name=") + entryValue(entry.name) + QLatin1Char('\n');
     text += QStringLiteral("Comment=") + entryValue(entry.comment) + QLatin1Char('\n');
-    text += QStringLiteral("Exec=") + entryValue(quotedExecArgument(entry.program)) +
-            QLatin1Char('\n');
+    text +=
+        QStringLiteral("Exec=") + entryValue(quotedExecArgument(entry.program)) + QLatin1Char('\n');
     text += QStringLiteral("Path=") + entryValue(entry.workingDirectory) + QLatin1Char('\n');
     if (!entry.icon.isEmpty())
         text += QStringLiteral("Icon=") + entryValue(entry.icon) + QLatin1Char('\n');

@@ -103,7 +103,7 @@ void RotateWallpaper(QLabel& picHidden) {
 
 bool CreatePictureFolders() {
     static const char* const kFolders[] = {
-        "AssetPictures",  "VehiclePictures", "ContactPictures", "BookPictures",  "GardenPictures",
+        "AssetPictures",  "VehiclePictures", "ContactPictures", "BookPictures",   "GardenPictures",
         "MoviePictures",  "MusicPictures",   "EventPictures",   "RecipePictures", "ProfilePictures",
         "SportsPictures", "HealthPictures",  "CalendarPictures"};
     QDir folder(programFolder());

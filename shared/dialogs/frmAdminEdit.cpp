@@ -162,8 +162,8 @@ void frmAdminEdit::sizeAccountColumns() {
     columns[0].caption = QStringLiteral("ID #");
     columns[0].widthTwips = 1000;
     columns[2].widthTwips = 3000;
-    columns[1].widthTwips = std::max(
-        600, static_cast<int>(pixelsToTwips(grdEdit->width())) - 1000 - 3000 - 600);
+    columns[1].widthTwips =
+        std::max(600, static_cast<int>(pixelsToTwips(grdEdit->width())) - 1000 - 3000 - 600);
     grdEdit->applyColumns();
 }
 

@@ -162,7 +162,8 @@ void WriteIniValues(const QString& file, std::vector<IniEntry> entries) {
     if (!lines)
         return;
     for (IniEntry& entry : entries) {
-        entry.text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        entry.text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
         setValue(*lines, entry.section, entry.key, entry.text);
     }
     QSaveFile out(file);

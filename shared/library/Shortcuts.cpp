@@ -50,7 +50,8 @@ bool CreateLink(int destination, const QString& name, const QString& targetPath,
                 const QString& subFolder, QString& error) {
     const QString path = LinkFilePath(destination, name, subFolder);
     if (path.isEmpty()) {
-        error = QStringLiteral("There is no shortcut folder for the destination %1.").arg(destination);
+        error =
+            QStringLiteral("There is no shortcut folder for the destination %1.").arg(destination);
         return false;
     }
     const QString folder = QFileInfo(path).absolutePath();
@@ -86,8 +87,8 @@ bool SetSuiteShortcut(const SuiteShortcut& shortcut, bool on) {
     const QString name = QString::fromUtf8(shortcut.name);
     const QString target = suiteProgramPath(QString::fromUtf8(shortcut.program));
     const QString folder = QFileInfo(target).absolutePath();
-    const QString icon =
-        resolveFileIgnoringCase(folder + QLatin1Char('/') + shortcut.program + QStringLiteral(".png"));
+    const QString icon = resolveFileIgnoringCase(folder + QLatin1Char('/') + shortcut.program +
+                                                 QStringLiteral(".png"));
     QString error;
     const bool done = on ? CreateLink(shortcut.destination, name, target, icon, folder, {}, error)
                          : DeleteLink(shortcut.destination, name, error);

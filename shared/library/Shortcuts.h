@@ -8,7 +8,12 @@
 #include <QString>
 
 // Where a shortcut goes, by the codes the setup windows pass.
-enum ShortcutDestination : int { LinkDesktop = 0, LinkPrograms = 1, LinkStartMenu = 2, LinkStartUp = 3 };
+enum ShortcutDestination : int {
+    LinkDesktop = 0,
+    LinkPrograms = 1,
+    LinkStartMenu = 2,
+    LinkStartUp = 3
+};
 
 // The launcher file of a shortcut (sub-folder between folder and name when
 // given); empty for an unknown destination.
@@ -40,8 +45,10 @@ struct SuiteShortcut {
 bool SetSuiteShortcut(const SuiteShortcut& shortcut, bool on);
 
 // The shortcuts the hub's and the sticky note's setup windows offer.
-inline constexpr SuiteShortcut HubDesktopShortcut{LinkDesktop, "Velmo Reminder Pro", "VelmoReminderPro"};
-inline constexpr SuiteShortcut HubStartUpShortcut{LinkStartUp, "Velmo Reminder Pro", "VelmoReminderPro"};
+inline constexpr SuiteShortcut HubDesktopShortcut{LinkDesktop, "Velmo Reminder Pro",
+                                                  "VelmoReminderPro"};
+inline constexpr SuiteShortcut HubStartUpShortcut{LinkStartUp, "Velmo Reminder Pro",
+                                                  "VelmoReminderPro"};
 inline constexpr SuiteShortcut StickyDesktopShortcut{LinkDesktop, "Velmo Sticky Note 2006",
                                                      "VelmoStickyNote2006"};
 inline constexpr SuiteShortcut StickyStartUpShortcut{LinkStartUp, "Velmo Sticky Note 2006",

@@ -52,8 +52,8 @@ std::optional<BirthdayRow> dueGreeting(dao::Recordset& rs, VbDate today) {
     const long long daysAway = vb::DateDiff(QStringLiteral("d"), today, birthday);
     if (daysAway < 0 || daysAway > 7)
         return std::nullopt;
-    if (vb::DateDiff(QStringLiteral("d"), storedDateOrNever(rs[u"LASTEMAILDATE"].toString()), today) <
-        1)
+    if (vb::DateDiff(QStringLiteral("d"), storedDateOrNever(rs[u"LASTEMAILDATE"].toString()),
+                     today) < 1)
         return std::nullopt;
     return BirthdayRow{rs[u"EVENT"].toString(), address, birthday};
 }
@@ -68,8 +68,9 @@ void stampToday(dao::Recordset& rs, const QString& todayText) {
 
 QString BirthdayGreeting(const QString& name, const QString& birthdayText,
                          const QString& senderName) {
-    return QStringLiteral("Dear ") + name + QStringLiteral("\n\nHope You Have a Very Happy Birthday on the ") +
-           birthdayText + QStringLiteral("\n\n\u2026 ") + senderName + QLatin1Char('\n');
+    return QStringLiteral("Dear ") + name +
+           QStringLiteral("\n\nHope You Have a Very Happy Birthday on the ") + birthdayText +
+           QStringLiteral("\n\n\u2026 ") + senderName + QLatin1Char('\n');
 }
 
 bool SendBirthdayEmail(const QString& name, const QString& birthdayText, const QString& address,
@@ -119,11 +120,13 @@ void SendBirthdayEmails(const QString& eventsSql, const QString& senderName) {
     }
 }
 
-void PromptOutlookImport(bool contactsOn, bool useOutlook, const std::function<void()>& openImport) {
-    if (!contactsOn || !useOutlook || !ReadBoolSetting(QStringLiteral("OutlookPrompt"), QStringLiteral("True")))
+void PromptOutlookImport(bool contactsOn, bool useOutlook,
+                         const std::function<void()>& openImport) {
+    if (!contactsOn || !useOutlook ||
+        !ReadBoolSetting(QStringLiteral("OutlookPrompt"), QStringLiteral("True")))
         return;
-    const VbDate last =
-        storedDateOrNever(ReadSetting(QStringLiteral("LastOutlookImportDate"), QStringLiteral("01/01/1900")));
+    const VbDate last = storedDateOrNever(
+        ReadSetting(QStringLiteral("LastOutlookImportDate"), QStringLiteral("01/01/1900")));
     const VbDate today = vb::Date();
     if (vb::DateDiff(QStringLiteral("d"), last, today) < 30)
         return;

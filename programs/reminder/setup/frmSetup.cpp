@@ -48,10 +48,11 @@ constexpr double kPictureFrameHeight = 4300;
 // The module boxes' captions by index: five columns of five, index
 // 5 x column + row.
 const char* const kFeatureCaptions[SetupFeatureBoxes] = {
-    "Passwords", "File Backup", "Notes",    "How To",       "To Do",    "Contacts", "Books",
-    "Movies",    "Music",       "Inventory", "Profile",     "Health",   "Garden",   "Calendar",
-    "Journal",   "Gifts",       "Shopping List", "Recipes", "Golf",     "Email",    "Appointments",
-    "Bills",     "Events",      "Motor Vehicle", "Accounts", "Select All"};
+    "Passwords", "File Backup", "Notes",        "How To",    "To Do",         "Contacts",
+    "Books",     "Movies",      "Music",        "Inventory", "Profile",       "Health",
+    "Garden",    "Calendar",    "Journal",      "Gifts",     "Shopping List", "Recipes",
+    "Golf",      "Email",       "Appointments", "Bills",     "Events",        "Motor Vehicle",
+    "Accounts",  "Select All"};
 
 QLabel* setupCaption(const char* text, QWidget* parent) {
     return new QLabel(QString::fromUtf8(text), parent);
@@ -157,7 +158,8 @@ QWidget* frmSetup::buildFilesTab() {
     };
     pathRow(0, "General Database:", txtDataPath, 70, cmdDataFile,
             "Find the General Velmo Reminder Database ");
-    pathRow(1, "Contacts Database:", txtContactsDB, 70, cmdContactsDB, "Find the Contacts Database");
+    pathRow(1, "Contacts Database:", txtContactsDB, 70, cmdContactsDB,
+            "Find the Contacts Database");
     pathRow(2, "Sound File:", txtSoundFile, 70, cmdSound, "Select a Sound File");
     connect(cmdDataFile, &QPushButton::clicked, this, [this] {
         cmdFile_Click(txtDataPath, QStringLiteral("Database(velmo.mdb)|velmo.mdb"));
@@ -263,9 +265,10 @@ QWidget* frmSetup::buildColoursTab() {
     picImage->setWidth(kPictureWidth);
     picImage->setHeight(kPictureHeight);
     picImage->installEventFilter(this);
-    lblNoImage = setupCaption("NO BACKGROUND PICTURE SELECTED... A PICTURE MAY SLOW DOWN YOUR SCREEN "
-                         "LOADING",
-                         fraPicture);
+    lblNoImage =
+        setupCaption("NO BACKGROUND PICTURE SELECTED... A PICTURE MAY SLOW DOWN YOUR SCREEN "
+                     "LOADING",
+                     fraPicture);
     lblNoImage->setWordWrap(true);
     lblNoImage->setAlignment(Qt::AlignCenter);
     placeInTwips(lblNoImage, kNoImageLeft, kNoImageTop, 2200, 1000);
@@ -324,8 +327,8 @@ QWidget* frmSetup::buildOtherTab() {
     auto* formatsLayout = new QGridLayout(formats);
     cboDateDisplay = setupCombo(formats, false);
     cboNumberFormat = setupCombo(formats, true);
-    cboEmail = setupCombo(formats, true,
-                        {QStringLiteral("Outlook"), QStringLiteral("Outlook Express")});
+    cboEmail =
+        setupCombo(formats, true, {QStringLiteral("Outlook"), QStringLiteral("Outlook Express")});
     formatsLayout->addWidget(setupCaption("Date Display Format", formats), 0, 0);
     formatsLayout->addWidget(cboDateDisplay, 0, 1);
     formatsLayout->addWidget(setupCaption("Number Format", formats), 1, 0);
@@ -350,9 +353,9 @@ QWidget* frmSetup::buildOtherTab() {
     QGroupBox* startup = frame(" Velmo Reminder Startup ", 0, 2);
     auto* startupLayout = new QGridLayout(startup);
     cboDisplayPeriod = setupCombo(startup, true,
-                                {QStringLiteral("Today"), QStringLiteral("This Week"),
-                                 QStringLiteral("This Month"), QStringLiteral("This Year"),
-                                 QStringLiteral("All Records")});
+                                  {QStringLiteral("Today"), QStringLiteral("This Week"),
+                                   QStringLiteral("This Month"), QStringLiteral("This Year"),
+                                   QStringLiteral("All Records")});
     cboCategory = setupCombo(startup, true);
     chkCalendarStart = setupCheckBox("Start with Calendar", startup);
     chkSplash = setupCheckBox("Show Startup Screen", startup);
@@ -370,10 +373,10 @@ QWidget* frmSetup::buildOtherTab() {
     auto* wallpaperLayout = new QGridLayout(wallpaper);
     chkWallpaper = setupCheckBox(" Wallpaper ", wallpaper);
     cboWallpaper = setupCombo(wallpaper, false,
-                            {QStringLiteral("  "), QStringLiteral("Daily"), QStringLiteral("Weekly"),
-                             QStringLiteral("Fortnightly"), QStringLiteral("Monthly"),
-                             QStringLiteral("Quarterly"), QStringLiteral("Half Yearly"),
-                             QStringLiteral("Annually")});
+                              {QStringLiteral("  "), QStringLiteral("Daily"),
+                               QStringLiteral("Weekly"), QStringLiteral("Fortnightly"),
+                               QStringLiteral("Monthly"), QStringLiteral("Quarterly"),
+                               QStringLiteral("Half Yearly"), QStringLiteral("Annually")});
     chkVelmoWallpaperChanger = setupCheckBox("Wallpaper Shortcut on Desktop", wallpaper);
     wallpaperLayout->addWidget(chkWallpaper, 0, 0);
     wallpaperLayout->addWidget(setupCaption("Period", wallpaper), 1, 0);
@@ -387,12 +390,14 @@ QWidget* frmSetup::buildOtherTab() {
     QGroupBox* warnings = wideFrame(" Appointment Warnings ", 2, 0);
     auto* warningsLayout = new QGridLayout(warnings);
     chkAppointWarning = setupCheckBox("Use Appointment Time Warning", warnings);
-    lblWarningMinutes = setupCaption("Warning Minutes   before   and   after   Appointment", warnings);
+    lblWarningMinutes =
+        setupCaption("Warning Minutes   before   and   after   Appointment", warnings);
     cboBefore = setupCombo(warnings, true);
     cboAfter = setupCombo(warnings, true);
-    chkClosePopup = setupCheckBox("Enable Appointment PopUp Alerts after Closing Velmo Reminder", warnings);
-    chkClosePopup->setToolTip(
-        QStringLiteral(" Checking will disable the Appointment Alerts after closing this software "));
+    chkClosePopup =
+        setupCheckBox("Enable Appointment PopUp Alerts after Closing Velmo Reminder", warnings);
+    chkClosePopup->setToolTip(QStringLiteral(
+        " Checking will disable the Appointment Alerts after closing this software "));
     warningsLayout->addWidget(chkAppointWarning, 0, 0, 1, 3);
     warningsLayout->addWidget(lblWarningMinutes, 1, 0);
     warningsLayout->addWidget(cboBefore, 1, 1);
@@ -480,8 +485,10 @@ QWidget* frmSetup::buildAccountsTab() {
     taxGrid->addWidget(chkPST, 0, 2, 1, 2);
     // Each box's caption is its buddy, shown and hidden with it.
     const std::tuple<int, int, const char*, QLineEdit*> taxBoxes[] = {
-        {1, 0, "Tax Name", txtGovTaxName}, {2, 0, "Tax Percent", txtGST},
-        {1, 2, "Tax Name", txtOtherTaxName}, {2, 2, "Tax Percent", txtPST}};
+        {1, 0, "Tax Name", txtGovTaxName},
+        {2, 0, "Tax Percent", txtGST},
+        {1, 2, "Tax Name", txtOtherTaxName},
+        {2, 2, "Tax Percent", txtPST}};
     for (const auto& [row, column, text, box] : taxBoxes) {
         QLabel* label = setupCaption(text, taxes);
         label->setBuddy(box);
@@ -523,8 +530,8 @@ QWidget* frmSetup::buildAccountsTab() {
     fraInvoiceLayout = new QGroupBox(QStringLiteral(" Invoice Layout"), tab);
     auto* invoice = new QGridLayout(fraInvoiceLayout);
     cboStartPercent = setupCombo(fraInvoiceLayout, true,
-                               {QStringLiteral("40"), QStringLiteral("50"),
-                                QStringLiteral("60 (default)"), QStringLiteral("70")});
+                                 {QStringLiteral("40"), QStringLiteral("50"),
+                                  QStringLiteral("60 (default)"), QStringLiteral("70")});
     txtInvoiceHeading = setupTextBox(fraInvoiceLayout);
     txtInvoiceTopMargin = setupTextBox(fraInvoiceLayout, 50);
     setupNumbersOnly(txtInvoiceTopMargin, true);
@@ -571,18 +578,30 @@ void frmSetup::connectAccountsData() {
         return;
     }
     const std::pair<QWidget*, const char*> bound[] = {
-        {cboFiscalMonth, "FiscalMonth"},     {chkGST, "GST"},
-        {txtGovTaxName, "TAXNAME1"},         {txtGST, "GSTDefault"},
-        {chkPST, "PST"},                     {txtOtherTaxName, "TAXNAME2"},
-        {txtPST, "ProvDefault"},             {txtTradingName, "TradingName"},
-        {txtStreet, "Street"},               {txtSuburb, "Suburb"},
-        {txtPostcode, "Postcode"},           {cboCountry, "Country"},
-        {txtPhone, "Phone"},                 {txtMobile, "Mobile"},
-        {txtFax, "Fax"},                     {txtEmail, "Email"},
-        {txtRegoNum, "ABN"},                 {cboStartPercent, "OtherStartPercent"},
-        {txtInvoiceHeading, "InvoiceHeading"}, {txtInvoiceTopMargin, "InvoiceTopMargin"},
-        {chkCashSys, "CashSystem"},          {txtInvoiceLogo, "Logo"},
-        {chkPrintLines, "Lines"},            {chkPrintName, "PrintName"},
+        {cboFiscalMonth, "FiscalMonth"},
+        {chkGST, "GST"},
+        {txtGovTaxName, "TAXNAME1"},
+        {txtGST, "GSTDefault"},
+        {chkPST, "PST"},
+        {txtOtherTaxName, "TAXNAME2"},
+        {txtPST, "ProvDefault"},
+        {txtTradingName, "TradingName"},
+        {txtStreet, "Street"},
+        {txtSuburb, "Suburb"},
+        {txtPostcode, "Postcode"},
+        {cboCountry, "Country"},
+        {txtPhone, "Phone"},
+        {txtMobile, "Mobile"},
+        {txtFax, "Fax"},
+        {txtEmail, "Email"},
+        {txtRegoNum, "ABN"},
+        {cboStartPercent, "OtherStartPercent"},
+        {txtInvoiceHeading, "InvoiceHeading"},
+        {txtInvoiceTopMargin, "InvoiceTopMargin"},
+        {chkCashSys, "CashSystem"},
+        {txtInvoiceLogo, "Logo"},
+        {chkPrintLines, "Lines"},
+        {chkPrintName, "PrintName"},
     };
     for (const auto& [widget, field] : bound)
         dtaSetup.bind(widget, QString::fromLatin1(field));
@@ -654,8 +673,10 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::FocusOut && watched == txtPostcode)
         txtPostcode_LostFocus();
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-        const QString& colour = type == QEvent::FocusIn ? values_.EditColour : values_.DefaultColour;
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->property("focusColour").toBool())
+        const QString& colour =
+            type == QEvent::FocusIn ? values_.EditColour : values_.DefaultColour;
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->property("focusColour").toBool())
             setSetupBackColour(widget, colour.toLong());
     }
     return QDialog::eventFilter(watched, event);

@@ -34,14 +34,18 @@
 namespace {
 
 const char* const kPictureKeys[SetupPictureCount] = {
-    "JanPicFile", "FebPicFile", "MarPicFile", "AprPicFile", "MayPicFile", "JunPicFile", "JulPicFile",
-    "AugPicFile", "SepPicFile", "OctPicFile", "NovPicFile", "DecPicFile", "CalPicFile"};
+    "JanPicFile", "FebPicFile", "MarPicFile", "AprPicFile", "MayPicFile",
+    "JunPicFile", "JulPicFile", "AugPicFile", "SepPicFile", "OctPicFile",
+    "NovPicFile", "DecPicFile", "CalPicFile"};
 
 // The start-up category's list entries and the codes stored for them.
-const std::pair<const char*, const char*> kCategoryCodes[] = {
-    {"All", "All"},   {"Appointments", "A"},      {"Appointments and Bills", "AB"},
-    {"Appointments and Events", "AE"}, {"Bills", "B"}, {"Bills and Events", "BE"},
-    {"Events", "E"}};
+const std::pair<const char*, const char*> kCategoryCodes[] = {{"All", "All"},
+                                                              {"Appointments", "A"},
+                                                              {"Appointments and Bills", "AB"},
+                                                              {"Appointments and Events", "AE"},
+                                                              {"Bills", "B"},
+                                                              {"Bills and Events", "BE"},
+                                                              {"Events", "E"}};
 
 // What a key holds when the file lacks it: no stored value can be this.
 const char* const kAbsentKey = "\001absent";
@@ -143,8 +147,8 @@ void frmSetup::LoadSetupInfo() {
             const QSize size(twipsToPixels(11775 - 1500), picLogo->minimumHeight());
             QPixmap shown(size);
             QPainter painter(&shown);
-            const QPixmap cover = banner_.scaled(size, Qt::KeepAspectRatioByExpanding,
-                                                 Qt::SmoothTransformation);
+            const QPixmap cover =
+                banner_.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
             painter.drawPixmap(0, 0, cover, (cover.width() - size.width()) / 2,
                                (cover.height() - size.height()) / 2, size.width(), size.height());
             painter.fillRect(shown.rect(), QColor(14, 38, 64, 190));
@@ -193,14 +197,16 @@ void frmSetup::LoadSetupInfo() {
 }
 
 void frmSetup::loadShortcutBoxes() {
-    chkDesktop->setChecked(bIsLink(HubDesktopShortcut.destination, QLatin1String(HubDesktopShortcut.name)));
-    chkStartup->setChecked(bIsLink(HubStartUpShortcut.destination, QLatin1String(HubStartUpShortcut.name)));
+    chkDesktop->setChecked(
+        bIsLink(HubDesktopShortcut.destination, QLatin1String(HubDesktopShortcut.name)));
+    chkStartup->setChecked(
+        bIsLink(HubStartUpShortcut.destination, QLatin1String(HubStartUpShortcut.name)));
     chkDesktopSticky->setChecked(
         bIsLink(StickyDesktopShortcut.destination, QLatin1String(StickyDesktopShortcut.name)));
     chkStickyStartup->setChecked(
         bIsLink(StickyStartUpShortcut.destination, QLatin1String(StickyStartUpShortcut.name)));
-    chkVelmoWallpaperChanger->setChecked(
-        bIsLink(WallpaperDesktopShortcut.destination, QLatin1String(WallpaperDesktopShortcut.name)));
+    chkVelmoWallpaperChanger->setChecked(bIsLink(WallpaperDesktopShortcut.destination,
+                                                 QLatin1String(WallpaperDesktopShortcut.name)));
 }
 
 void frmSetup::loadSettingsKeys() {
@@ -214,9 +220,9 @@ void frmSetup::loadSettingsKeys() {
     chkOutlookPrompt->setVisible(outlook);
 
     cboScreenFontColor->clear();
-    for (const char* colour : {"Black", "Blue", "Green", "Cyan", "Red", "Magenta", "Yellow", "White",
-                               "Grey", "Light Blue", "Light Green", "Light Cyan", "Light Red",
-                               "Light Magenta", "Light Yellow", "Bright White"})
+    for (const char* colour : {"Black", "Blue", "Green", "Cyan", "Red", "Magenta", "Yellow",
+                               "White", "Grey", "Light Blue", "Light Green", "Light Cyan",
+                               "Light Red", "Light Magenta", "Light Yellow", "Bright White"})
         cboScreenFontColor->addItem(QLatin1String(colour));
     selectSetupIndex(cboScreenFontColor, setupNumber("ScreenFontColour", "0"));
     QString picture = setupKey("SetupPicture", "");
@@ -341,12 +347,12 @@ bool frmSetup::SaveSetupInfo() {
     if (!missing.isEmpty())
         MsgBox(missing.join(QStringLiteral("\n\n")), vbExclamation, QStringLiteral("Setup"));
     if (!failures.isEmpty()) {
-        const int answer = MsgBox(
-            QStringLiteral("These settings could not be saved:\n\n") +
-                failures.join(QLatin1Char('\n')) +
-                QStringLiteral("\n\nEvery other setting is saved. Close the window without "
-                               "saving these?"),
-            vbYesNo | vbExclamation | vbDefaultButton2, QStringLiteral("Setup"));
+        const int answer =
+            MsgBox(QStringLiteral("These settings could not be saved:\n\n") +
+                       failures.join(QLatin1Char('\n')) +
+                       QStringLiteral("\n\nEvery other setting is saved. Close the window without "
+                                      "saving these?"),
+                   vbYesNo | vbExclamation | vbDefaultButton2, QStringLiteral("Setup"));
         if (answer != vbYes)
             return false;
     }
@@ -361,8 +367,10 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     std::vector<IniEntry> keys;
     writeSetupKey(keys, "EmailClient", cboEmail->currentText());
     writeSetupYesNo(keys, "OutlookPrompt", chkOutlookPrompt->isChecked());
-    values_.DefaultColour = QString::number(vbFromColor(lblDefaultColour->palette().color(QPalette::Window)));
-    values_.EditColour = QString::number(vbFromColor(lblEditColour->palette().color(QPalette::Window)));
+    values_.DefaultColour =
+        QString::number(vbFromColor(lblDefaultColour->palette().color(QPalette::Window)));
+    values_.EditColour =
+        QString::number(vbFromColor(lblEditColour->palette().color(QPalette::Window)));
     writeSetupKey(keys, "DefaultColour", values_.DefaultColour);
     writeSetupKey(keys, "EditColour", values_.EditColour);
     values_.EmailName = txtEmailName->text().trimmed();
@@ -380,7 +388,8 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     WeekStartDay = static_cast<short>(std::max(weekDay, 0));
     writeSetupKey(keys, "WeekStartDay", QString::number(WeekStartDay));
     writeSetupKey(keys, "DisplayPeriod", cboDisplayPeriod->currentText());
-    writeSetupKey(keys, "Screen", chkScreen->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
+    writeSetupKey(keys, "Screen",
+                  chkScreen->isChecked() ? QStringLiteral("2") : QStringLiteral("0"));
     writeSetupYesNo(keys, "Network", chkNetwork->isChecked());
     values_.DisplayAds = chkDisplayAds->isChecked();
     writeSetupYesNo(keys, "DisplayAds", values_.DisplayAds);
@@ -397,10 +406,12 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     values_.Tips = chkTips->isChecked();
     writeSetupYesNo(keys, "Tips", values_.Tips);
     values_.NumberFormat = cboNumberFormat->currentText();
-    ::NumberFormat = values_.NumberFormat.isEmpty() ? QStringLiteral("######0.00") : values_.NumberFormat;
+    ::NumberFormat =
+        values_.NumberFormat.isEmpty() ? QStringLiteral("######0.00") : values_.NumberFormat;
     writeSetupKey(keys, "NumberFormat", values_.NumberFormat);
     writeSetupKey(keys, "SetupPicture", lblPictureFile->text());
-    writeSetupKey(keys, "ScreenFontColour", QString::number(std::max(cboScreenFontColor->currentIndex(), 0)));
+    writeSetupKey(keys, "ScreenFontColour",
+                  QString::number(std::max(cboScreenFontColor->currentIndex(), 0)));
     writeSetupFlag(keys, "ShowSplashScreen", chkSplash->isChecked());
     values_.ShowPicBackground = chkPicBack->isChecked();
     writeSetupYesNo(keys, "ShowPicBackground", values_.ShowPicBackground);
@@ -460,9 +471,10 @@ QString frmSetup::saveDatabasePath(QLineEdit* box, const QString& key, const QSt
     QString note;
     if (typed.isEmpty() || !QFileInfo(typed).isFile()) {
         const QString what = key == QLatin1String("DataPath") ? QStringLiteral("General Database")
-                                                             : QStringLiteral("Contacts Database");
-        note = (typed.isEmpty() ? QStringLiteral("No file is given for the %1").arg(what)
-                                : QStringLiteral("The %1 file \"%2\" does not exist").arg(what, typed)) +
+                                                              : QStringLiteral("Contacts Database");
+        note = (typed.isEmpty()
+                    ? QStringLiteral("No file is given for the %1").arg(what)
+                    : QStringLiteral("The %1 file \"%2\" does not exist").arg(what, typed)) +
                QStringLiteral(", so the database path stays \"%1\".").arg(runningPath);
         box->setText(runningPath);
     } else if (canonicalSetupFile(typed) != canonicalSetupFile(runningPath)) {

@@ -26,9 +26,9 @@ protected:
         addTable("Accounts", {{"IDnum", 10}, {"Name", 50}, {"Type", 50}});
         addTable("Setup", {{"TradingName", 255}});
         addTable("Expenses", {{"Item", 50}});
-        for (const auto& [id, name, type] :
-             {std::tuple{"200", "Bank fees", "Expense"}, {"100", "Sales", "Income"},
-              {"300", "Advertising", "Expense"}})
+        for (const auto& [id, name, type] : {std::tuple{"200", "Bank fees", "Expense"},
+                                             {"100", "Sales", "Income"},
+                                             {"300", "Advertising", "Expense"}})
             db.Execute("INSERT INTO [Accounts] ([IDnum], [Name], [Type]) VALUES (?, ?, ?)",
                        {id, name, type});
     }
@@ -137,11 +137,12 @@ TEST_F(AdminEditTest, AnEditPersistsAndRefreshSeesAnotherWriter) {
     view->setCurrentIndex(cell);
     ASSERT_TRUE(view->model()->setData(cell, "Travel"));
     view->setCurrentIndex(view->model()->index(1, 1)); // leaving the row writes it
-    dao::Recordset rs = db.OpenRecordset("SELECT [Name] FROM [Accounts] WHERE [IDnum]='200'",
-                                         dao::dbOpenSnapshot);
+    dao::Recordset rs =
+        db.OpenRecordset("SELECT [Name] FROM [Accounts] WHERE [IDnum]='200'", dao::dbOpenSnapshot);
     EXPECT_EQ(rs[0].toString(), "Travel");
 
-    db.Execute("INSERT INTO [Accounts] ([IDnum], [Name], [Type]) VALUES ('400', 'Rent', 'Expense')");
+    db.Execute(
+        "INSERT INTO [Accounts] ([IDnum], [Name], [Type]) VALUES ('400', 'Rent', 'Expense')");
     EXPECT_EQ(column(0).size(), 3);
     QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
     EXPECT_EQ(column(0).size(), 4);

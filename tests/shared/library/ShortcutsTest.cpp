@@ -13,7 +13,8 @@ namespace {
 class ShortcutsTest : public ::testing::Test {
 protected:
     ShortcutsTest() {
-        for (const char* program : {"VelmoReminderPro", "VelmoStickyNote2006", "VelmoWallpaperChanger"})
+        for (const char* program :
+             {"VelmoReminderPro", "VelmoStickyNote2006", "VelmoWallpaperChanger"})
             touch(folder.file(program), QFile::ExeOwner);
         touch(folder.file("VelmoReminderPro.png"));
     }
@@ -59,8 +60,8 @@ TEST_F(ShortcutsTest, EachBoxWritesItsLauncherFile) {
 
 TEST_F(ShortcutsTest, ExecQuotesAPathThatHoldsBlanksQuotesAndDollars) {
     const DesktopEntry entry{"N", "N", "/opt/my \"odd\" $dir/run%1", "/opt", {}};
-    EXPECT_TRUE(desktopEntryText(entry).contains(
-        "Exec=\"/opt/my \\\\\"odd\\\\\" \\\\$dir/run%%1\"\n"));
+    EXPECT_TRUE(
+        desktopEntryText(entry).contains("Exec=\"/opt/my \\\\\"odd\\\\\" \\\\$dir/run%%1\"\n"));
 }
 
 TEST_F(ShortcutsTest, ARenamedShortcutIsNotTheBoxsAndAnyTargetUnderTheNameIs) {

@@ -18,8 +18,8 @@ protected:
                     {VbDate::fromDate(born), subject, name, email, address, stamp});
     }
     QString stamp(const QString& name) {
-        dao::Recordset rs = db_.OpenRecordset("SELECT [LASTEMAILDATE] FROM [Events] WHERE [EVENT]=?",
-                                              dao::dbOpenSnapshot, {name});
+        dao::Recordset rs = db_.OpenRecordset(
+            "SELECT [LASTEMAILDATE] FROM [Events] WHERE [EVENT]=?", dao::dbOpenSnapshot, {name});
         return rs[0].toString();
     }
     // A pass on the given day, the next week's events on view.
@@ -91,9 +91,13 @@ TEST_F(BirthdayMailTest, GreetingGoesToTheMailProgramAsPlainText) {
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, "xdg-email");
     const QStringList expected = {
-        "--utf8", "--subject", "Happy Birthday", "--body",
+        "--utf8",
+        "--subject",
+        "Happy Birthday",
+        "--body",
         "Dear O'Brien <b>\n\nHope You Have a Very Happy Birthday on the 03/03/2005\n\n\u2026 Sam\n",
-        "--to", "ob@example.com"};
+        "--to",
+        "ob@example.com"};
     EXPECT_EQ(launcher.started[0].arguments, expected);
 }
 

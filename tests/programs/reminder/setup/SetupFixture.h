@@ -23,7 +23,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 class SetupFixture : public HubFixture {
 protected:
-    explicit SetupFixture(DateOrder order = DateOrder::DayFirst) : HubFixture(QDate(2005, 3, 9), order) {
+    explicit SetupFixture(DateOrder order = DateOrder::DayFirst)
+        : HubFixture(QDate(2005, 3, 9), order) {
         main_ = createMainDatabase();
         ContactsDBPath = SuitePaths[SuiteFile::Contacts];
         QFile contacts(ContactsDBPath);

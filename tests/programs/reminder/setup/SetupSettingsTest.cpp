@@ -17,10 +17,9 @@ TEST_F(SetupSettingsTest, EmptySettingsFileOpenedAndClosedHoldsEveryKeyWithItsDe
     openAndClose();
     const QString p = folder_.path();
     QStringList expected = {"EmailClient=Outlook Express", "OutlookPrompt=FALSE",
-                            "DefaultColour=16777215",      "EditColour=65535",
-                            "EmailName=User"};
-    for (const char* month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
-                              "Nov", "Dec"})
+                            "DefaultColour=16777215", "EditColour=65535", "EmailName=User"};
+    for (const char* month :
+         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"})
         expected << QString("%1PicFile=%2/DefaultL.jpg").arg(month, p);
     expected << "CalPicFile="
              << "AutoEmail=FALSE"
@@ -96,8 +95,8 @@ TEST_F(SetupSettingsTest, KeyEncodingsAreReadAsSpecified) {
         QString number; // a number key (AWarningBefore)
     };
     const Case cases[] = {
-        {"true", true, false, "0"},  {"FALSE", false, false, "0"}, {"12abc", false, false, "12"},
-        {"", false, false, "0"},     {"1", true, true, "1"},       {"-1", true, false, "-1"},
+        {"true", true, false, "0"}, {"FALSE", false, false, "0"}, {"12abc", false, false, "12"},
+        {"", false, false, "0"},    {"1", true, true, "1"},       {"-1", true, false, "-1"},
     };
     for (const Case& c : cases) {
         setting("Tips", c.stored);
@@ -124,7 +123,10 @@ TEST_F(SetupSettingsTest, MissingWarningKeysShowTheMainWindowsDefaults) {
 
 TEST_F(SetupSettingsTest, StartCategoryIsShownAsItsEntryAndStoredAsItsCode) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"BE", "Bills and Events", "BE"}, {"P", "P", "P"}, {"", "All", "All"}, {"A", "Appointments", "A"}};
+        {"BE", "Bills and Events", "BE"},
+        {"P", "P", "P"},
+        {"", "All", "All"},
+        {"A", "Appointments", "A"}};
     for (const auto& [stored, shown, written] : cases) {
         setting("Category", stored);
         frmSetup& w = open();
@@ -176,7 +178,8 @@ TEST_F(SetupSettingsTest, MainSetupRowDayCounts) {
     ASSERT_TRUE(close());
     EXPECT_EQ(mainSetupField("DeleteAfterDays"), "14");
 
-    main_.Execute("UPDATE [Setup] SET [DeleteAfterDays]=0, [BackupAfterDays]=30, [MailServer]='mx'");
+    main_.Execute(
+        "UPDATE [Setup] SET [DeleteAfterDays]=0, [BackupAfterDays]=30, [MailServer]='mx'");
     frmSetup& again = open();
     EXPECT_EQ(again.cboDeleteAfterDays->currentText(), "14");
     EXPECT_EQ(again.cboBackDays->currentText(), "30");
@@ -213,8 +216,9 @@ TEST_F(SetupSettingsTest, DatabasePathsCompareAsFiles) {
     changed.txtContactsDB->setText(folder_.file("OTHER.MDB"));
     changed.close();
     EXPECT_TRUE(changed.DatabasePathsChanged());
-    EXPECT_EQ(dialogs.messages.back().prompt,
-              "One or more Database paths have been changed, therefore please re-run this software");
+    EXPECT_EQ(
+        dialogs.messages.back().prompt,
+        "One or more Database paths have been changed, therefore please re-run this software");
     EXPECT_EQ(setting("ContactsDBPath"), folder_.file("OTHER.MDB"));
     EXPECT_EQ(setting("EmailName"), "User") << "every other key was written";
 }

@@ -203,7 +203,8 @@ TEST_F(SetupWindowTest, RefusedAccountsWriteKeepsTheWindowOpenUntilTheUserLetsGo
     EXPECT_TRUE(dialogs.messages.back().prompt.startsWith("These settings could not be saved:"));
     EXPECT_EQ(dialogs.messages.back().flags, vbYesNo | vbExclamation | vbDefaultButton2);
     EXPECT_EQ(setting("EmailName"), "User") << "the other settings were saved";
-    EXPECT_TRUE(dialogs.messages.back().prompt.contains("The business details (accounts database): "));
+    EXPECT_TRUE(
+        dialogs.messages.back().prompt.contains("The business details (accounts database): "));
     accounts_.Execute("DROP TRIGGER refuse");
     EXPECT_TRUE(close());
     EXPECT_EQ(accountsField("TradingName"), "New name");
