@@ -200,6 +200,7 @@ private:
     MainWindowSettings& values_;
     QPixmap banner_;
     QString accountsError_;
+    QStringList taxKeysInFile_; // the tax keys the file held at load
     bool pathsChanged_ = false;
     bool saved_ = false;
 };

@@ -31,6 +31,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 const char* const kPictureKeys[SetupPictureCount] = {
@@ -277,14 +279,20 @@ void frmSetup::loadSettingsKeys() {
 // The tax switches and rates the accounts program shares: a key the file
 // holds decides over the accounts row; a missing key leaves the row's value.
 void frmSetup::loadTaxKeys() {
-    if (const QString gst = setupKey("GST", kAbsentKey); gst != QLatin1String(kAbsentKey))
-        chkGST->setChecked(vb::Val(gst) == 1);
-    if (const QString rate = setupKey("GSTRATE", kAbsentKey); rate != QLatin1String(kAbsentKey))
-        txtGST->setText(setupNumberText(vb::Val(rate)));
-    if (const QString pst = setupKey("PST", kAbsentKey); pst != QLatin1String(kAbsentKey))
-        chkPST->setChecked(vb::Val(pst) == 1);
-    if (const QString rate = setupKey("PSTRATE", kAbsentKey); rate != QLatin1String(kAbsentKey))
-        txtPST->setText(setupNumberText(vb::Val(rate)));
+    taxKeysInFile_.clear();
+    const std::pair<const char*, std::function<void(const QString&)>> keys[] = {
+        {"GST", [this](const QString& v) { chkGST->setChecked(vb::Val(v) == 1); }},
+        {"GSTRATE", [this](const QString& v) { txtGST->setText(setupNumberText(vb::Val(v))); }},
+        {"PST", [this](const QString& v) { chkPST->setChecked(vb::Val(v) == 1); }},
+        {"PSTRATE", [this](const QString& v) { txtPST->setText(setupNumberText(vb::Val(v))); }},
+    };
+    for (const auto& [key, show] : keys) {
+        const QString value = setupKey(key, kAbsentKey);
+        if (value == QLatin1String(kAbsentKey))
+            continue;
+        taxKeysInFile_ << QLatin1String(key);
+        show(value);
+    }
     chkGST_Click();
     chkPST_Click();
 }
@@ -424,10 +432,16 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     }
     writeSetupYesNo(keys, "Wallpaper", chkWallpaper->isChecked());
     writeSetupKey(keys, "WallpaperPeriod", cboWallpaper->currentText());
-    writeSetupFlag(keys, "GST", chkGST->isChecked());
-    writeSetupKey(keys, "GSTRATE", txtGST->text());
-    writeSetupFlag(keys, "PST", chkPST->isChecked());
-    writeSetupKey(keys, "PSTRATE", txtPST->text());
+    // Without the accounts row a key the file lacks was never shown: it
+    // stays absent rather than taking an empty box's value.
+    const std::pair<const char*, QString> taxKeys[] = {
+        {"GST", chkGST->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+        {"GSTRATE", txtGST->text()},
+        {"PST", chkPST->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+        {"PSTRATE", txtPST->text()}};
+    for (const auto& [key, value] : taxKeys)
+        if (dtaSetup.isOpen() || taxKeysInFile_.contains(QLatin1String(key)))
+            writeSetupKey(keys, key, value);
     DateDisplayFormat = cboDateDisplay->currentIndex() == 1 ? LongDateFormat : ShortDateFormat;
     writeSetupKey(keys, "DateDisplay", DateDisplayFormat);
     CurrentCategory = startCategoryCode(cboCategory->currentText());

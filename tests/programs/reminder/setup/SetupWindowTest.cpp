@@ -186,6 +186,9 @@ TEST_F(SetupWindowTest, LockedAccountsDatabaseIsReportedAndLeftAlone) {
     w.txtEmailName->setText("Bea");
     ASSERT_TRUE(close());
     EXPECT_EQ(setting("EmailName"), "Bea");
+    // The tax keys, never shown, stay absent instead of taking empty boxes.
+    EXPECT_EQ(setting("GSTRATE"), "<none>");
+    EXPECT_EQ(setting("GST"), "<none>");
     holder.Close();
     accounts_ = dao::DBEngine::OpenDatabase(SuitePaths[SuiteFile::Accounts]);
     EXPECT_EQ(accountsField("TradingName"), "Shop");
