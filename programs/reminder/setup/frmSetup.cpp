@@ -7,6 +7,7 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
+#include "programs/reminder/Features.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/frmNewEntry.h"
@@ -45,8 +46,15 @@ constexpr double kNoImageTop = 840;
 constexpr double kPictureFrameWidth = 4500;
 constexpr double kPictureFrameHeight = 4300;
 
-// The module boxes' captions by index: five columns of five, index
-// 5 x column + row.
+// The module boxes by index: the switch, then the caption.
+const Feature kFeatureBoxes[SetupFeatureBoxes - 1] = {
+    Feature::Passwords,    Feature::Backup,    Feature::Notes,   Feature::HowTo,
+    Feature::ToDo,         Feature::Contacts,  Feature::Books,   Feature::Movies,
+    Feature::Music,        Feature::Inventory, Feature::Profile, Feature::Health,
+    Feature::Garden,       Feature::Calendar,  Feature::Journal, Feature::Gifts,
+    Feature::Shopping,     Feature::Recipes,   Feature::Golf,    Feature::Email,
+    Feature::Appointments, Feature::Bills,     Feature::Events,  Feature::Vehicle,
+    Feature::Accounts};
 const char* const kFeatureCaptions[SetupFeatureBoxes] = {
     "Passwords", "File Backup", "Notes",        "How To",    "To Do",         "Contacts",
     "Books",     "Movies",      "Music",        "Inventory", "Profile",       "Health",
@@ -121,6 +129,10 @@ long setupBackColour(const QWidget* widget) {
 }
 
 } // namespace
+
+Feature SetupFeatureOfBox(int index) {
+    return kFeatureBoxes[index];
+}
 
 frmSetup::frmSetup(MainWindowSettings& values, const QPixmap& banner, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -31,6 +31,11 @@ struct SuiteShortcut;
 inline constexpr int SetupPictureCount = 13; // January .. December, then the calculator
 inline constexpr int SetupFeatureBoxes = 26; // the 25 module switches and "Select All"
 
+enum class Feature;
+// The module switch of a box of the Features tab (0 to 24): the boxes stand
+// in five columns of five, index 5 x column + row.
+Feature SetupFeatureOfBox(int index);
+
 class frmSetup final : public QDialog {
     Q_OBJECT
 public:

@@ -267,7 +267,7 @@ void frmSetup::loadSettingsKeys() {
     selectSetupIndex(cboWeekDay, WeekStartDay);
     showSetupText(cboCategory, startCategoryEntry(setupKey("Category", "")));
     for (int i = 0; i < FeatureCount; ++i)
-        chkFeature[i]->setChecked(FeatureOn[i]);
+        chkFeature[i]->setChecked(IsFeatureOn(SetupFeatureOfBox(i)));
     txtSoundFile->setText(setupKey("SoundFile", ""));
     QString dataPath = setupKey("DataPath", "");
     txtDataPath->setText(dataPath.isEmpty() ? programFile(QStringLiteral("VELMO.MDB")) : dataPath);
@@ -427,7 +427,7 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     writeSetupFlag(keys, "ShowBookPic", chkBookPic->isChecked());
     writeSetupFlag(keys, "ShowVehiclePic", chkVehiclePic->isChecked());
     for (int i = 0; i < FeatureCount; ++i) {
-        keys.push_back({QStringLiteral("Features"), FeatureKey(Feature(i)),
+        keys.push_back({QStringLiteral("Features"), FeatureKey(SetupFeatureOfBox(i)),
                         chkFeature[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
     }
     writeSetupYesNo(keys, "Wallpaper", chkWallpaper->isChecked());

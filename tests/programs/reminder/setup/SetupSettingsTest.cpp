@@ -56,8 +56,12 @@ TEST_F(SetupSettingsTest, EmptySettingsFileOpenedAndClosedHoldsEveryKeyWithItsDe
              << "ContactsDBPath=" + p + "/CONTACTS.MDB";
     EXPECT_EQ(section("Settings"), expected);
     QStringList features;
-    for (int i = 0; i < FeatureCount; ++i)
-        features << FeatureKey(Feature(i)) + "=1";
+    for (const char* key :
+         {"Passwords", "Backup", "Notes",     "HowTo",   "ToDo",   "Contacts", "Books",
+          "Movies",    "Music",  "Inventory", "Profile", "Health", "Garden",   "Calendar",
+          "Journal",   "Gifts",  "Shopping",  "Recipes", "Golf",   "Email",    "Appointments",
+          "Bills",     "Events", "Vehicle",   "Accounts"})
+        features << QString(key) + "=1";
     EXPECT_EQ(section("Features"), features);
     EXPECT_TRUE(dialogs.messages.empty());
     // The database password is neither shown nor written.

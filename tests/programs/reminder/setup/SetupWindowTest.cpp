@@ -34,6 +34,14 @@ TEST_F(SetupWindowTest, FiveTabsWithTheFeaturesHeadingOnlyOnItsOwn) {
     EXPECT_FALSE(w.lblFeatures->isHidden());
     EXPECT_EQ(w.chkFeature[5]->text(), "Contacts");
     EXPECT_EQ(w.chkFeature[25]->text(), "Select All");
+    // Each box is the switch of its caption, whatever the switches' own order.
+    for (const auto& [index, feature, caption] : {std::tuple{15, Feature::Gifts, "Gifts"},
+                                                  {16, Feature::Shopping, "Shopping List"},
+                                                  {18, Feature::Golf, "Golf"},
+                                                  {23, Feature::Vehicle, "Motor Vehicle"}}) {
+        EXPECT_EQ(SetupFeatureOfBox(index), feature);
+        EXPECT_EQ(w.chkFeature[index]->text(), caption);
+    }
 }
 
 TEST_F(SetupWindowTest, ChangeElevenTimesComesBackToTheFirstPictureInBlack) {
@@ -78,6 +86,7 @@ TEST_F(SetupWindowTest, SelectAllTicksAndClearsEveryModuleBox) {
     ASSERT_TRUE(close());
     EXPECT_EQ(ReadIniValue(SettingsFilePath, "Features", "HowTo", "?"), "1");
     EXPECT_EQ(ReadIniValue(SettingsFilePath, "Features", "ToDo", "?"), "0");
+    EXPECT_EQ(ReadIniValue(SettingsFilePath, "Features", "Gifts", "?"), "0");
 }
 
 TEST_F(SetupWindowTest, WallpaperBoxAndPeriodFollowEachOther) {
