@@ -116,13 +116,19 @@ QStringList setupMonthNames() {
     return list;
 }
 
-void setSetupBackColour(QWidget* widget, long vbColour) {
+} // namespace
+
+// A box's back colour, or a sample label's.
+void frmSetup::setBackColour(QWidget* widget, long vbColour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, colorFromVb(vbColour));
     palette.setColor(QPalette::Window, colorFromVb(vbColour));
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    if (qobject_cast<QLabel*>(widget))
+        widget->setAutoFillBackground(true);
 }
+
+namespace {
 
 long setupBackColour(const QWidget* widget) {
     return vbFromColor(widget->palette().color(QPalette::Window));
@@ -689,7 +695,7 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
             type == QEvent::FocusIn ? values_.EditColour : values_.DefaultColour;
         if (auto* widget = qobject_cast<QWidget*>(watched);
             widget && widget->property("focusColour").toBool())
-            setSetupBackColour(widget, colour.toLong());
+            setBackColour(widget, colour.toLong());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -790,7 +796,7 @@ void frmSetup::GetColours(QLabel* label) {
     CommonDialog1->Flags = 259;
     CommonDialog1->Color = setupBackColour(label);
     if (CommonDialog1->ShowColor())
-        setSetupBackColour(label, CommonDialog1->Color);
+        setBackColour(label, CommonDialog1->Color);
 }
 
 QString frmSetup::GetBackColour(const QString& key, const QString& defaultValue) const {

@@ -200,6 +200,7 @@ private:
     QString saveDatabasePath(QLineEdit* box, const QString& key, const QString& runningPath,
                              std::vector<IniEntry>& keys);
     void applyFocusColours();
+    static void setBackColour(QWidget* widget, long vbColour);
     void showTaxBoxes(std::initializer_list<QLineEdit*> boxes, bool shown);
 
     MainWindowSettings& values_;

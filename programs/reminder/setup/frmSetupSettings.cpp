@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -126,6 +127,11 @@ QString startCategoryCode(const QString& entry) {
     return entry;
 }
 
+// Warning minutes as the main window holds them: within a day.
+short warningMinutes(double minutes) {
+    return static_cast<short>(std::clamp(minutes, 0.0, 24.0 * 60));
+}
+
 QString setupDayCount(const QString& text) {
     const double days = vb::Val(text);
     return days == 0 ? QStringLiteral("14") : setupNumberText(days);
@@ -172,22 +178,13 @@ void frmSetup::LoadSetupInfo() {
         },
         [&] { loadShortcutBoxes(); },
         [&] {
-            const long defaultColour = values_.DefaultColour.toLong();
             for (QWidget* widget : std::initializer_list<QWidget*>{
                      txtSoundFile, txtDataPath, txtContactsDB, txtCalPicturePath, cboBackDays,
                      cboCategory, cboDateDisplay, cboDeleteAfterDays, cboDisplayPeriod, cboEmail,
-                     cboMonth, cboNumberFormat, cboWeekDay, chkCalendarStart, chkDesktop}) {
-                QPalette palette = widget->palette();
-                palette.setColor(QPalette::Base, colorFromVb(defaultColour));
-                widget->setPalette(palette);
-            }
-            for (auto [label, colour] : {std::pair{lblDefaultColour, values_.DefaultColour},
-                                         std::pair{lblEditColour, values_.EditColour}}) {
-                QPalette palette = label->palette();
-                palette.setColor(QPalette::Window, colorFromVb(colour.toLong()));
-                label->setPalette(palette);
-                label->setAutoFillBackground(true);
-            }
+                     cboMonth, cboNumberFormat, cboWeekDay, chkCalendarStart, chkDesktop})
+                setBackColour(widget, values_.DefaultColour.toLong());
+            setBackColour(lblDefaultColour, values_.DefaultColour.toLong());
+            setBackColour(lblEditColour, values_.EditColour.toLong());
         },
         [&] { loadSettingsKeys(); },
         [&] { loadMainSetupRow(); },
@@ -248,10 +245,12 @@ void frmSetup::loadSettingsKeys() {
     chkCalendarStart->setChecked(setupYesNo("CalendarStart", "False"));
     chkAppointWarning->setChecked(setupYesNo("AppointmentWarning", "True"));
     chkAppointWarning_Click();
-    values_.AWarningBefore = static_cast<short>(setupNumber("AWarningBefore", "3"));
-    values_.AWarningAfter = static_cast<short>(setupNumber("AWarningAfter", "1"));
-    cboBefore->setEditText(setupNumberText(values_.AWarningBefore));
-    cboAfter->setEditText(setupNumberText(values_.AWarningAfter));
+    const double before = setupNumber("AWarningBefore", "3");
+    const double after = setupNumber("AWarningAfter", "1");
+    values_.AWarningBefore = warningMinutes(before);
+    values_.AWarningAfter = warningMinutes(after);
+    cboBefore->setEditText(setupNumberText(before));
+    cboAfter->setEditText(setupNumberText(after));
     chkClosePopup->setChecked(values_.ClosePopUp);
     chkScreen->setChecked(setupNumber("Screen", "2") == 2);
     values_.DisplayAds = setupYesNo("DisplayAds", "True");
@@ -405,8 +404,8 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     writeSetupYesNo(keys, "CalendarStart", chkCalendarStart->isChecked());
     values_.AppointmentWarning = chkAppointWarning->isChecked();
     writeSetupYesNo(keys, "AppointmentWarning", values_.AppointmentWarning);
-    values_.AWarningBefore = static_cast<short>(vb::Val(cboBefore->currentText()));
-    values_.AWarningAfter = static_cast<short>(vb::Val(cboAfter->currentText()));
+    values_.AWarningBefore = warningMinutes(vb::Val(cboBefore->currentText()));
+    values_.AWarningAfter = warningMinutes(vb::Val(cboAfter->currentText()));
     writeSetupKey(keys, "AWarningBefore", cboBefore->currentText());
     writeSetupKey(keys, "AWarningAfter", cboAfter->currentText());
     values_.ClosePopUp = chkClosePopup->isChecked();
