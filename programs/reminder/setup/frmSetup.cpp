@@ -553,6 +553,7 @@ QWidget* frmSetup::buildAccountsTab() {
     txtInvoiceHeading = setupTextBox(fraInvoiceLayout);
     txtInvoiceTopMargin = setupTextBox(fraInvoiceLayout, 50);
     setupNumbersOnly(txtInvoiceTopMargin, true);
+    setupNumbersOnly(cboStartPercent->lineEdit(), true);
     chkCashSys = setupCheckBox("Cash Invoice System", fraInvoiceLayout);
     txtInvoiceLogo = setupTextBox(fraInvoiceLayout);
     txtInvoiceLogo->installEventFilter(this);

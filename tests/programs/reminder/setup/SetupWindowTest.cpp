@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -169,10 +170,39 @@ TEST_F(SetupWindowTest, AccountsTabEditsTheAccountsRow) {
     w.txtGST->selectAll();
     QTest::keyClicks(w.txtGST, "1x5.a2");
     EXPECT_EQ(w.txtGST->text(), "15.2");
+    w.txtInvoiceTopMargin->clear();
+    QTest::keyClicks(w.txtInvoiceTopMargin, "2,5cm");
+    EXPECT_EQ(w.txtInvoiceTopMargin->text(), "25");
+    w.cboStartPercent->lineEdit()->clear();
+    QTest::keyClicks(w.cboStartPercent->lineEdit(), "4o5");
+    EXPECT_EQ(w.cboStartPercent->currentText(), "45");
     ASSERT_TRUE(close());
     EXPECT_EQ(accountsField("Postcode"), "SW1A");
     EXPECT_EQ(accountsField("GSTDefault"), "15.2");
+    EXPECT_EQ(accountsField("InvoiceTopMargin"), "25");
+    EXPECT_EQ(accountsField("OtherStartPercent"), "45");
     EXPECT_EQ(setting("GSTRATE"), "15.2");
+}
+
+TEST_F(SetupWindowTest, ColourButtonsSetTheSamplesAndFocusShowsTheEditColour) {
+    common.colour = 0xC0FFC0;
+    frmSetup& w = open();
+    w.SSTab1->setCurrentIndex(1);
+    QTest::mouseClick(w.cmdDefault, Qt::LeftButton);
+    EXPECT_EQ(vbFromColor(w.lblDefaultColour->palette().color(QPalette::Window)), 0xC0FFC0);
+    common.colour.reset(); // cancelled: the sample stays
+    QTest::mouseClick(w.cmdEdit, Qt::LeftButton);
+    EXPECT_EQ(vbFromColor(w.lblEditColour->palette().color(QPalette::Window)), 0xFFFF);
+
+    w.SSTab1->setCurrentIndex(0);
+    QApplication::setActiveWindow(&w);
+    w.txtDataPath->setFocus();
+    EXPECT_EQ(vbFromColor(w.txtDataPath->palette().color(QPalette::Base)), 0xFFFF);
+    w.txtSoundFile->setFocus();
+    EXPECT_EQ(vbFromColor(w.txtDataPath->palette().color(QPalette::Base)), 0xFFFFFF);
+    ASSERT_TRUE(close());
+    EXPECT_EQ(setting("DefaultColour"), QString::number(0xC0FFC0));
+    EXPECT_EQ(values.DefaultColour, QString::number(0xC0FFC0));
 }
 
 TEST_F(SetupWindowTest, AppointmentWarningShowsItsMinuteLists) {
