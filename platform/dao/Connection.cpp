@@ -211,6 +211,14 @@ QString describePasswordRefusal(const QString& path) {
         .arg(QDir::toNativeSeparators(path));
 }
 
+void removeEmptyJournalFiles(const QString& path) {
+    const QString wal = path + QStringLiteral("-wal");
+    if (QFileInfo(wal).size() != 0)
+        return; // changes not yet in the file: the next writer recovers them
+    QFile::remove(wal);
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
 } // namespace
 
 void Connection::open(const QString& password, bool create) {
@@ -310,6 +318,10 @@ void Connection::close() {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     transactionDepth = 0;
     sqlite3_close_v2(std::exchange(db_, nullptr));
+    // A reader cannot checkpoint, so SQLite leaves the journal files it made
+    // behind; the last user of the file removes them while they hold nothing.
+    if (readOnly_ && walMode_ && lock_ && lock_->takeOverIfAlone())
+        removeEmptyJournalFiles(path_);
     lock_.reset();
 }
 
