@@ -6,6 +6,7 @@
 
 #include "platform/forms/FileDialogs.h"
 #include "programs/reminder/Features.h"
+#include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/frmSetup.h"
 #include "tests/programs/reminder/HubFixture.h"
