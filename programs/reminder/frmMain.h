@@ -214,7 +214,7 @@ private:
     void SendBirthdayEmails() {}
     void PromptOutlookImport() {}
     void ShowShoppingList() {}
-    void ShowLogin() {}
+    void ShowLogin();
     // Windows of subsystems that come later.
     void ShowExportImport();
     void ShowSetup() {}

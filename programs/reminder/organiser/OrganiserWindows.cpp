@@ -1,0 +1,77 @@
+#include "programs/reminder/organiser/OrganiserWindows.h"
+
+#include "platform/forms/CommonDialogs.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/vb/VbError.h"
+#include "programs/reminder/HubState.h"
+
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+
+constexpr long kWhite = 0xFFFFFF;
+
+long colourSetting(const QString& key, long defaultColour) {
+    return static_cast<long>(ReadNumberSetting(key, defaultColour, 0, kWhite));
+}
+
+} // namespace
+
+long OrganiserDefaultColour() {
+    return colourSetting(QStringLiteral("DefaultColour"), kWhite);
+}
+
+long OrganiserEditColour() {
+    return colourSetting(QStringLiteral("EditColour"), 0xFFFF);
+}
+
+QToolButton* OrganiserButton(QWidget* parent, const QString& caption, const QString& tip,
+                             QStyle::StandardPixmap picture) {
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setToolTip(tip);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->resize(twipsToPixels(735), twipsToPixels(750));
+    return button;
+}
+
+void PaintColourBands(QWidget& window, const std::function<QColor(int)>& band) {
+    QPainter painter(&window);
+    const double step = window.height() / 256.0;
+    for (int i = 0; i < 256; ++i) {
+        const int top = static_cast<int>(i * step);
+        const int bottom = static_cast<int>((i + 1) * step) + 1;
+        painter.fillRect(0, top, window.width(), bottom - top, band(i));
+    }
+}
+
+long ReadPageColour(const QString& key) {
+    bool number = false;
+    const long colour = ReadSetting(key, DefaultBackColour).trimmed().toLong(&number);
+    return number && colour >= 0 && colour <= kWhite ? colour : kWhite;
+}
+
+void SetPageColour(QWidget& window, long colour) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, colorFromVb(colour));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+bool ChoosePageColour(QWidget& window, CommonDialog& dialog, const QString& key) {
+    dialog.Color = vbFromColor(window.palette().color(QPalette::Window));
+    if (!dialog.ShowColor())
+        return false;
+    SetPageColour(window, dialog.Color);
+    WriteSetting(key, QString::number(dialog.Color));
+    return true;
+}
+
+void ShowDatabaseFailure(const std::exception& error) {
+    const auto* vbError = dynamic_cast<const VbError*>(&error);
+    MsgBox(vbError ? vbError->description() : QString::fromUtf8(error.what()), vbCritical);
+}
