@@ -186,8 +186,8 @@ void frmModuleInformation::mnuFontGeneral_Click() {
     CommonDialog1->Flags = cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects;
     CommonDialog1->FontName =
         selectionFont.isEmpty() ? focused.rich->font().family() : selectionFont;
-    // The dialog reports no Cancel: the values it holds are applied either way.
-    CommonDialog1->ShowFont();
+    if (!CommonDialog1->ShowFont())
+        return; // cancelled: nothing changes
     QTextCharFormat format;
     format.setFontFamilies({CommonDialog1->FontName});
     if (CommonDialog1->FontSize > 0)
@@ -204,7 +204,8 @@ void frmModuleInformation::mnuFontColour_Click() {
     const FocusedText focused = FocusedText::get();
     if (!focused.rich)
         return;
-    CommonDialog1->ShowColor();
+    if (!CommonDialog1->ShowColor())
+        return; // cancelled: nothing changes
     QTextCharFormat format;
     format.setForeground(colorFromVb(CommonDialog1->Color));
     focused.mergeFormat(format);

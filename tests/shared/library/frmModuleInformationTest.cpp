@@ -79,15 +79,19 @@ TEST_F(FormatMenuTest, ClipboardCommandsActOnTheFocusedControl) {
     EXPECT_TRUE(box->toPlainText().isEmpty());
 }
 
-TEST_F(FormatMenuTest, FontColourCancelledAtFirstUseColoursTheSelectionBlack) {
+TEST_F(FormatMenuTest, ACancelledFontOrColourDialogChangesNothing) {
     CancellingColours dialogs;
     QTextCharFormat red;
     red.setForeground(Qt::red);
+    red.setFontFamilies({"Liberation Serif"});
     box->mergeCurrentCharFormat(red);
     frmModuleInformation fresh;
     fresh.mnuFontColour->trigger();
+    fresh.mnuFontGeneral->trigger();
     select(7, 8);
-    EXPECT_EQ(box->textCursor().charFormat().foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(box->textCursor().charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(box->textCursor().charFormat().fontFamilies().toStringList().value(0),
+              "Liberation Serif");
     fresh.mnuFontBold->trigger();
     EXPECT_EQ(box->textCursor().charFormat().fontWeight(), QFont::Bold);
 }
