@@ -134,13 +134,15 @@ bool frmModuleInformation::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmModuleInformation::mnuClear_Click() {
+    // Removed as an edit, so a box bound to a field writes the emptied text.
     const FocusedText focused = FocusedText::get();
     if (focused.rich)
-        focused.rich->clear();
+        focused.rich->selectAll();
     else if (focused.plain)
-        focused.plain->clear();
+        focused.plain->selectAll();
     else if (focused.line)
-        focused.line->clear();
+        focused.line->selectAll();
+    focused.replaceSelection(QString());
 }
 
 void frmModuleInformation::mnuCopy_Click() {
