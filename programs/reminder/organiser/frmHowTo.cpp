@@ -199,8 +199,9 @@ void frmHowTo::cmdInfo_Click() {
 }
 
 void frmHowTo::PrintHowToRecord() {
-    PrintHowToEntry(
-        {cboSubject->currentText(), txtHowTo->toPlainText(), txtSolution->toPlainText()});
+    // The solution's paragraphs end in CR LF, as the suite's plain texts do.
+    PrintHowToEntry({cboSubject->currentText(), txtHowTo->toPlainText(),
+                     txtSolution->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))});
 }
 
 void frmHowTo::done(int result) {
