@@ -259,8 +259,11 @@ void frmNotes::cmdColor_Click() {
 
 void frmNotes::cmdView_Click() {
     copyPlainText();
-    PrintNoteEntry({windowTitle(), txtDate->text(), cboName->currentText(),
-                    txtDisplayNotes->toPlainText(), journal_});
+    // The note's lines end in CR LF, as the suite's plain texts do.
+    const QString note = txtDisplayNotes->toPlainText()
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                             .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    PrintNoteEntry({windowTitle(), txtDate->text(), cboName->currentText(), note, journal_});
 }
 
 void frmNotes::cmdInfo_Click() {
