@@ -216,8 +216,12 @@ void frmPasswords::resizeEvent(QResizeEvent* event) {
         button->move(twipsToPixels(left), twipsToPixels(top));
         left -= buttonWidth + 20;
     }
-    dtaPasswordDataNavigator->move(
-        twipsToPixels(120), twipsToPixels(h - 100 - pixelsToTwips(dtaPasswordDataNavigator->height())));
+    // The navigator takes the room left of the buttons.
+    const int navigatorLeft = twipsToPixels(120);
+    dtaPasswordDataNavigator->setGeometry(
+        navigatorLeft, twipsToPixels(h - 100) - dtaPasswordDataNavigator->height(),
+        std::max(cmdInfo->x() - twipsToPixels(60) - navigatorLeft, twipsToPixels(1500)),
+        dtaPasswordDataNavigator->height());
     const double webWidth = pixelsToTwips(cmdWeb->width());
     cmdWeb->move(twipsToPixels(w - webWidth - 150), txtWebsite->y());
     const auto stretch = [&](QWidget* box, double rightGap) {
