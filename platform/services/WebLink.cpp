@@ -6,7 +6,7 @@ QUrl WebLinkUrl(const QString& text) {
     QString link = text.trimmed();
     if (link.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         link.prepend(QStringLiteral("http://"));
-    const QUrl url(link, QUrl::StrictMode);
+    const QUrl url(link, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
                      !url.host().isEmpty();
