@@ -56,14 +56,16 @@ void BM_LogInCheck(benchmark::State& state) {
     OrganiserFolder folder;
     SaveUserPassword(QStringLiteral("ANN"), QStringLiteral("Sesame"), QStringLiteral("door"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CheckUserPassword(QStringLiteral("ann"), QStringLiteral("SESAME")));
+        benchmark::DoNotOptimize(
+            CheckUserPassword(QStringLiteral("ann"), QStringLiteral("SESAME")));
 }
 BENCHMARK(BM_LogInCheck)->Unit(benchmark::kMillisecond);
 
 void BM_PasswordStoreOpen(benchmark::State& state) {
     OrganiserFolder folder;
-    fillProtected(SuiteFile::Passwords,
-                  QStringLiteral("INSERT INTO [PASSWORDS] ([USERSNAME],[ORGANISATION]) VALUES (?,?)"));
+    fillProtected(
+        SuiteFile::Passwords,
+        QStringLiteral("INSERT INTO [PASSWORDS] ([USERSNAME],[ORGANISATION]) VALUES (?,?)"));
     CurrentUserName = QStringLiteral("ANN");
     for (auto _ : state) {
         SharedDatabase.Close(); // a cold open: the file is keyed again

@@ -3,8 +3,8 @@
 #include "platform/forms/Twips.h"
 
 #include <QAbstractScrollArea>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>

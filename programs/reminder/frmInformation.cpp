@@ -54,8 +54,8 @@ frmInformation::frmInformation(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     const frmModuleInformation& shared = FormatMenuOwner();
     mnuFormat = new QMenu(QStringLiteral("Format"), this);
-    mnuFormat->addActions({shared.mnuClear, shared.mnuCopy, shared.mnuCut, shared.mnuPaste,
-                           shared.mnuUndo});
+    mnuFormat->addActions(
+        {shared.mnuClear, shared.mnuCopy, shared.mnuCut, shared.mnuPaste, shared.mnuUndo});
     mnuFormat->addSeparator();
     mnuFormat->addActions(
         {shared.mnuFontGeneral, shared.mnuFontColour, shared.mnuFontBold, shared.mnuFontNormal});

@@ -79,8 +79,9 @@ frmHowTo::frmHowTo(QWidget* parent) : QDialog(parent) {
     cmdInfo = OrganiserButton(this, QStringLiteral("Info"),
                               QStringLiteral(" Displays relevant information on this module "),
                               QStyle::SP_MessageBoxInformation);
-    cmdPrint = OrganiserButton(this, QStringLiteral("Print"), QStringLiteral(" Prints this Record "),
-                               QStyle::SP_FileDialogContentsView);
+    cmdPrint =
+        OrganiserButton(this, QStringLiteral("Print"), QStringLiteral(" Prints this Record "),
+                        QStyle::SP_FileDialogContentsView);
     cmdDelete = OrganiserButton(this, QStringLiteral("Delete"),
                                 QStringLiteral(" Deletes this record "), QStyle::SP_TrashIcon);
     cmdUpdate = OrganiserButton(this, QStringLiteral("Save"),
@@ -113,7 +114,8 @@ void frmHowTo::Form_Load() {
         PlaceFormOnRoruz(*this, *parentWidget());
     SetPageColour(*this, ReadPageColour(kHowToColourKey));
     dtaNotesData->setDatabaseName(HowToDBPath);
-    dtaNotesData->setRecordSource(QStringLiteral("SELECT * FROM [HOWTO] ORDER BY [SUBJECT],[HOWTO]"));
+    dtaNotesData->setRecordSource(
+        QStringLiteral("SELECT * FROM [HOWTO] ORDER BY [SUBJECT],[HOWTO]"));
     dtaNotesData->Refresh();
     fillSubjectList();
     SetBackColour(txtHowTo, kHowToDesignGreen);
@@ -200,8 +202,9 @@ void frmHowTo::cmdInfo_Click() {
 
 void frmHowTo::PrintHowToRecord() {
     // The solution's paragraphs end in CR LF, as the suite's plain texts do.
-    PrintHowToEntry({cboSubject->currentText(), txtHowTo->toPlainText(),
-                     txtSolution->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))});
+    PrintHowToEntry(
+        {cboSubject->currentText(), txtHowTo->toPlainText(),
+         txtSolution->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))});
 }
 
 void frmHowTo::done(int result) {

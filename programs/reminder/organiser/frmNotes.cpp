@@ -78,7 +78,8 @@ frmNotes::frmNotes(QWidget* parent) : QDialog(parent) {
     cmdColor = OrganiserButton(this, QString(), QStringLiteral(" Change Page Colour "),
                                QStyle::SP_DesktopIcon);
     cmdColor->resize(twipsToPixels(400), twipsToPixels(330));
-    cmdView = OrganiserButton(this, QStringLiteral("Print"), QString(), QStyle::SP_FileDialogContentsView);
+    cmdView = OrganiserButton(this, QStringLiteral("Print"), QString(),
+                              QStyle::SP_FileDialogContentsView);
     cmdInfo = OrganiserButton(this, QStringLiteral("Info"),
                               QStringLiteral(" Displays relevant information on this module "),
                               QStyle::SP_MessageBoxInformation);

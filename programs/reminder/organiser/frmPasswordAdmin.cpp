@@ -49,9 +49,8 @@ frmPasswordAdmin::frmPasswordAdmin(QWidget* parent) : QDialog(parent) {
 
     connect(cboUsername, &QComboBox::activated, this,
             [this](int index) { showHint(cboUsername->itemText(index)); });
-    connect(cboUsername, &QComboBox::editTextChanged, this, [this](const QString& name) {
-        cmdChange->setEnabled(!name.trimmed().isEmpty());
-    });
+    connect(cboUsername, &QComboBox::editTextChanged, this,
+            [this](const QString& name) { cmdChange->setEnabled(!name.trimmed().isEmpty()); });
     connect(txtPassword, &QLineEdit::textChanged, this, [this](const QString& password) {
         const bool typed = !password.trimmed().isEmpty();
         cmdOK->setEnabled(typed);
@@ -70,15 +69,15 @@ void frmPasswordAdmin::FillUserNameList() {
         return; // the list stays empty
     }
     try {
-        db.Execute(QStringLiteral(
-            "DELETE * FROM [Users] WHERE [Username]='' OR ISNULL([Username]);"));
+        db.Execute(
+            QStringLiteral("DELETE * FROM [Users] WHERE [Username]='' OR ISNULL([Username]);"));
     } catch (const VbError&) {
         // a read-only file keeps its nameless rows; the list is still filled
     }
     cboUsername->clear();
     try {
-        for (dao::Recordset rows = db.OpenRecordset(QStringLiteral("select [Username] from [Users] ;"),
-                                                    dao::dbOpenSnapshot);
+        for (dao::Recordset rows = db.OpenRecordset(
+                 QStringLiteral("select [Username] from [Users] ;"), dao::dbOpenSnapshot);
              !rows.isEOF(); rows.MoveNext())
             cboUsername->addItem(rows["Username"].toString());
         RefreshDbCache();

@@ -9,11 +9,11 @@
 #include "programs/reminder/setup/UserQueries.h"
 
 #include <QFocusEvent>
-#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -188,8 +188,8 @@ void frmPasswordUpdate::cmdOK_Click() {
                       kMissingTitle, txtConfirmPassword);
     bool added = false;
     try {
-        added = SaveUserPassword(lblUsername->text(), txtNewPassword->text(),
-                                 txtPasswordHint->text());
+        added =
+            SaveUserPassword(lblUsername->text(), txtNewPassword->text(), txtPasswordHint->text());
     } catch (const std::exception& error) {
         ShowDatabaseFailure(error);
         return;

@@ -74,8 +74,8 @@ frmPasswords::frmPasswords(QWidget* parent) : QDialog(parent) {
             [this] { txtPassword->setEchoMode(QLineEdit::Normal); });
     connect(cmdShow, &QPushButton::released, this,
             [this] { txtPassword->setEchoMode(QLineEdit::Password); });
-    cmdWeb = OrganiserButton(this, QString(), QStringLiteral(" Load Website "),
-                             QStyle::SP_DriveNetIcon);
+    cmdWeb =
+        OrganiserButton(this, QString(), QStringLiteral(" Load Website "), QStyle::SP_DriveNetIcon);
     cmdWeb->setCursor(Qt::PointingHandCursor);
     cmdWeb->resize(twipsToPixels(450), twipsToPixels(330));
     cmdInfo = OrganiserButton(this, QStringLiteral("Info"),

@@ -46,8 +46,9 @@ bool parseHash(const QString& stored, StoredHash& out) {
         into = *result;
         return result.decodingStatus == QByteArray::Base64DecodingStatus::Ok && !into.isEmpty();
     };
-    return number && out.iterations > 0 && out.iterations <= kMostHashIterations && decode(parts[2], out.salt) &&
-           decode(parts[3], out.hash) && out.hash.size() == kHashBytes;
+    return number && out.iterations > 0 && out.iterations <= kMostHashIterations &&
+           decode(parts[2], out.salt) && decode(parts[3], out.hash) &&
+           out.hash.size() == kHashBytes;
 }
 
 } // namespace

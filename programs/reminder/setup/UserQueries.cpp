@@ -11,8 +11,7 @@
 
 namespace {
 
-const QString kUserRowsSql =
-    QStringLiteral("SELECT * FROM [Users] WHERE [Username]=?");
+const QString kUserRowsSql = QStringLiteral("SELECT * FROM [Users] WHERE [Username]=?");
 
 // The password as it is hashed: case does not count.
 QString passwordKey(const QString& password) {
@@ -79,9 +78,9 @@ QString GetPasswordHint(const QString& userName) {
         db.OpenRecordset(QStringLiteral("SELECT [PasswordHint] FROM [Users] WHERE [Username]=?"),
                          dao::dbOpenSnapshot, {userName});
     RefreshDbCache();
-    const QString hint = rows.isEOF() ? QString()
-                                      : QLatin1Char(' ') + rows["PasswordHint"].toString() +
-                                            QLatin1Char(' ');
+    const QString hint =
+        rows.isEOF() ? QString()
+                     : QLatin1Char(' ') + rows["PasswordHint"].toString() + QLatin1Char(' ');
     rows.Close();
     db.Close();
     return hint;

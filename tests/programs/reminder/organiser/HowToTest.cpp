@@ -37,9 +37,9 @@ protected:
     // "subject|how to|user" in ID order.
     QStringList rows() {
         QStringList out;
-        for (dao::Recordset rs = open(SuiteFile::HowTo)
-                                     .OpenRecordset("SELECT * FROM [HOWTO] ORDER BY [ID]",
-                                                    dao::dbOpenSnapshot);
+        for (dao::Recordset rs =
+                 open(SuiteFile::HowTo)
+                     .OpenRecordset("SELECT * FROM [HOWTO] ORDER BY [ID]", dao::dbOpenSnapshot);
              !rs.isEOF(); rs.MoveNext())
             out << rs["SUBJECT"].toString() + "|" + rs["HOWTO"].toString() + "|" +
                        rs["UsersName"].toString();

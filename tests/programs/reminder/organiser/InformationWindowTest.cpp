@@ -17,8 +17,9 @@ namespace {
 QStringList entryTexts(const QMenu& menu) {
     QStringList texts;
     for (const QAction* action : menu.actions())
-        texts << (action->isSeparator() ? QString("-")
-                                        : action->text() + (action->isVisible() ? "" : " (hidden)"));
+        texts << (action->isSeparator()
+                      ? QString("-")
+                      : action->text() + (action->isVisible() ? "" : " (hidden)"));
     return texts;
 }
 

@@ -136,7 +136,8 @@ TEST_F(LoginTest, AnUnreadableMainDatabaseShowsTheEnginesMessageAndKeepsTheWindo
 }
 
 // Opens the change window from the log-in window and hands it to drive.
-void openChangeWindow(frmPasswordAdmin& login, const std::function<void(frmPasswordUpdate&)>& drive) {
+void openChangeWindow(frmPasswordAdmin& login,
+                      const std::function<void(frmPasswordUpdate&)>& drive) {
     QTimer::singleShot(0, [&] {
         auto* window = qobject_cast<frmPasswordUpdate*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
@@ -148,7 +149,7 @@ void openChangeWindow(frmPasswordAdmin& login, const std::function<void(frmPassw
 }
 
 void fillChange(frmPasswordUpdate& w, const QString& newPassword, const QString& confirm,
-          const QString& hint) {
+                const QString& hint) {
     w.txtNewPassword->setText(newPassword);
     w.txtConfirmPassword->setText(confirm);
     w.txtPasswordHint->setText(hint);
@@ -170,8 +171,9 @@ TEST_F(LoginTest, ANewUserIsAddedUpperCasedAndEachMissingEntryIsRefusedWithABeep
              w.txtNewPassword},
             {"x", "", "h", "You have not confirmed the password entry", "Password(s) Missing",
              w.txtConfirmPassword},
-            {"x", "x", " ", "You have not entered a password hint!\r\nEnsure the hint is something "
-                            "only you are aware of",
+            {"x", "x", " ",
+             "You have not entered a password hint!\r\nEnsure the hint is something "
+             "only you are aware of",
              "Password Hint Missing", w.txtPasswordHint},
             {" pass ", "pass", "h", "You have entered an incorrect confirmation password",
              "Password(s) Missing", w.txtConfirmPassword},
@@ -244,10 +246,9 @@ TEST_F(LoginTest, TheThirdWrongCurrentPasswordClosesTheChangeWindow) {
         w.txtOldPassword_LostFocus();
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_EQ(prompts(),
-              (std::vector<QString>{"Incorrect Current Password Entered",
-                                    "Incorrect Current Password Entered",
-                                    "Invalid Password entered ... Update cancelled"}));
+    EXPECT_EQ(prompts(), (std::vector<QString>{"Incorrect Current Password Entered",
+                                               "Incorrect Current Password Entered",
+                                               "Invalid Password entered ... Update cancelled"}));
     EXPECT_TRUE(CheckUserPassword("ANN", "sesame"));
 }
 
@@ -270,7 +271,8 @@ TEST_F(LoginTest, NoTypedPasswordReachesALogAMessageOrTheUsersTable) {
             EXPECT_FALSE(file.readAll().contains("Secret")) << file.fileName().toStdString();
         }
     }
-    for (dao::Recordset rs = db.OpenRecordset("SELECT [Password] FROM [Users]", dao::dbOpenSnapshot);
+    for (dao::Recordset rs =
+             db.OpenRecordset("SELECT [Password] FROM [Users]", dao::dbOpenSnapshot);
          !rs.isEOF(); rs.MoveNext()) {
         const QString password = rs["Password"].toString();
         EXPECT_TRUE(IsPasswordHash(password) || password == "204") << password.toStdString();

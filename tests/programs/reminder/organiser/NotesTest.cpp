@@ -49,15 +49,16 @@ protected:
         db.Execute("INSERT INTO [JOURNAL] ([DATE],[USERNAME],[NOTES],[NOTESDISPLAY]) VALUES "
                    "(?,?,?,?)",
                    {day_(day), user, text, text});
-        return db.OpenRecordset("SELECT [ID] FROM [JOURNAL] ORDER BY [ID] DESC",
-                                dao::dbOpenSnapshot)["ID"]
+        return db
+            .OpenRecordset("SELECT [ID] FROM [JOURNAL] ORDER BY [ID] DESC",
+                           dao::dbOpenSnapshot)["ID"]
             .toLong();
     }
     // "user|plain copy" of the journal's rows in ID order.
     QStringList journalRows() {
         QStringList out;
-        for (dao::Recordset rs =
-                 journal().OpenRecordset("SELECT * FROM [JOURNAL] ORDER BY [ID]", dao::dbOpenSnapshot);
+        for (dao::Recordset rs = journal().OpenRecordset("SELECT * FROM [JOURNAL] ORDER BY [ID]",
+                                                         dao::dbOpenSnapshot);
              !rs.isEOF(); rs.MoveNext())
             out << rs["USERNAME"].toString() + "|" + rs["NOTESDISPLAY"].toString();
         return out;
@@ -77,8 +78,7 @@ protected:
 TEST_F(NotesTest, ANewNoteCarriesTheUsersNameAndTheNameListOffersEveryNameUsed) {
     {
         dao::Database db = notes();
-        db.Execute("INSERT INTO [NOTES] ([DATE],[NAME],[NOTES]) VALUES (?,'Zed','old')",
-                   {day_(1)});
+        db.Execute("INSERT INTO [NOTES] ([DATE],[NAME],[NOTES]) VALUES (?,'Zed','old')", {day_(1)});
         db.Execute("INSERT INTO [NOTES] ([DATE],[NAME],[NOTES]) VALUES (?,'','nameless')",
                    {day_(2)});
     }
@@ -102,8 +102,8 @@ TEST_F(NotesTest, ANewNoteCarriesTheUsersNameAndTheNameListOffersEveryNameUsed) 
     EXPECT_EQ(window.txtTime->text(), "10:30 AM");
     window.txtDisplayNotes->setPlainText("new note");
     window.close();
-    dao::Recordset rs = notes().OpenRecordset("SELECT * FROM [NOTES] ORDER BY [ID] DESC",
-                                              dao::dbOpenSnapshot);
+    dao::Recordset rs =
+        notes().OpenRecordset("SELECT * FROM [NOTES] ORDER BY [ID] DESC", dao::dbOpenSnapshot);
     EXPECT_EQ(rs["NAME"].toString(), "ANN");
     EXPECT_EQ(rs["USERNAME"].toString(), "ANN");
     EXPECT_EQ(rs["NOTES"].toString(), "new note");

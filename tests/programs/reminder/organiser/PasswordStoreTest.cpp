@@ -36,8 +36,9 @@ protected:
         dao::Database db = OpenProtectedFile(SuitePaths[SuiteFile::Passwords]);
         db.Execute("INSERT INTO [PASSWORDS] ([ORGANISATION],[PASSWORD],[USERSNAME]) VALUES (?,?,?)",
                    {organisation, QString("pw-" + organisation), owner});
-        return db.OpenRecordset("SELECT [ID] FROM [PASSWORDS] ORDER BY [ID] DESC",
-                                dao::dbOpenSnapshot)["ID"]
+        return db
+            .OpenRecordset("SELECT [ID] FROM [PASSWORDS] ORDER BY [ID] DESC",
+                           dao::dbOpenSnapshot)["ID"]
             .toLong();
     }
     // "organisation|owner" of every row in ID order.
@@ -182,7 +183,7 @@ TEST_F(PasswordStoreTest, TypedApostrophesBecomeBackQuotesAndTheWebButtonOpensOn
     } sites[] = {
         {"www.bank.example", "http://www.bank.example"},
         {"https://bank.example/login", "https://bank.example/login"},
-        {"WWW.BANK.EXAMPLE", ""},     // "www" only in capitals
+        {"WWW.BANK.EXAMPLE", ""},      // "www" only in capitals
         {"file:///usr/bin/xterm", ""}, // holds "//" but is no web link
         {"bank.example", ""},
     };

@@ -30,9 +30,9 @@ protected:
                      values);
     }
     int strayCount() {
-        return int(main.OpenRecordset("SELECT COUNT(*) AS N FROM [PASSWORDS]", dao::dbOpenSnapshot)
-                       ["N"]
-                           .toLong());
+        return int(
+            main.OpenRecordset("SELECT COUNT(*) AS N FROM [PASSWORDS]", dao::dbOpenSnapshot)["N"]
+                .toLong());
     }
     // The store's rows: "organisation|website|user|password|rego|other|owner".
     QStringList store() {
@@ -70,8 +70,8 @@ TEST_F(PasswordMoveTest, CleanedRowsMoveOnceToTheLoggedInUserAndLeaveTheMainData
                    "[REGONUMBER],[OTHER],[USERSNAME]) VALUES ('Club','','','','','kept','Bob')");
     }
     UpdatePasswordData();
-    EXPECT_EQ(store(), (QStringList{"Club|||||kept|Bob", "Bank`s|www.bank.com|me|pw|1||Ann",
-                                    "||||||Ann"}));
+    EXPECT_EQ(store(),
+              (QStringList{"Club|||||kept|Bob", "Bank`s|www.bank.com|me|pw|1||Ann", "||||||Ann"}));
     EXPECT_EQ(strayCount(), 0);
     UpdatePasswordData();
     EXPECT_EQ(store().size(), 3);
@@ -86,8 +86,8 @@ TEST_F(PasswordMoveTest, NothingMovesBeforeALogInOrWhileTheFileIsHeldElsewhere) 
 
     CurrentUserName = "Ann";
     SharedDatabase.Close();
-    dao::Database other = dao::DBEngine::OpenDatabase(SuitePaths[SuiteFile::Passwords], true,
-                                                      false, DatabaseConnectText());
+    dao::Database other = dao::DBEngine::OpenDatabase(SuitePaths[SuiteFile::Passwords], true, false,
+                                                      DatabaseConnectText());
     UpdatePasswordData();
     EXPECT_EQ(strayCount(), 1);
     other.Close();

@@ -47,9 +47,9 @@ TEST(PasswordHashTest, SaltedHashesOfOneTextDifferAndEachMatchesOnlyItsText) {
     EXPECT_TRUE(PasswordMatchesHash("SECRET", first));
     EXPECT_TRUE(PasswordMatchesHash("SECRET", second));
     EXPECT_FALSE(PasswordMatchesHash("SECRET ", first));
-    for (const QString& bad : QStringList{"", "204", "pbkdf2-sha256$0$AAAA$AAAA", "pbkdf2-sha256$1$%%$%%",
-                              "pbkdf2-sha256$999999999$AAAAAAAAAAAAAAAAAAAAAA==$" +
-                                  QString(44, 'A')})
+    for (const QString& bad :
+         QStringList{"", "204", "pbkdf2-sha256$0$AAAA$AAAA", "pbkdf2-sha256$1$%%$%%",
+                     "pbkdf2-sha256$999999999$AAAAAAAAAAAAAAAAAAAAAA==$" + QString(44, 'A')})
         EXPECT_FALSE(PasswordMatchesHash("SECRET", bad)) << bad.toStdString();
 }
 
