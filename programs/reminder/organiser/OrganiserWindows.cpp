@@ -1,12 +1,17 @@
 #include "programs/reminder/organiser/OrganiserWindows.h"
 
 #include "platform/forms/CommonDialogs.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
+#include "programs/reminder/frmInformation.h"
 
+#include <QDialog>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -74,4 +79,53 @@ bool ChoosePageColour(QWidget& window, CommonDialog& dialog, const QString& key)
 void ShowDatabaseFailure(const std::exception& error) {
     const auto* vbError = dynamic_cast<const VbError*>(&error);
     MsgBox(vbError ? vbError->description() : QString::fromUtf8(error.what()), vbCritical);
+}
+
+void AddEditorEntry(DataControl& data,
+                    const std::vector<std::pair<const char*, dao::Value>>& values) {
+    if (!data.isOpen())
+        return;
+    if (data.hasCurrentRow() && !data.MoveLast() && data.DataChanged())
+        return; // edits the database refused stay on their row
+    try {
+        dao::Recordset& rows = data.Recordset();
+        rows.AddNew();
+        for (const auto& [field, value] : values)
+            rows.setValue(field, value);
+        rows.Update();
+        data.setBookmark(rows.LastModified());
+    } catch (const VbError& error) {
+        MsgBox(error.description(), vbExclamation);
+    }
+}
+
+void DeleteEditorEntry(DataControl& data) {
+    const bool any = data.hasCurrentRow();
+    if (MsgBox(QStringLiteral("Do you want to Delete this Record ?"), vbYesNo | vbCritical,
+               QStringLiteral("Question?")) != vbYes ||
+        !any || !data.Delete())
+        return;
+    data.MoveNext();
+    if (!data.hasCurrentRow())
+        data.MoveLast();
+}
+
+void ShowEditorOn(QDialog& window, DataControl& data, std::optional<std::int64_t> id,
+                  const std::function<void()>& addNew) {
+    if (id)
+        data.FindFirst(QStringLiteral("[ID] = ?"), {dao::Value(*id)});
+    else
+        addNew();
+    window.exec();
+}
+
+bool FormatMenuOnRightPress(QTextEdit& box, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu)
+        return true;
+    if (event->type() != QEvent::MouseButtonPress ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+        return false;
+    box.setFocus();
+    PopUpFormatMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    return true;
 }

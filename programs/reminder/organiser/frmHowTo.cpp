@@ -4,12 +4,10 @@
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
-#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/LaunchProgram.h"
-#include "programs/reminder/frmInformation.h"
 #include "programs/reminder/organiser/OrganiserPrintouts.h"
 #include "programs/reminder/organiser/OrganiserWindows.h"
 #include "shared/library/ModuleHelp.h"
@@ -20,7 +18,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -152,21 +149,10 @@ void frmHowTo::GetColours() {
 }
 
 void frmHowTo::AddNewRecord() {
-    if (!dtaNotesData->isOpen())
-        return;
-    if (dtaNotesData->hasCurrentRow() && !dtaNotesData->MoveLast() && dtaNotesData->DataChanged())
-        return; // edits the database refused stay on their row
-    try {
-        dao::Recordset& rows = dtaNotesData->Recordset();
-        rows.AddNew();
-        for (const char* field : {"SUBJECT", "HOWTO", "SOLUTION"})
-            rows.setValue(field, QString());
-        rows.setValue("UsersName", CurrentUserName);
-        rows.Update();
-        dtaNotesData->setBookmark(rows.LastModified());
-    } catch (const VbError& error) {
-        MsgBox(error.description(), vbExclamation);
-    }
+    AddEditorEntry(*dtaNotesData, {{"SUBJECT", QString()},
+                                   {"HOWTO", QString()},
+                                   {"SOLUTION", QString()},
+                                   {"UsersName", CurrentUserName}});
     txtHowTo->setFocus();
     AllowInput();
 }
@@ -180,14 +166,7 @@ void frmHowTo::cmdUpdate_Click() {
 }
 
 void frmHowTo::cmdDelete_Click() {
-    const bool any = dtaNotesData->hasCurrentRow();
-    if (MsgBox(QStringLiteral("Do you want to Delete this Record ?"), vbYesNo | vbCritical,
-               QStringLiteral("Question?")) == vbYes &&
-        any && dtaNotesData->Delete()) {
-        dtaNotesData->MoveNext();
-        if (!dtaNotesData->hasCurrentRow())
-            dtaNotesData->MoveLast();
-    }
+    DeleteEditorEntry(*dtaNotesData);
     AllowInput();
 }
 
@@ -213,16 +192,8 @@ void frmHowTo::done(int result) {
 }
 
 bool frmHowTo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtSolution->viewport()) {
-        if (event->type() == QEvent::ContextMenu)
-            return true;
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-            txtSolution->setFocus();
-            PopUpFormatMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            return true;
-        }
-    }
+    if (watched == txtSolution->viewport() && FormatMenuOnRightPress(*txtSolution, event))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 
@@ -254,9 +225,5 @@ void frmHowTo::resizeEvent(QResizeEvent* event) {
 
 void OpenHowToWindow(QWidget* parent, std::optional<std::int64_t> id) {
     frmHowTo window(parent);
-    if (id)
-        window.dtaNotesData->FindFirst(QStringLiteral("[ID] = ?"), {dao::Value(*id)});
-    else
-        window.AddNewRecord();
-    window.exec();
+    ShowEditorOn(window, *window.dtaNotesData, id, [&window] { window.AddNewRecord(); });
 }

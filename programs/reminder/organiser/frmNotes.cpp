@@ -5,14 +5,12 @@
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
-#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/LaunchProgram.h"
 #include "programs/reminder/OpenProtectedFile.h"
-#include "programs/reminder/frmInformation.h"
 #include "programs/reminder/frmNewEntry.h"
 #include "programs/reminder/organiser/OrganiserPrintouts.h"
 #include "programs/reminder/organiser/OrganiserWindows.h"
@@ -24,8 +22,8 @@
 #include "shared/pictures/PictureAlbum.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -209,24 +207,10 @@ void frmNotes::dtaNotesData_Reposition() {
 }
 
 void frmNotes::AddNewRecord() {
-    if (!dtaNotesData->isOpen())
-        return;
-    if (dtaNotesData->hasCurrentRow() && !dtaNotesData->MoveLast() && dtaNotesData->DataChanged())
-        return; // edits the database refused stay on their row
-    try {
-        dao::Recordset& rows = dtaNotesData->Recordset();
-        rows.AddNew();
-        rows.setValue("DATE", vb::Now());
-        if (journal_)
-            rows.setValue("NOTES", QString());
-        else
-            rows.setValue("NAME", CurrentUserName);
-        rows.setValue("USERNAME", CurrentUserName);
-        rows.Update();
-        dtaNotesData->setBookmark(rows.LastModified());
-    } catch (const VbError& error) {
-        MsgBox(error.description(), vbExclamation);
-    }
+    AddEditorEntry(*dtaNotesData,
+                   {{"DATE", vb::Now()},
+                    {journal_ ? "NOTES" : "NAME", journal_ ? QString() : CurrentUserName},
+                    {"USERNAME", CurrentUserName}});
     if (journal_)
         txtNotes->setFocus();
     setButtons();
@@ -242,14 +226,7 @@ void frmNotes::cmdUpdate_Click() {
 }
 
 void frmNotes::cmdDelete_Click() {
-    const bool any = dtaNotesData->hasCurrentRow();
-    if (MsgBox(QStringLiteral("Do you want to Delete this Record ?"), vbYesNo | vbCritical,
-               QStringLiteral("Question?")) == vbYes &&
-        any && dtaNotesData->Delete()) {
-        dtaNotesData->MoveNext();
-        if (!dtaNotesData->hasCurrentRow())
-            dtaNotesData->MoveLast();
-    }
+    DeleteEditorEntry(*dtaNotesData);
     setButtons();
 }
 
@@ -280,16 +257,10 @@ void frmNotes::done(int result) {
 }
 
 bool frmNotes::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtNotes->viewport()) {
-        if (event->type() == QEvent::ContextMenu)
-            return true;
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-            txtNotes->setFocus();
-            PopUpFormatMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    if (watched == txtNotes->viewport() && FormatMenuOnRightPress(*txtNotes, event)) {
+        if (event->type() == QEvent::MouseButtonPress)
             SaveUndoSnapshot(this, txtNotes);
-            return true;
-        }
+        return true;
     } else if (watched == txtDate && event->type() == QEvent::MouseButtonPress &&
                txtTime->text().trimmed().isEmpty()) {
         txtTime->setText(vb::Format(vb::Now(), QStringLiteral("hh:mm AM/PM")));
@@ -327,9 +298,5 @@ void frmNotes::resizeEvent(QResizeEvent* event) {
 
 void OpenNotesWindow(QWidget* parent, std::optional<std::int64_t> id) {
     frmNotes window(parent);
-    if (id)
-        window.dtaNotesData->FindFirst(QStringLiteral("[ID] = ?"), {dao::Value(*id)});
-    else
-        window.AddNewRecord();
-    window.exec();
+    ShowEditorOn(window, *window.dtaNotesData, id, [&window] { window.AddNewRecord(); });
 }

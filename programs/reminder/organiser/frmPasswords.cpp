@@ -14,10 +14,10 @@
 #include "shared/library/ModuleHelp.h"
 #include "shared/pictures/PictureAlbum.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -137,22 +137,9 @@ void frmPasswords::setButtons() {
 }
 
 void frmPasswords::AddNewRecord() {
-    if (!dtaPasswordData->isOpen())
-        return;
-    if (dtaPasswordData->hasCurrentRow() && !dtaPasswordData->MoveLast() &&
-        dtaPasswordData->DataChanged())
-        return; // edits the database refused stay on their row
-    try {
-        dao::Recordset& rows = dtaPasswordData->Recordset();
-        rows.AddNew();
-        rows.setValue("ORGANISATION", QString());
-        rows.setValue("USERNAME", QString());
-        rows.setValue("USERSNAME", CurrentUserName);
-        rows.Update();
-        dtaPasswordData->setBookmark(rows.LastModified());
-    } catch (const VbError& error) {
-        MsgBox(error.description(), vbExclamation);
-    }
+    AddEditorEntry(
+        *dtaPasswordData,
+        {{"ORGANISATION", QString()}, {"USERNAME", QString()}, {"USERSNAME", CurrentUserName}});
     txtOrganisation->setFocus();
     setButtons();
 }
@@ -166,14 +153,7 @@ void frmPasswords::cmdUpdate_Click() {
 }
 
 void frmPasswords::cmdDelete_Click() {
-    const bool any = dtaPasswordData->hasCurrentRow();
-    if (MsgBox(QStringLiteral("Do you want to Delete this Record ?"), vbYesNo | vbCritical,
-               QStringLiteral("Question?")) == vbYes &&
-        any && dtaPasswordData->Delete()) {
-        dtaPasswordData->MoveNext();
-        if (!dtaPasswordData->hasCurrentRow())
-            dtaPasswordData->MoveLast();
-    }
+    DeleteEditorEntry(*dtaPasswordData);
     setButtons();
 }
 
@@ -243,13 +223,8 @@ void OpenPasswordsWindow(QWidget* parent, std::optional<std::int64_t> id) {
     frmPasswords window(parent);
     if (!window.Loaded)
         return;
-    if (id) {
-        if (parent)
-            window.setGeometry(parent->x(), parent->y() + twipsToPixels(400), twipsToPixels(11775),
-                               twipsToPixels(7800));
-        window.dtaPasswordData->FindFirst(QStringLiteral("[ID] = ?"), {dao::Value(*id)});
-    } else {
-        window.AddNewRecord();
-    }
-    window.exec();
+    if (id && parent)
+        window.setGeometry(parent->x(), parent->y() + twipsToPixels(400), twipsToPixels(11775),
+                           twipsToPixels(7800));
+    ShowEditorOn(window, *window.dtaPasswordData, id, [&window] { window.AddNewRecord(); });
 }

@@ -8,6 +8,7 @@
 #include "shared/pictures/PictureAlbum.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,21 @@ void spendHashTime(const QString& password) {
     PasswordMatchesHash(passwordKey(password), decoy);
 }
 
+// The field of the first Users row of that name; nothing without one.
+std::optional<QString> firstUserValue(const QString& field, const QString& userName) {
+    dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
+    dao::Recordset rows =
+        db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [Users] WHERE [Username]=?").arg(field),
+                         dao::dbOpenSnapshot, {userName});
+    RefreshDbCache();
+    std::optional<QString> value;
+    if (!rows.isEOF())
+        value = rows[field].toString();
+    rows.Close();
+    db.Close();
+    return value;
+}
+
 } // namespace
 
 double PasswordChecksum(const QString& text) {
@@ -73,29 +89,12 @@ bool CheckUserPassword(const QString& userName, const QString& password) {
 }
 
 QString GetPasswordHint(const QString& userName) {
-    dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
-    dao::Recordset rows =
-        db.OpenRecordset(QStringLiteral("SELECT [PasswordHint] FROM [Users] WHERE [Username]=?"),
-                         dao::dbOpenSnapshot, {userName});
-    RefreshDbCache();
-    const QString hint =
-        rows.isEOF() ? QString()
-                     : QLatin1Char(' ') + rows["PasswordHint"].toString() + QLatin1Char(' ');
-    rows.Close();
-    db.Close();
-    return hint;
+    const std::optional<QString> hint = firstUserValue(QStringLiteral("PasswordHint"), userName);
+    return hint ? QLatin1Char(' ') + *hint + QLatin1Char(' ') : QString();
 }
 
 bool UserExists(const QString& userName) {
-    dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
-    dao::Recordset rows =
-        db.OpenRecordset(QStringLiteral("SELECT [Username] FROM [Users] WHERE [Username]=?"),
-                         dao::dbOpenSnapshot, {userName.toUpper()});
-    RefreshDbCache();
-    const bool exists = !rows.isEOF();
-    rows.Close();
-    db.Close();
-    return exists;
+    return firstUserValue(QStringLiteral("Username"), userName.toUpper()).has_value();
 }
 
 bool SaveUserPassword(const QString& userName, const QString& password, const QString& hint) {
