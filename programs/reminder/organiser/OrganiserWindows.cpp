@@ -44,6 +44,26 @@ QToolButton* OrganiserButton(QWidget* parent, const QString& caption, const QStr
     return button;
 }
 
+EditorButtons MakeEditorButtons(QWidget* window) {
+    return {OrganiserButton(window, QStringLiteral("Info"),
+                            QStringLiteral(" Displays relevant information on this module "),
+                            QStyle::SP_MessageBoxInformation),
+            OrganiserButton(window, QStringLiteral("Save"),
+                            QStringLiteral(" Updates and Saves this Record "),
+                            QStyle::SP_DialogSaveButton),
+            OrganiserButton(window, QStringLiteral("Delete"),
+                            QStringLiteral(" Deletes this record "), QStyle::SP_TrashIcon),
+            OrganiserButton(window, QStringLiteral("New"),
+                            QStringLiteral(" Creates a new blank record "), QStyle::SP_FileIcon)};
+}
+
+QToolButton* MakePageColourButton(QWidget* window) {
+    QToolButton* button = OrganiserButton(window, QString(), QStringLiteral(" Change Page Colour "),
+                                          QStyle::SP_DesktopIcon);
+    button->resize(twipsToPixels(400), twipsToPixels(330));
+    return button;
+}
+
 void PaintColourBands(QWidget& window, const std::function<QColor(int)>& band) {
     QPainter painter(&window);
     const double step = window.height() / 256.0;

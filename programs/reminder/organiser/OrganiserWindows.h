@@ -32,6 +32,17 @@ long OrganiserEditColour();
 QToolButton* OrganiserButton(QWidget* parent, const QString& caption, const QString& tip,
                              QStyle::StandardPixmap picture);
 
+// The Info, Save, Delete and New buttons every editor carries, with their
+// tooltips, and the small page colour button.
+struct EditorButtons {
+    QToolButton* info;
+    QToolButton* update;
+    QToolButton* deleteEntry;
+    QToolButton* newEntry;
+};
+EditorButtons MakeEditorButtons(QWidget* window);
+QToolButton* MakePageColourButton(QWidget* window);
+
 // Paints the window's background as 256 horizontal bands, band i (0 at the
 // top) in the colour band(i).
 void PaintColourBands(QWidget& window, const std::function<QColor(int)>& band);

@@ -70,22 +70,15 @@ frmHowTo::frmHowTo(QWidget* parent) : QDialog(parent) {
     CommonDialog1 = new CommonDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
-    cmdColor = OrganiserButton(this, QString(), QStringLiteral(" Change Page Colour "),
-                               QStyle::SP_DesktopIcon);
-    cmdColor->resize(twipsToPixels(400), twipsToPixels(330));
-    cmdInfo = OrganiserButton(this, QStringLiteral("Info"),
-                              QStringLiteral(" Displays relevant information on this module "),
-                              QStyle::SP_MessageBoxInformation);
+    cmdColor = MakePageColourButton(this);
+    const EditorButtons buttons = MakeEditorButtons(this);
+    cmdInfo = buttons.info;
+    cmdUpdate = buttons.update;
+    cmdDelete = buttons.deleteEntry;
+    cmdNew = buttons.newEntry;
     cmdPrint =
         OrganiserButton(this, QStringLiteral("Print"), QStringLiteral(" Prints this Record "),
                         QStyle::SP_FileDialogContentsView);
-    cmdDelete = OrganiserButton(this, QStringLiteral("Delete"),
-                                QStringLiteral(" Deletes this record "), QStyle::SP_TrashIcon);
-    cmdUpdate = OrganiserButton(this, QStringLiteral("Save"),
-                                QStringLiteral(" Updates and Saves this Record "),
-                                QStyle::SP_DialogSaveButton);
-    cmdNew = OrganiserButton(this, QStringLiteral("New"),
-                             QStringLiteral(" Creates a new blank record "), QStyle::SP_FileIcon);
     connect(cmdColor, &QToolButton::clicked, this, &frmHowTo::cmdColor_Click);
     connect(cmdInfo, &QToolButton::clicked, this, &frmHowTo::cmdInfo_Click);
     connect(cmdPrint, &QToolButton::clicked, this, &frmHowTo::PrintHowToRecord);

@@ -73,21 +73,14 @@ frmNotes::frmNotes(QWidget* parent) : QDialog(parent) {
     CommonDialog1 = new CommonDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
 
-    cmdColor = OrganiserButton(this, QString(), QStringLiteral(" Change Page Colour "),
-                               QStyle::SP_DesktopIcon);
-    cmdColor->resize(twipsToPixels(400), twipsToPixels(330));
+    cmdColor = MakePageColourButton(this);
     cmdView = OrganiserButton(this, QStringLiteral("Print"), QString(),
                               QStyle::SP_FileDialogContentsView);
-    cmdInfo = OrganiserButton(this, QStringLiteral("Info"),
-                              QStringLiteral(" Displays relevant information on this module "),
-                              QStyle::SP_MessageBoxInformation);
-    cmdDelete = OrganiserButton(this, QStringLiteral("Delete"),
-                                QStringLiteral(" Deletes this record "), QStyle::SP_TrashIcon);
-    cmdUpdate = OrganiserButton(this, QStringLiteral("Save"),
-                                QStringLiteral(" Updates and Saves this Record "),
-                                QStyle::SP_DialogSaveButton);
-    cmdNew = OrganiserButton(this, QStringLiteral("New"),
-                             QStringLiteral(" Creates a new blank record "), QStyle::SP_FileIcon);
+    const EditorButtons buttons = MakeEditorButtons(this);
+    cmdInfo = buttons.info;
+    cmdUpdate = buttons.update;
+    cmdDelete = buttons.deleteEntry;
+    cmdNew = buttons.newEntry;
     connect(cmdColor, &QToolButton::clicked, this, &frmNotes::cmdColor_Click);
     connect(cmdView, &QToolButton::clicked, this, &frmNotes::cmdView_Click);
     connect(cmdInfo, &QToolButton::clicked, this, &frmNotes::cmdInfo_Click);

@@ -78,16 +78,11 @@ frmPasswords::frmPasswords(QWidget* parent) : QDialog(parent) {
         OrganiserButton(this, QString(), QStringLiteral(" Load Website "), QStyle::SP_DriveNetIcon);
     cmdWeb->setCursor(Qt::PointingHandCursor);
     cmdWeb->resize(twipsToPixels(450), twipsToPixels(330));
-    cmdInfo = OrganiserButton(this, QStringLiteral("Info"),
-                              QStringLiteral(" Displays relevant information on this module "),
-                              QStyle::SP_MessageBoxInformation);
-    cmdUpdate = OrganiserButton(this, QStringLiteral("Save"),
-                                QStringLiteral(" Updates and Saves this Record "),
-                                QStyle::SP_DialogSaveButton);
-    cmdDelete = OrganiserButton(this, QStringLiteral("Delete"),
-                                QStringLiteral(" Deletes this record "), QStyle::SP_TrashIcon);
-    cmdNew = OrganiserButton(this, QStringLiteral("New"),
-                             QStringLiteral(" Creates a new blank record "), QStyle::SP_FileIcon);
+    const EditorButtons buttons = MakeEditorButtons(this);
+    cmdInfo = buttons.info;
+    cmdUpdate = buttons.update;
+    cmdDelete = buttons.deleteEntry;
+    cmdNew = buttons.newEntry;
     connect(cmdWeb, &QToolButton::clicked, this, &frmPasswords::cmdWeb_Click);
     connect(cmdInfo, &QToolButton::clicked, this, &frmPasswords::cmdInfo_Click);
     connect(cmdUpdate, &QToolButton::clicked, this, &frmPasswords::cmdUpdate_Click);
