@@ -16,16 +16,6 @@
 
 namespace {
 
-class CancellingColours final : public CommonDialogService {
-public:
-    CancellingColours() : override_(*this) {}
-    std::optional<FontChoice> chooseFont(const FontChoice&, int) override { return std::nullopt; }
-    std::optional<long> chooseColor(long) override { return std::nullopt; }
-
-private:
-    CommonDialogSeam::Override override_;
-};
-
 // A window with a rich-text box holding "Hello brave world", "brave" selected and focused.
 class FormatMenuTest : public ::testing::Test {
 protected:
@@ -80,7 +70,7 @@ TEST_F(FormatMenuTest, ClipboardCommandsActOnTheFocusedControl) {
 }
 
 TEST_F(FormatMenuTest, ACancelledFontOrColourDialogChangesNothing) {
-    CancellingColours dialogs;
+    ScriptedCommonDialogs dialogs;
     QTextCharFormat red;
     red.setForeground(Qt::red);
     red.setFontFamilies({"Liberation Serif"});

@@ -13,16 +13,6 @@
 
 namespace {
 
-class CancelledColour final : public CommonDialogService {
-public:
-    CancelledColour() : override_(*this) {}
-    std::optional<FontChoice> chooseFont(const FontChoice&, int) override { return std::nullopt; }
-    std::optional<long> chooseColor(long) override { return std::nullopt; }
-
-private:
-    CommonDialogSeam::Override override_;
-};
-
 class HowToTest : public HubReportTest {
 protected:
     void SetUp() override {
@@ -88,7 +78,7 @@ TEST_F(HowToTest, EntriesOfEveryUserShowInCategoryOrderAndTheListKeepsOneOfEachC
 }
 
 TEST_F(HowToTest, ACancelledPageColourWritesNothing) {
-    CancelledColour colours;
+    ScriptedCommonDialogs colours;
     frmHowTo window;
     const QColor before = window.palette().color(QPalette::Window);
     window.cmdColor_Click();

@@ -17,17 +17,6 @@
 
 namespace {
 
-class ScriptedColours final : public CommonDialogService {
-public:
-    ScriptedColours() : override_(*this) {}
-    std::optional<FontChoice> chooseFont(const FontChoice&, int) override { return std::nullopt; }
-    std::optional<long> chooseColor(long) override { return colour; }
-    std::optional<long> colour;
-
-private:
-    CommonDialogSeam::Override override_;
-};
-
 class NotesTest : public HubFixture {
 protected:
     void SetUp() override {
@@ -172,7 +161,7 @@ TEST_F(NotesTest, DeleteAlwaysAsksAndKeepsTheRightEntryCurrent) {
 }
 
 TEST_F(NotesTest, APageColourIsKeptOnlyWhenChosen) {
-    ScriptedColours colours;
+    ScriptedCommonDialogs colours;
     frmNotes window;
     window.cmdColor_Click();
     EXPECT_EQ(setting("NotesBackColour"), "<none>");
