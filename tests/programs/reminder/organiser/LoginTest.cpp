@@ -1,9 +1,12 @@
 #include "tests/programs/reminder/HubFixture.h"
 
+#include "programs/reminder/CategorySwitch.h"
+#include "programs/reminder/frmMain.h"
 #include "programs/reminder/organiser/frmPasswordAdmin.h"
 #include "programs/reminder/organiser/frmPasswordUpdate.h"
 #include "programs/reminder/setup/PasswordHash.h"
 #include "programs/reminder/setup/UserQueries.h"
+#include "shared/database/ProtectedDatabase.h"
 #include "tests/support/RecordingSounds.h"
 
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -262,13 +266,18 @@ TEST_F(LoginTest, NoTypedPasswordReachesALogAMessageOrTheUsersTable) {
         w.cmdOK->click();
     });
     for (const auto& m : dialogs.messages) {
-        EXPECT_FALSE(m.prompt.contains("Secret", Qt::CaseInsensitive)) << m.prompt.toStdString();
-        EXPECT_FALSE(m.title.contains("Secret", Qt::CaseInsensitive));
+        for (const QString& secret : {QString("Secret"), DatabasePassword()}) {
+            EXPECT_FALSE(m.prompt.contains(secret, Qt::CaseInsensitive)) << m.prompt.toStdString();
+            EXPECT_FALSE(m.title.contains(secret, Qt::CaseInsensitive));
+        }
     }
     for (QDirIterator it(folder_.path(), QDir::Files); it.hasNext();) {
         QFile file(it.next());
         if (!file.fileName().endsWith(".MDB") && file.open(QIODevice::ReadOnly)) {
-            EXPECT_FALSE(file.readAll().contains("Secret")) << file.fileName().toStdString();
+            const QByteArray text = file.readAll();
+            EXPECT_FALSE(text.contains("Secret")) << file.fileName().toStdString();
+            EXPECT_FALSE(text.contains(DatabasePassword().toUtf8()))
+                << file.fileName().toStdString();
         }
     }
     for (dao::Recordset rs =
@@ -277,6 +286,50 @@ TEST_F(LoginTest, NoTypedPasswordReachesALogAMessageOrTheUsersTable) {
         const QString password = rs["Password"].toString();
         EXPECT_TRUE(IsPasswordHash(password) || password == "204") << password.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+class LoginGate : public LoginTest {};
+
+// Chooses the module from the main window's menu and answers its log-in
+// window with the password, or closes it when there is none.
+void chooseWithLogIn(frmMain& main, const QString& module, const std::optional<QString>& password) {
+    QTimer::singleShot(0, [password] {
+        auto* login = qobject_cast<frmPasswordAdmin*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        if (!password) {
+            login->close();
+            return;
+        }
+        login->cboUsername->setEditText("ann");
+        login->txtPassword->setText(*password);
+        QTest::keyClick(login->txtPassword, Qt::Key_Return);
+    });
+    main.TB2_ButtonMenuClick(module);
+}
+
+TEST_F(LoginGate, OnlyAnAcceptedLogInShowsThePasswordStoreAndTheJournal) {
+    PrinterReady = true;
+    ModuleListSQL.clear();
+    frmMain main;
+    main.Form_Load();
+    while (main.Timer3.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    CurrentCategory = "All";
+    chooseWithLogIn(main, "Passwords", QString("wrong"));
+    EXPECT_EQ(CurrentCategory, "All");
+    EXPECT_EQ(prompts(), std::vector<QString>{"Invalid Password\r\nAccess Denied"});
+    chooseWithLogIn(main, "Journal", std::nullopt); // closed: refused, nothing said
+    EXPECT_EQ(CurrentCategory, "All");
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    chooseWithLogIn(main, "Passwords", QString("SESAME"));
+    EXPECT_EQ(CurrentCategory, "W");
+    EXPECT_EQ(CurrentUserName, "ann");
+    EXPECT_EQ(ModuleListSQL.at("W").params, dao::Params{QString("ann")});
+    SharedDatabase.Close();
 }
 
 } // namespace
