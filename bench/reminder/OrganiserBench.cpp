@@ -1,47 +1,20 @@
 // A log-in check against a hashed password, and the password store and the
 // journal opened on 2 000 entries of one user among 4 000.
 
+#include "bench/reminder/SuiteBenchFolder.h"
 #include "platform/dao/DBEngine.h"
-#include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/OpenProtectedFile.h"
 #include "programs/reminder/frmNewEntry.h"
 #include "programs/reminder/organiser/frmNotes.h"
 #include "programs/reminder/organiser/frmPasswords.h"
 #include "programs/reminder/setup/UserQueries.h"
-#include "shared/database/SuiteDatabases.h"
-#include "shared/library/DateTexts.h"
-#include "shared/library/ProgramSettings.h"
-#include "shared/library/basVelmo.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kEntriesPerUser = 2000;
-
-// A program folder with every database file of the suite.
-class OrganiserFolder {
-public:
-    OrganiserFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        DateDisplayFormat = ShortDateFormat;
-        SuitePaths = SuiteDatabasePaths::inFolder(dir_.path());
-        DataPath = SuitePaths[SuiteFile::Main];
-        CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
-    }
-    ~OrganiserFolder() {
-        SharedDatabase.Close();
-        setProgramFolder({});
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 void fillProtected(SuiteFile file, const QString& sql) {
     dao::Database db = OpenProtectedFile(SuitePaths[file]);
@@ -53,7 +26,7 @@ void fillProtected(SuiteFile file, const QString& sql) {
 }
 
 void BM_LogInCheck(benchmark::State& state) {
-    OrganiserFolder folder;
+    SuiteBenchFolder folder;
     SaveUserPassword(QStringLiteral("ANN"), QStringLiteral("Sesame"), QStringLiteral("door"));
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -62,7 +35,7 @@ void BM_LogInCheck(benchmark::State& state) {
 BENCHMARK(BM_LogInCheck)->Unit(benchmark::kMillisecond);
 
 void BM_PasswordStoreOpen(benchmark::State& state) {
-    OrganiserFolder folder;
+    SuiteBenchFolder folder;
     fillProtected(
         SuiteFile::Passwords,
         QStringLiteral("INSERT INTO [PASSWORDS] ([USERSNAME],[ORGANISATION]) VALUES (?,?)"));
@@ -76,7 +49,7 @@ void BM_PasswordStoreOpen(benchmark::State& state) {
 BENCHMARK(BM_PasswordStoreOpen)->Unit(benchmark::kMillisecond);
 
 void BM_JournalOpen(benchmark::State& state) {
-    OrganiserFolder folder;
+    SuiteBenchFolder folder;
     fillProtected(SuiteFile::Journal,
                   QStringLiteral("INSERT INTO [JOURNAL] ([USERNAME],[NOTES]) VALUES (?,?)"));
     CurrentUserName = QStringLiteral("ANN");
