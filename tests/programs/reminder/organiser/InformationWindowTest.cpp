@@ -65,7 +65,7 @@ TEST(InformationWindow, ARightClickCopiesTheWholeTextThenPopsTheMenuUp) {
     EXPECT_EQ(clipboardWhileOpen, "Meeting at ten");
 }
 
-TEST(InformationWindow, ClearingABoxCountsAsAnEditOfIt) {
+TEST(InformationWindow, CopyingNothingEmptiesTheClipboardAndClearingCountsAsAnEdit) {
     QWidget owner;
     auto* box = new RichTextBox(&owner);
     box->setPlainText("kept?");
@@ -73,6 +73,9 @@ TEST(InformationWindow, ClearingABoxCountsAsAnEditOfIt) {
     owner.show();
     QApplication::setActiveWindow(&owner);
     box->setFocus();
+    QApplication::clipboard()->setText("old");
+    FormatMenuOwner().mnuCopy->trigger(); // nothing selected: an empty clipboard
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     FormatMenuOwner().mnuClear->trigger();
     EXPECT_TRUE(box->toPlainText().isEmpty());
     EXPECT_TRUE(box->document()->isModified());
