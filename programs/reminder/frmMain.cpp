@@ -10,6 +10,7 @@
 #include "programs/reminder/ReminderMaintenance.h"
 #include "programs/reminder/StatusPanel.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/frmInformation.h"
 #include "programs/reminder/frmJotter.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
@@ -551,6 +552,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     UnloadSideWindows();
     if (jotter_)
         jotter_->close(); // the note typed since it opened is saved
+    if (reminderWindow_)
+        reminderWindow_->close();
     if (settings_.ClosePopUp)
         ClosePopUp();
     event->accept();

@@ -291,7 +291,7 @@ private:
     // The Outlook contacts import, preset and shown modally.
     void OpenOutlookContactsImport() {}
     void ShowShoppingList() {}
-    void ShowLogin() {}
+    void ShowLogin();
     // Windows of subsystems that come later.
     void ShowExportImport();
     void ShowSetup();

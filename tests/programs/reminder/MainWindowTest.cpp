@@ -8,10 +8,12 @@
 #include "shared/pictures/frmDataPath.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -329,6 +331,11 @@ TEST_F(MainWindow, TheModuleMenuTitlesTheListAndARefusedLogInKeepsTheCategory) {
         w->CardPictureFile = "shown.jpg";
         SelectedFilePath = "chosen.jpg";
         LoginAccepted = false;
+        // The log-in window, closed with its close box, refuses.
+        QTimer::singleShot(0, [] {
+            if (QWidget* login = QApplication::activeModalWidget())
+                login->close();
+        });
         w->TB2_ButtonMenuClick(c.key);
         EXPECT_EQ(w->lblCategory->text(), c.title) << c.key;
         EXPECT_EQ(CurrentCategory, c.category) << c.key;
