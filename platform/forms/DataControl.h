@@ -72,8 +72,11 @@ public:
     void setDatabaseName(const QString& path, const QString& connect = {});
     void setDatabase(const dao::Database& database);
     dao::Database Database() const { return database_; }
-    // A table name or a SELECT statement.
-    void setRecordSource(const QString& source) { recordSource_ = source; }
+    // A table name or a SELECT statement, with the values of its "?" marks.
+    void setRecordSource(const QString& source, const dao::Params& params = {}) {
+        recordSource_ = source;
+        params_ = params;
+    }
     const QString& RecordSource() const { return recordSource_; }
     void setExclusive(bool exclusive) { exclusive_ = exclusive; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -178,6 +181,7 @@ private:
     QString databaseName_;
     QString connect_;
     QString recordSource_;
+    dao::Params params_;
     bool exclusive_ = false;
     bool readOnly_ = false;
     int recordsetType_ = dao::dbOpenDynaset;

@@ -7,13 +7,17 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
 #include <map>
 #include <memory>
 
+class DataControl;
+class DataGrid;
 class ImageCanvas;
+class MainScreenArea;
 class MiniCalendarBox;
 class MonthCalendar;
 class QAction;
@@ -21,13 +25,17 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class RichTextBox;
+class StatusPanel;
 class frmInformation;
+struct MainScreen;
 class frmJotter;
 
 // The settings the main window reads at its load, one member per key.
@@ -135,6 +143,31 @@ public:
     void mnuWordPad_Click();
     void mnuUpdate_Click();
 
+    // The record list, the layout per category and the record toolbar.
+    void FillList();
+    void ArrangeMainScreen();
+    void SetRecordToolbar();
+    void TB_ButtonClick(const QString& key);
+    void TB_ButtonMenuClick(const QString& key);
+    void EditCurrentRecord();
+    void cmdEdit_Click();
+
+    // The category tree and the record card: the tree builders and views,
+    // the card of the record under the mouse, the picture panel.
+    void FillRecordTree(int /*mode*/, const QString& /*path*/, const QString& /*table*/,
+                        const QString& /*field*/, const QString& /*code*/) {}
+    void FillContactsTree(int /*mode*/) {}
+    void DisplayAlphabetically() {}
+    void FillCategoryTree() {}
+    void DisplayBySource() {}
+    void DisplayPrivateContacts() {}
+    void DisplayBusinessContacts() {}
+    void SetToolTip() {}
+    void ShowPictureStrip() {}
+    void ShowRandomViewPicture() {}
+    // The recipe sent to the word processor.
+    void SendRecipeToWord() {}
+
     const MainWindowSettings& settings() const { return settings_; }
     bool HoverCardOn = false;
 
@@ -183,6 +216,37 @@ public:
     short ListPictureNumber = 0;
     QString CardPictureFile;
 
+    // The working area, placed in twips per category.
+    MainScreenArea* mainArea = nullptr;
+    QWidget* panTopPanel = nullptr;
+    QWidget* Picture1 = nullptr;
+    StatusPanel* Label7 = nullptr;
+    StatusPanel* cmdJotter = nullptr;
+    QWidget* StatusBar1 = nullptr;
+    QToolButton* cmdSearchPrevious = nullptr;
+    QToolButton* cmdSearchNext = nullptr;
+    QToolButton* cmdEdit = nullptr;
+    QLabel* picImage = nullptr;
+    QTreeWidget* TreeView = nullptr;
+    QListWidget* lstCategories = nullptr;
+    DataControl* dtaData = nullptr;
+    DataGrid* grdData = nullptr;
+    RichTextBox* rtbInfo = nullptr;
+    QLabel* lblName = nullptr;
+    QLabel* lblVBM = nullptr; // the key of the record under the mouse ("A17")
+    QLabel* picPictures = nullptr;
+    QLabel* imgOther = nullptr;
+    QLabel* lblPicCaption = nullptr;
+    QWidget* panShadowX = nullptr;
+    QWidget* panShadowY = nullptr;
+
+    // The selected record's pictures and sound, kept by the record card.
+    QStringList CardPictures; // AlbumIndex 1 is the first
+    double CardPictureCount = 0;
+    short AlbumIndex = 0;
+    QString CurrentSoundFile;
+    bool CategoryListShown = false;
+
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -208,9 +272,6 @@ private:
     void stepShownDay(int days);
 
     // Hooks of subsystems that connect to the main window later.
-    void FillList() {}
-    void SetRecordToolbar() {}
-    void ArrangeMainScreen() { ShowMiniCalendar(); }
     void SendBirthdayEmails() {}
     void PromptOutlookImport() {}
     void ShowShoppingList() {}
@@ -224,6 +285,21 @@ private:
     void ShowLabels() {}
 
     void buildWorkControls();
+    void buildWorkingArea();
+    void readScreen(MainScreen& s) const;
+    void applyScreen(const MainScreen& s);
+    void applyGridSettings(const MainScreen& s);
+    void addReminderRows(int& recordRows);
+    void fillModuleList(const QString& code);
+    void printDetailCard();
+    void pagePictures(const QString& key);
+    void togglePictureBackground();
+    void runSlideShow();
+    void saveRecipe();
+    void deleteGridRow();
+    void newRecord();
+    QRect passwordsWindowPlace() const;
+    int listRecordRows_ = 0;
     void setAlarmLayout(bool alarm);
 
     MainWindowSettings settings_;

@@ -10,6 +10,7 @@
 
 QString RecordKind;
 std::function<void(const QString& recordSource)> OpenNewRecordEditor;
+std::function<void(const QString& recordSource, const QString& criteria)> OpenRecordEditor;
 
 namespace {
 struct EntryKind {
