@@ -138,8 +138,10 @@ void arrangeReminders(MainScreen& s, ScreenCalls& calls) {
     s.TB.visible = true;
     s.lv.left = 50;
     setWidth(s.lv, sw - 100);
-    s.lv.top = 1590;
-    setHeight(s.lv, s.picDetails.top - 1590);
+    // 1590 as designed, but never over the record toolbar when the top
+    // panel's buttons have wrapped onto a second row.
+    s.lv.top = std::max(1590.0, s.TB.bottom());
+    setHeight(s.lv, s.picDetails.top - s.lv.top);
     s.lvColumn3 = atLeastZero(s.lv.width - s.lvColumn1 - s.lvColumn2 - 350);
     s.lv.visible = true;
     s.grdData.visible = false;
