@@ -263,6 +263,8 @@ void frmMain::buildWorkingArea() {
 // ---- the arrangement ------------------------------------------------------------
 
 void frmMain::readScreen(MainScreen& s) const {
+    // The working area takes the window's size even before the window shows.
+    layout()->activate();
     s.scaleWidth = pixelsToTwips(mainArea->width());
     s.scaleHeight = pixelsToTwips(mainArea->height());
     const QScreen* shown = screen();
@@ -461,6 +463,7 @@ void frmMain::FillList() {
     CardPictureFile.clear();
     SelectedFilePath.clear();
 
+    layout()->activate();
     const double sw = pixelsToTwips(mainArea->width());
     const QRect tree = TreeView->geometry();
     picPictures->move(picPictures->x(), tree.y());
