@@ -140,6 +140,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildModuleToolbar();
     buildRecordToolbar();
     buildWorkingArea();
+    buildCardControls();
     buildWorkControls();
     buildCalendarViews();
 }
@@ -320,6 +321,7 @@ void frmMain::Form_Load() {
     if (sound.isEmpty())
         sound = programFile(QStringLiteral("WISH.wav"));
     settings_.SoundFile = QFileInfo(sound).isFile() ? sound : QString();
+    CurrentSoundFile = settings_.SoundFile;
 
     const QPixmap paper(resolveFileIgnoringCase(programFile(QStringLiteral("Paper.jpg"))));
     if (!paper.isNull())
@@ -329,7 +331,7 @@ void frmMain::Form_Load() {
     cboYear->setCurrentText(QString::number(vb::Year(vb::Date())));
     DisplayDates();
     DisplayCaption();
-    HoverCardOn = true;
+    HoverDetails = true;
     if (settings_.Maximised)
         showMaximized();
     else {
@@ -374,6 +376,10 @@ void frmMain::LoadSettings() {
         ReadSetting(QStringLiteral("BirthdayFormat"), QStringLiteral("Lastname, Firstname/s"));
     settings_.AutoEmail = ReadBoolSetting(QStringLiteral("AutoEmail"), QStringLiteral("False"));
     settings_.EmailName = ReadSetting(QStringLiteral("EmailName"), QStringLiteral("User"));
+    // Names in the trees take this case from the start, not only once the
+    // administration window has been opened.
+    UseUpperCaseNames =
+        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
 }
 
 void frmMain::DisplayDates() {
@@ -469,7 +475,12 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized())
         return;
+    LastShownRecordID = QStringLiteral("0"); // the layout draws the card again
     ArrangeMainScreen();
+    if (CategoryListShown)
+        FillCategoryTree();
+    if (CardPictureCount > 0)
+        ShowPictureStrip();
     ClearDetailCard();
 }
 

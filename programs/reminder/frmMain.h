@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 class DataControl;
 class DataGrid;
@@ -32,11 +33,9 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
-class RichTextBox;
-class StatusPanel;
 class frmInformation;
-struct MainScreen;
 class frmJotter;
+struct MainScreen;
 
 // The settings the main window reads at its load, one member per key.
 struct MainWindowSettings {
@@ -143,7 +142,8 @@ public:
     void mnuWordPad_Click();
     void mnuUpdate_Click();
 
-    // The record list, the layout per category and the record toolbar.
+    // The record list, the layout per category and the record toolbar
+    // (programs/reminder/list/).
     void FillList();
     void ArrangeMainScreen();
     void SetRecordToolbar();
@@ -151,30 +151,66 @@ public:
     void TB_ButtonMenuClick(const QString& key);
     void EditCurrentRecord();
     void cmdEdit_Click();
-
-    // The category tree and the record card: the tree builders and views,
-    // the card of the record under the mouse, the picture panel.
-    void FillRecordTree(int /*mode*/, const QString& /*path*/, const QString& /*table*/,
-                        const QString& /*field*/, const QString& /*code*/) {}
-    void FillContactsTree(int /*mode*/) {}
-    void DisplayAlphabetically() {}
-    void FillCategoryTree() {}
-    void DisplayBySource() {}
+    // The contacts views of the record toolbar and the recipe sent to the
+    // word processor, connected later.
     void DisplayPrivateContacts() {}
     void DisplayBusinessContacts() {}
-    void SetToolTip() {}
-    void ShowPictureStrip() {}
-    void ShowRandomViewPicture() {}
-    // The recipe sent to the word processor.
     void SendRecipeToWord() {}
 
+    // The category tree, its views and navigation, and the record card
+    // (programs/reminder/cards/).
+    void FillRecordTree(short mode, const QString& path, const QString& table, const QString& field,
+                        const QString& kind);
+    void DisplayAlphabetically();
+    void FillCategoryTree();
+    void DisplayBySource();
+    void ScrollToCategory();
+    void TreeView_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void TreeView_Click();
+    void TreeView_MouseMove(const QPoint& at);
+    // Draws the card of the record whose key lblVBM holds; raises the error
+    // of a module file that fails, which every caller contains.
+    void SetToolTip();
+    void ShowPicture(const QString& sFile);
+    void LoadCardPicture(const QString& file);
+    void LoadCardPictureList();
+    void ShowPictureStrip();
+    void ShowRandomViewPicture();
+    void picImage_Click();
+    // Colours every label word of the module in rtbInfo red (the card's tail).
+    void colourCardLabels();
+
+    // A line the card printed, as the printing step recorded it.
+    struct CardLine {
+        QString text;
+        double x = 0;
+        double y = 0;
+        long colour = 0;
+        bool bold = false;
+        double size = 0;
+    };
+    std::vector<CardLine> cardLines; // since the card was last started
+
     const MainWindowSettings& settings() const { return settings_; }
-    bool HoverCardOn = false;
+    // The card follows the record under the pointer.
+    bool HoverDetails = false;
+    bool CategoryListShown = false;
+    // The card's record: the text under the pointer, the key last drawn, and
+    // what a module branch leaves for the card's tail.
+    QString HoverText;
+    QString LastShownRecordID;
+    QString CardName;
+    QString CardText;
+    QString CardToolTip;
+    QStringList CardPictures; // the record's pictures, entry 1 first
+    QStringList CardPictureCaptions;
+    int CardPictureCount = 0;
+    int AlbumIndex = 0;
 
     // Controls, named as the rest of the hub knows them.
     QToolBar* TB2 = nullptr;
     QToolBar* TB = nullptr;
-    std::map<int, QAction*> TBButtons; // the period buttons 22 to 34
+    std::map<int, QAction*> TBButtons; // the record toolbar's buttons 1 to 35
     QLabel* lblSelDate = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblPeriod = nullptr;
@@ -186,6 +222,20 @@ public:
     QTreeWidget* lv = nullptr;
     QLabel* picDetails = nullptr;
     QLabel* picHidden = nullptr;
+    QTreeWidget* TreeView = nullptr;
+    QListWidget* lstCategories = nullptr;
+    QLabel* lblName = nullptr;
+    QTextEdit* rtbInfo = nullptr;
+    QLabel* lblVBM = nullptr; // hidden: the card's record key, kind letter first
+    QLabel* picImage = nullptr;
+    QWidget* picPictures = nullptr;
+    QLabel* imgOther = nullptr;
+    QLabel* lblPicCaption = nullptr;
+    QWidget* panShadowX = nullptr;
+    QWidget* panShadowY = nullptr;
+    QWidget* Picture1 = nullptr; // the caption strip under the module toolbar
+    QLabel* Label7 = nullptr;
+    QLabel* Label4 = nullptr;
     QLabel* lblCategory = nullptr;
     QLabel* lblDate = nullptr;
     StatusPanel* lblTime = nullptr;
@@ -215,37 +265,19 @@ public:
     short BackgroundPictureNumber = 0;
     short ListPictureNumber = 0;
     QString CardPictureFile;
+    // The sound the record toolbar plays: the setting's, or a profile's.
+    QString CurrentSoundFile;
 
     // The working area, placed in twips per category.
     MainScreenArea* mainArea = nullptr;
     QWidget* panTopPanel = nullptr;
-    QWidget* Picture1 = nullptr;
-    StatusPanel* Label7 = nullptr;
     StatusPanel* cmdJotter = nullptr;
     QWidget* StatusBar1 = nullptr;
     QToolButton* cmdSearchPrevious = nullptr;
     QToolButton* cmdSearchNext = nullptr;
     QToolButton* cmdEdit = nullptr;
-    QLabel* picImage = nullptr;
-    QTreeWidget* TreeView = nullptr;
-    QListWidget* lstCategories = nullptr;
     DataControl* dtaData = nullptr;
     DataGrid* grdData = nullptr;
-    RichTextBox* rtbInfo = nullptr;
-    QLabel* lblName = nullptr;
-    QLabel* lblVBM = nullptr; // the key of the record under the mouse ("A17")
-    QLabel* picPictures = nullptr;
-    QLabel* imgOther = nullptr;
-    QLabel* lblPicCaption = nullptr;
-    QWidget* panShadowX = nullptr;
-    QWidget* panShadowY = nullptr;
-
-    // The selected record's pictures and sound, kept by the record card.
-    QStringList CardPictures; // AlbumIndex 1 is the first
-    double CardPictureCount = 0;
-    short AlbumIndex = 0;
-    QString CurrentSoundFile;
-    bool CategoryListShown = false;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -266,12 +298,23 @@ private:
     void buildToolButtons();
     void completeMenus();
     ImageCanvas& startCard();
+    ImageCanvas& startPaperCard();
     void showCard();
+    void buildCardControls();
+    void showCardPanel(int module);
+    void showAppointmentCard(double key);
+    void showBillCard(double key);
+    void showEventCard(double key);
+    void finishCard();
+    ImageCanvas& startRecordCard();
+    void scrollToNodeText(const QString& text, bool select);
+    void setViewWidths(const std::vector<double>& shares);
     void ShowMonthViewCard();
     void placeCalendarViews();
     void stepShownDay(int days);
 
     // Hooks of subsystems that connect to the main window later.
+    void FillContactsTree(short /*mode*/) {}
     void SendBirthdayEmails() {}
     void PromptOutlookImport() {}
     void ShowShoppingList() {}

@@ -380,7 +380,11 @@ ScreenCalls ArrangeScreen(MainScreen& s, const ArrangeInputs& in) {
         arrangeModules(s, group, in, calls);
         break;
     }
-    calls.showRandomViewPicture = in.pictureBackgroundOn;
+    // The view picture fills the picture panel, which only the module layouts
+    // place; elsewhere the panel would cover the list.
+    calls.showRandomViewPicture =
+        in.pictureBackgroundOn &&
+        (group == Group::Modules || group == Group::Contacts || group == Group::Profile);
     s.cmdEdit.top = s.TB.top;
     s.cmdEdit.left = s.scaleWidth - 20 - s.cmdEdit.width;
     s.cmdEdit.visible = false;

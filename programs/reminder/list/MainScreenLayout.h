@@ -76,7 +76,7 @@ struct ScreenCalls {
     bool clearDetailCard = false;
     bool recipeCard = false; // the card heads the recipes: cleared, its picture
     bool showPictureStrip = false;
-    bool showRandomViewPicture = false;
+    bool showRandomViewPicture = false; // the module layouts, with the switch on
 };
 
 struct ArrangeInputs {

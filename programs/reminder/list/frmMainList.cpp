@@ -23,7 +23,6 @@
 #include "programs/reminder/list/ReminderRows.h"
 #include "programs/reminder/reports/HubReports.h"
 #include "shared/library/ProgramSettings.h"
-#include "shared/library/RichTextBox.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 
@@ -35,6 +34,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
+#include <QTextEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -156,27 +157,11 @@ void frmMain::buildWorkingArea() {
     Picture1->setFixedHeight(twipsToPixels(kCaptionStripHeight));
     lblCategory = new QLabel(QStringLiteral("Reminders"), Picture1);
     lblCategory->setObjectName(QStringLiteral("lblCategory"));
-    Label7 = new StatusPanel(Picture1);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setText(QStringLiteral("About ?"));
-    Label7->setFont(QFont(QStringLiteral("Arial"), 9));
-    Label7->setCursor(Qt::PointingHandCursor);
-    Label7->adjustSize();
-    connect(Label7, &StatusPanel::clicked, this, &frmMain::ShowAbout);
-
     lv = new QTreeWidget(mainArea);
     lv->setObjectName(QStringLiteral("lv"));
     lv->setRootIsDecorated(false);
     lv->setUniformRowHeights(true);
     lv->setMouseTracking(true);
-
-    TreeView = new QTreeWidget(mainArea);
-    TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->hide();
-    lstCategories = new QListWidget(mainArea);
-    lstCategories->setObjectName(QStringLiteral("lstCategories"));
-    lstCategories->hide();
 
     dtaData = new DataControl(this);
     dtaData->setObjectName(QStringLiteral("dtaData"));
@@ -192,46 +177,11 @@ void frmMain::buildWorkingArea() {
         return QStringList{grid->columns()[1].caption, grid->columns()[2].caption};
     };
 
-    rtbInfo = new RichTextBox(mainArea);
-    rtbInfo->setObjectName(QStringLiteral("rtbInfo"));
-    rtbInfo->hide();
-    lblName = new QLabel(mainArea);
-    lblName->setObjectName(QStringLiteral("lblName"));
-    lblName->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    lblName->setFixedHeight(twipsToPixels(375));
-    lblName->hide();
-    lblVBM = new QLabel(mainArea);
-    lblVBM->setObjectName(QStringLiteral("lblVBM"));
-    lblVBM->hide();
-
-    picPictures = new QLabel(mainArea);
-    picPictures->setObjectName(QStringLiteral("picPictures"));
-    picPictures->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picPictures->setScaledContents(true);
-    picPictures->hide();
-    imgOther = new QLabel(picPictures);
-    imgOther->setObjectName(QStringLiteral("imgOther"));
-    imgOther->setScaledContents(true);
-    imgOther->hide();
-    lblPicCaption = new QLabel(picPictures);
-    lblPicCaption->setObjectName(QStringLiteral("lblPicCaption"));
-    lblPicCaption->hide();
-    panShadowX = new QWidget(picPictures);
-    panShadowY = new QWidget(picPictures);
-    for (QWidget* shadow : {panShadowX, panShadowY}) {
-        shadow->setStyleSheet(QStringLiteral("background: #808080;"));
-        shadow->hide();
-    }
-
     picDetails = new QLabel(mainArea);
     picDetails->setObjectName(QStringLiteral("picDetails"));
     picDetails->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     picDetails->setStyleSheet(QStringLiteral("background: white; border: 1px solid #A0A0A0;"));
     picDetails->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    picImage = new QLabel(picDetails);
-    picImage->setObjectName(QStringLiteral("picImage"));
-    picImage->setGeometry(twipsRect(0, 0, 1800, 1400));
-    picImage->hide();
     picHidden = new QLabel(mainArea);
     picHidden->setVisible(false);
 
@@ -351,6 +301,8 @@ void frmMain::applyScreen(const MainScreen& s) {
                                   ? QStringLiteral("background: white; border: 1px solid #A0A0A0;")
                                   : QStringLiteral("background: white; border: none;"));
     lblName->setToolTip(s.lblNameToolTip);
+    // The recipe's text is typed into the card's text box and saved.
+    rtbInfo->setReadOnly(CurrentCategory != QLatin1String("R"));
     applyGridSettings(s);
     // The controls laid over the working area stay on top of it.
     for (QWidget* top : {static_cast<QWidget*>(picCalendar), static_cast<QWidget*>(cmdEdit)})
@@ -395,14 +347,14 @@ void frmMain::ArrangeMainScreen() {
         return;
     CardPictureFile.clear();
     SelectedFilePath.clear();
-    picPictures->clear();
+    picPictures->setPalette(QPalette());
     lblCategory->adjustSize();
     MainScreen s;
     readScreen(s);
     ArrangeInputs in;
     in.category = CurrentCategory;
     in.pictureBackgroundOn = settings_.ShowPicBackground;
-    in.detailCardFollowsMouse = HoverCardOn;
+    in.detailCardFollowsMouse = HoverDetails;
     in.pictureCount = CardPictureCount;
     in.dateFormat = DateDisplayFormat;
     const ScreenCalls calls = ArrangeScreen(s, in);
@@ -421,7 +373,7 @@ void frmMain::ArrangeMainScreen() {
         ShowRandomViewPicture();
     TB2->update();
     SetRecordToolbar();
-    if (HoverCardOn)
+    if (HoverDetails)
         SetToolTip();
 }
 

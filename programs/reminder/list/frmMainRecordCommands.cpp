@@ -14,7 +14,7 @@
 #include "programs/reminder/list/RecordOpeners.h"
 #include "programs/reminder/list/frmToDo.h"
 #include "programs/reminder/reports/HubReports.h"
-#include "shared/library/RichTextBox.h"
+#include "platform/richtext/Rtf.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/reports/Preview.h"
@@ -22,6 +22,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPalette>
+#include <QTextEdit>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -126,7 +128,7 @@ void frmMain::togglePictureBackground() {
         ShowRandomViewPicture();
     } else {
         button->setToolTip(QStringLiteral(" Turn On Picture Background "));
-        picPictures->setPixmap(QPixmap());
+        picPictures->setPalette(QPalette());
     }
     WriteSetting(QStringLiteral("ShowPicBackground"),
                  settings_.ShowPicBackground ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
@@ -184,7 +186,7 @@ void frmMain::saveRecipe() {
         return;
     dtaData->Database().Execute(
         QStringLiteral("UPDATE [RECIPE] SET [FULLRECIPE]=?, [FULLRECIPE_NOFORMAT]=? WHERE [ID]=?"),
-        {rtbInfo->TextRTF(), rtbInfo->toPlainText(), id});
+        {rtf::textRtf(*rtbInfo->document()), rtbInfo->toPlainText(), id});
     dtaData->Refresh();
 }
 

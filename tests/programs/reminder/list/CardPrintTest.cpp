@@ -1,9 +1,9 @@
 #include "programs/reminder/frmMain.h"
-#include "shared/library/RichTextBox.h"
 #include "tests/programs/reminder/reports/ReportsFixture.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTextEdit>
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "programs/reminder/list/RecordOpeners.h"
 #include "shared/database/ProtectedDatabase.h"
 #include "shared/library/HandOffRecord.h"
-#include "shared/library/RichTextBox.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 
@@ -18,7 +17,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -230,7 +231,12 @@ TEST_F(RecordList, PasswordsComeThroughTheExclusiveConnectionMasked) {
 
 TEST_F(RecordList, PicturePagingWrapsBothWays) {
     auto w = window();
-    w->CardPictures = {"a.jpg", "b.jpg", "c.jpg"};
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(folder_.file(name), "JPG");
+        w->CardPictures << folder_.file(name);
+    }
     w->CardPictureCount = 3;
     w->AlbumIndex = 3;
     const std::pair<const char*, int> steps[] = {

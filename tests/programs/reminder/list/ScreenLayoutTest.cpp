@@ -212,9 +212,12 @@ TEST(ScreenLayout, CardCallsFollowTheCategoryAndThePictures) {
     EXPECT_FALSE(arrangeFor(s, "G").clearDetailCard);
     EXPECT_TRUE(arrangeFor(s, "N").clearDetailCard);
     ArrangeInputs in;
-    in.category = "All";
     in.pictureBackgroundOn = true;
-    EXPECT_TRUE(ArrangeScreen(s, in).showRandomViewPicture);
+    for (const auto& [code, shown] : {std::pair{"All", false}, {"G", false}, {"Q", true},
+                                      {"P", true}, {"Y", false}}) {
+        in.category = code;
+        EXPECT_EQ(ArrangeScreen(s, in).showRandomViewPicture, shown) << code;
+    }
 }
 
 // ---- the record toolbar --------------------------------------------------------
