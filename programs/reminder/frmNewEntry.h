@@ -21,8 +21,7 @@ extern QString RecordKind;
 extern std::function<void(const QString& recordSource)> OpenNewRecordEditor;
 // Opens the record editor modally on the record that criteria finds ("ID = 7")
 // among the rows of recordSource (the period query of RecordKind).
-extern std::function<void(const QString& recordSource, const QString& criteria)>
-    OpenRecordEditor;
+extern std::function<void(const QString& recordSource, const QString& criteria)> OpenRecordEditor;
 
 class frmNewEntry : public QDialog {
     Q_OBJECT

@@ -199,14 +199,13 @@ frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
     placeInTwips(durationLabel, 90, 90, 700, 285);
     cboDuration = new QComboBox(panDuration);
     cboDuration->setObjectName(QStringLiteral("cboDuration"));
-    cboDuration->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
-                           QStringLiteral("10")});
+    cboDuration->addItems(
+        {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")});
     cboDuration->setCurrentText(QStringLiteral("5"));
     placeInTwips(cboDuration, 800, 60, 620, 345);
     panDuration->hide();
-    connect(cboDuration, &QComboBox::currentTextChanged, this, [this](const QString& seconds) {
-        Timer1->setInterval(seconds.toInt() * 1000);
-    });
+    connect(cboDuration, &QComboBox::currentTextChanged, this,
+            [this](const QString& seconds) { Timer1->setInterval(seconds.toInt() * 1000); });
     Picture1 = new PictureBox(this);
     Picture1->hide();
 

@@ -44,8 +44,20 @@ double columnWidth(const MainScreen& s, int column) {
     return column < int(s.gridColumnWidths.size()) ? s.gridColumnWidths[column] : 0;
 }
 
-enum class Group { Reminders, FileBackup, ToDo, GridReset, Journal, Notes, Recipes, Passwords,
-                   HowTo, Contacts, Profile, Modules };
+enum class Group {
+    Reminders,
+    FileBackup,
+    ToDo,
+    GridReset,
+    Journal,
+    Notes,
+    Recipes,
+    Passwords,
+    HowTo,
+    Contacts,
+    Profile,
+    Modules
+};
 
 Group groupOf(const QString& code) {
     if (IsReminderLayout(code))

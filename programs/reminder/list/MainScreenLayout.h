@@ -46,7 +46,7 @@ struct GridSettings {
 
 // The window's controls as the arrangement sees them.
 struct MainScreen {
-    double scaleWidth = 0;  // the inner size
+    double scaleWidth = 0; // the inner size
     double scaleHeight = 0;
     double screenWidth = 0; // the whole screen's width
 

@@ -57,22 +57,38 @@ struct Glyph {
 
 const std::map<QString, Glyph>& glyphs() {
     static const std::map<QString, Glyph> table = {
-        {"New", {"+", 0x2E7D32}},        {"Delete", {"\u2715", 0xC62828}},
-        {"Print", {"P", 0x455A64}},      {"Word", {"W", 0x1565C0}},
-        {"Save", {"S", 0x1565C0}},       {"Edit", {"\u270E", 0x6A1B9A}},
-        {"All", {"A", 0x00838F}},        {"Category", {"C", 0x00838F}},
-        {"Business", {"B", 0x00838F}},   {"Private", {"Pr", 0x00838F}},
-        {"Source", {"So", 0x00838F}},    {"Sound", {"\u266A", 0xEF6C00}},
-        {"Slide", {"\u25B7", 0xAD1457}}, {"First", {"|\u25C2", 0xAD1457}},
-        {"Previous", {"\u25C2", 0xAD1457}}, {"Next", {"\u25B8", 0xAD1457}},
-        {"Last", {"\u25B8|", 0xAD1457}}, {"Period", {"\u25BE", 0x37474F}},
-        {"Calendar", {"31", 0xC62828}},  {"Yesterday", {"-1", 0x283593}},
-        {"Today", {"D", 0x283593}},      {"Tomorrow", {"+1", 0x283593}},
-        {"LastWeek", {"W-", 0x2E7D32}},  {"ThisWeek", {"W", 0x2E7D32}},
-        {"NextWeek", {"W+", 0x2E7D32}},  {"LastMonth", {"M-", 0xEF6C00}},
-        {"ThisMonth", {"M", 0xEF6C00}},  {"NextMonth", {"M+", 0xEF6C00}},
-        {"LastYear", {"Y-", 0x6A1B9A}},  {"ThisYear", {"Y", 0x6A1B9A}},
-        {"NextYear", {"Y+", 0x6A1B9A}},  {"AllRecords", {"\u221E", 0x37474F}},
+        {"New", {"+", 0x2E7D32}},
+        {"Delete", {"\u2715", 0xC62828}},
+        {"Print", {"P", 0x455A64}},
+        {"Word", {"W", 0x1565C0}},
+        {"Save", {"S", 0x1565C0}},
+        {"Edit", {"\u270E", 0x6A1B9A}},
+        {"All", {"A", 0x00838F}},
+        {"Category", {"C", 0x00838F}},
+        {"Business", {"B", 0x00838F}},
+        {"Private", {"Pr", 0x00838F}},
+        {"Source", {"So", 0x00838F}},
+        {"Sound", {"\u266A", 0xEF6C00}},
+        {"Slide", {"\u25B7", 0xAD1457}},
+        {"First", {"|\u25C2", 0xAD1457}},
+        {"Previous", {"\u25C2", 0xAD1457}},
+        {"Next", {"\u25B8", 0xAD1457}},
+        {"Last", {"\u25B8|", 0xAD1457}},
+        {"Period", {"\u25BE", 0x37474F}},
+        {"Calendar", {"31", 0xC62828}},
+        {"Yesterday", {"-1", 0x283593}},
+        {"Today", {"D", 0x283593}},
+        {"Tomorrow", {"+1", 0x283593}},
+        {"LastWeek", {"W-", 0x2E7D32}},
+        {"ThisWeek", {"W", 0x2E7D32}},
+        {"NextWeek", {"W+", 0x2E7D32}},
+        {"LastMonth", {"M-", 0xEF6C00}},
+        {"ThisMonth", {"M", 0xEF6C00}},
+        {"NextMonth", {"M+", 0xEF6C00}},
+        {"LastYear", {"Y-", 0x6A1B9A}},
+        {"ThisYear", {"Y", 0x6A1B9A}},
+        {"NextYear", {"Y+", 0x6A1B9A}},
+        {"AllRecords", {"\u221E", 0x37474F}},
         {"PictureBack", {"\u25A3", 0x558B2F}},
     };
     return table;
@@ -123,9 +139,9 @@ const std::array<RecordToolbarButton, RecordToolbarButtonCount + 1>& RecordToolb
 }
 
 QStringList PeriodDropDownItems() {
-    return {"All Records", "Today",      "Tomorrow",   "Yesterday", "This Week",
-            "Next Week",   "Last Week",  "This Month", "Next Month", "Last Month",
-            "This Year",   "Next Year",  "Last Year",  "Calendar"};
+    return {"All Records", "Today",     "Tomorrow",   "Yesterday",  "This Week",
+            "Next Week",   "Last Week", "This Month", "Next Month", "Last Month",
+            "This Year",   "Next Year", "Last Year",  "Calendar"};
 }
 
 QIcon RecordToolbarIcon(const QString& key) {
@@ -149,7 +165,8 @@ QIcon RecordToolbarIcon(const QString& key) {
     return QIcon(picture);
 }
 
-std::array<bool, RecordToolbarButtonCount + 1> RecordToolbarVisibility(const RecordToolbarState& s) {
+std::array<bool, RecordToolbarButtonCount + 1>
+RecordToolbarVisibility(const RecordToolbarState& s) {
     // Stage 1: the tags every category starts from.
     std::array<bool, RecordToolbarButtonCount + 1> tag{};
     tag[1] = true;

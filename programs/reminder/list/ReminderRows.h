@@ -30,5 +30,4 @@ bool ReminderCodeKinds(const QString& upperCode, std::vector<ReminderKind>& kind
 // Appends the kind's block: its section line and its rows, read once, in order,
 // from the query. Dates show in displayFormat; a row dated today is red.
 void AppendReminderRows(const dao::Database& db, ReminderKind kind, const QString& sql,
-                        const QString& displayFormat, VbDate today,
-                        std::vector<ReminderRow>& rows);
+                        const QString& displayFormat, VbDate today, std::vector<ReminderRow>& rows);

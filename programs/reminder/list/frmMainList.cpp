@@ -34,13 +34,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPalette>
-#include <QTextEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -363,7 +363,8 @@ void frmMain::ArrangeMainScreen() {
     if (calls.clearDetailCard)
         ClearDetailCard();
     if (calls.recipeCard) {
-        const QPixmap card(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen4.jpg"))));
+        const QPixmap card(
+            resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen4.jpg"))));
         picDetails->setScaledContents(true);
         picDetails->setPixmap(card);
     }
@@ -506,8 +507,7 @@ void frmMain::fillModuleList(const QString& code) {
     if (code == QLatin1String("I"))
         ModuleListSQL[code] = ModuleListQuery(code, CurrentUserName);
     if (code == QLatin1String("R")) {
-        TreeView->resize(twipsToPixels(pixelsToTwips(mainArea->width()) / 2.5),
-                         TreeView->height());
+        TreeView->resize(twipsToPixels(pixelsToTwips(mainArea->width()) / 2.5), TreeView->height());
         rtbInfo->move(TreeView->x() + TreeView->width() + twipsToPixels(50), rtbInfo->y());
     }
     if (m->needsFile && !QFileInfo(path).isFile())

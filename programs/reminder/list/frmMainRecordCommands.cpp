@@ -4,6 +4,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/services/Sounds.h"
 #include "platform/vb/Conversion.h"
 #include "programs/reminder/CategorySwitch.h"
@@ -14,7 +15,6 @@
 #include "programs/reminder/list/RecordOpeners.h"
 #include "programs/reminder/list/frmToDo.h"
 #include "programs/reminder/reports/HubReports.h"
-#include "platform/richtext/Rtf.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/reports/Preview.h"
@@ -23,8 +23,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPalette>
-#include <QTextEdit>
 #include <QStringList>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -52,9 +52,9 @@ QString listQueryOf(const QString& code) {
 }
 
 const QStringList& periodKeys() {
-    static const QStringList keys = {"AllRecords", "Yesterday", "Today",     "Tomorrow", "LastWeek",
-                                     "ThisWeek",   "NextWeek",  "LastMonth", "ThisMonth", "NextMonth",
-                                     "LastYear",   "ThisYear",  "NextYear"};
+    static const QStringList keys = {
+        "AllRecords", "Yesterday", "Today",     "Tomorrow", "LastWeek", "ThisWeek", "NextWeek",
+        "LastMonth",  "ThisMonth", "NextMonth", "LastYear", "ThisYear", "NextYear"};
     return keys;
 }
 
@@ -147,8 +147,9 @@ void frmMain::pagePictures(const QString& key) {
         AlbumIndex = 1;
     if (AlbumIndex < 1)
         AlbumIndex = static_cast<short>(std::nearbyint(CardPictureCount));
-    SelectedFilePath =
-        AlbumIndex >= 1 && AlbumIndex <= CardPictures.size() ? CardPictures[AlbumIndex - 1] : QString();
+    SelectedFilePath = AlbumIndex >= 1 && AlbumIndex <= CardPictures.size()
+                           ? CardPictures[AlbumIndex - 1]
+                           : QString();
     ShowPictureStrip();
 }
 
@@ -211,10 +212,9 @@ void frmMain::newRecord() {
     if (oneOf(c, {"All", "AB", "AE", "BE"})) {
         ShowNewEntry();
     } else if (oneOf(c, {"A", "B", "E"})) {
-        static const std::map<QString, QString> sources = {
-            {"A", "Select * FROM [APPOINTMENTS]"},
-            {"B", "Select * FROM [BILLS]"},
-            {"E", "Select * FROM [EVENTS]"}};
+        static const std::map<QString, QString> sources = {{"A", "Select * FROM [APPOINTMENTS]"},
+                                                           {"B", "Select * FROM [BILLS]"},
+                                                           {"E", "Select * FROM [EVENTS]"}};
         RecordKind = c;
         if (OpenNewRecordEditor)
             OpenNewRecordEditor(sources.at(c));
@@ -294,8 +294,8 @@ void frmMain::EditCurrentRecord() {
     } else if (oneOf(c, {"N", "J"})) {
         if (c == QLatin1String("N"))
             RecordKind = c;
-        const QString find = c == QLatin1String("N") ? QStringLiteral("[ID] = ")
-                                                     : QStringLiteral("ID = ");
+        const QString find =
+            c == QLatin1String("N") ? QStringLiteral("[ID] = ") : QStringLiteral("ID = ");
         if (OpenNotesWindow)
             OpenNotesWindow(this, find + gridId());
         FillList();

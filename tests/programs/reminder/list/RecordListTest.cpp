@@ -1,4 +1,3 @@
-#include "tests/programs/reminder/HubFixture.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
@@ -12,6 +11,7 @@
 #include "shared/library/HandOffRecord.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
+#include "tests/programs/reminder/HubFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -111,13 +111,13 @@ TEST_F(RecordList, AllListsEachKindUnderItsRedSectionLine) {
                            "11/03/2005|0.00|Water|B2", " | |EVENTS|",
                            "09/03/1980|BIRTHDAY|John Citizen|E1"}));
     const QTreeWidget& lv = *w->lv;
-    EXPECT_EQ(colour(lv, 0, 2), kRed);        // section line
-    EXPECT_EQ(colour(lv, 1, 0), kRed);        // today
-    EXPECT_EQ(colour(lv, 1, 1), kBlue);       // the time
-    EXPECT_EQ(colour(lv, 1, 2), kBlack);      // not met
-    EXPECT_EQ(colour(lv, 2, 0), kBlue);       // another day
-    EXPECT_EQ(colour(lv, 2, 2), kGrey);       // met
-    EXPECT_EQ(colour(lv, 4, 2), kGrey);       // paid
+    EXPECT_EQ(colour(lv, 0, 2), kRed);                                      // section line
+    EXPECT_EQ(colour(lv, 1, 0), kRed);                                      // today
+    EXPECT_EQ(colour(lv, 1, 1), kBlue);                                     // the time
+    EXPECT_EQ(colour(lv, 1, 2), kBlack);                                    // not met
+    EXPECT_EQ(colour(lv, 2, 0), kBlue);                                     // another day
+    EXPECT_EQ(colour(lv, 2, 2), kGrey);                                     // met
+    EXPECT_EQ(colour(lv, 4, 2), kGrey);                                     // paid
     EXPECT_EQ(lv.topLevelItem(4)->data(1, Qt::ForegroundRole), QVariant()); // amount: default
     EXPECT_EQ(colour(lv, 5, 2), kBlack);
     EXPECT_EQ(colour(lv, 7, 0), kBlue); // a birthday of an earlier year stays blue
@@ -155,7 +155,7 @@ TEST_F(RecordList, ModuleAndOddCodesFollowTheirTable) {
         {"o", "Health", "X", "O", false, false, 1},
         {"G", "To Do", "G", "G", false, true, 2},
         {"EX", "", "X", "EX", false, false, -1},
-        {"N", "Notes", "N", "N", false, false, -1}, // no notes file
+        {"N", "Notes", "N", "N", false, false, -1},   // no notes file
         {"J", "Journal", "J", "J", false, false, -1}, // no journal file
     };
     auto w = window();
@@ -189,7 +189,8 @@ TEST_F(RecordList, AMissingOrRefusedFileIsNamedAndTheListStaysEmpty) {
     CurrentCategory = "K";
     w->FillList();
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_TRUE(dialogs_.messages[0].prompt.contains("BOOKS.MDB")) << dialogs_.messages[0].prompt.toStdString();
+    EXPECT_TRUE(dialogs_.messages[0].prompt.contains("BOOKS.MDB"))
+        << dialogs_.messages[0].prompt.toStdString();
     EXPECT_EQ(w->lblCategory->text(), "Books");
     EXPECT_FALSE(w->grdData->isVisible());
 
@@ -239,8 +240,8 @@ TEST_F(RecordList, PicturePagingWrapsBothWays) {
     }
     w->CardPictureCount = 3;
     w->AlbumIndex = 3;
-    const std::pair<const char*, int> steps[] = {
-        {"Next", 1}, {"Previous", 3}, {"Previous", 2}, {"First", 1}, {"Last", 3}, {"Next", 1}};
+    const std::pair<const char*, int> steps[] = {{"Next", 1},  {"Previous", 3}, {"Previous", 2},
+                                                 {"First", 1}, {"Last", 3},     {"Next", 1}};
     for (const auto& [key, index] : steps) {
         w->TB_ButtonClick(key);
         EXPECT_EQ(w->AlbumIndex, index) << key;
@@ -295,13 +296,21 @@ struct Opened {
 
 TEST_F(RecordList, NewAndEditOpenTheirWindowOrProgram) {
     std::vector<Opened> opened;
-    OpenNewRecordEditor = [&](const QString& source) { opened.push_back({"frmRecord", "", source, {}}); };
+    OpenNewRecordEditor = [&](const QString& source) {
+        opened.push_back({"frmRecord", "", source, {}});
+    };
     OpenRecordEditor = [&](const QString& source, const QString& find) {
         opened.push_back({"frmRecord", find, source, {}});
     };
-    OpenBackupWindow = [&](QWidget*, const QString& find) { opened.push_back({"frmBackup", find, {}, {}}); };
-    OpenNotesWindow = [&](QWidget*, const QString& find) { opened.push_back({"frmNotes", find, {}, {}}); };
-    OpenHowToWindow = [&](QWidget*, const QString& find) { opened.push_back({"frmHowTo", find, {}, {}}); };
+    OpenBackupWindow = [&](QWidget*, const QString& find) {
+        opened.push_back({"frmBackup", find, {}, {}});
+    };
+    OpenNotesWindow = [&](QWidget*, const QString& find) {
+        opened.push_back({"frmNotes", find, {}, {}});
+    };
+    OpenHowToWindow = [&](QWidget*, const QString& find) {
+        opened.push_back({"frmHowTo", find, {}, {}});
+    };
     OpenPasswordsWindow = [&](QWidget*, const QRect& place, const QString& find) {
         opened.push_back({"frmPasswords", find, {}, place});
     };
@@ -361,9 +370,9 @@ TEST_F(RecordList, NewAndEditOpenTheirWindowOrProgram) {
     w->EditCurrentRecord();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].criteria, "ID = 9");
-    EXPECT_EQ(opened[0].place, QRect(w->frameGeometry().left(),
-                                     w->frameGeometry().top() + twipsToPixels(400),
-                                     twipsToPixels(11775), twipsToPixels(7800)));
+    EXPECT_EQ(opened[0].place,
+              QRect(w->frameGeometry().left(), w->frameGeometry().top() + twipsToPixels(400),
+                    twipsToPixels(11775), twipsToPixels(7800)));
 }
 
 TEST_F(RecordList, ModuleCategoriesHandTheRecordToTheirProgram) {
@@ -376,9 +385,8 @@ TEST_F(RecordList, ModuleCategoriesHandTheRecordToTheirProgram) {
         short startNew;
     };
     const Case cases[] = {
-        {"K", "New", "K", "K", -1},   {"K", "Edit", "K", "K", 0},
-        {"MV", "New", "X", "MV", -1}, {"MV", "Edit", "M", "MV", 0},
-        {"C", "New", "P", "P", -1},   {"D", "Edit", "P", "P", 0},
+        {"K", "New", "K", "K", -1},   {"K", "Edit", "K", "K", 0}, {"MV", "New", "X", "MV", -1},
+        {"MV", "Edit", "M", "MV", 0}, {"C", "New", "P", "P", -1}, {"D", "Edit", "P", "P", 0},
     };
     for (const Case& c : cases) {
         RecordKind = "X";
@@ -424,9 +432,8 @@ TEST_F(RecordList, RecipeSaveWritesOnlyTheSelectedRow) {
     w->rtbInfo->setPlainText("Flour and butter");
     w->TB_ButtonClick("Save");
     dao::Database db = dao::DBEngine::OpenDatabase(SuitePaths[SuiteFile::Recipe]);
-    dao::Recordset rs =
-        db.OpenRecordset("SELECT [ID],[FULLRECIPE_NOFORMAT] FROM [RECIPE] ORDER BY [ID]",
-                         dao::dbOpenSnapshot);
+    dao::Recordset rs = db.OpenRecordset(
+        "SELECT [ID],[FULLRECIPE_NOFORMAT] FROM [RECIPE] ORDER BY [ID]", dao::dbOpenSnapshot);
     EXPECT_EQ(rs["FULLRECIPE_NOFORMAT"].toString(), "old");
     rs.MoveNext();
     EXPECT_EQ(rs["FULLRECIPE_NOFORMAT"].toString(), "Flour and butter");

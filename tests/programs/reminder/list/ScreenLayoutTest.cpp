@@ -63,8 +63,8 @@ TEST(ScreenLayout, CommonBarsCardAndCalendarAtDesignSize) {
     EXPECT_DOUBLE_EQ(s.lblCategory.left, 11655 / 2.0 - 750);
     EXPECT_DOUBLE_EQ(s.Label7.left, 11655 - 50 - 800 - 100);
     EXPECT_DOUBLE_EQ(s.cmdJotter.left, s.Label7.left - 315 - 200);
-    expectScreenBox(s.picDetails, {11655 / 2.0 - 11655 * 0.33, 5505, 11655 * 0.66, 1950}, "picDetails",
-              "All");
+    expectScreenBox(s.picDetails, {11655 / 2.0 - 11655 * 0.33, 5505, 11655 * 0.66, 1950},
+                    "picDetails", "All");
     EXPECT_DOUBLE_EQ(s.txtSearch.left, 11655 - 50 - 2400 - 660);
     EXPECT_DOUBLE_EQ(s.cmdSearchPrevious.left, s.txtSearch.left + 2400);
     EXPECT_DOUBLE_EQ(s.panInfo.width, s.txtSearch.left - 50 - 2700);
@@ -83,9 +83,7 @@ TEST(ScreenLayout, WorkingControlsOfOneCodePerGroup) {
         std::vector<std::pair<const char*, TwipsBox>> boxes;
     };
     const Case cases[] = {
-        {"BE",
-         {{"TB", {0, 1200, 11655, 360}},
-          {"lv", {50, 1590, 11555, 5505 - 1590}}}},
+        {"BE", {{"TB", {0, 1200, 11655, 360}}, {"lv", {50, 1590, 11555, 5505 - 1590}}}},
         {"G",
          {{"TB", {0, 1200, 11655, 360}},
           {"grdData", {0, 1560, 11605, 5505 - 1560}},
@@ -126,11 +124,15 @@ TEST(ScreenLayout, WorkingControlsOfOneCodePerGroup) {
     for (const Case& c : cases) {
         MainScreen s = designMainScreen();
         arrangeFor(s, c.code);
-        const std::map<std::string, const ScreenBox*> boxes = {
-            {"TB", &s.TB},           {"lv", &s.lv},           {"grdData", &s.grdData},
-            {"TreeView", &s.TreeView}, {"lblName", &s.lblName}, {"rtbInfo", &s.rtbInfo},
-            {"picPictures", &s.picPictures}, {"picDetails", &s.picDetails},
-            {"picCalendar", &s.picCalendar}};
+        const std::map<std::string, const ScreenBox*> boxes = {{"TB", &s.TB},
+                                                               {"lv", &s.lv},
+                                                               {"grdData", &s.grdData},
+                                                               {"TreeView", &s.TreeView},
+                                                               {"lblName", &s.lblName},
+                                                               {"rtbInfo", &s.rtbInfo},
+                                                               {"picPictures", &s.picPictures},
+                                                               {"picDetails", &s.picDetails},
+                                                               {"picCalendar", &s.picCalendar}};
         for (const auto& [name, rect] : c.boxes)
             expectScreenBox(*boxes.at(name), rect, name, c.code);
     }
@@ -166,8 +168,10 @@ TEST(ScreenLayout, GridResetMovesNothingOfTheWorkingArea) {
     s.grid.allowDelete = true;
     const MainScreen before = s;
     arrangeFor(s, "H");
-    for (auto [after, was] : {std::pair{&s.lv, &before.lv}, {&s.grdData, &before.grdData},
-                              {&s.TreeView, &before.TreeView}, {&s.rtbInfo, &before.rtbInfo}}) {
+    for (auto [after, was] : {std::pair{&s.lv, &before.lv},
+                              {&s.grdData, &before.grdData},
+                              {&s.TreeView, &before.TreeView},
+                              {&s.rtbInfo, &before.rtbInfo}}) {
         EXPECT_EQ(after->left, was->left);
         EXPECT_EQ(after->top, was->top);
         EXPECT_EQ(after->width, was->width);
@@ -181,9 +185,9 @@ TEST(ScreenLayout, ATinyWindowGivesNoNegativeSize) {
     for (const char* code : {"All", "G", "F", "J", "N", "R", "W", "Y", "P", "L", "K", "H"}) {
         MainScreen s = designMainScreen(2000, 1500);
         arrangeFor(s, code);
-        for (const ScreenBox* b : {&s.TB, &s.lv, &s.grdData, &s.TreeView, &s.lstCategories,
-                                   &s.rtbInfo, &s.lblName, &s.picPictures, &s.picDetails,
-                                   &s.panInfo})
+        for (const ScreenBox* b :
+             {&s.TB, &s.lv, &s.grdData, &s.TreeView, &s.lstCategories, &s.rtbInfo, &s.lblName,
+              &s.picPictures, &s.picDetails, &s.panInfo})
             EXPECT_TRUE(b->width >= 0 && b->height >= 0) << code;
         EXPECT_GE(s.lvColumn3, 0) << code;
         for (const GridColumnSetting& c : s.grid.columns)
@@ -213,8 +217,8 @@ TEST(ScreenLayout, CardCallsFollowTheCategoryAndThePictures) {
     EXPECT_TRUE(arrangeFor(s, "N").clearDetailCard);
     ArrangeInputs in;
     in.pictureBackgroundOn = true;
-    for (const auto& [code, shown] : {std::pair{"All", false}, {"G", false}, {"Q", true},
-                                      {"P", true}, {"Y", false}}) {
+    for (const auto& [code, shown] :
+         {std::pair{"All", false}, {"G", false}, {"Q", true}, {"P", true}, {"Y", false}}) {
         in.category = code;
         EXPECT_EQ(ArrangeScreen(s, in).showRandomViewPicture, shown) << code;
     }
@@ -234,7 +238,7 @@ QStringList shownKeys(const RecordToolbarState& state) {
 }
 
 RecordToolbarState toolbarState(const char* code, bool selected = false, int rows = 0,
-                         double pictures = 0, const char* sound = "") {
+                                double pictures = 0, const char* sound = "") {
     RecordToolbarState s;
     s.category = code;
     s.recordSelected = selected;
@@ -245,9 +249,9 @@ RecordToolbarState toolbarState(const char* code, bool selected = false, int row
     return s;
 }
 
-const QStringList kPeriodKeys = {"Period",    "Calendar",  "Yesterday", "Today",    "Tomorrow",
-                                 "LastWeek",  "ThisWeek",  "NextWeek",  "LastMonth", "ThisMonth",
-                                 "NextMonth", "LastYear",  "ThisYear",  "NextYear", "AllRecords"};
+const QStringList kPeriodKeys = {"Period",    "Calendar", "Yesterday", "Today",     "Tomorrow",
+                                 "LastWeek",  "ThisWeek", "NextWeek",  "LastMonth", "ThisMonth",
+                                 "NextMonth", "LastYear", "ThisYear",  "NextYear",  "AllRecords"};
 const QStringList kPictureKeys = {"Slide", "First", "Previous", "Next", "Last"};
 
 } // namespace
