@@ -44,6 +44,8 @@ struct ListFolder {
 };
 
 void runFillList(benchmark::State& state, const QString& category) {
+    // The main database stays open from the window's load, as in the program.
+    SharedDatabase = dao::DBEngine::OpenDatabase(DataPath);
     frmMain window;
     window.resize(1280, 960);
     window.show();
@@ -53,6 +55,7 @@ void runFillList(benchmark::State& state, const QString& category) {
         window.FillList();
         QCoreApplication::processEvents(); // the list drawn
     }
+    SharedDatabase.Close();
 }
 
 void BM_FillListAllWith10000Appointments(benchmark::State& state) {

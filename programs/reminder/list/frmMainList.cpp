@@ -470,7 +470,10 @@ void frmMain::addReminderRows(int& recordRows) {
     ReminderCodeKinds(CurrentCategory.toUpper(), kinds, caption);
     std::vector<ReminderRow> rows;
     try {
-        const dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
+        // The main window holds the main database open from its load on.
+        const dao::Database db = SharedDatabase.isOpen() && SharedDatabase.Name() == DataPath
+                                     ? SharedDatabase
+                                     : dao::DBEngine::OpenDatabase(DataPath);
         for (ReminderKind kind : kinds)
             AppendReminderRows(db, kind, periodQueryOf(kind), DateDisplayFormat, vb::Date(), rows);
     } catch (const std::exception& error) {
