@@ -1,6 +1,7 @@
 #include "programs/reminder/frmNewEntry.h"
 
 #include "platform/forms/Twips.h"
+#include "programs/reminder/editor/RecordEditor.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,8 +10,7 @@
 #include <QStyle>
 
 QString RecordKind;
-std::function<void(const QString& recordSource)> OpenNewRecordEditor;
-std::function<void(const QString& recordSource, const QString& criteria)> OpenRecordEditor;
+std::function<void(const QString& recordSource)> OpenNewRecordEditor = OpenNewRecordEditorWindow;
 
 namespace {
 struct EntryKind {

@@ -19,9 +19,6 @@ extern QString RecordKind;
 // Opens the record editor modally on a new record of RecordKind, its records
 // taken from the given record source; the record editor installs itself here.
 extern std::function<void(const QString& recordSource)> OpenNewRecordEditor;
-// Opens the record editor modally on the record that criteria finds ("ID = 7")
-// among the rows of recordSource (the period query of RecordKind).
-extern std::function<void(const QString& recordSource, const QString& criteria)> OpenRecordEditor;
 
 class frmNewEntry : public QDialog {
     Q_OBJECT

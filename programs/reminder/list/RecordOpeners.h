@@ -1,6 +1,6 @@
 #pragma once
 
-// The hub's editor windows that the record list opens, as hooks that each
+// The organiser's windows that the record list opens, as hooks that each
 // window's own code installs. A hook not installed opens nothing. Each shows
 // its window modally and returns when it closes; criteria is the find that
 // positions it on the record ("ID = 17", "[ID] = 15"), empty for a new one.
@@ -12,8 +12,6 @@
 
 class QWidget;
 
-// The file-backup window (frmBackup).
-extern std::function<void(QWidget* parent, const QString& criteria)> OpenBackupWindow;
 // The notes and journal window (frmNotes), RecordKind "N" or "J" set.
 extern std::function<void(QWidget* parent, const QString& criteria)> OpenNotesWindow;
 // The how-to window (frmHowTo).

@@ -10,6 +10,7 @@
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/editor/RecordEditor.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/frmNewEntry.h"
 #include "programs/reminder/list/RecordOpeners.h"
@@ -221,8 +222,7 @@ void frmMain::newRecord() {
         refill();
     } else if (c == QLatin1String("F")) {
         RecordKind = c;
-        if (OpenBackupWindow)
-            OpenBackupWindow(this, {});
+        OpenBackupWindow(this, std::nullopt);
         refill();
     } else if (c == QLatin1String("G")) {
         OpenToDoWindow(this, std::nullopt);
@@ -275,18 +275,14 @@ void frmMain::EditCurrentRecord() {
         return QString::number(vb::Val(dtaData->Recordset().Fields(0).Value().toString()));
     };
     if (oneOf(c, {"A", "B", "E"})) {
-        RecordKind = c;
         const QString source = c == QLatin1String("A")   ? AppointmentsSQL
                                : c == QLatin1String("B") ? BillsSQL
                                                          : EventsSQL;
-        if (OpenRecordEditor)
-            OpenRecordEditor(source, QStringLiteral("ID = ") + QString::number(CurrentRecordID));
+        OpenRecordEditor(this, c, source, std::int64_t(CurrentRecordID));
         FillList();
     } else if (c == QLatin1String("F")) {
-        if (OpenBackupWindow)
-            OpenBackupWindow(this, QStringLiteral("ID = ") + gridId());
-        dtaData->Refresh();
-        CheckForBackupFiles();
+        // The window checks the overdue marker again when it closes.
+        OpenBackupWindow(this, std::int64_t(gridId().toLongLong()));
         FillList();
     } else if (c == QLatin1String("G")) {
         OpenToDoWindow(this, std::int64_t(gridId().toLongLong()));

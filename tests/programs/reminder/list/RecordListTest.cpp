@@ -3,6 +3,7 @@
 #include "platform/forms/Twips.h"
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/editor/RecordEditor.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/frmNewEntry.h"
 #include "programs/reminder/list/ModuleLists.h"
@@ -12,6 +13,7 @@
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 #include "tests/programs/reminder/HubFixture.h"
+#include "tests/support/WindowWatchdog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -38,9 +41,7 @@ protected:
         EventsSQL = "SELECT * FROM [EVENTS] ORDER BY [DATE]";
     }
     void TearDown() override {
-        OpenNewRecordEditor = nullptr;
-        OpenRecordEditor = nullptr;
-        OpenBackupWindow = nullptr;
+        OpenNewRecordEditor = OpenNewRecordEditorWindow;
         OpenNotesWindow = nullptr;
         OpenHowToWindow = nullptr;
         OpenPasswordsWindow = nullptr;
@@ -299,12 +300,6 @@ TEST_F(RecordList, NewAndEditOpenTheirWindowOrProgram) {
     OpenNewRecordEditor = [&](const QString& source) {
         opened.push_back({"frmRecord", "", source, {}});
     };
-    OpenRecordEditor = [&](const QString& source, const QString& find) {
-        opened.push_back({"frmRecord", find, source, {}});
-    };
-    OpenBackupWindow = [&](QWidget*, const QString& find) {
-        opened.push_back({"frmBackup", find, {}, {}});
-    };
     OpenNotesWindow = [&](QWidget*, const QString& find) {
         opened.push_back({"frmNotes", find, {}, {}});
     };
@@ -316,7 +311,6 @@ TEST_F(RecordList, NewAndEditOpenTheirWindowOrProgram) {
     };
     create(SuiteFile::Notes);
     add(SuiteFile::Notes, "INSERT INTO [NOTES] ([NOTES]) VALUES ('first')");
-    main_.Execute("INSERT INTO [FILEBACKUP] ([FILENAME]) VALUES ('/home/a.txt')");
     auto w = window();
 
     struct Case {
@@ -330,9 +324,6 @@ TEST_F(RecordList, NewAndEditOpenTheirWindowOrProgram) {
     };
     const Case cases[] = {
         {"B", "New", 0, "frmRecord", "", "Select * FROM [BILLS]", "B"},
-        {"B", "Edit", 7, "frmRecord", "ID = 7", "SELECT * FROM [BILLS] ORDER BY [DATE]", "B"},
-        {"F", "New", 0, "frmBackup", "", "", "F"},
-        {"F", "Edit", 0, "frmBackup", "ID = 1", "", "X"},
         {"N", "New", 0, "frmNotes", "", "", "N"},
         {"N", "Edit", 0, "frmNotes", "[ID] = 1", "", "N"},
         {"Y", "New", 0, "frmHowTo", "", "", "Y"},
@@ -373,6 +364,27 @@ TEST_F(RecordList, NewAndEditOpenTheirWindowOrProgram) {
     EXPECT_EQ(opened[0].place,
               QRect(w->frameGeometry().left(), w->frameGeometry().top() + twipsToPixels(400),
                     twipsToPixels(11775), twipsToPixels(7800)));
+}
+
+TEST_F(RecordList, RemindersAndFileBackupsOpenTheirEditors) {
+    main_.Execute("INSERT INTO [BILLS] ([DATE],[BILL]) VALUES (?,?)", {day(2005, 3, 9), "gas"});
+    main_.Execute("INSERT INTO [FILEBACKUP] ([FILENAME]) VALUES ('/home/a.txt')");
+    auto w = window();
+    QStringList seen;
+    WindowWatchdog watchdog(w.get(),
+                            [&](QWidget& shown) { seen << shown.metaObject()->className(); });
+    const std::pair<const char*, const char*> cases[] = {
+        {"B", "Edit"}, {"F", "New"}, {"F", "Edit"}};
+    for (const auto& [category, key] : cases) {
+        seen.clear();
+        CurrentCategory = category;
+        w->FillList();
+        CurrentRecordID = 1;
+        QTimer::singleShot(0, [&] { w->TB_ButtonClick(key); });
+        EXPECT_TRUE(watchdog.settle());
+        EXPECT_TRUE(seen.contains(QLatin1String(category) == "B" ? "frmRecord" : "frmBackup"))
+            << category << key << " " << seen.join(",").toStdString();
+    }
 }
 
 TEST_F(RecordList, ModuleCategoriesHandTheRecordToTheirProgram) {
