@@ -315,13 +315,15 @@ private:
 
     // Hooks of subsystems that connect to the main window later.
     void FillContactsTree(short /*mode*/) {}
-    void SendBirthdayEmails() {}
-    void PromptOutlookImport() {}
+    void SendBirthdayEmails();
+    void PromptOutlookImport();
+    // The Outlook contacts import, preset and shown modally.
+    void OpenOutlookContactsImport() {}
     void ShowShoppingList() {}
     void ShowLogin() {}
     // Windows of subsystems that come later.
     void ShowExportImport();
-    void ShowSetup() {}
+    void ShowSetup();
     void ShowAdmin();
     void ShowInfoCard() {}
     void ShowPrintAddressBook() {}
