@@ -46,6 +46,8 @@ protected:
                 names << entry->objectName().mid(8); // after "mnuPrint"
         return names;
     }
+    // A module list whose file is missing says so.
+    ScriptedDialogs dialogs_;
 };
 
 TEST_F(MainWindow, SettingsDefaultsApplyAndOnlyTheGridFontIsWrittenBack) {
@@ -323,7 +325,7 @@ TEST_F(MainWindow, TheModuleMenuTitlesTheListAndARefusedLogInKeepsTheCategory) {
         const char* title;
         const char* category;
     } cases[] = {
-        {"All", "Reminders", "All"},     {"ToDo", "Todo", "G"}, {"How To", "How To", "Y"},
+        {"All", "All Reminders", "All"}, {"ToDo", "To Do", "G"}, {"How To", "How To", "Y"},
         {"Passwords", "Passwords", "Y"}, // no log-in: title changed, category kept
         {"Journal", "Journal", "Y"},     {"", "Journal", "Y"}, // an empty key does nothing
     };
