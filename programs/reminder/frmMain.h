@@ -343,7 +343,6 @@ private:
     void saveRecipe();
     void deleteGridRow();
     void newRecord();
-    QRect passwordsWindowPlace() const;
     int listRecordRows_ = 0;
     void setAlarmLayout(bool alarm);
 
