@@ -11,6 +11,7 @@
 #include "programs/reminder/RotateWallpaper.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/database/SuiteDatabases.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 
@@ -127,6 +128,7 @@ bool Startup::Form_Load() {
     }
     CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
     PrinterReady = GetPrinter();
+    WordProcessorFound = DetectOfficeApps(WordProcessorApp);
     // The ticks are counted from the end of the load.
     Timer1.start();
     return true;

@@ -213,13 +213,13 @@ private:
     void ArrangeMainScreen() { ShowMiniCalendar(); }
     void SendBirthdayEmails() {}
     void PromptOutlookImport() {}
-    void ShowShoppingList() {}
+    void ShowShoppingList();
     void ShowLogin() {}
     // Windows of subsystems that come later.
     void ShowExportImport();
     void ShowSetup() {}
     void ShowAdmin();
-    void ShowInfoCard() {}
+    void ShowInfoCard();
     void ShowPrintAddressBook() {}
     void ShowLabels() {}
 

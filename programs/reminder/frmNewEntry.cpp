@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QStyle>
 
-QString RecordKind;
 std::function<void(const QString& recordSource)> OpenNewRecordEditor;
 
 namespace {
