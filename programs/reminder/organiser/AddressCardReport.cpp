@@ -77,7 +77,7 @@ private:
         NextCardLine();
     }
 
-    void rule() { DrawLineStep(kCardLeft, short(GetCurrentY() + 20), kCardWidth, 0); }
+    void rule() { DrawLineStep(kCardLeft, short(vb::CLng(GetCurrentY() + 20)), kCardWidth, 0); }
 
     void NextCardLine() {
         PrintAt(kCardLeft + kCardWidth, QStringLiteral("L"), QString(), 1);

@@ -336,7 +336,7 @@ void frmInfoCard::cmdInfo_Click() {
 
 void frmInfoCard::cmdContact_Click() {
     const QListWidgetItem* contact = lstContacts->currentItem();
-    CurrentRecordID = int(GetContactIdNum(contact ? contact->text() : QString()));
+    CurrentRecordID = contact ? int(GetContactIdNum(contact->text())) : 0;
     RecordKind = QStringLiteral("P");
     const QRect frame = frameGeometry();
     HandOff record;
