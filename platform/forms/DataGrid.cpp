@@ -435,8 +435,8 @@ public:
                       const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             // A typed text that is not in the list is stored as typed.
-            const int listed = combo->isEditable() ? combo->findText(combo->currentText())
-                                                   : combo->currentIndex();
+            const int listed =
+                combo->isEditable() ? combo->findText(combo->currentText()) : combo->currentIndex();
             if (listed >= 0)
                 model->setData(index, listed, Qt::EditRole);
             else if (combo->isEditable() && combo->currentText() != index.data().toString())

@@ -17,9 +17,9 @@
 #include "programs/reminder/frmDayView.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/reports/HubReports.h"
-#include "shared/library/SystemUtilities.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/library/frmModuleInformation.h"
 
 #include <QApplication>

@@ -41,8 +41,8 @@ void applyCalendarFont(PrintCanvas& canvas, const CalendarText& text) {
 std::array<QString, 42> MiniCalendarCells(int year, int month) {
     std::array<QString, 42> cells;
     const VbDate first = vb::DateSerial(year, month, 1);
-    const int days = int(vb::DateDiff(QStringLiteral("d"), first,
-                                      vb::DateAdd(QStringLiteral("m"), 1, first)));
+    const int days =
+        int(vb::DateDiff(QStringLiteral("d"), first, vb::DateAdd(QStringLiteral("m"), 1, first)));
     const int start = vb::Weekday(first) - 1;
     for (int day = 1; day <= days; ++day)
         cells[std::size_t(start + day - 1)] = QString::number(day);

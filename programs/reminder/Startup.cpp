@@ -11,9 +11,9 @@
 #include "programs/reminder/RotateWallpaper.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/database/SuiteDatabases.h"
-#include "shared/library/SystemUtilities.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/SystemUtilities.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -79,9 +79,9 @@ QString GetStarSign(VbDate date) {
 }
 
 short MonthNumber(const QString& name) {
-    static const char* const kEnglishMonths[] = {
-        "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-        "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    static const char* const kEnglishMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                 "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                 "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
     const QString upper = name.toUpper();
     for (short month = 1; month <= 12; ++month)
         if (upper == QLatin1String(kEnglishMonths[month - 1]) ||

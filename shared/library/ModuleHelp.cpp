@@ -27,8 +27,7 @@ const std::vector<ModuleText>& moduleTexts() {
           " Anniversaries, your Golf Club competitions, Dates of Interest, etc"}},
         {3,
          {" This option will display all of the APPOINTMENTS, BILLS and EVENTS",
-          " that need to be reminded. You can select what to be displayed in the Setup",
-          " area."}},
+          " that need to be reminded. You can select what to be displayed in the Setup", " area."}},
         {4,
          {" This excellent contact manager even has a photo album for each contact,",
           " with slideshow, thumbnails, Business Card and booklet printing, Outlook",
@@ -57,7 +56,9 @@ const std::vector<ModuleText>& moduleTexts() {
         {14, {" Enter your BOOKS collection into this section with pictures"}},
         {15, {" Enter your MOVIE collection and/or MOVIES seen in this", " section with pictures"}},
         {16, {" Enter your MUSIC collection into this section with pictures"}},
-        {17, {" Keep expenses, pictures and log books of your ", " private and/or business Motor Vehicles"}},
+        {17,
+         {" Keep expenses, pictures and log books of your ",
+          " private and/or business Motor Vehicles"}},
         {18,
          {" Record your personal assets here with serial numbers, current storage",
           " location and pictures. Store the printout in a safe place for reference,",
@@ -83,16 +84,16 @@ const std::vector<ModuleText>& moduleTexts() {
 // The help file of a module that has one file whatever the record kind.
 const std::map<QString, const char*>& helpFilesByCategory() {
     static const std::map<QString, const char*> files = {
-        {QStringLiteral("A"), "INFOAPPOINTS.RTF"},   {QStringLiteral("B"), "INFOBILLS.RTF"},
-        {QStringLiteral("E"), "INFOEVENTS.RTF"},     {QStringLiteral("F"), "INFOBACKUP.RTF"},
-        {QStringLiteral("I"), "INFOASSET.RTF"},      {QStringLiteral("J"), "INFOJOURNAL.RTF"},
-        {QStringLiteral("K"), "INFOBOOKS.RTF"},      {QStringLiteral("L"), "INFOPROFILE.RTF"},
-        {QStringLiteral("M"), "INFOGIFTS.RTF"},      {QStringLiteral("N"), "INFONOTES.RTF"},
-        {QStringLiteral("O"), "INFOHEALTH.RTF"},     {QStringLiteral("P"), "INFOCONTACTS.RTF"},
-        {QStringLiteral("Q"), "INFOSPORT.RTF"},      {QStringLiteral("R"), "INFORECIPE.RTF"},
-        {QStringLiteral("U"), "INFOMUSIC.RTF"},      {QStringLiteral("V"), "INFOMOVIES.RTF"},
-        {QStringLiteral("W"), "INFOPASSWORDS.RTF"},  {QStringLiteral("Y"), "INFOHOWTO.RTF"},
-        {QStringLiteral("Z"), "INFOGARDEN.RTF"},     {QStringLiteral("MV"), "INFOVEHICLE.RTF"},
+        {QStringLiteral("A"), "INFOAPPOINTS.RTF"},  {QStringLiteral("B"), "INFOBILLS.RTF"},
+        {QStringLiteral("E"), "INFOEVENTS.RTF"},    {QStringLiteral("F"), "INFOBACKUP.RTF"},
+        {QStringLiteral("I"), "INFOASSET.RTF"},     {QStringLiteral("J"), "INFOJOURNAL.RTF"},
+        {QStringLiteral("K"), "INFOBOOKS.RTF"},     {QStringLiteral("L"), "INFOPROFILE.RTF"},
+        {QStringLiteral("M"), "INFOGIFTS.RTF"},     {QStringLiteral("N"), "INFONOTES.RTF"},
+        {QStringLiteral("O"), "INFOHEALTH.RTF"},    {QStringLiteral("P"), "INFOCONTACTS.RTF"},
+        {QStringLiteral("Q"), "INFOSPORT.RTF"},     {QStringLiteral("R"), "INFORECIPE.RTF"},
+        {QStringLiteral("U"), "INFOMUSIC.RTF"},     {QStringLiteral("V"), "INFOMOVIES.RTF"},
+        {QStringLiteral("W"), "INFOPASSWORDS.RTF"}, {QStringLiteral("Y"), "INFOHOWTO.RTF"},
+        {QStringLiteral("Z"), "INFOGARDEN.RTF"},    {QStringLiteral("MV"), "INFOVEHICLE.RTF"},
     };
     return files;
 }

@@ -141,8 +141,7 @@ private:
         y_ = GetCurrentY() - 10;
         PrintAt(tabAt(0), QStringLiteral("L"),
                 QStringLiteral("NUMBER OF RECORDS LISTED: ") + QString::number(count), 0);
-        PrintAt(static_cast<short>(tab_[2] + 50), QStringLiteral("R"), QStringLiteral("TOTAL"),
-                0);
+        PrintAt(static_cast<short>(tab_[2] + 50), QStringLiteral("R"), QStringLiteral("TOTAL"), 0);
         PrintAt(tabAt(5), QStringLiteral("R"),
                 total_ > 0 ? vb::Format(total_, NumberFormat) : QString(), 1);
         DrawRule();
@@ -196,11 +195,11 @@ void frmShoppingList::PrintShoppingList() {
             MsgBox(QStringLiteral(
                        "Do you want to print preview the list by Store and Item Alphabetically?"),
                    vbYesNo + vbQuestion) == vbYes;
-        dao::Recordset rows = db.OpenRecordset(
-            QStringLiteral("Select * from [SHOPPING] WHERE [PICK]=True") +
-                (byStore ? QStringLiteral(" ORDER by [Store],[ITEM]")
-                         : QStringLiteral(" ORDER by [ITEM]")),
-            dao::dbOpenSnapshot);
+        dao::Recordset rows =
+            db.OpenRecordset(QStringLiteral("Select * from [SHOPPING] WHERE [PICK]=True") +
+                                 (byStore ? QStringLiteral(" ORDER by [Store],[ITEM]")
+                                          : QStringLiteral(" ORDER by [ITEM]")),
+                             dao::dbOpenSnapshot);
         RefreshDbCache();
         bool blankList = false;
         if (rows.isEOF()) {

@@ -33,10 +33,10 @@ struct InfoRow {
     CardField field;
 };
 const InfoRow kInfoRows[] = {
-    {"STREET", cfStreet},     {"CITY", cfCity},       {"STATE/PROVINCE", cfState},
-    {"ZIPCODE", cfZipCode},   {"COUNTRY", cfCountry}, {"BIRTHDATE", cfBirthDate},
-    {"HOME", cfHome},         {"WORK", cfWork},       {"FAX", cfFax},
-    {"MOBILE", cfMobile},     {"EMAIL - 1", cfEmail1}, {"EMAIL - 2", cfEmail2},
+    {"STREET", cfStreet},    {"CITY", cfCity},        {"STATE/PROVINCE", cfState},
+    {"ZIPCODE", cfZipCode},  {"COUNTRY", cfCountry},  {"BIRTHDATE", cfBirthDate},
+    {"HOME", cfHome},        {"WORK", cfWork},        {"FAX", cfFax},
+    {"MOBILE", cfMobile},    {"EMAIL - 1", cfEmail1}, {"EMAIL - 2", cfEmail2},
     {"EMAIL - 3", cfEmail3},
 };
 
@@ -98,8 +98,8 @@ QString infoRowData(const dao::Recordset& contact, CardField field) {
     case cfWork:
         return text("BusinessTelephoneNumber").isEmpty()
                    ? QString()
-                   : numbersText(text("BusinessTelephoneNumber"),
-                                 text("Business2TelephoneNumber"), text("OtherTelephoneNumber"));
+                   : numbersText(text("BusinessTelephoneNumber"), text("Business2TelephoneNumber"),
+                                 text("OtherTelephoneNumber"));
     case cfFax:
         return contact["Private"].toBool() ? text("HomeFaxNumber") : text("BusinessFaxNumber");
     case cfMobile:
@@ -226,14 +226,15 @@ void frmInfoCard::ShowContactInformation() {
     lvInfo->addColumn(QStringLiteral("CATEGORY"), 2000);
     lvInfo->addColumn(QStringLiteral("DATA"),
                       std::max(0, int(pixelsToTwips(lvInfo->width())) - 2050));
+    fitDataColumn();
     const QListWidgetItem* selected = lstContacts->currentItem();
     if (!selected)
         return;
     try {
         const dao::Database db = openContacts();
-        for (dao::Recordset contact = db.OpenRecordset(
-                 QStringLiteral("SELECT * FROM [Contacts] WHERE [SORTNAME]=?"),
-                 dao::dbOpenSnapshot, {selected->text()});
+        for (dao::Recordset contact =
+                 db.OpenRecordset(QStringLiteral("SELECT * FROM [Contacts] WHERE [SORTNAME]=?"),
+                                  dao::dbOpenSnapshot, {selected->text()});
              !contact.isEOF(); contact.MoveNext())
             for (const InfoRow& row : kInfoRows)
                 if (const QString data = infoRowData(contact, row.field); !data.isEmpty())
@@ -320,6 +321,13 @@ void frmInfoCard::RemoveCardEntry() {
     cmdPrint->setEnabled(lstList->count() > 0);
 }
 
+// DATA takes the list's width beside CATEGORY and its tick boxes.
+void frmInfoCard::fitDataColumn() {
+    if (lvInfo->columnCount() == 2)
+        lvInfo->setColumnWidth(1,
+                               std::max(0, lvInfo->viewport()->width() - lvInfo->columnWidth(0)));
+}
+
 void frmInfoCard::showEntryCount() {
     lblNum->setText(QString::number(lstList->count()));
 }
@@ -331,6 +339,8 @@ void frmInfoCard::cmdInfo_Click() {
     note->setWindowModality(Qt::ApplicationModal);
     note->setWindowTitle(QLatin1String(ProductName) + QStringLiteral(" Feature"));
     note->txtInfo->setTextRTF(kCardFeatureNote);
+    note->resize(twipsToPixels(6000), twipsToPixels(2800));
+    note->move(geometry().center() - note->rect().center());
     note->show();
 }
 
@@ -347,7 +357,8 @@ void frmInfoCard::cmdContact_Click() {
     record.Width = pixelsToTwips(frame.width());
     if (const auto shown = ModuleListSQL.find(QStringLiteral("P")); shown != ModuleListSQL.end())
         record.ListSql = shown->second.sql;
-    record.PlaySound = ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True")) ? -1 : 0;
+    record.PlaySound =
+        ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True")) ? -1 : 0;
     record.CategoryCode = QStringLiteral("P");
     WriteHandOffRecord(record, QStringLiteral("Contacts.set"));
     const ModuleProgram* contacts = FindModuleProgram(QStringLiteral("P"));
@@ -370,8 +381,7 @@ void frmInfoCard::resizeEvent(QResizeEvent* event) {
     const int right = lstContacts->geometry().right() + gap;
     lblInfo->setGeometry(right, 0, w - right, labelHeight);
     lvInfo->setGeometry(right, labelHeight, w - right, int(0.5 * h) - labelHeight);
-    if (lvInfo->columnCount() == 2)
-        lvInfo->setColumnWidth(1, std::max(0, lvInfo->width() - twipsToPixels(2050)));
+    fitDataColumn();
     const int buttonLeft = w - cmdAdd->width() - twipsToPixels(50);
     int buttonTop = lvInfo->geometry().bottom() + gap;
     for (QPushButton* button : {cmdAdd, cmdPrint, cmdInfo, cmdContact}) {

@@ -91,6 +91,7 @@ protected:
 
 private:
     void showEntryCount();
+    void fitDataColumn();
 
     std::array<CardEntry, MaxCardEntries> CardEntries{};
 };

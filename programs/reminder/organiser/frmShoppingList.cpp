@@ -66,26 +66,21 @@ DataGridColumn shoppingColumn(const char* field, const char* caption, int width)
 // user's name stay hidden.
 std::vector<DataGridColumn> shoppingColumns() {
     std::vector<DataGridColumn> columns = {
-        shoppingColumn("ID", "ID", 0),
-        shoppingColumn("IDNUM", "IDNUM", 0),
-        shoppingColumn("ITEM", "ITEM", 2900),
-        shoppingColumn("STORE", "STORE", 1800),
-        shoppingColumn("NUMBER", "NO.", 555),
-        shoppingColumn("LASTCOST", "LAST", 720),
-        shoppingColumn("AMOUNT", "AMT", 764),
-        shoppingColumn("TOTAL", "TOTAL", 834),
-        shoppingColumn("PICK", "BUY", 599),
-        shoppingColumn("UsersName", "UsersName", 0),
+        shoppingColumn("ID", "ID", 0),        shoppingColumn("IDNUM", "IDNUM", 0),
+        shoppingColumn("ITEM", "ITEM", 2900), shoppingColumn("STORE", "STORE", 1800),
+        shoppingColumn("NUMBER", "NO.", 555), shoppingColumn("LASTCOST", "LAST", 720),
+        shoppingColumn("AMOUNT", "AMT", 764), shoppingColumn("TOTAL", "TOTAL", 834),
+        shoppingColumn("PICK", "BUY", 599),   shoppingColumn("UsersName", "UsersName", 0),
     };
-    for (int hidden : {frmShoppingList::ColID, frmShoppingList::ColIDNum,
-                       frmShoppingList::ColUsersName})
+    for (int hidden :
+         {frmShoppingList::ColID, frmShoppingList::ColIDNum, frmShoppingList::ColUsersName})
         columns[std::size_t(hidden)].visible = false;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     for (int number : {frmShoppingList::ColNumber, frmShoppingList::ColLast,
                        frmShoppingList::ColAmount, frmShoppingList::ColTotal})
         columns[std::size_t(number)].alignment = right;
-    for (int amount : {frmShoppingList::ColLast, frmShoppingList::ColAmount,
-                       frmShoppingList::ColTotal})
+    for (int amount :
+         {frmShoppingList::ColLast, frmShoppingList::ColAmount, frmShoppingList::ColTotal})
         columns[std::size_t(amount)].numberFormat = NumberFormat;
     columns[frmShoppingList::ColLast].foreColor = colorFromVb(kLastCostBlue);
     columns[frmShoppingList::ColStore].dropDownTyping = true;

@@ -23,8 +23,19 @@ public:
     explicit frmShoppingList(QWidget* parent = nullptr);
 
     // The grid's column numbers, as the table's fields stand.
-    enum Column { ColID, ColIDNum, ColItem, ColStore, ColNumber, ColLast, ColAmount, ColTotal,
-                  ColBuy, ColUsersName, ColumnCount };
+    enum Column {
+        ColID,
+        ColIDNum,
+        ColItem,
+        ColStore,
+        ColNumber,
+        ColLast,
+        ColAmount,
+        ColTotal,
+        ColBuy,
+        ColUsersName,
+        ColumnCount
+    };
 
     // Reads the ticked total and the stores in use from the table.
     void FillShoppingVariables();

@@ -1,10 +1,10 @@
 // The mini calendar's drawing: its 42 day cells, where each text stands and
 // which day is marked as today.
 
+#include "programs/reminder/MiniCalendar.h"
 #include "HubFixture.h"
 #include "platform/forms/PrintCanvas.h"
 #include "platform/forms/Twips.h"
-#include "programs/reminder/MiniCalendar.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the help file of a module, month numbers from month names, and whether a
 // word processor or the Outlook stand-in can be used.
 
-#include "shared/library/DateTexts.h"
 #include "shared/library/ModuleHelp.h"
+#include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/SystemUtilities.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -25,14 +26,12 @@ TEST(ModuleDescription, GivesTheParagraphOfAModuleOrNothing) {
         int module;
         const char* text;
     } cases[] = {
-        {0,
-         " Record all of your engagements, meetings, or appointments in this section.\r\n"
-         " You can be reminded by a message and/or a beep. See the setup area"},
+        {0, " Record all of your engagements, meetings, or appointments in this section.\r\n"
+            " You can be reminded by a message and/or a beep. See the setup area"},
         {1, " Record or Schedule your Bills in this this section"},
-        {6,
-         " You can profile with pictures, your favourite people. Ideal for your childrens\r\n"
-         " achievements, family members, your friends, your sports team,\r\n"
-         " your class members or famous people from movie stars to politicians. "},
+        {6, " You can profile with pictures, your favourite people. Ideal for your childrens\r\n"
+            " achievements, family members, your friends, your sports team,\r\n"
+            " your class members or famous people from movie stars to politicians. "},
         {17, " Keep expenses, pictures and log books of your \r\n"
              " private and/or business Motor Vehicles"},
         {223, " Record all of your income and issue a basic invoices in this section."},
@@ -49,14 +48,22 @@ TEST(ModuleHelp, TheFileFollowsTheCategoryAndTheRecordKind) {
         const char* kind;
         const char* file;
     } cases[] = {
-        {"All", "A", "INFOAPPOINTS.RTF"},   {"All", "B", "INFOBILLS.RTF"},
-        {"All", "E", "INFOEVENTS.RTF"},     {"All", "P", ""},
-        {"EX", "E", "INFOBILLENTER.RTF"},   {"EX", "P", "INFOBILLPAY.RTF"},
-        {"EX", "A", ""},                    {"IN", "E", "INFOINCOME.RTF"},
-        {"IN", "P", ""},                    {"P", "", "INFOCONTACTS.RTF"},
-        {"MV", "A", "INFOVEHICLE.RTF"},     {"W", "", "INFOPASSWORDS.RTF"},
-        {"P", "X", "INFOACCOUNTSSETUP.RTF"}, {"All", "X", "INFOACCOUNTSSETUP.RTF"},
-        {"EX", "1", "INFOINVOICE.RTF"},     {"G", "", ""},
+        {"All", "A", "INFOAPPOINTS.RTF"},
+        {"All", "B", "INFOBILLS.RTF"},
+        {"All", "E", "INFOEVENTS.RTF"},
+        {"All", "P", ""},
+        {"EX", "E", "INFOBILLENTER.RTF"},
+        {"EX", "P", "INFOBILLPAY.RTF"},
+        {"EX", "A", ""},
+        {"IN", "E", "INFOINCOME.RTF"},
+        {"IN", "P", ""},
+        {"P", "", "INFOCONTACTS.RTF"},
+        {"MV", "A", "INFOVEHICLE.RTF"},
+        {"W", "", "INFOPASSWORDS.RTF"},
+        {"P", "X", "INFOACCOUNTSSETUP.RTF"},
+        {"All", "X", "INFOACCOUNTSSETUP.RTF"},
+        {"EX", "1", "INFOINVOICE.RTF"},
+        {"G", "", ""},
         {"Unknown", "A", ""},
     };
     for (const Case& c : cases)
@@ -67,8 +74,8 @@ TEST(ModuleHelp, TheFileFollowsTheCategoryAndTheRecordKind) {
 // Every help file the table names is one of the program's assets.
 TEST(ModuleHelp, EveryNamedFileShipsWithTheProgram) {
     const QDir assets(qEnvironmentVariable("VELMO_SOURCE_DIR") + "/assets/files");
-    const char* const categories[] = {"A", "B", "E", "F", "I", "J", "K", "L", "M", "N", "O",
-                                      "P", "Q", "R", "U", "V", "W", "Y", "Z", "MV"};
+    const char* const categories[] = {"A", "B", "E", "F", "I", "J", "K", "L", "M", "N",
+                                      "O", "P", "Q", "R", "U", "V", "W", "Y", "Z", "MV"};
     QStringList names;
     for (const char* category : categories)
         names << ModuleHelpFileName(category, "");
@@ -114,8 +121,8 @@ TEST(MonthNumber, ReadsFullNamesInEnglishOrTheUsersLanguage) {
         const char* name;
         short month;
     } cases[] = {
-        {"march", 3}, {"MARCH", 3}, {"December", 12}, {"Mar", 7}, {"", 7},
-        {"März", 3},  {"oktober", 10},
+        {"march", 3}, {"MARCH", 3}, {"December", 12}, {"Mar", 7},
+        {"", 7},      {"März", 3},  {"oktober", 10},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MonthNumber(QString::fromUtf8(c.name)), c.month) << c.name;
@@ -140,6 +147,19 @@ TEST(DetectOfficeApps, FindsAWordProcessorOnThePath) {
     EXPECT_FALSE(DetectOfficeApps(OutlookApp)); // the stand-in has no store here
     EXPECT_FALSE(DetectOfficeApps(2));
     qputenv("PATH", path);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MakeWindowTransparent, TheBoxDrawsNoBackgroundButTakesTheMouse) {
+    QTextEdit box;
+    MakeWindowTransparent(&box);
+    MakeWindowTransparent(nullptr);
+    EXPECT_EQ(box.viewport()->palette().color(QPalette::Base).alpha(), 0);
+    EXPECT_FALSE(box.viewport()->autoFillBackground());
+    EXPECT_FALSE(box.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "platform/forms/Twips.h"
 #include "platform/services/SuiteInstance.h"
 #include "programs/reminder/CategorySwitch.h"
-#include "programs/reminder/organiser/frmInfoCard.h"
 #include "programs/reminder/frmInformation.h"
+#include "programs/reminder/organiser/frmInfoCard.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/pictures/PictureAlbum.h"
@@ -185,7 +185,8 @@ TEST_F(InfoCard, TwentyEntriesAtMostAndRemovalShiftsTheSlots) {
     EXPECT_EQ(w.lblNum->text(), "19");
     for (int slot = 0; slot < 19; ++slot) {
         const int person = slot < 1 ? slot + 1 : slot + 2;
-        EXPECT_EQ(w.entry(slot)[cfName], QStringLiteral("Person %1").arg(person, 2, 10, QChar('0')));
+        EXPECT_EQ(w.entry(slot)[cfName],
+                  QStringLiteral("Person %1").arg(person, 2, 10, QChar('0')));
         EXPECT_EQ(w.entry(slot)[cfMobile], QStringLiteral("04%1").arg(person));
     }
     EXPECT_EQ(w.entry(19), CardEntry{});

@@ -115,8 +115,8 @@ TEST_F(ShoppingList, ATickSavedByUpdateChangesTheFooter) {
     w.show();
     EXPECT_EQ(footer(w, frmShoppingList::ColTotal), "1.25");
     w.grdShoppingList->view()->setCurrentIndex(cell(w, 0, frmShoppingList::ColItem));
-    ASSERT_TRUE(w.grdShoppingList->view()->model()->setData(
-        cell(w, 0, frmShoppingList::ColBuy), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(w.grdShoppingList->view()->model()->setData(cell(w, 0, frmShoppingList::ColBuy),
+                                                            Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(footer(w, frmShoppingList::ColTotal), "1.25"); // waits for the row's write
     w.cmdUpdate->click();
     EXPECT_EQ(footer(w, frmShoppingList::ColTotal), "3.75");
@@ -128,7 +128,7 @@ TEST_F(ShoppingList, ClearKeepsTheEditedRowAndUnticksEveryRow) {
     w.show();
     w.grdShoppingList->view()->setCurrentIndex(cell(w, 0, frmShoppingList::ColItem));
     ASSERT_TRUE(w.grdShoppingList->view()->model()->setData(cell(w, 0, frmShoppingList::ColItem),
-                                                             "Brown bread"));
+                                                            "Brown bread"));
     w.cmdClear->click();
     EXPECT_EQ(picks(), QStringList({"False", "False", "False"}));
     EXPECT_EQ(w.grdShoppingList->cellText(0, frmShoppingList::ColItem), "Brown bread");
@@ -161,8 +161,8 @@ TEST_F(ShoppingList, TheStoreDropDownListsEachStoreOnceAndFollowsANewOne) {
     };
     EXPECT_EQ(stores(), QStringList({"Baker", "Corner"}));
     w.grdShoppingList->view()->setCurrentIndex(cell(w, 3, frmShoppingList::ColStore));
-    ASSERT_TRUE(w.grdShoppingList->view()->model()->setData(
-        cell(w, 3, frmShoppingList::ColStore), QStringLiteral("Apothecary")));
+    ASSERT_TRUE(w.grdShoppingList->view()->model()->setData(cell(w, 3, frmShoppingList::ColStore),
+                                                            QStringLiteral("Apothecary")));
     w.cmdUpdate->click();
     EXPECT_EQ(stores(), QStringList({"Apothecary", "Baker", "Corner"}));
 }
@@ -226,8 +226,7 @@ std::vector<PrintCase> printCases() {
           "\"" + QString("Long " + shoppingWords(75)).left(37) + "\""}},
         {"ShoppingBlankList",
          [](ShoppingList& t) {
-             t.addArticles(
-                 {{"Bread", "Baker", 2.5, false}, {"Apples", "Market", 1.0, false}});
+             t.addArticles({{"Bread", "Baker", 2.5, false}, {"Apples", "Market", 1.0, false}});
          },
          {vbNo, vbYes},
          {"LPRINT 122,578.0625, \"Apples\"\nLPRINT 5018,578.0625, \"Market\"\nLINE",
