@@ -194,6 +194,33 @@ Connection::~Connection() {
     close();
 }
 
+bool IsPlainDatabaseFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+namespace {
+
+// A plain file where an encrypted one belongs is refused like a wrong
+// password, but told as what it is, so nobody hunts for another password.
+QString describePasswordRefusal(const QString& path) {
+    if (!IsPlainDatabaseFile(path))
+        return describe(3031);
+    return QStringLiteral("The file '%1' is not encrypted, though it should be encrypted with "
+                          "the database password.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void removeEmptyJournalFiles(const QString& path) {
+    const QString wal = path + QStringLiteral("-wal");
+    if (QFileInfo(wal).size() != 0)
+        return; // changes not yet in the file: the next writer recovers them
+    QFile::remove(wal);
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
+} // namespace
+
 void Connection::open(const QString& password, bool create) {
     const int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
@@ -208,7 +235,7 @@ void Connection::open(const QString& password, bool create) {
     const int check =
         sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (check == SQLITE_NOTADB && !password.isEmpty())
-        raise(3031, describe(3031));
+        raise(3031, describePasswordRefusal(path_));
     if (check != SQLITE_OK)
         raiseSqlite(db_, check);
     sqlite3_busy_timeout(db_, 5000);
@@ -291,6 +318,10 @@ void Connection::close() {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     transactionDepth = 0;
     sqlite3_close_v2(std::exchange(db_, nullptr));
+    // A reader cannot checkpoint, so SQLite leaves the journal files it made
+    // behind; the last user of the file removes them while they hold nothing.
+    if (readOnly_ && walMode_ && lock_ && lock_->takeOverIfAlone())
+        removeEmptyJournalFiles(path_);
     lock_.reset();
 }
 

@@ -96,11 +96,6 @@ void flushToDisk(const QString& path) {
     ::close(fd);
 }
 
-bool hasPlainHeader(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
-}
-
 // The integrity check's verdict; an error that stops the check itself is
 // raised, since it says nothing about the file's pages.
 bool integrityOk(Connection& c) {
@@ -253,7 +248,7 @@ FileCondition DBEngine::CheckDatabase(const QString& path, const QString& connec
         // The engine found the pages themselves malformed. Anything else (in
         // use, a disk error, a format or password it does not know) says
         // nothing about damage and reaches the caller.
-        if (e.number() == 3049 && hasPlainHeader(path))
+        if (e.number() == 3049 && IsPlainDatabaseFile(path))
             return FileCondition::Damaged;
         throw;
     }

@@ -80,6 +80,8 @@ void deleteDatabaseFile(const QString& path);
 QString moveDamagedFileAside(const QString& path);
 // The name moveDamagedFileAside would give the file now.
 QString damagedFilePath(const QString& path);
+// Whether the file at path begins as an unencrypted database does.
+bool IsPlainDatabaseFile(const QString& path);
 // Raises the error of a failed file operation on path, by the system's error
 // number: 61 for a full disk, 75 for a file or folder the user may not
 // write, 76 for a missing folder, 57 for any other; the description names

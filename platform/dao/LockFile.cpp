@@ -80,6 +80,10 @@ LockFile::~LockFile() {
     ::close(fd_);
 }
 
+bool LockFile::takeOverIfAlone() {
+    return fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
 bool LockFile::inUse(const QString& databasePath) {
     const QByteArray path = QFile::encodeName(lockFilePath(databasePath));
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);

@@ -19,6 +19,10 @@ public:
     // Whether anyone at all holds the file now (tests and whole-file work).
     static bool inUse(const QString& databasePath);
 
+    // Takes the lock exclusively if nobody else holds the file; false when
+    // someone does, or when this lock stands for a hold or read-only media.
+    bool takeOverIfAlone();
+
 private:
     QString path_;
     int fd_ = -1;

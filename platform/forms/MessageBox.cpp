@@ -21,9 +21,12 @@ std::vector<ButtonSpec> buttonsFor(int flags) {
     case vbOKCancel:
         return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
     case vbAbortRetryIgnore:
-        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        return {{QMessageBox::Abort, vbAbort},
+                {QMessageBox::Retry, vbRetry},
+                {QMessageBox::Ignore, vbIgnore}};
     case vbYesNoCancel:
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        return {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
     case vbYesNo:
         return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
     case vbRetryCancel:
@@ -48,15 +51,35 @@ QMessageBox::Icon iconFor(int flags) {
     }
 }
 
+bool escapingQuestions = false;
+
+// The answer the Escape key gives a box of these flags.
+int escapeAnswer(int flags) {
+    switch (flags & 7) {
+    case vbOKOnly:
+        return vbOK;
+    case vbYesNo:
+        return vbNo;
+    case vbAbortRetryIgnore:
+        return vbAbort;
+    default:
+        return vbCancel;
+    }
+}
+
 class QtDialogs final : public DialogService {
 public:
     int messageBox(const QString& prompt, int flags, const QString& title) override {
+        if (escapingQuestions)
+            return escapeAnswer(flags);
         QMessageBox box(iconFor(flags), title, prompt, QMessageBox::NoButton,
                         QApplication::activeWindow());
         const auto specs = buttonsFor(flags);
         for (const auto& spec : specs)
             box.addButton(spec.button);
-        const int defaultIndex = (flags & vbDefaultButton3) ? 2 : (flags & vbDefaultButton2) ? 1 : 0;
+        const int defaultIndex = (flags & vbDefaultButton3)   ? 2
+                                 : (flags & vbDefaultButton2) ? 1
+                                                              : 0;
         if (defaultIndex < static_cast<int>(specs.size()))
             box.setDefaultButton(specs[defaultIndex].button);
         const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
@@ -68,6 +91,8 @@ public:
 
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override {
+        if (escapingQuestions)
+            return std::nullopt;
         bool ok = false;
         const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
                                                    QLineEdit::Normal, defaultText, &ok);
@@ -91,4 +116,13 @@ int MsgBox(const QString& prompt, int flags, const QString& title) {
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText) {
     return DialogSeam::get().inputBox(prompt, titleOrAppName(title), defaultText);
+}
+
+void EscapeEveryQuestion() {
+    escapingQuestions = true;
+    QWidget* open = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(open))
+        box->close(); // as Escape: the box's no, cancel or only button
+    else if (auto* input = qobject_cast<QInputDialog*>(open))
+        input->reject();
 }

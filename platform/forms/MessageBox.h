@@ -39,3 +39,9 @@ using DialogSeam = Seam<DialogService>;
 int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = {});
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
                                 const QString& defaultText = {});
+
+// From now on, for a program that is ending: the open message or input box
+// and every later one are answered as the Escape key would (no, cancel, or
+// the only button), so nothing is done on the user's behalf and nothing
+// waits for an answer.
+void EscapeEveryQuestion();

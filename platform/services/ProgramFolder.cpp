@@ -50,9 +50,20 @@ void seedFrom(const QString& source, const QString& target) {
     }
 }
 
+// A folder whose owner took the write permission away is left alone even by
+// a user who could write it anyway, such as root.
+bool folderIsWritable(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isWritable() && info.permission(QFile::WriteOwner);
+}
+
+bool holdsDatabases(const QString& folder) {
+    return !QDir(folder).entryList({QStringLiteral("*.MDB")}, QDir::Files).isEmpty();
+}
+
 QString computeProgramFolder() {
     const QString exeFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeFolder).isWritable())
+    if (folderIsWritable(exeFolder))
         return exeFolder;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString folder = dataHome + "/Velmo";
@@ -67,6 +78,17 @@ QString programFolder() {
     if (overriddenFolder().isEmpty())
         overriddenFolder() = computeProgramFolder();
     return overriddenFolder();
+}
+
+QString strandedRecordsNotice(const QString& executablesFolder) {
+    if (folderIsWritable(executablesFolder) || !holdsDatabases(executablesFolder) ||
+        QFileInfo(programFolder()) == QFileInfo(executablesFolder))
+        return {};
+    return QStringLiteral("The program folder %1 holds your records, but it cannot be written, so "
+                          "the program works in %2, where your records are not.\n\nTo work on "
+                          "your records, make the program folder writable and start again.")
+        .arg(QDir::toNativeSeparators(executablesFolder),
+             QDir::toNativeSeparators(programFolder()));
 }
 
 void setProgramFolder(const QString& folder) {

@@ -8,6 +8,11 @@
 // installed beside the executables.
 QString programFolder();
 
+// When the executables' folder holds the user's records but cannot be
+// written, the program works in the per-user folder instead, where those
+// records are not: this names both folders so the user knows. Empty otherwise.
+QString strandedRecordsNotice(const QString& executablesFolder);
+
 // Tests and tools point the whole suite at another folder.
 void setProgramFolder(const QString& folder);
 

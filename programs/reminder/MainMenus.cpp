@@ -288,15 +288,33 @@ void frmMain::showCard() {
     picDetails->setPixmap(QPixmap::fromImage(card_->image()));
 }
 
-void frmMain::ClearDetailCard() {
-    if (CurrentCategory == QLatin1String("R") || !HoverCardOn)
-        return;
+// The card cleared to its paper, which stays under what is printed.
+ImageCanvas& frmMain::startPaperCard() {
     ImageCanvas& card = startCard();
+    // Read once per program folder: the card is drawn at every hover.
+    static QString paperPath;
+    static QImage paper;
+    const QString path = resolveFileIgnoringCase(programFile(QStringLiteral("paper.jpg")));
+    if (path != paperPath) {
+        paperPath = path;
+        paper = QImage(path);
+    }
+    if (!paper.isNull())
+        card.paintPicture(paper, 0, 0, pixelsToTwips(picDetails->width()),
+                          pixelsToTwips(picDetails->height()));
+    return card;
+}
+
+void frmMain::ClearDetailCard() {
+    if (CurrentCategory == QLatin1String("R") || !HoverDetails)
+        return;
+    if (picImage) {
+        picImage->clear();
+        picImage->hide();
+    }
+    ImageCanvas& card = startPaperCard();
     const double width = pixelsToTwips(picDetails->width());
     const double height = pixelsToTwips(picDetails->height());
-    const QImage paper(resolveFileIgnoringCase(programFile(QStringLiteral("paper.jpg"))));
-    if (!paper.isNull())
-        card.paintPicture(paper, 0, 0, width, height);
     card.setFontName(QStringLiteral("Arial"));
     card.setFontBold(true);
     card.setCurrentX(50);
@@ -317,7 +335,7 @@ void frmMain::ClearDetailCard() {
 void frmMain::ShowHoverHelp(const QString& title, const QString& text) {
     if (pixelsToTwips(picDetails->width()) < 3500 || CurrentCategory == QLatin1String("R"))
         return;
-    HoverCardOn = true;
+    HoverDetails = true;
     ClearDetailCard();
     ImageCanvas& card = *card_;
     card.setCurrentX(50);

@@ -4,6 +4,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/ProgramFolder.h"
 #include "platform/services/SuiteInstance.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
@@ -103,6 +104,9 @@ bool Startup::Form_Load() {
     case SuiteInstance::Claim::Refused:
         throw std::runtime_error(instance_->refusal().toStdString());
     }
+    if (const QString notice = strandedRecordsNotice(QCoreApplication::applicationDirPath());
+        !notice.isEmpty())
+        MsgBox(notice, vbExclamation);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move((s->geometry().width() - width()) / 2, twipsToPixels(1500));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -132,6 +136,11 @@ bool Startup::Form_Load() {
     // The ticks are counted from the end of the load.
     Timer1.start();
     return true;
+}
+
+void Startup::requestQuit() {
+    quitRequested_ = true;
+    EscapeEveryQuestion();
 }
 
 bool Startup::settleDatabasePaths() {

@@ -27,8 +27,10 @@ public:
     static bool GetPrinter();
 
     // Ends the program at the end of the start instead of opening the main
-    // window (a termination signal during the start).
-    void requestQuit() { quitRequested_ = true; }
+    // window (a termination signal during the start); a question the start
+    // shows is answered as by Escape, so the start ends without waiting.
+    void requestQuit();
+    bool quitRequested() const { return quitRequested_; }
 
     // The main window LoadVelmo opened.
     frmMain* mainWindow() const { return main_.get(); }

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kMinimumWidth = 6500;
+constexpr int kDayViewMinimumWidth = 6500;
 
 // A date format of the hub ("dd/mm/yyyy", "mmm dd yyyy") as the date box's.
 QString dateEditFormat(const QString& vbFormat) {
@@ -287,8 +287,8 @@ void frmDayView::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (isMinimized())
         return;
-    if (width() < twipsToPixels(kMinimumWidth)) {
-        resize(twipsToPixels(kMinimumWidth), height());
+    if (width() < twipsToPixels(kDayViewMinimumWidth)) {
+        resize(twipsToPixels(kDayViewMinimumWidth), height());
         return;
     }
     panInfo->setGeometry(0, 0, width(), panInfo->height());

@@ -140,6 +140,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildModuleToolbar();
     buildRecordToolbar();
     buildPanels();
+    buildCardControls();
     buildWorkControls();
     buildCalendarViews();
 }
@@ -393,7 +394,7 @@ void frmMain::Form_Load() {
     cboYear->setCurrentText(QString::number(vb::Year(vb::Date())));
     DisplayDates();
     DisplayCaption();
-    HoverCardOn = true;
+    HoverDetails = true;
     if (settings_.Maximised)
         showMaximized();
     else {
@@ -438,6 +439,10 @@ void frmMain::LoadSettings() {
         ReadSetting(QStringLiteral("BirthdayFormat"), QStringLiteral("Lastname, Firstname/s"));
     settings_.AutoEmail = ReadBoolSetting(QStringLiteral("AutoEmail"), QStringLiteral("False"));
     settings_.EmailName = ReadSetting(QStringLiteral("EmailName"), QStringLiteral("User"));
+    // Names in the trees take this case from the start, not only once the
+    // administration window has been opened.
+    UseUpperCaseNames =
+        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
 }
 
 void frmMain::DisplayDates() {
@@ -533,7 +538,12 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized())
         return;
+    LastShownRecordID = QStringLiteral("0"); // the layout draws the card again
     ArrangeMainScreen();
+    if (CategoryListShown)
+        FillCategoryTree();
+    if (CardPictureCount > 0)
+        ShowPictureStrip();
     ClearDetailCard();
 }
 

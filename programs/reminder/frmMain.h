@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 class ImageCanvas;
 class MiniCalendarBox;
@@ -21,6 +23,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTextEdit;
@@ -135,8 +138,55 @@ public:
     void mnuWordPad_Click();
     void mnuUpdate_Click();
 
+    // The category tree, its views and navigation, and the record card
+    // (programs/reminder/cards/).
+    void FillRecordTree(short mode, const QString& path, const QString& table, const QString& field,
+                        const QString& kind);
+    void DisplayAlphabetically();
+    void FillCategoryTree();
+    void DisplayBySource();
+    void ScrollToCategory();
+    void TreeView_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void TreeView_Click();
+    void TreeView_MouseMove(const QPoint& at);
+    // Draws the card of the record whose key lblVBM holds; raises the error
+    // of a module file that fails, which every caller contains.
+    void SetToolTip();
+    void ShowPicture(const QString& sFile);
+    void LoadCardPicture(const QString& file);
+    void LoadCardPictureList();
+    void ShowPictureStrip();
+    void ShowRandomViewPicture();
+    void picImage_Click();
+    // Colours every label word of the module in rtbInfo red (the card's tail).
+    void colourCardLabels();
+
+    // A line the card printed, as the printing step recorded it.
+    struct CardLine {
+        QString text;
+        double x = 0;
+        double y = 0;
+        long colour = 0;
+        bool bold = false;
+        double size = 0;
+    };
+    std::vector<CardLine> cardLines; // since the card was last started
+
     const MainWindowSettings& settings() const { return settings_; }
-    bool HoverCardOn = false;
+    // The card follows the record under the pointer.
+    bool HoverDetails = false;
+    bool CategoryListShown = false;
+    // The card's record: the text under the pointer, the key last drawn, and
+    // what a module branch leaves for the card's tail.
+    QString HoverText;
+    QString LastShownRecordID;
+    QString CardName;
+    QString CardText;
+    QString CardToolTip;
+    QStringList CardPictures; // the record's pictures, entry 1 first
+    QStringList CardPictureCaptions;
+    int CardPictureCount = 0;
+    int AlbumIndex = 0;
 
     // Controls, named as the rest of the hub knows them.
     QToolBar* TB2 = nullptr;
@@ -153,6 +203,20 @@ public:
     QTreeWidget* lv = nullptr;
     QLabel* picDetails = nullptr;
     QLabel* picHidden = nullptr;
+    QTreeWidget* TreeView = nullptr;
+    QListWidget* lstCategories = nullptr;
+    QLabel* lblName = nullptr;
+    QTextEdit* rtbInfo = nullptr;
+    QLabel* lblVBM = nullptr; // hidden: the card's record key, kind letter first
+    QLabel* picImage = nullptr;
+    QWidget* picPictures = nullptr;
+    QLabel* imgOther = nullptr;
+    QLabel* lblPicCaption = nullptr;
+    QWidget* panShadowX = nullptr;
+    QWidget* panShadowY = nullptr;
+    QWidget* Picture1 = nullptr; // the status strip
+    QLabel* Label7 = nullptr;
+    QLabel* Label4 = nullptr;
     QLabel* lblCategory = nullptr;
     QLabel* lblDate = nullptr;
     StatusPanel* lblTime = nullptr;
@@ -202,7 +266,17 @@ private:
     void buildToolButtons();
     void completeMenus();
     ImageCanvas& startCard();
+    ImageCanvas& startPaperCard();
     void showCard();
+    void buildCardControls();
+    void showCardPanel(int module);
+    void showAppointmentCard(double key);
+    void showBillCard(double key);
+    void showEventCard(double key);
+    void finishCard();
+    ImageCanvas& startRecordCard();
+    void scrollToNodeText(const QString& text, bool select);
+    void setViewWidths(const std::vector<double>& shares);
     void ShowMonthViewCard();
     void placeCalendarViews();
     void stepShownDay(int days);
@@ -210,6 +284,7 @@ private:
     // Hooks of subsystems that connect to the main window later.
     void FillList() {}
     void SetRecordToolbar() {}
+    void FillContactsTree(short /*mode*/) {}
     void ArrangeMainScreen() { ShowMiniCalendar(); }
     void SendBirthdayEmails() {}
     void PromptOutlookImport() {}

@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     });
     try {
         if (!startup.Form_Load())
-            return 0;
+            return startup.quitRequested() ? 1 : 0;
     } catch (const std::exception& error) {
         // A start step that could not be carried out ends the program, naming why.
         MsgBox(QString::fromUtf8(error.what()), vbCritical);

@@ -158,6 +158,9 @@ public:
     explicit StartPass(const SuiteDatabasePaths& paths) : paths_(paths) {}
 
     bool stopped() const { return stopped_; }
+    // A file's synchronisation was cancelled or failed in this pass, so the
+    // upgrade is not complete.
+    bool unfinished() const { return unfinished_; }
 
     // The files the rest of this start leaves alone: the user cannot write
     // them, declined them, or was told what is wrong with them.
@@ -172,6 +175,7 @@ public:
             return false;
         const SyncEnd end = SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file]);
         stopped_ = end == SyncEnd::FileError;
+        unfinished_ = unfinished_ || end != SyncEnd::Replaced;
         // Declined or reported: the rest of the start leaves the file alone
         // rather than report it again.
         if (end != SyncEnd::Replaced)
@@ -188,6 +192,7 @@ private:
     const SuiteDatabasePaths& paths_;
     std::vector<SuiteFile> skipped_;
     bool stopped_ = false;
+    bool unfinished_ = false;
 };
 
 void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
@@ -236,8 +241,9 @@ bool anyFileDeclaredByAnEarlierLayer(const SuiteDatabasePaths& paths, const Star
 
 // The full upgrade: every file rebuilt in order, every one but the two
 // protected compacted after its rebuild. The main database keeps its old
-// version until every file has had its turn, so that a start stopped half way
-// (killed, a full disk) runs the whole upgrade again.
+// version until every file has been brought up to date, so that a start
+// stopped half way (killed, a full disk, a file in use whose update the user
+// cancelled) runs the whole upgrade again.
 void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
     const QString main = paths[SuiteFile::Main];
     for (SuiteFile file : allFiles) {
@@ -245,7 +251,7 @@ void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
         pass.synchronise(file, version);
         pass.compact(file);
     }
-    if (!pass.stopped() && !pass.skipped(SuiteFile::Main))
+    if (!pass.stopped() && !pass.unfinished())
         SetDatabaseVersion(main, SuiteVersion);
 }
 
@@ -295,7 +301,7 @@ void skipPathsHoldingSomethingElse(const SuiteDatabasePaths& paths, StartPass& p
                                    "as they are:"),
                     [&](SuiteFile file) {
                         return SuiteDatabaseInstance(file).passwordProtected &&
-                               IsPlainDatabaseFile(paths[file]);
+                               dao::IsPlainDatabaseFile(paths[file]);
                     });
 }
 

@@ -88,7 +88,7 @@ bool looksLikeADatabase(const QString& path, bool passwordProtected) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return false;
-    return passwordProtected || IsPlainDatabaseFile(path);
+    return passwordProtected || dao::IsPlainDatabaseFile(path);
 }
 
 // The dated backups of path, newest first.
@@ -152,11 +152,6 @@ bool IsReadOnlyFile(const QString& path) {
     struct stat info {};
     return ::access(QFile::encodeName(path).constData(), W_OK) != 0 ||
            (::stat(QFile::encodeName(path).constData(), &info) == 0 && !(info.st_mode & S_IWUSR));
-}
-
-bool IsPlainDatabaseFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
 void replaceDatabaseFile(const QString& source, const QString& path) {

@@ -29,9 +29,6 @@ void replaceDatabaseFile(const QString& source, const QString& path);
 // write anything, such as root, still means as "leave it alone").
 bool IsReadOnlyFile(const QString& path);
 
-// Whether the file at path begins as an unencrypted database does.
-bool IsPlainDatabaseFile(const QString& path);
-
 // The backup of a database file: its path with the extension of the file
 // name replaced by ".BAK" ("VELMO.MDB" gives "VELMO.BAK"); a name without
 // one gets ".BAK" added. A dot in a folder name changes nothing.

@@ -100,6 +100,30 @@ TEST_F(EngineTest, LockFileKeepsOtherProcessesOut) {
     EXPECT_NO_THROW(dao::DBEngine::OpenDatabase(path("BACKUP.BAK")));
 }
 
+// A reader cannot checkpoint, so it leaves the journal files SQLite made for
+// it; the last user removes them, and never while anyone else has the file.
+TEST_F(EngineTest, ReadersLeaveNoJournalFilesBehind) {
+    db.Close();
+    const QString file = path("TEST.MDB");
+    const auto journalFiles = [&] {
+        return QFileInfo::exists(file + "-wal") || QFileInfo::exists(file + "-shm");
+    };
+    const auto read = [&] {
+        dao::Database reader = dao::DBEngine::OpenDatabase(file, false, true);
+        EXPECT_EQ(reader.OpenRecordset("SELECT count(*) FROM sqlite_master", dao::dbOpenSnapshot)
+                      .RecordCount(),
+                  1);
+    };
+    read();
+    EXPECT_FALSE(journalFiles());
+    {
+        dao::Database writer = dao::DBEngine::OpenDatabase(file);
+        read();
+        EXPECT_TRUE(journalFiles()); // still the writer's
+    }
+    EXPECT_FALSE(journalFiles());
+}
+
 TEST_F(EngineTest, OpenErrors) {
     db.Close();
     writeFile(path("TEXT.MDB"), QByteArray(4096, 'x'));
@@ -135,6 +159,19 @@ TEST_F(EngineTest, ProtectedFileNeedsItsPassword) {
     }
     EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file, true); }), 3343);
     EXPECT_EQ(errorOf([&] { dao::DBEngine::OpenDatabase(file, true, false, ";pwd=WRONG"); }), 3031);
+    // a plain file where the encrypted one belongs: refused alike, told as what it is
+    const QString plain = path("PLAIN.MDB");
+    dao::DBEngine::CreateDatabase(plain, dao::dbLangGeneral).Close();
+    for (const auto& [target, told] : {std::pair{file, QString("Not a valid password.")},
+                                       {plain, QString("is not encrypted")}}) {
+        try {
+            dao::DBEngine::OpenDatabase(target, true, false, ";pwd=WRONG");
+            ADD_FAILURE() << "opened " << target.toStdString();
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 3031);
+            EXPECT_TRUE(e.description().contains(told)) << e.description().toStdString();
+        }
+    }
     QFile raw(file);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_FALSE(raw.readAll().contains("secret words"));

@@ -30,6 +30,38 @@ TEST(ProgramFolder, MissingFileKeepsItsSpelling) {
     EXPECT_EQ(programFile("ZQM.ini"), folder.file("ZQM.ini"));
 }
 
+// Records left in an executables' folder that cannot be written are named,
+// with the folder the program works in instead; nothing else is.
+TEST(ProgramFolder, RecordsInAReadOnlyExecutablesFolderAreNamed) {
+    TempProgramFolder workFolder;
+    QTemporaryDir executables;
+    struct Case {
+        const char* name;
+        bool database;
+        bool readOnly;
+        bool noticed;
+    };
+    for (const Case& c : {Case{"read-only with records", true, true, true},
+                          Case{"read-only install, no records", false, true, false},
+                          Case{"writable with records", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(executables.filePath("velmo.mdb"));
+        if (c.database)
+            touch(executables.filePath("velmo.mdb")); // any letter case
+        QFile(executables.path())
+            .setPermissions(c.readOnly ? QFile::ReadOwner | QFile::ExeOwner
+                                       : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString notice = strandedRecordsNotice(executables.path());
+        EXPECT_EQ(!notice.isEmpty(), c.noticed) << notice.toStdString();
+        if (c.noticed) {
+            EXPECT_TRUE(notice.contains(executables.path()));
+            EXPECT_TRUE(notice.contains(workFolder.path()));
+        }
+        QFile(executables.path())
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -34,9 +34,9 @@ TEST_F(MainMenus, EveryToolButtonHasItsTipAndItsHoverHelpDrawsTheCard) {
     EXPECT_FALSE(w->toolButtons.at("cmdClosePopUp")->isEnabled());
 
     const QImage idle = w->picDetails->pixmap().toImage();
-    w->HoverCardOn = false; // a tree click cleared it; the hover sets it again
+    w->HoverDetails = false; // a tree click cleared it; the hover sets it again
     w->ShowHoverHelp("Day view", " Click to view your appointments on a day view basis.");
-    EXPECT_TRUE(w->HoverCardOn);
+    EXPECT_TRUE(w->HoverDetails);
     const QImage help = w->picDetails->pixmap().toImage();
     EXPECT_FALSE(help.isNull());
     EXPECT_NE(help, idle);

@@ -281,4 +281,30 @@ TEST_F(SuiteDamage, ReadOnlyFilesAreNamedOnceAndLeftAlone) {
     QFile::setPermissions(contacts, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// A file another program holds: one retry-or-cancel box; Cancel leaves the
+// file and the main database's version as they were, so the next start, with
+// the file free, finishes the upgrade.
+TEST_F(SuiteDamage, CancelledUpdateOfAFileInUseIsResumedNextStart) {
+    makeSuiteWithBackups();
+    const QString books = paths[SuiteFile::Books];
+    {
+        dao::Database held = dao::DBEngine::OpenDatabase(books, true);
+        olderMain();
+        dialogs.answer(vbCancel);
+        const QByteArray before = contents(books);
+        start();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages[0].prompt.contains("cancel to abort the update"));
+        EXPECT_EQ(contents(books), before);
+        EXPECT_EQ(GetDatabaseVersion(paths[SuiteFile::Main]), 338);
+        held.Close();
+    }
+    dialogs.messages.clear();
+    start();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(GetDatabaseVersion(paths[SuiteFile::Main]), SuiteVersion);
+    EXPECT_EQ(GetDatabaseVersion(books), SuiteVersion);
+    EXPECT_EQ(todo(paths[SuiteFile::Main]), QStringList{"Call Sam"});
+}
+
 } // namespace

@@ -1,0 +1,125 @@
+// The category tree of a table of 20 000 records, by initial and by
+// category, and the card redrawn as the pointer moves from node to node.
+
+#include "platform/dao/DBEngine.h"
+#include "platform/services/ProgramFolder.h"
+#include "programs/reminder/HubState.h"
+#include "programs/reminder/frmMain.h"
+#include "shared/database/SuiteDatabases.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/basVelmo.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBooks = 20000;
+
+// A program folder with every database file and 20 000 books in 25
+// categories, their titles spread over the letters and digits.
+class CardsBenchFolder {
+public:
+    CardsBenchFolder() {
+        setProgramFolder(dir_.path());
+        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
+        SetDateFormats();
+        DateDisplayFormat = ShortDateFormat;
+        SuitePaths = SuiteDatabasePaths::inFolder(dir_.path());
+        DataPath = SuitePaths[SuiteFile::Main];
+        BooksDBPath = SuitePaths[SuiteFile::Books];
+        CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
+        dao::Database db = dao::DBEngine::OpenDatabase(BooksDBPath);
+        db.Execute(QStringLiteral("DELETE FROM BOOKS"));
+        dao::DBEngine::Workspaces().BeginTrans();
+        const QString initials = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+        for (int i = 0; i < kBooks; ++i)
+            db.Execute(QStringLiteral("INSERT INTO BOOKS ([TITLE],[CATEGORY]) VALUES (?,?)"),
+                       {QStringLiteral("%1 title %2").arg(initials.at(i % initials.size())).arg(i),
+                        QStringLiteral("Category %1").arg(i % 25)});
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+        window_ = std::make_unique<frmMain>();
+        window_->Form_Load();
+        window_->Timer3_Timer();
+        window_->showNormal();
+        window_->resize(1200, 800);
+        QCoreApplication::processEvents();
+    }
+    ~CardsBenchFolder() {
+        window_.reset();
+        SharedDatabase.Close();
+        setProgramFolder({});
+    }
+    frmMain& window() { return *window_; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<frmMain> window_;
+};
+
+CardsBenchFolder& benchFolder() {
+    static CardsBenchFolder folder;
+    return folder;
+}
+
+void BM_BooksTreeByInitial(benchmark::State& state) {
+    frmMain& w = benchFolder().window();
+    CurrentCategory = QStringLiteral("K");
+    for (auto _ : state)
+        w.FillRecordTree(0, BooksDBPath, QStringLiteral("BOOKS"), QStringLiteral("TITLE"),
+                         QStringLiteral("K"));
+    state.counters["nodes"] = w.TreeView->topLevelItemCount();
+}
+BENCHMARK(BM_BooksTreeByInitial)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_BooksTreeByCategory(benchmark::State& state) {
+    frmMain& w = benchFolder().window();
+    CurrentCategory = QStringLiteral("K");
+    for (auto _ : state)
+        w.FillRecordTree(2, BooksDBPath, QStringLiteral("BOOKS"), QStringLiteral("TITLE"),
+                         QStringLiteral("K"));
+    state.counters["nodes"] = w.TreeView->topLevelItemCount();
+}
+BENCHMARK(BM_BooksTreeByCategory)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The pointer moving between two records of the tree: each move draws the
+// card of the record under it.
+void hoverNodeToNode(benchmark::State& state, const QString& category) {
+    frmMain& w = benchFolder().window();
+    CurrentCategory = category;
+    w.FillRecordTree(0, BooksDBPath, QStringLiteral("BOOKS"), QStringLiteral("TITLE"),
+                     QStringLiteral("K"));
+    if (category == QLatin1String("A")) {
+        // Reminder nodes over the sample appointments of the main database.
+        w.TreeView->topLevelItem(1)->setData(0, Qt::UserRole, QStringLiteral("A1"));
+        w.TreeView->topLevelItem(2)->setData(0, Qt::UserRole, QStringLiteral("A2"));
+    }
+    QCoreApplication::processEvents();
+    const QPoint first = w.TreeView->visualItemRect(w.TreeView->topLevelItem(1)).center();
+    const QPoint second = w.TreeView->visualItemRect(w.TreeView->topLevelItem(2)).center();
+    bool atFirst = false;
+    for (auto _ : state) {
+        atFirst = !atFirst;
+        w.TreeView_MouseMove(atFirst ? first : second);
+    }
+    state.counters["printed"] = static_cast<double>(w.cardLines.size());
+}
+
+void BM_HoverBooksCard(benchmark::State& state) {
+    hoverNodeToNode(state, QStringLiteral("K"));
+}
+BENCHMARK(BM_HoverBooksCard)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_HoverAppointmentCard(benchmark::State& state) {
+    hoverNodeToNode(state, QStringLiteral("A"));
+}
+BENCHMARK(BM_HoverAppointmentCard)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace

@@ -1,0 +1,257 @@
+// The main window's category tree and card controls, the tree's fill and
+// its navigation: a list entry or key scrolls the tree to a group, the
+// pointer picks records for the card, a click fixes one.
+
+#include "platform/forms/Twips.h"
+#include "programs/reminder/cards/RecordTree.h"
+#include "programs/reminder/frmMain.h"
+#include "shared/pictures/PictureAlbum.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+constexpr int kTagRole = Qt::UserRole;
+
+// Runs an action on the events of one object, letting them through.
+class CardEventFilter : public QObject {
+public:
+    CardEventFilter(QObject* target, std::function<bool(QEvent*)> action)
+        : QObject(target), action_(std::move(action)) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return action_(event); }
+
+private:
+    std::function<bool(QEvent*)> action_;
+};
+
+QTreeWidgetItem* treeItem(const TreeNode& node, const QFont& font) {
+    auto* item = new QTreeWidgetItem(QStringList{node.text});
+    if (!node.tag.isEmpty())
+        item->setData(0, kTagRole, node.tag);
+    if (node.colour != kTreeBlack)
+        item->setForeground(0, colorFromVb(node.colour));
+    if (node.bold) {
+        QFont bold = font;
+        bold.setBold(true);
+        item->setFont(0, bold);
+    }
+    return item;
+}
+
+QString nodeTag(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kTagRole).toString() : QString();
+}
+
+// The status strip's labels turn white under the pointer; the strip itself
+// turns them black again.
+void watchStripLabel(QLabel* label) {
+    new CardEventFilter(label, [label](QEvent* event) {
+        if (event->type() == QEvent::Enter)
+            label->setStyleSheet(QStringLiteral("color: white;"));
+        return false;
+    });
+}
+
+} // namespace
+
+void frmMain::buildCardControls() {
+    auto* split = qobject_cast<QSplitter*>(lv->parentWidget());
+    lstCategories = new QListWidget;
+    lstCategories->setObjectName(QStringLiteral("lstCategories"));
+    lstCategories->hide();
+    TreeView = new QTreeWidget;
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    TreeView->setHeaderHidden(true);
+    TreeView->setRootIsDecorated(false);
+    TreeView->setUniformRowHeights(true);
+    TreeView->setMouseTracking(true);
+    TreeView->hide();
+    split->insertWidget(0, lstCategories);
+    split->insertWidget(1, TreeView);
+
+    auto* cardColumn = new QWidget;
+    cardColumn->setObjectName(QStringLiteral("cardColumn"));
+    auto* column = new QVBoxLayout(cardColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    lblName = new QLabel(cardColumn);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    lblName->setAlignment(Qt::AlignCenter);
+    lblName->setStyleSheet(QStringLiteral("color: blue;"));
+    rtbInfo = new QTextEdit(cardColumn);
+    rtbInfo->setObjectName(QStringLiteral("rtbInfo"));
+    rtbInfo->setReadOnly(true);
+    rtbInfo->hide();
+    split->insertWidget(split->indexOf(picDetails), cardColumn);
+    column->addWidget(lblName);
+    column->addWidget(rtbInfo, 1);
+    column->addWidget(picDetails, 1);
+
+    picImage = new QLabel(picDetails);
+    picImage->setObjectName(QStringLiteral("picImage"));
+    picImage->setToolTip(QStringLiteral(" Click to Enlarge "));
+    picImage->setScaledContents(true);
+    picImage->hide();
+    lblVBM = new QLabel(QStringLiteral("0"), this);
+    lblVBM->setObjectName(QStringLiteral("lblVBM"));
+    lblVBM->hide();
+
+    picPictures = new QWidget;
+    picPictures->setObjectName(QStringLiteral("picPictures"));
+    picPictures->setAutoFillBackground(true);
+    // Room for a picture and its caption whenever the panel is shown.
+    picPictures->setMinimumWidth(twipsToPixels(3000));
+    picPictures->hide();
+    panShadowX = new QWidget(picPictures);
+    panShadowY = new QWidget(picPictures);
+    for (QWidget* bar : {panShadowX, panShadowY}) {
+        bar->setStyleSheet(QStringLiteral("background: #606060;"));
+        bar->hide();
+    }
+    imgOther = new QLabel(picPictures);
+    imgOther->setObjectName(QStringLiteral("imgOther"));
+    imgOther->setCursor(Qt::PointingHandCursor);
+    lblPicCaption = new QLabel(picPictures);
+    lblPicCaption->setObjectName(QStringLiteral("lblPicCaption"));
+    lblPicCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPicCaption->setWordWrap(true);
+    split->addWidget(picPictures);
+
+    Picture1 = statusBar();
+    Label7 = new QLabel(QStringLiteral("About ?"), Picture1);
+    Label4 = new QLabel(Picture1);
+    statusBar()->addPermanentWidget(Label4);
+    statusBar()->addPermanentWidget(Label7);
+    watchStripLabel(Label7);
+    watchStripLabel(Label4);
+    new CardEventFilter(Picture1, [this](QEvent* event) {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+            for (QLabel* label : {Label7, Label4})
+                label->setStyleSheet(QStringLiteral("color: black;"));
+        return false;
+    });
+
+    connect(lstCategories, &QListWidget::currentRowChanged, this, [this] { ScrollToCategory(); });
+    new CardEventFilter(TreeView, [this](QEvent* event) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            TreeView_KeyDown(key->key(), key->modifiers());
+        }
+        return false;
+    });
+    new CardEventFilter(TreeView->viewport(), [this](QEvent* event) {
+        if (event->type() == QEvent::MouseMove)
+            TreeView_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+        else if (event->type() == QEvent::MouseButtonRelease)
+            TreeView_Click();
+        return false;
+    });
+    for (QLabel* picture : {picImage, imgOther})
+        new CardEventFilter(picture, [this](QEvent* event) {
+            if (event->type() == QEvent::MouseButtonRelease)
+                picImage_Click();
+            return false;
+        });
+}
+
+void frmMain::FillRecordTree(short mode, const QString& path, const QString& table,
+                             const QString& field, const QString& kind) {
+    // Hidden while it is filled, so it is drawn once.
+    TreeView->hide();
+    lv->hide();
+    TreeView->clear();
+    const RecordTreeFill fill = BuildRecordTree(mode, path, table, field, kind);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(fill.fontSize);
+    TreeView->setFont(font);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(fill.nodes.size()));
+    for (const TreeNode& node : fill.nodes)
+        items.append(treeItem(node, font));
+    TreeView->addTopLevelItems(items);
+    TreeView->show();
+}
+
+// Brings the first node of exactly that text to the top of the view, or the
+// view to its end when fewer nodes follow than it shows.
+void frmMain::scrollToNodeText(const QString& text, bool select) {
+    for (int i = 0; i < TreeView->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = TreeView->topLevelItem(i);
+        if (item->text(0) != text)
+            continue;
+        if (select)
+            TreeView->setCurrentItem(item);
+        TreeView->scrollToItem(item, QAbstractItemView::PositionAtTop);
+        return;
+    }
+}
+
+void frmMain::ScrollToCategory() {
+    const QListWidgetItem* entry = lstCategories->currentItem();
+    if (TreeView->topLevelItemCount() == 0 || !entry)
+        return;
+    scrollToNodeText(entry->text(), true);
+}
+
+void frmMain::TreeView_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
+    // Letters and the main keyboard's digits name their group's header; the
+    // number pad's digits name none.
+    const bool letter = keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z;
+    const bool digit = keyCode >= Qt::Key_0 && keyCode <= Qt::Key_9;
+    if ((letter || digit) && !(shift & Qt::KeypadModifier))
+        scrollToNodeText(QString(QChar(keyCode)), false);
+}
+
+void frmMain::TreeView_Click() {
+    const QString tag = nodeTag(TreeView->currentItem());
+    CurrentRecordID = tag.isEmpty() ? 0 : TagRecordID(tag);
+    lblVBM->setText(tag);
+    HoverDetails = false; // the card keeps this record while the pointer moves on
+    // The pointer goes where the record is worked on: the record toolbar, or
+    // for a how-to entry the name over its solution. Ignored where the
+    // desktop does not let a program move the pointer.
+    if (CurrentCategory == QLatin1String("Y"))
+        QCursor::setPos(lblName->mapToGlobal(QPoint(lblName->width() / 2, twipsToPixels(150))));
+    else
+        QCursor::setPos(TB->mapToGlobal(QPoint(0, 0)));
+}
+
+void frmMain::TreeView_MouseMove(const QPoint& at) {
+    if (const QTreeWidgetItem* item = TreeView->itemAt(at)) {
+        HoverText = item->text(0);
+        const QString tag = nodeTag(item);
+        CurrentRecordID = tag.isEmpty() ? 0 : TagRecordID(tag);
+        if (!tag.isEmpty()) {
+            if (LastShownRecordID != tag)
+                HoverDetails = true;
+            if (const auto button = TBButtons.find(6); button != TBButtons.end())
+                button->second->setVisible(false);
+            lblVBM->setText(tag);
+            try {
+                if (HoverDetails)
+                    SetToolTip();
+            } catch (const std::exception&) {
+                // A module file that fails leaves the card as it was.
+            }
+        }
+    }
+    QCoreApplication::processEvents();
+}
