@@ -2,6 +2,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
+
+#include <limits>
 
 const QString frmShoppingList::ListQuery =
     QStringLiteral("SELECT [ID],[ITEM],[STORE],[NUMBER],[LASTCOST],[AMOUNT],[TOTAL],[PICK] FROM "
@@ -148,7 +151,8 @@ frmShoppingList::frmShoppingList(QWidget* parent) : QDialog(parent) {
 
     dtaShoppingList->setDatabaseName(DataPath);
     dtaShoppingList->setRecordSource(ListQuery);
-    dtaShoppingList->Refresh();
+    if (!dtaShoppingList->Refresh()) // an empty grid would hide why
+        MsgBox(dtaShoppingList->Caption(), vbExclamation);
     grdShoppingList->setDataSource(dtaShoppingList);
     FillShoppingVariables();
     TotalShopping();
@@ -218,8 +222,7 @@ void frmShoppingList::SearchNextRow() {
         return;
     const int column = optSearch[1]->isChecked() ? ColStore : ColItem;
     DataGrid& grid = *grdShoppingList;
-    while (grid.fetchTo(grid.rowCount())) {
-    }
+    grid.fetchTo(std::numeric_limits<int>::max() - 1); // every row read once
     const int rows = grid.rowCount() - (grid.allowAddNew() ? 1 : 0);
     const int start = std::max(grid.currentRow(), -1);
     for (int step = 1; step <= rows; ++step) {

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QtEndian>
 
 #include <cstring>
@@ -130,6 +131,21 @@ TEST_F(InfoCard, TheInformationRowsFollowTheirRules) {
     EXPECT_TRUE(w.cmdContact->isEnabled());
     EXPECT_EQ(w.lvInfo->horizontalHeaderItem(0)->text(), "CATEGORY");
     EXPECT_EQ(w.lvInfo->horizontalHeaderItem(1)->text(), "DATA");
+}
+
+TEST_F(InfoCard, KeysOnlySelectWhileAMouseClickShowsTheContact) {
+    addFixtureContacts();
+    frmInfoCard w;
+    w.resize(900, 600);
+    w.show();
+    w.lstContacts->setFocus();
+    QTest::keyClick(w.lstContacts, Qt::Key_Down);
+    QTest::keyClick(w.lstContacts, Qt::Key_Down);
+    EXPECT_EQ(w.lstContacts->currentRow(), 1);
+    EXPECT_EQ(w.lvInfo->rowCount(), 0);
+    const QRect clark = w.lstContacts->visualItemRect(w.lstContacts->item(1));
+    QTest::mouseClick(w.lstContacts->viewport(), Qt::LeftButton, {}, clark.center());
+    EXPECT_EQ(rows(w), QStringList({"WORK=222 OR 888", "FAX=555"}));
 }
 
 TEST_F(InfoCard, AddTakesTheTickedRowsOnceAndShowsTheEntry) {
@@ -263,6 +279,19 @@ TEST_F(InfoCard, AMissingContactsProgramIsReported) {
     EXPECT_EQ(CurrentRecordID, 0);
     EXPECT_EQ(messageTexts(),
               std::vector<QString>({"Velmo Contacts was not found in the program folder"}));
+}
+
+TEST_F(InfoCard, ARunningContactsProgramIsNotStartedAgain) {
+    addFixtureContacts();
+    SuiteInstance running("VelmoContacts");
+    ASSERT_EQ(running.claim(), SuiteInstance::Claim::Claimed);
+    RecordingLauncher launcher;
+    frmInfoCard w;
+    choose(w, "Dean, Cara");
+    w.cmdContact_Click();
+    EXPECT_TRUE(launcher.started.empty());
+    EXPECT_EQ(messageTexts(), std::vector<QString>({"Velmo Contacts is already running"}));
+    EXPECT_TRUE(QFile::exists(folder_.file("Contacts.set")));
 }
 
 TEST_F(InfoCard, AnUnreadableContactsFileLeavesAUsableWindow) {

@@ -293,6 +293,12 @@ TEST_F(ShoppingList, AnUnreadableDatabaseGivesItsMessageAndNoReport) {
     EXPECT_EQ(windows.record.modalShows, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_FALSE(QFile::exists(folder_.file("PRINT.TMP")));
+
+    frmShoppingList unreadable; // says why its grid stays empty, and stays usable
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(unreadable.grdShoppingList->rowCount(), 0);
+    unreadable.cmdClear->click();
+    EXPECT_EQ(footer(unreadable, frmShoppingList::ColTotal), "0.00");
 }
 
 } // namespace
