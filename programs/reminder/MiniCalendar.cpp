@@ -26,7 +26,7 @@ bool isReminderView(const QString& category) {
 
 constexpr long kCalendarBlue = 0xFF0000;
 constexpr long kCalendarRed = 0x0000FF;
-const int kRowOffsets[6] = {0, 190, 380, 560, 740, 920};
+const int kMiniCalendarRows[6] = {0, 190, 380, 560, 740, 920};
 
 // The canvas's font set to what the text asks for.
 void applyCalendarFont(PrintCanvas& canvas, const CalendarText& text) {
@@ -77,7 +77,7 @@ std::vector<CalendarText> LayOutMiniCalendar(PrintCanvas& canvas, VbDate month, 
         if (cells[std::size_t(cell)].isEmpty())
             continue;
         const bool isToday = thisMonth && cells[std::size_t(cell)] == todayText;
-        add({left + (cell % 7) * kColumn, float(letterBottom + kRowOffsets[cell / 7]),
+        add({left + (cell % 7) * kColumn, float(letterBottom + kMiniCalendarRows[cell / 7]),
              cells[std::size_t(cell)], arial, 8, isToday, isToday ? kCalendarBlue : 0});
     }
 

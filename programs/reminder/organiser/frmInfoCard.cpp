@@ -54,21 +54,21 @@ const QString kCardFeatureNote = QStringLiteral(
     "contacts name in the SELECTED CONTACTS box. You can only select a maximum of 20 Contacts per "
     "print. \\cf2 You should not ever forget an address or phone number again!\\cf0\\par }");
 
-dao::Database openContacts() {
+dao::Database openCardContacts() {
     return dao::DBEngine::OpenDatabase(ContactsDBPath, false, true);
 }
 
-bool hasText(const QString& text) {
+bool cardHasText(const QString& text) {
     return !text.trimmed().isEmpty();
 }
 
 // The first number followed by " OR " and each further one that is there;
 // a second number equal to the first is left out.
-QString numbersText(const QString& first, const QString& second, const QString& other) {
+QString cardNumbersText(const QString& first, const QString& second, const QString& other) {
     QString text = first;
-    if (hasText(second) && second != first)
+    if (cardHasText(second) && second != first)
         text += QStringLiteral(" OR ") + second;
-    if (hasText(other))
+    if (cardHasText(other))
         text += QStringLiteral(" OR ") + other;
     return text;
 }
@@ -93,13 +93,14 @@ QString infoRowData(const dao::Recordset& contact, CardField field) {
     case cfHome:
         return text("HomeTelephoneNumber").isEmpty()
                    ? QString()
-                   : numbersText(text("HomeTelephoneNumber"), text("Home2TelephoneNumber"),
-                                 text("OtherTelephoneNumber"));
+                   : cardNumbersText(text("HomeTelephoneNumber"), text("Home2TelephoneNumber"),
+                                     text("OtherTelephoneNumber"));
     case cfWork:
         return text("BusinessTelephoneNumber").isEmpty()
                    ? QString()
-                   : numbersText(text("BusinessTelephoneNumber"), text("Business2TelephoneNumber"),
-                                 text("OtherTelephoneNumber"));
+                   : cardNumbersText(text("BusinessTelephoneNumber"),
+                                     text("Business2TelephoneNumber"),
+                                     text("OtherTelephoneNumber"));
     case cfFax:
         return contact["Private"].toBool() ? text("HomeFaxNumber") : text("BusinessFaxNumber");
     case cfMobile:
@@ -148,7 +149,7 @@ bool IsCardBirthday(const QString& text) {
 
 double GetContactIdNum(const QString& sortName) {
     try {
-        const dao::Database db = openContacts();
+        const dao::Database db = openCardContacts();
         const dao::Recordset rows =
             db.OpenRecordset(QStringLiteral("SELECT [ID] FROM [Contacts] WHERE [SORTNAME]=?"),
                              dao::dbOpenSnapshot, {sortName});
@@ -206,7 +207,7 @@ frmInfoCard::frmInfoCard(QWidget* parent) : QDialog(parent) {
 void frmInfoCard::FillContactNames() {
     lstContacts->clear();
     try {
-        const dao::Database db = openContacts();
+        const dao::Database db = openCardContacts();
         for (dao::Recordset rows = db.OpenRecordset(
                  QStringLiteral("select [SORTNAME] from [CONTACTS] where [INVISIBLE]=False "
                                 "ORDER BY [SORTNAME];"),
@@ -231,7 +232,7 @@ void frmInfoCard::ShowContactInformation() {
     if (!selected)
         return;
     try {
-        const dao::Database db = openContacts();
+        const dao::Database db = openCardContacts();
         for (dao::Recordset contact =
                  db.OpenRecordset(QStringLiteral("SELECT * FROM [Contacts] WHERE [SORTNAME]=?"),
                                   dao::dbOpenSnapshot, {selected->text()});

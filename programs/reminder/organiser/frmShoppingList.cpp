@@ -30,7 +30,7 @@ const QString frmShoppingList::StoreQuery =
 namespace {
 
 const QString kShoppingTip = QStringLiteral(" Shopping List ");
-constexpr int kPanelHeightTwips = 600;
+constexpr int kShoppingPanelTwips = 600;
 constexpr long kLastCostBlue = 0xFF0000;
 
 // A typed apostrophe becomes a back-quote; pasted text is left alone.
@@ -236,8 +236,8 @@ void frmShoppingList::SearchNextRow() {
 
 void frmShoppingList::placeButtons() {
     const int gap = twipsToPixels(20);
-    panInfo->setGeometry(0, height() - twipsToPixels(kPanelHeightTwips), width(),
-                         twipsToPixels(kPanelHeightTwips));
+    panInfo->setGeometry(0, height() - twipsToPixels(kShoppingPanelTwips), width(),
+                         twipsToPixels(kShoppingPanelTwips));
     const int top = (panInfo->height() - cmdUpdate->height()) / 2;
     cmdUpdate->move(panInfo->width() - gap - cmdUpdate->width(), top);
     cmdClear->move(cmdUpdate->x() - gap - cmdClear->width(), top);

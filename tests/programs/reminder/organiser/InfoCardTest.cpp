@@ -26,7 +26,7 @@
 
 namespace {
 
-using Fields = std::vector<std::pair<const char*, dao::Value>>;
+using ContactFields = std::vector<std::pair<const char*, dao::Value>>;
 
 class InfoCard : public HubReportTest {
 public:
@@ -38,7 +38,7 @@ public:
         ModuleListSQL.clear();
     }
 
-    void addContact(const QString& sortName, const Fields& fields = {}) {
+    void addContact(const QString& sortName, const ContactFields& fields = {}) {
         QStringList names{"SORTNAME"};
         dao::Params values{sortName};
         for (const auto& [name, value] : fields) {
@@ -359,11 +359,11 @@ std::vector<CardCase> cardCases() {
              const QStringList names = {"Full 01", "Full 02", "Full 03", "Mid 04",
                                         "Full 05", "Full 06", "Full 07", "Full 08"};
              for (const QString& name : names) {
-                 Fields fields = {{"HomeAddressStreet", QString("Street " + name.right(2))},
-                                  {"HomeAddressCity", "City"},
-                                  {"HomeAddressState", "State"},
-                                  {"HomeAddressCountry", "Country"},
-                                  {"HomeTelephoneNumber", "111"}};
+                 ContactFields fields = {{"HomeAddressStreet", QString("Street " + name.right(2))},
+                                         {"HomeAddressCity", "City"},
+                                         {"HomeAddressState", "State"},
+                                         {"HomeAddressCountry", "Country"},
+                                         {"HomeTelephoneNumber", "111"}};
                  if (name.startsWith("Full"))
                      fields.insert(fields.end(), {{"BusinessTelephoneNumber", "222"},
                                                   {"BusinessFaxNumber", "333"},

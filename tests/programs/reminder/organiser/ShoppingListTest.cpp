@@ -6,7 +6,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "programs/reminder/organiser/frmShoppingList.h"
-#include "tests/programs/reminder/CalendarFixture.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
