@@ -161,7 +161,7 @@ frmShoppingList::frmShoppingList(QWidget* parent) : QDialog(parent) {
 void frmShoppingList::FillShoppingVariables() {
     dao::Database db = dtaShoppingList->Database();
     if (!db.isOpen())
-        return; // the grid's caption names why the table could not be read
+        return; // the load has said why the table could not be read
     try {
         dao::Recordset sum = db.OpenRecordset(
             QStringLiteral("SELECT Sum([TOTAL]) AS [TICKED] FROM [SHOPPING] WHERE [PICK]=True"),

@@ -33,8 +33,7 @@ public:
         ColAmount,
         ColTotal,
         ColBuy,
-        ColUsersName,
-        ColumnCount
+        ColUsersName
     };
 
     // Reads the ticked total and the stores in use from the table.
