@@ -108,8 +108,9 @@ std::unique_ptr<QtPrinter> makePdfPrinter(const QString& folder) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     auto nextPath = [folder] {
-        return QDir(folder).filePath(
-            QStringLiteral("Printout %1.pdf").arg(nextPrintoutNumber(folder)));
+        const QString target = folder.isEmpty() ? programFolder() : folder;
+        return QDir(target).filePath(
+            QStringLiteral("Printout %1.pdf").arg(nextPrintoutNumber(target)));
     };
     return std::make_unique<QtPrinter>(std::move(printer), nextPath, announcePrintout);
 }
@@ -133,7 +134,7 @@ private:
     static std::unique_ptr<QtPrinter> makeDefaultPrinter() {
         const QPrinterInfo system = QPrinterInfo::defaultPrinter();
         if (system.isNull())
-            return makePdfPrinter(programFolder());
+            return makePdfPrinter({}); // the printer outlives a change of program folder
         return std::make_unique<QtPrinter>(
             std::make_unique<QPrinter>(system, QPrinter::HighResolution), nullptr, nullptr);
     }
