@@ -49,3 +49,9 @@ with wave.open("WISH.wav", "wb") as out:
             frames += struct.pack("<h", int(12000 * math.exp(-5 * t) * math.sin(2 * math.pi * freq * t)))
     out.writeframes(bytes(frames))
 PY
+
+# The contacts program's splash picture and the pictures of its tree's mode
+# buttons (orange: the mode chosen).
+picture contacts.jpg '#2f6fa8' '#0f2540' "Velmo Contacts"
+"$convert" -size 16x16 xc:'#d4d0c8' -fill '#ff8c1a' -draw 'circle 8,8 8,2' -type TrueColor BMP3:ORANGE.BMP
+"$convert" -size 16x16 xc:'#d4d0c8' -fill '#a0a0a0' -draw 'circle 8,8 8,2' -type TrueColor BMP3:GREY.BMP

@@ -36,6 +36,12 @@ function(velmo_program exe lib)
   add_dependencies(${exe} velmo_assets)
 endfunction()
 
+# Test code only drives the libraries, which keep their optimisation: built
+# without its own, it compiles in about two thirds of the time.
+function(velmo_unoptimised target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # velmo_test(<name> DEPENDS <targets>...): one GoogleTest executable of the
 # folder's sources, run offscreen; each test case is its own CTest test.
 function(velmo_test name)
@@ -47,6 +53,7 @@ function(velmo_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
+  velmo_unoptimised(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -133,8 +133,8 @@ public:
 
     // Binds a widget to a field of the row; the kind follows the widget:
     // QLineEdit and QPlainTextEdit (text, length limited by the field),
-    // QLabel (shown only), QCheckBox (Yes/No), QComboBox (its text),
-    // DataCombo (a value from another source), QTextEdit (RTF in a memo),
+    // QLabel (shown only), BoundLabel (written when the code changed it), QCheckBox (Yes/No),
+    // QComboBox (its text), DataCombo (a value from another source), QTextEdit (RTF in a memo),
     // DateBox, NumberBox, TimeBox.
     void bind(QWidget* widget, const QString& field);
     // True when a bound widget holds an edit not yet written.

@@ -134,7 +134,7 @@ private:
     static std::unique_ptr<QtPrinter> makeDefaultPrinter() {
         const QPrinterInfo system = QPrinterInfo::defaultPrinter();
         if (system.isNull())
-            return makePdfPrinter({}); // the printer outlives a change of program folder
+            return makePdfPrinter({});
         return std::make_unique<QtPrinter>(
             std::make_unique<QPrinter>(system, QPrinter::HighResolution), nullptr, nullptr);
     }

@@ -74,6 +74,6 @@ inline Printer& ThePrinter() {
 
 // A PDF printer that writes each document to the next free "Printout N.pdf"
 // of the folder and, when it is complete, names the file and offers to open
-// it through the launcher. An empty folder: the program folder as it is when
-// each document starts.
+// it through the launcher. An empty folder means the program folder as it is
+// when each document begins.
 std::unique_ptr<QtPrinter> makePdfPrinter(const QString& folder);

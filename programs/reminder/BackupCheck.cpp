@@ -3,14 +3,31 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Conversion.h"
 
+std::optional<VbDate> BackupDay(const dao::Value& value) {
+    std::optional<VbDate> day;
+    if (value.kind() == dao::Value::Kind::Date)
+        day = value.toDate();
+    else if (!value.isNull())
+        day = vb::ParseDate(value.toString().trimmed());
+    if (!day || *day <= vb::DateSerial(1900, 1, 1))
+        return std::nullopt;
+    return day->datePart();
+}
+
+std::optional<long long> DaysSinceBackup(const dao::Value& lastBackupDate) {
+    const std::optional<VbDate> backedUp = BackupDay(lastBackupDate);
+    if (!backedUp)
+        return std::nullopt;
+    return vb::DateDiff(QStringLiteral("d"), *backedUp, vb::Date());
+}
+
 bool IsBackupOverdue(const dao::Value& lastBackupDate, const dao::Value& backupAfterDays,
                      const dao::Value& fileDate) {
-    const QString lastBackup = lastBackupDate.toString();
-    const std::optional<VbDate> backedUp = vb::ParseDate(lastBackup);
-    if (!backedUp)
-        return false;
-    const long long daysSince = vb::DateDiff(QStringLiteral("d"), *backedUp, vb::Date());
-    return daysSince > vb::Val(backupAfterDays.toString()) && fileDate.toString() != lastBackup;
+    const double interval = vb::Val(backupAfterDays.toString());
+    const std::optional<long long> days = DaysSinceBackup(lastBackupDate);
+    if (!days)
+        return interval > 0;
+    return *days > interval && BackupDay(fileDate) != BackupDay(lastBackupDate);
 }
 
 bool HasOverdueBackup(const dao::Database& db) {

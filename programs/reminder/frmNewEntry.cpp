@@ -1,6 +1,7 @@
 #include "programs/reminder/frmNewEntry.h"
 
 #include "platform/forms/Twips.h"
+#include "programs/reminder/editor/RecordEditor.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -8,7 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-std::function<void(const QString& recordSource)> OpenNewRecordEditor;
+std::function<void(const QString& recordSource)> OpenNewRecordEditor = OpenNewRecordEditorWindow;
 
 namespace {
 struct EntryKind {

@@ -1,6 +1,7 @@
 #include "shared/library/Settings.h"
 
 #include "platform/vb/Cp1252.h"
+#include "shared/library/basVelmo.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -164,4 +165,18 @@ void WriteIniValue(const QString& file, const QString& section, const QString& k
         return;
     out.write(toCp1252(lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     out.commit();
+}
+
+QString ReadSetting(const QString& key, const QString& defaultValue) {
+    return ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), key, defaultValue);
+}
+
+void WriteSetting(const QString& key, QString value) {
+    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), key, value);
+}
+
+bool ReadBoolSetting(const QString& key, const QString& defaultValue) {
+    return ReadSetting(key, defaultValue)
+               .trimmed()
+               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }

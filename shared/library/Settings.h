@@ -17,3 +17,9 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
 // key as needed. Carriage returns and line feeds become blanks, in the
 // caller's variable too. A write the system refuses is not reported.
 void WriteIniValue(const QString& file, const QString& section, const QString& key, QString& text);
+
+// The program's own settings file (SettingsFilePath), section "Settings".
+QString ReadSetting(const QString& key, const QString& defaultValue);
+void WriteSetting(const QString& key, QString value);
+// A Boolean setting: "True" in any case reads as True.
+bool ReadBoolSetting(const QString& key, const QString& defaultValue);

@@ -40,8 +40,17 @@ TEST_F(BackupCheck, OverdueWhenTheIntervalHasPassedAndTheFileChanged) {
         {"file date equals the backup date", day(2004, 1, 1), 14, day(2004, 1, 1), false},
         {"empty interval, backed up yesterday", day(2005, 3, 8), dao::Value(), changed, true},
         {"empty interval, backed up today", day(2005, 3, 9), dao::Value(), changed, false},
-        {"never backed up", dao::Value(), 0, changed, false},
+        {"never backed up, no interval", dao::Value(), 0, changed, false},
+        {"never backed up, with an interval", dao::Value(), 14, changed, true},
+        {"the empty date 01/01/1900 with an interval", day(1900, 1, 1), 14, changed, true},
+        {"the empty date 01/01/1900 without one", day(1900, 1, 1), 0, changed, false},
         {"no file date", day(2005, 1, 1), 14, dao::Value(), true},
+        {"30 days, interval 30", day(2005, 2, 7), 30, changed, false},
+        {"31 days, interval 30", day(2005, 2, 6), 30, changed, true},
+        {"equal dates, one with a time", day(2004, 1, 1), 14,
+         VbDate(day(2004, 1, 1).serial() + 0.5), false},
+        {"the same day written long and short", "Jan 01 2004", 14, "01/01/2004", false},
+        {"a backup date that is no date, with an interval", "someday", 14, changed, true},
     };
     for (const BackupCase& c : cases)
         EXPECT_EQ(IsBackupOverdue(c.last, c.afterDays, c.fileDate), c.overdue) << c.what;

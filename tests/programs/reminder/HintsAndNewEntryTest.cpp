@@ -136,9 +136,12 @@ class NewEntry : public HubFixture {
 protected:
     void SetUp() override {
         RecordKind.clear();
+        installed_ = OpenNewRecordEditor;
         OpenNewRecordEditor = [this](const QString& source) { sources_ << source; };
     }
-    void TearDown() override { OpenNewRecordEditor = nullptr; }
+    // The record editor's own opener comes back for the tests after these.
+    void TearDown() override { OpenNewRecordEditor = installed_; }
+    std::function<void(const QString&)> installed_;
     QStringList sources_;
     int refills_ = 0;
 };

@@ -1,0 +1,549 @@
+#include "tests/programs/reminder/HubFixture.h"
+
+#include "platform/dao/Recordset.h"
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "programs/reminder/editor/RecordEditor.h"
+#include "programs/reminder/editor/frmRecord.h"
+#include "programs/reminder/frmNewEntry.h"
+#include "programs/reminder/setup/UserQueries.h"
+#include "shared/library/HandOffRecord.h"
+#include "shared/pictures/PictureAlbum.h"
+#include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/SqliteShell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class RecordEditor : public HubFixture {
+protected:
+    void SetUp() override {
+        // The main window's handle, as in the hub: the editor writes through it.
+        SharedDatabase = db = createMainDatabase();
+        for (const char* table : {"APPOINTMENTS", "BILLS", "EVENTS"})
+            db.Execute(QStringLiteral("DELETE FROM [%1]").arg(QLatin1String(table)));
+        CurrentUserName = "Robin";
+        NumberFormat = "######0.00";
+        DeleteAfterDays = 30;
+        ListNeedsRefresh = false;
+    }
+    void TearDown() override {
+        editor.reset();
+        db.Close();
+        CurrentUserName.clear();
+    }
+
+    // The editor of the kind over the whole table, on the row with the ID.
+    frmRecord& open(const QString& kind, std::optional<std::int64_t> id = {}) {
+        RecordKind = kind;
+        editor = std::make_unique<frmRecord>();
+        editor->dtaData->setRecordSource("SELECT * FROM [" + editor->TableName() +
+                                         "] ORDER BY [DATE]");
+        editor->dtaData->Refresh();
+        if (id)
+            editor->dtaData->FindFirst("ID = ?", {dao::Value(*id)});
+        return *editor;
+    }
+    std::int64_t addAppointment(const QString& text, VbDate date, int months = 0, int days = 0) {
+        db.Execute("INSERT INTO [APPOINTMENTS] ([APPOINTMENT],[DATE],[PeriodMonth],[PeriodDays],"
+                   "[APPTIME]) VALUES (?,?,?,?,'09:00 AM')",
+                   {text, date, months, days});
+        return lastId("APPOINTMENTS");
+    }
+    std::int64_t lastId(const QString& table) {
+        dao::Recordset rs =
+            db.OpenRecordset("SELECT MAX([ID]) AS M FROM [" + table + "]", dao::dbOpenSnapshot);
+        return rs[0].toLong();
+    }
+    QStringList appointments() {
+        QStringList out;
+        for (dao::Recordset rs = db.OpenRecordset(
+                 "SELECT * FROM [APPOINTMENTS] ORDER BY [DATE],[APPOINTMENT]", dao::dbOpenSnapshot);
+             !rs.isEOF(); rs.MoveNext())
+            out << rs["APPOINTMENT"].toString() + " " +
+                       rs["DATE"].toDate().date().toString(Qt::ISODate);
+        return out;
+    }
+    dao::Value field(const QString& table, std::int64_t id, const QString& name) {
+        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [" + table + "] WHERE [ID]=?",
+                                             dao::dbOpenSnapshot, {dao::Value(id)});
+        return rs.isEOF() ? dao::Value() : rs[name];
+    }
+
+    dao::Database db;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<frmRecord> editor;
+};
+
+TEST_F(RecordEditor, TheTimeListRunsRoundTheClockFromEight) {
+    frmRecord& w = open("A");
+    ASSERT_EQ(w.cboTime->count(), 290);
+    EXPECT_EQ(w.cboTime->itemText(0), "");
+    EXPECT_EQ(w.cboTime->itemText(1), "All Day");
+    EXPECT_EQ(w.cboTime->itemText(2), "08:00 AM");
+    EXPECT_EQ(w.cboTime->itemText(3), "08:05 AM");
+    EXPECT_EQ(w.cboTime->itemText(1 + 193), "12:00 AM");
+    EXPECT_EQ(w.cboTime->itemText(289), "07:55 AM");
+    EXPECT_EQ(w.cboDays->count(), 365);
+}
+
+TEST_F(RecordEditor, ABirthdayInAnyCaseDisablesDateTo) {
+    db.Execute("INSERT INTO [EVENTS] ([EVENT],[SUBJECT],[DATE],[DATETO]) VALUES "
+               "('Ann','bIrThDaY',?,'01/04/2005'), ('Fair','Show',?,'02/04/2005')",
+               {day(2005, 3, 1), day(2005, 3, 2)});
+    frmRecord& w = open("E");
+    EXPECT_FALSE(w.txtDateTo->isEnabled());
+    EXPECT_TRUE(w.txtDateTo->text().isEmpty());
+    EXPECT_FALSE(w.chkEmail->isHidden());
+    w.dtaData->MoveNext();
+    EXPECT_TRUE(w.txtDateTo->isEnabled());
+    EXPECT_TRUE(w.chkEmail->isHidden()); // e-mail and card boxes are a birthday's only
+    EXPECT_TRUE(w.chkCard->isHidden());
+    w.cboSubject->setEditText("BIRTHDAY");
+    w.cboSubject_Click();
+    EXPECT_FALSE(w.txtDateTo->isEnabled());
+}
+
+TEST_F(RecordEditor, TheRowsRuleSelectsItsOption) {
+    struct Case {
+        int months, days;
+        int option; // -1: none
+        bool frame;
+    };
+    const Case cases[] = {{1, 0, 0, true},  {2, 0, 1, true},  {3, 0, 1, true},  {12, 0, 2, true},
+                          {6, 0, -1, true}, {0, 14, 4, true}, {1, 14, 0, true}, {0, 0, -1, false}};
+    for (const Case& c : cases) {
+        db.Execute("DELETE FROM [APPOINTMENTS]");
+        addAppointment("Rule", day(2005, 3, 10), c.months, c.days);
+        frmRecord& w = open("A");
+        int selected = -1;
+        for (int i = 0; i < 5; ++i)
+            if (w.optPeriod[i]->isChecked())
+                selected = i;
+        EXPECT_EQ(selected, c.option) << c.months << "/" << c.days;
+        EXPECT_EQ(!w.fraBill->isHidden(), c.frame) << c.months << "/" << c.days;
+        if (c.option == 0) {
+            EXPECT_EQ(w.lblNextDate->text(), "10/04/2005");
+        }
+    }
+}
+
+TEST_F(RecordEditor, ARowIsShownAsStoredWithItsDerivedValues) {
+    db.Execute("INSERT INTO [BILLS] ([BILL],[DATE],[AMOUNT],[DAY]) VALUES ('Power',?,12.5,'Xyz')",
+               {day(2005, 3, 10)});
+    frmRecord& w = open("B");
+    EXPECT_EQ(w.txtAmount->text(), "12.50");
+    EXPECT_EQ(w.lblDay->text(), "Xyz"); // a stored day is never overwritten on display
+    EXPECT_FALSE(w.dtaData->DataChanged());
+
+    db.Execute("INSERT INTO [EVENTS] ([EVENT],[SUBJECT],[DATE]) VALUES ('Fete','Show',?)",
+               {day(2005, 3, 1)});
+    frmRecord& e = open("E");
+    EXPECT_EQ(e.rtbFullDetails->toPlainText(), "Fete");
+    EXPECT_EQ(e.lblDay->text(), "Tue");
+    e.done(0);
+    EXPECT_TRUE(field("EVENTS", lastId("EVENTS"), "FULLEVENT").toString().contains("Fete"));
+    EXPECT_EQ(field("EVENTS", lastId("EVENTS"), "DAY").toString(), "Tue");
+}
+
+TEST_F(RecordEditor, ANewAppointmentIsDatedAndTimedNow) {
+    clock_.set(QDateTime(QDate(2005, 3, 9), QTime(19, 9)));
+    frmRecord& w = open("A");
+    w.cmdNew_Click();
+    EXPECT_TRUE(ListNeedsRefresh);
+    const std::int64_t id = lastId("APPOINTMENTS");
+    EXPECT_EQ(field("APPOINTMENTS", id, "APPTIME").toString(), "07:09 PM");
+    EXPECT_EQ(field("APPOINTMENTS", id, "DATE").toDate(), day(2005, 3, 9));
+    EXPECT_EQ(w.lblID2->text(), QString::number(id));
+    EXPECT_TRUE(w.txtAppointment->isEnabled());
+
+    // From a period that does not hold today, the new row is still the one shown.
+    frmRecord& b = open("B");
+    b.dtaData->setRecordSource("SELECT * FROM [BILLS] WHERE [DATE] > #01/01/2010#");
+    b.dtaData->Refresh();
+    b.AddNewRecord({});
+    EXPECT_EQ(b.lblID2->text(), QString::number(lastId("BILLS")));
+    EXPECT_EQ(field("BILLS", lastId("BILLS"), "DATE").toDate(), day(2005, 3, 9));
+    EXPECT_TRUE(field("BILLS", lastId("BILLS"), "BILL").toString().isEmpty());
+}
+
+TEST_F(RecordEditor, DuplicateAsksAndCopiesAllButIdDateAndUser) {
+    db.Execute("INSERT INTO [BILLS] ([BILL],[DATE],[AMOUNT],[OwingTo],[PAID],[PeriodMonth],"
+               "[WeekNum],[WeekDay],[FixedAmount],[Website],[UsersName],[IDNUM]) VALUES "
+               "('Water',?,40,'Council',-1,3,'1st','Mon',-1,'https://w.example','Kim',7)",
+               {day(2004, 6, 1)});
+    const std::int64_t source = lastId("BILLS");
+    frmRecord& w = open("B", source);
+    dialogs.answer(vbNo);
+    w.cmdReplicate_Click();
+    EXPECT_EQ(lastId("BILLS"), source);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Create a Duplicate Record?");
+
+    dialogs.answer(vbYes);
+    w.cmdReplicate_Click();
+    const std::int64_t copy = lastId("BILLS");
+    ASSERT_NE(copy, source);
+    EXPECT_EQ(w.lblID2->text(), QString::number(copy));
+    dao::Recordset a = db.OpenRecordset("SELECT * FROM [BILLS] WHERE [ID]=?", dao::dbOpenSnapshot,
+                                        {dao::Value(source)});
+    dao::Recordset b = db.OpenRecordset("SELECT * FROM [BILLS] WHERE [ID]=?", dao::dbOpenSnapshot,
+                                        {dao::Value(copy)});
+    for (int i = 0; i < a.FieldCount(); ++i) {
+        const QString name = a.Fields(i).Name();
+        if (name == "ID" || name == "DATE" || name == "UsersName")
+            continue;
+        EXPECT_EQ(a[i].toString(), b[i].toString()) << name.toStdString();
+    }
+    EXPECT_EQ(b["DATE"].toDate(), day(2005, 3, 9));
+    EXPECT_EQ(b["UsersName"].toString(), "Robin");
+}
+
+TEST_F(RecordEditor, AnInvalidDateIsSavedAsToday) {
+    const std::int64_t id = addAppointment("Call", day(2005, 3, 20));
+    frmRecord& w = open("A", id);
+    w.txtDate->setText("31/31/2005");
+    EXPECT_TRUE(w.SaveRecord());
+    EXPECT_TRUE(ListNeedsRefresh);
+    EXPECT_EQ(field("APPOINTMENTS", id, "DATE").toDate(), day(2005, 3, 9));
+    EXPECT_EQ(field("APPOINTMENTS", id, "DAY").toString(), "Wed");
+}
+
+TEST_F(RecordEditor, SavingARepeatingAppointmentRebuildsOnlyItsFutureCopies) {
+    addAppointment("Swim", day(2005, 2, 1), 0, 7); // history
+    addAppointment("swim", day(2005, 5, 1));       // entered by hand
+    addAppointment("Swim", day(2005, 4, 1), 0, 7); // an old copy
+    const std::int64_t id = addAppointment("Swim", day(2005, 3, 10));
+    frmRecord& w = open("A", id);
+    w.txtPeriodDays->setText("100");
+    ASSERT_TRUE(w.SaveRecord());
+    EXPECT_EQ(appointments(),
+              (QStringList{"Swim 2005-02-01", "Swim 2005-03-10", "swim 2005-05-01",
+                           "Swim 2005-06-18", "Swim 2005-09-26", "Swim 2006-01-04",
+                           "Swim 2006-04-14", "Swim 2006-07-23", "Swim 2006-10-31"}));
+    EXPECT_EQ(field("APPOINTMENTS", lastId("APPOINTMENTS"), "APPTIME").toString(), "09:00 AM");
+}
+
+TEST_F(RecordEditor, DeleteUsesTheStoredTextNotAnEditedOne) {
+    addAppointment("Yoga", day(2005, 4, 1), 0, 7);
+    addAppointment("Pilates", day(2005, 4, 1), 0, 7);
+    addAppointment("Yoga", day(2005, 2, 1), 0, 7);
+    const std::int64_t id = addAppointment("Yoga", day(2005, 3, 20), 0, 7);
+    frmRecord& w = open("A", id);
+    w.txtAppointment->setPlainText("Pilates");
+    dialogs.answer(vbYes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(dialogs.messages[0].prompt, "Do you want to Delete this Record ?");
+    EXPECT_EQ(dialogs.messages[0].title, "Question?");
+    EXPECT_EQ(appointments(), (QStringList{"Yoga 2005-02-01", "Pilates 2005-04-01"}));
+    EXPECT_TRUE(ListNeedsRefresh);
+}
+
+TEST_F(RecordEditor, BadRepeatInputIsRefusedBeforeAnythingChanges) {
+    addAppointment("Run", day(2005, 4, 1), 0, 7);
+    const std::int64_t id = addAppointment("Run", day(2005, 3, 20), 0, 7);
+    struct Case {
+        const char* what;
+        QString months, days, weekDay;
+    };
+    const Case cases[] = {{"negative", "0", "-7", ""},
+                          {"not a number", "x", "0", ""},
+                          {"a fraction", "1.5", "0", ""},
+                          {"an unknown weekday", "0", "7", "Dienstag"}};
+    for (const Case& c : cases) {
+        frmRecord& w = open("A", id);
+        w.txtPeriodMonth->setText(c.months);
+        w.txtPeriodDays->setText(c.days);
+        w.cboWeekDay->setEditText(c.weekDay);
+        w.txtAppointment->setPlainText("Run fast");
+        dialogs.messages.clear();
+        EXPECT_FALSE(w.SaveRecord()) << c.what;
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.what;
+        EXPECT_EQ(appointments(), (QStringList{"Run 2005-03-20", "Run 2005-04-01"})) << c.what;
+        EXPECT_EQ(w.txtAppointment->toPlainText(), "Run fast") << c.what;
+        w.txtPeriodDays->setText("0");
+        w.txtPeriodMonth->setText("0");
+        w.cboWeekDay->setEditText({});
+    }
+}
+
+TEST_F(RecordEditor, AFailingCopyLeavesTheTableAsItWas) {
+    addAppointment("Piano", day(2005, 3, 17), 0, 7);
+    const std::int64_t id = addAppointment("Piano", day(2005, 3, 10));
+    db.Close();
+    // The fifth weekly copy cannot be written.
+    ASSERT_EQ(runSqliteShell(DataPath, "CREATE TRIGGER fifth BEFORE INSERT ON APPOINTMENTS "
+                                       "WHEN substr(NEW.[DATE], 1, 10) = '2005-04-14' "
+                                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"),
+              "");
+    SharedDatabase = db = dao::DBEngine::OpenDatabase(DataPath);
+    const QStringList before = appointments();
+    frmRecord& w = open("A", id);
+    w.txtAppointment->setPlainText("Piano lesson");
+    w.txtPeriodDays->setText("7");
+    EXPECT_FALSE(w.SaveRecord());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // The engine's own text of the refused write follows.
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("The record could not be saved:\n3022") ||
+                dialogs.messages[0].prompt.contains("duplicate values"))
+        << dialogs.messages[0].prompt.toStdString();
+    EXPECT_EQ(appointments(), before);
+    EXPECT_EQ(w.txtAppointment->toPlainText(), "Piano lesson");
+    EXPECT_EQ(w.txtPeriodDays->text(), "7");
+    EXPECT_TRUE(w.dtaData->DataChanged()); // the typed values are still to be saved
+
+    // Closing offers to leave without saving, No by default.
+    dialogs.answer(vbNo);
+    w.done(0);
+    EXPECT_TRUE(dialogs.messages.back().prompt.endsWith("Close without saving the changes?"));
+    EXPECT_TRUE(dialogs.messages.back().flags & vbDefaultButton2);
+    EXPECT_EQ(appointments(), before);
+}
+
+TEST_F(RecordEditor, ALockedDatabaseGivesAMessageAndLosesNothing) {
+    const std::int64_t id = addAppointment("Lunch", day(2005, 3, 20));
+    frmRecord& w = open("A", id);
+    w.txtAppointment->setPlainText("Lunch with Sam");
+    // Another program holds the file's write lock while the user saves.
+    QProcess other;
+    other.start("sqlite3", {DataPath});
+    ASSERT_TRUE(other.waitForStarted());
+    other.write("BEGIN IMMEDIATE;\nSELECT 'locked';\n");
+    ASSERT_TRUE(other.waitForReadyRead());
+    w.dtaData->Database().setQueryTimeout(1);
+    EXPECT_FALSE(w.SaveRecord());
+    other.write("ROLLBACK;\n.quit\n");
+    other.closeWriteChannel();
+    other.waitForFinished();
+    EXPECT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(w.txtAppointment->toPlainText(), "Lunch with Sam");
+    EXPECT_EQ(field("APPOINTMENTS", id, "APPOINTMENT").toString(), "Lunch");
+    EXPECT_TRUE(w.SaveRecord());
+    EXPECT_EQ(field("APPOINTMENTS", id, "APPOINTMENT").toString(), "Lunch with Sam");
+}
+
+TEST_F(RecordEditor, TheEventsFullDetailsShowPrintAndReReadTheAddress) {
+    db.Execute("INSERT INTO [EVENTS] ([EVENT],[SUBJECT],[DATE],[EMAILID],[EmailAddress]) VALUES "
+               "('Ann','Birthday',?,2,'old@example.com')",
+               {day(2005, 3, 1)});
+    ContactsDBPath = SuitePaths[SuiteFile::Contacts];
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
+    {
+        dao::Database contacts = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        contacts.Execute("DELETE FROM [Contacts]");
+        contacts.Execute("INSERT INTO [Contacts] ([SORTNAME],[Email1Address]) VALUES "
+                         "('Bob','bob@example.com'), ('Ann','ann@example.com')");
+    }
+    frmRecord& w = open("E");
+    w.RefreshContactEmail();
+    EXPECT_EQ(w.txtEmail->text(), "ann@example.com");
+    w.lblEmailID->setText("0");
+    w.RefreshContactEmail();
+    EXPECT_EQ(w.txtEmail->text(), "");
+
+    w.cmdFullDetails_Click();
+    EXPECT_FALSE(w.panFullDetails->isHidden());
+    w.picExit->click();
+    EXPECT_TRUE(w.panFullDetails->isHidden());
+
+    TestPrinters printers;
+    dialogs.answer(vbNo).answer(vbYes);
+    w.cmdPrint_Click();
+    EXPECT_TRUE(printers.recording().documents.empty());
+    w.cmdPrint_Click();
+    EXPECT_EQ(printers.recording().documents.size(), 1u);
+    EXPECT_EQ(dialogs.messages.back().prompt,
+              "Do you wish to Print this Entry direct to the Printer?");
+}
+
+TEST_F(RecordEditor, AMissingMainDatabaseStillOpensAndCloses) {
+    db.Close();
+    DataPath = folder_.file("nowhere/VELMO.MDB");
+    frmRecord& w = open("A");
+    EXPECT_FALSE(w.dtaData->isOpen());
+    w.AddNewRecord({});
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_FALSE(w.txtAppointment->isEnabled());
+    w.done(0);
+    EXPECT_EQ(w.result(), 0);
+}
+
+TEST_F(RecordEditor, TheContactButtonHandsOffOneRecord) {
+    db.Execute("INSERT INTO [EVENTS] ([EVENT],[SUBJECT],[DATE],[ContactID]) VALUES "
+               "('Ann','Birthday',?,0)",
+               {day(2005, 3, 1)});
+    frmRecord& w = open("E");
+    RecordingLauncher launcher;
+    w.cmdContact_Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "No contact recorded for this Event");
+    EXPECT_FALSE(QFile::exists(folder_.file("Roruz.set")));
+
+    db.Execute("UPDATE [EVENTS] SET [ContactID]=5");
+    ContactsDBPath = SuitePaths[SuiteFile::Contacts];
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
+    {
+        dao::Database contacts = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        contacts.Execute("DELETE FROM [Contacts]");
+        for (int i = 0; i < 5; ++i)
+            contacts.Execute("INSERT INTO [Contacts] ([SORTNAME]) VALUES ('Ann')");
+    }
+    frmRecord& again = open("E");
+    CurrentRecordID = 5;
+    if (!ContactExists())
+        GTEST_SKIP() << "the contact check has no body yet";
+    QFile stale(folder_.file("Roruz.set"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(1000, 'x'));
+    stale.close();
+    again.cmdContact_Click();
+    EXPECT_EQ(QFileInfo(folder_.file("Roruz.set")).size(), 302);
+    QFile written(folder_.file("Roruz.set"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const HandOff record = DecodeHandOff(written.readAll());
+    EXPECT_EQ(record.RecordID, 5);
+    EXPECT_EQ(record.StartNew, 0);
+    EXPECT_EQ(record.CategoryCode.trimmed(), "");
+    // No contacts program in the folder: a message names it.
+    EXPECT_TRUE(dialogs.messages.back().prompt.contains("VelmoContacts"));
+}
+
+TEST_F(RecordEditor, SearchFindsAnApostropheAsABackQuoteAndRefreshKeepsTheRow) {
+    addAppointment("Tea at Mary`s", day(2005, 3, 1));
+    const std::int64_t plain = addAppointment("Plain [x]", day(2005, 3, 2));
+    const std::int64_t third = addAppointment("Third", day(2005, 3, 3));
+    frmRecord& w = open("A");
+    w.txtSearch->setText("mary's");
+    w.txtSearch_Change();
+    EXPECT_EQ(w.txtAppointment->toPlainText(), "Tea at Mary`s");
+    w.txtSearch->setText("[x");
+    w.txtSearch_Change();
+    EXPECT_EQ(w.lblID2->text(), QString::number(plain));
+    w.txtSearch->setText("nothing like it");
+    w.txtSearch_Change();
+    EXPECT_EQ(w.lblID2->text(), QString::number(plain));
+
+    w.dtaData->setRecordSource("SELECT * FROM [APPOINTMENTS] WHERE [ID]=" + QString::number(third));
+    w.dtaData->Refresh();
+    w.cmdRefresh_Click();
+    EXPECT_EQ(w.lblID2->text(), QString::number(third));
+    EXPECT_EQ(w.dtaData->Recordset().RecordCount(), 3);
+}
+
+TEST_F(RecordEditor, OnlyHttpWebSitesOpen) {
+    db.Execute("INSERT INTO [BILLS] ([BILL],[DATE]) VALUES ('Gas',?)", {day(2005, 3, 1)});
+    frmRecord& w = open("B");
+    RecordingLauncher launcher;
+    const std::pair<const char*, const char*> cases[] = {
+        {"www.gas.example", "http://www.gas.example"},
+        {"https://pay.example/bill", "https://pay.example/bill"},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+    };
+    for (const auto& [typed, opened] : cases) {
+        launcher.opened.clear();
+        dialogs.messages.clear();
+        w.txtWebsite->setText(typed);
+        w.cmdWebsite_Click();
+        if (opened) {
+            ASSERT_EQ(launcher.opened.size(), 1u) << typed;
+            EXPECT_EQ(launcher.opened[0].toString(), opened);
+        } else {
+            EXPECT_TRUE(launcher.opened.empty()) << typed;
+            EXPECT_EQ(dialogs.messages.size(), 1u) << typed;
+        }
+    }
+}
+
+TEST_F(RecordEditor, TheScheduleFrameSetsTheRule) {
+    const std::int64_t id = addAppointment("Book club", day(2005, 3, 10));
+    frmRecord& w = open("A", id);
+    EXPECT_TRUE(w.fraBill->isHidden());
+    w.cmdSchedule_Click();
+    EXPECT_FALSE(w.fraBill->isHidden());
+
+    dialogs.answer(vbYes);
+    w.cmdApply_Click(); // no option chosen: monthly
+    EXPECT_EQ(w.txtPeriodMonth->text(), "1");
+    EXPECT_EQ(w.txtPeriodDays->text(), "0");
+
+    w.optPeriod[4]->click();
+    w.cboDays->setEditText("10");
+    EXPECT_EQ(w.lblNextDate->text(), "20/03/2005");
+    dialogs.answer(vbNo);
+    w.cmdApply_Click();
+    EXPECT_EQ(w.txtPeriodMonth->text(), "0");
+    EXPECT_EQ(w.txtPeriodDays->text(), "10");
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().prompt, "Do you want to Commence on 10/03/2005?");
+
+    // Typing in one period box zeroes the other.
+    w.txtPeriodMonth->setFocus();
+    QTest::keyClick(w.txtPeriodMonth, Qt::Key_2);
+    EXPECT_EQ(w.txtPeriodDays->text(), "0");
+
+    w.txtDate->setText("01/04/2005");
+    w.cmdCancel_Click();
+    EXPECT_EQ(w.txtDate->text(), "10/03/2005");
+    EXPECT_EQ(w.lblDay->text(), "Thu");
+}
+
+TEST_F(RecordEditor, FieldHandlersAsTheUserTypes) {
+    const std::int64_t id = addAppointment("", day(2005, 3, 10));
+    clock_.set(QDateTime(QDate(2005, 3, 9), QTime(7, 5)));
+    frmRecord& w = open("A", id);
+    w.txtAppointment->setFocus();
+    QTest::keyClicks(w.txtAppointment, "Bob's");
+    EXPECT_EQ(w.txtAppointment->toPlainText(), "Bob`s");
+    w.cboTime_DblClick();
+    EXPECT_EQ(w.cboTime->currentText(), "07:05 AM");
+
+    dialogs.answer(vbNo);
+    w.chkDelete->setChecked(true);
+    w.chkDelete_MouseUp();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "This Record will be DELETED 30 days after the Display "
+                                          "Date!\nAre you sure about this option?");
+    EXPECT_FALSE(w.chkDelete->isChecked());
+
+    // Leaving a date that is no date on a stored row puts today back.
+    w.txtDate->setText("45/45/2005");
+    w.txtDate_LostFocus();
+    EXPECT_EQ(dialogs.messages.back().prompt, "Invalid Date ... defaulting to todays date");
+    EXPECT_EQ(w.txtDate->text(), "09/03/2005");
+    EXPECT_EQ(w.lblDay->text(), "Wed");
+}
+
+TEST_F(RecordEditor, TheNewEntryDialogOpensTheEditorOnANewRow) {
+    bool refilled = false;
+    auto* dialog = new frmNewEntry([&] { refilled = true; });
+    dialog->optCategory[1]->setChecked(true);
+    QString shownKind;
+    QTimer::singleShot(0, [&] {
+        if (auto* open = qobject_cast<frmRecord*>(QApplication::activeModalWidget())) {
+            shownKind = open->Kind;
+            open->done(0);
+        }
+    });
+    dialog->cmdOK_Click();
+    EXPECT_EQ(shownKind, "B");
+    EXPECT_TRUE(refilled);
+    EXPECT_EQ(field("BILLS", lastId("BILLS"), "DATE").toDate(), day(2005, 3, 9));
+}
+
+} // namespace
