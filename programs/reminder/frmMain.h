@@ -286,13 +286,15 @@ private:
     void SetRecordToolbar() {}
     void FillContactsTree(short /*mode*/) {}
     void ArrangeMainScreen() { ShowMiniCalendar(); }
-    void SendBirthdayEmails() {}
-    void PromptOutlookImport() {}
+    void SendBirthdayEmails();
+    void PromptOutlookImport();
+    // The Outlook contacts import, preset and shown modally.
+    void OpenOutlookContactsImport() {}
     void ShowShoppingList();
     void ShowLogin() {}
     // Windows of subsystems that come later.
     void ShowExportImport();
-    void ShowSetup() {}
+    void ShowSetup();
     void ShowAdmin();
     void ShowInfoCard();
     void ShowPrintAddressBook() {}

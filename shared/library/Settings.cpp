@@ -150,7 +150,10 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
 
 void WriteIniValue(const QString& file, const QString& section, const QString& key, QString& text) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    WriteIniValues(file, {{section, key, text}});
+}
 
+void WriteIniValues(const QString& file, std::vector<IniEntry> entries) {
     // Several programs write the same file: one write at a time, and each
     // replaces the whole file at once, so a reader never sees half of it.
     QLockFile lock(file + QStringLiteral(".lock"));
@@ -159,7 +162,11 @@ void WriteIniValue(const QString& file, const QString& section, const QString& k
     std::optional<QStringList> lines = readLines(file);
     if (!lines)
         return;
-    setValue(*lines, section, key, text);
+    for (IniEntry& entry : entries) {
+        entry.text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        setValue(*lines, entry.section, entry.key, entry.text);
+    }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return;
