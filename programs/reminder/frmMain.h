@@ -319,13 +319,13 @@ private:
     void PromptOutlookImport();
     // The Outlook contacts import, preset and shown modally.
     void OpenOutlookContactsImport() {}
-    void ShowShoppingList() {}
+    void ShowShoppingList();
     void ShowLogin();
     // Windows of subsystems that come later.
     void ShowExportImport();
     void ShowSetup();
     void ShowAdmin();
-    void ShowInfoCard() {}
+    void ShowInfoCard();
     void ShowPrintAddressBook() {}
     void ShowLabels() {}
 
