@@ -79,6 +79,8 @@ public:
     void Timer2_Timer();
     void mnuAdmin_Click();
     void mnuImportExport_Click();
+    // Shows the visible categories window modally.
+    void ShowCategoriesWindow();
 
     // Hooks of the contacts issues that connect to this window later; each
     // does nothing until its owner gives it a body.
@@ -93,7 +95,6 @@ public:
     void ShowHoverCard(double /*contactId*/) {}
     void CloseHoverCard() {}
     void cmdPostal_Click() {}
-    void ShowCategoriesWindow() {}
     void mnuSetup_Click() {}
 
     // The form-level state.
