@@ -95,10 +95,6 @@ bool StartModuleProgram(const ModuleProgram& module, const HandOff& record) {
     return started;
 }
 
-void PlaceFormOnRoruz(QWidget& form, const QWidget& mainWindow) {
-    form.setGeometry(mainWindow.geometry());
-}
-
 void StartStickyNote() {
     startSuiteProgram(QStringLiteral("VelmoStickyNote2006"));
 }

@@ -4,6 +4,8 @@
 // the hand-off record "Roruz.set", the sticky note, the wallpaper changer and
 // the desktop's date and time settings.
 
+#include "shared/library/FormPlacement.h"
+
 #include <QString>
 
 class QWidget;
@@ -29,9 +31,6 @@ void LaunchModuleProgram(const QWidget& mainWindow, const QString& listSql, shor
 // already runs, in which case the user is told so. False when the program
 // file cannot be found or started.
 bool StartModuleProgram(const ModuleProgram& module, const HandOff& record);
-
-// Gives the window the main window's place and size.
-void PlaceFormOnRoruz(QWidget& form, const QWidget& mainWindow);
 
 void StartStickyNote();
 // Starts the wallpaper changer when the program folder holds it.

@@ -327,7 +327,8 @@ private:
     void ShowAdmin();
     void ShowInfoCard();
     void ShowPrintAddressBook() {}
-    void ShowLabels() {}
+    // The contacts' labels window, over the main window.
+    void ShowLabels();
 
     void buildWorkControls();
     void buildWorkingArea();

@@ -1,0 +1,10 @@
+// The contacts' printing windows, as the hub's print menu opens them.
+
+#include "programs/reminder/frmMain.h"
+#include "shared/contacts/frmLabels.h"
+
+void frmMain::ShowLabels() {
+    frmLabels labels(true, frmLabels::Opener::Hub, this);
+    labels.Form_Load();
+    labels.exec();
+}
