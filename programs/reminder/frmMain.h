@@ -326,8 +326,8 @@ private:
     void ShowSetup();
     void ShowAdmin();
     void ShowInfoCard();
-    void ShowPrintAddressBook() {}
-    // The contacts' labels window, over the main window.
+    // The contacts' address book and labels windows.
+    void ShowPrintAddressBook();
     void ShowLabels();
 
     void buildWorkControls();
