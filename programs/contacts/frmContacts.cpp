@@ -1,4 +1,5 @@
 #include "programs/contacts/frmContacts.h"
+#include "programs/contacts/frmPictureBack.h"
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"

@@ -13,6 +13,7 @@
 class BoundLabel;
 class DataControl;
 class DataNavigator;
+class frmPictureBack;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -81,6 +82,10 @@ public:
     void mnuImportExport_Click();
     // Shows the visible categories window modally.
     void ShowCategoriesWindow();
+    // The contact card beside the tree, while the card mode is on; nothing
+    // when it already shows the contact.
+    void ShowHoverCard(double contactId);
+    void CloseHoverCard();
 
     // Hooks of the contacts issues that connect to this window later; each
     // does nothing until its owner gives it a body.
@@ -92,8 +97,6 @@ public:
     void ShowContactSummary() {}
     void RefreshEventChecks() {}
     void UpdateOutlookContact() {}
-    void ShowHoverCard(double /*contactId*/) {}
-    void CloseHoverCard() {}
     void cmdPostal_Click() {}
     void mnuSetup_Click() {}
 
@@ -242,8 +245,10 @@ private:
     void fillAnniversaryReasons();
     // Magenta for a contact an Outlook import added, dark red otherwise.
     void colourFullName(bool imported);
+    void fillHoverCard(double contactId);
 
     std::unique_ptr<RecordFinder> finder_;
+    std::unique_ptr<frmPictureBack> hoverCard_;
     QIcon orangePicture_;
     QIcon greyPicture_;
     QList<QIcon> treePictures_;
