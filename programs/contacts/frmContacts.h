@@ -80,6 +80,9 @@ public:
     void Timer2_Timer();
     void mnuAdmin_Click();
     void mnuImportExport_Click();
+    // The setup window; a changed database path ends the program through
+    // the normal close.
+    void mnuSetup_Click();
     // Shows the visible categories window modally.
     void ShowCategoriesWindow();
     // The contact card beside the tree, while the card mode is on; nothing
@@ -98,7 +101,6 @@ public:
     void RefreshEventChecks() {}
     void UpdateOutlookContact() {}
     void cmdPostal_Click() {}
-    void mnuSetup_Click() {}
 
     // The form-level state.
     dao::Database ContactsDb;

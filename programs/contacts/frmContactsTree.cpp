@@ -3,6 +3,7 @@
 
 #include "programs/contacts/frmContacts.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"

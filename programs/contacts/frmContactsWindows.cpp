@@ -9,6 +9,7 @@
 #include "programs/contacts/ContactsState.h"
 #include "programs/contacts/frmCategories.h"
 #include "programs/contacts/frmContacts.h"
+#include "programs/contacts/frmContactsSetup.h"
 #include "programs/contacts/frmPictureBack.h"
 
 #include <QLabel>
@@ -61,6 +62,20 @@ void frmContacts::ShowCategoriesWindow() {
     frmCategories categories(this);
     categories.Form_Load();
     categories.exec();
+}
+
+void frmContacts::mnuSetup_Click() {
+    CloseHoverCard();
+    frmContactsSetup setup(treeGraphics_, this);
+    setup.Form_Load();
+    setup.exec();
+    if (setup.databasePathChanged()) {
+        close();
+        return;
+    }
+    TreeView->setFont(setup.listFont());
+    treeGraphics_ = setup.listGraphics();
+    FillContactsTree();
 }
 
 void frmContacts::ShowHoverCard(double contactId) {
