@@ -358,7 +358,7 @@ QWidget* frmContacts::buildAddressPage() {
     cmdPostal = new QPushButton(QStringLiteral(" As Postal "), page);
     cmdPostal->setVisible(false); // the postal copy's button comes with its command
     cmdEnvelope = new QPushButton(QStringLiteral("Print Envelope"), page);
-    cmdEnvelope->setVisible(false);
+    connect(cmdEnvelope, &QPushButton::clicked, this, &frmContacts::cmdEnvelope_Click);
     scroll->setWidget(page);
     scroll->setFrameShape(QFrame::NoFrame);
     return scroll;
@@ -582,6 +582,10 @@ void frmContacts::buildMenus() {
         mnuFile->addAction(QStringLiteral("Administration"), this, &frmContacts::mnuAdmin_Click);
     mnuImportExport = mnuFile->addAction(QStringLiteral("Import/Export"), this,
                                          &frmContacts::mnuImportExport_Click);
+    mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
+    mnuPrint->addAction(QStringLiteral("Address Book"), this, &frmContacts::mnuAddressBook_Click);
+    mnuPrint->addAction(QStringLiteral("Labels"), this, &frmContacts::mnuLabels_Click);
+    mnuPrint->addAction(QStringLiteral("Business Card"), this, &frmContacts::mnuBusinessCard_Click);
     mnuSetup = menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click);
     for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
         item->setEnabled(false); // the window's load enables them

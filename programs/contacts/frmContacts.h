@@ -83,6 +83,11 @@ public:
     // The setup window; a changed database path ends the program through
     // the normal close.
     void mnuSetup_Click();
+    // The printing windows: labels, address book, business card, envelope.
+    void mnuLabels_Click();
+    void mnuAddressBook_Click();
+    void mnuBusinessCard_Click();
+    void cmdEnvelope_Click();
     // Shows the visible categories window modally.
     void ShowCategoriesWindow();
     // The contact card beside the tree, while the card mode is on; nothing
@@ -216,6 +221,7 @@ public:
     QPushButton* cmdEnvelope = nullptr;
 
     QMenu* mnuFile = nullptr;
+    QMenu* mnuPrint = nullptr;
     QAction* mnuAdmin = nullptr;
     QAction* mnuImportExport = nullptr;
     QAction* mnuSetup = nullptr;
