@@ -385,6 +385,7 @@ void frmMain::Form_Load() {
     if (sound.isEmpty())
         sound = programFile(QStringLiteral("WISH.wav"));
     settings_.SoundFile = QFileInfo(sound).isFile() ? sound : QString();
+    CurrentSoundFile = settings_.SoundFile;
 
     const QPixmap paper(resolveFileIgnoringCase(programFile(QStringLiteral("Paper.jpg"))));
     if (!paper.isNull())

@@ -146,6 +146,9 @@ public:
     void FillCategoryTree();
     void DisplayBySource();
     void ScrollToCategory();
+    // The contacts views of the record toolbar's "Private" and "Business".
+    void DisplayPrivateContacts();
+    void DisplayBusinessContacts();
     void TreeView_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     void TreeView_Click();
     void TreeView_MouseMove(const QPoint& at);
@@ -246,6 +249,8 @@ public:
     short BackgroundPictureNumber = 0;
     short ListPictureNumber = 0;
     QString CardPictureFile;
+    // The sound the record toolbar plays: the setting's, or a profile's.
+    QString CurrentSoundFile;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -273,6 +278,8 @@ private:
     void showAppointmentCard(double key);
     void showBillCard(double key);
     void showEventCard(double key);
+    void showRecipeCard(double key);
+    void showModuleCard(double key);
     void finishCard();
     ImageCanvas& startRecordCard();
     void scrollToNodeText(const QString& text, bool select);
@@ -284,7 +291,7 @@ private:
     // Hooks of subsystems that connect to the main window later.
     void FillList() {}
     void SetRecordToolbar() {}
-    void FillContactsTree(short /*mode*/) {}
+    void FillContactsTree(short mode);
     void ArrangeMainScreen() { ShowMiniCalendar(); }
     void SendBirthdayEmails() {}
     void PromptOutlookImport() {}

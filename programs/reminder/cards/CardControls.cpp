@@ -3,8 +3,10 @@
 // pointer picks records for the card, a click fixes one.
 
 #include "platform/forms/Twips.h"
+#include "programs/reminder/HubState.h"
 #include "programs/reminder/cards/RecordTree.h"
 #include "programs/reminder/frmMain.h"
+#include "shared/library/ProgramSettings.h"
 #include "shared/pictures/PictureAlbum.h"
 
 #include <QAction>
@@ -188,6 +190,42 @@ void frmMain::FillRecordTree(short mode, const QString& path, const QString& tab
         items.append(treeItem(node, font));
     TreeView->addTopLevelItems(items);
     TreeView->show();
+}
+
+// The tree keeps its font; hidden while it is filled, so it is drawn once.
+void frmMain::FillContactsTree(short mode) {
+    TreeView->hide();
+    TreeView->clear();
+    TreeView->setRootIsDecorated(true); // tree lines with text
+    const std::vector<TreeNode> nodes = ContactsTreeNodes(ContactsDBPath, mode);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(nodes.size()));
+    for (const TreeNode& node : nodes)
+        items.append(treeItem(node, TreeView->font()));
+    TreeView->addTopLevelItems(items);
+    TreeView->show();
+}
+
+void frmMain::DisplayPrivateContacts() {
+    CurrentRecordID = 111111111;
+    lblVBM->setText(QStringLiteral("111111111"));
+    lblCategory->setText(QStringLiteral("Contacts - Private"));
+    lstCategories->hide();
+    CategoryListShown = false;
+    if (CurrentCategory == QLatin1String("P"))
+        FillContactsTree(3);
+    TreeView->move(0, TreeView->y());
+    ArrangeMainScreen();
+}
+
+void frmMain::DisplayBusinessContacts() {
+    lblCategory->setText(QStringLiteral("Contacts - Business"));
+    CategoryListShown = false;
+    lstCategories->hide();
+    TreeView->move(0, TreeView->y());
+    if (CurrentCategory == QLatin1String("P"))
+        FillContactsTree(2);
+    ArrangeMainScreen();
 }
 
 // Brings the first node of exactly that text to the top of the view, or the

@@ -4,6 +4,7 @@
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/OpenProtectedFile.h"
+#include "shared/contacts/ContactTree.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
@@ -288,4 +289,26 @@ RecordTreeFill BuildRecordTree(short mode, const QString& path, const QString& t
 
 int TagRecordID(const QString& tag) {
     return tag.mid(1).toInt();
+}
+
+std::vector<TreeNode> ContactsTreeNodes(const QString& path, short mode) {
+    std::vector<RecordTreeNode> nodes;
+    try {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        nodes = ContactTreeNodes(db, static_cast<ContactTreeMode>(mode));
+        db.Close();
+    } catch (const std::exception&) {
+        if (mode != static_cast<short>(ContactTreeMode::ByCategory))
+            for (char letter = 'A'; letter <= 'Z'; ++letter)
+                nodes.push_back({QString(QLatin1Char(letter)), {}, TreeHeadingColour, true, 0});
+    }
+    std::vector<TreeNode> tree;
+    tree.reserve(nodes.size());
+    for (const RecordTreeNode& node : nodes) {
+        const bool heading = node.colour == TreeHeadingColour;
+        const long colour = heading || node.colour == TreeImportColour ? node.colour : kTreeBlue;
+        tree.push_back({node.text, colour, true,
+                        node.tag.isEmpty() ? QString() : QStringLiteral("P") + node.tag});
+    }
+    return tree;
 }

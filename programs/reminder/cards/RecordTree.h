@@ -43,3 +43,10 @@ RecordTreeFill BuildRecordTree(short mode, const QString& path, const QString& t
 
 // The ID after a tag's kind letter; 0 for an empty or unreadable tag.
 int TagRecordID(const QString& tag);
+
+// The contacts tree (mode 1 all by letter, 2 business by company letter, 3
+// private by letter, 4 by category), as the contacts program builds it, in
+// the hub's dress: contacts and contact persons tagged "P" and the ID, blue
+// (magenta for an import), every node bold. A file that cannot be read
+// gives the letter headers alone.
+std::vector<TreeNode> ContactsTreeNodes(const QString& path, short mode);
