@@ -98,10 +98,11 @@ ModuleCard contactCard(const CardRow& row, const CardRoom& hasRoom) {
     if (present(home))
         lines.addPresent("or ", row["Home2TelephoneNumber"]);
     lines.addPresent("Cell/Mobile: ", row["MobileTelephoneNumber"]);
+    const QString business = row["BusinessTelephoneNumber"];
     const QString business2 = row["Business2TelephoneNumber"];
-    lines.addPresent("Business: ",
-                     row["BusinessTelephoneNumber"] +
-                         (present(business2) ? QStringLiteral(" or ") + business2 : QString()));
+    lines.addIf(present(business),
+                QStringLiteral("Business: ") + business +
+                    (present(business2) ? QStringLiteral(" or ") + business2 : QString()));
     lines.addPresent("Company Name: ", row["CompanyName"]);
     lines.addPresent("Profession: ", row["Profession"]);
     if (isPrivate)
