@@ -1,10 +1,10 @@
 #include "CardsFixture.h"
+#include "programs/reminder/OpenProtectedFile.h"
 #include "shared/library/DateTexts.h"
 #include "shared/pictures/frmDataPath.h"
 
 #include <QLabel>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -235,5 +235,113 @@ TEST_P(ModuleCardText, GivesTheNameTheLinesThePictureAndTheRedLabels) {
 
 INSTANTIATE_TEST_SUITE_P(Cards, ModuleCardText, ::testing::ValuesIn(cardCases()),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+} // namespace
+
+namespace {
+
+class ModuleCardWindow : public CardsFixture {
+protected:
+    std::unique_ptr<frmMain> openWindow(const char* code) {
+        auto w = openMainWindow();
+        w->HoverDetails = true;
+        CurrentCategory = code;
+        return w;
+    }
+    static void hover(frmMain& w, const QString& key) {
+        w.lblVBM->setText(key);
+        w.SetToolTip();
+    }
+    void password(int id, const char* website, const char* user) {
+        add(SuiteFile::Passwords,
+            "INSERT INTO PASSWORDS ([ID],[ORGANISATION],[WEBSITE],[USERNAME],[PASSWORD],"
+            "[USERSNAME]) VALUES (?,'Org',?,'login','secret',?)",
+            {id, website, user});
+    }
+};
+
+TEST_F(ModuleCardWindow, AProfileLeavesItsSoundEvenEmptyAndAVanishedOneKeepsIt) {
+    create(SuiteFile::Profile);
+    add(SuiteFile::Profile, "INSERT INTO PROFILE ([ID],[Surname],[OtherNames],[SOUNDFILE]) "
+                            "VALUES (1,'Brown','Ann','c:/none/ann.wav'),(2,'Grey','Bo',NULL)");
+    auto w = openWindow("L");
+    hover(*w, "1");
+    EXPECT_EQ(w->CardName, " Ann Brown");
+    EXPECT_EQ(w->CurrentSoundFile, "c:/none/ann.wav"); // never tested for existence
+    hover(*w, "2");
+    EXPECT_EQ(w->CurrentSoundFile, "");
+    hover(*w, "1");
+    hover(*w, "9");
+    EXPECT_EQ(w->CardName, "");
+    EXPECT_EQ(w->CurrentSoundFile, "c:/none/ann.wav");
+}
+
+TEST_F(ModuleCardWindow, TheRecipeCardPrintsSixLinesAndTheWholeRecipe) {
+    create(SuiteFile::Recipe);
+    add(SuiteFile::Recipe, "INSERT INTO RECIPE ([ID],[TITLE],[FULLRECIPE_NOFORMAT],[FILENAME]) "
+                           "VALUES (3,'Pie','Pie\r\nBake it.','c:/none/pie.jpg')");
+    auto w = openWindow("R");
+    w->lblName->setText("before");
+    hover(*w, "3");
+    QStringList lines;
+    for (const frmMain::CardLine& line : w->cardLines)
+        lines << QStringLiteral("%1|%2|%3").arg(line.text).arg(line.colour).arg(line.size);
+    EXPECT_EQ(lines, QStringList({"RECIPE|255|8", " Pie|0|8", " CATEGORY|255|8", " |0|8",
+                                  " SOURCE|255|8", " |0|8"}));
+    EXPECT_EQ(w->rtbInfo->toPlainText(), "Pie\nBake it.");
+    EXPECT_EQ(SelectedFilePath, "c:/none/pie.jpg");
+    EXPECT_EQ(w->lblName->text(), "before");
+    // A recipe that has gone leaves the card and the text.
+    hover(*w, "4");
+    EXPECT_EQ(w->cardLines.size(), 6u);
+    EXPECT_EQ(w->rtbInfo->toPlainText(), "Pie\nBake it.");
+}
+
+TEST_F(ModuleCardWindow, AHowToSolutionInRichTextShowsFormatted) {
+    create(SuiteFile::HowTo);
+    add(SuiteFile::HowTo, "INSERT INTO HowTo ([ID],[HOWTO],[SOLUTION]) VALUES (1,'Tyres?',?)",
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Pump to {\\b 32} psi\\par}"});
+    auto w = openWindow("Y");
+    hover(*w, "1");
+    EXPECT_EQ(w->lblName->text(), "Tyres?");
+    EXPECT_EQ(w->rtbInfo->toPlainText().trimmed(), "Pump to 32 psi");
+}
+
+TEST_F(ModuleCardWindow, APasswordCardShowsOnlyTheUsersOwnEntryAlsoWhileTheStoreHoldsIt) {
+    create(SuiteFile::Passwords);
+    password(1, "www.ann.example", "ANN");
+    password(2, "www.bob.example", "BOB");
+    CurrentUserName = "ANN";
+    auto w = openWindow("W");
+    hover(*w, "1");
+    EXPECT_EQ(w->lblName->text(), "www.ann.example");
+    EXPECT_FALSE(w->CardText.contains("secret"));
+    EXPECT_FALSE(w->CardText.contains("login"));
+    hover(*w, "2"); // another user's key
+    EXPECT_EQ(w->lblName->text(), "");
+    EXPECT_EQ(w->rtbInfo->toPlainText(), "");
+    // The password store has the file open: the card reads through its handle.
+    const dao::Database store = OpenProtectedFile(SuitePaths[SuiteFile::Passwords]);
+    hover(*w, "1");
+    EXPECT_EQ(w->lblName->text(), "www.ann.example");
+    EXPECT_TRUE(store.isOpen());
+}
+
+TEST_F(ModuleCardWindow, AMissingOrLockedFileLeavesThePreviousCard) {
+    create(SuiteFile::Books);
+    add(SuiteFile::Books, "INSERT INTO BOOKS ([ID],[TITLE]) VALUES (1,'Jaws'),(2,'Emma')");
+    auto w = openWindow("K");
+    hover(*w, "1");
+    ASSERT_EQ(w->lblName->text(), "Jaws");
+    {
+        const dao::Database other = dao::DBEngine::OpenDatabase(BooksDBPath, true);
+        EXPECT_ANY_THROW(hover(*w, "2"));
+    }
+    EXPECT_EQ(w->lblName->text(), "Jaws");
+    BooksDBPath = folder_.file("GONE.MDB");
+    EXPECT_ANY_THROW(hover(*w, "1"));
+    EXPECT_EQ(w->lblName->text(), "Jaws");
+    EXPECT_TRUE(w->rtbInfo->toPlainText().startsWith("TITLE: Jaws"));
+}
 
 } // namespace
