@@ -146,7 +146,9 @@ public:
     void FillCategoryTree();
     void DisplayBySource();
     void ScrollToCategory();
-    // The contacts views of the record toolbar's "Private" and "Business".
+    // The contacts tree (1 all by letter, 2 business by company, 3 private,
+    // 4 by category) and the record toolbar's "Private" and "Business" views.
+    void FillContactsTree(short mode);
     void DisplayPrivateContacts();
     void DisplayBusinessContacts();
     void TreeView_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
@@ -291,7 +293,6 @@ private:
     // Hooks of subsystems that connect to the main window later.
     void FillList() {}
     void SetRecordToolbar() {}
-    void FillContactsTree(short mode);
     void ArrangeMainScreen() { ShowMiniCalendar(); }
     void SendBirthdayEmails() {}
     void PromptOutlookImport() {}

@@ -38,7 +38,10 @@ protected:
                                      (i + 1 == nodes.size() || nodes[i + 1].colour == kTreeRed);
             EXPECT_TRUE(node.bold) << node.text.toStdString();
             if (!emptyLetter)
-                lines << QStringLiteral("%1|%2|%3").arg(node.text).arg(node.colour, 0, 16).arg(node.tag);
+                lines << QStringLiteral("%1|%2|%3")
+                             .arg(node.text)
+                             .arg(node.colour, 0, 16)
+                             .arg(node.tag);
         }
         return lines;
     }
@@ -46,17 +49,17 @@ protected:
 
 TEST_F(ContactsTree, EachModeOnOneSmallBook) {
     smallBook();
-    EXPECT_EQ(dump(ContactsTreeNodes(ContactsDBPath, 1)),
-              QStringList({"A|ff|", "Abbot, Ann|ff0000|P1", "Acorn Hardware|ff0000|",
-                           "-   Bea Baker|ff0000|P3", "-   Cal Cole|ff0000|P2", "B|ff|",
-                           "Baker, Bea|ff0000|", "-   Bea Baker|ff0000|P3",
-                           "-   Cal Cole|ff0000|P2", "N|ff|", "New, Ned|ff00ff|P4", "S|ff|",
-                           "Smith, John|ff0000|P6"}));
+    EXPECT_EQ(
+        dump(ContactsTreeNodes(ContactsDBPath, 1)),
+        QStringList({"A|ff|", "Abbot, Ann|ff0000|P1", "Acorn Hardware|ff0000|",
+                     "-   Bea Baker|ff0000|P3", "-   Cal Cole|ff0000|P2", "B|ff|",
+                     "Baker, Bea|ff0000|", "-   Bea Baker|ff0000|P3", "-   Cal Cole|ff0000|P2",
+                     "N|ff|", "New, Ned|ff00ff|P4", "S|ff|", "Smith, John|ff0000|P6"}));
     EXPECT_EQ(dump(ContactsTreeNodes(ContactsDBPath, 2)),
               QStringList({"A|ff|", "Acorn Hardware|ff0000|", "-   Bea Baker|ff0000|P3"}));
     EXPECT_EQ(dump(ContactsTreeNodes(ContactsDBPath, 3)),
-              QStringList({"A|ff|", "Abbot, Ann|ff0000|P1", "N|ff|", "New, Ned|ff00ff|P4",
-                           "S|ff|", "Smith, John|ff0000|P6"}));
+              QStringList({"A|ff|", "Abbot, Ann|ff0000|P1", "N|ff|", "New, Ned|ff00ff|P4", "S|ff|",
+                           "Smith, John|ff0000|P6"}));
     EXPECT_EQ(dump(ContactsTreeNodes(ContactsDBPath, 4)),
               QStringList({"Friends|ff|", "  Abbot, Ann|ff0000|P1", "  New, Ned|ff00ff|P4",
                            "  Smith, John|ff0000|P6", "  SMITH, JOHN|ff0000|P7", "Trade's|ff|",
