@@ -33,6 +33,18 @@ picture DefaultS.jpg '#e0e0e0' '#a0a0a0' "No picture"
 "$convert" -size 640x480 "xc:#f5f0e1" -attenuate 0.25 +noise Uniform -blur 0x1 -strip -quality 82 Paper.jpg
 "$convert" -size 800x600 "gradient:#3a6ea5-#0e2640" -strip -quality 82 defaultscreen4.jpg
 "$convert" -size 800x600 "radial-gradient:#5c8fbf-#16324f" -strip -quality 82 defaultscreen8.jpg
+# The other backgrounds the setup window's "Change" button steps through.
+screen() {
+    "$convert" -size 800x600 "$2:$3-$4" -strip -quality 82 "defaultscreen$1.jpg"
+}
+screen 1 gradient '#7a9a5a' '#24361a'
+screen 2 gradient '#b08a5a' '#3e2a14'
+screen 3 radial-gradient '#8f6fb0' '#2a1a40'
+screen 5 gradient '#5aa0a0' '#143c3c'
+screen 6 radial-gradient '#c07070' '#401818'
+screen 7 gradient '#a0a0b0' '#30303c'
+screen 9 radial-gradient '#d0b060' '#4a3a10'
+screen 10 gradient '#6080c0' '#101830'
 
 # The profile's sound: a short two-note chime.
 python3 - <<'PY'
@@ -49,3 +61,9 @@ with wave.open("WISH.wav", "wb") as out:
             frames += struct.pack("<h", int(12000 * math.exp(-5 * t) * math.sin(2 * math.pi * freq * t)))
     out.writeframes(bytes(frames))
 PY
+
+# The contacts program's splash picture and the pictures of its tree's mode
+# buttons (orange: the mode chosen).
+picture contacts.jpg '#2f6fa8' '#0f2540' "Velmo Contacts"
+"$convert" -size 16x16 xc:'#d4d0c8' -fill '#ff8c1a' -draw 'circle 8,8 8,2' -type TrueColor BMP3:ORANGE.BMP
+"$convert" -size 16x16 xc:'#d4d0c8' -fill '#a0a0a0' -draw 'circle 8,8 8,2' -type TrueColor BMP3:GREY.BMP

@@ -1,17 +1,13 @@
 // The category tree of a table of 20 000 records, by initial and by
 // category, and the card redrawn as the pointer moves from node to node.
 
+#include "bench/reminder/SuiteBenchFolder.h"
 #include "platform/dao/DBEngine.h"
-#include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
-#include "shared/database/SuiteDatabases.h"
-#include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
-#include "shared/library/basVelmo.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -27,14 +23,7 @@ constexpr int kBooks = 20000;
 class CardsBenchFolder {
 public:
     CardsBenchFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        DateDisplayFormat = ShortDateFormat;
-        SuitePaths = SuiteDatabasePaths::inFolder(dir_.path());
-        DataPath = SuitePaths[SuiteFile::Main];
         BooksDBPath = SuitePaths[SuiteFile::Books];
-        CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
         dao::Database db = dao::DBEngine::OpenDatabase(BooksDBPath);
         db.Execute(QStringLiteral("DELETE FROM BOOKS"));
         dao::DBEngine::Workspaces().BeginTrans();
@@ -52,15 +41,11 @@ public:
         window_->resize(1200, 800);
         QCoreApplication::processEvents();
     }
-    ~CardsBenchFolder() {
-        window_.reset();
-        SharedDatabase.Close();
-        setProgramFolder({});
-    }
+    ~CardsBenchFolder() { window_.reset(); }
     frmMain& window() { return *window_; }
 
 private:
-    QTemporaryDir dir_;
+    SuiteBenchFolder folder_; // made first, released last
     std::unique_ptr<frmMain> window_;
 };
 

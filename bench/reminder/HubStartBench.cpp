@@ -1,6 +1,7 @@
 // Start of the hub up to its main window shown: every database file present
 // and 100 000 appointments in the main database.
 
+#include "bench/reminder/SuiteFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
@@ -34,13 +35,7 @@ void fillAppointments(int count) {
 
 void BM_HubStartToMainWindow(benchmark::State& state) {
     QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-    SetDateFormats();
-    DateDisplayFormat = ShortDateFormat;
-    SuitePaths = SuiteDatabasePaths::inFolder(dir.path());
-    DataPath = SuitePaths[SuiteFile::Main];
-    CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
+    PrepareSuiteFolder(dir.path());
     fillAppointments(100000);
     for (auto _ : state) {
         CreateSuiteDatabases(SuitePaths, DateDisplayFormat);

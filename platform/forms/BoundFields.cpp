@@ -81,6 +81,8 @@ void show(QWidget* widget, const dao::Value& value) {
 }
 
 QVariant state(QWidget* widget) {
+    if (auto* label = qobject_cast<BoundLabel*>(widget))
+        return label->text();
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
@@ -103,6 +105,8 @@ bool changed(QWidget* widget, const QVariant& shown) {
 }
 
 dao::Value read(QWidget* widget) {
+    if (auto* label = qobject_cast<BoundLabel*>(widget))
+        return label->text();
     if (auto* box = qobject_cast<DateBox*>(widget)) {
         const std::optional<VbDate> date = box->date();
         return date ? dao::Value(*date) : dao::Value();
@@ -127,7 +131,7 @@ dao::Value read(QWidget* widget) {
 }
 
 bool isDisplayOnly(QWidget* widget) {
-    return qobject_cast<QLabel*>(widget) != nullptr;
+    return qobject_cast<QLabel*>(widget) != nullptr && !qobject_cast<BoundLabel*>(widget);
 }
 
 } // namespace boundfields

@@ -20,7 +20,7 @@ QVariant state(QWidget* widget);
 bool changed(QWidget* widget, const QVariant& shown);
 // The value to store; raises VbError 13 for a typed text of the wrong kind.
 dao::Value read(QWidget* widget);
-// Labels show their field and are never written.
+// Labels show their field and are never written, but for a BoundLabel.
 bool isDisplayOnly(QWidget* widget);
 
 } // namespace boundfields

@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <optional>
@@ -93,4 +94,13 @@ public:
 
 private:
     std::vector<dao::Value> values_; // the bound column, one per item
+};
+
+// A label whose caption the window's code sets (an ID, a composed name, an
+// import mark). Bound, it shows its field as any label does and, unlike a
+// plain label, a caption the code changed is written back to the row.
+class BoundLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
 };

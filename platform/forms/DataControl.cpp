@@ -50,8 +50,8 @@ bool DataControl::Refresh() {
         // The old rows go first: a recordset still reading would otherwise
         // read all its remaining rows when the new statement is prepared.
         recordset_.Close();
-        recordset_ =
-            database_.OpenRecordset(recordSource_, recordsetType_, readOnly_ ? dao::dbReadOnly : 0);
+        recordset_ = database_.OpenRecordset(recordSource_, recordsetType_,
+                                             readOnly_ ? dao::dbReadOnly : 0, recordSourceParams_);
         for (const Binding& b : bindings_)
             if (b.widget)
                 boundfields::prepare(b.widget, recordset_.Fields(b.field));

@@ -72,8 +72,11 @@ public:
     void setDatabaseName(const QString& path, const QString& connect = {});
     void setDatabase(const dao::Database& database);
     dao::Database Database() const { return database_; }
-    // A table name or a SELECT statement.
-    void setRecordSource(const QString& source) { recordSource_ = source; }
+    // A table name or a SELECT statement, with the values its "?" take.
+    void setRecordSource(const QString& source, const dao::Params& params = {}) {
+        recordSource_ = source;
+        recordSourceParams_ = params;
+    }
     const QString& RecordSource() const { return recordSource_; }
     void setExclusive(bool exclusive) { exclusive_ = exclusive; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -133,8 +136,8 @@ public:
 
     // Binds a widget to a field of the row; the kind follows the widget:
     // QLineEdit and QPlainTextEdit (text, length limited by the field),
-    // QLabel (shown only), QCheckBox (Yes/No), QComboBox (its text),
-    // DataCombo (a value from another source), QTextEdit (RTF in a memo),
+    // QLabel (shown only), BoundLabel (written when the code changed it), QCheckBox (Yes/No),
+    // QComboBox (its text), DataCombo (a value from another source), QTextEdit (RTF in a memo),
     // DateBox, NumberBox, TimeBox.
     void bind(QWidget* widget, const QString& field);
     // True when a bound widget holds an edit not yet written.
@@ -178,6 +181,7 @@ private:
     QString databaseName_;
     QString connect_;
     QString recordSource_;
+    dao::Params recordSourceParams_;
     bool exclusive_ = false;
     bool readOnly_ = false;
     int recordsetType_ = dao::dbOpenDynaset;

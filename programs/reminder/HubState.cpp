@@ -19,20 +19,6 @@ bool LoginAccepted = false;
 QString CurrentUserName;
 VbDate MiniCalendarDate;
 
-QString ReadSetting(const QString& key, const QString& defaultValue) {
-    return ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), key, defaultValue);
-}
-
-void WriteSetting(const QString& key, QString value) {
-    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), key, value);
-}
-
-bool ReadBoolSetting(const QString& key, const QString& defaultValue) {
-    return ReadSetting(key, defaultValue)
-               .trimmed()
-               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-}
-
 double ReadNumberSetting(const QString& key, double defaultValue, double lowest, double highest) {
     // As the number at the start of the text, but a text that begins with
     // no number at all is no number, not 0.

@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/VbDate.h"
 #include "shared/database/SuiteDatabases.h"
+#include "shared/library/Settings.h" // ReadSetting, WriteSetting, ReadBoolSetting
 
 #include <QString>
 
@@ -36,11 +37,6 @@ extern QString CurrentUserName;
 // The month the mini calendar picture shows.
 extern VbDate MiniCalendarDate;
 
-// The hub's settings file, section "Settings".
-QString ReadSetting(const QString& key, const QString& defaultValue);
-void WriteSetting(const QString& key, QString value);
-// A Boolean setting: "True" in any case reads as True.
-bool ReadBoolSetting(const QString& key, const QString& defaultValue);
 // A number setting from lowest to highest: the number at the start of its
 // text. A value that begins with no number (empty, letters) or lies outside
 // the range takes the default, which is written back, so no hand-edited

@@ -158,7 +158,6 @@ void frmMain::buildCalendarViews() {
 }
 
 void frmMain::buildToolButtons() {
-    auto* panTopPanel = centralWidget()->findChild<QWidget*>(QStringLiteral("panTopPanel"));
     auto* row = static_cast<FlowLayout*>(panTopPanel->layout());
     int position = 0;
     for (const ToolButton& entry : toolButtonTable()) {

@@ -4,6 +4,7 @@
 #include "platform/forms/Twips.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
+#include "programs/reminder/list/MainScreenLayout.h"
 #include "shared/library/ProgramSettings.h"
 
 #include <QMouseEvent>
@@ -14,15 +15,6 @@ constexpr int kBoxWidth = 2000;
 constexpr int kBoxHeight = 1700;
 constexpr int kColumn = 235;
 const long kBoxBackColour = 0xFFFFC0;
-
-const char* const kReminderViews[] = {"All", "A", "B", "E", "AB", "AE", "BE"};
-
-bool isReminderView(const QString& category) {
-    for (const char* code : kReminderViews)
-        if (category == QLatin1String(code))
-            return true;
-    return false;
-}
 
 void printAt(PrintCanvas& canvas, float x, float y, const QString& text) {
     canvas.setCurrentX(x);
@@ -102,15 +94,11 @@ void frmMain::ShowMiniCalendar() {
     if (!picCalendar)
         return;
     const QSize size(twipsToPixels(kBoxWidth), twipsToPixels(kBoxHeight));
-    QPoint place;
-    if (isReminderView(CurrentCategory)) {
-        const QRect card(picDetails->mapTo(centralWidget(), QPoint(0, 0)), picDetails->size());
-        place = QPoint(card.center().x() - size.width() / 2,
-                       card.bottom() - size.height() - twipsToPixels(100));
-    } else {
-        place = QPoint(twipsToPixels(50), centralWidget()->height() - size.height());
-    }
-    picCalendar->setGeometry(QRect(place, size));
+    MainScreen screen;
+    readScreen(screen);
+    PlaceMiniCalendar(screen, CurrentCategory);
+    picCalendar->setGeometry(twipsRect(screen.picCalendar.left, screen.picCalendar.top,
+                                       screen.picCalendar.width, screen.picCalendar.height));
 
     ImageCanvas canvas;
     canvas.resize(size);

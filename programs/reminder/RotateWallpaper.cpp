@@ -8,6 +8,7 @@
 #include "shared/library/DateTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -98,4 +99,19 @@ void RotateWallpaper(QLabel& picHidden) {
         picHidden.clear();
         return;
     }
+}
+
+bool CreatePictureFolders() {
+    static const char* const kFolders[] = {
+        "AssetPictures",  "VehiclePictures", "ContactPictures", "BookPictures",   "GardenPictures",
+        "MoviePictures",  "MusicPictures",   "EventPictures",   "RecipePictures", "ProfilePictures",
+        "SportsPictures", "HealthPictures",  "CalendarPictures"};
+    QDir folder(programFolder());
+    for (const char* name : kFolders) {
+        // Anything of that name counts, as a plain file would block the folder.
+        if (!QFileInfo::exists(folder.filePath(QLatin1String(name))) &&
+            !folder.mkdir(QLatin1String(name)))
+            return false;
+    }
+    return true;
 }

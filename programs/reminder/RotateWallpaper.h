@@ -18,3 +18,9 @@ void RotateWallpaper(QLabel& picHidden);
 // The days of a change period name ("Daily" 1 ... "Annually" 365, exact
 // spelling); 0 for any other name.
 int WallpaperPeriodDays(const QString& period);
+
+// Creates the suite's picture folders that the program folder lacks
+// (AssetPictures, VehiclePictures ... CalendarPictures, in that order);
+// existing ones are left alone. Stops at the first folder that cannot be
+// created and returns false.
+bool CreatePictureFolders();

@@ -10,7 +10,9 @@
 #include "programs/reminder/ReminderMaintenance.h"
 #include "programs/reminder/StatusPanel.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/frmInformation.h"
 #include "programs/reminder/frmJotter.h"
+#include "programs/reminder/list/MainScreenArea.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 
@@ -19,18 +21,14 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -137,9 +135,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Timer3.setInterval(1);
     connect(&Timer3, &QTimer::timeout, this, &frmMain::Timer3_Timer);
     buildMenus();
+    mainArea = new MainScreenArea(this);
+    setCentralWidget(mainArea);
+    buildPanels();
     buildModuleToolbar();
     buildRecordToolbar();
-    buildPanels();
+    buildWorkingArea();
     buildCardControls();
     buildWorkControls();
     buildCalendarViews();
@@ -222,7 +223,7 @@ void frmMain::buildMenus() {
 }
 
 void frmMain::buildModuleToolbar() {
-    TB2 = addToolBar(QStringLiteral("Modules"));
+    TB2 = new QToolBar(QStringLiteral("Modules"), mainArea);
     TB2->setObjectName(QStringLiteral("TB2"));
     TB2->setMovable(false);
     for (const ModuleButton& button : moduleButtonTable()) {
@@ -253,33 +254,8 @@ void frmMain::buildModuleToolbar() {
     }
 }
 
-void frmMain::buildRecordToolbar() {
-    addToolBarBreak();
-    TB = addToolBar(QStringLiteral("Records"));
-    TB->setObjectName(QStringLiteral("TB"));
-    TB->setMovable(false);
-    // Button 22 onwards: the key each passes, and its caption.
-    static const std::pair<const char*, const char*> kButtons[] = {
-        {"Yesterday", "Yesterday"},   {"Today", "Today"},          {"Tomorrow", "Tomorrow"},
-        {"LastWeek", "Last Week"},    {"ThisWeek", "This Week"},   {"NextWeek", "Next Week"},
-        {"LastMonth", "Last Month"},  {"ThisMonth", "This Month"}, {"NextMonth", "Next Month"},
-        {"LastYear", "Last Year"},    {"ThisYear", "This Year"},   {"NextYear", "Next Year"},
-        {"AllRecords", "All Records"}};
-    for (int index = 22; index <= 34; ++index) {
-        const QString key = QLatin1String(kButtons[index - 22].first);
-        QAction* button = TB->addAction(QLatin1String(kButtons[index - 22].second));
-        button->setData(key);
-        TBButtons[index] = button;
-        connect(button, &QAction::triggered, this, [this, key] { SelectViewPeriod(key); });
-    }
-}
-
 void frmMain::buildPanels() {
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(4, 4, 4, 4);
-
-    auto* panTopPanel = new QWidget(central);
+    panTopPanel = new QWidget(mainArea);
     panTopPanel->setObjectName(QStringLiteral("panTopPanel"));
     // The top panel's controls wrap onto a second row on a narrow window.
     // The period controls stay together as one group of the row.
@@ -312,45 +288,6 @@ void frmMain::buildPanels() {
     connect(cmdDeduct, &QPushButton::clicked, this, &frmMain::cmdDeduct_Click);
     connect(cboMonth, &QComboBox::activated, this, &frmMain::cboMonthOrYear_Click);
     connect(cboYear, &QComboBox::activated, this, &frmMain::cboMonthOrYear_Click);
-    layout->addWidget(panTopPanel);
-
-    auto* split = new QSplitter(central);
-    lv = new QTreeWidget(split);
-    lv->setObjectName(QStringLiteral("lv"));
-    lv->setHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Time / Amount"), QStringLiteral("Details")});
-    lv->setRootIsDecorated(false);
-    picDetails = new QLabel(split);
-    picDetails->setObjectName(QStringLiteral("picDetails"));
-    // The card's picture is drawn at the card's size, so the card must never
-    // ask for the size of its picture: that would widen it at every redraw.
-    picDetails->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    picDetails->setMinimumWidth(twipsToPixels(4200));
-    picDetails->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    picDetails->setStyleSheet(QStringLiteral("background: white; border: 1px solid #A0A0A0;"));
-    picDetails->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    layout->addWidget(split, 1);
-
-    lblCategory = new QLabel(QStringLiteral("Reminders"), central);
-    lblCategory->setObjectName(QStringLiteral("lblCategory"));
-    layout->addWidget(lblCategory);
-    picHidden = new QLabel(central);
-    picHidden->setVisible(false);
-    setCentralWidget(central);
-
-    lblDate = new QLabel(this);
-    lblTime = new StatusPanel(this);
-    panInfo = new StatusPanel(this);
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(QStringLiteral("Search"));
-    txtSearch->setMaximumWidth(200);
-    statusBar()->addWidget(lblDate);
-    statusBar()->addWidget(lblTime);
-    statusBar()->addWidget(panInfo, 1);
-    statusBar()->addPermanentWidget(txtSearch);
 }
 
 // The lists are there before the load's start period sets the boxes, which
@@ -552,6 +489,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
     UnloadSideWindows();
     if (jotter_)
         jotter_->close(); // the note typed since it opened is saved
+    if (reminderWindow_)
+        reminderWindow_->close();
     if (settings_.ClosePopUp)
         ClosePopUp();
     event->accept();

@@ -15,7 +15,10 @@
 #include <memory>
 #include <vector>
 
+class DataControl;
+class DataGrid;
 class ImageCanvas;
+class MainScreenArea;
 class MiniCalendarBox;
 class MonthCalendar;
 class QAction;
@@ -32,6 +35,7 @@ class QToolButton;
 class QTreeWidget;
 class frmInformation;
 class frmJotter;
+struct MainScreen;
 
 // The settings the main window reads at its load, one member per key.
 struct MainWindowSettings {
@@ -138,6 +142,18 @@ public:
     void mnuWordPad_Click();
     void mnuUpdate_Click();
 
+    // The record list, the layout per category and the record toolbar
+    // (programs/reminder/list/).
+    void FillList();
+    void ArrangeMainScreen();
+    void SetRecordToolbar();
+    void TB_ButtonClick(const QString& key);
+    void TB_ButtonMenuClick(const QString& key);
+    void EditCurrentRecord();
+    void cmdEdit_Click();
+    // The recipe sent to the word processor, connected later.
+    void SendRecipeToWord() {}
+
     // The category tree, its views and navigation, and the record card
     // (programs/reminder/cards/).
     void FillRecordTree(short mode, const QString& path, const QString& table, const QString& field,
@@ -196,7 +212,7 @@ public:
     // Controls, named as the rest of the hub knows them.
     QToolBar* TB2 = nullptr;
     QToolBar* TB = nullptr;
-    std::map<int, QAction*> TBButtons; // the period buttons 22 to 34
+    std::map<int, QAction*> TBButtons; // the record toolbar's buttons 1 to 35
     QLabel* lblSelDate = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* lblPeriod = nullptr;
@@ -219,7 +235,7 @@ public:
     QLabel* lblPicCaption = nullptr;
     QWidget* panShadowX = nullptr;
     QWidget* panShadowY = nullptr;
-    QWidget* Picture1 = nullptr; // the status strip
+    QWidget* Picture1 = nullptr; // the caption strip under the module toolbar
     QLabel* Label7 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* lblCategory = nullptr;
@@ -253,6 +269,17 @@ public:
     QString CardPictureFile;
     // The sound the record toolbar plays: the setting's, or a profile's.
     QString CurrentSoundFile;
+
+    // The working area, placed in twips per category.
+    MainScreenArea* mainArea = nullptr;
+    QWidget* panTopPanel = nullptr;
+    StatusPanel* cmdJotter = nullptr;
+    QWidget* StatusBar1 = nullptr;
+    QToolButton* cmdSearchPrevious = nullptr;
+    QToolButton* cmdSearchNext = nullptr;
+    QToolButton* cmdEdit = nullptr;
+    DataControl* dtaData = nullptr;
+    DataGrid* grdData = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -291,22 +318,36 @@ private:
     void stepShownDay(int days);
 
     // Hooks of subsystems that connect to the main window later.
-    void FillList() {}
-    void SetRecordToolbar() {}
-    void ArrangeMainScreen() { ShowMiniCalendar(); }
-    void SendBirthdayEmails() {}
-    void PromptOutlookImport() {}
+    void SendBirthdayEmails();
+    void PromptOutlookImport();
+    // The Outlook contacts import, preset and shown modally.
+    void OpenOutlookContactsImport() {}
     void ShowShoppingList() {}
-    void ShowLogin() {}
+    void ShowLogin();
     // Windows of subsystems that come later.
     void ShowExportImport();
-    void ShowSetup() {}
+    void ShowSetup();
     void ShowAdmin();
     void ShowInfoCard() {}
     void ShowPrintAddressBook() {}
     void ShowLabels() {}
 
     void buildWorkControls();
+    void buildWorkingArea();
+    void readScreen(MainScreen& s) const;
+    void applyScreen(const MainScreen& s);
+    void applyGridSettings(const MainScreen& s);
+    void addReminderRows(int& recordRows);
+    void fillModuleList(const QString& code);
+    void printDetailCard();
+    void pagePictures(const QString& key);
+    void togglePictureBackground();
+    void runSlideShow();
+    void saveRecipe();
+    void deleteGridRow();
+    void newRecord();
+    QRect passwordsWindowPlace() const;
+    int listRecordRows_ = 0;
     void setAlarmLayout(bool alarm);
 
     MainWindowSettings settings_;

@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QStyle>
 
 namespace {
@@ -65,14 +64,13 @@ void frmMain::buildWorkControls() {
     connect(cmdFileBackup, &QPushButton::clicked, this, &frmMain::cmdFileBackup_Click);
 
     // The jotter opens as soon as the mouse is over its button.
-    auto* cmdJotter = new StatusPanel(this);
+    cmdJotter = new StatusPanel(Picture1);
     cmdJotter->setObjectName(QStringLiteral("cmdJotter"));
     cmdJotter->setToolTip(QStringLiteral(" Display Jotter "));
     cmdJotter->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
     cmdJotter->setFixedSize(twipsToPixels(315), twipsToPixels(315));
     cmdJotter->setAlignment(Qt::AlignCenter);
     connect(cmdJotter, &StatusPanel::entered, this, &frmMain::ShowJotter);
-    statusBar()->insertWidget(0, cmdJotter);
 }
 
 // --- the appointment alarm ---------------------------------------------------

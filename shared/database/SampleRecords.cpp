@@ -171,11 +171,15 @@ void addChartOfAccounts(const dao::Database& db, const SampleContext&) {
 
 // --- The main database ------------------------------------------------------
 
-void addMainSetup(const dao::Database& db, const SampleContext&) {
+} // namespace
+
+void AddMainSetupRow(const dao::Database& db, const SampleContext&) {
     addWhenEmpty(db, "SELECT * FROM [Setup];", [](dao::Recordset& rows) {
         addRow(rows, {{"AdminPassword", 0.0}, {"DeleteAfterDays", 30}});
     });
 }
+
+namespace {
 
 void addSampleAppointments(const dao::Database& db, const SampleContext& context) {
     addWhenEmpty(db, "select * from [Appointments];", [&](dao::Recordset& rows) {
@@ -382,8 +386,9 @@ void addSampleVehicle(const dao::Database& db, const SampleContext&) {
 
 const char* const sampleStreet = "12 Wharf Street";
 
-// A business and a private person, and the person's album.
-void addSampleContacts(const dao::Database& db, const SampleContext&) {
+} // namespace
+
+void AddSampleContacts(const dao::Database& db, const SampleContext&) {
     addWhenEmpty(db, "select * from [Contacts];", [&](dao::Recordset& contacts) {
         const QString business = QStringLiteral("Riverbend Cruises").toUpper();
         addRow(contacts, {{"Private", false},
@@ -465,6 +470,8 @@ void addSampleContacts(const dao::Database& db, const SampleContext&) {
                     numbered(QStringLiteral("Example #"), 6));
     });
 }
+
+namespace {
 
 // --- The garden database -----------------------------------------------------
 
@@ -564,14 +571,14 @@ void addSampleProfiles(const dao::Database& db, const SampleContext& context) {
 constexpr SampleBlock blocks[] = {
     {SuiteFile::Accounts, addAccountsSetup},   {SuiteFile::Accounts, addFirstInvoice},
     {SuiteFile::Accounts, addFirstBill},       {SuiteFile::Accounts, addFirstIncome},
-    {SuiteFile::Accounts, addChartOfAccounts}, {SuiteFile::Main, addMainSetup},
+    {SuiteFile::Accounts, addChartOfAccounts}, {SuiteFile::Main, AddMainSetupRow},
     {SuiteFile::Main, addSampleAppointments},  {SuiteFile::Main, addSampleBills},
     {SuiteFile::Main, addSampleEvents},        {SuiteFile::HowTo, addSampleHowTo},
     {SuiteFile::Movies, addSampleMovie},       {SuiteFile::Books, addSampleBook},
     {SuiteFile::Music, addSampleMusic},        {SuiteFile::Assets, addSampleInventory},
     {SuiteFile::Main, addSampleShopping},      {SuiteFile::Recipe, addSampleRecipe},
     {SuiteFile::Sports, addSampleGolfer},      {SuiteFile::HowTo, addSampleHealth},
-    {SuiteFile::Contacts, addSampleContacts},  {SuiteFile::Garden, addSampleGarden},
+    {SuiteFile::Contacts, AddSampleContacts},  {SuiteFile::Garden, addSampleGarden},
     {SuiteFile::HowTo, addSampleVehicle},      {SuiteFile::Profile, addSampleProfiles},
 };
 

@@ -28,5 +28,12 @@ struct SampleBlock {
     void (*run)(const dao::Database& db, const SampleContext& context);
 };
 
+// The main database's one Setup row, when the table has none.
+void AddMainSetupRow(const dao::Database& db, const SampleContext& context);
+// The two sample contacts (a business and a private person) when the
+// Contacts table is empty, and the person's album row under the ID the
+// person was given: the album never lands on a user's own contact.
+void AddSampleContacts(const dao::Database& db, const SampleContext& context);
+
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

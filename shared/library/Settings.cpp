@@ -1,6 +1,7 @@
 #include "shared/library/Settings.h"
 
 #include "platform/vb/Cp1252.h"
+#include "shared/library/basVelmo.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -149,7 +150,10 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
 
 void WriteIniValue(const QString& file, const QString& section, const QString& key, QString& text) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    WriteIniValues(file, {{section, key, text}});
+}
 
+void WriteIniValues(const QString& file, std::vector<IniEntry> entries) {
     // Several programs write the same file: one write at a time, and each
     // replaces the whole file at once, so a reader never sees half of it.
     QLockFile lock(file + QStringLiteral(".lock"));
@@ -158,10 +162,28 @@ void WriteIniValue(const QString& file, const QString& section, const QString& k
     std::optional<QStringList> lines = readLines(file);
     if (!lines)
         return;
-    setValue(*lines, section, key, text);
+    for (IniEntry& entry : entries) {
+        entry.text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        setValue(*lines, entry.section, entry.key, entry.text);
+    }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return;
     out.write(toCp1252(lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     out.commit();
+}
+
+QString ReadSetting(const QString& key, const QString& defaultValue) {
+    return ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), key, defaultValue);
+}
+
+void WriteSetting(const QString& key, QString value) {
+    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), key, value);
+}
+
+bool ReadBoolSetting(const QString& key, const QString& defaultValue) {
+    return ReadSetting(key, defaultValue)
+               .trimmed()
+               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The suite's settings file, in the private-profile format ("[Section]" lines
 // and "key=value" lines, Windows-1252). Every call goes to the file: nothing
 // is cached, so what one program writes is what the next read sees.
@@ -17,3 +19,21 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
 // key as needed. Carriage returns and line feeds become blanks, in the
 // caller's variable too. A write the system refuses is not reported.
 void WriteIniValue(const QString& file, const QString& section, const QString& key, QString& text);
+
+// The program's own settings file (SettingsFilePath), section "Settings".
+QString ReadSetting(const QString& key, const QString& defaultValue);
+void WriteSetting(const QString& key, QString value);
+// A Boolean setting: "True" in any case reads as True.
+bool ReadBoolSetting(const QString& key, const QString& defaultValue);
+
+// One key's new value, for writing several keys at once.
+struct IniEntry {
+    QString section;
+    QString key;
+    QString text;
+};
+
+// Writes the keys in order as WriteIniValue does, in one replace of the file:
+// a window that saves all its settings holds the lock once and never leaves
+// the file half written.
+void WriteIniValues(const QString& file, std::vector<IniEntry> entries);

@@ -142,11 +142,12 @@ QString BlankOutChars(const QString& text, const QString& characters) {
 }
 
 QString ReplaceChars(const QString& text, const QString& characters, const QString& replacement) {
-    const QChar with = replacement.isEmpty() ? QChar(' ') : replacement.front();
     QString result = text;
-    for (QChar& c : result) {
-        if (characters.contains(c))
-            c = with;
+    if (!replacement.isEmpty()) {
+        for (QChar& c : result) {
+            if (characters.contains(c))
+                c = replacement.front();
+        }
     }
     return vb::Trim(result);
 }

@@ -45,6 +45,7 @@ void PrepareForm(QWidget* form);
 QString BlankOutChars(const QString& text, const QString& characters);
 
 // The text with every character of the set replaced by the first character
-// of the replacement (a blank when it is empty), then trimmed. The suite
+// of the replacement (left in place when it is empty), then trimmed of
+// blanks; its length never changes otherwise. The suite
 // stores typed apostrophes as back-quotes: ReplaceChars(text, "'", "`").
 QString ReplaceChars(const QString& text, const QString& characters, const QString& replacement);

@@ -134,13 +134,15 @@ bool frmModuleInformation::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmModuleInformation::mnuClear_Click() {
+    // Removed as an edit, so a box bound to a field writes the emptied text.
     const FocusedText focused = FocusedText::get();
     if (focused.rich)
-        focused.rich->clear();
+        focused.rich->selectAll();
     else if (focused.plain)
-        focused.plain->clear();
+        focused.plain->selectAll();
     else if (focused.line)
-        focused.line->clear();
+        focused.line->selectAll();
+    focused.replaceSelection(QString());
 }
 
 void frmModuleInformation::mnuCopy_Click() {
@@ -186,8 +188,8 @@ void frmModuleInformation::mnuFontGeneral_Click() {
     CommonDialog1->Flags = cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects;
     CommonDialog1->FontName =
         selectionFont.isEmpty() ? focused.rich->font().family() : selectionFont;
-    // The dialog reports no Cancel: the values it holds are applied either way.
-    CommonDialog1->ShowFont();
+    if (!CommonDialog1->ShowFont())
+        return; // cancelled: nothing changes
     QTextCharFormat format;
     format.setFontFamilies({CommonDialog1->FontName});
     if (CommonDialog1->FontSize > 0)
@@ -204,7 +206,8 @@ void frmModuleInformation::mnuFontColour_Click() {
     const FocusedText focused = FocusedText::get();
     if (!focused.rich)
         return;
-    CommonDialog1->ShowColor();
+    if (!CommonDialog1->ShowColor())
+        return; // cancelled: nothing changes
     QTextCharFormat format;
     format.setForeground(colorFromVb(CommonDialog1->Color));
     focused.mergeFormat(format);

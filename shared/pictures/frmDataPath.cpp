@@ -190,6 +190,22 @@ frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
     panSlide->hide();
     Timer1 = new QTimer(this);
     Timer1->setInterval(5000);
+    panDuration = new QFrame(this);
+    panDuration->setObjectName(QStringLiteral("panDuration"));
+    panDuration->setFrameShape(QFrame::Panel);
+    panDuration->setFrameShadow(QFrame::Raised);
+    placeInTwips(panDuration, 0, 0, 1500, 465);
+    auto* durationLabel = new QLabel(QStringLiteral("Seconds"), panDuration);
+    placeInTwips(durationLabel, 90, 90, 700, 285);
+    cboDuration = new QComboBox(panDuration);
+    cboDuration->setObjectName(QStringLiteral("cboDuration"));
+    cboDuration->addItems(
+        {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")});
+    cboDuration->setCurrentText(QStringLiteral("5"));
+    placeInTwips(cboDuration, 800, 60, 620, 345);
+    panDuration->hide();
+    connect(cboDuration, &QComboBox::currentTextChanged, this,
+            [this](const QString& seconds) { Timer1->setInterval(seconds.toInt() * 1000); });
     Picture1 = new PictureBox(this);
     Picture1->hide();
 
@@ -288,6 +304,8 @@ void frmDataPath::layoutForm() {
     placeInTwips(txtCaption, captionLeft_, captionTop_, captionWidth_, captionHeight_);
     placeInTwips(panSlide, (w - widthOf(panSlide)) / 2, captionTop_ + captionHeight_ + 20,
                  widthOf(panSlide), heightOf(panSlide));
+    placeInTwips(panDuration, (w + widthOf(panSlide)) / 2 + 50, captionTop_ + captionHeight_ + 20,
+                 widthOf(panDuration), heightOf(panDuration));
     placeInTwips(lblInfo, 100, h - 250, w - 2000, 240);
     for (QLabel* label : {lblCurrentPath, lblSelectedPath})
         label->resize(twipsToPixels(w - 1700 - 50 - kButtonWidth), label->height());

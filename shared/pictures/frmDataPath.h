@@ -68,6 +68,9 @@ public:
     QPushButton* cmdPrevious;
     QPushButton* cmdAuto;
     QLabel* lblNum;
+    // The slide duration in seconds, shown when the caller asks for it.
+    QFrame* panDuration;
+    QComboBox* cboDuration;
     QTimer* Timer1;
     PictureBox* Picture1;
 

@@ -59,31 +59,38 @@ void PrintMoneyAt(short x, const QString& alignment, Currency amount, short newL
     PrintAt(x, alignment, vb::Format(amount, QStringLiteral("$#,##0.00;($#,##0.00)")), newLine);
 }
 
-void PrintWrapped(const QString& alignment, short x, short limit, const QString& text) {
+QStringList WrapReportLines(const QString& text, short limit) {
     const QString pair = QStringLiteral("\r\n");
-    const bool aligned = alignment == QLatin1String("L") || alignment == QLatin1String("C") ||
-                         alignment == QLatin1String("R");
+    QStringList lines;
     qsizetype p = 0;
     while (p < text.size()) {
-        QString line;
         const QString window = limit > 0 ? text.mid(p, limit) : text.mid(p);
         const qsizetype breakAt = window.indexOf(pair);
         if (breakAt >= 0) {
-            line = window.left(breakAt);
+            lines << window.left(breakAt);
             p += breakAt + 2;
         } else if (limit <= 0 || text.size() - p <= limit) {
-            line = text.mid(p);
+            lines << text.mid(p);
             p = text.size();
         } else if (const qsizetype blank = window.lastIndexOf(QLatin1Char(' ')); blank >= 0) {
-            line = window.left(blank);
+            lines << window.left(blank);
             p += blank + 1;
         } else { // a word longer than the limit is cut at the limit
-            line = window;
+            lines << window;
             p += limit;
         }
-        if (aligned && !vb::Trim(line).isEmpty())
-            runSteps({[&] { PrintAt(x, alignment, line, 1); }});
     }
+    return lines;
+}
+
+void PrintWrapped(const QString& alignment, short x, short limit, const QString& text) {
+    const bool aligned = alignment == QLatin1String("L") || alignment == QLatin1String("C") ||
+                         alignment == QLatin1String("R");
+    if (!aligned)
+        return;
+    for (const QString& line : WrapReportLines(text, limit))
+        if (!vb::Trim(line).isEmpty())
+            runSteps({[&] { PrintAt(x, alignment, line, 1); }});
 }
 
 void DrawRule() {

@@ -9,6 +9,7 @@
 #include "platform/vb/Currency.h"
 
 #include <QString>
+#include <QStringList>
 
 bool CheckPrinter();
 // Empty name "Arial", size 0 10 points, scale mode 0 millimetres,
@@ -25,6 +26,9 @@ void PrintDateAt(short x, const QString& alignment, const QString& dateText, sho
 void PrintCurrencyAt(short x, const QString& alignment, Currency amount, short newLine);
 // "$#,##0.00;($#,##0.00)".
 void PrintMoneyAt(short x, const QString& alignment, Currency amount, short newLine);
+// The lines PrintWrapped prints: at most `limit` characters each, broken at
+// line breaks (CR LF) and else at the last blank within the limit.
+QStringList WrapReportLines(const QString& text, short limit);
 // Lines of at most `limit` characters, broken at line breaks and blanks;
 // blank lines are left out. Never fails.
 void PrintWrapped(const QString& alignment, short x, short limit, const QString& text);

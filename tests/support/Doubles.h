@@ -3,6 +3,7 @@
 // Test doubles for the seams of platform/forms and platform/services: each
 // answers from a script and records what it was asked.
 
+#include "platform/forms/CommonDialogs.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Launcher.h"
 #include "platform/vb/Clock.h"
@@ -47,6 +48,19 @@ private:
     DialogSeam::Override override_;
     std::deque<int> answers_;
     std::deque<std::optional<QString>> inputs_;
+};
+
+// Colour and font dialogs that cancel unless given an answer.
+class ScriptedCommonDialogs final : public CommonDialogService {
+public:
+    ScriptedCommonDialogs() : override_(*this) {}
+    std::optional<FontChoice> chooseFont(const FontChoice&, int) override { return font; }
+    std::optional<long> chooseColor(long) override { return colour; }
+    std::optional<FontChoice> font;
+    std::optional<long> colour;
+
+private:
+    CommonDialogSeam::Override override_;
 };
 
 class FixedClock final : public Clock {

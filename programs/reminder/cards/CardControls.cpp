@@ -16,12 +16,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 #include <functional>
@@ -76,36 +73,28 @@ void watchStripLabel(QLabel* label) {
 } // namespace
 
 void frmMain::buildCardControls() {
-    auto* split = qobject_cast<QSplitter*>(lv->parentWidget());
-    lstCategories = new QListWidget;
+    // The controls lie on the working area, which places them per category.
+    lstCategories = new QListWidget(centralWidget());
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
     lstCategories->hide();
-    TreeView = new QTreeWidget;
+    TreeView = new QTreeWidget(centralWidget());
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setHeaderHidden(true);
     TreeView->setRootIsDecorated(false);
     TreeView->setUniformRowHeights(true);
     TreeView->setMouseTracking(true);
     TreeView->hide();
-    split->insertWidget(0, lstCategories);
-    split->insertWidget(1, TreeView);
 
-    auto* cardColumn = new QWidget;
-    cardColumn->setObjectName(QStringLiteral("cardColumn"));
-    auto* column = new QVBoxLayout(cardColumn);
-    column->setContentsMargins(0, 0, 0, 0);
-    lblName = new QLabel(cardColumn);
+    lblName = new QLabel(centralWidget());
     lblName->setObjectName(QStringLiteral("lblName"));
     lblName->setAlignment(Qt::AlignCenter);
     lblName->setStyleSheet(QStringLiteral("color: blue;"));
-    rtbInfo = new QTextEdit(cardColumn);
+    lblName->setFixedHeight(twipsToPixels(375));
+    lblName->hide();
+    rtbInfo = new QTextEdit(centralWidget());
     rtbInfo->setObjectName(QStringLiteral("rtbInfo"));
     rtbInfo->setReadOnly(true);
     rtbInfo->hide();
-    split->insertWidget(split->indexOf(picDetails), cardColumn);
-    column->addWidget(lblName);
-    column->addWidget(rtbInfo, 1);
-    column->addWidget(picDetails, 1);
 
     picImage = new QLabel(picDetails);
     picImage->setObjectName(QStringLiteral("picImage"));
@@ -116,11 +105,9 @@ void frmMain::buildCardControls() {
     lblVBM->setObjectName(QStringLiteral("lblVBM"));
     lblVBM->hide();
 
-    picPictures = new QWidget;
+    picPictures = new QWidget(centralWidget());
     picPictures->setObjectName(QStringLiteral("picPictures"));
     picPictures->setAutoFillBackground(true);
-    // Room for a picture and its caption whenever the panel is shown.
-    picPictures->setMinimumWidth(twipsToPixels(3000));
     picPictures->hide();
     panShadowX = new QWidget(picPictures);
     panShadowY = new QWidget(picPictures);
@@ -135,13 +122,17 @@ void frmMain::buildCardControls() {
     lblPicCaption->setObjectName(QStringLiteral("lblPicCaption"));
     lblPicCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPicCaption->setWordWrap(true);
-    split->addWidget(picPictures);
 
-    Picture1 = statusBar();
+    // The caption strip's labels: the about link at its right, the seller's
+    // notice at its left.
     Label7 = new QLabel(QStringLiteral("About ?"), Picture1);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setFont(QFont(QStringLiteral("Arial"), 9));
+    Label7->setToolTip(QStringLiteral(" About This Software "));
+    Label7->adjustSize();
     Label4 = new QLabel(Picture1);
-    statusBar()->addPermanentWidget(Label4);
-    statusBar()->addPermanentWidget(Label7);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->move(twipsToPixels(50), 0);
     watchStripLabel(Label7);
     watchStripLabel(Label4);
     new CardEventFilter(Picture1, [this](QEvent* event) {

@@ -22,7 +22,6 @@
 #include <QPalette>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QSplitter>
 
 #include <algorithm>
 
@@ -135,12 +134,8 @@ void frmMain::LoadCardPictureList() {
 void frmMain::ShowPictureStrip() {
     if (CurrentCategory == QLatin1String("R"))
         return;
-    if (picPictures->isHidden()) {
-        // The panel is measured shown, as its pane of the window gives it room.
-        picPictures->show();
-        if (auto* split = qobject_cast<QSplitter*>(picPictures->parentWidget()))
-            split->refresh();
-    }
+    // The layout per category has given the panel its place.
+    picPictures->show();
     const bool cover = isCardCategory({"K", "U", "V"});
     const double panelWidth = pixelsToTwips(picPictures->width());
     const double panelHeight = pixelsToTwips(picPictures->height());

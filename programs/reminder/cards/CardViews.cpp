@@ -3,16 +3,17 @@
 // beside the recipes grouped by source.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/Twips.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/pictures/frmDataPath.h"
 
 #include <QListWidget>
-#include <QSplitter>
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -77,20 +78,21 @@ void fillListFromQuery(QListWidget* list, const QString& path, const QString& sq
 
 } // namespace
 
-// The shares of the window's width that the list, the tree, the record list,
-// the card and the picture panel take, in that order.
+// The shares of the list, the tree, the record list, the card and the picture
+// panel: the category list and the tree divide the tree's column between them
+// in the proportion of their shares; the rest keep the places of the layout
+// per category.
 void frmMain::setViewWidths(const std::vector<double>& shares) {
-    auto* split = qobject_cast<QSplitter*>(TreeView->parentWidget());
-    if (!split)
+    const double list = shares.size() > 0 ? shares[0] : 0;
+    const double tree = shares.size() > 1 ? shares[1] : 0;
+    if (list <= 0 || tree <= 0)
         return;
-    split->refresh(); // a pane just shown takes part
-    const int width = split->width();
-    QList<int> sizes;
-    for (int i = 0; i < split->count(); ++i) {
-        const double share = i < static_cast<int>(shares.size()) ? shares[i] : 0;
-        sizes << static_cast<int>(width * share);
-    }
-    split->setSizes(sizes);
+    const QRect column = TreeView->geometry();
+    const int left = twipsToPixels(25);
+    const int width = std::max(0, column.right() + 1 - left);
+    const int listWidth = static_cast<int>(width * list / (list + tree));
+    lstCategories->setGeometry(left, column.top(), listWidth, column.height());
+    TreeView->setGeometry(left + listWidth, column.top(), width - listWidth, column.height());
 }
 
 void frmMain::DisplayAlphabetically() {

@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/editor/frmBackup.h"
 #include "programs/reminder/editor/frmRecord.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QToolButton>
 
 bool ListNeedsRefresh = false;
 
@@ -62,4 +64,17 @@ void OpenBackupWindow(QWidget* parent, std::optional<std::int64_t> id) {
     window.exec();
     if (frmMain* main = HubMainWindow(parent))
         main->CheckForBackupFiles();
+}
+
+QToolButton* EditorCommandButton(QWidget* parent, const char* name, const QString& caption,
+                                 const QString& tip, QStyle::StandardPixmap picture) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setToolTip(tip);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFixedSize(twipsToPixels(795), twipsToPixels(750));
+    return button;
 }

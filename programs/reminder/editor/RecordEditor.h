@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <optional>
 
+#include <QStyle>
+
+class QToolButton;
 class QWidget;
 class frmMain;
 
@@ -37,3 +40,8 @@ void OpenNewRecordEditorWindow(const QString& recordSource);
 // The file-backup window, on the row with the ID or on a new row; the main
 // window's overdue marker is checked again when it closes.
 void OpenBackupWindow(QWidget* parent, std::optional<std::int64_t> id);
+
+// A command button of the editors' toolbars: the picture above the caption,
+// all of one size.
+QToolButton* EditorCommandButton(QWidget* parent, const char* name, const QString& caption,
+                                 const QString& tip, QStyle::StandardPixmap picture);

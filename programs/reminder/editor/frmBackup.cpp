@@ -39,19 +39,6 @@
 
 namespace {
 
-QToolButton* backupButton(QWidget* parent, const char* name, const QString& caption,
-                          const QString& tip, QStyle::StandardPixmap picture) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setToolTip(tip);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(twipsToPixels(795), twipsToPixels(750));
-    return button;
-}
-
 QLabel* backupCaption(QWidget* parent, const QString& text, double left, double top) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
@@ -149,8 +136,8 @@ frmBackup::frmBackup(QWidget* parent)
     cboSoftware->setEditable(true);
     cboSoftware->setGeometry(twipsRect(150, 2900, 8000, 315));
     cboSoftware->lineEdit()->installEventFilter(this);
-    cmdRun = backupButton(this, "cmdRun", QStringLiteral("Run"),
-                          QStringLiteral(" Run the Backup Software "), QStyle::SP_MediaPlay);
+    cmdRun = EditorCommandButton(this, "cmdRun", QStringLiteral("Run"),
+                                 QStringLiteral(" Run the Backup Software "), QStyle::SP_MediaPlay);
 
     panCopy = pathPanel("panCopy", QStringLiteral("Copy to"),
                         QStringLiteral(" Clicking will back to a folder of your choice "));
@@ -159,10 +146,11 @@ frmBackup::frmBackup(QWidget* parent)
     txtFileCopy->setObjectName(QStringLiteral("txtFileCopy"));
     txtFileCopy->setStyleSheet(QStringLiteral("background: rgb(192,255,255); font-weight: bold;"));
     txtFileCopy->setGeometry(twipsRect(150, 3700, 9000, 315));
-    cmdFileCopy = backupButton(this, "cmdFileCopy", QStringLiteral("Copy"),
-                               QStringLiteral("Copy the selected file to another folder for Backup "
-                                              "Purposes "),
-                               QStyle::SP_DialogSaveButton);
+    cmdFileCopy =
+        EditorCommandButton(this, "cmdFileCopy", QStringLiteral("Copy"),
+                            QStringLiteral("Copy the selected file to another folder for Backup "
+                                           "Purposes "),
+                            QStyle::SP_DialogSaveButton);
     cmdFileCopy->setEnabled(false);
     connect(txtFileCopy, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdFileCopy->setEnabled(!text.isEmpty()); });
@@ -179,16 +167,17 @@ frmBackup::frmBackup(QWidget* parent)
     connect(Drive1, &QComboBox::activated, this, &frmBackup::Drive1_Change);
     connect(Dir1, &QTreeView::clicked, this, &frmBackup::SetCopyTarget);
 
-    cmdInfo = backupButton(this, "cmdInfo", QStringLiteral("Info"),
-                           QStringLiteral(" Displays relevant information on this module "),
-                           QStyle::SP_MessageBoxInformation);
-    cmdDelete = backupButton(this, "cmdDelete", QStringLiteral("Delete"),
-                             QStringLiteral(" Deletes this record "), QStyle::SP_TrashIcon);
-    cmdUpdate = backupButton(this, "cmdUpdate", QStringLiteral("Update"),
-                             QStringLiteral(" Updates and Saves this Record "),
-                             QStyle::SP_DialogSaveButton);
-    cmdNew = backupButton(this, "cmdNew", QStringLiteral("New"),
-                          QStringLiteral(" Creates a new blank record "), QStyle::SP_FileIcon);
+    cmdInfo = EditorCommandButton(this, "cmdInfo", QStringLiteral("Info"),
+                                  QStringLiteral(" Displays relevant information on this module "),
+                                  QStyle::SP_MessageBoxInformation);
+    cmdDelete = EditorCommandButton(this, "cmdDelete", QStringLiteral("Delete"),
+                                    QStringLiteral(" Deletes this record "), QStyle::SP_TrashIcon);
+    cmdUpdate = EditorCommandButton(this, "cmdUpdate", QStringLiteral("Update"),
+                                    QStringLiteral(" Updates and Saves this Record "),
+                                    QStyle::SP_DialogSaveButton);
+    cmdNew =
+        EditorCommandButton(this, "cmdNew", QStringLiteral("New"),
+                            QStringLiteral(" Creates a new blank record "), QStyle::SP_FileIcon);
 
     dtaBackupData = new DataControl(this);
     dtaBackupData->setCaption(QStringLiteral("<---Previous Record -- Next Record--->"));

@@ -58,19 +58,6 @@ void placeCaption(QLabel* label, double right, double top) {
     label->move(twipsToPixels(right) - label->width() - 4, twipsToPixels(top));
 }
 
-QToolButton* recordButton(QWidget* parent, const char* name, const QString& caption,
-                          const QString& tip, QStyle::StandardPixmap picture) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setToolTip(tip);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(twipsToPixels(795), twipsToPixels(750));
-    return button;
-}
-
 template <class W> W* named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -316,27 +303,28 @@ void frmRecord::buildScheduleFrame() {
 }
 
 void frmRecord::buildButtons() {
-    cmdNew =
-        recordButton(this, "cmdNew", "New", " Creates a new blank record ", QStyle::SP_FileIcon);
-    cmdDelete =
-        recordButton(this, "cmdDelete", "Delete", " Deletes this record ", QStyle::SP_TrashIcon);
-    cmdUpdate = recordButton(this, "cmdUpdate", "Save", " Updates and Saves this Record ",
-                             QStyle::SP_DialogSaveButton);
-    cmdReplicate = recordButton(this, "cmdReplicate", "Duplicate", " Create a Duplicate Record ",
-                                QStyle::SP_FileDialogNewFolder);
-    cmdSchedule = recordButton(this, "cmdSchedule", "Schedule", " Schedule a Reminder ",
-                               QStyle::SP_BrowserReload);
-    cmdInfo =
-        recordButton(this, "cmdInfo", "Info", " Displays relevant information on this module ",
-                     QStyle::SP_MessageBoxInformation);
-    cmdRefresh =
-        recordButton(this, "cmdRefresh", "Refresh",
-                     " Refreshes the Database to include all records ", QStyle::SP_BrowserReload);
+    cmdNew = EditorCommandButton(this, "cmdNew", "New", " Creates a new blank record ",
+                                 QStyle::SP_FileIcon);
+    cmdDelete = EditorCommandButton(this, "cmdDelete", "Delete", " Deletes this record ",
+                                    QStyle::SP_TrashIcon);
+    cmdUpdate = EditorCommandButton(this, "cmdUpdate", "Save", " Updates and Saves this Record ",
+                                    QStyle::SP_DialogSaveButton);
+    cmdReplicate =
+        EditorCommandButton(this, "cmdReplicate", "Duplicate", " Create a Duplicate Record ",
+                            QStyle::SP_FileDialogNewFolder);
+    cmdSchedule = EditorCommandButton(this, "cmdSchedule", "Schedule", " Schedule a Reminder ",
+                                      QStyle::SP_BrowserReload);
+    cmdInfo = EditorCommandButton(this, "cmdInfo", "Info",
+                                  " Displays relevant information on this module ",
+                                  QStyle::SP_MessageBoxInformation);
+    cmdRefresh = EditorCommandButton(this, "cmdRefresh", "Refresh",
+                                     " Refreshes the Database to include all records ",
+                                     QStyle::SP_BrowserReload);
     cmdFullDetails =
-        recordButton(this, "cmdFullDetails", "Details", " Display the Events FULL details ",
-                     QStyle::SP_FileDialogContentsView);
-    cmdPrint = recordButton(this, "cmdPrint", "Print", " Prints this Record ",
-                            QStyle::SP_DialogApplyButton);
+        EditorCommandButton(this, "cmdFullDetails", "Details", " Display the Events FULL details ",
+                            QStyle::SP_FileDialogContentsView);
+    cmdPrint = EditorCommandButton(this, "cmdPrint", "Print", " Prints this Record ",
+                                   QStyle::SP_DialogApplyButton);
     cmdPrint->setFixedWidth(twipsToPixels(675));
     cmdEmail = named(new QToolButton(this), "cmdEmail");
     cmdEmail->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));

@@ -194,6 +194,31 @@ TEST_F(DataControlTest, BoundKindsShowAndStoreTheirFields) {
     vb::setLocaleDateOrder(DateOrder::MonthFirst);
 }
 
+TEST_F(DataControlTest, ABoundLabelTheCodeChangedIsWrittenWithTheRow) {
+    db.Execute("INSERT INTO ITEMS (NAME, CODE, CAT) VALUES ('one', 'C1', 1), ('two', 'C2', 1)");
+    DataControl control;
+    BoundLabel lblName;
+    BoundLabel lblCat;
+    openControl(control);
+    control.bind(&lblName, "NAME");
+    control.bind(&lblCat, "CAT");
+    EXPECT_FALSE(control.DataChanged()); // shown as stored
+    // A validate handler marks the row it leaves, as the contacts window
+    // clears an import mark.
+    QObject::connect(&control, &DataControl::Validate, [&](ValidateEvent& event) {
+        if (lblCat.text() != "0") {
+            lblCat.setText("0");
+            event.save = true;
+        }
+    });
+    ASSERT_TRUE(control.MoveNext());
+    EXPECT_EQ(storedValue("CAT", 1).toLong(), 0);
+    EXPECT_EQ(stored("NAME", 1), "one");
+    lblName.setText("renamed");
+    ASSERT_TRUE(control.UpdateRecord());
+    EXPECT_EQ(stored("NAME", 2), "renamed");
+}
+
 TEST_F(DataControlTest, RefusedWriteKeepsTheRowAndWhatWasTyped) {
     addRows({"Alpha", "Beta"});
     DataControl control;

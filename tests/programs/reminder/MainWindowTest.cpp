@@ -8,10 +8,12 @@
 #include "shared/pictures/frmDataPath.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -44,6 +46,8 @@ protected:
                 names << entry->objectName().mid(8); // after "mnuPrint"
         return names;
     }
+    // A module list whose file is missing says so.
+    ScriptedDialogs dialogs_;
 };
 
 TEST_F(MainWindow, SettingsDefaultsApplyAndOnlyTheGridFontIsWrittenBack) {
@@ -321,7 +325,7 @@ TEST_F(MainWindow, TheModuleMenuTitlesTheListAndARefusedLogInKeepsTheCategory) {
         const char* title;
         const char* category;
     } cases[] = {
-        {"All", "Reminders", "All"},     {"ToDo", "Todo", "G"}, {"How To", "How To", "Y"},
+        {"All", "All Reminders", "All"}, {"ToDo", "To Do", "G"}, {"How To", "How To", "Y"},
         {"Passwords", "Passwords", "Y"}, // no log-in: title changed, category kept
         {"Journal", "Journal", "Y"},     {"", "Journal", "Y"}, // an empty key does nothing
     };
@@ -329,6 +333,11 @@ TEST_F(MainWindow, TheModuleMenuTitlesTheListAndARefusedLogInKeepsTheCategory) {
         w->CardPictureFile = "shown.jpg";
         SelectedFilePath = "chosen.jpg";
         LoginAccepted = false;
+        // The log-in window, closed with its close box, refuses.
+        QTimer::singleShot(0, [] {
+            if (QWidget* login = QApplication::activeModalWidget())
+                login->close();
+        });
         w->TB2_ButtonMenuClick(c.key);
         EXPECT_EQ(w->lblCategory->text(), c.title) << c.key;
         EXPECT_EQ(CurrentCategory, c.category) << c.key;

@@ -167,9 +167,22 @@ TEST(BlankOutChars, BlanksTheSetAndTrims) {
 }
 
 TEST(ReplaceChars, ReplacesOneForOneWithTheFirstCharacterAndTrims) {
-    EXPECT_EQ(ReplaceChars(" O'Brien's ", "'", "`"), "O`Brien`s");
-    EXPECT_EQ(ReplaceChars("a'b\"c", "'\"", "`x"), "a`b`c");
-    EXPECT_EQ(ReplaceChars("plain", "'", "`"), "plain");
+    const struct {
+        const char* text;
+        const char* set;
+        const char* replacement;
+        const char* expected;
+    } cases[] = {
+        {"  O'Brien's ", "'", "`", "O`Brien`s"},
+        {"a'b\"c", "'\"", "`", "a`b`c"},
+        {"a'b\"c", "'\"", "`x", "a`b`c"}, // only the first character replaces
+        {" it's ", "'", "", "it's"},      // no replacement: the text is only trimmed
+        {" plain ", "'", "`", "plain"},
+        {"", "'", "`", ""},
+        {"\ttab'\t", "'", "`", "\ttab`\t"}, // only blanks are trimmed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplaceChars(c.text, c.set, c.replacement), c.expected) << c.text;
 }
 
 } // namespace

@@ -16,16 +16,6 @@
 
 namespace {
 
-class CancellingColours final : public CommonDialogService {
-public:
-    CancellingColours() : override_(*this) {}
-    std::optional<FontChoice> chooseFont(const FontChoice&, int) override { return std::nullopt; }
-    std::optional<long> chooseColor(long) override { return std::nullopt; }
-
-private:
-    CommonDialogSeam::Override override_;
-};
-
 // A window with a rich-text box holding "Hello brave world", "brave" selected and focused.
 class FormatMenuTest : public ::testing::Test {
 protected:
@@ -79,15 +69,19 @@ TEST_F(FormatMenuTest, ClipboardCommandsActOnTheFocusedControl) {
     EXPECT_TRUE(box->toPlainText().isEmpty());
 }
 
-TEST_F(FormatMenuTest, FontColourCancelledAtFirstUseColoursTheSelectionBlack) {
-    CancellingColours dialogs;
+TEST_F(FormatMenuTest, ACancelledFontOrColourDialogChangesNothing) {
+    ScriptedCommonDialogs dialogs;
     QTextCharFormat red;
     red.setForeground(Qt::red);
+    red.setFontFamilies({"Liberation Serif"});
     box->mergeCurrentCharFormat(red);
     frmModuleInformation fresh;
     fresh.mnuFontColour->trigger();
+    fresh.mnuFontGeneral->trigger();
     select(7, 8);
-    EXPECT_EQ(box->textCursor().charFormat().foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(box->textCursor().charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(box->textCursor().charFormat().fontFamilies().toStringList().value(0),
+              "Liberation Serif");
     fresh.mnuFontBold->trigger();
     EXPECT_EQ(box->textCursor().charFormat().fontWeight(), QFont::Bold);
 }

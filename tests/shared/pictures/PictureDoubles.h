@@ -3,6 +3,7 @@
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/FileDialogs.h"
 #include "shared/library/FileSearch.h"
+#include "tests/support/Doubles.h"
 
 #include <deque>
 #include <vector>
@@ -38,17 +39,4 @@ private:
     QStringList fixed_;
     QStringList others_;
     VolumeSeam::Override override_;
-};
-
-// Colour and font dialogs that cancel unless given an answer.
-class ScriptedCommonDialogs final : public CommonDialogService {
-public:
-    ScriptedCommonDialogs() : override_(*this) {}
-    std::optional<FontChoice> chooseFont(const FontChoice&, int) override { return font; }
-    std::optional<long> chooseColor(long) override { return colour; }
-    std::optional<FontChoice> font;
-    std::optional<long> colour;
-
-private:
-    CommonDialogSeam::Override override_;
 };

@@ -61,7 +61,7 @@ protected:
                     {QStringLiteral("%1 book %2").arg(QChar(letter)).arg(i),
                      i % 2 ? QStringLiteral("Crime") : QStringLiteral("Travel")});
         CurrentCategory = "K";
-        w.FillRecordTree(0, BooksDBPath, "BOOKS", "TITLE", "K");
+        w.FillList(); // builds the books' tree and places it
     }
     // A picture file of the program folder.
     QString picture(const QString& name, int width = 120, int height = 80) {

@@ -1,0 +1,15 @@
+#include "programs/contacts/ContactsState.h"
+
+QString DateDisplay;
+QString BirthdayFormat;
+QString DefaultColour = QStringLiteral("16777215");
+QString EditColour = QStringLiteral("65535");
+bool AutoEmail = false;
+bool HoverCardActive = false;
+double HoverCardContactID = 0;
+
+long ColourValue(const QString& decimalText, long fallback) {
+    bool ok = false;
+    const long value = decimalText.trimmed().toLong(&ok);
+    return ok ? value : fallback;
+}

@@ -1,0 +1,254 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+#include "shared/template/RecordFinder.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class BoundLabel;
+class DataControl;
+class DataNavigator;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QAction;
+class QMenu;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class RichTextBox;
+class RichTextToolbar;
+struct ValidateEvent;
+
+// The contacts program's main window: one contact at a time on an
+// eight-page card bound to dtaContactsData, the contact tree beside it, the
+// search box below it. Closing it ends the program.
+class frmContacts : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmContacts(QWidget* parent = nullptr);
+    ~frmContacts() override;
+
+    void Form_Load();
+    void FillCategories();
+    void AllowInput();
+    void CheckForPics();
+    void FillContactsTree();
+    void AddNewRecord();
+    // False when the user chose to complete the contact first: nothing saved.
+    bool SaveCurrentContact();
+    void UpdateRecord();
+    void CheckForDuplicates();
+    void ArrangeForContactKind();
+
+    // Buttons and boxes.
+    void cmdNew_Click();
+    void cmdUpdate_Click();
+    void cmdDelete_Click();
+    void cmdUCase_Click();
+    void cmdRefresh_Click();
+    void cmdAll_Click();
+    void cmdBusiness_Click();
+    void cmdPrivate_Click();
+    void cmdCategory_Click();
+    void cmdCats_Click();
+    void cmdTree_Click();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void lstCategories_Click();
+    void txtSearch_KeyUp(int keyCode);
+    void chkPrivate_MouseDown();
+    void chkPrivate_Click();
+    void cboSalutation_Click();
+    void chkAutoCard_Click(int index);
+    void chkChristmasCard_MouseDown();
+    void Timer2_Timer();
+    void mnuAdmin_Click();
+    void mnuImportExport_Click();
+
+    // Hooks of the contacts issues that connect to this window later; each
+    // does nothing until its owner gives it a body.
+    void GetColours() {}
+    void SizePage() {}
+    void ShowInfo(int /*page*/) {}
+    void ShowPic() {}
+    void LoadOtherPics() {}
+    void ShowContactSummary() {}
+    void RefreshEventChecks() {}
+    void UpdateOutlookContact() {}
+    void ShowHoverCard(double /*contactId*/) {}
+    void CloseHoverCard() {}
+    void cmdPostal_Click() {}
+    void ShowCategoriesWindow() {}
+    void mnuSetup_Click() {}
+
+    // The form-level state.
+    dao::Database ContactsDb;
+    int TreeMode = 1;
+    int EventLineIndex = 0;
+    bool UsesOutlook = false;
+    bool OutlookPromptOn = false;
+    bool PicturesChanged = false;
+    // Whether the names are kept in capitals (ContactsUpperCase).
+    bool ContactsUpperCase = true;
+
+    DataControl* dtaContactsData = nullptr;
+    DataControl* dtaGeneral = nullptr;
+    DataControl* dtaAnniversary = nullptr;
+    DataNavigator* dtaContactsDataNavigator = nullptr;
+    DataNavigator* dtaGeneralNavigator = nullptr;
+    QTimer Timer2;
+
+    // Bound labels: the window's code sets them and they reach the row.
+    BoundLabel* lblIDNum = nullptr;
+    BoundLabel* lblNewImport = nullptr;
+    BoundLabel* lblPictureFile = nullptr;
+    BoundLabel* lblFileAs = nullptr;
+    BoundLabel* lblSortname = nullptr;
+    BoundLabel* lblModTime = nullptr;
+    BoundLabel* lblOutlookIDNum = nullptr;
+    QLabel* lblPicInfo1 = nullptr;
+    QLabel* lblPicInfo2 = nullptr;
+
+    QLineEdit* txtFullName = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    // Name page.
+    QGroupBox* fraPrivate = nullptr;
+    QGroupBox* fraBusiness = nullptr;
+    QLineEdit* txtFirstName = nullptr;
+    QLineEdit* txtMiddleName = nullptr;
+    QLineEdit* txtSurname = nullptr;
+    QComboBox* cboGender = nullptr;
+    QComboBox* cboSalutation = nullptr;
+    QLineEdit* txtSpouse = nullptr;
+    QLineEdit* txtCompanyName = nullptr;
+    QLineEdit* txtContact = nullptr;
+    // Address page: home, business, other and postal, in that order.
+    std::array<QGroupBox*, 4> addressFrames{};
+    QGroupBox*& fraHomeAddress = addressFrames[0];
+    QGroupBox*& fraBusinessAddress = addressFrames[1];
+    QGroupBox*& fraOtherAddress = addressFrames[2];
+    QGroupBox*& fraPostalAddress = addressFrames[3];
+    std::array<QLineEdit*, 4> addressStreet{};
+    std::array<QLineEdit*, 4> addressPOBox{};
+    std::array<QLineEdit*, 4> addressPostalCode{};
+    std::array<QComboBox*, 4> addressCity{};
+    std::array<QComboBox*, 4> addressState{};
+    std::array<QComboBox*, 4> addressCountry{};
+    // Dates page: six birthday and six anniversary lines.
+    std::array<QLineEdit*, 6> txtDOB{};
+    std::array<QLineEdit*, 6> txtBirthdaySurName{};
+    std::array<QLineEdit*, 6> txtBirthdayOtherName{};
+    std::array<QCheckBox*, 6> chkEventsDOB{};
+    std::array<QCheckBox*, 6> chkAutoEmail{};
+    std::array<QCheckBox*, 6> chkAutoCard{};
+    std::array<QLineEdit*, 6> txtAnniversaryDate{};
+    std::array<QLineEdit*, 6> txtAnnivSurName{};
+    std::array<QComboBox*, 6> cboAnniversary{};
+    std::array<QCheckBox*, 6> chkEventsAnn{};
+    // Other page.
+    QComboBox* cboCategory = nullptr;
+    RichTextBox* rtbDirections = nullptr;
+    // Pictures page: the album row's captions and sort numbers.
+    QFrame* picPictures = nullptr;
+    std::array<QLineEdit*, 6> txtPicCaption{};
+    std::array<QLineEdit*, 6> txtPicSortNum{};
+    // Notes page.
+    RichTextBox* txtNotes = nullptr;
+    RichTextToolbar* TB = nullptr;
+    // Check boxes of the contact.
+    QCheckBox* chkCase = nullptr;
+    QCheckBox* chkChristmasCard = nullptr;
+    QCheckBox* chkEmergency = nullptr;
+    QCheckBox* chkPrint = nullptr;
+    QCheckBox* chkPrivate = nullptr;
+    QCheckBox* chkDelete = nullptr;
+
+    // Tree, category list and search.
+    QTreeWidget* TreeView = nullptr;
+    QPushButton* cmdAll = nullptr;
+    QPushButton* cmdBusiness = nullptr;
+    QPushButton* cmdPrivate = nullptr;
+    QPushButton* cmdCategory = nullptr;
+    QPushButton* cmdCats = nullptr;
+    QPushButton* cmdTree = nullptr;
+    QListWidget* lstCategories = nullptr;
+    QGroupBox* panSearch = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+
+    QLabel* picImage = nullptr;
+    QTextEdit* rtbInfo = nullptr;
+
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdRefresh = nullptr;
+    QPushButton* cmdView = nullptr;
+    QPushButton* cmdInfo = nullptr;
+    QPushButton* cmdOutlook = nullptr;
+    QPushButton* cmdThumbnails = nullptr;
+    QPushButton* cmdSlideShow = nullptr;
+    QPushButton* cmdImportAll = nullptr;
+    QPushButton* cmdUCase = nullptr;
+    QPushButton* cmdPostal = nullptr;
+    QPushButton* cmdEnvelope = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuAdmin = nullptr;
+    QAction* mnuImportExport = nullptr;
+    QAction* mnuSetup = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildCard();
+    QWidget* buildNamePage();
+    QWidget* buildAddressPage();
+    QWidget* buildDatesPage();
+    QWidget* buildOtherPage();
+    QWidget* buildPicturesPage();
+    QWidget* buildNotesPage();
+    void buildTree(QWidget* column);
+    void buildButtons(QWidget* row);
+    void buildMenus();
+    void dtaContactsData_Validate(ValidateEvent& event);
+    void dtaContactsData_Reposition();
+    void setModeButton(QPushButton* chosen);
+    void changeTreeMode(int mode, QPushButton* button);
+    bool hasContacts() const;
+    int currentId() const;
+    void reportTreeFailure(const QString& cause);
+    // The reasons of the anniversary lines: the subjects of the suite's events.
+    void fillAnniversaryReasons();
+    // Magenta for a contact an Outlook import added, dark red otherwise.
+    void colourFullName(bool imported);
+
+    std::unique_ptr<RecordFinder> finder_;
+    QIcon orangePicture_;
+    QIcon greyPicture_;
+    QList<QIcon> treePictures_;
+    bool treeGraphics_ = false;
+    bool treeFailureShown_ = false;
+    // The full name the duplicate warning last came for, on this contact.
+    QString warnedFullName_;
+    int warnedContactId_ = -1;
+};

@@ -1,0 +1,321 @@
+// The window's start, the bound record's events, the pick lists, the input
+// state, Refresh, resizing and closing.
+
+#include "programs/contacts/frmContacts.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/VbError.h"
+#include "programs/contacts/ContactsState.h"
+#include "shared/library/HandOffRecord.h"
+#include "shared/library/NameCase.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextUndo.h"
+#include "shared/library/Settings.h"
+#include "shared/library/SmallRoutines.h"
+#include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+// A list filled anew keeps the text its box shows, so the bound value of
+// the contact on view is not taken for an edit.
+class KeepComboText {
+public:
+    explicit KeepComboText(QComboBox* box) : box_(box), text_(box->currentText()) {}
+    ~KeepComboText() {
+        if (box_->isEditable())
+            box_->setEditText(text_);
+    }
+
+private:
+    QComboBox* box_;
+    QString text_;
+};
+
+} // namespace
+
+void frmContacts::Form_Load() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lblPicInfo1->setText(vb::UCase(QLatin1String(ContactsTitle)));
+    ContactsUpperCase =
+        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
+    UseUpperCaseNames = ContactsUpperCase;
+    const QString backColour = ReadSetting(QStringLiteral("ContactsBackColour"), QString());
+    if (const long colour = ColourValue(backColour, -1); colour >= 0) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, colorFromVb(colour));
+        setPalette(palette);
+    }
+    GetColours();
+    ClearFormFields(this);
+    ContactsDb = dao::DBEngine::OpenDatabase(ContactsDBPath);
+    dtaGeneral->setDatabase(ContactsDb);
+    dtaContactsData->setDatabase(ContactsDb);
+    dtaContactsData->setRecordSource(
+        QStringLiteral("SELECT * FROM [Contacts] WHERE [INVISIBLE]=False ORDER BY [SORTNAME]"));
+    dtaContactsData->Refresh();
+    dtaAnniversary->setDatabaseName(DataPath);
+    dtaAnniversary->setRecordSource(
+        QStringLiteral("SELECT distinct([SUBJECT]) FROM [EVENTS] ORDER BY [SUBJECT]"));
+    fillAnniversaryReasons();
+    ShowInfo(1);
+    EventLineIndex = 0;
+    SSTab1->setCurrentIndex(0);
+    TreeMode = 1;
+    finder_ = std::make_unique<RecordFinder>(*dtaContactsData, QStringLiteral("FULLNAME"));
+    for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
+        item->setEnabled(true);
+    SizePage();
+    if (HandOffRecord.StartNew == -1)
+        AddNewRecord();
+    else if (HandOffRecord.RecordID != 0)
+        dtaContactsData->FindFirst(QStringLiteral("ID = ?"),
+                                   {dao::Value(static_cast<std::int64_t>(HandOffRecord.RecordID))});
+    rtbDirections->setPalette(txtSpouse->palette());
+    QApplication::restoreOverrideCursor();
+}
+
+void frmContacts::fillAnniversaryReasons() {
+    QStringList reasons;
+    try {
+        if (dtaAnniversary->Refresh()) {
+            dao::Recordset& subjects = dtaAnniversary->Recordset();
+            for (; !subjects.isEOF(); subjects.MoveNext())
+                reasons << subjects[0].toString();
+        }
+    } catch (const VbError&) {
+        // the reasons read so far are offered
+    }
+    for (QComboBox* box : cboAnniversary) {
+        const KeepComboText keep(box);
+        box->clear();
+        box->addItems(reasons);
+    }
+}
+
+void frmContacts::Timer2_Timer() {
+    Timer2.stop();
+    UsesOutlook = ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook");
+    OutlookPromptOn =
+        UsesOutlook && ReadBoolSetting(QStringLiteral("OutlookPrompt"), QStringLiteral("True"));
+    cmdOutlook->setVisible(UsesOutlook);
+    treeGraphics_ =
+        ReadBoolSetting(QStringLiteral("ContactsListGraphics"), QStringLiteral("False"));
+    QFont treeFont(ReadSetting(QStringLiteral("ContactsListFontName"), QStringLiteral("Arial")));
+    const double size = vb::Val(ReadSetting(QStringLiteral("ContactsListFontSize"), "9"));
+    treeFont.setPointSizeF(size > 0 ? size : 9);
+    treeFont.setBold(
+        ReadBoolSetting(QStringLiteral("ContactsListFontBold"), QStringLiteral("False")));
+    TreeView->setFont(treeFont);
+    FillContactsTree();
+    FillCategories();
+    AllowInput(); // the automatic e-mail boxes follow AutoEmail
+}
+
+void frmContacts::dtaContactsData_Validate(ValidateEvent& event) {
+    // A contact loses its import mark once it has been shown and left.
+    if (lblNewImport->text() != QLatin1String("0") && dtaContactsData->hasCurrentRow()) {
+        lblNewImport->setText(QStringLiteral("0"));
+        event.save = true;
+    }
+}
+
+void frmContacts::colourFullName(bool imported) {
+    QPalette palette = txtFullName->palette();
+    palette.setColor(QPalette::Text, colorFromVb(imported ? 0xFF00FF : 0x000080));
+    txtFullName->setPalette(palette);
+}
+
+int frmContacts::currentId() const {
+    return static_cast<int>(vb::Val(lblIDNum->text()));
+}
+
+void frmContacts::dtaContactsData_Reposition() {
+    CurrentRecordID = currentId();
+    SelectedFilePath = lblPictureFile->text();
+    ShowPic();
+    ShowInfo(SSTab1->currentIndex() + 1);
+    ArrangeForContactKind();
+    SelectTreeNodeByTag(this, lblIDNum->text());
+    colourFullName(vb::Val(lblNewImport->text()) == 1);
+    if (dtaContactsData->hasCurrentRow() && cboCategory->currentText().isEmpty())
+        cboCategory->setEditText(QStringLiteral("UnCategorised"));
+    dtaGeneral->setRecordSource(
+        QStringLiteral("SELECT * FROM [CONTACTDATA] where [ID]=%1 ORDER BY VAL([PIC1SORTNUM]),"
+                       "VAL([PIC2SORTNUM]),VAL([PIC3SORTNUM]),VAL([PIC4SORTNUM]),"
+                       "VAL([PIC5SORTNUM]),VAL([PIC6SORTNUM])")
+            .arg(currentId()));
+    dtaGeneral->Refresh();
+    ClearUndoHistory(this);
+    SaveUndoSnapshot(this, txtNotes);
+    ShowContactSummary();
+    cmdDelete->setEnabled(!chkDelete->isChecked());
+    CheckForPics();
+    warnedContactId_ = -1;
+}
+
+void frmContacts::FillCategories() {
+    const std::array<std::array<QComboBox*, 4>*, 3> lists = {&addressCity, &addressState,
+                                                             &addressCountry};
+    const char* const columns[] = {"CITY", "STATE", "COUNTRY"};
+    try {
+        for (int pass = 0; pass < 3; ++pass) {
+            QStringList selects;
+            for (const char* kind : {"HOME", "BUSINESS", "OTHER", "MAILING"})
+                selects << QStringLiteral("SELECT DISTINCT [%1ADDRESS%2] FROM [CONTACTS]")
+                               .arg(QLatin1String(kind), QLatin1String(columns[pass]));
+            dao::Recordset rs = ContactsDb.OpenRecordset(
+                selects.join(QStringLiteral(" UNION ")) + u';', dao::dbOpenSnapshot);
+            QStringList values{QString()};
+            for (; !rs.isEOF(); rs.MoveNext()) {
+                QString value = rs[0].toString();
+                value = ContactsUpperCase ? vb::UCase(value) : ProperCaseName(value);
+                if (!vb::Trim(value).isEmpty())
+                    values << value;
+            }
+            rs.Close();
+            for (QComboBox* box : *lists[pass]) {
+                const KeepComboText keep(box);
+                box->clear();
+                box->addItems(values);
+            }
+        }
+        dao::Recordset rs = ContactsDb.OpenRecordset(
+            QStringLiteral("select distinct [CATEGORY],[INVISIBLE] from [CONTACTS];"),
+            dao::dbOpenSnapshot);
+        const KeepComboText keep(cboCategory);
+        cboCategory->clear();
+        lstCategories->clear();
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            const QString category = rs[0].toString();
+            if (vb::Trim(category).isEmpty())
+                continue;
+            cboCategory->addItem(category);
+            if (rs[1].isNull() || !rs[1].toBool())
+                lstCategories->addItem(category);
+        }
+        rs.Close();
+    } catch (const VbError&) {
+        // the lists filled so far stay
+    }
+    for (QGroupBox* frame : addressFrames)
+        frame->update();
+    QCoreApplication::processEvents();
+}
+
+bool frmContacts::hasContacts() const {
+    try {
+        return !dtaContactsData->isOpen() || dtaContactsData->Recordset().RecordCount() != 0;
+    } catch (const VbError&) {
+        return true;
+    }
+}
+
+void frmContacts::AllowInput() {
+    const bool hasRecords = hasContacts();
+    for (QWidget* button : {static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdUpdate),
+                            static_cast<QWidget*>(cmdView), static_cast<QWidget*>(cmdPostal),
+                            static_cast<QWidget*>(cmdEnvelope)})
+        button->setEnabled(hasRecords);
+    if (hasRecords && chkDelete->isChecked())
+        cmdDelete->setEnabled(false);
+    // The date boxes and reason lists of the Dates page are of other kinds.
+    QSet<QWidget*> ownKinds;
+    for (int i = 0; i < 6; ++i) {
+        ownKinds << txtDOB[i] << txtAnniversaryDate[i] << cboAnniversary[i];
+    }
+    QPalette plain;
+    const QColor back = colorFromVb(ColourValue(DefaultColour, 0xFFFFFF));
+    const auto inputs = findChildren<QWidget*>();
+    for (QWidget* input : inputs) {
+        if (ownKinds.contains(input))
+            continue;
+        const bool box = qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
+                         qobject_cast<QPlainTextEdit*>(input);
+        const bool other =
+            qobject_cast<QTextEdit*>(input) || qobject_cast<QCheckBox*>(input) || input == picImage;
+        if (!box && !other)
+            continue;
+        if (input->parent() && qobject_cast<QComboBox*>(input->parent()))
+            continue; // a combo box's own line edit goes with its box
+        input->setEnabled(hasRecords);
+        if (box) {
+            QPalette palette = input->palette();
+            palette.setColor(QPalette::Base, back);
+            input->setPalette(palette);
+        }
+    }
+    for (QCheckBox* box : chkAutoEmail)
+        box->setEnabled(hasRecords && AutoEmail);
+    rtbInfo->setEnabled(hasRecords);
+    if (!hasRecords) {
+        picImage->clear();
+        picImage->setText(QStringLiteral("PLEASE NOTE:"));
+    } else if (picImage->text() == QLatin1String("PLEASE NOTE:")) {
+        picImage->clear();
+    }
+}
+
+void frmContacts::CheckForPics() {
+    bool hasAlbum = false;
+    try {
+        hasAlbum = dtaGeneral->isOpen() && dtaGeneral->Recordset().RecordCount() != 0;
+    } catch (const VbError&) {
+    }
+    cmdThumbnails->setEnabled(hasAlbum);
+    cmdSlideShow->setEnabled(hasAlbum);
+}
+
+void frmContacts::cmdRefresh_Click() {
+    CloseHoverCard();
+    const int id = currentId();
+    dtaContactsData->Refresh();
+    dtaContactsData->FindFirst(QStringLiteral("ID=?"), {dao::Value(std::int64_t(id))});
+    panSearch->update();
+}
+
+void frmContacts::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    SizePage();
+    ShowPic();
+    if (dtaGeneral->hasCurrentRow())
+        LoadOtherPics();
+}
+
+void frmContacts::closeEvent(QCloseEvent* event) {
+    // The user who chose to complete the contact, or a contact the database
+    // refused, stays on view with what was typed.
+    if (!SaveCurrentContact() || !dtaContactsData->closeRequest()) {
+        event->ignore();
+        return;
+    }
+    ClearUndoHistory(this);
+    dtaGeneral->Recordset().Close();
+    dtaContactsData->Recordset().Close();
+    ContactsDb.Close();
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The search box of the record windows: finds the records of a data control
+// whose field holds a typed text, first, next and previous.
+
+#include <QString>
+
+class DataControl;
+
+class RecordFinder {
+public:
+    // field: the column searched, e.g. "FULLNAME".
+    RecordFinder(DataControl& control, QString field);
+
+    // Moves to the first record whose field holds the text, ignoring letter
+    // case. The text is matched as it stands ("*", "?", "%" are ordinary
+    // characters), with apostrophes read as the back-quotes that names are
+    // stored with. The text is kept for Next and Previous; an empty text
+    // matches every record whose field is not Null. False when nothing
+    // matched: the record shown stays.
+    bool findFirst(const QString& text);
+    bool findNext();
+    bool findPrevious();
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text) { text_ = text; }
+
+private:
+    QString criterion() const;
+
+    DataControl& control_;
+    QString field_;
+    QString text_;
+};

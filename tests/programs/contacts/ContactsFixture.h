@@ -1,0 +1,84 @@
+#pragma once
+
+// A program folder with the contacts program's settings file and its two
+// databases made through the real schema code, and ways to add and read
+// contacts behind the window's back.
+
+#include "platform/dao/DBEngine.h"
+#include "platform/vb/VbDate.h"
+#include "programs/contacts/ContactsState.h"
+#include "shared/database/SuiteDatabases.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/HandOffRecord.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+#include "tests/support/Doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using ContactFields = std::initializer_list<std::pair<const char*, dao::Value>>;
+
+class ContactsFixture : public ::testing::Test {
+protected:
+    ContactsFixture() {
+        vb::setLocaleDateOrder(DateOrder::DayFirst);
+        SetDateFormats();
+        SettingsFilePath = folder_.file("ZQM.ini");
+        ContactsDBPath = folder_.file("CONTACTS.MDB");
+        DataPath = folder_.file("VELMO.MDB");
+        CurrentCategory = "P";
+        HandOffRecord = {};
+        HoverCardActive = false;
+    }
+    ~ContactsFixture() override { HandOffRecord = {}; }
+
+    void createDatabases() {
+        EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
+        EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath));
+    }
+
+    void setting(const QString& key, QString value) {
+        WriteIniValue(SettingsFilePath, "Settings", key, value);
+    }
+
+    // Adds a visible contact and returns its ID.
+    std::int64_t addContact(ContactFields fields) {
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [Contacts] WHERE [ID]=0");
+        rs.AddNew();
+        rs.setValue("Invisible", false);
+        rs.setValue("Private", true);
+        for (const auto& [name, value] : fields)
+            rs.setValue(name, value);
+        rs.Update();
+        rs.setBookmark(rs.LastModified());
+        const std::int64_t id = rs["ID"].toLong();
+        db.Close();
+        return id;
+    }
+
+    dao::Value stored(std::int64_t id, const char* field) {
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        dao::Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [Contacts] WHERE [ID]=?").arg(field),
+                             dao::dbOpenSnapshot, {dao::Value(id)});
+        const dao::Value value = rs.isEOF() ? dao::Value() : rs[0];
+        db.Close();
+        return value;
+    }
+
+    int count(const QString& path, const QString& sql, const dao::Params& params = {}) {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
+        const int n = static_cast<int>(rs[0].toLong());
+        db.Close();
+        return n;
+    }
+    int contactCount() { return count(ContactsDBPath, "SELECT COUNT(*) FROM [Contacts]"); }
+
+    TempProgramFolder folder_;
+    ScriptedDialogs dialogs_;
+};

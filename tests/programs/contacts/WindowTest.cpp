@@ -1,0 +1,457 @@
+#include "tests/programs/contacts/ContactsFixture.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "programs/contacts/frmContacts.h"
+#include "shared/admin/frmAdmin.h"
+#include "shared/transfer/frmImportEvents.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class ContactsWindow : public ContactsFixture {
+protected:
+    ContactsWindow() { createDatabases(); }
+    ~ContactsWindow() override {
+        if (window_)
+            window_->ContactsDb.Close();
+    }
+
+    // The window as the start leaves it, its start timer run.
+    frmContacts& open() {
+        window_ = std::make_unique<frmContacts>();
+        window_->Form_Load();
+        window_->Timer2_Timer();
+        window_->show();
+        return *window_;
+    }
+    bool showContact(std::int64_t id) {
+        return window_->dtaContactsData->FindFirst("ID=?", {dao::Value(id)});
+    }
+    QStringList prompts() const {
+        QStringList texts;
+        for (const RecordedMessage& m : dialogs_.messages)
+            texts << m.prompt;
+        return texts;
+    }
+
+    std::unique_ptr<frmContacts> window_;
+};
+
+TEST_F(ContactsWindow, RepositionMarksTheContactShownAndStoresWhatItSettles) {
+    const auto imported = addContact({{"SORTNAME", "ADAMS, Al"},
+                                      {"LastName", "ADAMS"},
+                                      {"NewImport", 1},
+                                      {"Category", "Friends"}});
+    const auto guarded =
+        addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"}, {"Delete", true}});
+    frmContacts& w = open();
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(imported));
+    EXPECT_EQ(w.txtFullName->palette().color(QPalette::Text), QColor(0xFF, 0, 0xFF));
+    EXPECT_TRUE(w.cmdDelete->isEnabled());
+    EXPECT_FALSE(w.cmdThumbnails->isEnabled()); // no album row
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "ADAMS, Al");
+
+    ASSERT_TRUE(showContact(guarded));
+    EXPECT_EQ(stored(imported, "NewImport").toLong(), 0); // the mark goes once left
+    EXPECT_EQ(w.txtFullName->palette().color(QPalette::Text), QColor(0x80, 0, 0));
+    EXPECT_EQ(w.cboCategory->currentText(), "UnCategorised");
+    EXPECT_FALSE(w.cmdDelete->isEnabled()); // "Do NOT Delete"
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "BAKER, Bo");
+    ASSERT_TRUE(showContact(imported));
+    EXPECT_EQ(stored(guarded, "Category").toString(), "UnCategorised");
+    EXPECT_EQ(stored(imported, "Category").toString(), "Friends");
+}
+
+TEST_F(ContactsWindow, AnEmptyTableDisablesInputButLetsAContactBeAdded) {
+    frmContacts& w = open();
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             w.txtSurname, w.txtFullName, w.cboCategory, w.chkPrivate, w.txtNotes, w.txtSearch})
+        EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    EXPECT_EQ(w.picImage->text(), "PLEASE NOTE:");
+    EXPECT_TRUE(w.cmdNew->isEnabled());
+
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    EXPECT_EQ(contactCount(), 1);
+    EXPECT_TRUE(w.txtSurname->isEnabled());
+    EXPECT_EQ(w.lblIDNum->text(), "1");
+    EXPECT_TRUE(w.chkPrivate->isChecked());
+    EXPECT_TRUE(w.picImage->text().isEmpty());
+}
+
+TEST_F(ContactsWindow, PickListsHoldEachValueOnceInCapitalsAfterAnyNumberOfFills) {
+    addContact({{"SORTNAME", "A"}, {"HomeAddressCity", "adelaide"}, {"Category", "Work"}});
+    addContact({{"SORTNAME", "B"},
+                {"BusinessAddressCity", "Adelaide"},
+                {"Category", "Work"},
+                {"Invisible", true}});
+    addContact({{"SORTNAME", "C"}, {"MailingAddressCity", "Perth"}, {"Category", "Home"}});
+    frmContacts& w = open();
+    w.FillCategories();
+    for (QComboBox* city : w.addressCity) {
+        QStringList items;
+        for (int i = 0; i < city->count(); ++i)
+            items << city->itemText(i);
+        EXPECT_EQ(items, QStringList({"", "ADELAIDE", "PERTH"}));
+    }
+    // A category with visible and hidden contacts: twice in the box, once in the list.
+    EXPECT_EQ(w.cboCategory->count(), 3);
+    EXPECT_EQ(w.lstCategories->count(), 2);
+    EXPECT_EQ(w.cboCategory->currentText(), "Work"); // the contact's own value stays
+    EXPECT_FALSE(w.dtaContactsData->DataChanged());
+}
+
+TEST_F(ContactsWindow, SavingComposesTheNamesOfThePrivateContact) {
+    addContact({{"SORTNAME", ""}});
+    setting("ContactsUpperCase", "True");
+    frmContacts& w = open();
+    w.txtSurname->setText("o'brien");
+    w.txtFirstName->setText("Anna");
+    w.txtMiddleName->setText("Maria");
+    QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(stored(1, "LastName").toString(), "O'BRIEN");
+    EXPECT_EQ(stored(1, "SORTNAME").toString(), "O`BRIEN, Anna");
+    EXPECT_EQ(stored(1, "FileAs").toString(), "O`BRIEN, Anna");
+    EXPECT_EQ(stored(1, "Fullname").toString(), "O'BRIEN, Anna Maria");
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "O`BRIEN, Anna");
+}
+
+TEST_F(ContactsWindow, AnIncompletePrivateContactIsSavedOnlyWhenTheUserSaysNo) {
+    addContact({{"SORTNAME", ""}, {"Fullname", ""}});
+    frmContacts& w = open();
+    w.txtSpouse->setText("Kim");
+    dialogs_.answer(vbYes);
+    QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt,
+              "Incomplete Contact\r\nYou have identified this Contact as Private,\r\n"
+              "Yet you have not entered a last name\r\nClick Yes to edit!");
+    EXPECT_EQ(dialogs_.messages[0].flags, vbYesNo | vbCritical);
+    EXPECT_TRUE(stored(1, "Spouse").isNull() || stored(1, "Spouse").toString().isEmpty());
+    EXPECT_EQ(w.txtSpouse->text(), "Kim"); // what was typed stays for the user
+
+    dialogs_.answer(vbNo);
+    QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(stored(1, "Spouse").toString(), "Kim");
+    EXPECT_EQ(stored(1, "LastName").toString(), " ");
+    EXPECT_EQ(stored(1, "Fullname").toString(), " ");
+    EXPECT_EQ(stored(1, "SORTNAME").toString(), "");
+}
+
+TEST_F(ContactsWindow, DeleteAsksEveryTimeAndTakesTheAlbumByTheContactsId) {
+    const auto first = addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "ADAMS"}});
+    const auto second = addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"}});
+    const auto third =
+        addContact({{"SORTNAME", "COLE, Cy"}, {"LastName", "COLE"}, {"NewImport", 1}});
+    {
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        db.Execute("INSERT INTO [ContactData] ([ID],[USERNAME]) VALUES (?, 'an old name')",
+                   {dao::Value(second)});
+        db.Close();
+    }
+    frmContacts& w = open();
+    ASSERT_TRUE(showContact(second));
+    EXPECT_TRUE(w.cmdThumbnails->isEnabled());
+
+    dialogs_.answer(vbNo);
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(contactCount(), 3);
+    EXPECT_EQ(dialogs_.messages.back().prompt, "Do you want to Delete this Record ?");
+    EXPECT_EQ(dialogs_.messages.back().title, "Question?");
+
+    dialogs_.answer(vbYes);
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(contactCount(), 2);
+    EXPECT_EQ(count(ContactsDBPath, "SELECT COUNT(*) FROM [ContactData]"), 0);
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(first)); // the one before it
+
+    // The first contact deleted: the next one shows.
+    dialogs_.answer(vbYes);
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(third));
+    EXPECT_EQ(w.txtSurname->text(), "COLE");
+    // The tree no longer lists them.
+    EXPECT_TRUE(w.TreeView->findItems("ADAMS, Al", Qt::MatchExactly).isEmpty());
+
+    // The last one: an empty window that asks and deletes nothing more.
+    dialogs_.answer(vbYes).answer(vbYes);
+    QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(contactCount(), 0);
+    EXPECT_TRUE(w.lblIDNum->text().isEmpty());
+    for (const QString& prompt : prompts()) // no write was tried on a deleted row
+        EXPECT_EQ(prompt, "Do you want to Delete this Record ?");
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton); // New stays usable
+    EXPECT_EQ(contactCount(), 1);
+}
+
+TEST_F(ContactsWindow, TheDuplicateWarningComesOncePerContactUntilItsNameChanges) {
+    const auto smith =
+        addContact({{"SORTNAME", "SMITH, Jo"}, {"Fullname", "SMITH, Jo"}, {"LastName", "SMITH"}});
+    const auto other =
+        addContact({{"SORTNAME", "Smith, Jo"}, {"Fullname", "Smith, Jo"}, {"LastName", "Smith"}});
+    addContact({{"SORTNAME", "O`NEIL, Pat"}, {"Fullname", "O'NEIL, Pat"}});
+    frmContacts& w = open();
+    ASSERT_TRUE(showContact(smith));
+    w.CheckForDuplicates();
+    w.CheckForDuplicates();
+    ASSERT_EQ(prompts(), QStringList({"You already have this person Entered"}));
+    EXPECT_EQ(dialogs_.messages[0].flags, vbOKOnly);
+
+    w.txtFullName->setText("SMITH, Joe");
+    w.CheckForDuplicates(); // no other contact of that name
+    w.txtFullName->setText("SMITH, Jo");
+    w.CheckForDuplicates(); // the name changed and came back
+    EXPECT_EQ(prompts().size(), 2);
+
+    ASSERT_TRUE(showContact(other)); // shown anew: warned again
+    w.CheckForDuplicates();
+    EXPECT_EQ(prompts().size(), 3);
+    ASSERT_TRUE(showContact(3));
+    w.CheckForDuplicates(); // an apostrophe compares like any other name
+    EXPECT_EQ(prompts().size(), 3);
+}
+
+TEST_F(ContactsWindow, UntickingPrivateMakesABusinessButShowingOneClearsNothing) {
+    setting("ContactsUpperCase", "True");
+    const auto anna = addContact({{"SORTNAME", "brown, Anna"},
+                                  {"LastName", "brown"},
+                                  {"FirstName", "Anna"},
+                                  {"MiddleName", "M"},
+                                  {"HomeAddressStreet", "1 Home St"},
+                                  {"HomeAddressCity", "Perth"}});
+    const auto firm = addContact({{"SORTNAME", "FIRM"},
+                                  {"Private", false},
+                                  {"CompanyName", "FIRM"},
+                                  {"FirstName", "Left"},
+                                  {"Category", "Work"},
+                                  {"HomeAddressStreet", "2 Old Rd"}});
+    frmContacts& w = open();
+    ASSERT_TRUE(showContact(firm));
+    EXPECT_FALSE(w.fraPrivate->isVisibleTo(&w));
+    EXPECT_FALSE(w.fraHomeAddress->isVisibleTo(&w));
+    EXPECT_EQ(w.fraBusiness->y(), w.fraBusinessAddress->y());
+    EXPECT_EQ(w.txtFirstName->text(), "Left"); // showing a business clears nothing
+    EXPECT_EQ(w.addressStreet[0]->text(), "2 Old Rd");
+    EXPECT_FALSE(w.dtaContactsData->DataChanged());
+
+    ASSERT_TRUE(showContact(anna));
+    EXPECT_TRUE(w.fraPrivate->isVisibleTo(&w));
+    EXPECT_LT(w.fraHomeAddress->y(), w.fraBusinessAddress->y());
+    EXPECT_LT(w.fraBusinessAddress->y(), w.fraOtherAddress->y());
+    EXPECT_LT(w.fraOtherAddress->y(), w.fraPostalAddress->y());
+    QTest::mouseClick(w.chkPrivate, Qt::LeftButton);
+    EXPECT_FALSE(w.chkPrivate->isChecked());
+    EXPECT_EQ(w.txtCompanyName->text(), "Anna BROWN");
+    EXPECT_TRUE(w.txtFirstName->text().isEmpty());
+    EXPECT_TRUE(w.txtMiddleName->text().isEmpty());
+    EXPECT_TRUE(w.addressStreet[0]->text().isEmpty());
+    EXPECT_TRUE(w.addressCity[0]->currentText().isEmpty());
+    EXPECT_FALSE(w.fraPrivate->isVisibleTo(&w));
+
+    // Ticked again: the private frames show, the cleared values stay cleared.
+    QTest::mouseClick(w.chkPrivate, Qt::LeftButton);
+    EXPECT_TRUE(w.fraPrivate->isVisibleTo(&w));
+    EXPECT_TRUE(w.txtFirstName->text().isEmpty());
+}
+
+TEST_F(ContactsWindow, TheSalutationSetsGenderAndSpouse) {
+    addContact({{"SORTNAME", "X"}, {"LastName", "X"}});
+    frmContacts& w = open();
+    const struct {
+        const char* salutation;
+        const char* gender; // the gender before: "Unknown"
+        const char* spouse;
+    } cases[] = {
+        {"Mr and Mrs.", "N/A", "N/A"}, {"Mr.", "Male", ""},      {"Sir.", "Male", ""},
+        {"Ms.", "Female", ""},         {"Mrs.", "Female", ""},   {"Miss.", "Female", ""},
+        {"Dr.", "Unknown", ""},        {"Capt.", "Unknown", ""},
+    };
+    for (const auto& c : cases) {
+        w.cboGender->setEditText("Unknown");
+        w.txtSpouse->clear();
+        w.cboSalutation->setCurrentIndex(w.cboSalutation->findText(c.salutation));
+        w.cboSalutation_Click();
+        EXPECT_EQ(w.cboGender->currentText(), c.gender) << c.salutation;
+        EXPECT_EQ(w.txtSpouse->text(), c.spouse) << c.salutation;
+    }
+    // Typed without a choice from the list: nothing changes.
+    w.cboGender->setEditText("Unknown");
+    QTest::keyClicks(w.cboSalutation, "Mr.");
+    EXPECT_EQ(w.cboGender->currentText(), "Unknown");
+}
+
+TEST_F(ContactsWindow, AnniversaryReasonsListTheSubjectsOfTheSuitesEvents) {
+    {
+        dao::Database main = dao::DBEngine::OpenDatabase(DataPath);
+        main.Execute("INSERT INTO [EVENTS] ([SUBJECT],[EVENT]) VALUES ('Wedding','a'),"
+                     "('Birthday','b'),('Wedding','c')");
+        main.Close();
+    }
+    addContact({{"SORTNAME", "X"}, {"ANNIVERSARYREASON1", "Engagement"}, {"Category", "A"}});
+    frmContacts& w = open();
+    ASSERT_EQ(w.cboAnniversary[0]->count(), 2);
+    EXPECT_EQ(w.cboAnniversary[0]->itemText(0), "Birthday");
+    EXPECT_EQ(w.cboAnniversary[5]->itemText(1), "Wedding");
+    EXPECT_EQ(w.cboAnniversary[0]->currentText(), "Engagement"); // the contact's own reason
+    EXPECT_FALSE(w.dtaContactsData->DataChanged());
+}
+
+TEST_F(ContactsWindow, TheCardBoxOfABirthdayLineNeedsAName) {
+    addContact({{"SORTNAME", "X"}, {"LastName", "X"}, {"DOBSURNAME2", "Kim"}});
+    frmContacts& w = open();
+    w.SSTab1->setCurrentIndex(4);
+    QTest::mouseClick(w.chkAutoCard[0], Qt::LeftButton);
+    EXPECT_FALSE(w.chkAutoCard[0]->isChecked());
+    QTest::mouseClick(w.chkAutoCard[1], Qt::LeftButton);
+    EXPECT_TRUE(w.chkAutoCard[1]->isChecked());
+}
+
+TEST_F(ContactsWindow, SearchMatchesTheTextLiterallyAndApostrophesAsStored) {
+    addContact({{"SORTNAME", "A"}, {"Fullname", "ADAMS, Al"}});    // 1
+    addContact({{"SORTNAME", "B"}, {"Fullname", "O`BRIEN, Pat"}}); // 2
+    addContact({{"SORTNAME", "C"}, {"Fullname", "STARXNAME"}});    // 3
+    addContact({{"SORTNAME", "D"}, {"Fullname", "STAR*NAME"}});    // 4
+    addContact({{"SORTNAME", "E"}, {"Fullname", "o`brien, Kim"}}); // 5
+    frmContacts& w = open();
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"o'b", "2"}, {"R*N", "4"}, {"*", "4"}, {"%", "4"}, {"adams", "1"},
+    };
+    for (const auto& c : cases) {
+        w.txtSearch->setText(c.typed);
+        w.txtSearch_KeyUp(Qt::Key_A);
+        EXPECT_EQ(w.lblIDNum->text(), c.shown) << c.typed;
+    }
+    EXPECT_TRUE(w.cmdNext->isEnabled());
+    w.txtSearch->setText("o'b");
+    w.txtSearch_KeyUp(Qt::Key_A);
+    w.txtSearch_KeyUp(Qt::Key_Right); // Find Next
+    EXPECT_EQ(w.lblIDNum->text(), "5");
+    w.cmdNext_Click(); // nothing further: the contact stays
+    EXPECT_EQ(w.lblIDNum->text(), "5");
+    w.cmdPrevious_Click();
+    EXPECT_EQ(w.lblIDNum->text(), "2");
+}
+
+TEST_F(ContactsWindow, TheModeButtonsRefillTheTreeAndTheCategoryListScrollsIt) {
+    for (int i = 0; i < 60; ++i)
+        addContact({{"SORTNAME", QString("P%1, Person").arg(i, 2, 10, QChar('0'))},
+                    {"Category", i < 20 ? "Alpha" : "Zulu"}});
+    addContact(
+        {{"SORTNAME", "ACME"}, {"Private", false}, {"CompanyName", "ACME"}, {"Category", "Zulu"}});
+    frmContacts& w = open();
+    w.resize(900, 500);
+    QTest::mouseClick(w.cmdBusiness, Qt::LeftButton);
+    EXPECT_EQ(w.TreeMode, 2);
+    EXPECT_EQ(w.TreeView->topLevelItemCount(), 27);
+    QTest::mouseClick(w.cmdPrivate, Qt::LeftButton);
+    EXPECT_EQ(w.TreeView->topLevelItemCount(), 86);
+    QTest::mouseClick(w.cmdCategory, Qt::LeftButton);
+    EXPECT_EQ(w.TreeView->topLevelItemCount(), 63);
+    EXPECT_TRUE(w.lstCategories->isVisible());
+    w.lstCategories->setCurrentRow(1);
+    w.lstCategories_Click();
+    const QTreeWidgetItem* top = w.TreeView->itemAt(QPoint(5, 5));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text(0), "Zulu");
+    QTest::mouseClick(w.cmdCategory, Qt::LeftButton); // the list toggles off
+    EXPECT_FALSE(w.lstCategories->isVisible());
+    QTest::mouseClick(w.cmdAll, Qt::LeftButton);
+    EXPECT_EQ(w.TreeMode, 1);
+}
+
+TEST_F(ContactsWindow, AClickOnAContactNodeSavesAndMovesThere) {
+    const auto first =
+        addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "adams"}, {"FirstName", "Al"}});
+    const auto second = addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"}});
+    frmContacts& w = open();
+    w.txtSurname->setText("adamson");
+    const QList<QTreeWidgetItem*> baker = w.TreeView->findItems("BAKER, Bo", Qt::MatchExactly);
+    ASSERT_EQ(baker.size(), 1);
+    w.TreeView_NodeClick(baker[0]);
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(second));
+    EXPECT_EQ(stored(first, "SORTNAME").toString(), "ADAMSON, Al");
+    // A heading shows nothing: the contact stays.
+    w.TreeView_NodeClick(w.TreeView->topLevelItem(0));
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(second));
+}
+
+TEST_F(ContactsWindow, TheCaseButtonWritesTheContactThenShowsTheRebuiltNames) {
+    setting("ContactsUpperCase", "True");
+    const auto id = addContact({{"SORTNAME", "brown"}, {"LastName", "brown"}, {"Category", "A"}});
+    frmContacts& w = open();
+    w.txtFirstName->setText("anna"); // typed, not yet saved
+    QTest::mouseClick(w.cmdUCase, Qt::LeftButton);
+    EXPECT_EQ(stored(id, "FirstName").toString(), "Anna");
+    EXPECT_EQ(stored(id, "SORTNAME").toString(), "BROWN, Anna");
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(id));
+    EXPECT_EQ(w.txtSurname->text(), "BROWN");
+    EXPECT_EQ(w.lblSortname->text(), "BROWN, Anna");
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), "BROWN, Anna");
+}
+
+TEST_F(ContactsWindow, ClosingSavesTheContactUnlessTheUserGoesBackToIt) {
+    const auto id = addContact({{"SORTNAME", ""}, {"Category", "A"}});
+    frmContacts& w = open();
+    w.txtSpouse->setText("Kim");
+    dialogs_.answer(vbYes);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    w.txtSurname->setText("lee");
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(stored(id, "SORTNAME").toString(), "LEE");
+    EXPECT_EQ(stored(id, "Spouse").toString(), "Kim");
+}
+
+TEST_F(ContactsWindow, RefreshReadsTheContactsAgainAndKeepsTheOneShown) {
+    addContact({{"SORTNAME", "ADAMS, Al"}, {"Category", "A"}});
+    const auto baker = addContact({{"SORTNAME", "BAKER, Bo"}, {"Category", "A"}});
+    frmContacts& w = open();
+    ASSERT_TRUE(showContact(baker));
+    {
+        // Another program of the suite changes the contact meanwhile.
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        db.Execute("UPDATE [Contacts] SET [Spouse]='Kim' WHERE [ID]=?", {dao::Value(baker)});
+        db.Close();
+    }
+    QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
+    EXPECT_EQ(w.lblIDNum->text(), QString::number(baker));
+    EXPECT_EQ(w.txtSpouse->text(), "Kim");
+}
+
+TEST_F(ContactsWindow, TheFileMenuOpensTheTransferAndAdministrationWindowsModeless) {
+    addContact({{"SORTNAME", "X"}, {"LastName", "X"}, {"Category", "A"}});
+    frmContacts& w = open();
+    ASSERT_TRUE(w.mnuImportExport->isEnabled());
+    w.mnuImportExport->trigger();
+    w.mnuAdmin->trigger();
+    const auto windows = QApplication::topLevelWidgets();
+    const auto shown = [&](auto* kind) {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        return std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+            return qobject_cast<Kind*>(window) && window->isVisible();
+        });
+    };
+    EXPECT_TRUE(shown(static_cast<frmImportEvents*>(nullptr)));
+    EXPECT_TRUE(shown(static_cast<frmAdmin*>(nullptr)));
+    EXPECT_TRUE(w.isVisible()); // neither holds the main window
+    for (QWidget* window : windows)
+        if (qobject_cast<frmImportEvents*>(window) || qobject_cast<frmAdmin*>(window))
+            window->close();
+}
+
+} // namespace

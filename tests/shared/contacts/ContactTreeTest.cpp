@@ -1,0 +1,198 @@
+#include "shared/contacts/ContactTree.h"
+
+#include "platform/dao/DBEngine.h"
+#include "shared/database/SuiteDatabases.h"
+#include "tests/support/Doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using Fields = std::initializer_list<std::pair<const char*, dao::Value>>;
+
+// A contacts database of eight contacts that cover the tree's cases.
+class ContactTreeTest : public ::testing::Test {
+protected:
+    ContactTreeTest() {
+        const QString path = folder_.file("CONTACTS.MDB");
+        EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), path));
+        db_ = dao::DBEngine::OpenDatabase(path);
+        const QString bikes = "Bob's \"Best\" Bikes";
+        add({{"SORTNAME", "ACME"},
+             {"COMPANYNAME", "Acme"},
+             {"Private", false},
+             {"Category", "Work"}}); // 1
+        add({{"SORTNAME", "DUNN, Carl"},
+             {"COMPANYNAME", "acme"},
+             {"CONTACT", "Carl Dunn"},
+             {"FIRSTNAME", "Carl"},
+             {"LASTNAME", "Dunn"},
+             {"Private", true},
+             {"Category", "work"}}); // 2
+        add({{"SORTNAME", "BOB`S \"BEST\" BIKES"},
+             {"COMPANYNAME", bikes},
+             {"CONTACT", "Sue"},
+             {"FIRSTNAME", "Sue"},
+             {"Private", false},
+             {"Category", "Work"}});                                                   // 3
+        add({{"SORTNAME", "apple, ann"}, {"Private", true}, {"Category", "Friends"}}); // 4
+        add({{"SORTNAME", "ZED, Zoe"},
+             {"Private", true},
+             {"Invisible", true},
+             {"Category", "Friends"}}); // 5
+        add({{"SORTNAME", "MAGENTA, Mo"},
+             {"Private", true},
+             {"NewImport", 1},
+             {"Category", "Friends"}});                                              // 6
+        add({{"SORTNAME", "1ST, Number"}, {"Private", true}, {"NewImport", -1}});    // 7
+        add({{"SORTNAME", "Apple, Ann"}, {"Private", true}, {"Category", "Bob's"}}); // 8
+        add({{"SORTNAME", "O`HARA \"HAULAGE\""},
+             {"COMPANYNAME", "O'Hara \"Haulage\""},
+             {"Private", false},
+             {"Category", "Work"}}); // 9
+        add({{"SORTNAME", "KERR, Ian"},
+             {"COMPANYNAME", "o'hara \"haulage\""},
+             {"CONTACT", "Ian Kerr"},
+             {"Private", true},
+             {"Category", "Work"}}); // 10
+    }
+    ~ContactTreeTest() override { db_.Close(); }
+
+    void add(Fields fields) {
+        dao::Recordset rs = db_.OpenRecordset("SELECT * FROM [Contacts] WHERE [ID]=0");
+        rs.AddNew();
+        rs.setValue("Invisible", false);
+        for (const auto& [name, value] : fields)
+            rs.setValue(name, value);
+        rs.Update();
+    }
+
+    std::vector<RecordTreeNode> nodes(ContactTreeMode mode, bool pictures = false) {
+        return ContactTreeNodes(db_, mode, pictures);
+    }
+
+    TempProgramFolder folder_;
+    dao::Database db_;
+};
+
+struct Expected {
+    const char* text;
+    const char* tag;
+    long colour;
+};
+
+// The nodes that are not letter headings, in order.
+std::vector<RecordTreeNode> contactNodes(const std::vector<RecordTreeNode>& all) {
+    std::vector<RecordTreeNode> contacts;
+    for (const RecordTreeNode& node : all)
+        if (!node.bold)
+            contacts.push_back(node);
+    return contacts;
+}
+
+void expectNodes(const std::vector<RecordTreeNode>& got, std::initializer_list<Expected> want) {
+    ASSERT_EQ(got.size(), want.size());
+    std::size_t i = 0;
+    for (const Expected& e : want) {
+        EXPECT_EQ(got[i].text, QString::fromUtf8(e.text)) << i;
+        EXPECT_EQ(got[i].tag, QString::fromUtf8(e.tag)) << e.text;
+        EXPECT_EQ(got[i].colour, e.colour) << e.text;
+        ++i;
+    }
+}
+
+// Every letter heading from A to Z, red and bold, in order.
+void expectLetterHeadings(const std::vector<RecordTreeNode>& all) {
+    QString letters;
+    for (const RecordTreeNode& node : all) {
+        if (node.bold) {
+            EXPECT_EQ(node.colour, TreeHeadingColour);
+            EXPECT_TRUE(node.tag.isEmpty());
+            letters += node.text;
+        }
+    }
+    EXPECT_EQ(letters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+}
+
+TEST_F(ContactTreeTest, AllContactsListCompanyPersonsUnderTheirBusiness) {
+    const std::vector<RecordTreeNode> all = nodes(ContactTreeMode::AllByLetter);
+    expectLetterHeadings(all);
+    // The business whose company has persons opens nothing itself; the
+    // repeated "Apple, Ann" and the hidden and letterless contacts are left out.
+    expectNodes(contactNodes(all), {{"ACME", "", TreeRecordColour},
+                                    {"-   Carl Dunn", "2", TreePersonColour},
+                                    {"apple, ann", "4", TreeRecordColour},
+                                    {"BOB`S \"BEST\" BIKES", "", TreeRecordColour},
+                                    {"-   Sue", "3", TreePersonColour},
+                                    {"DUNN, Carl", "2", TreeRecordColour},
+                                    {"KERR, Ian", "10", TreeRecordColour},
+                                    {"MAGENTA, Mo", "6", TreeImportColour},
+                                    {"O`HARA \"HAULAGE\"", "", TreeRecordColour},
+                                    {"-   Ian Kerr", "10", TreePersonColour}});
+    // The lower-case initial files under its capital.
+    const auto apple =
+        std::find_if(all.begin(), all.end(), [](const RecordTreeNode& n) { return n.tag == "4"; });
+    EXPECT_EQ((apple - 2)->text, "ACME");
+}
+
+TEST_F(ContactTreeTest, BusinessModeLeavesOutThePersonWhoIsTheCompanyRow) {
+    const std::vector<RecordTreeNode> all = nodes(ContactTreeMode::BusinessByLetter);
+    expectLetterHeadings(all);
+    expectNodes(contactNodes(all), {{"Acme", "", TreeRecordColour},
+                                    {"-   Carl Dunn", "2", TreePersonColour},
+                                    {"Bob's \"Best\" Bikes", "3", TreeRecordColour},
+                                    {"O'Hara \"Haulage\"", "", TreeRecordColour},
+                                    {"-   Ian Kerr", "10", TreePersonColour}});
+}
+
+TEST_F(ContactTreeTest, PrivateModeListsPrivateContactsOnly) {
+    const std::vector<RecordTreeNode> all = nodes(ContactTreeMode::PrivateByLetter);
+    expectLetterHeadings(all);
+    expectNodes(contactNodes(all), {{"apple, ann", "4", TreeRecordColour},
+                                    {"DUNN, Carl", "2", TreeRecordColour},
+                                    {"KERR, Ian", "10", TreeRecordColour},
+                                    {"MAGENTA, Mo", "6", TreeImportColour}});
+}
+
+TEST_F(ContactTreeTest, CategoryModeListsEachContactOnceUnderItsCategory) {
+    expectNodes(nodes(ContactTreeMode::ByCategory),
+                {{"", "", TreeHeadingColour},      // Null: a heading without contacts
+                 {"Bob's", "", TreeHeadingColour}, // an apostrophe, matched as stored
+                 {"  Apple, Ann", "8", TreeRecordColour},
+                 {"Friends", "", TreeHeadingColour},
+                 {"  apple, ann", "4", TreeRecordColour},
+                 {"  MAGENTA, Mo", "6", TreeImportColour},
+                 {"Work", "", TreeHeadingColour}, // "work" too, as the database compares
+                 {"  ACME", "1", TreeRecordColour},
+                 {"  BOB`S \"BEST\" BIKES", "3", TreeRecordColour},
+                 {"  DUNN, Carl", "2", TreeRecordColour},
+                 {"  KERR, Ian", "10", TreeRecordColour},
+                 {"  O`HARA \"HAULAGE\"", "9", TreeRecordColour}});
+}
+
+TEST_F(ContactTreeTest, PicturesFollowTheKindOfContactAndTheMode) {
+    const auto pictureOf = [](const std::vector<RecordTreeNode>& all, const QString& text) {
+        const auto node = std::find_if(all.begin(), all.end(),
+                                       [&](const RecordTreeNode& n) { return n.text == text; });
+        return node == all.end() ? -1 : node->picture;
+    };
+    const auto all = nodes(ContactTreeMode::AllByLetter, true);
+    EXPECT_EQ(pictureOf(all, "A"), 0);
+    EXPECT_EQ(pictureOf(all, "ACME"), BusinessContactPicture);
+    EXPECT_EQ(pictureOf(all, "DUNN, Carl"), PrivateContactPicture);
+    EXPECT_EQ(pictureOf(all, "-   Carl Dunn"), 0);
+    const auto business = nodes(ContactTreeMode::BusinessByLetter, true);
+    EXPECT_EQ(pictureOf(business, "A"), BusinessContactPicture);
+    EXPECT_EQ(pictureOf(business, "Acme"), 0);
+    const auto personal = nodes(ContactTreeMode::PrivateByLetter, true);
+    EXPECT_EQ(pictureOf(personal, "A"), PrivateContactPicture);
+    EXPECT_EQ(pictureOf(personal, "DUNN, Carl"), 0);
+    const auto categories = nodes(ContactTreeMode::ByCategory, true);
+    EXPECT_EQ(pictureOf(categories, "Work"), 0);
+    EXPECT_EQ(pictureOf(categories, "  ACME"), BusinessContactPicture);
+    EXPECT_EQ(nodes(ContactTreeMode::AllByLetter)[1].picture, 0);
+}
+
+} // namespace
