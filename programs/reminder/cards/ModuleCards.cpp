@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kCardLineEnd = QStringLiteral("\r\n");
+const QString kModuleLineEnd = QStringLiteral("\r\n");
 
 // A field as text: a Null reads as the empty text, a Yes/No as True or False.
 class CardRow {
@@ -29,21 +29,22 @@ private:
     dao::Recordset& rs_;
 };
 
-bool present(const QString& value) {
+// Present: not blank after trimming.
+bool presentOnCard(const QString& value) {
     return !value.trimmed().isEmpty();
 }
 
 // The detail lines of a card, each ended by CR LF.
 class CardLines {
 public:
-    void add(const QString& line) { text_ += line + kCardLineEnd; }
+    void add(const QString& line) { text_ += line + kModuleLineEnd; }
     void addIf(bool condition, const QString& line) {
         if (condition)
             add(line);
     }
     // The label and the value when the value is not blank.
     void addPresent(const char* label, const QString& value) {
-        addIf(present(value), QLatin1String(label) + value);
+        addIf(presentOnCard(value), QLatin1String(label) + value);
     }
     const QString& text() const { return text_; }
 
@@ -77,8 +78,8 @@ void addAddress(CardLines& lines, const CardRow& row, const QString& prefix) {
     };
     const QString street = joined({"AddressStreet", "AddressCity"});
     const QString region = joined({"AddressState", "AddressPostalCode", "AddressCountry"});
-    lines.addIf(present(street), street);
-    lines.addIf(present(region), region);
+    lines.addIf(presentOnCard(street), street);
+    lines.addIf(presentOnCard(region), region);
 }
 
 using CardRoom = std::function<bool()>;
@@ -87,7 +88,7 @@ ModuleCard contactCard(const CardRow& row, const CardRoom& hasRoom) {
     ModuleCard card;
     card.picture = row["FILENAME"];
     card.name = row["FirstName"] + QLatin1Char(' ') + row["LastName"];
-    if (!present(card.name))
+    if (!presentOnCard(card.name))
         card.name = row["Fullname"];
     card.viewPicture = true;
     const bool isPrivate = row.flag("Private");
@@ -95,14 +96,14 @@ ModuleCard contactCard(const CardRow& row, const CardRoom& hasRoom) {
     addAddress(lines, row, isPrivate ? QStringLiteral("Home") : QStringLiteral("Business"));
     const QString home = row["HomeTelephoneNumber"];
     lines.addPresent("Home: ", home);
-    if (present(home))
+    if (presentOnCard(home))
         lines.addPresent("or ", row["Home2TelephoneNumber"]);
     lines.addPresent("Cell/Mobile: ", row["MobileTelephoneNumber"]);
     const QString business = row["BusinessTelephoneNumber"];
     const QString business2 = row["Business2TelephoneNumber"];
-    lines.addIf(present(business),
+    lines.addIf(presentOnCard(business),
                 QStringLiteral("Business: ") + business +
-                    (present(business2) ? QStringLiteral(" or ") + business2 : QString()));
+                    (presentOnCard(business2) ? QStringLiteral(" or ") + business2 : QString()));
     lines.addPresent("Company Name: ", row["CompanyName"]);
     lines.addPresent("Profession: ", row["Profession"]);
     if (isPrivate)
@@ -124,9 +125,9 @@ ModuleCard contactCard(const CardRow& row, const CardRoom& hasRoom) {
     lines.addPresent("Nickname: ", row["NickName"]);
     lines.addPresent("Spouse: ", row["Spouse"]);
     const QString children = row["Children"];
-    lines.addPresent("Children: ", QString(children).replace(kCardLineEnd, QStringLiteral(", ")));
+    lines.addPresent("Children: ", QString(children).replace(kModuleLineEnd, QStringLiteral(", ")));
     const QString language = row["Language"];
-    lines.addPresent("Language: ", QString(language).replace(kCardLineEnd, QStringLiteral(", ")));
+    lines.addPresent("Language: ", QString(language).replace(kModuleLineEnd, QStringLiteral(", ")));
     lines.addPresent("Hobby: ", row["Hobby"]);
     card.text = lines.text();
     return card;
@@ -140,10 +141,10 @@ ModuleCard howToCard(const CardRow& row, const CardRoom&) {
 // password never reach the card.
 ModuleCard passwordCard(const CardRow& row, const CardRoom&) {
     QString text =
-        QStringLiteral("ORGANIZATION: ") + kCardLineEnd + row["ORGANISATION"] + kCardLineEnd;
+        QStringLiteral("ORGANIZATION: ") + kModuleLineEnd + row["ORGANISATION"] + kModuleLineEnd;
     const QString other = row["OTHER"];
-    if (present(other))
-        text += QStringLiteral("OTHER: ") + kCardLineEnd + other;
+    if (presentOnCard(other))
+        text += QStringLiteral("OTHER: ") + kModuleLineEnd + other;
     return {row["WEBSITE"], text, std::nullopt, std::nullopt, false};
 }
 
@@ -187,8 +188,8 @@ ModuleCard healthCard(const CardRow& row, const CardRoom&) {
 }
 
 ModuleCard gardenCard(const CardRow& row, const CardRoom&) {
-    return {row["PlantName"] + kCardLineEnd,
-            QStringLiteral("CATEGORY: ") + row["Category"] + kCardLineEnd, row["FILENAME"],
+    return {row["PlantName"] + kModuleLineEnd,
+            QStringLiteral("CATEGORY: ") + row["Category"] + kModuleLineEnd, row["FILENAME"],
             std::nullopt, false};
 }
 
@@ -220,14 +221,14 @@ ModuleCard movieCard(const CardRow& row, const CardRoom&) {
     CardLines lines;
     lines.add(QStringLiteral("TITLE: ") + row["TITLE"]);
     const QString stars = row["STARS"];
-    if (present(stars)) {
+    if (presentOnCard(stars)) {
         lines.add(QStringLiteral("STARS"));
-        lines.add(ReplaceChars(stars, kCardLineEnd, QStringLiteral(" ")));
+        lines.add(ReplaceChars(stars, kModuleLineEnd, QStringLiteral(" ")));
     }
     for (const auto& [label, field] :
          {std::pair{"DIRECTOR/S", "DIRECTOR"}, {"PRODUCER/S", "PRODUCER"}}) {
         const QString value = row[field];
-        if (present(value)) {
+        if (presentOnCard(value)) {
             lines.add(QLatin1String(label));
             lines.add(value);
         }
