@@ -3,6 +3,7 @@
 #include "shared/library/DateTexts.h"
 #include "shared/pictures/frmDataPath.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -588,5 +589,30 @@ TEST_F(ModuleCardWindow, AMissingOrLockedFileLeavesThePreviousCard) {
     EXPECT_EQ(w->lblName->text(), "Jaws");
     EXPECT_TRUE(w->rtbInfo->toPlainText().startsWith("TITLE: Jaws"));
 }
+
+} // namespace
+
+namespace {
+
+class GolfViewPicture : public ModuleCardWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GolfViewPicture, ShowsOnlyWhileThePictureBackgroundIsOn) {
+    const bool on = GetParam();
+    setting("ShowPicBackground", on ? "TRUE" : "FALSE");
+    for (int i = 1; i <= 4; ++i) {
+        QImage view(40, 30, QImage::Format_RGB32);
+        view.fill(Qt::darkGreen);
+        view.save(folder_.file(QStringLiteral("golfview%1.jpg").arg(i)), "JPG");
+    }
+    create(SuiteFile::Sports);
+    add(SuiteFile::Sports, "INSERT INTO GENERAL ([ID],[USERNAME]) VALUES (1,'Tom')");
+    auto w = openWindow("Q");
+    hover(*w, "1");
+    EXPECT_EQ(w->lblName->text(), "Tom");
+    const QBrush background = w->picPictures->palette().brush(QPalette::Window);
+    EXPECT_EQ(!background.textureImage().isNull(), on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, GolfViewPicture, ::testing::Bool());
 
 } // namespace
