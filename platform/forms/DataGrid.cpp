@@ -270,6 +270,9 @@ public:
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(c.alignment);
         case Qt::ForegroundRole:
+            if (const QVariant style = styleRole(index.row(), role); style.isValid())
+                return style;
+            return c.foreColor.isValid() ? QVariant(c.foreColor) : QVariant();
         case Qt::BackgroundRole:
         case Qt::FontRole:
             return styleRole(index.row(), role);
@@ -325,7 +328,7 @@ public:
         dao::Value v;
         if (role == Qt::CheckStateRole)
             v = dao::Value(edit.value<Qt::CheckState>() == Qt::Checked);
-        else if (role == Qt::EditRole && !c.dropDown.empty())
+        else if (role == Qt::EditRole && !c.dropDown.empty() && edit.typeId() == QMetaType::Int)
             v = c.dropDown[std::size_t(edit.toInt())].value;
         else if (role == Qt::EditRole)
             v = dao::Value(edit.toString());
@@ -413,6 +416,8 @@ public:
         if (c.dropDown.empty())
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
+        combo->setEditable(c.dropDownTyping);
+        combo->setInsertPolicy(QComboBox::NoInsert);
         for (const DropDownItem& item : c.dropDown)
             combo->addItem(item.text);
         return combo;
@@ -420,6 +425,8 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             combo->setCurrentIndex(combo->findText(index.data().toString()));
+            if (combo->isEditable())
+                combo->setEditText(index.data().toString());
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
@@ -427,8 +434,13 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            if (combo->currentIndex() >= 0)
-                model->setData(index, combo->currentIndex(), Qt::EditRole);
+            // A typed text that is not in the list is stored as typed.
+            const int listed =
+                combo->isEditable() ? combo->findText(combo->currentText()) : combo->currentIndex();
+            if (listed >= 0)
+                model->setData(index, listed, Qt::EditRole);
+            else if (combo->isEditable() && combo->currentText() != index.data().toString())
+                model->setData(index, combo->currentText(), Qt::EditRole);
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);

@@ -33,6 +33,8 @@ struct DataGridColumn {
     bool checkBox = false; // Yes/No as a check box
     bool button = false;   // a button in each row: ButtonClick
     std::vector<DropDownItem> dropDown;
+    bool dropDownTyping = false; // the drop-down also takes a typed value
+    QColor foreColor;            // the column's text colour; invalid: the grid's
     QString footerText;
 
     // The name a layout file knows the column by.

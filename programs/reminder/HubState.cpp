@@ -15,6 +15,7 @@ dao::Database SharedDatabase;
 short DeleteAfterDays = 0;
 short BackupAfterDays = 0;
 bool UseOutlook = false;
+bool WordProcessorFound = false;
 bool LoginAccepted = false;
 QString CurrentUserName;
 VbDate MiniCalendarDate;

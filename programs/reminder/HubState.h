@@ -31,6 +31,8 @@ extern short DeleteAfterDays;
 extern short BackupAfterDays;
 
 extern bool UseOutlook;
+// A word processor was found at the start (the Tools menu's Wordpad item).
+extern bool WordProcessorFound;
 // The log-in result and the user it accepted (the log-in window sets both).
 extern bool LoginAccepted;
 extern QString CurrentUserName;

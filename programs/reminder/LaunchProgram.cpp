@@ -75,16 +75,24 @@ void LaunchModuleProgram(const QWidget& mainWindow, const QString& listSql, shor
     record.StartNew = startNew;
     record.PlaySound = SoundsEnabled ? -1 : 0;
     record.CategoryCode = CurrentCategory;
+    if (const ModuleProgram* module = FindModuleProgram(CurrentCategory))
+        StartModuleProgram(*module, record);
+    else
+        WriteHandOffRecord(record);
+}
+
+bool StartModuleProgram(const ModuleProgram& module, const HandOff& record) {
     WriteHandOffRecord(record);
     QCoreApplication::processEvents();
-
-    if (const ModuleProgram* module = FindModuleProgram(CurrentCategory)) {
-        if (SuiteInstance::isRunning(module->program))
-            MsgBox(module->title + QStringLiteral(" is already running"), vbOKOnly, ProgramTitle);
-        else
-            startSuiteProgram(module->program);
+    bool started = true;
+    if (SuiteInstance::isRunning(module.program)) {
+        MsgBox(module.title + QStringLiteral(" is already running"), vbOKOnly, ProgramTitle);
+    } else {
+        const QString path = findProgram(module.program);
+        started = !path.isEmpty() && LauncherSeam::get().startProgram(path, {});
     }
     QCoreApplication::processEvents();
+    return started;
 }
 
 void PlaceFormOnRoruz(QWidget& form, const QWidget& mainWindow) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QWidget;
+struct HandOff;
 
 struct ModuleProgram {
     QString title;   // the program's window title, named in the message
@@ -23,6 +24,11 @@ const ModuleProgram* FindModuleProgram(const QString& categoryCode);
 // starts that program unless it already runs, in which case the user is told
 // so. A code outside the table writes the record and starts nothing.
 void LaunchModuleProgram(const QWidget& mainWindow, const QString& listSql, short startNew);
+
+// Sends the record in "Roruz.set" and starts the module's program unless it
+// already runs, in which case the user is told so. False when the program
+// file cannot be found or started.
+bool StartModuleProgram(const ModuleProgram& module, const HandOff& record);
 
 // Gives the window the main window's place and size.
 void PlaceFormOnRoruz(QWidget& form, const QWidget& mainWindow);

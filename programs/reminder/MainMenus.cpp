@@ -19,6 +19,7 @@
 #include "programs/reminder/reports/HubReports.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/library/frmModuleInformation.h"
 
 #include <QApplication>
@@ -115,9 +116,6 @@ void printLine(PrintCanvas& canvas, const QString& text) {
     canvas.setCurrentX(0);
     canvas.setCurrentY(canvas.currentY() + canvas.textHeight(QStringLiteral("M")));
 }
-
-// The desktop's word processors, in the order they are tried.
-const char* const kWordProcessors[] = {"lowriter", "abiword", "wordpad", "write"};
 
 } // namespace
 
@@ -264,10 +262,7 @@ void frmMain::completeMenus() {
     QAction* wordPad =
         item(tools, "mnuWordPad", "&Wordpad", Qt::Key_F9, [this] { mnuWordPad_Click(); });
     tools->insertAction(outlook, wordPad);
-    bool haveWordProcessor = false;
-    for (const char* program : kWordProcessors)
-        haveWordProcessor = haveWordProcessor || !findProgram(QLatin1String(program)).isEmpty();
-    wordPad->setVisible(haveWordProcessor);
+    wordPad->setVisible(WordProcessorFound);
 
     QAction* admin = item(nullptr, "mnuAdmin", "&Administration", {}, [this] { ShowAdmin(); });
     admin->setParent(menuBar());
@@ -455,13 +450,9 @@ void frmMain::cmdInfo_Click() {
 }
 
 void frmMain::mnuWordPad_Click() {
-    for (const char* program : kWordProcessors) {
-        const QString path = findProgram(QLatin1String(program));
-        if (!path.isEmpty()) {
-            LauncherSeam::get().startProgram(path, {});
-            return;
-        }
-    }
+    const QString path = WordProcessorPath();
+    if (!path.isEmpty())
+        LauncherSeam::get().startProgram(path, {});
 }
 
 // Opens the update page when it is an https address, asks the suite's own

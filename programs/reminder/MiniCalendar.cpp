@@ -16,59 +16,81 @@ constexpr int kBoxHeight = 1700;
 constexpr int kColumn = 235;
 const long kBoxBackColour = 0xFFFFC0;
 
-void printAt(PrintCanvas& canvas, float x, float y, const QString& text) {
-    canvas.setCurrentX(x);
-    canvas.setCurrentY(y);
-    canvas.printText(text);
+constexpr long kCalendarBlue = 0xFF0000;
+constexpr long kCalendarRed = 0x0000FF;
+const int kMiniCalendarRows[6] = {0, 190, 380, 560, 740, 920};
+
+// The canvas's font set to what the text asks for.
+void applyCalendarFont(PrintCanvas& canvas, const CalendarText& text) {
+    canvas.setFontName(text.fontName);
+    canvas.setFontSize(text.fontSize);
+    canvas.setFontBold(text.bold);
+    canvas.setForeColor(text.colour);
 }
 
 } // namespace
 
-void DrawMiniCalendar(PrintCanvas& canvas, VbDate month, short x) {
-    const int left = x + 1500;
+std::array<QString, 42> MiniCalendarCells(int year, int month) {
+    std::array<QString, 42> cells;
+    const VbDate first = vb::DateSerial(year, month, 1);
+    const int days =
+        int(vb::DateDiff(QStringLiteral("d"), first, vb::DateAdd(QStringLiteral("m"), 1, first)));
+    const int start = vb::Weekday(first) - 1;
+    for (int day = 1; day <= days; ++day)
+        cells[std::size_t(start + day - 1)] = QString::number(day);
+    return cells;
+}
+
+std::vector<CalendarText> LayOutMiniCalendar(PrintCanvas& canvas, VbDate month, short x) {
+    const float left = x + 1500;
     const int year = vb::Year(month);
     const int monthNumber = vb::Month(month);
-    canvas.setFontName(QStringLiteral("Arial"));
-    canvas.setFontSize(9);
-    canvas.setFontBold(true);
-    canvas.setForeColor(0xFF0000); // blue
-    printAt(canvas, left, 5, vb::MonthName(monthNumber) + QLatin1Char(' ') + QString::number(year));
-    float y = 5 + canvas.textHeight(QStringLiteral("M"));
+    std::vector<CalendarText> texts;
+    const auto add = [&](CalendarText text) {
+        applyCalendarFont(canvas, text);
+        texts.push_back(std::move(text));
+    };
+    const QString arial = QStringLiteral("Arial");
+    add({left, 5, vb::MonthName(monthNumber) + QLatin1Char(' ') + QString::number(year), arial, 9,
+         true, kCalendarBlue});
+    const float letterTop = 5 + canvas.textHeight(texts.back().text);
 
-    canvas.setFontSize(8);
-    canvas.setFontBold(false);
-    canvas.setForeColor(0x0000FF); // red
     static const char* const kLetters[] = {"S", "M", "T", "W", "T", "F", "S"};
     for (int column = 0; column < 7; ++column)
-        printAt(canvas, left + column * kColumn, y, QLatin1String(kLetters[column]));
-    y += canvas.textHeight(QStringLiteral("M"));
+        add({left + column * kColumn, letterTop, QLatin1String(kLetters[column]), arial, 8, true,
+             kCalendarRed});
+    const int letterBottom = int(letterTop + canvas.textHeight(QStringLiteral("S")));
 
-    const VbDate first = vb::DateSerial(year, monthNumber, 1);
-    const int days =
-        vb::Day(vb::DateAdd(QStringLiteral("d"), -1, vb::DateAdd(QStringLiteral("m"), 1, first)));
     const VbDate today = vb::Date();
-    const float rowHeight = canvas.textHeight(QStringLiteral("8"));
-    int column = vb::Weekday(first) - 1;
-    for (int day = 1; day <= days; ++day) {
-        const bool isToday =
-            vb::Year(today) == year && vb::Month(today) == monthNumber && vb::Day(today) == day;
-        canvas.setFontBold(isToday);
-        canvas.setForeColor(isToday ? 0xFF0000 : 0);
-        printAt(canvas, left + column * kColumn, y, QString::number(day));
-        if (++column == 7) {
-            column = 0;
-            y += rowHeight;
-        }
+    const bool thisMonth = vb::Year(today) == year && vb::Month(today) == monthNumber;
+    const QString todayText = QString::number(vb::Day(today));
+    const std::array<QString, 42> cells = MiniCalendarCells(year, monthNumber);
+    for (int cell = 0; cell < 42; ++cell) {
+        if (cells[std::size_t(cell)].isEmpty())
+            continue;
+        const bool isToday = thisMonth && cells[std::size_t(cell)] == todayText;
+        add({left + (cell % 7) * kColumn, float(letterBottom + kMiniCalendarRows[cell / 7]),
+             cells[std::size_t(cell)], arial, 8, isToday, isToday ? kCalendarBlue : 0});
     }
 
-    // The arrows (Marlett's "3" and "4" where that font exists).
-    canvas.setFontBold(true);
-    canvas.setForeColor(0);
-    canvas.setFontSize(10);
-    const float arrowsTop = canvas.scaleHeight() - 300;
+    // Marlett's "3" and "4" are its back and forward triangles; without that
+    // font the same triangles are drawn as characters of their own, each
+    // inside its click zone.
     const float arrowsLeft = canvas.scaleWidth() - 600;
-    printAt(canvas, arrowsLeft + 30, arrowsTop, QStringLiteral("\u25C0"));
-    printAt(canvas, arrowsLeft + 330, arrowsTop, QStringLiteral("\u25B6"));
+    const float arrowsTop = canvas.scaleHeight() - 300;
+    add({arrowsLeft, arrowsTop, QStringLiteral("\u25C0"), arial, 14, false, 0});
+    add({arrowsLeft + 300, arrowsTop, QStringLiteral("\u25B6"), arial, 14, false, 0});
+    return texts;
+}
+
+void DrawMiniCalendar(PrintCanvas& canvas, VbDate month, short x) {
+    for (const CalendarText& text : LayOutMiniCalendar(canvas, month, x)) {
+        applyCalendarFont(canvas, text);
+        canvas.setCurrentX(text.x);
+        canvas.setCurrentY(text.y);
+        canvas.printText(text.text);
+    }
+    // The box keeps the font the drawing leaves: Arial 14, black.
     canvas.setFontName(QStringLiteral("Arial"));
     canvas.finishPainting();
 }

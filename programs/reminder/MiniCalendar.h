@@ -7,12 +7,32 @@
 
 #include <QLabel>
 
+#include <array>
+#include <vector>
+
 class PrintCanvas;
 
-// Draws the month of `month` on the canvas (in twips): its name and year at
-// x + 1500, the weekday letters and day numbers in columns 235 twips apart,
-// today in blue bold, and the back and forward arrows 600 twips from the
-// right edge and 300 from the bottom.
+// The 42 day texts of the month's six weeks, Sunday first: the days 1 to n
+// from the first day's weekday on, the other cells empty.
+std::array<QString, 42> MiniCalendarCells(int year, int month);
+
+// One text of the calendar as it is printed: its top left in twips, font and colour.
+struct CalendarText {
+    float x = 0;
+    float y = 0;
+    QString text;
+    QString fontName;
+    float fontSize = 0;
+    bool bold = false;
+    long colour = 0; // &HBBGGRR
+};
+
+// What DrawMiniCalendar prints for the month of `month`, in order: the
+// month's name and year at (x + 1500, 5), the weekday letters and the day
+// numbers in columns 235 twips apart (the rows 0, 190, 380, 560, 740 and 920
+// below the letters), today in blue bold, and the back and forward arrows at
+// 600 and 300 twips from the right edge, 300 from the bottom.
+std::vector<CalendarText> LayOutMiniCalendar(PrintCanvas& canvas, VbDate month, short x);
 void DrawMiniCalendar(PrintCanvas& canvas, VbDate month, short x);
 
 // The picture box: reports its mouse in twips inside the box.

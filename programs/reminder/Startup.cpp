@@ -14,6 +14,7 @@
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/SystemUtilities.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -131,6 +132,7 @@ bool Startup::Form_Load() {
     }
     CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
     PrinterReady = GetPrinter();
+    WordProcessorFound = DetectOfficeApps(WordProcessorApp);
     // The ticks are counted from the end of the load.
     Timer1.start();
     return true;

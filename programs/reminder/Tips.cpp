@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
-std::array<QString, TipCount> TipsList;
+std::array<QString, TipCount> TipTexts;
 
 namespace {
 
@@ -42,24 +42,25 @@ QStringList readItems(const QString& text) {
     return items;
 }
 
-void readTipsFile() {
+// Stores the items of the tips file and returns the last one read.
+QString readTipsFile() {
     QFile file(programFile(QStringLiteral("hints.txt")));
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return {};
     const QStringList items = readItems(fromCp1252(file.readAll()));
     for (int i = 0; i < std::min<int>(TipCount, items.size()); ++i)
-        TipsList[i] = QStringLiteral(" ..........") + items[i];
+        TipTexts[i] = items[i] + QStringLiteral(" ..........");
+    return items.isEmpty() ? QString() : items.last();
 }
 
 } // namespace
 
 QString RandomTip() {
-    readTipsFile();
+    QString tips = readTipsFile();
     std::array<int, 32> order{};
     std::iota(order.begin(), order.end(), 1);
     std::shuffle(order.begin(), order.end(), *QRandomGenerator::global());
-    QString tips;
     for (int entry : order)
-        tips += TipsList[entry];
+        tips += TipTexts[entry];
     return tips;
 }

@@ -52,7 +52,7 @@ void frmInfo::Form_Load(QWidget* mainWindow) {
     RandomTip(); // reloads the list; its random order is not wanted here
     QString text;
     for (int i = 0; i < kShownTips; ++i)
-        text += QString::number(i + 1) + QStringLiteral(" - ") + TipsList[i] + QLatin1Char('\n');
+        text += QString::number(i + 1) + QStringLiteral(" - ") + TipTexts[i] + QLatin1Char('\n');
     text += QStringLiteral(" ..........END");
     txtInfo->setPlainText(text);
 }

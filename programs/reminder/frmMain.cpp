@@ -15,6 +15,7 @@
 #include "programs/reminder/list/MainScreenArea.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/SystemUtilities.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -329,6 +330,7 @@ void frmMain::Form_Load() {
         picDetails->setStyleSheet(QStringLiteral("border: 1px solid #A0A0A0;"));
     picDetails->setPixmap(paper);
     picDetails->setScaledContents(!paper.isNull());
+    MakeWindowTransparent(rtbInfo); // the card's paper shows through its text
     cboYear->setCurrentText(QString::number(vb::Year(vb::Date())));
     DisplayDates();
     DisplayCaption();

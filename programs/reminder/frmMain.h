@@ -322,13 +322,13 @@ private:
     void PromptOutlookImport();
     // The Outlook contacts import, preset and shown modally.
     void OpenOutlookContactsImport() {}
-    void ShowShoppingList() {}
+    void ShowShoppingList();
     void ShowLogin();
     // Windows of subsystems that come later.
     void ShowExportImport();
     void ShowSetup();
     void ShowAdmin();
-    void ShowInfoCard() {}
+    void ShowInfoCard();
     void ShowPrintAddressBook() {}
     void ShowLabels() {}
 
@@ -346,7 +346,6 @@ private:
     void saveRecipe();
     void deleteGridRow();
     void newRecord();
-    QRect passwordsWindowPlace() const;
     int listRecordRows_ = 0;
     void setAlarmLayout(bool alarm);
 

@@ -148,10 +148,7 @@ void frmMain::cboMonthOrYear_Click() {
     CurrentCategory = QStringLiteral("All");
     DisplayCategory(QStringLiteral("All"));
     PeriodYear = static_cast<short>(vb::Val(cboYear->currentText()));
-    int month = vb::Month(vb::Date());
-    for (int m = 1; m <= 12; ++m)
-        if (cboMonth->currentText().toUpper() == vb::MonthName(m).toUpper())
-            month = m;
+    const int month = MonthNumber(cboMonth->currentText());
     const VbDate first = vb::DateSerial(PeriodYear, month, 1);
     PeriodStart = ShortDateText(first);
     PeriodEnd = ShortDateText(

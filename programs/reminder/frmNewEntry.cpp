@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QStyle>
 
-QString RecordKind;
 std::function<void(const QString& recordSource)> OpenNewRecordEditor = OpenNewRecordEditorWindow;
 
 namespace {

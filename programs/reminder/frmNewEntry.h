@@ -4,6 +4,8 @@
 // chooses whether the new one is an appointment, a bill or an event, and the
 // record editor opens on a new record of that kind.
 
+#include "shared/library/ProgramSettings.h"
+
 #include <QDialog>
 
 #include <array>
@@ -12,9 +14,6 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
-
-// The kind of the record being edited: "A" appointment, "B" bill, "E" event.
-extern QString RecordKind;
 
 // Opens the record editor modally on a new record of RecordKind, its records
 // taken from the given record source; the record editor installs itself here.

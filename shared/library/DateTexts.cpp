@@ -77,3 +77,15 @@ QString GetStarSign(VbDate date) {
     }
     return QStringLiteral(" ");
 }
+
+short MonthNumber(const QString& name) {
+    static const char* const kEnglishMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                 "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                 "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+    const QString upper = name.toUpper();
+    for (short month = 1; month <= 12; ++month)
+        if (upper == QLatin1String(kEnglishMonths[month - 1]) ||
+            upper == vb::MonthName(month).toUpper())
+            return month;
+    return static_cast<short>(vb::Month(vb::Date()));
+}

@@ -27,3 +27,8 @@ QString AgeText(VbDate date);
 
 // The star sign of the date followed by one blank; one blank when none matches.
 QString GetStarSign(VbDate date);
+
+// The number 1 to 12 of a full month name, in English or in the user's
+// language (as the month selectors show them), any letter case; any other
+// text gives the current month.
+short MonthNumber(const QString& name);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 QString CurrentCategory;
+QString RecordKind;
 QString PeriodStart;
 QString PeriodEnd;
 QString AlarmSoundFile;

@@ -13,6 +13,10 @@
 // module on view.
 extern QString CurrentCategory;
 
+// The one-character kind of the record in use ("A" appointment, "B" bill,
+// "E" event, "P" a contact handed to the contacts program ...).
+extern QString RecordKind;
+
 // The first and last day of the period on view, in the short date format.
 extern QString PeriodStart;
 extern QString PeriodEnd;

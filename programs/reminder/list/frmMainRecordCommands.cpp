@@ -15,6 +15,9 @@
 #include "programs/reminder/frmNewEntry.h"
 #include "programs/reminder/list/RecordOpeners.h"
 #include "programs/reminder/list/frmToDo.h"
+#include "programs/reminder/organiser/frmHowTo.h"
+#include "programs/reminder/organiser/frmNotes.h"
+#include "programs/reminder/organiser/frmPasswords.h"
 #include "programs/reminder/reports/HubReports.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
@@ -229,18 +232,15 @@ void frmMain::newRecord() {
         refill();
     } else if (c == QLatin1String("W")) {
         RecordKind = c;
-        if (OpenPasswordsWindow)
-            OpenPasswordsWindow(this, passwordsWindowPlace(), {});
+        OpenPasswordsWindow(this, std::nullopt);
         refill();
     } else if (oneOf(c, {"N", "J"})) {
         RecordKind = c;
-        if (NotesWindowOpener)
-            NotesWindowOpener(this, {});
+        OpenNotesWindow(this, std::nullopt);
         refill();
     } else if (c == QLatin1String("Y")) {
         RecordKind = c;
-        if (HowToWindowOpener)
-            HowToWindowOpener(this, {});
+        OpenHowToWindow(this, std::nullopt);
         refill();
     } else if (oneOf(c, {"I", "K", "L", "O", "Q", "R", "U", "V", "Z"})) {
         RecordKind = c;
@@ -251,13 +251,6 @@ void frmMain::newRecord() {
         RecordKind = QStringLiteral("P");
         LaunchModuleProgram(listQueryOf(QStringLiteral("P")), -1);
     }
-}
-
-// The password store opens 400 twips below the main window's top edge.
-QRect frmMain::passwordsWindowPlace() const {
-    const QRect frame = frameGeometry();
-    return QRect(frame.left(), frame.top() + twipsToPixels(400), twipsToPixels(11775),
-                 twipsToPixels(7800));
 }
 
 // ---- opening the selected record ---------------------------------------------------
@@ -271,8 +264,8 @@ void frmMain::EditCurrentRecord() {
     // The grid's current row's ID, always a number.
     auto gridId = [this] {
         if (!dtaData->hasCurrentRow())
-            return QStringLiteral("0");
-        return QString::number(vb::Val(dtaData->Recordset().Fields(0).Value().toString()));
+            return std::int64_t(0);
+        return std::int64_t(vb::Val(dtaData->Recordset().Fields(0).Value().toString()));
     };
     if (oneOf(c, {"A", "B", "E"})) {
         const QString source = c == QLatin1String("A")   ? AppointmentsSQL
@@ -282,32 +275,26 @@ void frmMain::EditCurrentRecord() {
         FillList();
     } else if (c == QLatin1String("F")) {
         // The window checks the overdue marker again when it closes.
-        OpenBackupWindow(this, std::int64_t(gridId().toLongLong()));
+        OpenBackupWindow(this, gridId());
         FillList();
     } else if (c == QLatin1String("G")) {
-        OpenToDoWindow(this, std::int64_t(gridId().toLongLong()));
+        OpenToDoWindow(this, gridId());
         FillList();
     } else if (oneOf(c, {"N", "J"})) {
         if (c == QLatin1String("N"))
             RecordKind = c;
-        const QString find =
-            c == QLatin1String("N") ? QStringLiteral("[ID] = ") : QStringLiteral("ID = ");
-        if (NotesWindowOpener)
-            NotesWindowOpener(this, find + gridId());
+        OpenNotesWindow(this, gridId());
         FillList();
     } else if (c == QLatin1String("W")) {
         RecordKind = c;
         CurrentRecordID = recordNumber(lblVBM->text());
-        if (OpenPasswordsWindow)
-            OpenPasswordsWindow(this, passwordsWindowPlace(),
-                                QStringLiteral("ID = ") + QString::number(CurrentRecordID));
+        OpenPasswordsWindow(this, std::int64_t(CurrentRecordID));
         FillList();
     } else if (c == QLatin1String("Y")) {
         RecordKind = c;
         const QTreeWidgetItem* node = TreeView->currentItem();
         CurrentRecordID = node ? recordNumber(node->data(0, Qt::UserRole).toString()) : 0;
-        if (HowToWindowOpener)
-            HowToWindowOpener(this, QStringLiteral("[ID] = ") + QString::number(CurrentRecordID));
+        OpenHowToWindow(this, std::int64_t(CurrentRecordID));
     } else if (oneOf(c, {"I", "K", "L", "MV", "O", "P", "Q", "R", "U", "V", "Z"})) {
         RecordKind = c.left(1);
         LaunchModuleProgram(listQueryOf(c), 0);

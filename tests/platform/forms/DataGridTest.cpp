@@ -166,6 +166,33 @@ TEST_F(DataGridTest, DropDownColumnsStoreThePickedValue) {
     EXPECT_EQ(stored("NAME", 1), "Omega");
 }
 
+TEST_F(DataGridTest, ATypingDropDownKeepsATextNotInItsList) {
+    addRows({"Alpha", "Beta"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    grid.columns()[1].dropDownTyping = true;
+    grid.columns()[1].foreColor = Qt::blue;
+    grid.setDropDownList(1, {"C1", "C2"});
+    for (auto [row, text] : {std::pair{0, "C9"}, {1, "C1"}}) {
+        grid.view()->setCurrentIndex(cell(grid, row, 1));
+        grid.view()->edit(cell(grid, row, 1));
+        const auto editors = grid.view()->viewport()->findChildren<QComboBox*>();
+        ASSERT_FALSE(editors.isEmpty());
+        QComboBox* combo = editors.last();
+        ASSERT_TRUE(combo->isEditable());
+        combo->setEditText(QLatin1String(text));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    grid.view()->setCurrentIndex(cell(grid, 0, 0)); // leaves the second row
+    EXPECT_EQ(stored("CODE", 1), "C9");
+    EXPECT_EQ(stored("CODE", 2), "C1");
+    EXPECT_EQ(grid.view()->model()->data(cell(grid, 0, 1), Qt::ForegroundRole),
+              QVariant(QColor(Qt::blue)));
+    EXPECT_FALSE(grid.view()->model()->data(cell(grid, 0, 0), Qt::ForegroundRole).isValid());
+}
+
 TEST_F(DataGridTest, NewRowLineAddsARow) {
     addRows({"Alpha"});
     DataControl control;

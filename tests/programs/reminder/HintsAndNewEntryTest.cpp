@@ -19,7 +19,7 @@ namespace {
 class Hints : public HubFixture {
 protected:
     void SetUp() override {
-        TipsList.fill(QString());
+        TipTexts.fill(QString());
         version_ = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationVersion("3.0.27");
     }
@@ -39,25 +39,37 @@ protected:
 };
 
 TEST_F(Hints, TheTipsFileIsReadItemByItem) {
+    // A line holding a comma is two tips; a quoted item keeps its comma.
     writeHints("\"First, with a comma\",Second\r\n  Third ,\"Fourth\"\nFifth");
-    RandomTip();
-    EXPECT_EQ(TipsList[0], " ..........First, with a comma");
-    EXPECT_EQ(TipsList[1], " ..........Second");
-    EXPECT_EQ(TipsList[2], " ..........Third");
-    EXPECT_EQ(TipsList[3], " ..........Fourth");
-    EXPECT_EQ(TipsList[4], " ..........Fifth");
-    EXPECT_EQ(TipsList[5], "");
+    const QString tips = RandomTip();
+    EXPECT_EQ(TipTexts[0], "First, with a comma ..........");
+    EXPECT_EQ(TipTexts[1], "Second ..........");
+    EXPECT_EQ(TipTexts[2], "Third ..........");
+    EXPECT_EQ(TipTexts[3], "Fourth ..........");
+    EXPECT_EQ(TipTexts[4], "Fifth ..........");
+    EXPECT_EQ(TipTexts[5], "");
+    EXPECT_TRUE(tips.startsWith("FifthSecond ..........") || tips.startsWith("FifthThird") ||
+                tips.startsWith("FifthFourth") || tips.startsWith("FifthFifth"))
+        << tips.toStdString();
 }
 
-TEST_F(Hints, RandomTipJoinsEntriesOneTo32EachOnce) {
-    writeNumberedHints(60); // more than the list holds: the first 51 are kept
+TEST_F(Hints, RandomTipStartsWithTheLastTipThenEntriesOneTo32EachOnce) {
+    writeNumberedHints(40);
     const QString tips = RandomTip();
-    EXPECT_EQ(TipsList[50], " ..........T50");
+    ASSERT_TRUE(tips.startsWith("T39T")) << tips.toStdString();
+    const QString run = tips.mid(3);
     for (int i = 1; i <= 32; ++i)
-        EXPECT_EQ(tips.count(QStringLiteral("T%1").arg(i, 2, 10, QChar('0'))), 1) << i;
-    EXPECT_FALSE(tips.contains("T00"));
-    EXPECT_FALSE(tips.contains("T33"));
-    EXPECT_EQ(tips.size(), 32 * QString(" ..........T01").size());
+        EXPECT_EQ(run.count(QStringLiteral("T%1 ..........").arg(i, 2, 10, QChar('0'))), 1) << i;
+    EXPECT_FALSE(run.contains("T00"));
+    EXPECT_FALSE(run.contains("T33"));
+    EXPECT_EQ(run.size(), 32 * QString("T01 ..........").size());
+}
+
+TEST_F(Hints, ItemsBeyondTheTableAreLeftOut) {
+    writeNumberedHints(60);
+    const QString tips = RandomTip();
+    EXPECT_EQ(TipTexts[50], "T50 ..........");
+    EXPECT_TRUE(tips.startsWith("T59"));
 }
 
 TEST_F(Hints, TheHintsWindowListsTips1To28UnderTheHeading) {
@@ -65,8 +77,8 @@ TEST_F(Hints, TheHintsWindowListsTips1To28UnderTheHeading) {
     frmInfo hints;
     const QStringList lines = hints.txtInfo->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 29);
-    EXPECT_EQ(lines[0], "1 -  ..........Zero");
-    EXPECT_EQ(lines[2], "3 -  ..........Two");
+    EXPECT_EQ(lines[0], "1 - Zero ..........");
+    EXPECT_EQ(lines[2], "3 - Two ..........");
     EXPECT_EQ(lines[3], "4 - ");
     EXPECT_EQ(lines[27], "28 - ");
     EXPECT_EQ(lines[28], " ..........END");

@@ -259,7 +259,23 @@ TEST_F(MainWindow, CategorySwitchFollowsItsTable) {
     for (const Case& c : cases) {
         CurrentCategory = "Before";
         w->mnuDisplayPeriod->setEnabled(true);
+        const bool shopping = QString(c.name) == "Shopping";
+        QString modalShown; // the shopping list opens modally over the window
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modalShown = modal->windowTitle();
+                modal->close();
+                closer.stop();
+            }
+        });
+        if (shopping)
+            closer.start();
         w->DisplayCategory(c.name);
+        if (shopping) {
+            EXPECT_EQ(modalShown, "Shopping List");
+        }
         EXPECT_EQ(CurrentCategory, *c.code ? c.code : "Before") << c.name;
         EXPECT_EQ(enabledPrintEntries(*w), c.prints) << c.name;
         EXPECT_EQ(w->mnuDisplayPeriod->isEnabled(), c.periodMenu != 0) << c.name;

@@ -1,0 +1,23 @@
+#pragma once
+
+// Small services of the desktop: which programs stand in for the office
+// programs the suite can use, and a see-through text box.
+
+#include <QString>
+
+class QWidget;
+
+inline constexpr short WordProcessorApp = 0;
+inline constexpr short OutlookApp = 4;
+
+// The first word processor found on the program folder or PATH; empty when
+// none is installed.
+QString WordProcessorPath();
+
+// WordProcessorApp: a word processor is installed; OutlookApp: the Outlook
+// stand-in opens its store. Any other number, and any failure, gives false.
+bool DetectOfficeApps(short app);
+
+// The box draws no background of its own, so what lies under it shows
+// through; it still takes the mouse. A null widget is ignored.
+void MakeWindowTransparent(QWidget* box);
