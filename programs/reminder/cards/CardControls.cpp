@@ -7,7 +7,9 @@
 #include "programs/reminder/cards/RecordTree.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/SmallRoutines.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/template/RecordTree.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,8 +27,6 @@
 
 namespace {
 
-constexpr int kTagRole = Qt::UserRole;
-
 // Runs an action on the events of one object, letting them through.
 class CardEventFilter : public QObject {
 public:
@@ -42,22 +42,8 @@ private:
     std::function<bool(QEvent*)> action_;
 };
 
-QTreeWidgetItem* treeItem(const TreeNode& node, const QFont& font) {
-    auto* item = new QTreeWidgetItem(QStringList{node.text});
-    if (!node.tag.isEmpty())
-        item->setData(0, kTagRole, node.tag);
-    if (node.colour != kTreeBlack)
-        item->setForeground(0, colorFromVb(node.colour));
-    if (node.bold) {
-        QFont bold = font;
-        bold.setBold(true);
-        item->setFont(0, bold);
-    }
-    return item;
-}
-
 QString nodeTag(const QTreeWidgetItem* item) {
-    return item ? item->data(0, kTagRole).toString() : QString();
+    return item ? item->data(0, TreeTagRole).toString() : QString();
 }
 
 // The status strip's labels turn white under the pointer; the strip itself
@@ -175,11 +161,7 @@ void frmMain::FillRecordTree(short mode, const QString& path, const QString& tab
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(fill.fontSize);
     TreeView->setFont(font);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(fill.nodes.size()));
-    for (const TreeNode& node : fill.nodes)
-        items.append(treeItem(node, font));
-    TreeView->addTopLevelItems(items);
+    ::FillRecordTree(*TreeView, fill.nodes);
     TreeView->show();
 }
 
@@ -188,12 +170,7 @@ void frmMain::FillContactsTree(short mode) {
     TreeView->hide();
     TreeView->clear();
     TreeView->setRootIsDecorated(true); // tree lines with text
-    const std::vector<TreeNode> nodes = ContactsTreeNodes(ContactsDBPath, mode);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(nodes.size()));
-    for (const TreeNode& node : nodes)
-        items.append(treeItem(node, TreeView->font()));
-    TreeView->addTopLevelItems(items);
+    ::FillRecordTree(*TreeView, ContactsTreeNodes(ContactsDBPath, mode));
     TreeView->show();
 }
 

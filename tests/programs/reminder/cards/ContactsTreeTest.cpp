@@ -30,10 +30,10 @@ protected:
         contact(8, "Hidden, Hal", "", "Hal", "Hidden", "", "Friends", -1, 0, -1);
     }
     // Nodes as "text|colour|tag", the letter headers without nodes left out.
-    static QStringList dump(const std::vector<TreeNode>& nodes) {
+    static QStringList dump(const std::vector<RecordTreeNode>& nodes) {
         QStringList lines;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const TreeNode& node = nodes[i];
+            const RecordTreeNode& node = nodes[i];
             const bool emptyLetter = node.colour == kTreeRed && node.text.size() == 1 &&
                                      (i + 1 == nodes.size() || nodes[i + 1].colour == kTreeRed);
             EXPECT_TRUE(node.bold) << node.text.toStdString();
