@@ -1,6 +1,7 @@
 // The hub's contacts tree of 5 000 contacts (300 companies, 1 000 contact
 // persons, 3 700 private contacts) in each of its four modes.
 
+#include "bench/reminder/SuiteBenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
@@ -11,7 +12,6 @@
 #include "shared/library/basVelmo.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -27,14 +27,6 @@ constexpr int kBenchPersons = 1000;
 class ContactsBenchFolder {
 public:
     ContactsBenchFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        DateDisplayFormat = ShortDateFormat;
-        SuitePaths = SuiteDatabasePaths::inFolder(dir_.path());
-        DataPath = SuitePaths[SuiteFile::Main];
-        ContactsDBPath = SuitePaths[SuiteFile::Contacts];
-        CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
         fillContacts();
         window_ = std::make_unique<frmMain>();
         window_->Form_Load();
@@ -44,11 +36,7 @@ public:
         QCoreApplication::processEvents();
         CurrentCategory = QStringLiteral("P");
     }
-    ~ContactsBenchFolder() {
-        window_.reset();
-        SharedDatabase.Close();
-        setProgramFolder({});
-    }
+    ~ContactsBenchFolder() { window_.reset(); }
     frmMain& window() { return *window_; }
 
 private:
@@ -80,7 +68,7 @@ private:
         db.Close();
     }
 
-    QTemporaryDir dir_;
+    SuiteBenchFolder folder_; // made first, released last
     std::unique_ptr<frmMain> window_;
 };
 

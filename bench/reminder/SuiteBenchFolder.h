@@ -22,6 +22,7 @@ public:
         DateDisplayFormat = ShortDateFormat;
         SuitePaths = SuiteDatabasePaths::inFolder(dir_.path());
         DataPath = SuitePaths[SuiteFile::Main];
+        ContactsDBPath = SuitePaths[SuiteFile::Contacts];
         CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
     }
     ~SuiteBenchFolder() {
