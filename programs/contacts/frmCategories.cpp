@@ -9,7 +9,9 @@
 #include "shared/library/SmallRoutines.h"
 
 #include <QCheckBox>
+
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -46,7 +48,8 @@ bool categoryShown(const dao::Database& db, const QString& category) {
 
 } // namespace
 
-frmCategories::frmCategories(QWidget* parent) : QDialog(parent) {
+frmCategories::frmCategories(dao::Database contacts, QWidget* parent)
+    : QDialog(parent), db_(std::move(contacts)) {
     setWindowTitle(QStringLiteral(" Visible Contact Categories"));
     resize(twipsToPixels(4200), twipsToPixels(5400));
     lvCat = new CheckedListView(this);
@@ -74,28 +77,24 @@ bool frmCategories::LoadCategoryList() {
     QStringList categories;
     QList<bool> shown;
     dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
-    dao::Database db;
     try {
-        db = dao::DBEngine::OpenDatabase(ContactsDBPath);
         workspace.BeginTrans();
         try {
-            tidyContactCategories(db);
-            dao::Recordset rs = db.OpenRecordset(
+            tidyContactCategories(db_);
+            dao::Recordset rs = db_.OpenRecordset(
                 QStringLiteral("SELECT distinct(CATEGORY) FROM [Contacts] WHERE [CATEGORY]<>'' "
                                "ORDER BY [CATEGORY];"),
                 dao::dbOpenSnapshot);
             for (; !rs.isEOF(); rs.MoveNext()) {
                 categories << rs[0].toString();
-                shown << categoryShown(db, categories.last());
+                shown << categoryShown(db_, categories.last());
             }
             workspace.CommitTrans();
         } catch (...) {
             workspace.Rollback();
             throw;
         }
-        db.Close();
     } catch (const VbError& error) {
-        db.Close();
         MsgBox(QStringLiteral("The contact categories could not be read from\r\n%1\r\n%2")
                    .arg(ContactsDBPath, error.description()),
                vbExclamation, windowTitle());
@@ -111,28 +110,18 @@ void frmCategories::CheckAllCategories(bool ticked) {
 }
 
 void frmCategories::SaveCategoryVisibility() {
-    dao::Database db;
-    try {
-        db = dao::DBEngine::OpenDatabase(ContactsDBPath);
-    } catch (const VbError&) {
-        return;
-    }
     // Each category on its own: a failing one leaves the others to be stored.
     for (int row = 0; row < lvCat->rowCount(); ++row) {
         const dao::Value category(lvCat->cell(row, 0));
         const dao::Value hidden(!lvCat->isTicked(row));
-        try {
-            db.Execute(QStringLiteral("UPDATE [CATEGORY] SET [Invisible]=? WHERE [CATEGORY]=?"),
-                       {hidden, category});
-        } catch (const VbError&) {
-        }
-        try {
-            db.Execute(QStringLiteral("UPDATE [CONTACTS] SET [INVISIBLE]=? WHERE [CATEGORY]=?"),
-                       {hidden, category});
-        } catch (const VbError&) {
+        for (const char* sql : {"UPDATE [CATEGORY] SET [Invisible]=? WHERE [CATEGORY]=?",
+                                "UPDATE [CONTACTS] SET [INVISIBLE]=? WHERE [CATEGORY]=?"}) {
+            try {
+                db_.Execute(QLatin1String(sql), {hidden, category});
+            } catch (const VbError&) {
+            }
         }
     }
-    db.Close();
 }
 
 void frmCategories::done(int result) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dao/Database.h"
+
 #include <QDialog>
 
 class CheckedListView;
@@ -11,7 +13,9 @@ class QCheckBox;
 class frmCategories : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCategories(QWidget* parent = nullptr);
+    // contacts: the contacts database as the main window holds it open; the
+    // window works on that connection, so its transaction is the only writer.
+    explicit frmCategories(dao::Database contacts, QWidget* parent = nullptr);
 
     void Form_Load();
     void chkRecords_Click();
@@ -28,4 +32,6 @@ private:
     bool LoadCategoryList();
     void CheckAllCategories(bool ticked);
     void SaveCategoryVisibility();
+
+    dao::Database db_;
 };

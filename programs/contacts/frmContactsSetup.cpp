@@ -78,6 +78,7 @@ void frmContactsSetup::buildWindow() {
     const RecordPicture pair = AddRecordPicture(fraPicture);
     picImage = pair.picImage;
     picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
+    resetPictureBox();
     picImage->installEventFilter(this);
     lblNoImage = new QLabel(QStringLiteral("NO BACKGROUND PICTURE SELECTED"), picImage);
     lblNoImage->setWordWrap(true);
@@ -222,6 +223,13 @@ void frmContactsSetup::showStockPicture() {
     cmdRemovePic->show();
 }
 
+void frmContactsSetup::resetPictureBox() {
+    picImage->setLeft(150);
+    picImage->setTop(240);
+    picImage->setWidth(kSetupPictureBox);
+    picImage->setHeight(kSetupPictureBox);
+}
+
 void frmContactsSetup::cmdNext_Click() {
     DefaultPictureNumber = DefaultPictureNumber >= 10 ? 1 : DefaultPictureNumber + 1;
     showStockPicture();
@@ -235,10 +243,7 @@ void frmContactsSetup::cmdPrevious_Click() {
 void frmContactsSetup::cmdRemovePic_Click() {
     lblPictureFile->clear();
     cmdRemovePic->hide();
-    picImage->setLeft(150);
-    picImage->setTop(240);
-    picImage->setWidth(kSetupPictureBox);
-    picImage->setHeight(kSetupPictureBox);
+    resetPictureBox();
     ShowPic();
 }
 

@@ -62,6 +62,8 @@ private:
     void buildWindow();
     void showListFont(const QString& name, double size, bool bold);
     void showStockPicture();
+    // The empty picture box: 2500 twips square at its place in the frame.
+    void resetPictureBox();
     // The path to store: a typed path naming no file is refused with a
     // message and the path in use stays.
     QString checkedDatabasePath();

@@ -64,7 +64,7 @@ QString hoverCardText(const dao::Recordset& rs) {
 } // namespace
 
 void frmContacts::ShowCategoriesWindow() {
-    frmCategories categories(this);
+    frmCategories categories(ContactsDb, this);
     categories.Form_Load();
     categories.exec();
 }

@@ -68,13 +68,16 @@ protected:
         font.setPointSize(16);
         p.setFont(font);
         p.setPen(hub_ ? colorFromVb(8421504) : QColor(Qt::white));
+        // The title and, beside it, the copyright line, from 1100 twips down.
         const int titleTop = twipsToPixels(1100);
-        p.drawText(twipsToPixels(50), titleTop, QGuiApplication::applicationDisplayName());
+        const QString title = QGuiApplication::applicationDisplayName();
+        p.drawText(twipsToPixels(50), titleTop, title);
+        const int copyrightLeft = twipsToPixels(50) + p.fontMetrics().horizontalAdvance(title) + 12;
         font.setPointSize(8);
         font.setBold(false);
         p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(twipsToPixels(50), titleTop + p.fontMetrics().lineSpacing() + 4,
+        p.drawText(copyrightLeft, titleTop,
                    QStringLiteral("Copyright \u00A9 Velmo Software. All rights reserved."));
     }
 

@@ -10,6 +10,14 @@ namespace {
 class CategoriesWindow : public ContactsFixture {
 protected:
     CategoriesWindow() { createDatabases(); }
+    ~CategoriesWindow() override { db_.Close(); }
+
+    // The contacts database as the main window holds it open.
+    dao::Database& contacts() {
+        if (!db_.isOpen())
+            db_ = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        return db_;
+    }
 
     void addCategoryRow(const QString& name, bool invisible) {
         dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
@@ -23,6 +31,8 @@ protected:
             texts << w.lvCat->cell(row, 0) + (w.lvCat->isTicked(row) ? "+" : "-");
         return texts;
     }
+
+    dao::Database db_;
 };
 
 TEST_F(CategoriesWindow, OpeningTidiesTheCategoryTextsAndListsTheCategoriesInUse) {
@@ -33,7 +43,7 @@ TEST_F(CategoriesWindow, OpeningTidiesTheCategoryTextsAndListsTheCategoriesInUse
     addCategoryRow("Hidden", true);
     addCategoryRow("Unused", false);
 
-    frmCategories w;
+    frmCategories w(contacts());
     w.Form_Load();
     EXPECT_EQ(listed(w), QStringList({"Hidden-", "O`Brien+", "Work+"}));
     EXPECT_EQ(stored(obrien, "Category").toString(), "O`Brien");
@@ -54,7 +64,7 @@ TEST_F(CategoriesWindow, ClosingHidesUntickedCategoriesAndShowsTickedOnes) {
     const auto friendly = addContact({{"Category", "Friends"}});
     const auto none = addContact({});
     {
-        frmCategories w;
+        frmCategories w(contacts());
         w.Form_Load();
         w.show();
         w.lvCat->setTicked(1, false); // Work
@@ -65,7 +75,7 @@ TEST_F(CategoriesWindow, ClosingHidesUntickedCategoriesAndShowsTickedOnes) {
     EXPECT_FALSE(stored(none, "Invisible").toBool());
     EXPECT_EQ(count(ContactsDBPath, "SELECT COUNT(*) FROM [Category] WHERE [Invisible]=True"), 1);
 
-    frmCategories w;
+    frmCategories w(contacts());
     w.Form_Load();
     EXPECT_EQ(listed(w), QStringList({"Friends+", "Work-"}));
     w.chkRecords->click();
@@ -82,14 +92,16 @@ TEST_F(CategoriesWindow, ClosingHidesUntickedCategoriesAndShowsTickedOnes) {
 
 TEST_F(CategoriesWindow, AFailedLoadSaysSoAndChangesNothing) {
     const auto obrien = addContact({{"Category", "O'Brien"}});
-    dao::Database holder = dao::DBEngine::OpenDatabase(ContactsDBPath, true); // exclusive
-    frmCategories w;
+    addContact({{"Category", "Work"}});
+    // The rewrite fails after its first rows: a category table that refuses
+    // new rows.
+    contacts().Execute("DROP TABLE [Category]");
+    frmCategories w(contacts());
     w.Form_Load();
-    holder.Close();
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_TRUE(dialogs_.messages[0].prompt.contains(ContactsDBPath));
     EXPECT_EQ(w.lvCat->rowCount(), 0);
-    EXPECT_EQ(stored(obrien, "Category").toString(), "O'Brien");
+    EXPECT_EQ(stored(obrien, "Category").toString(), "O'Brien"); // rolled back
 }
 
 } // namespace
