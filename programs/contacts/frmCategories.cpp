@@ -9,6 +9,7 @@
 #include "shared/library/SmallRoutines.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 
 #include <QVBoxLayout>
 #include <utility>
@@ -54,6 +55,7 @@ frmCategories::frmCategories(dao::Database contacts, QWidget* parent)
     resize(twipsToPixels(4200), twipsToPixels(5400));
     lvCat = new CheckedListView(this);
     lvCat->setToolTip(QStringLiteral(" Tick to Display This Category "));
+    lvCat->horizontalHeader()->setStretchLastSection(true); // the list's width, however sized
     chkRecords = new QCheckBox(QStringLiteral("Check All Records"), this);
     chkRecords->setToolTip(QStringLiteral("Check or Uncheck all records"));
     connect(chkRecords, &QCheckBox::clicked, this, &frmCategories::chkRecords_Click);

@@ -335,7 +335,8 @@ QWidget* frmContacts::buildNamePage() {
 QWidget* frmContacts::buildAddressPage() {
     auto* scroll = new QScrollArea;
     auto* page = new QWidget;
-    page->setMinimumSize(twipsToPixels(6600), twipsToPixels(4 * (addressFrameHeight + 10) + 40));
+    page->setMinimumSize(twipsToPixels(6600),
+                         twipsToPixels(4 * (addressFrameHeight + 10) + 40 + 450));
     for (int kind = 0; kind < 4; ++kind) {
         const QString prefix = QLatin1String(addressKinds[kind]);
         QGroupBox* frame =
@@ -358,6 +359,9 @@ QWidget* frmContacts::buildAddressPage() {
     cmdPostal = new QPushButton(QStringLiteral(" As Postal "), page);
     cmdPostal->setVisible(false); // the postal copy's button comes with its command
     cmdEnvelope = new QPushButton(QStringLiteral("Print Envelope"), page);
+    // Below the four address frames.
+    const double belowFrames = 4 * (addressFrameHeight + 10) + 40;
+    cmdEnvelope->setGeometry(twipsRect(60, belowFrames, 1500, 375));
     connect(cmdEnvelope, &QPushButton::clicked, this, &frmContacts::cmdEnvelope_Click);
     scroll->setWidget(page);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/CheckedListView.h"
 #include "programs/contacts/frmCategories.h"
+#include "programs/contacts/frmContacts.h"
 
 #include <QCheckBox>
 
@@ -102,6 +103,26 @@ TEST_F(CategoriesWindow, AFailedLoadSaysSoAndChangesNothing) {
     EXPECT_TRUE(dialogs_.messages[0].prompt.contains(ContactsDBPath));
     EXPECT_EQ(w.lvCat->rowCount(), 0);
     EXPECT_EQ(stored(obrien, "Category").toString(), "O'Brien"); // rolled back
+}
+
+TEST_F(CategoriesWindow, WorksBesideTheOpenMainWindow) {
+    const auto boat = addContact({{"SORTNAME", "RIVER"}, {"Category", "Boat Rides"}});
+    frmContacts main;
+    main.Form_Load();
+    main.Timer2_Timer();
+    main.show();
+    {
+        frmCategories w(main.ContactsDb);
+        w.Form_Load();
+        EXPECT_TRUE(dialogs_.messages.empty());
+        EXPECT_EQ(listed(w), QStringList({"Boat Rides+"}));
+        w.show();
+        w.lvCat->setTicked(0, false);
+        w.close();
+    }
+    EXPECT_EQ(stored(boat, "Categories").toString(), "Boat Rides");
+    EXPECT_TRUE(stored(boat, "Invisible").toBool());
+    main.ContactsDb.Close();
 }
 
 } // namespace
