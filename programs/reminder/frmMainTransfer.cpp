@@ -1,6 +1,6 @@
 // The hub's export and import window: the categories whose module switch is
-// on, and mail through the desktop's mail program when the user chose
-// Outlook as the e-mail client.
+// on, and mail through the desktop's mail program and the Outlook
+// categories when the user chose Outlook as the e-mail client.
 
 #include "programs/reminder/Features.h"
 #include "programs/reminder/HubState.h"
@@ -25,5 +25,12 @@ void frmMain::ShowExportImport() {
     }
     host.useOutlookMail =
         ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook");
+    // Outlook's calendar goes with the contacts module, its tasks with the
+    // to-do list as well.
+    if (host.useOutlookMail && IsFeatureOn(Feature::Contacts)) {
+        host.switchedOn << QStringLiteral("Outlook - Calendar/Events");
+        if (IsFeatureOn(Feature::ToDo))
+            host.switchedOn << QStringLiteral("Outlook - Tasks");
+    }
     OpenExportImportWindow(this, host);
 }

@@ -9,6 +9,8 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/ErrorLog.h"
 #include "shared/library/OutlookContact.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/ProgressWindow.h"
@@ -18,6 +20,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/BusyPointer.h"
+#include "shared/transfer/OutlookTransfer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -43,6 +47,7 @@ struct frmImportEvents::Category {
     QString fileName; // empty: the chosen event subject's file
     QString exportSentence;
     QString importSentence;
+    bool outlook = false; // read from Outlook, import only, nothing to mail
 };
 
 namespace {
@@ -56,6 +61,11 @@ const QString corruptionText =
                    "FILE WAS CREATED WITH THIS SOFTWARE VERSION");
 
 const QString missingFileText = QStringLiteral("File Does not exist");
+
+const QString outlookNotice = QStringLiteral(
+    "Outlook Security may ask for access, therefore tick the Allow Access box, select the "
+    "duration and click the Yes button. Contacts appearing in the list are either NEW contacts "
+    "created in Outlook or amended existing ones.");
 
 // Event subjects whose events stay when their date has passed, so the
 // import asks nothing for them.
@@ -90,7 +100,11 @@ void setFloodPercent(int percent) {
 } // namespace
 
 TransferHost ContactsTransferHost() {
-    return {QStringLiteral("Velmo Contacts"), {QStringLiteral("Contacts")}, false};
+    TransferHost host{QStringLiteral("Velmo Contacts"), {QStringLiteral("Contacts")}, false};
+    if (ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("EmailClient"),
+                     QString()) == QLatin1String("Outlook"))
+        host.switchedOn << QStringLiteral("Outlook - Calendar/Events");
+    return host;
 }
 
 const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
@@ -121,6 +135,15 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
          QStringLiteral("This option IMPORTS Events from the whichever chosen subject ?.TXT file "
                         "(if resident) to the %1") +
              importEnding},
+        {QStringLiteral("Outlook - Calendar/Events"), nullptr,
+         &frmImportEvents::previewOutlookCalendar, nullptr, &frmImportEvents::importOutlookCalendar,
+         QString(), QString(),
+         QStringLiteral("This option IMPORTS the items of your Outlook Calendar as Events into "
+                        "the %1 database."),
+         true},
+        {QStringLiteral("Outlook - Tasks"), nullptr, &frmImportEvents::previewOutlookTasks, nullptr,
+         &frmImportEvents::importOutlookTasks, QString(), QString(),
+         QStringLiteral("This option IMPORTS your Outlook Tasks into the %1 To Do list."), true},
     };
     return table;
 }
@@ -334,7 +357,8 @@ void frmImportEvents::cboCategory_Click() {
 
 void frmImportEvents::SelectCategory() {
     optPort[0]->show();
-    cmdEmail->setEnabled(true);
+    const Category* category = currentCategory();
+    cmdEmail->setEnabled(!category || !category->outlook);
     lblInfo->clear();
     DisplayOptions();
     const bool events = cboCategory->currentText() == QLatin1String("Events");
@@ -352,6 +376,12 @@ void frmImportEvents::DisplayOptions() {
     cmdOutlook->hide();
     lblRecords->setText(QStringLiteral("0"));
     const QString category = cboCategory->currentText().toUpper();
+    if (const Category* row = currentCategory(); row && row->outlook) {
+        lblInfo->setText(outlookNotice);
+        optPort[0]->hide();
+        const QSignalBlocker quiet(optPort[1]);
+        optPort[1]->setChecked(true);
+    }
     chkRecords->setChecked(true);
     chkRecords->adjustSize();
     if (exportSide()) {
@@ -436,7 +466,7 @@ void frmImportEvents::GetSubjects(bool importSide) {
     const Category* category = currentCategory();
     if (cboCategory->currentText().isEmpty())
         return;
-    if (category && category->fileName.isEmpty()) {
+    if (category && category->fileName.isEmpty() && !category->outlook) {
         cboSubjects->clear();
         try {
             dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
@@ -475,12 +505,18 @@ void frmImportEvents::FillDataList() {
     ShowProgress(true);
     try {
         if (const Category* category = currentCategory())
-            (this->*(exportSide() ? category->exportPreview : category->importPreview))();
+            runRoutine(exportSide() ? category->exportPreview : category->importPreview);
     } catch (const VbError& error) {
         MsgBox(error.description(), vbCritical);
     }
     RestoreNormalPointer();
     ShowProgress(false);
+}
+
+// An import-only category has no routines on the export side.
+void frmImportEvents::runRoutine(void (frmImportEvents::*routine)()) {
+    if (routine)
+        (this->*routine)();
 }
 
 // Puts the preview into the list; a damaged file shows why, keeps the rows
@@ -582,6 +618,21 @@ void frmImportEvents::previewContactsImport() {
     showPreview(ContactsFromFile(*bytes, setFloodPercent));
 }
 
+// Outlook's tasks: a folder that cannot be read ends the listing quietly
+// with the rows read so far.
+void frmImportEvents::previewOutlookTasks() {
+    showTablePreview(OutlookTasksListing(pixelsInTwips(lvExport->width())).preview);
+}
+
+// Outlook's calendar: a failure is logged and shown once; the rows read
+// before it stay.
+void frmImportEvents::previewOutlookCalendar() {
+    const OutlookListing listing = OutlookCalendarListing(ShortDateFormat, setFloodPercent);
+    showPreview(listing.preview);
+    if (listing.failure)
+        LogError(*listing.failure, QStringLiteral("GetOutlookCalendar"));
+}
+
 void frmImportEvents::cmdImport_Click() {
     runAction();
 }
@@ -618,7 +669,7 @@ void frmImportEvents::ExportData() {
     lblInfo->clear();
     try {
         if (const Category* category = currentCategory())
-            (this->*category->exportAction)();
+            runRoutine(category->exportAction);
     } catch (const VbError& error) {
         refuseAction(error.description(), vbCritical);
     }
@@ -634,7 +685,7 @@ void frmImportEvents::ImportData() {
     ShowBusyPointer();
     try {
         if (const Category* category = currentCategory())
-            (this->*category->importAction)();
+            runRoutine(category->importAction);
     } catch (const VbError& error) {
         refuseAction(error.description(), vbCritical);
     }
@@ -711,6 +762,24 @@ void frmImportEvents::importContacts() {
         return;
     }
     showResult(ImportContactsFile(ContactsDBPath, *bytes, listedRows(), setFloodPercent));
+}
+
+void frmImportEvents::importOutlookCalendar() {
+    std::vector<PreviewRow> rows = listedRows();
+    showImportedRows(ImportCalendarEvents(DataPath, rows), rows);
+}
+
+void frmImportEvents::importOutlookTasks() {
+    std::vector<PreviewRow> rows = listedRows();
+    showImportedRows(ImportOutlookTasks(DataPath, rows), rows);
+}
+
+// The result, and the rows the import added unticked in the list.
+void frmImportEvents::showImportedRows(const TransferResult& result,
+                                       const std::vector<PreviewRow>& rows) {
+    showResult(result);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        lvExport->setTicked(static_cast<int>(i), rows[i].ticked);
 }
 
 // The files the e-mail carries: the category's transfer file.

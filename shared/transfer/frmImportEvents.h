@@ -29,7 +29,8 @@ struct TransferHost {
     bool useOutlookMail = false;
 };
 
-// The contacts program's window: "Contacts" alone, mail through the mail link.
+// The contacts program's window: "Contacts", with Outlook's calendar when Outlook
+// is the e-mail client; mail through the mail link.
 TransferHost ContactsTransferHost();
 
 class frmImportEvents final : public QDialog {
@@ -100,6 +101,7 @@ private:
     void buildControls();
     void fitTopRowToItsTexts();
     void direction_Changed(bool checked);
+    void runRoutine(void (frmImportEvents::*routine)());
     bool runAction();
     void showPreview(const TransferPreview& preview);
     void showTablePreview(const TransferPreview& preview);
@@ -123,6 +125,11 @@ private:
     void importAppointments();
     void importEvents();
     void importContacts();
+    void previewOutlookCalendar();
+    void previewOutlookTasks();
+    void importOutlookCalendar();
+    void importOutlookTasks();
+    void showImportedRows(const TransferResult& result, const std::vector<PreviewRow>& rows);
 
     TransferHost host_;
     std::vector<PreviewRow> previewRows_; // the list's rows with their records
