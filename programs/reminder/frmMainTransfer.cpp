@@ -8,7 +8,9 @@
 #include "programs/reminder/frmMain.h"
 #include "shared/transfer/frmImportEvents.h"
 
-void frmMain::ShowExportImport() {
+namespace {
+
+TransferHost hubTransferHost() {
     TransferHost host{QString::fromLatin1(ProductName), {}, false};
     const std::pair<Feature, const char*> switches[] = {
         {Feature::Appointments, "Appointments"},
@@ -25,12 +27,25 @@ void frmMain::ShowExportImport() {
     }
     host.useOutlookMail =
         ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook");
-    // Outlook's calendar goes with the contacts module, its tasks with the
-    // to-do list as well.
+    // Outlook's contacts and calendar go with the contacts module, its tasks
+    // with the to-do list as well.
     if (host.useOutlookMail && IsFeatureOn(Feature::Contacts)) {
-        host.switchedOn << QStringLiteral("Outlook - Calendar/Events");
+        host.switchedOn << QStringLiteral("Outlook - Calendar/Events")
+                        << QStringLiteral("Outlook - Contacts");
         if (IsFeatureOn(Feature::ToDo))
             host.switchedOn << QStringLiteral("Outlook - Tasks");
     }
-    OpenExportImportWindow(this, host);
+    return host;
+}
+
+} // namespace
+
+void frmMain::ShowExportImport() {
+    OpenExportImportWindow(this, hubTransferHost());
+}
+
+void frmMain::OpenOutlookContactsImport() {
+    frmImportEvents window(hubTransferHost(), this);
+    window.ChooseCategory(QStringLiteral("Outlook - Contacts"));
+    window.exec();
 }

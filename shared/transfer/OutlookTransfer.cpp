@@ -13,11 +13,6 @@
 
 namespace {
 
-// Outlook's texts enter the suite with back-quotes for apostrophes.
-QString withBackQuotes(QString text) {
-    return text.replace(QLatin1Char('\''), QLatin1Char('`'));
-}
-
 std::shared_ptr<OutlookFolder> outlookDefaultFolder(int folderType) {
     return OutlookSeam::get().getNamespace(QStringLiteral("MAPI"))->defaultFolder(folderType);
 }
@@ -51,6 +46,10 @@ QString joinedForm(const QString& first, const QString& separator, const QString
 }
 
 } // namespace
+
+QString WithBackQuotes(QString text) {
+    return text.replace(QLatin1Char('\''), QLatin1Char('`'));
+}
 
 OutlookListing OutlookTasksListing(int listWidthTwips) {
     OutlookListing listing;
@@ -87,7 +86,7 @@ TransferResult ImportOutlookTasks(const QString& dataPath, std::vector<PreviewRo
                 if (!row.ticked)
                     continue;
                 currentRecord = static_cast<int>(i + 1);
-                const QString text = withBackQuotes(row.cells.value(0));
+                const QString text = WithBackQuotes(row.cells.value(0));
                 if (!stored.insert(text.toUpper()).second)
                     continue;
                 db.Execute(QStringLiteral(
@@ -123,7 +122,7 @@ OutlookListing OutlookCalendarListing(const QString& shortDateFormat,
                     const QDateTime end = item.value(QStringLiteral("End")).toDateTime();
                     const bool severalDays = start.date().daysTo(end.date()) > 1;
                     PreviewRow row;
-                    row.cells = {withBackQuotes(subject.trimmed()),
+                    row.cells = {WithBackQuotes(subject.trimmed()),
                                  vb::Format(VbDate::fromDateTime(start), shortDateFormat),
                                  severalDays
                                      ? vb::Format(VbDate::fromDateTime(end), shortDateFormat)

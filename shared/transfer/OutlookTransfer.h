@@ -8,8 +8,13 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QDateTime>
+
 #include <array>
 #include <optional>
+
+// Outlook's texts enter the suite with back-quotes for apostrophes.
+QString WithBackQuotes(QString text);
 
 // A listing read from Outlook: the rows read before any failure, and the
 // failure that ended the walk, if one did.
@@ -55,3 +60,20 @@ CalendarEventClass ClassifyCalendarText(const QString& rowText);
 // of the same text is stored already; unticks the rows added once all are
 // stored.
 TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<PreviewRow>& rows);
+
+// The one text form of Outlook's creation and modification times, as the
+// contacts table stores them: "yyyy-MM-dd HH:mm:ss".
+QString OutlookTimeText(const QDateTime& time);
+std::optional<QDateTime> OutlookTimeFromText(const QString& text);
+
+// The Outlook contacts, at the second and third folder level of every store
+// and outside "Deleted Items", that no contact is linked to yet or that
+// changed since their contact was last exchanged: one ticked row of the 108
+// columns of OutlookContactFields per contact. Any step that fails is
+// skipped; the contacts of the steps that worked are listed.
+TransferPreview OutlookContactsListing(const QString& contactsPath, const ProgressReport& progress);
+
+// Adds a contact for each ticked row whose entry id no contact holds, and
+// rewrites the linked contact when the row's modification time is later by
+// a second or more; unticks the rows it stored once all are stored.
+TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<PreviewRow>& rows);

@@ -7,7 +7,9 @@
 #include "platform/services/Launcher.h"
 #include "platform/services/MailCompose.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ErrorLog.h"
@@ -20,10 +22,13 @@
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/BusyPointer.h"
+#include "shared/transfer/OutlookContactMap.h"
 #include "shared/transfer/OutlookTransfer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -103,7 +108,8 @@ TransferHost ContactsTransferHost() {
     TransferHost host{QStringLiteral("Velmo Contacts"), {QStringLiteral("Contacts")}, false};
     if (ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("EmailClient"),
                      QString()) == QLatin1String("Outlook"))
-        host.switchedOn << QStringLiteral("Outlook - Calendar/Events");
+        host.switchedOn << QStringLiteral("Outlook - Calendar/Events")
+                        << QStringLiteral("Outlook - Contacts");
     return host;
 }
 
@@ -140,6 +146,11 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
          QString(), QString(),
          QStringLiteral("This option IMPORTS the items of your Outlook Calendar as Events into "
                         "the %1 database."),
+         true},
+        {QStringLiteral("Outlook - Contacts"), nullptr, &frmImportEvents::previewOutlookContacts,
+         nullptr, &frmImportEvents::importOutlookContacts, QString(), QString(),
+         QStringLiteral("This option IMPORTS your new or amended Outlook Contacts into the %1 "
+                        "Contacts database."),
          true},
         {QStringLiteral("Outlook - Tasks"), nullptr, &frmImportEvents::previewOutlookTasks, nullptr,
          &frmImportEvents::importOutlookTasks, QString(), QString(),
@@ -288,6 +299,8 @@ void frmImportEvents::buildControls() {
     connect(cmdInfo, &QToolButton::clicked, this, &frmImportEvents::cmdInfo_Click);
     connect(cmdOutlook, &QToolButton::clicked, this, &frmImportEvents::cmdOutlook_Click);
     connect(lvExport, &CheckedListView::itemClicked, this, &frmImportEvents::lvExport_Click);
+    connect(lvExport, &CheckedListView::itemClicked, this,
+            [this](QTableWidgetItem* item) { lvExport_ItemClick(item->row()); });
     Form_Resize();
 }
 
@@ -352,6 +365,14 @@ bool frmImportEvents::exportSide() const {
 }
 
 void frmImportEvents::cboCategory_Click() {
+    SelectCategory();
+}
+
+void frmImportEvents::ChooseCategory(const QString& category) {
+    const int index = cboCategory->findText(category);
+    if (index < 0)
+        return;
+    cboCategory->setCurrentIndex(index);
     SelectCategory();
 }
 
@@ -452,6 +473,13 @@ bool frmImportEvents::eventFilter(QObject* watched, QEvent* event) {
 // view is damaged.
 void frmImportEvents::lvExport_Click() {
     cmdImport->setEnabled(!ImportFileCorrupt);
+}
+
+// A click on an Outlook contact's row shows that contact in the address book.
+void frmImportEvents::lvExport_ItemClick(int row) {
+    if (cboCategory->currentText() == QLatin1String("Outlook - Contacts") &&
+        cmdOutlook->isVisible())
+        ShowOutlookContact(lvExport->cell(row, kOutlookEntryIdColumn), true);
 }
 
 void frmImportEvents::CheckAllRows(bool ticked) {
@@ -762,6 +790,24 @@ void frmImportEvents::importContacts() {
         return;
     }
     showResult(ImportContactsFile(ContactsDBPath, *bytes, listedRows(), setFloodPercent));
+}
+
+// Outlook's contacts: the list shows its headings also when empty, and the
+// Outlook button opens the contacts of the desktop's address book.
+void frmImportEvents::previewOutlookContacts() {
+    ShowBusyPointer();
+    showPreview(OutlookContactsListing(ContactsDBPath, setFloodPercent));
+    chkRecords->show();
+    cmdOutlook->show();
+}
+
+void frmImportEvents::importOutlookContacts() {
+    std::vector<PreviewRow> rows = listedRows();
+    const TransferResult result = ImportOutlookContacts(ContactsDBPath, rows);
+    showImportedRows(result, rows);
+    if (result.succeeded())
+        WriteSetting(QStringLiteral("LastOutlookImportDate"),
+                     vb::Format(VbDate::fromDate(QDate::currentDate()), ShortDateFormat));
 }
 
 void frmImportEvents::importOutlookCalendar() {

@@ -29,8 +29,8 @@ struct TransferHost {
     bool useOutlookMail = false;
 };
 
-// The contacts program's window: "Contacts", with Outlook's calendar when Outlook
-// is the e-mail client; mail through the mail link.
+// The contacts program's window: "Contacts", with Outlook's calendar and
+// contacts when Outlook is the e-mail client; mail through the mail link.
 TransferHost ContactsTransferHost();
 
 class frmImportEvents final : public QDialog {
@@ -45,6 +45,8 @@ public:
                                    const QString& productName);
 
     void SelectCategory();
+    // Shows the category as a click on it does, when the window offers it.
+    void ChooseCategory(const QString& category);
     void DisplayOptions();
     void FillDataList();
     void GetSubjects(bool importSide);
@@ -85,6 +87,7 @@ public Q_SLOTS:
     void cmdInfo_Click();
     void cmdOutlook_Click();
     void lvExport_Click();
+    void lvExport_ItemClick(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -125,6 +128,8 @@ private:
     void importAppointments();
     void importEvents();
     void importContacts();
+    void previewOutlookContacts();
+    void importOutlookContacts();
     void previewOutlookCalendar();
     void previewOutlookTasks();
     void importOutlookCalendar();
