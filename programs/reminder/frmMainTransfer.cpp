@@ -46,6 +46,6 @@ void frmMain::ShowExportImport() {
 
 void frmMain::OpenOutlookContactsImport() {
     frmImportEvents window(hubTransferHost(), this);
-    window.ChooseCategory(QStringLiteral("Outlook - Contacts"));
+    window.ChooseCategory(QStringLiteral("Outlook - Contacts"), true);
     window.exec();
 }

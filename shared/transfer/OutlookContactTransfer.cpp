@@ -300,3 +300,131 @@ TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<Pr
     }
     return result;
 }
+
+namespace {
+
+int exportWidthInTwips(std::size_t column) {
+    switch (column) {
+    case 0:
+    case 1:
+        return 1500;
+    case 2:
+        return 2300;
+    case 3:
+        return 1000;
+    case 4:
+        return 2000;
+    case kOutlookEntryIdColumn:
+        return 5000;
+    default:
+        return 2300;
+    }
+}
+
+// The value a cell gives its Outlook property, or nothing for a date cell
+// that does not read as a date.
+std::optional<QVariant> exportedValue(const OutlookContactField& field, const QString& cell) {
+    if (field.cell == OutlookCell::Date) {
+        if (!vb::IsDate(cell))
+            return std::nullopt;
+        return QVariant(vb::CDate(cell).toDateTime());
+    }
+    if (field.cell == OutlookCell::Gender) {
+        const QString gender = cell.toUpper();
+        return QVariant(gender == QLatin1String("MALE")     ? 1
+                        : gender == QLatin1String("FEMALE") ? 2
+                                                            : 0);
+    }
+    return QVariant(cell);
+}
+
+struct OutlookLink {
+    std::size_t row;
+    QString entryId;
+    QString time;
+};
+
+OutlookLink exportedItem(const PreviewRow& row, std::size_t index) {
+    const auto item = OutlookSeam::get().createItem(olContactItem);
+    const auto& fields = OutlookContactFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!fields[i].exported)
+            continue;
+        if (const auto value = exportedValue(fields[i], row.cells.value(static_cast<int>(i))))
+            item->setValue(QString::fromLatin1(fields[i].property), *value);
+    }
+    item->save();
+    return {index, item->entryId(),
+            OutlookTimeText(item->value(QStringLiteral("LastModificationTime")).toDateTime())};
+}
+
+} // namespace
+
+TransferPreview OutlookExportListing(const QString& contactsPath, const ProgressReport& progress) {
+    TransferPreview preview;
+    const auto& fields = OutlookContactFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        preview.columns.push_back({QString::fromLatin1(fields[i].heading), exportWidthInTwips(i)});
+    preview.columns.push_back({QStringLiteral("VELMO ID#"), 1000});
+    dao::Database db = dao::DBEngine::OpenDatabase(contactsPath);
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM [CONTACTS] WHERE [ENTRYID] IS NULL OR [ENTRYID]='' "
+                       "ORDER BY [SORTNAME];"),
+        dao::dbOpenSnapshot);
+    long total = 0;
+    if (!rs.isEOF()) {
+        rs.MoveLast();
+        total = rs.RecordCount();
+        rs.MoveFirst();
+    }
+    for (; !rs.isEOF(); rs.MoveNext()) {
+        if (progress && total > 0)
+            progress(static_cast<int>(100 * static_cast<long>(preview.rows.size()) / total));
+        PreviewRow row;
+        for (const OutlookContactField& field : fields)
+            row.cells << rs[field.contactsColumn()].toString();
+        if (row.cells[8] == QLatin1String("01/01/1900"))
+            row.cells[8].clear();
+        row.id = rs["ID"].toLong();
+        row.cells << QString::number(row.id);
+        preview.rows.push_back(row);
+    }
+    return preview;
+}
+
+TransferResult ExportContactsToOutlook(const QString& contactsPath, std::vector<PreviewRow>& rows,
+                                       const ProgressReport& progress) {
+    std::vector<OutlookLink> links;
+    QString outlookFailure;
+    try {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i].ticked)
+                continue;
+            links.push_back(exportedItem(rows[i], i));
+            if (progress)
+                progress(static_cast<int>(100 * (i + 1) / rows.size()));
+        }
+    } catch (const VbError& error) {
+        outlookFailure = QStringLiteral("Outlook stopped the export after %1 contacts: %2")
+                             .arg(links.size())
+                             .arg(error.description());
+    }
+    TransferResult result =
+        RunImportTransaction(contactsPath, [&](const dao::Database& db, int& currentRecord) {
+            int linked = 0;
+            for (const OutlookLink& link : links) {
+                currentRecord = static_cast<int>(link.row + 1);
+                linked += static_cast<int>(db.Execute(
+                    QStringLiteral("UPDATE [CONTACTS] SET [ENTRYID]=?,[LASTMODIFICATIONTIME]=? "
+                                   "WHERE [ID]=?;"),
+                    {link.entryId, link.time, static_cast<std::int64_t>(rows[link.row].id)}));
+            }
+            return linked;
+        });
+    if (result.succeeded()) {
+        for (const OutlookLink& link : links)
+            rows[link.row].ticked = false;
+        result.failure = outlookFailure;
+    }
+    return result;
+}

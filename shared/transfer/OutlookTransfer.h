@@ -77,3 +77,16 @@ TransferPreview OutlookContactsListing(const QString& contactsPath, const Progre
 // rewrites the linked contact when the row's modification time is later by
 // a second or more; unticks the rows it stored once all are stored.
 TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<PreviewRow>& rows);
+
+// The contacts not linked to an Outlook contact yet (ENTRYID Null or
+// empty), in sort-name order: one ticked row of columns 0 to 107 of
+// OutlookContactFields and the contact's ID in column 108 and in the row's id.
+TransferPreview OutlookExportListing(const QString& contactsPath, const ProgressReport& progress);
+
+// A new Outlook contact for each ticked row, its properties from the cells
+// the map exports; then each exported contact, found by its ID, is linked
+// to its item. Outlook failing stops the export: the contacts exported
+// before stay linked and the failure is named. Unticks the exported rows;
+// the count is of the contacts linked.
+TransferResult ExportContactsToOutlook(const QString& contactsPath, std::vector<PreviewRow>& rows,
+                                       const ProgressReport& progress);

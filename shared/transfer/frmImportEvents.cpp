@@ -13,6 +13,7 @@
 #include "platform/vb/VbError.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ErrorLog.h"
+#include "shared/library/HandOffRecord.h"
 #include "shared/library/OutlookContact.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/ProgressWindow.h"
@@ -52,7 +53,7 @@ struct frmImportEvents::Category {
     QString fileName; // empty: the chosen event subject's file
     QString exportSentence;
     QString importSentence;
-    bool outlook = false; // read from Outlook, import only, nothing to mail
+    bool outlook = false; // exchanged with Outlook, nothing to mail
 };
 
 namespace {
@@ -147,8 +148,11 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
          QStringLiteral("This option IMPORTS the items of your Outlook Calendar as Events into "
                         "the %1 database."),
          true},
-        {QStringLiteral("Outlook - Contacts"), nullptr, &frmImportEvents::previewOutlookContacts,
-         nullptr, &frmImportEvents::importOutlookContacts, QString(), QString(),
+        {QStringLiteral("Outlook - Contacts"), &frmImportEvents::previewContactsForOutlook,
+         &frmImportEvents::previewOutlookContacts, &frmImportEvents::exportContactsToOutlook,
+         &frmImportEvents::importOutlookContacts, QString(),
+         QStringLiteral("This option EXPORTS the %1 Contacts not yet in Outlook to your Outlook "
+                        "Contacts."),
          QStringLiteral("This option IMPORTS your new or amended Outlook Contacts into the %1 "
                         "Contacts database."),
          true},
@@ -368,11 +372,13 @@ void frmImportEvents::cboCategory_Click() {
     SelectCategory();
 }
 
-void frmImportEvents::ChooseCategory(const QString& category) {
+void frmImportEvents::ChooseCategory(const QString& category, bool importSide) {
     const int index = cboCategory->findText(category);
     if (index < 0)
         return;
     cboCategory->setCurrentIndex(index);
+    const QSignalBlocker quiet(optPort[importSide ? 1 : 0]);
+    optPort[importSide ? 1 : 0]->setChecked(true);
     SelectCategory();
 }
 
@@ -399,9 +405,11 @@ void frmImportEvents::DisplayOptions() {
     const QString category = cboCategory->currentText().toUpper();
     if (const Category* row = currentCategory(); row && row->outlook) {
         lblInfo->setText(outlookNotice);
-        optPort[0]->hide();
-        const QSignalBlocker quiet(optPort[1]);
-        optPort[1]->setChecked(true);
+        if (!row->exportPreview) {
+            optPort[0]->hide();
+            const QSignalBlocker quiet(optPort[1]);
+            optPort[1]->setChecked(true);
+        }
     }
     chkRecords->setChecked(true);
     chkRecords->adjustSize();
@@ -799,6 +807,25 @@ void frmImportEvents::previewOutlookContacts() {
     showPreview(OutlookContactsListing(ContactsDBPath, setFloodPercent));
     chkRecords->show();
     cmdOutlook->show();
+}
+
+void frmImportEvents::previewContactsForOutlook() {
+    ShowBusyPointer();
+    try {
+        showPreview(OutlookExportListing(ContactsDBPath, setFloodPercent));
+    } catch (const VbError&) {
+        // Without a readable contacts database there is nothing to list.
+        return;
+    }
+    chkRecords->show();
+    cmdOutlook->show();
+}
+
+void frmImportEvents::exportContactsToOutlook() {
+    std::vector<PreviewRow> rows = listedRows();
+    showImportedRows(ExportContactsToOutlook(ContactsDBPath, rows, setFloodPercent), rows);
+    if (SoundsEnabled)
+        PlayAlertSound(5);
 }
 
 void frmImportEvents::importOutlookContacts() {

@@ -45,8 +45,9 @@ public:
                                    const QString& productName);
 
     void SelectCategory();
-    // Shows the category as a click on it does, when the window offers it.
-    void ChooseCategory(const QString& category);
+    // Shows the category and direction as clicks on them do, when the
+    // window offers the category.
+    void ChooseCategory(const QString& category, bool importSide);
     void DisplayOptions();
     void FillDataList();
     void GetSubjects(bool importSide);
@@ -129,6 +130,8 @@ private:
     void importEvents();
     void importContacts();
     void previewOutlookContacts();
+    void previewContactsForOutlook();
+    void exportContactsToOutlook();
     void importOutlookContacts();
     void previewOutlookCalendar();
     void previewOutlookTasks();

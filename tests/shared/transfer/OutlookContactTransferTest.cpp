@@ -201,7 +201,7 @@ TEST_F(OutlookContacts, AFailedImportStoresNothingAndKeepsTheTicks) {
 TEST_F(OutlookContacts, TheWindowOpensPresetAndShowsAClickedContact) {
     addContact(named("Pat", "Smith"));
     frmImportEvents window({"Velmo Reminder Pro", {"Contacts", "Outlook - Contacts"}, true});
-    window.ChooseCategory("Outlook - Contacts");
+    window.ChooseCategory("Outlook - Contacts", true);
     EXPECT_TRUE(window.optPort[1]->isChecked());
     EXPECT_EQ(window.lvExport->columnCount(), 108);
     ASSERT_EQ(window.lvExport->rowCount(), 1);
@@ -214,6 +214,75 @@ TEST_F(OutlookContacts, TheWindowOpensPresetAndShowsAClickedContact) {
     EXPECT_EQ(window.lblRecords->text(), "1");
     EXPECT_FALSE(window.lvExport->isTicked(0));
     EXPECT_EQ(count(ContactsDBPath, "CONTACTS"), 1);
+}
+
+} // namespace
+
+namespace {
+
+class OutlookContactsExport : public OutlookContacts {
+protected:
+    void addStoredContact(const QString& sortName, const QString& entryId,
+                          bool nullEntryId = false) {
+        execute(
+            ContactsDBPath,
+            "INSERT INTO [CONTACTS] ([FIRSTNAME],[LASTNAME],[FILEAS],[SORTNAME],[BIRTHDAY],"
+            "[ANNIVERSARY],[GENDER],[MOBILETELEPHONENUMBER],[ENTRYID]) VALUES (?,?,?,?,?,?,?,?,?)",
+            {QString("Pat"), sortName, sortName, sortName, QString("01/01/1900"),
+             QString("01/01/1900"), QString("male"), QString("0400"),
+             nullEntryId ? dao::Value() : dao::Value(entryId)});
+    }
+};
+
+TEST_F(OutlookContactsExport, ListsTheUnlinkedContactsInSortNameOrder) {
+    addStoredContact("ZED", "");
+    addStoredContact("LINKED", "abc");
+    addStoredContact("ADAMS", "", true);
+    std::vector<int> progress;
+    const TransferPreview preview =
+        OutlookExportListing(ContactsDBPath, [&](int percent) { progress.push_back(percent); });
+    ASSERT_EQ(preview.columns.size(), 109u);
+    EXPECT_EQ(preview.columns[108].header, "VELMO ID#");
+    ASSERT_EQ(preview.rows.size(), 2u);
+    EXPECT_EQ(preview.rows[0].cells[2], "ADAMS");
+    EXPECT_EQ(preview.rows[0].cells[8], "");           // the empty birthday
+    EXPECT_EQ(preview.rows[0].cells[5], "01/01/1900"); // the anniversary as stored
+    EXPECT_EQ(preview.rows[0].cells[108], "3");
+    EXPECT_EQ(progress, (std::vector<int>{0, 50}));
+}
+
+TEST_F(OutlookContactsExport, SendsTheTickedContactsAndLinksEach) {
+    addStoredContact("ONE", "");
+    addStoredContact("TWO", "");
+    addStoredContact("SAME", "");
+    addStoredContact("SAME", ""); // two contacts of one FileAs, each linked to its own item
+    TransferPreview preview = OutlookExportListing(ContactsDBPath, {});
+    ASSERT_EQ(preview.rows.size(), 4u);
+    preview.rows[3].ticked = false; // "TWO", last in sort-name order
+    std::vector<int> progress;
+    const TransferResult result = ExportContactsToOutlook(
+        ContactsDBPath, preview.rows, [&](int percent) { progress.push_back(percent); });
+    ASSERT_TRUE(result.succeeded()) << result.failure.toStdString();
+    EXPECT_EQ(result.count, 3);
+    EXPECT_EQ(progress, (std::vector<int>{25, 50, 75}));
+    const auto items = outlook.contactsFolder().items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->value("Gender").toInt(), 1);
+    EXPECT_FALSE(items[0]->value("Birthday").isValid());
+    EXPECT_EQ(items[0]->value("Anniversary").toDateTime().date(), QDate(1900, 1, 1));
+    EXPECT_EQ(items[0]->value("MobileTelephoneNumber").toString(), "0400");
+    EXPECT_FALSE(items[0]->value("Subject").isValid()); // import-only columns never go out
+    EXPECT_EQ(stored("ENTRYID"), items[0]->entryId().toStdString() + "||" +
+                                     items[1]->entryId().toStdString() + "|" +
+                                     items[2]->entryId().toStdString());
+    EXPECT_FALSE(preview.rows[0].ticked);
+    EXPECT_FALSE(preview.rows[3].ticked);
+    // The exported rows are unticked: a second press sends nothing.
+    EXPECT_EQ(ExportContactsToOutlook(ContactsDBPath, preview.rows, {}).count, 0);
+    EXPECT_EQ(outlook.contactsFolder().items().size(), 3u);
+    EXPECT_EQ(OutlookExportListing(ContactsDBPath, {}).rows.size(), 1u);
+    // Exported, then listed by the import no more while unchanged.
+    EXPECT_TRUE(listing().rows.empty());
 }
 
 } // namespace
