@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kOutlookTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
 // Runs one step of the walk; a step that fails contributes nothing.
 template <typename Result> Result orNothing(const std::function<Result()>& step) {
     try {
@@ -125,17 +123,6 @@ bool isUnchanged(const dao::Database* db, const OutlookItem& item) {
 }
 
 } // namespace
-
-QString OutlookTimeText(const QDateTime& time) {
-    return time.isValid() ? time.toString(kOutlookTimeFormat) : QString();
-}
-
-std::optional<QDateTime> OutlookTimeFromText(const QString& text) {
-    const QDateTime time = QDateTime::fromString(text.trimmed(), kOutlookTimeFormat);
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
-}
 
 TransferPreview OutlookContactsListing(const QString& contactsPath,
                                        const ProgressReport& progress) {

@@ -7,6 +7,7 @@
 #include "shared/transfer/TransferRoutines.h"
 
 #include "platform/vb/VbError.h"
+#include "shared/library/OutlookContact.h"
 
 #include <QDateTime>
 
@@ -60,11 +61,6 @@ CalendarEventClass ClassifyCalendarText(const QString& rowText);
 // of the same text is stored already; unticks the rows added once all are
 // stored.
 TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<PreviewRow>& rows);
-
-// The one text form of Outlook's creation and modification times, as the
-// contacts table stores them: "yyyy-MM-dd HH:mm:ss".
-QString OutlookTimeText(const QDateTime& time);
-std::optional<QDateTime> OutlookTimeFromText(const QString& text);
 
 // The Outlook contacts, at the second and third folder level of every store
 // and outside "Deleted Items", that no contact is linked to yet or that
