@@ -28,6 +28,7 @@
 #include "shared/transfer/OutlookTransfer.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -530,7 +531,49 @@ QString frmImportEvents::eventSubject() const {
     return cboSubjects->currentText();
 }
 
+// While a listing or an action lets the progress window repaint, the
+// category, the direction, the buttons and closing wait for it to end.
+class frmImportEvents::BusyGuard {
+public:
+    explicit BusyGuard(frmImportEvents& window) : window_(window) {
+        window_.busy_ = true;
+        for (QWidget* control : controls()) {
+            wasEnabled_.push_back(control->isEnabled());
+            control->setEnabled(false);
+        }
+    }
+    ~BusyGuard() {
+        const auto list = controls();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->setEnabled(wasEnabled_[i]);
+        window_.busy_ = false;
+    }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    std::vector<QWidget*> controls() const {
+        return {window_.cboCategory, window_.SSFrame1,   window_.cmdEmail,
+                window_.cmdInfo,     window_.cmdOutlook, window_.chkRecords};
+    }
+    frmImportEvents& window_;
+    std::vector<bool> wasEnabled_;
+};
+
+void frmImportEvents::closeEvent(QCloseEvent* event) {
+    if (busy_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void frmImportEvents::reject() {
+    if (!busy_)
+        QDialog::reject();
+}
+
 void frmImportEvents::FillDataList() {
+    const BusyGuard busy(*this);
     previewRows_.clear();
     cmdImport->setEnabled(false);
     lvExport->hide();
@@ -698,6 +741,7 @@ void frmImportEvents::showResult(const TransferResult& result) {
 }
 
 void frmImportEvents::ExportData() {
+    const BusyGuard busy(*this);
     ShowBusyPointer();
     lblInfo->clear();
     try {
@@ -711,6 +755,7 @@ void frmImportEvents::ExportData() {
 
 // A damaged file is taken whole or not at all: never the rows before the damage.
 void frmImportEvents::ImportData() {
+    const BusyGuard busy(*this);
     if (ImportFileCorrupt) {
         refuseAction(corruptionText);
         return;

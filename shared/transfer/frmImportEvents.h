@@ -90,13 +90,18 @@ public Q_SLOTS:
     void lvExport_Click();
     void lvExport_ItemClick(int row);
 
+public Q_SLOTS:
+    void reject() override;
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Category;
+    class BusyGuard;
     static const std::vector<Category>& categories();
     const Category* currentCategory() const;
     bool exportSide() const;
@@ -142,6 +147,7 @@ private:
     TransferHost host_;
     std::vector<PreviewRow> previewRows_; // the list's rows with their records
     bool actionFailed_ = false;
+    bool busy_ = false;
 };
 
 // Shows the window modeless over its owner (the hub's main window or the

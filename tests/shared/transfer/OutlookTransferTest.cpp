@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -256,6 +257,27 @@ TEST_F(OutlookExchange, TheWindowListsAndImportsOutlookTasks) {
     EXPECT_FALSE(window.lvExport->isTicked(0));
     EXPECT_FALSE(window.lvExport->isTicked(1));
     EXPECT_EQ(column(DataPath, "SELECT [TODO] FROM [TODO]"), QStringList{"Pay rates"});
+}
+
+// The listing lets the progress window repaint; meanwhile the window keeps
+// its choices and stays open.
+TEST_F(OutlookExchange, TheWindowWaitsForAListingThatRepaints) {
+    for (int day = 1; day <= 3; ++day)
+        addCalendarItem(QString("Item %1").arg(day), at(2026, 3, day));
+    frmImportEvents window({"Velmo Reminder Pro", {"Outlook - Calendar/Events"}, true});
+    window.show();
+    bool categoryEnabled = true;
+    bool stillOpen = false;
+    QTimer::singleShot(0, &window, [&] {
+        categoryEnabled = window.cboCategory->isEnabled();
+        window.close();
+        stillOpen = window.isVisible();
+    });
+    window.cboCategory_Click();
+    EXPECT_FALSE(categoryEnabled);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(window.cboCategory->isEnabled());
+    EXPECT_EQ(window.lvExport->rowCount(), 3);
 }
 
 TEST_F(OutlookExchange, TheWindowLogsAMissingCalendarOnce) {
