@@ -104,7 +104,9 @@ public:
     void LoadOtherPics() {}
     void ShowContactSummary() {}
     void RefreshEventChecks() {}
-    void UpdateOutlookContact() {}
+    // Writes the saved contact into its Outlook contact and keeps the link.
+    void UpdateOutlookContact();
+    void cmdOutlook_Click();
     void cmdPostal_Click() {}
 
     // The form-level state.
