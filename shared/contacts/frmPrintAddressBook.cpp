@@ -138,14 +138,14 @@ void frmPrintAddressBook::buildWindow() {
     cboPrint = new QComboBox(this);
     cboPrint->addItems({QStringLiteral("SELECT"), QStringLiteral("DESELECT")});
     cboPrint->setCurrentIndex(-1);
-    placeInTwips(cboPrint, 1620, 1530, 1300, 315);
+    placeInTwips(cboPrint, 1620, 1530, 1200, 315);
     connect(cboPrint, &QComboBox::activated, this, &frmPrintAddressBook::cboPrint_Click);
     cmdPrintContacts = new QPushButton(
         QStringLiteral("Select/ Deselect all the Contacts for Address Book Printing "), this);
     cmdPrintContacts->setToolTip(
         QStringLiteral(" This button will identify every contact for Printing "));
     cmdPrintContacts->setEnabled(false);
-    placeInTwips(cmdPrintContacts, 3000, 1500, 4260, 375);
+    placeInTwips(cmdPrintContacts, 2880, 1500, 4440, 375);
     connect(cmdPrintContacts, &QPushButton::clicked, this,
             &frmPrintAddressBook::cmdPrintContacts_Click);
 
