@@ -16,6 +16,7 @@
 #include <vector>
 
 class DataControl;
+enum class SearchStep;
 class DataGrid;
 class ImageCanvas;
 class MainScreenArea;
@@ -151,6 +152,14 @@ public:
     void TB_ButtonMenuClick(const QString& key);
     void EditCurrentRecord();
     void cmdEdit_Click();
+    // The status bar's search box and its find buttons.
+    void txtSearch_Change();
+    void txtSearch_GotFocus();
+    void txtSearch_KeyUp(int key);
+    void txtSearch_KeyPress(int keyAscii);
+    void cmdSearchNext_Click();
+    void cmdSearchPrevious_Click();
+    void ShowFoundTreeNode(const QString& key);
     // The contacts views of the record toolbar and the recipe sent to the
     // word processor, connected later.
     void DisplayPrivateContacts() {}
@@ -312,6 +321,10 @@ private:
     void ShowMonthViewCard();
     void placeCalendarViews();
     void stepShownDay(int days);
+    void buildSearchBox();
+    void selectListMatch();
+    void findSearchMatch(SearchStep step);
+    QString passwordMatchCriteria(const QString& criteria, const dao::Params& params);
 
     // Hooks of subsystems that connect to the main window later.
     void FillContactsTree(short /*mode*/) {}
