@@ -143,6 +143,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildRecordToolbar();
     buildWorkingArea();
     buildCardControls();
+    connectListEvents();
     buildWorkControls();
     buildCalendarViews();
 }

@@ -34,6 +34,8 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
+struct RowStyle;
 class frmInformation;
 class frmJotter;
 struct MainScreen;
@@ -160,6 +162,17 @@ public:
     void cmdSearchNext_Click();
     void cmdSearchPrevious_Click();
     void ShowFoundTreeNode(const QString& key);
+    // The reminder list's and the record grid's events.
+    void lv_Click();
+    void lv_ColumnClick(int column);
+    void lv_MouseMove(QTreeWidgetItem* row);
+    void grdData_BeforeDelete(bool& cancel);
+    void grdData_DblClick();
+    void grdData_FetchRowStyle(int row, RowStyle& style);
+    void lblName_Click();
+    // True when the key is not for the box.
+    bool rtbInfo_KeyDown();
+    void rtbInfo_RightClick();
     // The contacts views of the record toolbar and the recipe sent to the
     // word processor, connected later.
     void DisplayPrivateContacts() {}
@@ -322,6 +335,7 @@ private:
     void placeCalendarViews();
     void stepShownDay(int days);
     void buildSearchBox();
+    void connectListEvents();
     void selectListMatch();
     void findSearchMatch(SearchStep step);
     QString passwordMatchCriteria(const QString& criteria, const dao::Params& params);
