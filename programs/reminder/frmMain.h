@@ -177,7 +177,7 @@ public:
     // word processor, connected later.
     void DisplayPrivateContacts() {}
     void DisplayBusinessContacts() {}
-    void SendRecipeToWord() {}
+    void SendRecipeToWord();
 
     // The category tree, its views and navigation, and the record card
     // (programs/reminder/cards/).

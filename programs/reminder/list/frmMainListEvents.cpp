@@ -13,10 +13,12 @@
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/editor/RecordEditor.h"
 #include "programs/reminder/frmMain.h"
+#include "programs/reminder/list/RecipeCard.h"
 #include "programs/reminder/list/ReminderOrder.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -163,4 +165,8 @@ void frmMain::rtbInfo_RightClick() {
     frmModuleInformation& owner = FormatMenuOwner();
     owner.mnuRecipeIngredient->setVisible(false);
     owner.mnuFormat->popup(QCursor::pos());
+}
+
+void frmMain::SendRecipeToWord() {
+    SendRecipeCard(CurrentRecordID, SelectedFilePath);
 }
