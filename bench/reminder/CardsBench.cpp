@@ -23,7 +23,6 @@ constexpr int kBooks = 20000;
 class CardsBenchFolder {
 public:
     CardsBenchFolder() {
-        BooksDBPath = SuitePaths[SuiteFile::Books];
         dao::Database db = dao::DBEngine::OpenDatabase(BooksDBPath);
         db.Execute(QStringLiteral("DELETE FROM BOOKS"));
         dao::DBEngine::Workspaces().BeginTrans();

@@ -1,7 +1,7 @@
 // Start of the hub up to its main window shown: every database file present
 // and 100 000 appointments in the main database.
 
-#include "bench/reminder/SuiteFolder.h"
+#include "bench/reminder/SuiteBenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
@@ -13,7 +13,6 @@
 #include "shared/library/basVelmo.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +33,7 @@ void fillAppointments(int count) {
 }
 
 void BM_HubStartToMainWindow(benchmark::State& state) {
-    QTemporaryDir dir;
-    PrepareSuiteFolder(dir.path());
+    SuiteBenchFolder folder;
     fillAppointments(100000);
     for (auto _ : state) {
         CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
@@ -47,7 +45,6 @@ void BM_HubStartToMainWindow(benchmark::State& state) {
         QCoreApplication::processEvents();
         SharedDatabase.Close();
     }
-    setProgramFolder({});
 }
 BENCHMARK(BM_HubStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 

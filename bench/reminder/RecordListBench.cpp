@@ -1,6 +1,7 @@
 // The record list refilled from a call to the list shown: "All" with 10 000
 // appointments in the period, and the books with 20 000 titles.
 
+#include "bench/reminder/SuiteBenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
@@ -12,7 +13,6 @@
 #include "shared/library/basVelmo.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -27,21 +27,6 @@ void fillRows(SuiteFile file, const QString& sql, int count,
     db.Execute(QStringLiteral("COMMIT"));
     db.Close();
 }
-
-// A program folder with every file of the suite, empty.
-struct ListFolder {
-    ListFolder() {
-        setProgramFolder(dir.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        DateDisplayFormat = ShortDateFormat;
-        SuitePaths = SuiteDatabasePaths::inFolder(dir.path());
-        DataPath = SuitePaths[SuiteFile::Main];
-        CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
-    }
-    ~ListFolder() { setProgramFolder({}); }
-    QTemporaryDir dir;
-};
 
 void runFillList(benchmark::State& state, const QString& category) {
     // The main database stays open from the window's load, as in the program.
@@ -59,7 +44,7 @@ void runFillList(benchmark::State& state, const QString& category) {
 }
 
 void BM_FillListAllWith10000Appointments(benchmark::State& state) {
-    ListFolder folder;
+    SuiteBenchFolder folder;
     const VbDate today = vb::Date();
     fillRows(SuiteFile::Main,
              QStringLiteral("INSERT INTO [APPOINTMENTS] ([DATE],[APPTIME],[APPOINTMENT]) "
@@ -77,7 +62,7 @@ void BM_FillListAllWith10000Appointments(benchmark::State& state) {
 BENCHMARK(BM_FillListAllWith10000Appointments)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_FillListBooksWith20000Titles(benchmark::State& state) {
-    ListFolder folder;
+    SuiteBenchFolder folder;
     fillRows(SuiteFile::Books,
              QStringLiteral("INSERT INTO [BOOKS] ([TITLE],[AUTHOR]) VALUES (?,?)"), 20000,
              [](int i) {

@@ -1,12 +1,10 @@
 // The setup window opened and closed: every settings key present and both
 // Setup rows (main and accounts database) in place.
 
-#include "bench/reminder/SuiteFolder.h"
+#include "bench/reminder/SuiteBenchFolder.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/frmSetup.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +17,7 @@ void openAndCloseSetup(MainWindowSettings& values) {
 }
 
 void BM_SetupWindowOpenAndClose(benchmark::State& state) {
-    QTemporaryDir dir;
-    PrepareSuiteFolder(dir.path());
+    SuiteBenchFolder folder;
     ReadFeatures();
     MainWindowSettings values;
     values.DefaultColour = QStringLiteral("16777215");
@@ -30,7 +27,6 @@ void BM_SetupWindowOpenAndClose(benchmark::State& state) {
     openAndCloseSetup(values); // writes every key
     for (auto _ : state)
         openAndCloseSetup(values);
-    setProgramFolder({});
 }
 BENCHMARK(BM_SetupWindowOpenAndClose)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -1,6 +1,7 @@
 // The shopping list window over 5 000 articles: opening it, and the footer
 // refreshed after a row is saved.
 
+#include "bench/reminder/SuiteBenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractItemModel>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,13 +24,6 @@ namespace {
 class ShoppingFolder {
 public:
     explicit ShoppingFolder(int articles) {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        DateDisplayFormat = ShortDateFormat;
-        SuitePaths = SuiteDatabasePaths::inFolder(dir_.path());
-        DataPath = SuitePaths[SuiteFile::Main];
-        CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
         dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
         dao::DBEngine::Workspaces().BeginTrans();
         db.Execute(QStringLiteral("DELETE FROM [SHOPPING]"));
@@ -42,10 +35,9 @@ public:
         dao::DBEngine::Workspaces().CommitTrans();
         db.Close();
     }
-    ~ShoppingFolder() { setProgramFolder({}); }
 
 private:
-    QTemporaryDir dir_;
+    SuiteBenchFolder folder_;
 };
 
 void BM_ShoppingListOpens(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
+#include "programs/reminder/Startup.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
@@ -21,7 +22,7 @@ public:
         SetDateFormats();
         DateDisplayFormat = ShortDateFormat;
         SuitePaths = SuiteDatabasePaths::inFolder(dir_.path());
-        DataPath = SuitePaths[SuiteFile::Main];
+        AssignProgramPaths(SuitePaths);
         CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
     }
     ~SuiteBenchFolder() {

@@ -66,6 +66,12 @@ QString* programPath(SuiteFile file) {
 
 } // namespace
 
+void AssignProgramPaths(const SuiteDatabasePaths& paths) {
+    for (SuiteFile file : kPathOrder)
+        if (QString* shared = programPath(file))
+            *shared = paths[file];
+}
+
 Startup::Startup(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Startup"));
     setFixedSize(twipsToPixels(9345), twipsToPixels(4785));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/database/SuiteDatabases.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -48,6 +50,10 @@ private:
     std::unique_ptr<SuiteInstance> instance_;
     std::unique_ptr<frmMain> main_;
 };
+
+// Points the program-wide path of each file (DataPath, ContactsDBPath, ...)
+// at its path in paths.
+void AssignProgramPaths(const SuiteDatabasePaths& paths);
 
 // The name, major version and revision the caption and reports show.
 inline constexpr const char* ProductName = "Velmo Reminder Pro";

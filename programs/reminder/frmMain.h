@@ -173,10 +173,7 @@ public:
     // True when the key is not for the box.
     bool rtbInfo_KeyDown();
     void rtbInfo_RightClick();
-    // The contacts views of the record toolbar and the recipe sent to the
-    // word processor, connected later.
-    void DisplayPrivateContacts() {}
-    void DisplayBusinessContacts() {}
+    // The selected recipe as a card in the word processor.
     void SendRecipeToWord();
 
     // The category tree, its views and navigation, and the record card
@@ -187,6 +184,11 @@ public:
     void FillCategoryTree();
     void DisplayBySource();
     void ScrollToCategory();
+    // The contacts tree (1 all by letter, 2 business by company, 3 private,
+    // 4 by category) and the record toolbar's "Private" and "Business" views.
+    void FillContactsTree(short mode);
+    void DisplayPrivateContacts();
+    void DisplayBusinessContacts();
     void TreeView_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
     void TreeView_Click();
     void TreeView_MouseMove(const QPoint& at);
@@ -327,6 +329,8 @@ private:
     void showAppointmentCard(double key);
     void showBillCard(double key);
     void showEventCard(double key);
+    void showRecipeCard(double key);
+    void showModuleCard(double key);
     void finishCard();
     ImageCanvas& startRecordCard();
     void scrollToNodeText(const QString& text, bool select);
@@ -341,7 +345,6 @@ private:
     QString passwordMatchCriteria(const QString& criteria, const dao::Params& params);
 
     // Hooks of subsystems that connect to the main window later.
-    void FillContactsTree(short /*mode*/) {}
     void SendBirthdayEmails();
     void PromptOutlookImport();
     // The Outlook contacts import, preset and shown modally.

@@ -1,7 +1,6 @@
 #include "shared/contacts/ContactTree.h"
 
 #include "platform/vb/Strings.h"
-#include "shared/library/SmallRoutines.h"
 
 #include <QHash>
 
@@ -168,8 +167,7 @@ private:
         const std::vector<ContactRow> rows =
             readContacts(db_, QStringLiteral("ORDER BY [CATEGORY],[SORTNAME],[ID];"));
         // Categories in the database's order, each once whatever its case;
-        // a contact is listed under the category its stored text equals,
-        // with apostrophes read as back-quotes.
+        // a contact is listed under the category its stored text equals.
         QStringList categories;
         bool nullCategory = false;
         QHash<QString, std::vector<const ContactRow*>> members;
@@ -187,9 +185,7 @@ private:
             nodes_.push_back(heading(QString()));
         for (const QString& category : categories) {
             nodes_.push_back(heading(category));
-            const QString listed =
-                nameKey(ReplaceChars(category, QStringLiteral("'"), QStringLiteral("`")));
-            for (const ContactRow* row : members.value(listed))
+            for (const ContactRow* row : members.value(nameKey(category)))
                 nodes_.push_back(contactNode(QStringLiteral("  ") + row->sortName, *row,
                                              picture(kindPicture(*row))));
         }

@@ -3,6 +3,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/FileDialogs.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
@@ -64,12 +65,8 @@ QString fileNameOf(const QString& path) {
 
 QToolButton* pictureButton(QWidget* parent, const char* name, const QString& text,
                            QStyle::StandardPixmap icon, const char* tip) {
-    auto* button = new QToolButton(parent);
+    QToolButton* button = PictureButton(parent, text, icon, QString::fromLatin1(tip));
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setToolTip(QString::fromLatin1(tip));
     button->resize(twipsToPixels(kButtonWidth), twipsToPixels(kButtonHeight));
     return button;
 }

@@ -3,6 +3,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/CheckedListView.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/MailCompose.h"
@@ -73,12 +74,8 @@ int pixelsInTwips(int pixels) {
 
 QToolButton* pictureButton(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon,
                            const QString& tip) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QToolButton* button = PictureButton(parent, caption, icon, tip);
     button->setAutoRaise(false);
-    button->setToolTip(tip);
     return button;
 }
 

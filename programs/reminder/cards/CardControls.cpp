@@ -3,9 +3,13 @@
 // pointer picks records for the card, a click fixes one.
 
 #include "platform/forms/Twips.h"
+#include "programs/reminder/HubState.h"
 #include "programs/reminder/cards/RecordTree.h"
 #include "programs/reminder/frmMain.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/SmallRoutines.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/template/RecordTree.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,8 +27,6 @@
 
 namespace {
 
-constexpr int kTagRole = Qt::UserRole;
-
 // Runs an action on the events of one object, letting them through.
 class CardEventFilter : public QObject {
 public:
@@ -40,22 +42,8 @@ private:
     std::function<bool(QEvent*)> action_;
 };
 
-QTreeWidgetItem* treeItem(const TreeNode& node, const QFont& font) {
-    auto* item = new QTreeWidgetItem(QStringList{node.text});
-    if (!node.tag.isEmpty())
-        item->setData(0, kTagRole, node.tag);
-    if (node.colour != kTreeBlack)
-        item->setForeground(0, colorFromVb(node.colour));
-    if (node.bold) {
-        QFont bold = font;
-        bold.setBold(true);
-        item->setFont(0, bold);
-    }
-    return item;
-}
-
 QString nodeTag(const QTreeWidgetItem* item) {
-    return item ? item->data(0, kTagRole).toString() : QString();
+    return item ? item->data(0, TreeTagRole).toString() : QString();
 }
 
 // The status strip's labels turn white under the pointer; the strip itself
@@ -173,12 +161,39 @@ void frmMain::FillRecordTree(short mode, const QString& path, const QString& tab
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(fill.fontSize);
     TreeView->setFont(font);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(fill.nodes.size()));
-    for (const TreeNode& node : fill.nodes)
-        items.append(treeItem(node, font));
-    TreeView->addTopLevelItems(items);
+    ::FillRecordTree(*TreeView, fill.nodes);
     TreeView->show();
+}
+
+// The tree keeps its font; hidden while it is filled, so it is drawn once.
+void frmMain::FillContactsTree(short mode) {
+    TreeView->hide();
+    TreeView->clear();
+    TreeView->setRootIsDecorated(true); // tree lines with text
+    ::FillRecordTree(*TreeView, ContactsTreeNodes(ContactsDBPath, mode));
+    TreeView->show();
+}
+
+void frmMain::DisplayPrivateContacts() {
+    CurrentRecordID = 111111111;
+    lblVBM->setText(QStringLiteral("111111111"));
+    lblCategory->setText(QStringLiteral("Contacts - Private"));
+    lstCategories->hide();
+    CategoryListShown = false;
+    if (CurrentCategory == QLatin1String("P"))
+        FillContactsTree(3);
+    TreeView->move(0, TreeView->y());
+    ArrangeMainScreen();
+}
+
+void frmMain::DisplayBusinessContacts() {
+    lblCategory->setText(QStringLiteral("Contacts - Business"));
+    CategoryListShown = false;
+    lstCategories->hide();
+    TreeView->move(0, TreeView->y());
+    if (CurrentCategory == QLatin1String("P"))
+        FillContactsTree(2);
+    ArrangeMainScreen();
 }
 
 // Brings the first node of exactly that text to the top of the view, or the

@@ -11,6 +11,7 @@
 #include "platform/vb/VbDate.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/cards/CardText.h"
+#include "programs/reminder/cards/ModuleCards.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ModuleHelp.h"
@@ -227,6 +228,53 @@ void frmMain::showEventCard(double key) {
     showCard();
 }
 
+// The recipe's short card with its picture; the whole recipe goes to rtbInfo.
+void frmMain::showRecipeCard(double key) {
+    dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("select [Title],[SOURCE],[Category],[FULLRECIPE_NOFORMAT],[METHOD],"
+                       "[Filename] from [RECIPE] WHERE [ID]=?"),
+        dao::dbOpenSnapshot, dao::Params{dao::Value(key)});
+    if (rs.isEOF())
+        return; // the previous card and text stay
+    cardLines.clear();
+    CardPen pen(startPaperCard(), cardLines);
+    LoadCardPicture(cardFieldText(rs, "FILENAME"));
+    pen.card.setFontSize(8);
+    pen.card.setFontBold(true);
+    pen.card.setCurrentY(30);
+    pen.card.setCurrentX(kLabelX);
+    const std::pair<const char*, const char*> lines[] = {
+        {"RECIPE", "TITLE"}, {" CATEGORY", "CATEGORY"}, {" SOURCE", "SOURCE"}};
+    for (const auto& [label, field] : lines) {
+        pen.card.setForeColor(kCardRed);
+        pen.print(QLatin1String(label), true);
+        pen.card.setForeColor(0);
+        pen.print(QLatin1Char(' ') + cardFieldText(rs, field), true);
+    }
+    rtf::setTextRtf(*rtbInfo->document(), cardFieldText(rs, "FULLRECIPE_NOFORMAT"));
+    showCard();
+}
+
+// A module record's name, lines and pictures, left for the tail.
+void frmMain::showModuleCard(double key) {
+    const ModuleCard card = ReadModuleCard(CurrentCategory, static_cast<int>(key), [this] {
+        // Room below the canvas's print position.
+        const double printY = card_ ? card_->currentY() : 0;
+        return pixelsToTwips(picDetails->height()) - 100 > printY;
+    });
+    if (card.picture) {
+        CardPictureFile = *card.picture;
+        SelectedFilePath = *card.picture;
+    }
+    if (card.sound)
+        CurrentSoundFile = *card.sound;
+    CardName = card.name;
+    CardText = card.text;
+    if (card.viewPicture && settings_.ShowPicBackground)
+        ShowRandomViewPicture();
+}
+
 void frmMain::SetToolTip() {
     AlbumIndex = 1;
     CardToolTip.clear();
@@ -245,7 +293,7 @@ void frmMain::SetToolTip() {
     Label7->setToolTip(QLatin1Char(' ') + key + QLatin1Char(' '));
     LastShownRecordID = key;
 
-    // The reminders; the module cards come with their own branches.
+    // The reminders by kind; the recipe and the other modules below.
     using Branch = void (frmMain::*)(double);
     static const std::map<QString, Branch> branches = {
         {QStringLiteral("A"), &frmMain::showAppointmentCard},
@@ -258,6 +306,10 @@ void frmMain::SetToolTip() {
             showCardPanel(panels.at(kind));
         else
             (this->*branch->second)(number);
+    } else if (kind == QLatin1String("R")) {
+        showRecipeCard(number);
+    } else if (HasModuleCard(kind)) {
+        showModuleCard(number);
     }
     finishCard();
 }

@@ -4,6 +4,7 @@
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/OpenProtectedFile.h"
+#include "shared/contacts/ContactTree.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
@@ -74,7 +75,7 @@ public:
                                     .arg(table_, group, field_);
         forEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
             const QString value = treeFieldText(header, group);
-            nodes_.push_back({value, kTreeRed, true, {}});
+            nodes_.push_back({value, {}, kTreeRed, true});
             forEachTreeRow(
                 db, records, {value},
                 [&](dao::Recordset& rs) {
@@ -84,7 +85,7 @@ public:
                     else
                         text = InNameCase(isTreeCategory("L") ? profileTreeName(rs)
                                                               : treeFieldText(rs, field_));
-                    nodes_.push_back({text, kTreeBlue, true, recordTag(kind_, rs)});
+                    nodes_.push_back({text, recordTag(kind_, rs), kTreeBlue, true});
                 },
                 false);
         });
@@ -100,13 +101,13 @@ public:
         const bool titled = isTreeCategory("K") || isTreeCategory("R") || isTreeCategory("U");
         forEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
             const QString value = treeFieldText(header, field_);
-            nodes_.push_back({value, kTreeBlue, true, {}});
+            nodes_.push_back({value, {}, kTreeBlue, true});
             forEachTreeRow(
                 db, records, {value},
                 [&](dao::Recordset& rs) {
                     const QString text =
                         treeFieldText(rs, titled ? QStringLiteral("TITLE") : field_);
-                    nodes_.push_back({InNameCase(text), kTreeBlack, true, recordTag(kind_, rs)});
+                    nodes_.push_back({InNameCase(text), recordTag(kind_, rs), kTreeBlack, true});
                 },
                 false);
         });
@@ -117,7 +118,7 @@ public:
     // in the field's order puts each record under its initial.
     void initialIndex(const dao::Database& db) {
         const bool inventory = table_.toUpper() == QLatin1String("INVENTORY");
-        std::vector<std::vector<TreeNode>> groups(36);
+        std::vector<std::vector<RecordTreeNode>> groups(36);
         const QString sql = QStringLiteral("SELECT * FROM [%1] ORDER BY [%2]").arg(table_, field_);
         forEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
             const QString value = treeFieldText(rs, field_);
@@ -131,14 +132,14 @@ public:
                 group = 10 + initial.unicode() - 'A';
             if (group < 0)
                 return;
-            groups[group].push_back({indexText(rs), group < 10 ? kTreeBlack : kTreeBlue,
-                                     group >= 10, recordTag(kind_, rs)});
+            groups[group].push_back({indexText(rs), recordTag(kind_, rs),
+                                     group < 10 ? kTreeBlack : kTreeBlue, group >= 10});
         });
         for (int group = 0; group < 36; ++group) {
             if (groups[group].empty())
                 continue;
             const QChar initial = group < 10 ? QChar('0' + group) : QChar('A' + group - 10);
-            nodes_.push_back({QString(initial), kTreeRed, true, {}});
+            nodes_.push_back({QString(initial), {}, kTreeRed, true});
             nodes_.insert(nodes_.end(), groups[group].begin(), groups[group].end());
         }
     }
@@ -151,7 +152,7 @@ public:
             [&](dao::Recordset& rs) {
                 const QString tag = QStringLiteral("W") + treeFieldText(rs, QStringLiteral("ID"));
                 nodes_.push_back(
-                    {treeFieldText(rs, QStringLiteral("Organisation")), kTreeBlue, true, tag});
+                    {treeFieldText(rs, QStringLiteral("Organisation")), tag, kTreeBlue, true});
                 nodes_.push_back(detail(QStringLiteral(" USERNAME =  ") +
                                             treeFieldText(rs, QStringLiteral("Username")),
                                         tag));
@@ -170,7 +171,7 @@ public:
             [&](dao::Recordset& rs) {
                 const QString tag = QStringLiteral("T") + treeFieldText(rs, QStringLiteral("ID"));
                 nodes_.push_back(
-                    {treeFieldText(rs, QStringLiteral("SORTNAME")), kTreeBlue, true, tag});
+                    {treeFieldText(rs, QStringLiteral("SORTNAME")), tag, kTreeBlue, true});
                 for (const QString& line : contactLines(rs))
                     nodes_.push_back(detail(line, tag));
             },
@@ -178,8 +179,8 @@ public:
     }
 
 private:
-    static TreeNode detail(const QString& text, const QString& tag) {
-        return {text, kTreeBlack, false, tag};
+    static RecordTreeNode detail(const QString& text, const QString& tag) {
+        return {text, tag, kTreeBlack, false};
     }
 
     QString indexText(const dao::Recordset& rs) const {
@@ -244,7 +245,7 @@ private:
         return lines;
     }
 
-    std::vector<TreeNode>& nodes_;
+    std::vector<RecordTreeNode>& nodes_;
     QString table_;
     QString field_;
     QString kind_;
@@ -288,4 +289,26 @@ RecordTreeFill BuildRecordTree(short mode, const QString& path, const QString& t
 
 int TagRecordID(const QString& tag) {
     return tag.mid(1).toInt();
+}
+
+std::vector<RecordTreeNode> ContactsTreeNodes(const QString& path, short mode) {
+    std::vector<RecordTreeNode> nodes;
+    try {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        nodes = ContactTreeNodes(db, static_cast<ContactTreeMode>(mode));
+        db.Close();
+    } catch (const std::exception&) {
+        if (mode != static_cast<short>(ContactTreeMode::ByCategory))
+            for (char letter = 'A'; letter <= 'Z'; ++letter)
+                nodes.push_back({QString(QLatin1Char(letter)), {}, TreeHeadingColour, true, 0});
+    }
+    std::vector<RecordTreeNode> tree;
+    tree.reserve(nodes.size());
+    for (const RecordTreeNode& node : nodes) {
+        const bool heading = node.colour == TreeHeadingColour;
+        const long colour = heading || node.colour == TreeImportColour ? node.colour : kTreeBlue;
+        tree.push_back({node.text, node.tag.isEmpty() ? QString() : QStringLiteral("P") + node.tag,
+                        colour, true});
+    }
+    return tree;
 }

@@ -5,6 +5,8 @@
 // their records; a record node and each of its detail lines carry the kind
 // letter followed by the record's ID, headers carry no tag.
 
+#include "shared/template/RecordTree.h"
+
 #include <QString>
 
 #include <vector>
@@ -14,20 +16,12 @@ inline constexpr long kTreeRed = 0x0000FF;
 inline constexpr long kTreeBlue = 0xFF0000;
 inline constexpr long kTreeBlack = 0;
 
-struct TreeNode {
-    QString text;
-    long colour = kTreeBlack;
-    bool bold = false;
-    QString tag;
-    bool operator==(const TreeNode&) const = default;
-};
-
 // The tree's font size: 9.75, the contact lists 11.75.
 inline constexpr double kTreeFontSize = 9.75;
 inline constexpr double kContactListFontSize = 11.75;
 
 struct RecordTreeFill {
-    std::vector<TreeNode> nodes;
+    std::vector<RecordTreeNode> nodes;
     double fontSize = kTreeFontSize;
 };
 
@@ -43,3 +37,10 @@ RecordTreeFill BuildRecordTree(short mode, const QString& path, const QString& t
 
 // The ID after a tag's kind letter; 0 for an empty or unreadable tag.
 int TagRecordID(const QString& tag);
+
+// The contacts tree (mode 1 all by letter, 2 business by company letter, 3
+// private by letter, 4 by category), as the contacts program builds it, in
+// the hub's dress: contacts and contact persons tagged "P" and the ID, blue
+// (magenta for an import), every node bold. A file that cannot be read
+// gives the letter headers alone.
+std::vector<RecordTreeNode> ContactsTreeNodes(const QString& path, short mode);

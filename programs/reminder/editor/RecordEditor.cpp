@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/editor/frmBackup.h"
@@ -68,13 +69,8 @@ void OpenBackupWindow(QWidget* parent, std::optional<std::int64_t> id) {
 
 QToolButton* EditorCommandButton(QWidget* parent, const char* name, const QString& caption,
                                  const QString& tip, QStyle::StandardPixmap picture) {
-    auto* button = new QToolButton(parent);
+    QToolButton* button = PictureButton(parent, caption, picture, tip);
     button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setToolTip(tip);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(twipsToPixels(795), twipsToPixels(750));
     return button;
 }

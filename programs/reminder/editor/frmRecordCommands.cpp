@@ -9,19 +9,20 @@
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
+#include "platform/services/WebLink.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/editor/RecordEditor.h"
 #include "programs/reminder/editor/frmRecord.h"
+#include "programs/reminder/frmInformation.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/UserQueries.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/SmallRoutines.h"
-#include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 
@@ -30,7 +31,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,23 +38,10 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
-#include <QUrl>
 
 namespace {
 
 constexpr const char* kContactsProgram = "VelmoContacts";
-
-// A bill's web site as a link: only http and https open; "www." gets http.
-std::optional<QUrl> billWebsiteUrl(const QString& text) {
-    QString address = text.trimmed();
-    if (address.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
-        address.prepend(QStringLiteral("http://"));
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
-        return std::nullopt;
-    return url;
-}
 
 // Jet's pattern characters in a search text stand for themselves.
 QString literalPattern(const QString& text) {
@@ -119,9 +106,7 @@ void frmRecord::RefreshContactEmail() {
 void frmRecord::cmdWebsite_Click() {
     if (txtWebsite->text().trimmed().isEmpty())
         return;
-    if (const std::optional<QUrl> url = billWebsiteUrl(txtWebsite->text()))
-        LauncherSeam::get().openUrl(*url);
-    else
+    if (!OpenWebLink(txtWebsite->text()))
         MsgBox(QStringLiteral("Only web sites beginning with http://, https:// or www. can be "
                               "opened."),
                vbExclamation);
@@ -135,13 +120,8 @@ void frmRecord::cmdFullDetails_Click() {
 }
 
 void frmRecord::rtbFullDetails_MouseUp(const QPoint& position) {
-    frmMain* main = HubMainWindow(this);
-    if (main)
-        main->Timer2.stop();
     rtbFullDetails->setFocus();
-    FormatMenuOwner().mnuFormat->exec(rtbFullDetails->mapToGlobal(position));
-    if (main)
-        main->Timer2.start();
+    PopUpFormatMenu(rtbFullDetails->mapToGlobal(position));
 }
 
 void frmRecord::cmdPrint_Click() {

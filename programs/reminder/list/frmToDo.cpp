@@ -2,6 +2,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/CategorySwitch.h"
@@ -19,12 +20,7 @@ namespace {
 
 QToolButton* toDoPictureButton(QWidget* parent, const QString& caption, const QString& tip,
                                QStyle::StandardPixmap picture, const QRect& place) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setToolTip(tip);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QToolButton* button = PictureButton(parent, caption, picture, tip);
     button->setGeometry(place);
     return button;
 }

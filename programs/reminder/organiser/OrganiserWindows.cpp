@@ -3,6 +3,7 @@
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
@@ -34,12 +35,7 @@ long OrganiserEditColour() {
 
 QToolButton* OrganiserButton(QWidget* parent, const QString& caption, const QString& tip,
                              QStyle::StandardPixmap picture) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setToolTip(tip);
-    button->setIcon(parent->style()->standardIcon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QToolButton* button = PictureButton(parent, caption, picture, tip);
     button->resize(twipsToPixels(735), twipsToPixels(750));
     return button;
 }

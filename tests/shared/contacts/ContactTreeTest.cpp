@@ -159,7 +159,8 @@ TEST_F(ContactTreeTest, PrivateModeListsPrivateContactsOnly) {
 TEST_F(ContactTreeTest, CategoryModeListsEachContactOnceUnderItsCategory) {
     expectNodes(nodes(ContactTreeMode::ByCategory),
                 {{"", "", TreeHeadingColour},      // Null: a heading without contacts
-                 {"Bob's", "", TreeHeadingColour}, // stored with an apostrophe: found by none
+                 {"Bob's", "", TreeHeadingColour}, // an apostrophe, matched as stored
+                 {"  Apple, Ann", "8", TreeRecordColour},
                  {"Friends", "", TreeHeadingColour},
                  {"  apple, ann", "4", TreeRecordColour},
                  {"  MAGENTA, Mo", "6", TreeImportColour},

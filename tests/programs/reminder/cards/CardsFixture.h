@@ -6,6 +6,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "programs/reminder/HubState.h"
+#include "programs/reminder/Startup.h"
 #include "shared/database/ProtectedDatabase.h"
 #include "shared/database/SchemaSync.h"
 #include "shared/library/ProgramSettings.h"
@@ -20,16 +21,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 class CardsFixture : public CalendarFixture {
 protected:
     CardsFixture() {
-        ContactsDBPath = SuitePaths[SuiteFile::Contacts];
-        AssetsDBPath = SuitePaths[SuiteFile::Assets];
-        MovieDBPath = SuitePaths[SuiteFile::Movies];
-        BooksDBPath = SuitePaths[SuiteFile::Books];
-        MusicDBPath = SuitePaths[SuiteFile::Music];
-        HowToDBPath = SuitePaths[SuiteFile::HowTo];
-        RecipeDBPath = SuitePaths[SuiteFile::Recipe];
-        ProfileDBPath = SuitePaths[SuiteFile::Profile];
-        GardenDBPath = SuitePaths[SuiteFile::Garden];
-        SportsDBPath = SuitePaths[SuiteFile::Sports];
+        AssignProgramPaths(SuitePaths);
         CurrentUserName.clear();
         UseUpperCaseNames = false;
     }

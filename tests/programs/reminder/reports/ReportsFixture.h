@@ -7,6 +7,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "programs/reminder/HubState.h"
+#include "programs/reminder/Startup.h"
 #include "shared/database/ProtectedDatabase.h"
 #include "shared/database/SchemaSync.h"
 #include "shared/reports/PlayScript.h"
@@ -25,12 +26,7 @@ public:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ProgramTitle = QStringLiteral("Velmo Reminder Pro 1");
         CurrentUserName.clear();
-        ContactsDBPath = SuitePaths[SuiteFile::Contacts];
-        AssetsDBPath = SuitePaths[SuiteFile::Assets];
-        MovieDBPath = SuitePaths[SuiteFile::Movies];
-        BooksDBPath = SuitePaths[SuiteFile::Books];
-        MusicDBPath = SuitePaths[SuiteFile::Music];
-        HowToDBPath = SuitePaths[SuiteFile::HowTo];
+        AssignProgramPaths(SuitePaths);
     }
     ~HubReportTest() override {
         ScriptFile.reset();
