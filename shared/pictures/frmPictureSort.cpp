@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +114,11 @@ void frmPictureSort::placeCells() {
     scroller_->setGeometry(rect());
     const int pitchX = kCellSize + 3 + kGap;
     const int pitchY = kCellSize + kLabelHeight / 2 + kGap;
-    const int width = std::max(scroller_->viewport()->width(), pitchX + kGap);
+    // The window's width less the scroll bar: the viewport takes its size
+    // only once the scroll area has been laid out.
+    const int width = std::max(this->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                                   2 * scroller_->frameWidth(),
+                               pitchX + kGap);
     const int columns = std::max(1, (width - kGap) / pitchX);
     for (std::size_t i = 0; i < cellFrames_.size(); ++i) {
         const int column = int(i) % columns, row = int(i) / columns;
@@ -121,7 +126,7 @@ void frmPictureSort::placeCells() {
                                     kCellSize + kLabelHeight / 2);
     }
     const int rows = (int(cellFrames_.size()) + columns - 1) / columns;
-    page_->resize(width, kGap + rows * pitchY);
+    page_->resize(width, std::max(kGap + rows * pitchY, height() - 2 * scroller_->frameWidth()));
 }
 
 void frmPictureSort::resizeEvent(QResizeEvent* event) {

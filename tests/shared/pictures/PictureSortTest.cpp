@@ -78,6 +78,35 @@ TEST_F(AlbumFixture, PictureSortFollowsTheSortNumbersAcrossRows) {
     EXPECT_TRUE(events.contains("dblclick " + b)) << events.join(",").toStdString();
 }
 
+TEST_F(AlbumFixture, PictureSortOfASixSlotAlbum) {
+    CurrentCategory = "Q";
+    CurrentRecordID = 3;
+    const QColor colours[] = {Qt::red,        Qt::darkGreen, Qt::blue,
+                              Qt::darkYellow, Qt::magenta,   Qt::darkCyan};
+    const QSize sizes[] = {{300, 100}, {100, 300}, {200, 200}, {100, 80}, {640, 480}, {90, 120}};
+    Row row;
+    for (int i = 0; i < 6; ++i)
+        row.push_back(Slot::make(
+            savePictureFile(folder.file(QStringLiteral("s%1.jpg").arg(i)), sizes[i], colours[i]),
+            6 - i));
+    addRow(3, row);
+    frmPictureSort view;
+    view.resize(760, 520);
+    view.show();
+    ASSERT_EQ(view.cells().size(), 6u);
+    EXPECT_EQ(view.cells()[0].sortNumber, 1);
+    EXPECT_EQ(view.cells()[0].path, folder.file("s5.jpg"));
+    // Four cells to a row at this width; the fifth starts the second row.
+    EXPECT_EQ(view.cellPictures[3]->parentWidget()->pos().y(),
+              view.cellPictures[0]->parentWidget()->pos().y());
+    EXPECT_EQ(view.cellPictures[4]->parentWidget()->pos().x(),
+              view.cellPictures[0]->parentWidget()->pos().x());
+    EXPECT_GT(view.cellPictures[4]->parentWidget()->pos().y(),
+              view.cellPictures[0]->parentWidget()->pos().y());
+    if (const QString shots = qEnvironmentVariable("VELMO_SCREENSHOTS"); !shots.isEmpty())
+        view.grab().save(shots + "/all-pictures.png");
+}
+
 TEST_F(AlbumFixture, PictureSortWithoutAnAlbumOrFolderShowsNoCells) {
     ScriptedDialogs dialogs;
     CurrentCategory = "Q";

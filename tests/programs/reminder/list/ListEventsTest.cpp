@@ -180,6 +180,8 @@ TEST_F(ListEvents, BackupGridColoursAsksAndOpens) {
     CurrentCategory = "F";
     w->FillList();
     ASSERT_TRUE(w->grdData->fetchTo(3));
+    if (const QString shots = qEnvironmentVariable("VELMO_SCREENSHOTS"); !shots.isEmpty())
+        w->grab().save(shots + "/backup-grid.png");
     for (int i = 0; i < 4; ++i) {
         RowStyle style;
         w->grdData_FetchRowStyle(i, style);

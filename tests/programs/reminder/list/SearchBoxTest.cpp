@@ -118,6 +118,8 @@ TEST_F(SearchBox, BooksAreFoundAndSteppedThroughInListOrder) {
     EXPECT_EQ(selectedTag(*w), "K2");
     w->txtSearch->setText("gAMMA");
     EXPECT_EQ(selectedTag(*w), "K4");
+    if (const QString shots = qEnvironmentVariable("VELMO_SCREENSHOTS"); !shots.isEmpty())
+        w->grab().save(shots + "/search-found-node.png");
     // An invalid pattern and a text found nowhere leave everything as it was.
     for (const char* text : {"[ab", "zzz"}) {
         w->txtSearch->setText(text);
