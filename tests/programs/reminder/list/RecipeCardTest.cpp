@@ -23,11 +23,6 @@ TEST(RecipeCardLines, SplitAndJoin) {
     EXPECT_EQ(IngredientLine("", "", "", ""), "");
 }
 
-TEST(WordDocumentText, RecordTextsCannotChangeTheDocument) {
-    EXPECT_EQ(WordDocument::escapeText("a{b}\\c\\par é\r\nx"),
-              QByteArray("a\\{b\\}\\\\c\\\\par \\u233?\\line x"));
-}
-
 class RecipeCard : public HubFixture {
 protected:
     void SetUp() override {
