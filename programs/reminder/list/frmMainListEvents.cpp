@@ -162,9 +162,8 @@ bool frmMain::rtbInfo_KeyDown() {
 }
 
 void frmMain::rtbInfo_RightClick() {
-    frmModuleInformation& owner = FormatMenuOwner();
-    owner.mnuRecipeIngredient->setVisible(false);
-    owner.mnuFormat->popup(QCursor::pos());
+    FormatMenuOwner().mnuRecipeIngredient->setVisible(false);
+    ShowFormatMenu(QCursor::pos());
 }
 
 void frmMain::SendRecipeToWord() {

@@ -7,12 +7,16 @@
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/list/ReminderOrder.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "tests/programs/reminder/HubFixture.h"
 #include "tests/support/WindowWatchdog.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -236,6 +240,25 @@ TEST_F(ListEvents, TheNameLabelOpensOnlyWebPagesOfPasswordEntries) {
         const QString opened = launcher_.opened.empty() ? "" : launcher_.opened[0].toString();
         EXPECT_EQ(opened, c.opened) << c.text;
     }
+}
+
+TEST_F(ListEvents, TheCardTextTakesKeysExceptForContactsAndShowsTheFormatMenu) {
+    auto w = window();
+    w->rtbInfo->setReadOnly(false);
+    w->rtbInfo->show();
+    w->rtbInfo->setFocus();
+    for (const char* category : {"P", "K"}) {
+        CurrentCategory = category;
+        w->rtbInfo->clear();
+        QTest::keyClicks(w->rtbInfo, "ab");
+        EXPECT_EQ(w->rtbInfo->toPlainText(), QString(category) == "P" ? "" : "ab") << category;
+    }
+    CurrentCategory = "R";
+    w->rtbInfo_RightClick();
+    frmModuleInformation& owner = FormatMenuOwner();
+    EXPECT_TRUE(owner.mnuFormat->isVisible());
+    EXPECT_FALSE(owner.mnuRecipeIngredient->isVisible());
+    owner.mnuFormat->close();
 }
 
 } // namespace
