@@ -217,6 +217,23 @@ TEST_F(ListEvents, BackupGridColoursAsksAndOpens) {
         << watchdog.windowsSeen.join(",").toStdString();
 }
 
+TEST_F(ListEvents, GridRowsOpenInTheirCategorysWindow) {
+    main_.Execute("INSERT INTO [TODO] ([TODO],[PRIORITY]) VALUES ('paint','1')");
+    auto w = window();
+    WindowWatchdog watchdog(w.get(), [](QWidget& shown) { shown.close(); });
+    const std::pair<const char*, const char*> cases[] = {{"G", "frmToDo"}, {"K", ""}};
+    for (const auto& [category, window] : cases) {
+        watchdog.windowsSeen.clear();
+        CurrentCategory = category;
+        w->FillList();
+        QTimer::singleShot(0, [&] { w->grdData_DblClick(); });
+        EXPECT_TRUE(watchdog.settle());
+        const QString seen = watchdog.windowsSeen.join(",");
+        EXPECT_EQ(seen.contains(window) && !seen.isEmpty(), QString(window) != "")
+            << category << " " << seen.toStdString();
+    }
+}
+
 TEST_F(ListEvents, TheNameLabelOpensOnlyWebPagesOfPasswordEntries) {
     auto w = window();
     struct Case {
