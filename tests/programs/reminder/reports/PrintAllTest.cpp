@@ -6,7 +6,11 @@
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/list/PrintAllReminders.h"
 
+#include "shared/dialogs/frmPreview.h"
+#include "shared/reports/PreviewWindow.h"
+
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -100,6 +104,35 @@ TEST_F(PrintAllReport, AFailingQueryEndsTheReportWithItsError) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].prompt.contains("NOSUCHTABLE"))
         << dialogs.messages[0].prompt.toStdString();
+}
+
+// The real preview window, grabbed and closed once it shows.
+class GrabbedPreviews final : public PreviewWindowFactory {
+public:
+    std::unique_ptr<PreviewWindow> create() override {
+        auto window = std::make_unique<frmPreview>();
+        QTimer::singleShot(0, window.get(), [this, w = window.get()] {
+            grabbed = w->grab();
+            w->close();
+        });
+        return window;
+    }
+    QPixmap grabbed;
+
+private:
+    PreviewWindowSeam::Override override_{*this};
+};
+
+TEST_F(PrintAllReport, ThePreviewShowsTheReport) {
+    appointment(1, "dentist");
+    bill(4, "gas", 3);
+    event(3, "BIRTHDAY", "john");
+    GrabbedPreviews previews;
+    CurrentCategory = "All";
+    PrintAllReminders();
+    ASSERT_FALSE(previews.grabbed.isNull());
+    if (const QString shots = qEnvironmentVariable("VELMO_SCREENSHOTS"); !shots.isEmpty())
+        previews.grabbed.save(shots + "/print-all-preview.png");
 }
 
 } // namespace
