@@ -1,5 +1,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/Twips.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/editor/RecordEditor.h"
@@ -122,7 +123,7 @@ TEST_F(ListEvents, AClickOpensTheEditorOnTheRowAndRefillsOnlyAfterAChange) {
     EXPECT_TRUE(watchdog.settle());
     EXPECT_EQ(shownSource, AppointmentsSQL);
     EXPECT_EQ(shownId, 17);
-    EXPECT_GT(shownWidth, 0);
+    EXPECT_EQ(shownWidth, twipsToPixels(11775));
     EXPECT_EQ(RecordKind, "A");
     EXPECT_EQ(sectionLine(*w->lv, "marker"), nullptr); // refilled
     EXPECT_FALSE(ListNeedsRefresh);
