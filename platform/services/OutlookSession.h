@@ -2,7 +2,9 @@
 
 #include "platform/vb/Seam.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -11,13 +13,28 @@
 // raise a VbError (Outlook missing, a profile that cannot be opened, a
 // folder that refuses access).
 
-// The number of the default contacts folder.
+// The numbers of the default folders.
+constexpr int olFolderCalendar = 9;
 constexpr int olFolderContacts = 10;
+constexpr int olFolderTasks = 13;
+// The item type of a new contact.
+constexpr int olContactItem = 2;
+
+// The date Outlook gives for "no date".
+inline QDate outlookNoDate() {
+    return {4501, 1, 1};
+}
 
 class OutlookItem {
 public:
     virtual ~OutlookItem() = default;
     virtual QString entryId() const = 0;
+    // A property by its name, matched without regard to case; a name the
+    // item does not carry raises an error.
+    virtual QVariant value(const QString& name) const = 0;
+    virtual void setValue(const QString& name, const QVariant& value) = 0;
+    // Stores the item; afterwards it has its entry id and modification time.
+    virtual void save() = 0;
     // Opens the item in Outlook's own window and returns at once.
     virtual void display() = 0;
 };
@@ -30,6 +47,8 @@ public:
     virtual std::vector<std::shared_ptr<OutlookFolder>> folders() = 0;
     // The folder's items that pass a filter such as "[MessageClass] = 'IPM.Contact'".
     virtual std::vector<std::shared_ptr<OutlookItem>> restrictItems(const QString& filter) = 0;
+    // Every item of the folder, in the folder's order.
+    virtual std::vector<std::shared_ptr<OutlookItem>> items() = 0;
     virtual void display() = 0;
 };
 
@@ -46,6 +65,8 @@ public:
     virtual ~OutlookSession() = default;
     // Starts or reaches Outlook and returns its namespace ("MAPI").
     virtual std::shared_ptr<OutlookNamespace> getNamespace(const QString& type) = 0;
+    // A new, unsaved item of the type (olContactItem).
+    virtual std::shared_ptr<OutlookItem> createItem(int itemType) = 0;
 };
 
 using OutlookSeam = Seam<OutlookSession>;

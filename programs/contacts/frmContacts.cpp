@@ -566,8 +566,10 @@ void frmContacts::buildButtons(QWidget* row) {
     cmdSlideShow =
         button(QStringLiteral("Slides"), QStringLiteral(" Click to View Slide Show "), 1, 1);
     cmdImportAll = button(QStringLiteral("Import"), {}, 1, 2);
-    cmdOutlook = button(QStringLiteral("Outlook"), {}, 1, 3);
+    cmdOutlook = button(QStringLiteral("Outlook"),
+                        QStringLiteral(" Load up your MS Outlook if installed"), 1, 3);
     cmdOutlook->setVisible(false);
+    connect(cmdOutlook, &QPushButton::clicked, this, &frmContacts::cmdOutlook_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmContacts::cmdNew_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmContacts::cmdUpdate_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmContacts::cmdDelete_Click);

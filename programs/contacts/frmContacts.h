@@ -89,7 +89,9 @@ public:
     void LoadOtherPics() {}
     void ShowContactSummary() {}
     void RefreshEventChecks() {}
-    void UpdateOutlookContact() {}
+    // Writes the saved contact into its Outlook contact and keeps the link.
+    void UpdateOutlookContact();
+    void cmdOutlook_Click();
     void ShowHoverCard(double /*contactId*/) {}
     void CloseHoverCard() {}
     void cmdPostal_Click() {}

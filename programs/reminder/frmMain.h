@@ -348,7 +348,7 @@ private:
     void SendBirthdayEmails();
     void PromptOutlookImport();
     // The Outlook contacts import, preset and shown modally.
-    void OpenOutlookContactsImport() {}
+    void OpenOutlookContactsImport();
     void ShowShoppingList();
     void ShowLogin();
     // Windows of subsystems that come later.

@@ -1,6 +1,6 @@
 // The hub's export and import window: the categories whose module switch is
-// on, and mail through the desktop's mail program when the user chose
-// Outlook as the e-mail client.
+// on, and mail through the desktop's mail program and the Outlook
+// categories when the user chose Outlook as the e-mail client.
 
 #include "programs/reminder/Features.h"
 #include "programs/reminder/HubState.h"
@@ -8,7 +8,9 @@
 #include "programs/reminder/frmMain.h"
 #include "shared/transfer/frmImportEvents.h"
 
-void frmMain::ShowExportImport() {
+namespace {
+
+TransferHost hubTransferHost() {
     TransferHost host{QString::fromLatin1(ProductName), {}, false};
     const std::pair<Feature, const char*> switches[] = {
         {Feature::Appointments, "Appointments"},
@@ -25,5 +27,25 @@ void frmMain::ShowExportImport() {
     }
     host.useOutlookMail =
         ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook");
-    OpenExportImportWindow(this, host);
+    // Outlook's contacts and calendar go with the contacts module, its tasks
+    // with the to-do list as well.
+    if (host.useOutlookMail && IsFeatureOn(Feature::Contacts)) {
+        host.switchedOn << QStringLiteral("Outlook - Calendar/Events")
+                        << QStringLiteral("Outlook - Contacts");
+        if (IsFeatureOn(Feature::ToDo))
+            host.switchedOn << QStringLiteral("Outlook - Tasks");
+    }
+    return host;
+}
+
+} // namespace
+
+void frmMain::ShowExportImport() {
+    OpenExportImportWindow(this, hubTransferHost());
+}
+
+void frmMain::OpenOutlookContactsImport() {
+    frmImportEvents window(hubTransferHost(), this);
+    window.ChooseCategory(QStringLiteral("Outlook - Contacts"), true);
+    window.exec();
 }

@@ -8,8 +8,13 @@
 #include "platform/services/Launcher.h"
 #include "platform/services/MailCompose.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/ErrorLog.h"
+#include "shared/library/HandOffRecord.h"
 #include "shared/library/OutlookContact.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/ProgressWindow.h"
@@ -19,14 +24,20 @@
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/BusyPointer.h"
+#include "shared/transfer/OutlookContactMap.h"
+#include "shared/transfer/OutlookTransfer.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -44,6 +55,7 @@ struct frmImportEvents::Category {
     QString fileName; // empty: the chosen event subject's file
     QString exportSentence;
     QString importSentence;
+    bool outlook = false; // exchanged with Outlook, nothing to mail
 };
 
 namespace {
@@ -57,6 +69,11 @@ const QString corruptionText =
                    "FILE WAS CREATED WITH THIS SOFTWARE VERSION");
 
 const QString missingFileText = QStringLiteral("File Does not exist");
+
+const QString outlookNotice = QStringLiteral(
+    "Outlook Security may ask for access, therefore tick the Allow Access box, select the "
+    "duration and click the Yes button. Contacts appearing in the list are either NEW contacts "
+    "created in Outlook or amended existing ones.");
 
 // Event subjects whose events stay when their date has passed, so the
 // import asks nothing for them.
@@ -87,7 +104,12 @@ void setFloodPercent(int percent) {
 } // namespace
 
 TransferHost ContactsTransferHost() {
-    return {QStringLiteral("Velmo Contacts"), {QStringLiteral("Contacts")}, false};
+    TransferHost host{QStringLiteral("Velmo Contacts"), {QStringLiteral("Contacts")}, false};
+    if (ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("EmailClient"),
+                     QString()) == QLatin1String("Outlook"))
+        host.switchedOn << QStringLiteral("Outlook - Calendar/Events")
+                        << QStringLiteral("Outlook - Contacts");
+    return host;
 }
 
 const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
@@ -118,6 +140,23 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
          QStringLiteral("This option IMPORTS Events from the whichever chosen subject ?.TXT file "
                         "(if resident) to the %1") +
              importEnding},
+        {QStringLiteral("Outlook - Calendar/Events"), nullptr,
+         &frmImportEvents::previewOutlookCalendar, nullptr, &frmImportEvents::importOutlookCalendar,
+         QString(), QString(),
+         QStringLiteral("This option IMPORTS the items of your Outlook Calendar as Events into "
+                        "the %1 database."),
+         true},
+        {QStringLiteral("Outlook - Contacts"), &frmImportEvents::previewContactsForOutlook,
+         &frmImportEvents::previewOutlookContacts, &frmImportEvents::exportContactsToOutlook,
+         &frmImportEvents::importOutlookContacts, QString(),
+         QStringLiteral("This option EXPORTS the %1 Contacts not yet in Outlook to your Outlook "
+                        "Contacts."),
+         QStringLiteral("This option IMPORTS your new or amended Outlook Contacts into the %1 "
+                        "Contacts database."),
+         true},
+        {QStringLiteral("Outlook - Tasks"), nullptr, &frmImportEvents::previewOutlookTasks, nullptr,
+         &frmImportEvents::importOutlookTasks, QString(), QString(),
+         QStringLiteral("This option IMPORTS your Outlook Tasks into the %1 To Do list."), true},
     };
     return table;
 }
@@ -262,6 +301,8 @@ void frmImportEvents::buildControls() {
     connect(cmdInfo, &QToolButton::clicked, this, &frmImportEvents::cmdInfo_Click);
     connect(cmdOutlook, &QToolButton::clicked, this, &frmImportEvents::cmdOutlook_Click);
     connect(lvExport, &CheckedListView::itemClicked, this, &frmImportEvents::lvExport_Click);
+    connect(lvExport, &CheckedListView::itemClicked, this,
+            [this](QTableWidgetItem* item) { lvExport_ItemClick(item->row()); });
     Form_Resize();
 }
 
@@ -329,9 +370,20 @@ void frmImportEvents::cboCategory_Click() {
     SelectCategory();
 }
 
+void frmImportEvents::ChooseCategory(const QString& category, bool importSide) {
+    const int index = cboCategory->findText(category);
+    if (index < 0)
+        return;
+    cboCategory->setCurrentIndex(index);
+    const QSignalBlocker quiet(optPort[importSide ? 1 : 0]);
+    optPort[importSide ? 1 : 0]->setChecked(true);
+    SelectCategory();
+}
+
 void frmImportEvents::SelectCategory() {
     optPort[0]->show();
-    cmdEmail->setEnabled(true);
+    const Category* category = currentCategory();
+    cmdEmail->setEnabled(!category || !category->outlook);
     lblInfo->clear();
     DisplayOptions();
     const bool events = cboCategory->currentText() == QLatin1String("Events");
@@ -349,6 +401,14 @@ void frmImportEvents::DisplayOptions() {
     cmdOutlook->hide();
     lblRecords->setText(QStringLiteral("0"));
     const QString category = cboCategory->currentText().toUpper();
+    if (const Category* row = currentCategory(); row && row->outlook) {
+        lblInfo->setText(outlookNotice);
+        if (!row->exportPreview) {
+            optPort[0]->hide();
+            const QSignalBlocker quiet(optPort[1]);
+            optPort[1]->setChecked(true);
+        }
+    }
     chkRecords->setChecked(true);
     chkRecords->adjustSize();
     if (exportSide()) {
@@ -421,6 +481,13 @@ void frmImportEvents::lvExport_Click() {
     cmdImport->setEnabled(!ImportFileCorrupt);
 }
 
+// A click on an Outlook contact's row shows that contact in the address book.
+void frmImportEvents::lvExport_ItemClick(int row) {
+    if (cboCategory->currentText() == QLatin1String("Outlook - Contacts") &&
+        cmdOutlook->isVisible())
+        ShowOutlookContact(lvExport->cell(row, kOutlookEntryIdColumn), true);
+}
+
 void frmImportEvents::CheckAllRows(bool ticked) {
     lvExport->setAllTicked(ticked);
 }
@@ -433,7 +500,7 @@ void frmImportEvents::GetSubjects(bool importSide) {
     const Category* category = currentCategory();
     if (cboCategory->currentText().isEmpty())
         return;
-    if (category && category->fileName.isEmpty()) {
+    if (category && category->fileName.isEmpty() && !category->outlook) {
         cboSubjects->clear();
         try {
             dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
@@ -464,7 +531,49 @@ QString frmImportEvents::eventSubject() const {
     return cboSubjects->currentText();
 }
 
+// While a listing or an action lets the progress window repaint, the
+// category, the direction, the buttons and closing wait for it to end.
+class frmImportEvents::BusyGuard {
+public:
+    explicit BusyGuard(frmImportEvents& window) : window_(window) {
+        window_.busy_ = true;
+        for (QWidget* control : controls()) {
+            wasEnabled_.push_back(control->isEnabled());
+            control->setEnabled(false);
+        }
+    }
+    ~BusyGuard() {
+        const auto list = controls();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->setEnabled(wasEnabled_[i]);
+        window_.busy_ = false;
+    }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    std::vector<QWidget*> controls() const {
+        return {window_.cboCategory, window_.SSFrame1,   window_.cmdEmail,
+                window_.cmdInfo,     window_.cmdOutlook, window_.chkRecords};
+    }
+    frmImportEvents& window_;
+    std::vector<bool> wasEnabled_;
+};
+
+void frmImportEvents::closeEvent(QCloseEvent* event) {
+    if (busy_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void frmImportEvents::reject() {
+    if (!busy_)
+        QDialog::reject();
+}
+
 void frmImportEvents::FillDataList() {
+    const BusyGuard busy(*this);
     previewRows_.clear();
     cmdImport->setEnabled(false);
     lvExport->hide();
@@ -472,12 +581,18 @@ void frmImportEvents::FillDataList() {
     ShowProgress(true);
     try {
         if (const Category* category = currentCategory())
-            (this->*(exportSide() ? category->exportPreview : category->importPreview))();
+            runRoutine(exportSide() ? category->exportPreview : category->importPreview);
     } catch (const VbError& error) {
         MsgBox(error.description(), vbCritical);
     }
     RestoreNormalPointer();
     ShowProgress(false);
+}
+
+// An import-only category has no routines on the export side.
+void frmImportEvents::runRoutine(void (frmImportEvents::*routine)()) {
+    if (routine)
+        (this->*routine)();
 }
 
 // Puts the preview into the list; a damaged file shows why, keeps the rows
@@ -579,6 +694,21 @@ void frmImportEvents::previewContactsImport() {
     showPreview(ContactsFromFile(*bytes, setFloodPercent));
 }
 
+// Outlook's tasks: a folder that cannot be read ends the listing quietly
+// with the rows read so far.
+void frmImportEvents::previewOutlookTasks() {
+    showTablePreview(OutlookTasksListing(pixelsInTwips(lvExport->width())).preview);
+}
+
+// Outlook's calendar: a failure is logged and shown once; the rows read
+// before it stay.
+void frmImportEvents::previewOutlookCalendar() {
+    const OutlookListing listing = OutlookCalendarListing(ShortDateFormat, setFloodPercent);
+    showPreview(listing.preview);
+    if (listing.failure)
+        LogError(*listing.failure, QStringLiteral("GetOutlookCalendar"));
+}
+
 void frmImportEvents::cmdImport_Click() {
     runAction();
 }
@@ -611,11 +741,12 @@ void frmImportEvents::showResult(const TransferResult& result) {
 }
 
 void frmImportEvents::ExportData() {
+    const BusyGuard busy(*this);
     ShowBusyPointer();
     lblInfo->clear();
     try {
         if (const Category* category = currentCategory())
-            (this->*category->exportAction)();
+            runRoutine(category->exportAction);
     } catch (const VbError& error) {
         refuseAction(error.description(), vbCritical);
     }
@@ -624,6 +755,7 @@ void frmImportEvents::ExportData() {
 
 // A damaged file is taken whole or not at all: never the rows before the damage.
 void frmImportEvents::ImportData() {
+    const BusyGuard busy(*this);
     if (ImportFileCorrupt) {
         refuseAction(corruptionText);
         return;
@@ -631,7 +763,7 @@ void frmImportEvents::ImportData() {
     ShowBusyPointer();
     try {
         if (const Category* category = currentCategory())
-            (this->*category->importAction)();
+            runRoutine(category->importAction);
     } catch (const VbError& error) {
         refuseAction(error.description(), vbCritical);
     }
@@ -708,6 +840,61 @@ void frmImportEvents::importContacts() {
         return;
     }
     showResult(ImportContactsFile(ContactsDBPath, *bytes, listedRows(), setFloodPercent));
+}
+
+// Outlook's contacts: the list shows its headings also when empty, and the
+// Outlook button opens the contacts of the desktop's address book.
+void frmImportEvents::previewOutlookContacts() {
+    ShowBusyPointer();
+    showPreview(OutlookContactsListing(ContactsDBPath, setFloodPercent));
+    chkRecords->show();
+    cmdOutlook->show();
+}
+
+void frmImportEvents::previewContactsForOutlook() {
+    ShowBusyPointer();
+    try {
+        showPreview(OutlookExportListing(ContactsDBPath, setFloodPercent));
+    } catch (const VbError&) {
+        // Without a readable contacts database there is nothing to list.
+        return;
+    }
+    chkRecords->show();
+    cmdOutlook->show();
+}
+
+void frmImportEvents::exportContactsToOutlook() {
+    std::vector<PreviewRow> rows = listedRows();
+    showImportedRows(ExportContactsToOutlook(ContactsDBPath, rows, setFloodPercent), rows);
+    if (SoundsEnabled)
+        PlayAlertSound(5);
+}
+
+void frmImportEvents::importOutlookContacts() {
+    std::vector<PreviewRow> rows = listedRows();
+    const TransferResult result = ImportOutlookContacts(ContactsDBPath, rows);
+    showImportedRows(result, rows);
+    if (result.succeeded())
+        WriteSetting(QStringLiteral("LastOutlookImportDate"),
+                     vb::Format(VbDate::fromDate(QDate::currentDate()), ShortDateFormat));
+}
+
+void frmImportEvents::importOutlookCalendar() {
+    std::vector<PreviewRow> rows = listedRows();
+    showImportedRows(ImportCalendarEvents(DataPath, rows), rows);
+}
+
+void frmImportEvents::importOutlookTasks() {
+    std::vector<PreviewRow> rows = listedRows();
+    showImportedRows(ImportOutlookTasks(DataPath, rows), rows);
+}
+
+// The result, and the rows the import added unticked in the list.
+void frmImportEvents::showImportedRows(const TransferResult& result,
+                                       const std::vector<PreviewRow>& rows) {
+    showResult(result);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        lvExport->setTicked(static_cast<int>(i), rows[i].ticked);
 }
 
 // The files the e-mail carries: the category's transfer file.

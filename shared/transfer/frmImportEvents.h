@@ -29,7 +29,8 @@ struct TransferHost {
     bool useOutlookMail = false;
 };
 
-// The contacts program's window: "Contacts" alone, mail through the mail link.
+// The contacts program's window: "Contacts", with Outlook's calendar and
+// contacts when Outlook is the e-mail client; mail through the mail link.
 TransferHost ContactsTransferHost();
 
 class frmImportEvents final : public QDialog {
@@ -44,6 +45,9 @@ public:
                                    const QString& productName);
 
     void SelectCategory();
+    // Shows the category and direction as clicks on them do, when the
+    // window offers the category.
+    void ChooseCategory(const QString& category, bool importSide);
     void DisplayOptions();
     void FillDataList();
     void GetSubjects(bool importSide);
@@ -84,14 +88,20 @@ public Q_SLOTS:
     void cmdInfo_Click();
     void cmdOutlook_Click();
     void lvExport_Click();
+    void lvExport_ItemClick(int row);
+
+public Q_SLOTS:
+    void reject() override;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Category;
+    class BusyGuard;
     static const std::vector<Category>& categories();
     const Category* currentCategory() const;
     bool exportSide() const;
@@ -100,6 +110,7 @@ private:
     void buildControls();
     void fitTopRowToItsTexts();
     void direction_Changed(bool checked);
+    void runRoutine(void (frmImportEvents::*routine)());
     bool runAction();
     void showPreview(const TransferPreview& preview);
     void showTablePreview(const TransferPreview& preview);
@@ -123,10 +134,20 @@ private:
     void importAppointments();
     void importEvents();
     void importContacts();
+    void previewOutlookContacts();
+    void previewContactsForOutlook();
+    void exportContactsToOutlook();
+    void importOutlookContacts();
+    void previewOutlookCalendar();
+    void previewOutlookTasks();
+    void importOutlookCalendar();
+    void importOutlookTasks();
+    void showImportedRows(const TransferResult& result, const std::vector<PreviewRow>& rows);
 
     TransferHost host_;
     std::vector<PreviewRow> previewRows_; // the list's rows with their records
     bool actionFailed_ = false;
+    bool busy_ = false;
 };
 
 // Shows the window modeless over its owner (the hub's main window or the

@@ -2,10 +2,34 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 void FakeOutlookItem::display() {
     owner_.displayed.append(entryId_);
+}
+
+QVariant FakeOutlookItem::value(const QString& name) const {
+    if (name.compare(failingProperty, Qt::CaseInsensitive) == 0)
+        throw VbError(-2147467259, QStringLiteral("Unspecified error"),
+                      QStringLiteral("Microsoft Outlook"));
+    if (name.compare(QStringLiteral("EntryID"), Qt::CaseInsensitive) == 0)
+        return entryId_;
+    return values_.value(name.toUpper());
+}
+
+void FakeOutlookItem::setValue(const QString& name, const QVariant& value) {
+    values_.insert(name.toUpper(), value);
+}
+
+void FakeOutlookItem::save() {
+    const bool isNew = entryId_.isEmpty();
+    if (isNew)
+        entryId_ = owner_.nextEntryId();
+    values_.insert(QStringLiteral("LASTMODIFICATIONTIME"), QDateTime::currentDateTime());
+    ++saves;
+    if (isNew)
+        owner_.contactsFolder().addSavedItem(shared_from_this());
 }
 
 FakeOutlookFolder& FakeOutlookFolder::addFolder(const QString& name) {
@@ -20,6 +44,22 @@ FakeOutlookFolder& FakeOutlookFolder::addContact(const QString& entryId) {
 FakeOutlookFolder& FakeOutlookFolder::addItem(const QString& entryId, const QString& messageClass) {
     items_.push_back(std::make_shared<FakeOutlookItem>(owner_, entryId, messageClass));
     return *this;
+}
+
+FakeOutlookItem& FakeOutlookFolder::addItemWithValues(const QString& messageClass,
+                                                      const QVariantMap& values) {
+    auto item = std::make_shared<FakeOutlookItem>(owner_, owner_.nextEntryId(), messageClass);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        item->setValue(it.key(), it.value());
+    items_.push_back(item);
+    return *item;
+}
+
+std::vector<std::shared_ptr<OutlookItem>> FakeOutlookFolder::items() {
+    if (refusesAccess)
+        throw VbError(-2147221219, QStringLiteral("The operation failed."),
+                      QStringLiteral("Microsoft Outlook"));
+    return {items_.begin(), items_.end()};
 }
 
 std::vector<std::shared_ptr<OutlookFolder>> FakeOutlookFolder::folders() {
@@ -52,6 +92,8 @@ void FakeOutlookFolder::display() {
 
 FakeOutlook::FakeOutlook()
     : contacts_(std::make_shared<FakeOutlookFolder>(*this, QStringLiteral("Contacts"))),
+      calendar_(std::make_shared<FakeOutlookFolder>(*this, QStringLiteral("Calendar"))),
+      tasks_(std::make_shared<FakeOutlookFolder>(*this, QStringLiteral("Tasks"))),
       override_(*this) {}
 
 FakeOutlookFolder& FakeOutlook::addStore(const QString& name) {
@@ -72,8 +114,22 @@ std::vector<std::shared_ptr<OutlookFolder>> FakeOutlook::folders() {
 }
 
 std::shared_ptr<OutlookFolder> FakeOutlook::defaultFolder(int folderType) {
-    if (folderType != olFolderContacts)
+    switch (folderType) {
+    case olFolderCalendar:
+        return calendar_;
+    case olFolderContacts:
+        return contacts_;
+    case olFolderTasks:
+        return tasks_;
+    default:
         throw VbError(5, QStringLiteral("Invalid procedure call or argument"),
                       QStringLiteral("Microsoft Outlook"));
-    return contacts_;
+    }
+}
+
+std::shared_ptr<OutlookItem> FakeOutlook::createItem(int itemType) {
+    if (itemType != olContactItem)
+        throw VbError(5, QStringLiteral("Invalid procedure call or argument"),
+                      QStringLiteral("Microsoft Outlook"));
+    return std::make_shared<FakeOutlookItem>(*this, QString(), QStringLiteral("IPM.Contact"));
 }
