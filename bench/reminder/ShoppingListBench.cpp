@@ -14,6 +14,7 @@
 #include "shared/library/basVelmo.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>

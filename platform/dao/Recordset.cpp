@@ -340,22 +340,34 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
                 return i;
         return std::nullopt;
     }
-    // Rows of a join or of computed columns: the condition is tried row by row.
+    // Rows of a join or of computed columns: the condition is tried row by
+    // row, on the columns whose names it holds (a few more do no harm).
+    std::vector<std::size_t> used;
     QStringList names;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        names << QStringLiteral(":c%1 AS %2").arg(i).arg(quoteName(columns[i].name));
-    CachedStatement test =
-        c.prepare(QStringLiteral("SELECT (%1) FROM (SELECT %2)").arg(condition, names.join(u',')));
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (!condition.contains(columns[k].name, Qt::CaseInsensitive))
+            continue;
+        used.push_back(k);
+        names << QStringLiteral(":c%1 AS %2").arg(k).arg(quoteName(columns[k].name));
+    }
+    CachedStatement test = c.prepare(
+        names.isEmpty()
+            ? QStringLiteral("SELECT (%1)").arg(condition)
+            : QStringLiteral("SELECT (%1) FROM (SELECT %2)").arg(condition, names.join(u',')));
+    // The columns' parameter numbers, looked up once for all rows.
+    std::vector<int> columnParams;
+    for (std::size_t k : used)
+        columnParams.push_back(sqlite3_bind_parameter_index(
+            test.get(), QStringLiteral(":c%1").arg(k).toUtf8().constData()));
     for (qsizetype i = from; inRange(i); i += step) {
         if (rows[std::size_t(i)].deleted)
             continue;
         sqlite3_reset(test.get());
         for (std::size_t k = 0; k < criteriaParams.size(); ++k)
             test.bind(int(k) + 1, criteriaParams[k]);
-        for (std::size_t k = 0; k < columns.size(); ++k)
-            test.bind(sqlite3_bind_parameter_index(
-                          test.get(), QStringLiteral(":c%1").arg(k).toUtf8().constData()),
-                      valuesOf(i)[k]);
+        const Value* values = valuesOf(i);
+        for (std::size_t u = 0; u < used.size(); ++u)
+            test.bind(columnParams[u], values[used[u]]);
         if (test.step() == SQLITE_ROW && sqlite3_column_int(test.get(), 0) != 0)
             return i;
     }

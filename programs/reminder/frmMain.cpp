@@ -144,6 +144,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildRecordToolbar();
     buildWorkingArea();
     buildCardControls();
+    connectListEvents();
     buildWorkControls();
     buildCalendarViews();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class DataControl;
+enum class SearchStep;
 class DataGrid;
 class ImageCanvas;
 class MainScreenArea;
@@ -33,6 +34,8 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
+struct RowStyle;
 class frmInformation;
 class frmJotter;
 struct MainScreen;
@@ -151,8 +154,27 @@ public:
     void TB_ButtonMenuClick(const QString& key);
     void EditCurrentRecord();
     void cmdEdit_Click();
-    // The recipe sent to the word processor, connected later.
-    void SendRecipeToWord() {}
+    // The status bar's search box and its find buttons.
+    void txtSearch_Change();
+    void txtSearch_GotFocus();
+    void txtSearch_KeyUp(int key);
+    void txtSearch_KeyPress(int keyAscii);
+    void cmdSearchNext_Click();
+    void cmdSearchPrevious_Click();
+    void ShowFoundTreeNode(const QString& key);
+    // The reminder list's and the record grid's events.
+    void lv_Click();
+    void lv_ColumnClick(int column);
+    void lv_MouseMove(QTreeWidgetItem* row);
+    void grdData_BeforeDelete(bool& cancel);
+    void grdData_DblClick();
+    void grdData_FetchRowStyle(int row, RowStyle& style);
+    void lblName_Click();
+    // True when the key is not for the box.
+    bool rtbInfo_KeyDown();
+    void rtbInfo_RightClick();
+    // The selected recipe as a card in the word processor.
+    void SendRecipeToWord();
 
     // The category tree, its views and navigation, and the record card
     // (programs/reminder/cards/).
@@ -316,6 +338,11 @@ private:
     void ShowMonthViewCard();
     void placeCalendarViews();
     void stepShownDay(int days);
+    void buildSearchBox();
+    void connectListEvents();
+    void selectListMatch();
+    void findSearchMatch(SearchStep step);
+    QString passwordMatchCriteria(const QString& criteria, const dao::Params& params);
 
     // Hooks of subsystems that connect to the main window later.
     void SendBirthdayEmails();

@@ -15,10 +15,10 @@
 #include <QPlainTextEdit>
 
 const char* const MakerWebAddress = "https://www.velmo.example/";
+const char* const MakerCopyrightLine = "Copyright 2004-2026";
 
 namespace {
 
-const QString YearsLine = QStringLiteral("Copyright 2004-2026");
 const QString Disclaimer = QStringLiteral(
     "This program is supplied as it is, without warranty of any kind, expressed or implied. "
     "The makers of Velmo accept no liability for any loss of data, profit or time, or for any "
@@ -110,7 +110,7 @@ void frmAbout::Form_Load() {
     setWindowTitle(QStringLiteral("About - ") + product + QLatin1Char(' ') + versionPart(0));
     lblTitle->setText(product + QLatin1Char(' ') + versionPart(0) + QStringLiteral(" Build #") +
                       versionPart(2));
-    lblVersion->setText(YearsLine);
+    lblVersion->setText(QLatin1String(MakerCopyrightLine));
     txtDisclaimer->setPlainText(Disclaimer);
     const QString products = programFile(QStringLiteral("VelmoReminderPro.RTF"));
     if (QFile::exists(products))

@@ -38,3 +38,5 @@ private:
 
 // The maker's web site that the banner opens.
 extern const char* const MakerWebAddress;
+// The maker's copyright line, as the banner and the report footers show it.
+extern const char* const MakerCopyrightLine;

@@ -57,6 +57,26 @@ void collectNodes(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& nodes) {
         collectNodes(item->child(i), nodes);
 }
 
+// The first node, in tree order, whose tag is the key (case counting).
+QTreeWidgetItem* firstTreeNodeTagged(const QTreeWidget& tree, const QString& key) {
+    QList<QTreeWidgetItem*> nodes;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        collectNodes(tree.topLevelItem(i), nodes);
+    const auto match = std::find_if(nodes.begin(), nodes.end(), [&](const QTreeWidgetItem* node) {
+        return node->data(0, TreeTagRole).toString() == key;
+    });
+    return match != nodes.end() ? *match : nullptr;
+}
+
+// Opens the node's parents, selects it and scrolls it into view.
+void revealTreeNode(QTreeWidget& tree, QTreeWidgetItem* node) {
+    for (QTreeWidgetItem* parent = node->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    tree.setCurrentItem(node);
+    node->setSelected(true);
+    tree.scrollToItem(node);
+}
+
 } // namespace
 
 bool EscapePressed(const QString& prompt) {
@@ -121,18 +141,17 @@ void SelectTreeNodeByTag(QWidget* form, const QString& key) {
     auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("TreeView"));
     if (!tree || tree->topLevelItemCount() == 0)
         return;
-    QList<QTreeWidgetItem*> nodes;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        collectNodes(tree->topLevelItem(i), nodes);
-    const auto match = std::find_if(nodes.begin(), nodes.end(), [&](const QTreeWidgetItem* node) {
-        return node->data(0, TreeTagRole).toString() == key;
-    });
-    QTreeWidgetItem* chosen = match != nodes.end() ? *match : nodes.first();
-    for (QTreeWidgetItem* parent = chosen->parent(); parent; parent = parent->parent())
-        parent->setExpanded(true);
-    tree->setCurrentItem(chosen);
-    chosen->setSelected(true);
-    tree->scrollToItem(chosen);
+    QTreeWidgetItem* chosen = firstTreeNodeTagged(*tree, key);
+    revealTreeNode(*tree, chosen ? chosen : tree->topLevelItem(0));
+}
+
+bool ShowTreeNodeByTag(QTreeWidget* tree, const QString& key) {
+    QTreeWidgetItem* found = tree ? firstTreeNodeTagged(*tree, key) : nullptr;
+    if (!found)
+        return false;
+    revealTreeNode(*tree, found);
+    tree->scrollToItem(found, QAbstractItemView::PositionAtTop);
+    return true;
 }
 
 void PrepareForm(QWidget*) {}

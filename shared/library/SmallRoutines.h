@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QTreeWidget;
 class QWidget;
 
 // Set whenever EscapePressed has asked its question; the searches over the
@@ -37,6 +38,11 @@ constexpr int TreeTagRole = Qt::UserRole;
 // the key (case counting), visiting nodes in tree order; the first node when
 // none matches; nothing on an empty tree.
 void SelectTreeNodeByTag(QWidget* form, const QString& key);
+
+// Selects the first node of the tree, in tree order, whose tag is the key
+// (case counting) and scrolls it to the top of the tree's window; returns
+// false and leaves the tree alone when no node has the key. No click runs.
+bool ShowTreeNodeByTag(QTreeWidget* tree, const QString& key);
 
 // Called by the picture-file dialog when it loads; nothing to prepare.
 void PrepareForm(QWidget* form);

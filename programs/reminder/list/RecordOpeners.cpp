@@ -1,3 +1,5 @@
 #include "programs/reminder/list/RecordOpeners.h"
 
-std::function<void()> PrintAll;
+#include "programs/reminder/list/PrintAllReminders.h"
+
+std::function<void()> PrintAll = PrintAllReminders;

@@ -194,7 +194,6 @@ void frmMain::buildWorkingArea() {
     panInfo->setObjectName(QStringLiteral("panInfo"));
     txtSearch = new QLineEdit(StatusBar1);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(QStringLiteral("Search"));
     cmdSearchPrevious = new QToolButton(StatusBar1);
     cmdSearchPrevious->setObjectName(QStringLiteral("cmdSearchPrevious"));
     cmdSearchPrevious->setArrowType(Qt::UpArrow);
@@ -208,6 +207,7 @@ void frmMain::buildWorkingArea() {
     txtSearch->setGeometry(0, 0, twipsToPixels(2400), barHeight);
     cmdSearchPrevious->setGeometry(0, 0, barHeight, barHeight);
     cmdSearchNext->setGeometry(0, 0, barHeight, barHeight);
+    buildSearchBox();
 }
 
 // ---- the arrangement ------------------------------------------------------------

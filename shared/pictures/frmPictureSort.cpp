@@ -1,0 +1,174 @@
+#include "shared/pictures/frmPictureSort.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/services/ProgramFolder.h"
+#include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/pictures/frmDataPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<PictureCell> SortedPictureCells(const std::vector<AlbumSlot>& slots) {
+    std::vector<PictureCell> cells;
+    for (const AlbumSlot& slot : slots) {
+        if (slot.path.trimmed().isEmpty())
+            continue;
+        // A file that no longer exists leaves an empty picture and ID.
+        cells.push_back({QFileInfo(slot.path).isFile() ? slot.path : QString(), slot.sortNumber});
+    }
+    std::stable_sort(cells.begin(), cells.end(), [](const PictureCell& a, const PictureCell& b) {
+        return a.sortNumber < b.sortNumber;
+    });
+    return cells;
+}
+
+QSize FitPicture(QSize picture, int imageSize) {
+    const int w = picture.width(), h = picture.height();
+    if (w <= imageSize && h <= imageSize)
+        return picture;
+    if (h >= w)
+        return {int(std::lround(double(w) * imageSize / h)), imageSize};
+    return {imageSize, int(std::lround(double(h) * imageSize / w))};
+}
+
+frmPictureSort::frmPictureSort(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("View All Pictures"));
+    scroller_ = new QScrollArea(this);
+    page_ = new QWidget;
+    page_->setObjectName(QStringLiteral("picturePage"));
+    page_->setStyleSheet(QStringLiteral("#picturePage { background: #DDDDDD; }"));
+    scroller_->setWidget(page_);
+    resize(800, 600);
+    SetLocation(programFolder());
+}
+
+void frmPictureSort::setImageHeightWidth(int size) {
+    imageSize_ = std::max(size, 50);
+}
+
+void frmPictureSort::SetLocation(const QString& folder) {
+    if (!QDir(folder).exists()) {
+        MsgBox(QStringLiteral("Path does not exists"), vbCritical, QStringLiteral("Path Error"));
+        return;
+    }
+    buildPage();
+}
+
+void frmPictureSort::buildPage() {
+    qDeleteAll(cellFrames_);
+    cellFrames_.clear();
+    cellPictures.clear();
+    cells_.clear();
+    try {
+        const AlbumTable& album = albumTableFor(CurrentCategory);
+        const dao::Database db = dao::DBEngine::OpenDatabase(*album.databasePath, false, true);
+        dao::Recordset rows = openAlbumRows(db, album, CurrentRecordID, AlbumOrder::SortNumbers);
+        RefreshDbCache();
+        cells_ = SortedPictureCells(readAlbumSlots(rows, album));
+    } catch (const std::exception&) {
+        // No album for the category, or none readable: a page without cells.
+    }
+    for (const PictureCell& cell : cells_) {
+        auto* frame = new QWidget(page_);
+        auto* picture = new QLabel(frame);
+        picture->setObjectName(cell.path);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setGeometry(0, 0, kCellSize, kCellSize);
+        picture->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #AAAAAA; }"
+                                              "QLabel:hover { border-color: #333333; "
+                                              "background: #888888; }"));
+        picture->setCursor(Qt::PointingHandCursor);
+        QImageReader reader(cell.path);
+        reader.setAutoTransform(true);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            picture->setPixmap(
+                QPixmap::fromImage(image.scaled(FitPicture(image.size(), imageSize_),
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        auto* label = new QLabel(QStringLiteral("(%1) ").arg(cell.sortNumber), frame);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(0, kCellSize, kCellSize + 3, kLabelHeight / 2);
+        label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #666666;"));
+        for (QWidget* part : {static_cast<QWidget*>(picture), static_cast<QWidget*>(label)}) {
+            part->setProperty("elementId", cell.path);
+            part->installEventFilter(this);
+        }
+        frame->show();
+        cellFrames_.push_back(frame);
+        cellPictures.push_back(picture);
+    }
+    placeCells();
+}
+
+void frmPictureSort::placeCells() {
+    scroller_->setGeometry(rect());
+    const int pitchX = kCellSize + 3 + kGap;
+    const int pitchY = kCellSize + kLabelHeight / 2 + kGap;
+    // The window's width less the scroll bar: the viewport takes its size
+    // only once the scroll area has been laid out.
+    const int width = std::max(this->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                                   2 * scroller_->frameWidth(),
+                               pitchX + kGap);
+    const int columns = std::max(1, (width - kGap) / pitchX);
+    for (std::size_t i = 0; i < cellFrames_.size(); ++i) {
+        const int column = int(i) % columns, row = int(i) / columns;
+        cellFrames_[i]->setGeometry(kGap + column * pitchX, kGap + row * pitchY, kCellSize + 3,
+                                    kCellSize + kLabelHeight / 2);
+    }
+    const int rows = (int(cellFrames_.size()) + columns - 1) / columns;
+    page_->resize(width, std::max(kGap + rows * pitchY, height() - 2 * scroller_->frameWidth()));
+}
+
+void frmPictureSort::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeCells();
+}
+
+bool frmPictureSort::eventFilter(QObject* watched, QEvent* event) {
+    const QVariant id = watched->property("elementId");
+    if (!id.isValid())
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        elementId_ = id.toString();
+        const bool onPicture =
+            qobject_cast<QLabel*>(watched) &&
+            std::find(cellPictures.begin(), cellPictures.end(), watched) != cellPictures.end();
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton && onPicture)
+            showInViewer(elementId_);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        elementId_ = id.toString();
+        Q_EMIT click(elementId_);
+        break;
+    case QEvent::MouseButtonDblClick:
+        elementId_ = id.toString();
+        Q_EMIT dblclick(elementId_);
+        break;
+    case QEvent::Enter:
+        elementId_ = id.toString();
+        Q_EMIT mouseover(elementId_);
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPictureSort::showInViewer(const QString& path) {
+    SelectedFilePath = path;
+    frmDataPath viewer(this);
+    viewer.setViewerMode(path);
+    viewer.exec();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// Every album picture of the current record on one scrolling page, in the
+// order of the pictures' sort numbers, each centred in a framed cell with its
+// sort number beneath. A press on a picture shows it in the picture-file
+// dialog as a viewer; clicks, double-clicks and the pointer resting on a cell
+// are passed to the owner with the picture's path.
+
+#include "shared/pictures/PictureAlbum.h"
+
+#include <QDialog>
+#include <QSize>
+
+#include <vector>
+
+class QScrollArea;
+
+// A picture of the page: its path (empty when the file no longer exists) and
+// its sort number.
+struct PictureCell {
+    QString path;
+    short sortNumber = 0;
+    bool operator==(const PictureCell&) const = default;
+};
+
+// The slots that name a file, by sort number across all rows and slots,
+// equal numbers in slot order.
+std::vector<PictureCell> SortedPictureCells(const std::vector<AlbumSlot>& slots);
+
+// The size a picture is shown at: scaled down so its longer side is at most
+// the image size, its proportions kept; never enlarged.
+QSize FitPicture(QSize picture, int imageSize);
+
+class frmPictureSort final : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the page of CurrentRecordID's album (of CurrentCategory).
+    explicit frmPictureSort(QWidget* parent = nullptr);
+
+    // Builds and shows the page when the folder can be opened; otherwise
+    // "Path does not exists" and the page stays empty.
+    void SetLocation(const QString& folder);
+
+    // The longest side a picture is shown at; below 50 is stored as 50.
+    int ImageHeightWidth() const { return imageSize_; }
+    void setImageHeightWidth(int size);
+
+    const std::vector<PictureCell>& cells() const { return cells_; }
+    // The cell widgets in page order; each picture carries its path as ID.
+    std::vector<QWidget*> cellPictures;
+
+Q_SIGNALS:
+    void click(QString& elementId);
+    void dblclick(QString& elementId);
+    void mouseover(QString& elementId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildPage();
+    void placeCells();
+    void showInViewer(const QString& path);
+
+    static constexpr int kCellSize = 150;
+    static constexpr int kGap = 20;
+    static constexpr int kLabelHeight = 50;
+    int imageSize_ = 140;
+    QString elementId_;
+    std::vector<PictureCell> cells_;
+    std::vector<QWidget*> cellFrames_;
+    QScrollArea* scroller_;
+    QWidget* page_;
+};
