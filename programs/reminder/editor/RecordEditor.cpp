@@ -36,9 +36,11 @@ frmMain* HubMainWindow(const QWidget* from) {
 }
 
 void OpenRecordEditor(QWidget* parent, const QString& kind, const QString& recordSource,
-                      std::optional<std::int64_t> id) {
+                      std::optional<std::int64_t> id, std::optional<QRect> place) {
     RecordKind = kind;
     frmRecord editor(parent);
+    if (place)
+        editor.setGeometry(*place);
     editor.dtaData->setRecordSource(recordSource);
     editor.dtaData->Refresh();
     if (id)

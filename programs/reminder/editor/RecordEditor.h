@@ -4,6 +4,7 @@
 
 #include "platform/dao/Database.h"
 
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -30,9 +31,10 @@ frmMain* HubMainWindow(const QWidget* from);
 
 // The record editor of kind "A", "B" or "E" (RecordKind is set to it), its
 // rows taken from the record source, opened modally on the row with the ID,
-// or on a new reminder without one. Returns after the editor has closed.
+// or on a new reminder without one, at place (pixels) when given. Returns
+// after the editor has closed.
 void OpenRecordEditor(QWidget* parent, const QString& kind, const QString& recordSource,
-                      std::optional<std::int64_t> id);
+                      std::optional<std::int64_t> id, std::optional<QRect> place = {});
 
 // The new-entry path: the editor on a new reminder of RecordKind.
 void OpenNewRecordEditorWindow(const QString& recordSource);

@@ -5,6 +5,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/WebLink.h"
 #include "platform/vb/Conversion.h"
@@ -84,7 +85,11 @@ void frmMain::lv_Click() {
                                : kind == QLatin1String("B") ? BillsSQL
                                                             : EventsSQL;
         CurrentRecordID = int(vb::Val(tag.mid(1)));
-        OpenRecordEditor(this, kind, source, std::int64_t(CurrentRecordID));
+        // 400 twips below the main window's top edge, at its design size.
+        const QRect frame = frameGeometry();
+        OpenRecordEditor(this, kind, source, std::int64_t(CurrentRecordID),
+                         QRect(frame.left(), frame.top() + twipsToPixels(400), twipsToPixels(11775),
+                               twipsToPixels(7800)));
     }
     if (ListNeedsRefresh) {
         FillList();

@@ -107,11 +107,13 @@ TEST_F(ListEvents, AClickOpensTheEditorOnTheRowAndRefillsOnlyAfterAChange) {
     QString shownSource;
     qint64 shownId = 0;
     int shownWidth = 0;
+    int shownTop = 0;
     WindowWatchdog watchdog(w.get(), [&](QWidget& shown) {
         if (auto* editor = qobject_cast<frmRecord*>(&shown)) {
             shownSource = editor->dtaData->RecordSource();
             shownId = editor->dtaData->Recordset()["ID"].toLong();
             shownWidth = editor->width();
+            shownTop = editor->geometry().top();
             ListNeedsRefresh = true; // as a save does
         }
         shown.close();
@@ -124,6 +126,7 @@ TEST_F(ListEvents, AClickOpensTheEditorOnTheRowAndRefillsOnlyAfterAChange) {
     EXPECT_EQ(shownSource, AppointmentsSQL);
     EXPECT_EQ(shownId, 17);
     EXPECT_EQ(shownWidth, twipsToPixels(11775));
+    EXPECT_EQ(shownTop, w->frameGeometry().top() + twipsToPixels(400));
     EXPECT_EQ(RecordKind, "A");
     EXPECT_EQ(sectionLine(*w->lv, "marker"), nullptr); // refilled
     EXPECT_FALSE(ListNeedsRefresh);
