@@ -281,10 +281,7 @@ TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<Pr
         }
         return static_cast<int>(stored.size());
     });
-    if (result.succeeded()) {
-        for (std::size_t i : stored)
-            rows[i].ticked = false;
-    }
+    UntickStoredRows(result, rows, stored);
     return result;
 }
 

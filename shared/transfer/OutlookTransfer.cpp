@@ -96,10 +96,7 @@ TransferResult ImportOutlookTasks(const QString& dataPath, std::vector<PreviewRo
             }
             return static_cast<int>(added.size());
         });
-    if (result.succeeded()) {
-        for (std::size_t i : added)
-            rows[i].ticked = false;
-    }
+    UntickStoredRows(result, rows, added);
     return result;
 }
 
@@ -257,9 +254,6 @@ TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<Preview
         }
         return static_cast<int>(added.size());
     });
-    if (result.succeeded()) {
-        for (std::size_t i : added)
-            rows[i].ticked = false;
-    }
+    UntickStoredRows(result, rows, added);
     return result;
 }

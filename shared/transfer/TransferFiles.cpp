@@ -102,3 +102,11 @@ TransferResult RunImportTransaction(const QString& databasePath, const ImportBod
                          : QStringLiteral("Nothing was imported: %1").arg(reason);
     return result;
 }
+
+void UntickStoredRows(const TransferResult& result, std::vector<PreviewRow>& rows,
+                      const std::vector<std::size_t>& stored) {
+    if (!result.succeeded())
+        return;
+    for (std::size_t i : stored)
+        rows[i].ticked = false;
+}

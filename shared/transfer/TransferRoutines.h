@@ -43,6 +43,11 @@ struct TransferResult {
     bool succeeded() const { return failure.isEmpty(); }
 };
 
+// Unticks the rows at the indexes once the import that stored them succeeded
+// as a whole; after a failure every row keeps its tick.
+void UntickStoredRows(const TransferResult& result, std::vector<PreviewRow>& rows,
+                      const std::vector<std::size_t>& stored);
+
 // Tells how far a long job has come, in per cent (0 to 100).
 using ProgressReport = std::function<void(int percent)>;
 

@@ -7,6 +7,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/vb/VbDate.h"
 #include "programs/contacts/ContactsState.h"
+#include "programs/contacts/frmContacts.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 using ContactFields = std::initializer_list<std::pair<const char*, dao::Value>>;
@@ -81,4 +83,24 @@ protected:
 
     TempProgramFolder folder_;
     ScriptedDialogs dialogs_;
+};
+
+// The databases made and the main window as the start leaves it, its start
+// timer run.
+class ContactsWindowFixture : public ContactsFixture {
+protected:
+    ContactsWindowFixture() { createDatabases(); }
+    ~ContactsWindowFixture() override {
+        if (window_)
+            window_->ContactsDb.Close();
+    }
+    frmContacts& open() {
+        window_ = std::make_unique<frmContacts>();
+        window_->Form_Load();
+        window_->Timer2_Timer();
+        window_->show();
+        return *window_;
+    }
+
+    std::unique_ptr<frmContacts> window_;
 };

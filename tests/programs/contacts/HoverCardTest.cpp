@@ -24,28 +24,14 @@ TEST(CardRegion, TheOutlineLeavesTheCornersOut) {
     EXPECT_FALSE(card.contains(QPoint(361, 0))); // a gap along the top edge
 }
 
-class HoverCard : public ContactsFixture {
+class HoverCard : public ContactsWindowFixture {
 protected:
-    HoverCard() { createDatabases(); }
-    ~HoverCard() override {
-        if (window_)
-            window_->ContactsDb.Close();
-    }
-    frmContacts& open() {
-        window_ = std::make_unique<frmContacts>();
-        window_->Form_Load();
-        window_->Timer2_Timer();
-        window_->show();
-        return *window_;
-    }
     frmPictureBack* card() const {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* found = qobject_cast<frmPictureBack*>(top))
                 return found;
         return nullptr;
     }
-
-    std::unique_ptr<frmContacts> window_;
 };
 
 TEST_F(HoverCard, ShowsTheContactAndClosesOnlyOnItsBackground) {

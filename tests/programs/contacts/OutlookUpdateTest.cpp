@@ -13,28 +13,11 @@
 namespace {
 
 // The contacts window with Outlook as the e-mail client.
-class ContactsOutlookUpdate : public ContactsFixture {
+class ContactsOutlookUpdate : public ContactsWindowFixture {
 protected:
-    ContactsOutlookUpdate() {
-        createDatabases();
-        setting("EmailClient", "Outlook");
-    }
-    ~ContactsOutlookUpdate() override {
-        if (window_)
-            window_->ContactsDb.Close();
-    }
-
-    frmContacts& open() {
-        window_ = std::make_unique<frmContacts>();
-        window_->Form_Load();
-        window_->Timer2_Timer();
-        window_->show();
-        return *window_;
-    }
+    ContactsOutlookUpdate() { setting("EmailClient", "Outlook"); }
 
     void save() { QTest::mouseClick(window_->cmdUpdate, Qt::LeftButton); }
-
-    std::unique_ptr<frmContacts> window_;
 };
 
 TEST_F(ContactsOutlookUpdate, ASavedContactGetsItsItemAndTheNextSaveUpdatesIt) {

@@ -19,22 +19,9 @@
 
 namespace {
 
-class ContactsWindow : public ContactsFixture {
+class ContactsWindow : public ContactsWindowFixture {
 protected:
-    ContactsWindow() { createDatabases(); }
-    ~ContactsWindow() override {
-        if (window_)
-            window_->ContactsDb.Close();
-    }
-
     // The window as the start leaves it, its start timer run.
-    frmContacts& open() {
-        window_ = std::make_unique<frmContacts>();
-        window_->Form_Load();
-        window_->Timer2_Timer();
-        window_->show();
-        return *window_;
-    }
     bool showContact(std::int64_t id) {
         return window_->dtaContactsData->FindFirst("ID=?", {dao::Value(id)});
     }
@@ -44,8 +31,6 @@ protected:
             texts << m.prompt;
         return texts;
     }
-
-    std::unique_ptr<frmContacts> window_;
 };
 
 TEST_F(ContactsWindow, RepositionMarksTheContactShownAndStoresWhatItSettles) {
