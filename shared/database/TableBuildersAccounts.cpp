@@ -44,7 +44,7 @@ constexpr FieldRow bill[] = {
     {"VEHICLEID", Long},
 };
 
-constexpr FieldRow setup[] = {
+constexpr FieldRow accountsSetup[] = {
     {"ProvTaxSystem", YesNo},
     {"TAXNAME1", Text, 20},
     {"TAXNAME2", Text, 20},
@@ -248,7 +248,7 @@ dao::TableDef CreateBillTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateAccountsSetupTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Setup", schema::setup, {}, false});
+    return schema::buildTableDef(db, {"Setup", schema::accountsSetup, {}, false});
 }
 
 dao::TableDef CreatePaymentsTable(const dao::Database& db) {

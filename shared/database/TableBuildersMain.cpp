@@ -46,7 +46,7 @@ constexpr FieldRow events[] = {
 constexpr FieldRow subjects[] = {{"ID", AutoNumber}, {"SUBJECT", Text, 25}};
 constexpr IndexRow subjectIndexes[] = {{"PrimaryKey", "ID", true}, {"SUBJECT", "SUBJECT", false}};
 
-constexpr FieldRow setup[] = {
+constexpr FieldRow mainSetup[] = {
     {"MailServer", Text, 70},  {"DeleteAfterDays", Integer}, {"BackupAfterDays", Integer},
     {"AdminPassword", Double}, {"PasswordHint", Text, 255},
 };
@@ -110,7 +110,7 @@ dao::TableDef CreateSubjectsTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateSetupTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Setup", schema::setup});
+    return schema::buildTableDef(db, {"Setup", schema::mainSetup});
 }
 
 dao::TableDef CreateMessagesTable(const dao::Database& db) {

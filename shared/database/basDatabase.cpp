@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kVersionTable = QStringLiteral("[Database Info]");
+const QString kBracketedVersionTable = QStringLiteral("[Database Info]");
 const QString kVersionField = QStringLiteral("[Version]");
 
 // A file is there when it is there, whatever its name (a leading dot
@@ -61,7 +61,7 @@ short GetDatabaseVersion(const QString& path) {
 
 short ReadVersion(const dao::Database& db) {
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ") + kVersionField +
-                                             QStringLiteral(" FROM ") + kVersionTable,
+                                             QStringLiteral(" FROM ") + kBracketedVersionTable,
                                          dao::dbOpenSnapshot);
     const short version = rs.isEOF() || rs[0].isNull() ? 0 : static_cast<short>(rs[0].toLong());
     rs.Close();
@@ -69,23 +69,23 @@ short ReadVersion(const dao::Database& db) {
 }
 
 void StampVersion(const dao::Database& db, short version) {
-    const QString count = QStringLiteral("SELECT COUNT(*) FROM ") + kVersionTable;
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM ") + kBracketedVersionTable;
     std::optional<std::int64_t> rows;
     try {
         rows = db.OpenRecordset(count, dao::dbOpenSnapshot)[0].toLong();
     } catch (const VbError& error) {
         if (error.number() != 3078)
             throw;
-        db.Execute(QStringLiteral("CREATE TABLE ") + kVersionTable + QStringLiteral(" (") +
+        db.Execute(QStringLiteral("CREATE TABLE ") + kBracketedVersionTable + QStringLiteral(" (") +
                    kVersionField + QStringLiteral(" INTEGER)"));
         rows = db.OpenRecordset(count, dao::dbOpenSnapshot)[0].toLong();
     }
     const QString value = QString::number(version);
     if (rows.value_or(1) > 0)
-        db.Execute(QStringLiteral("UPDATE ") + kVersionTable + QStringLiteral(" SET ") +
+        db.Execute(QStringLiteral("UPDATE ") + kBracketedVersionTable + QStringLiteral(" SET ") +
                    kVersionField + QStringLiteral(" = ") + value + QStringLiteral(";"));
     else
-        db.Execute(QStringLiteral("INSERT INTO ") + kVersionTable + QStringLiteral(" (") +
+        db.Execute(QStringLiteral("INSERT INTO ") + kBracketedVersionTable + QStringLiteral(" (") +
                    kVersionField + QStringLiteral(") VALUES (") + value + QStringLiteral(");"));
 }
 
