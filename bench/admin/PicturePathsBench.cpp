@@ -9,7 +9,6 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -74,11 +73,3 @@ void BM_PicturePathRewriteAcrossTheSuite(benchmark::State& state) {
 BENCHMARK(BM_PicturePathRewriteAcrossTheSuite)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/template/RecordTree.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -123,11 +123,3 @@ void BM_ContactsStartToMainWindow(benchmark::State& state) {
 BENCHMARK(BM_ContactsStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

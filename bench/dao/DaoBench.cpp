@@ -159,5 +159,3 @@ void HundredThousandRows(benchmark::State& state) {
 BENCHMARK(HundredThousandRows)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -92,5 +92,3 @@ BENCHMARK(BM_SmallTableChanged)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LargeTableGainedField)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -7,7 +7,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -119,11 +118,3 @@ void BM_GridOpenedAndShownAtItsLastRow(benchmark::State& state) {
 BENCHMARK(BM_GridOpenedAndShownAtItsLastRow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

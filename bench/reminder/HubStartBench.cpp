@@ -12,7 +12,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/basVelmo.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -49,11 +49,3 @@ void BM_HubStartToMainWindow(benchmark::State& state) {
 BENCHMARK(BM_HubStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

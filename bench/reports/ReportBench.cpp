@@ -6,7 +6,6 @@
 #include "shared/reports/RunScript.h"
 #include "shared/reports/basReports.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -33,7 +32,15 @@ void recordLedger() {
     }
 }
 
+// The report files go to a program folder of their own, dates month first.
+void useBenchFolder() {
+    static QTemporaryDir folder;
+    setProgramFolder(folder.path());
+    ShortDateFormat = QStringLiteral("mm/dd/yyyy");
+}
+
 void BM_RecordReport(benchmark::State& state) {
+    useBenchFolder();
     for (auto _ : state) {
         SetOutputTarget(QStringLiteral("EMAIL"));
         recordLedger();
@@ -46,6 +53,7 @@ void BM_RecordReport(benchmark::State& state) {
 BENCHMARK(BM_RecordReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DrawEveryPreviewPage(benchmark::State& state) {
+    useBenchFolder();
     SetOutputTarget(QStringLiteral("EMAIL"));
     recordLedger();
     ScriptFile->close();
@@ -64,14 +72,3 @@ void BM_DrawEveryPreviewPage(benchmark::State& state) {
 BENCHMARK(BM_DrawEveryPreviewPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    setProgramFolder(folder.path());
-    ShortDateFormat = QStringLiteral("mm/dd/yyyy");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

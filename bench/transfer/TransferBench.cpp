@@ -7,7 +7,6 @@
 #include "shared/transfer/ContactTransferRecord.h"
 #include "shared/transfer/TransferRoutines.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -101,11 +100,3 @@ void BM_ImportContacts(benchmark::State& state) {
 BENCHMARK(BM_ImportContacts)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
