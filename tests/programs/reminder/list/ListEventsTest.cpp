@@ -10,7 +10,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/PictureAlbum.h"
-#include "tests/programs/reminder/HubFixture.h"
+#include "tests/programs/reminder/list/ListFixture.h"
 #include "tests/support/WindowWatchdog.h"
 
 #include <QCoreApplication>
@@ -55,13 +55,10 @@ TEST(ReminderOrder, ColumnClicksRewriteTheOrderPart) {
         EXPECT_EQ(ReorderReminderQuery(c.sql, c.kind, c.column), c.expected) << c.sql.toStdString();
 }
 
-class ListEvents : public HubFixture {
+class ListEvents : public ListFixture {
 protected:
     void SetUp() override {
-        main_ = createMainDatabase();
-        CurrentCategory = "All";
-        CurrentUserName = "Ann";
-        CurrentRecordID = 0;
+        ListFixture::SetUp();
         ListNeedsRefresh = false;
         AppointmentsSQL = "SELECT * FROM [APPOINTMENTS] ORDER BY [DATE],[APPTIME],[APPOINTMENT]";
         BillsSQL = "SELECT * FROM [BILLS] ORDER BY [DATE],[BILL],[AMOUNT]";
@@ -75,13 +72,7 @@ protected:
     }
     void TearDown() override {
         ListNeedsRefresh = false;
-        main_.Close();
-    }
-    std::unique_ptr<frmMain> window() {
-        auto w = std::make_unique<frmMain>();
-        w->show();
-        QCoreApplication::processEvents();
-        return w;
+        ListFixture::TearDown();
     }
     static QTreeWidgetItem* rowTagged(const QTreeWidget& lv, const QString& tag) {
         for (int i = 0; i < lv.topLevelItemCount(); ++i)
@@ -96,7 +87,6 @@ protected:
         return nullptr;
     }
 
-    dao::Database main_;
     ScriptedDialogs dialogs_;
     RecordingLauncher launcher_;
 };

@@ -12,7 +12,7 @@
 #include "shared/library/HandOffRecord.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
-#include "tests/programs/reminder/HubFixture.h"
+#include "tests/programs/reminder/list/ListFixture.h"
 #include "tests/support/WindowWatchdog.h"
 
 #include <QAction>
@@ -27,39 +27,19 @@
 
 namespace {
 
-class RecordList : public HubFixture {
+class RecordList : public ListFixture {
 protected:
     void SetUp() override {
-        main_ = createMainDatabase();
-        CurrentCategory = "All";
-        CurrentUserName = "Ann";
-        CurrentRecordID = 0;
+        ListFixture::SetUp();
         RecordKind = "X";
-        ModuleListSQL.clear();
-        AppointmentsSQL = "SELECT * FROM [APPOINTMENTS] ORDER BY [DATE],[APPTIME]";
-        BillsSQL = "SELECT * FROM [BILLS] ORDER BY [DATE]";
-        EventsSQL = "SELECT * FROM [EVENTS] ORDER BY [DATE]";
     }
     void TearDown() override {
         OpenNewRecordEditor = OpenNewRecordEditorWindow;
-        main_.Close();
+        ListFixture::TearDown();
     }
 
-    std::unique_ptr<frmMain> window() {
-        auto w = std::make_unique<frmMain>();
-        w->show();
-        QCoreApplication::processEvents();
-        return w;
-    }
     void create(SuiteFile file) {
         ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(file), SuitePaths[file]));
-    }
-    void add(SuiteFile file, const QString& sql, const dao::Params& params = {}) {
-        const bool isProtected = file == SuiteFile::Journal || file == SuiteFile::Passwords;
-        dao::Database db = dao::DBEngine::OpenDatabase(SuitePaths[file], isProtected, false,
-                                                       isProtected ? DatabaseConnectText() : "");
-        db.Execute(sql, params);
-        db.Close();
     }
     void addReminders() {
         main_.Execute("INSERT INTO [APPOINTMENTS] ([DATE],[APPTIME],[APPOINTMENT],[MET]) "
@@ -92,7 +72,6 @@ protected:
         return w.grdData->rowCount() - (w.grdData->allowAddNew() ? 1 : 0); // the new-row line
     }
 
-    dao::Database main_;
     ScriptedDialogs dialogs_;
     RecordingLauncher launcher_;
 };

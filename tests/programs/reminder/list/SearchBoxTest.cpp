@@ -6,7 +6,7 @@
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/list/RecordSearch.h"
 #include "shared/database/ProtectedDatabase.h"
-#include "tests/programs/reminder/HubFixture.h"
+#include "tests/programs/reminder/list/ListFixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,36 +17,8 @@
 
 namespace {
 
-class SearchBox : public HubFixture {
+class SearchBox : public ListFixture {
 protected:
-    void SetUp() override {
-        main_ = createMainDatabase();
-        CurrentCategory = "All";
-        CurrentUserName = "Ann";
-        CurrentRecordID = 0;
-        ModuleListSQL.clear();
-        AppointmentsSQL = "SELECT * FROM [APPOINTMENTS] ORDER BY [DATE],[APPTIME]";
-        BillsSQL = "SELECT * FROM [BILLS] ORDER BY [DATE]";
-        EventsSQL = "SELECT * FROM [EVENTS] ORDER BY [DATE]";
-    }
-    void TearDown() override { main_.Close(); }
-
-    std::unique_ptr<frmMain> window() {
-        auto w = std::make_unique<frmMain>();
-        w->show();
-        QCoreApplication::processEvents();
-        return w;
-    }
-    void add(SuiteFile file, const QString& sql, const dao::Params& params = {}) {
-        if (!QFile::exists(SuitePaths[file])) {
-            ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(file), SuitePaths[file]));
-        }
-        const bool isProtected = file == SuiteFile::Passwords;
-        dao::Database db = dao::DBEngine::OpenDatabase(SuitePaths[file], isProtected, false,
-                                                       isProtected ? DatabaseConnectText() : "");
-        db.Execute(sql, params);
-        db.Close();
-    }
     // Shows the category's list, then types the text into the box.
     void show(frmMain& w, const QString& code) {
         CurrentCategory = code;
@@ -61,7 +33,6 @@ protected:
         return item ? item->text(2) : QString();
     }
 
-    dao::Database main_;
     ScriptedDialogs dialogs_;
 };
 
