@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// What every file of the Outlook stand-in store shares: the ids and times the
+// store gives its items, the safe rewrite of a file and the error of a file
+// that cannot be read.
+
+// A new entry id: a UUID without braces, as the store writes into UID.
+QString NewStoreUid();
+
+// The store's modification times in the form vCard's REV and iCalendar's
+// LAST-MODIFIED take (UTC, "yyyyMMddTHHmmssZ"); an invalid time from text
+// that does not read as one.
+QString StoreTimestamp(const QDateTime& time);
+QDateTime ParseStoreTimestamp(const QString& text);
+
+// Replaces the file with the bytes as one step: a reader sees the old file
+// or the new one, never a part. Raises VbError 70 naming the file when it
+// cannot be written.
+void WriteStoreFile(const QString& path, const QByteArray& bytes);
+
+// Raises the error of a store file that cannot be read (VbError 440), its
+// description naming the file, the item (a card's or event's name or its
+// position) and the reason.
+[[noreturn]] void RaiseUnreadableStoreFile(const QString& path, const QString& item,
+                                           const QString& reason);
