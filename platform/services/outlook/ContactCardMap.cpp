@@ -1,0 +1,573 @@
+#include "platform/services/outlook/ContactCardMap.h"
+
+#include "platform/services/OutlookSession.h"
+#include "platform/services/outlook/StoreFile.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+using Kind = ContactValueKind;
+
+constexpr const char* kXVelmo = "X-VELMO-";
+
+QString upper(const char* name) {
+    return QString::fromLatin1(name).toUpper();
+}
+
+QString stored(const QVariantMap& values, const char* property) {
+    return values.value(upper(property)).toString();
+}
+
+QString joined(const QString& separator, const QStringList& parts) {
+    QStringList present;
+    for (const QString& part : parts) {
+        if (!part.trimmed().isEmpty())
+            present << part.trimmed();
+    }
+    return present.join(separator);
+}
+
+// "A (B)" when both are there, else the one that is.
+QString paired(const QString& first, const QString& second) {
+    if (first.isEmpty() || second.isEmpty())
+        return first.isEmpty() ? second : first;
+    return first + QStringLiteral(" (") + second + QLatin1Char(')');
+}
+
+struct NameParts {
+    QString first, last, suffix, company;
+    explicit NameParts(const QVariantMap& v)
+        : first(stored(v, "FirstName").trimmed()), last(stored(v, "LastName").trimmed()),
+          suffix(stored(v, "Suffix").trimmed()), company(stored(v, "CompanyName").trimmed()) {}
+    QString lastFirst() const { return joined(QStringLiteral(", "), {last, first}); }
+    QString lastFirstSpace() const { return joined(QStringLiteral(" "), {last, first}); }
+    QString lastFirstNoSpace() const { return last + first; }
+};
+
+// The composed properties, each from the name parts.
+const std::map<QString, QString (*)(const QVariantMap&)>& composedRules() {
+    static const std::map<QString, QString (*)(const QVariantMap&)> rules = {
+        {QStringLiteral("LASTNAMEANDFIRSTNAME"),
+         [](const QVariantMap& v) { return NameParts(v).lastFirst(); }},
+        {QStringLiteral("LASTFIRSTSPACEONLY"),
+         [](const QVariantMap& v) { return NameParts(v).lastFirstSpace(); }},
+        {QStringLiteral("LASTFIRSTNOSPACE"),
+         [](const QVariantMap& v) { return NameParts(v).lastFirstNoSpace(); }},
+        {QStringLiteral("LASTFIRSTANDSUFFIX"),
+         [](const QVariantMap& v) {
+             const NameParts n(v);
+             return joined(QStringLiteral(" "), {n.lastFirst(), n.suffix});
+         }},
+        {QStringLiteral("LASTFIRSTNOSPACEANDSUFFIX"),
+         [](const QVariantMap& v) {
+             const NameParts n(v);
+             return joined(QStringLiteral(" "), {n.lastFirstNoSpace(), n.suffix});
+         }},
+        {QStringLiteral("LASTFIRSTNOSPACECOMPANY"),
+         [](const QVariantMap& v) {
+             const NameParts n(v);
+             return paired(n.lastFirstNoSpace(), n.company);
+         }},
+        {QStringLiteral("LASTFIRSTSPACEONLYCOMPANY"),
+         [](const QVariantMap& v) {
+             const NameParts n(v);
+             return paired(n.lastFirstSpace(), n.company);
+         }},
+        {QStringLiteral("COMPANYLASTFIRSTNOSPACE"),
+         [](const QVariantMap& v) {
+             const NameParts n(v);
+             return paired(n.company, n.lastFirstNoSpace());
+         }},
+        {QStringLiteral("COMPANYLASTFIRSTSPACEONLY"),
+         [](const QVariantMap& v) {
+             const NameParts n(v);
+             return paired(n.company, n.lastFirstSpace());
+         }},
+        {QStringLiteral("COMPANYANDFULLNAME"),
+         [](const QVariantMap& v) {
+             return paired(NameParts(v).company,
+                           ContactPropertyValue(v, QStringLiteral("FullName")).toString());
+         }},
+        {QStringLiteral("FULLNAMEANDCOMPANY"),
+         [](const QVariantMap& v) {
+             return paired(ContactPropertyValue(v, QStringLiteral("FullName")).toString(),
+                           NameParts(v).company);
+         }},
+        {QStringLiteral("SUBJECT"),
+         [](const QVariantMap& v) {
+             const QString fullName =
+                 ContactPropertyValue(v, QStringLiteral("FullName")).toString();
+             return fullName.isEmpty() ? NameParts(v).company : fullName;
+         }},
+    };
+    return rules;
+}
+
+QString composedAddress(const QVariantMap& v, const char* prefix) {
+    const auto part = [&](const char* name) {
+        return v.value(upper(prefix) + QStringLiteral("ADDRESS") + upper(name)).toString();
+    };
+    return joined(QStringLiteral("\n"),
+                  {part("Street"),
+                   joined(QStringLiteral(" "), {part("City"), part("State"), part("PostalCode")}),
+                   part("Country")});
+}
+
+// The properties kept when set and composed when not.
+QString defaultValue(const QVariantMap& v, const QString& property) {
+    if (property == QLatin1String("FULLNAME"))
+        return ComposedFullName(v);
+    if (property == QLatin1String("FILEAS")) {
+        const NameParts n(v);
+        return n.lastFirst().isEmpty() ? n.company : n.lastFirst();
+    }
+    for (const char* prefix : {"Business", "Home", "Other", "Mailing"}) {
+        if (property == upper(prefix) + QStringLiteral("ADDRESS"))
+            return composedAddress(v, prefix);
+    }
+    return {};
+}
+
+QString lineName(const ContactCardField& field) {
+    return field.vcardName ? QString::fromLatin1(field.vcardName)
+                           : QLatin1String(kXVelmo) + upper(field.property);
+}
+
+// Which kind of its property a line is, by its types: the lines of one
+// kind are told apart by their order.
+QString lineKind(const VCardLine& line) {
+    const QStringList types = line.types();
+    const auto has = [&](const char* type) { return types.contains(QLatin1String(type)); };
+    if (line.name == QLatin1String("TEL")) {
+        if (has("cell"))
+            return QStringLiteral("cell");
+        if (has("pager"))
+            return QStringLiteral("pager");
+        if (has("fax"))
+            return has("work")   ? QStringLiteral("work,fax")
+                   : has("home") ? QStringLiteral("home,fax")
+                                 : QStringLiteral("fax");
+        return has("work")   ? QStringLiteral("work,voice")
+               : has("home") ? QStringLiteral("home,voice")
+                             : QStringLiteral("voice");
+    }
+    if (line.name == QLatin1String("ADR") || line.name == QLatin1String("URL")) {
+        if (has("work") || has("home"))
+            return has("work") ? QStringLiteral("work") : QStringLiteral("home");
+        return has("postal") ? QStringLiteral("postal") : QString();
+    }
+    if (line.name == QLatin1String("RELATED"))
+        return has("spouse")  ? QStringLiteral("spouse")
+               : has("child") ? QStringLiteral("child")
+                              : QStringLiteral("other");
+    return {};
+}
+
+// Whether a value fits the standard property of its field: a link, a
+// language tag.
+bool fitsStandardProperty(const ContactCardField& field, const QString& text) {
+    static const QRegularExpression uri(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:[^\\s\"<>\\\\^`{|}]+$"));
+    static const QRegularExpression languageTag(
+        QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
+    switch (field.kind) {
+    case Kind::Uri:
+        return uri.match(text).hasMatch();
+    case Kind::LanguageTag:
+        return languageTag.match(text).hasMatch();
+    default:
+        return true;
+    }
+}
+
+bool isNoDate(const QDateTime& time) {
+    return !time.isValid() || time.date() == outlookNoDate();
+}
+
+QDateTime noDate() {
+    return QDateTime(outlookNoDate(), QTime(0, 0));
+}
+
+// A stored value read from its line's text.
+std::optional<QVariant> readValue(const ContactCardField& field, const VCardLine& line,
+                                  QString& reason) {
+    const QString text = UnescapeVCardText(line.value);
+    switch (field.kind) {
+    case Kind::Date: {
+        if (line.value.startsWith(QLatin1String("--")) ||
+            line.param(QStringLiteral("VALUE")).value(0).toLower() == QLatin1String("text"))
+            return QVariant(); // no year, or words: no date Outlook can hold
+        const auto date = ParseVCardDate(line.value);
+        if (!date) {
+            reason = QStringLiteral("%1 \"%2\" is not a date").arg(line.name, line.value.left(40));
+            return std::nullopt;
+        }
+        return QVariant(QDateTime(*date, QTime(0, 0)));
+    }
+    case Kind::Time:
+        return QVariant(ParseStoreTimestamp(line.value).toLocalTime());
+    case Kind::Gender: {
+        const QString sex = SplitVCardComponents(line.value).value(0).trimmed().toUpper();
+        return QVariant(sex == QLatin1String("M") ? 1 : sex == QLatin1String("F") ? 2 : 0);
+    }
+    case Kind::Number:
+        return QVariant(text.trimmed().toInt());
+    case Kind::Categories: {
+        QStringList names;
+        for (const QString& name :
+             line.value.split(QRegularExpression(QStringLiteral("(?<!\\\\),"))))
+            names << UnescapeVCardText(name).trimmed();
+        return QVariant(names.join(QStringLiteral(", ")));
+    }
+    case Kind::Uri:
+    case Kind::LanguageTag:
+    case Kind::Text:
+        return QVariant(text);
+    }
+    return QVariant(text);
+}
+
+QString writtenValue(const ContactCardField& field, const QVariant& value) {
+    switch (field.kind) {
+    case Kind::Date:
+        return isNoDate(value.toDateTime())
+                   ? QString()
+                   : value.toDateTime().date().toString(QStringLiteral("yyyyMMdd"));
+    case Kind::Time:
+        return value.toDateTime().isValid() ? StoreTimestamp(value.toDateTime()) : QString();
+    case Kind::Gender:
+        return value.toInt() == 1   ? QStringLiteral("M")
+               : value.toInt() == 2 ? QStringLiteral("F")
+                                    : QString();
+    case Kind::Number:
+        return value.toInt() == 0 ? QString() : QString::number(value.toInt());
+    case Kind::Categories: {
+        QStringList names;
+        for (const QString& name : value.toString().split(QLatin1Char(',')))
+            if (!name.trimmed().isEmpty())
+                names << EscapeVCardText(name.trimmed());
+        return names.join(QLatin1Char(','));
+    }
+    case Kind::Uri:
+    case Kind::LanguageTag:
+    case Kind::Text:
+        return EscapeVCardText(value.toString());
+    }
+    return {};
+}
+
+VCardLine lineOf(const ContactCardField& field, const QString& value) {
+    VCardLine line{{}, lineName(field), {}, value};
+    if (field.types && *field.types && field.vcardName)
+        line.setParam(QStringLiteral("TYPE"),
+                      QString::fromLatin1(field.types).split(QLatin1Char(',')));
+    if (field.valueParam)
+        line.setParam(QStringLiteral("VALUE"), {QString::fromLatin1(field.valueParam)});
+    return line;
+}
+
+int componentCount(const char* vcardName) {
+    const QString name = QString::fromLatin1(vcardName);
+    return name == QLatin1String("N") ? 5 : name == QLatin1String("ADR") ? 7 : 2;
+}
+
+bool sameSlot(const ContactCardField& a, const ContactCardField& b) {
+    return a.vcardName && b.vcardName && qstrcmp(a.vcardName, b.vcardName) == 0 &&
+           qstrcmp(a.types, b.types) == 0 && a.occurrence == b.occurrence;
+}
+
+const ContactCardField* fieldOfLine(const VCardLine& line, int occurrence) {
+    for (const ContactCardField& field : ContactCardFields()) {
+        if (field.vcardName
+                ? line.name == QLatin1String(field.vcardName) &&
+                      lineKind(line) == QLatin1String(field.types) && occurrence == field.occurrence
+                : line.name == lineName(field))
+            return &field;
+        if (field.vcardName && line.name == QLatin1String(kXVelmo) + upper(field.property))
+            return &field;
+    }
+    return nullptr;
+}
+
+// REV as the store writes it, or as others do: without the Z (taken as
+// UTC) or a date alone.
+QDateTime revisionTime(const QString& value) {
+    QDateTime time = ParseStoreTimestamp(value);
+    if (!time.isValid()) {
+        time = QDateTime::fromString(value.trimmed(), QStringLiteral("yyyyMMdd'T'HHmmss"));
+        time.setTimeZone(QTimeZone::utc());
+    }
+    if (!time.isValid()) {
+        if (const auto date = ParseVCardDate(value))
+            time = QDateTime(*date, QTime(0, 0), QTimeZone::utc());
+    }
+    return time;
+}
+
+} // namespace
+
+const std::vector<ContactCardField>& ContactCardFields() {
+    static const std::vector<ContactCardField> fields = {
+        {"FullName", "FN", "", -1, 1, Kind::Text, nullptr}, // written first, as 4.0 wants
+        {"LastName", "N", "", 0, 1, Kind::Text, nullptr},
+        {"FirstName", "N", "", 1, 1, Kind::Text, nullptr},
+        {"MiddleName", "N", "", 2, 1, Kind::Text, nullptr},
+        {"TITLE", "N", "", 3, 1, Kind::Text, nullptr},
+        {"Suffix", "N", "", 4, 1, Kind::Text, nullptr},
+        {"CompanyName", "ORG", "", 0, 1, Kind::Text, nullptr},
+        {"Department", "ORG", "", 1, 1, Kind::Text, nullptr},
+        {"NickName", "NICKNAME", "", -1, 1, Kind::Text, nullptr},
+        {"Birthday", "BDAY", "", -1, 1, Kind::Date, nullptr},
+        {"Anniversary", "ANNIVERSARY", "", -1, 1, Kind::Date, nullptr},
+        {"Gender", "GENDER", "", -1, 1, Kind::Gender, nullptr},
+        {"Body", "NOTE", "", -1, 1, Kind::Text, nullptr},
+        {"JobTitle", "TITLE", "", -1, 1, Kind::Text, nullptr},
+        {"Profession", "ROLE", "", -1, 1, Kind::Text, nullptr},
+        {"Language", "LANG", "", -1, 1, Kind::LanguageTag, nullptr},
+        {"Categories", "CATEGORIES", "", -1, 1, Kind::Categories, nullptr},
+        {"Email1Address", "EMAIL", "", -1, 1, Kind::Text, nullptr},
+        {"Email2Address", "EMAIL", "", -1, 2, Kind::Text, nullptr},
+        {"Email3Address", "EMAIL", "", -1, 3, Kind::Text, nullptr},
+        {"BusinessTelephoneNumber", "TEL", "work,voice", -1, 1, Kind::Text, nullptr},
+        {"Business2TelephoneNumber", "TEL", "work,voice", -1, 2, Kind::Text, nullptr},
+        {"HomeTelephoneNumber", "TEL", "home,voice", -1, 1, Kind::Text, nullptr},
+        {"Home2TelephoneNumber", "TEL", "home,voice", -1, 2, Kind::Text, nullptr},
+        {"MobileTelephoneNumber", "TEL", "cell", -1, 1, Kind::Text, nullptr},
+        {"PagerNumber", "TEL", "pager", -1, 1, Kind::Text, nullptr},
+        {"BusinessFaxNumber", "TEL", "work,fax", -1, 1, Kind::Text, nullptr},
+        {"HomeFaxNumber", "TEL", "home,fax", -1, 1, Kind::Text, nullptr},
+        {"OtherFaxNumber", "TEL", "fax", -1, 1, Kind::Text, nullptr},
+        {"OtherTelephoneNumber", "TEL", "voice", -1, 1, Kind::Text, nullptr},
+        {"BusinessAddressPostOfficeBox", "ADR", "work", 0, 1, Kind::Text, nullptr},
+        {"BusinessAddressStreet", "ADR", "work", 2, 1, Kind::Text, nullptr},
+        {"BusinessAddressCity", "ADR", "work", 3, 1, Kind::Text, nullptr},
+        {"BusinessAddressState", "ADR", "work", 4, 1, Kind::Text, nullptr},
+        {"BusinessAddressPostalCode", "ADR", "work", 5, 1, Kind::Text, nullptr},
+        {"BusinessAddressCountry", "ADR", "work", 6, 1, Kind::Text, nullptr},
+        {"HomeAddressPostOfficeBox", "ADR", "home", 0, 1, Kind::Text, nullptr},
+        {"HomeAddressStreet", "ADR", "home", 2, 1, Kind::Text, nullptr},
+        {"HomeAddressCity", "ADR", "home", 3, 1, Kind::Text, nullptr},
+        {"HomeAddressState", "ADR", "home", 4, 1, Kind::Text, nullptr},
+        {"HomeAddressPostalCode", "ADR", "home", 5, 1, Kind::Text, nullptr},
+        {"HomeAddressCountry", "ADR", "home", 6, 1, Kind::Text, nullptr},
+        {"OtherAddressPostOfficeBox", "ADR", "", 0, 1, Kind::Text, nullptr},
+        {"OtherAddressStreet", "ADR", "", 2, 1, Kind::Text, nullptr},
+        {"OtherAddressCity", "ADR", "", 3, 1, Kind::Text, nullptr},
+        {"OtherAddressState", "ADR", "", 4, 1, Kind::Text, nullptr},
+        {"OtherAddressPostalCode", "ADR", "", 5, 1, Kind::Text, nullptr},
+        {"OtherAddressCountry", "ADR", "", 6, 1, Kind::Text, nullptr},
+        {"MailingAddressPostOfficeBox", "ADR", "postal", 0, 1, Kind::Text, nullptr},
+        {"MailingAddressStreet", "ADR", "postal", 2, 1, Kind::Text, nullptr},
+        {"MailingAddressCity", "ADR", "postal", 3, 1, Kind::Text, nullptr},
+        {"MailingAddressState", "ADR", "postal", 4, 1, Kind::Text, nullptr},
+        {"MailingAddressPostalCode", "ADR", "postal", 5, 1, Kind::Text, nullptr},
+        {"MailingAddressCountry", "ADR", "postal", 6, 1, Kind::Text, nullptr},
+        {"Webpage", "URL", "", -1, 1, Kind::Uri, nullptr},
+        {"BusinessHomePage", "URL", "work", -1, 1, Kind::Uri, nullptr},
+        {"PersonalHomePage", "URL", "home", -1, 1, Kind::Uri, nullptr},
+        {"IMAddress", "IMPP", "", -1, 1, Kind::Uri, nullptr},
+        {"InternetFreeBusyAddress", "FBURL", "", -1, 1, Kind::Uri, nullptr},
+        {"Spouse", "RELATED", "spouse", -1, 1, Kind::Text, "text"},
+        {"Children", "RELATED", "child", -1, 1, Kind::Text, "text"},
+        // Outlook's own properties, which vCard has no place for.
+        {"FileAs", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"Initials", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"BusinessAddress", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"HomeAddress", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"OtherAddress", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"MailingAddress", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"SelectedMailingAddress", nullptr, "", -1, 1, Kind::Number, nullptr},
+        {"Email1DisplayName", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"Email2DisplayName", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"Email3DisplayName", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"AssistantName", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"AssistantTelephoneNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"CallbackTelephoneNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"CarTelephoneNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"CompanyMainTelephoneNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"ISDNNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"PrimaryTelephoneNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"RadioTelephoneNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"TelexNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"FTPSite", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"ManagerName", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"Hobby", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"OfficeLocation", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"Companies", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"ComputerNetworkName", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"ConversationTopic", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"CustomerID", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"GovernmentIDNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"OrganizationalIDNumber", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"FormDescription", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"NetMeetingAlias", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"NetMeetingServer", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"ReferredBy", nullptr, "", -1, 1, Kind::Text, nullptr},
+        {"CreationTime", nullptr, "", -1, 1, Kind::Time, nullptr},
+    };
+    return fields;
+}
+
+const std::vector<const char*>& ComposedContactProperties() {
+    static const std::vector<const char*> names = {
+        "LastNameAndFirstName",      "LastFirstSpaceOnly",        "LastFirstNoSpace",
+        "LastFirstAndSuffix",        "LastFirstNoSpaceAndSuffix", "LastFirstNoSpaceCompany",
+        "LastFirstSpaceOnlyCompany", "CompanyLastFirstNoSpace",   "CompanyLastFirstSpaceOnly",
+        "CompanyAndFullName",        "FullNameAndCompany",        "Subject"};
+    return names;
+}
+
+const ContactCardField* FindContactCardField(const QString& property) {
+    for (const ContactCardField& field : ContactCardFields()) {
+        if (property.compare(QLatin1String(field.property), Qt::CaseInsensitive) == 0)
+            return &field;
+    }
+    return nullptr;
+}
+
+bool IsComposedContactProperty(const QString& property) {
+    return composedRules().count(property.toUpper()) > 0;
+}
+
+QString ComposedFullName(const QVariantMap& values) {
+    return joined(QStringLiteral(" "), {stored(values, "TITLE"), stored(values, "FirstName"),
+                                        stored(values, "MiddleName"), stored(values, "LastName"),
+                                        stored(values, "Suffix")});
+}
+
+QVariant ContactPropertyValue(const QVariantMap& values, const QString& property) {
+    const QString name = property.toUpper();
+    if (const auto rule = composedRules().find(name); rule != composedRules().end())
+        return rule->second(values);
+    const QString text = values.value(name).toString();
+    const ContactCardField* field = FindContactCardField(property);
+    const QVariant value = values.value(name);
+    switch (field ? field->kind : Kind::Text) {
+    case Kind::Date:
+        return isNoDate(value.toDateTime()) ? noDate() : value.toDateTime();
+    case Kind::Time:
+        return value.toDateTime();
+    case Kind::Gender:
+    case Kind::Number:
+        return value.toInt();
+    default:
+        return text.isEmpty() ? defaultValue(values, name) : text;
+    }
+}
+
+void SetContactPropertyValue(QVariantMap& values, const ContactCardField& field,
+                             const QVariant& value) {
+    const QString name = upper(field.property);
+    switch (field.kind) {
+    case Kind::Date:
+    case Kind::Time: {
+        const QDateTime time = value.toDateTime();
+        if (isNoDate(time))
+            values.remove(name);
+        else
+            values.insert(name, time);
+        break;
+    }
+    case Kind::Gender:
+    case Kind::Number:
+        values.insert(name, value.toInt());
+        break;
+    default:
+        values.insert(name, value.toString());
+    }
+}
+
+std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, QString& reason) {
+    ContactCard card;
+    std::map<QString, int> seen; // lines of each kind so far
+    for (const VCardLine& line : lines) {
+        if (line.name == QLatin1String("BEGIN") || line.name == QLatin1String("END") ||
+            line.name == QLatin1String("VERSION"))
+            continue;
+        if (line.name == QLatin1String("UID")) {
+            card.uid = UnescapeVCardText(line.value).trimmed();
+            continue;
+        }
+        if (line.name == QLatin1String("REV")) {
+            card.revision = revisionTime(line.value);
+            if (!card.revision.isValid()) {
+                reason = QStringLiteral("REV \"%1\" is not a time").arg(line.value.left(40));
+                return std::nullopt;
+            }
+            continue;
+        }
+        const int occurrence = ++seen[line.name + QLatin1Char('/') + lineKind(line)];
+        const ContactCardField* field = fieldOfLine(line, occurrence);
+        if (!field) {
+            card.otherLines.push_back(line);
+            continue;
+        }
+        if (field->component >= 0) {
+            const QStringList parts = SplitVCardComponents(line.value);
+            for (const ContactCardField& part : ContactCardFields()) {
+                if (sameSlot(part, *field))
+                    card.values.insert(upper(part.property), parts.value(part.component));
+            }
+            continue;
+        }
+        const auto value = readValue(*field, line, reason);
+        if (!value)
+            return std::nullopt;
+        if (value->isValid())
+            card.values.insert(upper(field->property), *value);
+    }
+    return card;
+}
+
+std::vector<VCardLine> ContactCardLines(const ContactCard& card) {
+    std::vector<VCardLine> lines = {
+        {{}, QStringLiteral("BEGIN"), {}, QStringLiteral("VCARD")},
+        {{}, QStringLiteral("VERSION"), {}, QStringLiteral("4.0")},
+        {{}, QStringLiteral("UID"), {}, EscapeVCardText(card.uid)},
+        {{}, QStringLiteral("REV"), {}, StoreTimestamp(card.revision)},
+        {{},
+         QStringLiteral("FN"),
+         {},
+         EscapeVCardText(ContactPropertyValue(card.values, QStringLiteral("FullName")).toString())},
+    };
+    const auto& fields = ContactCardFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const ContactCardField& field = fields[i];
+        if (field.component > 0 || lineName(field) == QLatin1String("FN"))
+            continue; // written with the first part of its line, or above
+        if (field.component == 0) {
+            QStringList parts(componentCount(field.vcardName));
+            bool any = false;
+            for (std::size_t j = i; j < fields.size(); ++j) {
+                if (!sameSlot(fields[j], field))
+                    continue;
+                parts[fields[j].component] =
+                    card.values.value(upper(fields[j].property)).toString();
+                any = any || !parts[fields[j].component].isEmpty();
+            }
+            if (any)
+                lines.push_back(lineOf(field, JoinVCardComponents(parts)));
+            continue;
+        }
+        const QVariant value = card.values.value(upper(field.property));
+        const QString text = writtenValue(field, value);
+        if (text.isEmpty())
+            continue;
+        if (!fitsStandardProperty(field, value.toString())) {
+            ContactCardField fallback = field;
+            fallback.vcardName = nullptr;
+            lines.push_back(lineOf(fallback, text));
+        } else {
+            lines.push_back(lineOf(field, text));
+        }
+    }
+    lines.insert(lines.end(), card.otherLines.begin(), card.otherLines.end());
+    lines.push_back({{}, QStringLiteral("END"), {}, QStringLiteral("VCARD")});
+    return lines;
+}

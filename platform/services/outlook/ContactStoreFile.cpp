@@ -1,0 +1,272 @@
+#include "platform/services/outlook/ContactStoreFile.h"
+
+#include "platform/services/Launcher.h"
+#include "platform/services/PrivateTemp.h"
+#include "platform/services/outlook/StoreFile.h"
+#include "platform/vb/VbError.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <belcard/belcard.hpp>
+#include <belcard/belcard_parser.hpp>
+
+#include <set>
+
+namespace {
+
+const QString kContactClass = QStringLiteral("IPM.Contact");
+
+// "card 3 (Alex Brown)", or "card 3" when it has no name line.
+QString cardLabel(int position, const std::vector<VCardLine>& lines) {
+    for (const VCardLine& line : lines) {
+        if (line.name == QLatin1String("FN") && !line.value.trimmed().isEmpty())
+            return QStringLiteral("card %1 (%2)")
+                .arg(position)
+                .arg(UnescapeVCardText(line.value).trimmed().left(60));
+    }
+    return QStringLiteral("card %1").arg(position);
+}
+
+bool acceptedByVCardLibrary(const QByteArray& card) {
+    return belcard::BelCardParser::getInstance()->parseOne(card.toStdString()) != nullptr;
+}
+
+ContactCard readCard(const QString& path, int position, const VCardBlock& block) {
+    QString reason;
+    const auto lines = ReadVCardLines(block.bytes, reason);
+    if (!lines)
+        RaiseUnreadableStoreFile(path, QStringLiteral("card %1").arg(position), reason);
+    const std::vector<VCardLine> normalised = NormaliseVCardLines(*lines);
+    const QString label = cardLabel(position, normalised);
+    auto card = ReadContactCard(normalised, reason);
+    if (!card)
+        RaiseUnreadableStoreFile(path, label, reason);
+    if (!acceptedByVCardLibrary(WriteVCardLines(normalised)))
+        RaiseUnreadableStoreFile(path, label, QStringLiteral("it is not a valid vCard"));
+    return *card;
+}
+
+QByteArray readStoreBytes(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        RaiseUnreadableStoreFile(path, QStringLiteral("the file"), file.errorString());
+    return file.readAll();
+}
+
+// Reads the file, first giving every card its UID and REV.
+ContactFileContent readStoreFile(const QString& path) {
+    ContactFileContent content = ReadContactCards(path, readStoreBytes(path));
+    const QByteArray stamped = WithStoreIds(content);
+    if (stamped == content.bytes)
+        return content;
+    WriteStoreFile(path, stamped);
+    return ReadContactCards(path, stamped);
+}
+
+[[noreturn]] void raiseUnknownProperty(const QString& name) {
+    throw VbError(438,
+                  QStringLiteral("Object doesn't support this property or method: %1").arg(name),
+                  QStringLiteral("Outlook"));
+}
+
+bool isNamed(const QString& name, const char* property) {
+    return name.compare(QLatin1String(property), Qt::CaseInsensitive) == 0;
+}
+
+// A store time: whole seconds, later than the one before.
+QDateTime nextRevision(const QDateTime& previous) {
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    return previous.isValid() && now <= previous ? previous.addSecs(1) : now;
+}
+
+class ContactStoreItem final : public OutlookItem {
+public:
+    ContactStoreItem(QString filePath, ContactCard card)
+        : filePath_(std::move(filePath)), card_(std::move(card)) {}
+
+    QString entryId() const override { return card_.uid; }
+
+    QVariant value(const QString& name) const override {
+        if (isNamed(name, "EntryID"))
+            return card_.uid;
+        if (isNamed(name, "LastModificationTime"))
+            return card_.revision.toLocalTime();
+        if (isNamed(name, "MessageClass"))
+            return kContactClass;
+        if (isNamed(name, "CreationTime") && !card_.values.contains(QStringLiteral("CREATIONTIME")))
+            return card_.revision.toLocalTime();
+        if (!FindContactCardField(name) && !IsComposedContactProperty(name))
+            raiseUnknownProperty(name);
+        return ContactPropertyValue(card_.values, name);
+    }
+
+    void setValue(const QString& name, const QVariant& value) override {
+        const ContactCardField* field = FindContactCardField(name);
+        if (!field) {
+            if (IsComposedContactProperty(name) || isNamed(name, "EntryID") ||
+                isNamed(name, "LastModificationTime") || isNamed(name, "MessageClass"))
+                throw VbError(383, QStringLiteral("Property is read-only: %1").arg(name),
+                              QStringLiteral("Outlook"));
+            raiseUnknownProperty(name);
+        }
+        SetContactPropertyValue(card_.values, *field, value);
+        touched_.insert(QString::fromLatin1(field->property).toUpper());
+    }
+
+    void save() override {
+        ContactFileContent content = readStoreFile(filePath_);
+        ContactCard card = card_;
+        if (card.uid.isEmpty()) {
+            card.uid = NewStoreUid();
+            card.values.insert(QStringLiteral("CREATIONTIME"), nextRevision({}).toLocalTime());
+        }
+        card.revision = nextRevision(card_.revision);
+        if (namePartTouched() && !touched_.count(QStringLiteral("FULLNAME")))
+            card.values.insert(QStringLiteral("FULLNAME"), ComposedFullName(card.values));
+        const QByteArray written = WriteVCardLines(ContactCardLines(card));
+        QByteArray bytes = content.bytes;
+        const auto stored = std::find_if(content.cards.begin(), content.cards.end(),
+                                         [&](const ContactCard& c) { return c.uid == card.uid; });
+        if (stored == content.cards.end()) {
+            if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+                bytes += "\r\n";
+            bytes += written;
+        } else {
+            const VCardBlock& block = content.blocks[std::size_t(stored - content.cards.begin())];
+            bytes.replace(block.offset, block.bytes.size(), written);
+        }
+        WriteStoreFile(filePath_, bytes);
+        card_ = card;
+        touched_.clear();
+    }
+
+    // The card alone, in a file of its own that only this user can read.
+    void display() override {
+        const QString name = uniqueWorkingName(privateTempFolder(), QStringLiteral("vcf"));
+        if (name.isEmpty())
+            throw VbError(vberr::PermissionDenied, QStringLiteral("No temporary file for the card"),
+                          QStringLiteral("Outlook"));
+        const QString path = name + QStringLiteral(".vcf");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+            file.write(WriteVCardLines(ContactCardLines(card_))) < 0 || !file.flush())
+            throw VbError(vberr::PermissionDenied,
+                          QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
+                          QStringLiteral("Outlook"));
+        file.close();
+        LauncherSeam::get().openUrl(QUrl::fromLocalFile(path));
+    }
+
+private:
+    bool namePartTouched() const {
+        for (const char* part : {"FIRSTNAME", "MIDDLENAME", "LASTNAME", "TITLE", "SUFFIX"}) {
+            if (touched_.count(QLatin1String(part)))
+                return true;
+        }
+        return false;
+    }
+
+    QString filePath_;
+    ContactCard card_;
+    std::set<QString> touched_;
+};
+
+class ContactStoreFolder final : public OutlookFolder {
+public:
+    ContactStoreFolder(QString filePath, QString name)
+        : filePath_(std::move(filePath)), name_(std::move(name)) {}
+
+    QString name() const override { return name_; }
+    std::vector<std::shared_ptr<OutlookFolder>> folders() override { return {}; }
+
+    std::vector<std::shared_ptr<OutlookItem>> items() override {
+        std::vector<std::shared_ptr<OutlookItem>> items;
+        for (ContactCard& card : readStoreFile(filePath_).cards)
+            items.push_back(std::make_shared<ContactStoreItem>(filePath_, std::move(card)));
+        return items;
+    }
+
+    // Understands the one filter form the suite uses: [MessageClass] = 'value'.
+    std::vector<std::shared_ptr<OutlookItem>> restrictItems(const QString& filter) override {
+        static const QRegularExpression form(
+            QStringLiteral(R"(^\s*\[MessageClass\]\s*=\s*'([^']*)'\s*$)"),
+            QRegularExpression::CaseInsensitiveOption);
+        const auto match = form.match(filter);
+        if (!match.hasMatch())
+            throw VbError(vberr::InvalidProcedureCall,
+                          QStringLiteral("Cannot parse condition: %1").arg(filter),
+                          QStringLiteral("Outlook"));
+        if (match.captured(1).compare(kContactClass, Qt::CaseInsensitive) != 0)
+            return {};
+        return items();
+    }
+
+    void display() override {
+        if (!QFileInfo::exists(filePath_))
+            WriteStoreFile(filePath_, {});
+        LauncherSeam::get().openUrl(QUrl::fromLocalFile(filePath_));
+    }
+
+private:
+    QString filePath_;
+    QString name_;
+};
+
+} // namespace
+
+ContactFileContent ReadContactCards(const QString& path, const QByteArray& bytes) {
+    ContactFileContent content;
+    content.bytes = bytes;
+    std::optional<VCardDamage> damage;
+    content.blocks = SplitVCards(bytes, damage);
+    if (damage)
+        RaiseUnreadableStoreFile(path,
+                                 damage->card > 0 ? QStringLiteral("card %1").arg(damage->card)
+                                                  : QStringLiteral("the file"),
+                                 damage->reason);
+    for (std::size_t i = 0; i < content.blocks.size(); ++i)
+        content.cards.push_back(readCard(path, static_cast<int>(i + 1), content.blocks[i]));
+    return content;
+}
+
+QByteArray WithStoreIds(const ContactFileContent& content) {
+    QByteArray bytes = content.bytes;
+    const QString now = StoreTimestamp(QDateTime::currentDateTimeUtc());
+    // From the last card back, so the places of the earlier ones hold.
+    for (std::size_t i = content.cards.size(); i-- > 0;) {
+        const ContactCard& card = content.cards[i];
+        const VCardBlock& block = content.blocks[i];
+        QByteArray lines;
+        const QByteArray end = block.bytes.contains("\r\n") ? "\r\n" : "\n";
+        if (card.uid.isEmpty())
+            lines += "UID:" + NewStoreUid().toUtf8() + end;
+        if (!card.revision.isValid())
+            lines += "REV:" + now.toUtf8() + end;
+        if (lines.isEmpty())
+            continue;
+        // The END line is the block's last line.
+        QByteArray body = block.bytes;
+        while (body.endsWith('\n') || body.endsWith('\r'))
+            body.chop(1);
+        const qsizetype endLine = body.lastIndexOf('\n') + 1;
+        bytes.insert(block.offset + endLine, lines);
+    }
+    return bytes;
+}
+
+std::shared_ptr<OutlookFolder> OpenContactStoreFile(const QString& filePath,
+                                                    const QString& folderName) {
+    return std::make_shared<ContactStoreFolder>(filePath, folderName);
+}
+
+std::shared_ptr<OutlookItem> NewContactStoreItem(const QString& filePath) {
+    return std::make_shared<ContactStoreItem>(filePath, ContactCard{});
+}

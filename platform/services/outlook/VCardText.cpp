@@ -1,0 +1,550 @@
+#include "platform/services/outlook/VCardText.h"
+
+#include "platform/vb/Cp1252.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype kVCardFoldOctets = 75;
+
+QByteArray withoutLineEnd(QByteArray line) {
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+bool isVCardMarker(const QByteArray& line, const char* marker) {
+    return withoutLineEnd(line).trimmed().compare(marker, Qt::CaseInsensitive) == 0;
+}
+
+// The physical lines of bytes, each with its line end.
+std::vector<QByteArray> physicalLines(const QByteArray& bytes) {
+    std::vector<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        lines.push_back(bytes.mid(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+QString cardNotClosed() {
+    return QStringLiteral("the card is not closed (END:VCARD is missing)");
+}
+
+QString lineTooLong(int lineNumber) {
+    return QStringLiteral("line %1 is longer than %2 bytes").arg(lineNumber).arg(kLongestVCardLine);
+}
+
+// Splits text at the separator where it stands outside double quotes.
+QList<QByteArray> splitOutsideQuotes(const QByteArray& text, char separator) {
+    QList<QByteArray> parts;
+    QByteArray part;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == separator && !quoted) {
+            parts << part;
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts << part;
+    return parts;
+}
+
+// Where the value of a content line starts: the first colon outside quotes.
+qsizetype valueColon(const QByteArray& line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted)
+            return i;
+    }
+    return -1;
+}
+
+bool isEncodingWord(const QByteArray& word) {
+    static const char* const encodings[] = {"QUOTED-PRINTABLE", "BASE64", "B", "7BIT", "8BIT"};
+    return std::any_of(std::begin(encodings), std::end(encodings),
+                       [&](const char* e) { return word.compare(e, Qt::CaseInsensitive) == 0; });
+}
+
+VCardParam readParam(const QByteArray& text) {
+    const qsizetype equals = text.indexOf('=');
+    VCardParam param;
+    QByteArray values;
+    if (equals < 0) { // 2.1: a bare type or encoding
+        param.name =
+            isEncodingWord(text.trimmed()) ? QStringLiteral("ENCODING") : QStringLiteral("TYPE");
+        values = text.trimmed();
+    } else {
+        param.name = QString::fromUtf8(text.left(equals).trimmed()).toUpper();
+        values = text.mid(equals + 1);
+    }
+    for (QByteArray value : splitOutsideQuotes(values, ',')) {
+        value.replace('"', QByteArray());
+        param.values << QString::fromUtf8(value);
+    }
+    return param;
+}
+
+QByteArray decodeQuotedPrintable(const QByteArray& text) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '=') {
+            bytes += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n')) {
+            // a soft line break
+            ++i;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            continue;
+        }
+        bool ok = false;
+        const int code = i + 2 < text.size() ? text.mid(i + 1, 2).toInt(&ok, 16) : 0;
+        if (ok) {
+            bytes += static_cast<char>(code);
+            i += 2;
+        } else {
+            bytes += '=';
+        }
+    }
+    return bytes;
+}
+
+QString decodeCharset(const QByteArray& bytes, const QString& charset) {
+    const QString name = charset.toUpper().remove(QLatin1Char('-')).remove(QLatin1Char('_'));
+    if (name == QLatin1String("ISO88591") || name == QLatin1String("LATIN1"))
+        return QString::fromLatin1(bytes);
+    if (name == QLatin1String("WINDOWS1252") || name == QLatin1String("CP1252"))
+        return fromCp1252(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() && name != QLatin1String("UTF8") ? fromCp1252(bytes) : text;
+}
+
+QString paramValue(const std::vector<VCardParam>& params, const char* name) {
+    for (const VCardParam& p : params) {
+        if (p.name == QLatin1String(name) && !p.values.isEmpty())
+            return p.values.first();
+    }
+    return {};
+}
+
+// A logical line split into its parts; nothing when it is no content line.
+std::optional<VCardLine> readContentLine(const QByteArray& line) {
+    const qsizetype colon = valueColon(line);
+    if (colon <= 0)
+        return std::nullopt;
+    const QList<QByteArray> head = splitOutsideQuotes(line.left(colon), ';');
+    static const QRegularExpression nameForm(
+        QStringLiteral("^(?:([A-Za-z0-9-]+)\\.)?([A-Za-z0-9-]+)$"));
+    const auto match = nameForm.match(QString::fromLatin1(head.first().trimmed()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    VCardLine result;
+    result.group = match.captured(1);
+    result.name = match.captured(2).toUpper();
+    for (qsizetype i = 1; i < head.size(); ++i) {
+        if (!head[i].trimmed().isEmpty())
+            result.params.push_back(readParam(head[i]));
+    }
+    QByteArray value = line.mid(colon + 1);
+    const QString encoding = paramValue(result.params, "ENCODING").toUpper();
+    const bool quotedPrintable = encoding == QLatin1String("QUOTED-PRINTABLE");
+    if (quotedPrintable)
+        value = decodeQuotedPrintable(value);
+    result.value = decodeCharset(value, paramValue(result.params, "CHARSET"));
+    if (quotedPrintable) {
+        // A decoded line break is an escaped one in 4.0.
+        result.value.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
+            .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+            .replace(QLatin1Char('\r'), QStringLiteral("\\n"));
+        result.removeParam(QStringLiteral("ENCODING"));
+    }
+    result.removeParam(QStringLiteral("CHARSET"));
+    return result;
+}
+
+bool isQuotedPrintableStart(const QByteArray& line) {
+    const qsizetype colon = valueColon(line);
+    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+}
+
+// ---- normalising ----
+
+QString mediaTypeOf(const QStringList& types) {
+    for (const QString& type : types) {
+        const QString t = type.toLower();
+        if (t == QLatin1String("jpeg") || t == QLatin1String("jpg"))
+            return QStringLiteral("image/jpeg");
+        if (t == QLatin1String("png") || t == QLatin1String("gif") || t == QLatin1String("bmp"))
+            return QStringLiteral("image/") + t;
+    }
+    return QStringLiteral("application/octet-stream");
+}
+
+bool isStructured(const QString& name) {
+    return name == QLatin1String("N") || name == QLatin1String("ADR") ||
+           name == QLatin1String("ORG") || name == QLatin1String("GENDER") ||
+           name == QLatin1String("CLIENTPIDMAP");
+}
+
+QString padComponents(const QString& value, int count) {
+    QStringList parts;
+    QString part;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+            part += value[i];
+            part += value[++i];
+        } else if (value[i] == QLatin1Char(';')) {
+            parts << part;
+            part.clear();
+        } else {
+            part += value[i];
+        }
+    }
+    parts << part;
+    while (parts.size() < count)
+        parts << QString();
+    return parts.join(QLatin1Char(';'));
+}
+
+// 1980-01-02, 1980-01-02T10:00:00Z and the like in 4.0's basic form.
+QString basicDateTime(const QString& value) {
+    static const QRegularExpression extended(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):?(\\d{2}):?(\\d{2})(Z?).*)?$"));
+    const auto m = extended.match(value.trimmed());
+    if (!m.hasMatch())
+        return value;
+    QString basic = m.captured(1) + m.captured(2) + m.captured(3);
+    if (!m.captured(4).isEmpty())
+        basic += QLatin1Char('T') + m.captured(4) + m.captured(5) + m.captured(6) + m.captured(7);
+    return basic;
+}
+
+void normaliseTypes(VCardLine& line) {
+    QStringList types;
+    bool preferred = false;
+    for (const QString& type : line.types()) {
+        if (type == QLatin1String("pref"))
+            preferred = true;
+        else if (!type.isEmpty() && !types.contains(type))
+            types << type;
+    }
+    line.removeParam(QStringLiteral("TYPE"));
+    if (!types.isEmpty())
+        line.setParam(QStringLiteral("TYPE"), types);
+    if (preferred && line.param(QStringLiteral("PREF")).isEmpty())
+        line.setParam(QStringLiteral("PREF"), {QStringLiteral("1")});
+}
+
+void normaliseBinary(VCardLine& line) {
+    const QString encoding = line.param(QStringLiteral("ENCODING")).value(0).toUpper();
+    if (encoding != QLatin1String("B") && encoding != QLatin1String("BASE64"))
+        return;
+    line.value =
+        QStringLiteral("data:%1;base64,%2")
+            .arg(mediaTypeOf(line.types()), line.value.simplified().remove(QLatin1Char(' ')));
+    line.removeParam(QStringLiteral("ENCODING"));
+    line.removeParam(QStringLiteral("TYPE"));
+}
+
+QString fullNameFromLines(const std::vector<VCardLine>& lines) {
+    for (const VCardLine& line : lines) {
+        if (line.name == QLatin1String("N")) {
+            const QStringList parts = SplitVCardComponents(line.value);
+            return EscapeVCardText(
+                QStringList{parts.value(1), parts.value(0)}.join(QLatin1Char(' ')).trimmed());
+        }
+    }
+    for (const VCardLine& line : lines) {
+        if (line.name == QLatin1String("ORG"))
+            return EscapeVCardText(SplitVCardComponents(line.value).value(0));
+    }
+    return {};
+}
+
+QByteArray foldedLine(const QByteArray& line) {
+    QByteArray folded;
+    qsizetype start = 0;
+    qsizetype room = kVCardFoldOctets;
+    while (line.size() - start > room) {
+        qsizetype end = start + room;
+        // Never between the bytes of one character.
+        while (end > start + 1 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+            --end;
+        folded += line.mid(start, end - start) + "\r\n ";
+        start = end;
+        room = kVCardFoldOctets - 1;
+    }
+    return folded + line.mid(start) + "\r\n";
+}
+
+QString quotedParamValue(const QString& value) {
+    static const QRegularExpression special(QStringLiteral("[,;:]"));
+    return value.contains(special)
+               ? QLatin1Char('"') + QString(value).remove(QLatin1Char('"')) + QLatin1Char('"')
+               : value;
+}
+
+QString withoutControlCharacters(const QString& text) {
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text)
+        clean += (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F
+                     ? QLatin1Char(' ')
+                     : c;
+    return clean;
+}
+
+QString escaped(const QString& text, bool component) {
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString result;
+    result.reserve(normalised.size());
+    for (const QChar c : normalised) {
+        if (c == QLatin1Char('\\'))
+            result += QStringLiteral("\\\\");
+        else if (c == QLatin1Char(','))
+            result += QStringLiteral("\\,");
+        else if (c == QLatin1Char(';') && component)
+            result += QStringLiteral("\\;");
+        else if (c == QLatin1Char('\n'))
+            result += QStringLiteral("\\n");
+        else
+            result += c;
+    }
+    return withoutControlCharacters(result);
+}
+
+} // namespace
+
+QStringList VCardLine::param(const QString& paramName) const {
+    QStringList values;
+    for (const VCardParam& p : params) {
+        if (p.name == paramName)
+            values << p.values;
+    }
+    return values;
+}
+
+QStringList VCardLine::types() const {
+    QStringList types;
+    for (const QString& value : param(QStringLiteral("TYPE")))
+        types << value.toLower().trimmed();
+    return types;
+}
+
+void VCardLine::setParam(const QString& paramName, const QStringList& values) {
+    removeParam(paramName);
+    params.push_back({paramName, values});
+}
+
+void VCardLine::removeParam(const QString& paramName) {
+    params.erase(std::remove_if(params.begin(), params.end(),
+                                [&](const VCardParam& p) { return p.name == paramName; }),
+                 params.end());
+}
+
+std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCardDamage>& damage) {
+    std::vector<VCardBlock> cards;
+    damage.reset();
+    const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype offset = bom;
+    std::optional<VCardBlock> open;
+    int lineNumber = 0;
+    for (const QByteArray& line : physicalLines(bytes.mid(bom))) {
+        ++lineNumber;
+        const int card = static_cast<int>(cards.size()) + 1;
+        if (line.size() > kLongestVCardLine) {
+            damage = VCardDamage{card, lineTooLong(lineNumber)};
+            return {};
+        }
+        if (open) {
+            if (isVCardMarker(line, "BEGIN:VCARD")) {
+                damage = VCardDamage{card, cardNotClosed()};
+                return {};
+            }
+            open->bytes += line;
+            if (isVCardMarker(line, "END:VCARD")) {
+                cards.push_back(*open);
+                open.reset();
+            }
+        } else if (isVCardMarker(line, "BEGIN:VCARD")) {
+            open = VCardBlock{offset, line};
+        } else if (!line.trimmed().isEmpty()) {
+            damage = VCardDamage{
+                0, QStringLiteral("line %1 is not part of a card (BEGIN:VCARD ... END:VCARD)")
+                       .arg(lineNumber)};
+            return {};
+        }
+        offset += line.size();
+    }
+    if (open) {
+        damage = VCardDamage{static_cast<int>(cards.size()) + 1, cardNotClosed()};
+        return {};
+    }
+    return cards;
+}
+
+std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QString& reason) {
+    std::vector<QByteArray> logical;
+    bool softBreak = false;
+    for (const QByteArray& physical : physicalLines(card)) {
+        const QByteArray line = withoutLineEnd(physical);
+        if (softBreak && !logical.empty()) {
+            logical.back() += "\r\n" + line;
+        } else if ((line.startsWith(' ') || line.startsWith('\t')) && !logical.empty()) {
+            logical.back() += line.mid(1);
+        } else if (!line.trimmed().isEmpty()) {
+            logical.push_back(line);
+        }
+        if (!logical.empty() && logical.back().size() > kLongestVCardLine) {
+            reason = lineTooLong(static_cast<int>(logical.size()));
+            return std::nullopt;
+        }
+        softBreak = !logical.empty() && logical.back().endsWith('=') &&
+                    isQuotedPrintableStart(logical.back());
+    }
+    std::vector<VCardLine> lines;
+    for (std::size_t i = 0; i < logical.size(); ++i) {
+        auto line = readContentLine(logical[i]);
+        if (!line) {
+            reason = QStringLiteral("line %1 is not a property (NAME:value)").arg(i + 1);
+            return std::nullopt;
+        }
+        lines.push_back(std::move(*line));
+    }
+    return lines;
+}
+
+std::vector<VCardLine> NormaliseVCardLines(std::vector<VCardLine> lines) {
+    static const QStringList retired = {QStringLiteral("LABEL"), QStringLiteral("MAILER"),
+                                        QStringLiteral("CLASS"), QStringLiteral("SORT-STRING"),
+                                        QStringLiteral("NAME"),  QStringLiteral("PROFILE"),
+                                        QStringLiteral("AGENT")};
+    bool hasFullName = false;
+    for (VCardLine& line : lines) {
+        if (line.name == QLatin1String("VERSION"))
+            line.value = QStringLiteral("4.0");
+        if (retired.contains(line.name))
+            line.name = QStringLiteral("X-") + line.name;
+        normaliseBinary(line);
+        normaliseTypes(line);
+        if (!isStructured(line.name) && !line.name.startsWith(QLatin1String("X-")))
+            line.value.replace(QStringLiteral("\\;"), QStringLiteral(";"));
+        if (line.name == QLatin1String("N"))
+            line.value = padComponents(line.value, 5);
+        else if (line.name == QLatin1String("ADR"))
+            line.value = padComponents(line.value, 7);
+        else if ((line.name == QLatin1String("BDAY") || line.name == QLatin1String("ANNIVERSARY") ||
+                  line.name == QLatin1String("REV")) &&
+                 line.param(QStringLiteral("VALUE")).value(0).toLower() != QLatin1String("text"))
+            line.value = basicDateTime(line.value);
+        hasFullName = hasFullName || line.name == QLatin1String("FN");
+    }
+    if (!hasFullName) {
+        const auto version = std::find_if(lines.begin(), lines.end(), [](const VCardLine& l) {
+            return l.name == QLatin1String("VERSION");
+        });
+        VCardLine fn{{}, QStringLiteral("FN"), {}, fullNameFromLines(lines)};
+        lines.insert(version == lines.end() ? lines.begin() + std::min<std::size_t>(1, lines.size())
+                                            : version + 1,
+                     fn);
+    }
+    return lines;
+}
+
+QByteArray WriteVCardLine(const VCardLine& line) {
+    QString text = line.group.isEmpty() ? line.name : line.group + QLatin1Char('.') + line.name;
+    for (const VCardParam& param : line.params) {
+        QStringList values;
+        for (const QString& value : param.values)
+            values << quotedParamValue(withoutControlCharacters(value));
+        text += QLatin1Char(';') + param.name + QLatin1Char('=') + values.join(QLatin1Char(','));
+    }
+    text += QLatin1Char(':') + withoutControlCharacters(line.value);
+    return foldedLine(text.toUtf8());
+}
+
+QByteArray WriteVCardLines(const std::vector<VCardLine>& lines) {
+    QByteArray card;
+    for (const VCardLine& line : lines)
+        card += WriteVCardLine(line);
+    return card;
+}
+
+QString EscapeVCardText(const QString& text) {
+    return escaped(text, false);
+}
+
+QString EscapeVCardComponent(const QString& text) {
+    return escaped(text, true);
+}
+
+QString UnescapeVCardText(const QString& value) {
+    QString text;
+    text.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const QChar next = value[++i];
+        text +=
+            next == QLatin1Char('n') || next == QLatin1Char('N') ? QChar(QLatin1Char('\n')) : next;
+    }
+    return text;
+}
+
+QStringList SplitVCardComponents(const QString& value) {
+    QStringList parts;
+    QString part;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+            part += value[i];
+            part += value[++i];
+        } else if (value[i] == QLatin1Char(';')) {
+            parts << UnescapeVCardText(part);
+            part.clear();
+        } else {
+            part += value[i];
+        }
+    }
+    parts << UnescapeVCardText(part);
+    return parts;
+}
+
+QString JoinVCardComponents(const QStringList& parts) {
+    QStringList escapedParts;
+    for (const QString& part : parts)
+        escapedParts << EscapeVCardComponent(part);
+    return escapedParts.join(QLatin1Char(';'));
+}
+
+std::optional<QDate> ParseVCardDate(const QString& value) {
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d{4})-?(\\d{2})-?(\\d{2})(?:T[0-9:]{2,8}(?:\\.\\d+)?(?:Z|[+-][0-9:]{2,5})?)?$"));
+    const auto m = form.match(value.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}

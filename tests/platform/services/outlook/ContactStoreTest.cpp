@@ -1,0 +1,329 @@
+#include "platform/services/outlook/ContactCardMap.h"
+#include "platform/services/outlook/ContactStoreFile.h"
+#include "platform/services/outlook/OutlookStore.h"
+#include "platform/services/outlook/StoreFile.h"
+#include "platform/vb/VbError.h"
+#include "tests/support/Doubles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <belcard/belcard.hpp>
+#include <belcard/belcard_parser.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fixture(const QString& name) {
+    QFile file(qEnvironmentVariable("VELMO_SOURCE_DIR") +
+               "/tests/platform/services/outlook/fixtures/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ContactStore : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray bytes(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    std::vector<std::shared_ptr<OutlookItem>> items(const QString& name) const {
+        return OpenContactStoreFile(path(name), QFileInfo(name).completeBaseName())->items();
+    }
+
+    // The error reading the file raises.
+    QString failure(const QString& name) const {
+        try {
+            items(name);
+        } catch (const VbError& error) {
+            EXPECT_EQ(error.number(), 440);
+            return error.description();
+        }
+        return "<read>";
+    }
+
+    static QString text(const OutlookItem& item, const char* property) {
+        return item.value(property).toString();
+    }
+
+    QTemporaryDir dir;
+    RecordingLauncher launcher;
+    OutlookStoreSession store{[this] { return dir.path(); }};
+    OutlookSeam::Override useStore{store};
+};
+
+TEST_F(ContactStore, ReadsTheCardsOfOtherAddressBooks) {
+    write("folded.vcf", fixture("folded-3.0.vcf"));
+    write("qp.vcf", fixture("quoted-printable-2.1.vcf"));
+    write("utf8.vcf", fixture("non-ascii-4.0.vcf"));
+    write("org.vcf", fixture("org-only.vcf"));
+    const auto folded = items("folded.vcf");
+    const auto qp = items("qp.vcf");
+    const auto utf8 = items("utf8.vcf");
+    const auto org = items("org.vcf");
+    ASSERT_EQ(folded.size(), 1u);
+    ASSERT_EQ(qp.size(), 1u);
+    ASSERT_EQ(utf8.size(), 2u);
+    ASSERT_EQ(org.size(), 1u);
+
+    struct Case {
+        const OutlookItem& item;
+        const char* property;
+        QString value;
+    } cases[] = {
+        {*folded[0], "EntryID", "folded-30"},
+        {*folded[0], "firstname", "Alex"},
+        {*folded[0], "LASTNAME", "Brown"},
+        {*folded[0], "CompanyName", "Acme Widgets"},
+        {*folded[0], "Department", "Sales"},
+        {*folded[0], "JobTitle", "Head of Sales for the Northern Region"},
+        {*folded[0], "Email1Address", "alex.brown@example.com"},
+        {*folded[0], "BusinessTelephoneNumber", "+44 20 7946 0001"},
+        {*folded[0], "MobileTelephoneNumber", "+44 7700 900123"},
+        {*folded[0], "HomeAddressStreet", "12 Long Lane"},
+        {*folded[0], "HomeAddressPostalCode", "LS1 4AB"},
+        {*folded[0], "HomeAddress", "12 Long Lane\nLeeds LS1 4AB\nUnited Kingdom"},
+        {*folded[0], "Body", "Met at the fair, 2019.\nLikes tea; no sugar."},
+        {*folded[0], "Categories", "Business, Friends"},
+        {*folded[0], "FileAs", "Brown, Alex"},
+        {*folded[0], "FullNameAndCompany", "Alex Brown (Acme Widgets)"},
+        {*folded[0], "Subject", "Alex Brown"},
+        {*folded[0], "MessageClass", "IPM.Contact"},
+        {*qp[0], "FirstName", "Zoë"},
+        {*qp[0], "LastName", "Müller"},
+        {*qp[0], "FullName", "Zoë Müller"},
+        {*qp[0], "HomeTelephoneNumber", "0161 496 0000"},
+        {*qp[0], "BusinessAddressStreet", "Straße 1\nHinterhaus"},
+        {*qp[0], "BusinessAddressCountry", "Deutschland"},
+        {*qp[0], "Body", "Grüße aus Berlin"},
+        {*utf8[0], "LastName", "Żółć"},
+        {*utf8[0], "FullName", "Łukasz Żółć"},
+        {*utf8[1], "FirstName", "太郎"},
+        {*org[0], "CompanyName", "Acme Plumbing"},
+        {*org[0], "FirstName", ""},
+        {*org[0], "FileAs", "Acme Plumbing"},
+        {*org[0], "CompanyAndFullName", "Acme Plumbing (Acme Plumbing)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text(c.item, c.property), c.value) << c.property;
+    EXPECT_EQ(folded[0]->value("Birthday").toDateTime().date(), QDate(1975, 6, 14));
+    EXPECT_EQ(folded[0]->value("LastModificationTime").toDateTime().toUTC(),
+              QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), QTimeZone::utc()));
+    EXPECT_EQ(qp[0]->value("Birthday").toDateTime().date(), outlookNoDate());
+    EXPECT_EQ(qp[0]->value("Anniversary").toDateTime().date(), outlookNoDate());
+    EXPECT_THROW(folded[0]->value("NoSuchProperty"), VbError);
+}
+
+TEST_F(ContactStore, ACardWithoutIdsGainsTwoLinesAndKeepsEveryOtherByte) {
+    const QByteArray original = fixture("without-uid.vcf");
+    write("Contacts.vcf", original);
+    const auto first = items("Contacts.vcf");
+    ASSERT_EQ(first.size(), 2u);
+    const QByteArray stamped = bytes("Contacts.vcf");
+    const QString uid = first[0]->entryId();
+    ASSERT_FALSE(uid.isEmpty());
+    const QByteArray added =
+        "UID:" + uid.toUtf8() +
+        "\r\nREV:" + StoreTimestamp(first[0]->value("LastModificationTime").toDateTime()).toUtf8() +
+        "\r\n";
+    QByteArray expected = original;
+    expected.insert(original.indexOf("END:VCARD"), added);
+    // The second card has its UID and gains the REV alone.
+    const QByteArray secondEnd = "END:VCARD";
+    const qsizetype second = expected.lastIndexOf(secondEnd);
+    expected.insert(second, "REV:" + stamped.mid(stamped.lastIndexOf("REV:") + 4, 16) + "\r\n");
+    EXPECT_EQ(stamped, expected);
+    EXPECT_EQ(first[1]->entryId(), "has-uid");
+
+    // Read again: the same ids, the file untouched.
+    const auto again = items("Contacts.vcf");
+    EXPECT_EQ(again[0]->entryId(), uid);
+    EXPECT_EQ(bytes("Contacts.vcf"), stamped);
+}
+
+TEST_F(ContactStore, ADamagedFileIsNamedAndNeverRewritten) {
+    const QByteArray lacksUid = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:No Id\r\nEND:VCARD\r\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* named; // the card and reason the message names
+    } cases[] = {
+        {"unclosed", lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Open\r\n",
+         "(card 2): the card is not closed"},
+        {"bad birthday",
+         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nBDAY:1980-13-45\r\nEND:VCARD\r\n",
+         "(card 2 (Kim)): BDAY \"19801345\" is not a date"},
+        {"junk", lacksUid + "this is not a card\r\n", "(the file): line 5 is not part of a card"},
+        {"long line",
+         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Big\r\nNOTE:" + QByteArray(10 << 20, 'x') +
+             "\r\nEND:VCARD\r\n",
+         "(card 2): line 8 is longer than 1048576 bytes"},
+        {"no property", lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nnonsense\r\nEND:VCARD\r\n",
+         "(card 2): line 3 is not a property"},
+        {"refused by the library",
+         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Lee\r\nURL:not a link\r\nEND:VCARD\r\n",
+         "(card 2 (Lee)): it is not a valid vCard"},
+    };
+    for (const Case& c : cases) {
+        write("Contacts.vcf", c.bytes);
+        const QString message = failure("Contacts.vcf");
+        EXPECT_TRUE(message.startsWith("The file Contacts.vcf cannot be read")) << c.name;
+        EXPECT_TRUE(message.contains(c.named)) << c.name << ": " << message.toStdString();
+        // A new contact cannot be saved into it either.
+        const auto item = store.createItem(olContactItem);
+        item->setValue("FirstName", "New");
+        EXPECT_THROW(item->save(), VbError) << c.name;
+        EXPECT_EQ(bytes("Contacts.vcf"), c.bytes) << c.name;
+    }
+}
+
+// Every stored property of the map, set, saved and read back.
+TEST_F(ContactStore, SavedContactsReadBackAndTheLibraryReadsTheFile) {
+    const auto item = store.createItem(olContactItem);
+    QVariantMap set;
+    for (const ContactCardField& field : ContactCardFields()) {
+        QVariant value;
+        switch (field.kind) {
+        case ContactValueKind::Date:
+            value = QDateTime(QDate(1970, 1, 1 + int(set.size() % 28)), QTime(0, 0));
+            break;
+        case ContactValueKind::Time:
+            continue; // set by the store
+        case ContactValueKind::Gender:
+            value = 2;
+            break;
+        case ContactValueKind::Number:
+            value = 1;
+            break;
+        case ContactValueKind::Categories:
+            value = "Business, Friends";
+            break;
+        case ContactValueKind::Uri:
+            value = QString(QString(set.size() % 2 ? "https://example.com/" : "www.example.com ") +
+                            field.property);
+            break;
+        case ContactValueKind::LanguageTag:
+            value = set.size() % 2 ? QString("en-GB") : QString("English (UK)");
+            break;
+        case ContactValueKind::Text:
+            value = QString("%1: a, b; c\\d\nline é").arg(field.property);
+            break;
+        }
+        item->setValue(field.property, value);
+        set.insert(field.property, value);
+    }
+    item->save();
+    EXPECT_FALSE(item->entryId().isEmpty());
+    const auto read = store.getNamespace("MAPI")->defaultFolder(olFolderContacts)->items();
+    ASSERT_EQ(read.size(), 1u);
+    for (auto it = set.begin(); it != set.end(); ++it)
+        EXPECT_EQ(read[0]->value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(read[0]->entryId(), item->entryId());
+    EXPECT_EQ(read[0]->value("LastModificationTime"), item->value("LastModificationTime"));
+    EXPECT_THROW(read[0]->setValue("Subject", "x"), VbError);
+
+    const auto cards =
+        belcard::BelCardParser::getInstance()->parseFile(path("Contacts.vcf").toStdString());
+    ASSERT_TRUE(cards);
+    ASSERT_EQ(cards->getCards().size(), 1u);
+    const auto& card = *cards->getCards().front();
+    EXPECT_EQ(card.getUniqueId()->getValue(), item->entryId().toStdString());
+    EXPECT_EQ(card.getEmails().size(), 3u);
+    EXPECT_EQ(card.getPhoneNumbers().size(), 10u);
+    EXPECT_EQ(card.getAddresses().size(), 4u);
+}
+
+TEST_F(ContactStore, SavingAContactRewritesItsCardAloneWithALaterRevision) {
+    const QByteArray other = fixture("folded-3.0.vcf");
+    write("Contacts.vcf", other);
+    const auto created = store.createItem(olContactItem);
+    created->setValue("FirstName", "Robin");
+    created->setValue("LastName", "Hood");
+    created->save();
+    EXPECT_TRUE(bytes("Contacts.vcf").startsWith(other));
+    const QDateTime firstTime = created->value("LastModificationTime").toDateTime();
+
+    auto items = store.getNamespace("MAPI")->defaultFolder(olFolderContacts)->items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(text(*items[1], "FullName"), "Robin Hood");
+    items[1]->setValue("lastname", "Locksley");
+    items[1]->setValue("Birthday", QDateTime(outlookNoDate(), QTime()));
+    items[1]->save();
+    EXPECT_TRUE(bytes("Contacts.vcf").startsWith(other));
+    items = store.getNamespace("MAPI")->defaultFolder(olFolderContacts)->items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(text(*items[1], "FullName"), "Robin Locksley");
+    EXPECT_GT(items[1]->value("LastModificationTime").toDateTime(), firstTime);
+    EXPECT_EQ(items[1]->value("CreationTime").toDateTime().isValid(), true);
+}
+
+TEST_F(ContactStore, TheFolderIsOneTopFolderWhoseFilesAreItsFolders) {
+    write("Deleted Items.vcf", fixture("org-only.vcf"));
+    write("Friends.vcf", fixture("non-ascii-4.0.vcf"));
+    write("notes.txt", "not a folder");
+    const auto mapi = store.getNamespace("MAPI");
+    const auto top = mapi->folders();
+    ASSERT_EQ(top.size(), 1u);
+    QStringList names;
+    for (const auto& folder : top[0]->folders())
+        names << folder->name();
+    EXPECT_EQ(names.join("|"), "Contacts|Calendar|Tasks|Deleted Items|Friends");
+    EXPECT_EQ(mapi->defaultFolder(olFolderContacts)->name(), "Contacts");
+    EXPECT_EQ(top[0]->folders()[4]->restrictItems("[MessageClass] = 'IPM.Contact'").size(), 2u);
+    EXPECT_TRUE(top[0]->folders()[4]->restrictItems("[MessageClass] = 'IPM.Note'").empty());
+    EXPECT_THROW(mapi->defaultFolder(6), VbError);
+    EXPECT_THROW(store.createItem(0), VbError);
+}
+
+TEST_F(ContactStore, AFolderThatCannotBeMadeIsAMissingOutlook) {
+    write("file", "a file, not a folder");
+    OutlookStoreSession blocked([this] { return path("file/Outlook"); });
+    for (const auto& reach : std::vector<std::function<void()>>{
+             [&] { blocked.getNamespace("MAPI"); }, [&] { blocked.createItem(olContactItem); }}) {
+        try {
+            reach();
+            ADD_FAILURE() << "reached";
+        } catch (const VbError& error) {
+            EXPECT_EQ(error.number(), 429);
+        }
+    }
+    OutlookStoreSession fresh([this] { return path("new/Outlook"); });
+    fresh.getNamespace("MAPI");
+    EXPECT_TRUE(QFileInfo(path("new/Outlook")).isDir());
+}
+
+TEST_F(ContactStore, DisplayOpensTheFileOrACopyOfTheCard) {
+    const auto contacts = store.getNamespace("MAPI")->defaultFolder(olFolderContacts);
+    contacts->display();
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0], QUrl::fromLocalFile(path("Contacts.vcf")));
+    EXPECT_TRUE(QFileInfo::exists(path("Contacts.vcf")));
+
+    const auto item = store.createItem(olContactItem);
+    item->setValue("FirstName", "Shown");
+    item->save();
+    item->display();
+    ASSERT_EQ(launcher.opened.size(), 2u);
+    const QString copy = launcher.opened[1].toLocalFile();
+    EXPECT_TRUE(copy.endsWith(".vcf"));
+    EXPECT_NE(QFileInfo(copy).absolutePath(), dir.path());
+    EXPECT_EQ(QFile(copy).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    QFile shown(copy);
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(shown.readAll().contains("FN:Shown\r\n"));
+    shown.remove();
+}
+
+} // namespace
