@@ -2,8 +2,10 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/services/OutlookSession.h"
+#include "platform/services/outlook/OutlookStore.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "shared/library/Settings.h"
 
 #include <QDateTime>
 
@@ -227,4 +229,10 @@ std::optional<QDateTime> OutlookTimeFromText(const QString& text) {
     if (!time.isValid())
         return std::nullopt;
     return time;
+}
+
+void InstallOutlookStoreSetting() {
+    SetOutlookStoreFolderSource([] {
+        return ReadSetting(QStringLiteral("OutlookStoreFolder"), DefaultOutlookStoreFolder());
+    });
 }

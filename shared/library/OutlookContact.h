@@ -13,6 +13,11 @@ void ShowOutlookContact(const QString& entryId, bool showFolderWhenNotFound);
 
 #include <functional>
 
+// Points the Outlook stand-in store at the folder of the setting
+// "OutlookStoreFolder" (section "Settings"), read whenever the store is
+// reached; the store's own default folder when the setting is missing.
+void InstallOutlookStoreSetting();
+
 // The one text form of Outlook's creation and modification times, as the
 // contacts table stores them: "yyyy-MM-dd HH:mm:ss".
 QString OutlookTimeText(const QDateTime& time);

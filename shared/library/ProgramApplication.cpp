@@ -3,6 +3,7 @@
 #include "platform/forms/Fonts.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/ErrorLog.h"
+#include "shared/library/OutlookContact.h"
 
 #include <QWidget>
 
@@ -32,6 +33,7 @@ QString handlerPlace(const QObject* receiver) {
 ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InstallFontSubstitutes();
     SetDesignDefaultFont();
+    InstallOutlookStoreSetting();
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {

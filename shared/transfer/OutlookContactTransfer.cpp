@@ -4,6 +4,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/services/OutlookSession.h"
+#include "platform/services/outlook/StoreFile.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "shared/library/NameCase.h"
@@ -30,15 +31,21 @@ using OutlookItems = std::vector<std::shared_ptr<OutlookItem>>;
 using OutlookFolders = std::vector<std::shared_ptr<OutlookFolder>>;
 
 // The contact items of a folder, none from a folder named "Deleted Items".
-OutlookItems contactItemsOf(OutlookFolder& folder) {
-    return orNothing<OutlookItems>([&] {
+// The first store file that cannot be read is kept to be named; nothing
+// comes from it.
+OutlookItems contactItemsOf(OutlookFolder& folder, std::optional<VbError>& unreadable) {
+    try {
         if (folder.name() == QLatin1String("Deleted Items"))
-            return OutlookItems();
+            return {};
         return folder.restrictItems(QStringLiteral("[MessageClass] = 'IPM.Contact'"));
-    });
+    } catch (const VbError& error) {
+        if (error.number() == kUnreadableStoreFileError && !unreadable)
+            unreadable = error;
+        return {};
+    }
 }
 
-OutlookItems candidateContacts() {
+OutlookItems candidateContacts(std::optional<VbError>& unreadable) {
     OutlookItems candidates;
     const auto append = [&](const OutlookItems& items) {
         candidates.insert(candidates.end(), items.begin(), items.end());
@@ -47,9 +54,9 @@ OutlookItems candidateContacts() {
         [] { return OutlookSeam::get().getNamespace(QStringLiteral("MAPI"))->folders(); });
     for (const auto& store : stores) {
         for (const auto& second : orNothing<OutlookFolders>([&] { return store->folders(); })) {
-            append(contactItemsOf(*second));
+            append(contactItemsOf(*second, unreadable));
             for (const auto& third : orNothing<OutlookFolders>([&] { return second->folders(); }))
-                append(contactItemsOf(*third));
+                append(contactItemsOf(*third, unreadable));
         }
     }
     return candidates;
@@ -124,9 +131,9 @@ bool isUnchanged(const dao::Database* db, const OutlookItem& item) {
 
 } // namespace
 
-TransferPreview OutlookContactsListing(const QString& contactsPath,
-                                       const ProgressReport& progress) {
-    TransferPreview preview;
+OutlookListing OutlookContactsListing(const QString& contactsPath, const ProgressReport& progress) {
+    OutlookListing listing;
+    TransferPreview& preview = listing.preview;
     for (const OutlookContactField& field : OutlookContactFields())
         preview.columns.push_back({QString::fromLatin1(field.heading), field.widthInTwips()});
     std::optional<dao::Database> db;
@@ -137,7 +144,7 @@ TransferPreview OutlookContactsListing(const QString& contactsPath,
     }
     std::set<QString> listedIds;
     OutlookItems listed;
-    for (const auto& item : candidateContacts()) {
+    for (const auto& item : candidateContacts(listing.failure)) {
         const QString entryId = readValue(*item, "EntryID").toString().toUpper();
         if (listedIds.count(entryId) || hasNoName(*item) || isUnchanged(db ? &*db : nullptr, *item))
             continue;
@@ -149,7 +156,7 @@ TransferPreview OutlookContactsListing(const QString& contactsPath,
         if (progress)
             progress(static_cast<int>(100 * (i + 1) / listed.size()));
     }
-    return preview;
+    return listing;
 }
 
 namespace {

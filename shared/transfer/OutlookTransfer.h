@@ -66,8 +66,9 @@ TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<Preview
 // and outside "Deleted Items", that no contact is linked to yet or that
 // changed since their contact was last exchanged: one ticked row of the 108
 // columns of OutlookContactFields per contact. Any step that fails is
-// skipped; the contacts of the steps that worked are listed.
-TransferPreview OutlookContactsListing(const QString& contactsPath, const ProgressReport& progress);
+// skipped; the contacts of the steps that worked are listed. A store file
+// that cannot be read lists nothing and is the listing's failure.
+OutlookListing OutlookContactsListing(const QString& contactsPath, const ProgressReport& progress);
 
 // Adds a contact for each ticked row whose entry id no contact holds, and
 // rewrites the linked contact when the row's modification time is later by

@@ -844,11 +844,15 @@ void frmImportEvents::importContacts() {
 
 // Outlook's contacts: the list shows its headings also when empty, and the
 // Outlook button opens the contacts of the desktop's address book.
+// A store file that cannot be read is named once; the rows of the others stay.
 void frmImportEvents::previewOutlookContacts() {
     ShowBusyPointer();
-    showPreview(OutlookContactsListing(ContactsDBPath, setFloodPercent));
+    const OutlookListing listing = OutlookContactsListing(ContactsDBPath, setFloodPercent);
+    showPreview(listing.preview);
     chkRecords->show();
     cmdOutlook->show();
+    if (listing.failure)
+        MsgBox(listing.failure->description(), vbExclamation);
 }
 
 void frmImportEvents::previewContactsForOutlook() {

@@ -1,5 +1,6 @@
 #include "tests/support/FakeOutlook.h"
 
+#include "platform/services/outlook/OutlookStore.h"
 #include "platform/vb/VbError.h"
 
 #include <QDateTime>
@@ -132,4 +133,8 @@ std::shared_ptr<OutlookItem> FakeOutlook::createItem(int itemType) {
         throw VbError(5, QStringLiteral("Invalid procedure call or argument"),
                       QStringLiteral("Microsoft Outlook"));
     return std::make_shared<FakeOutlookItem>(*this, QString(), QStringLiteral("IPM.Contact"));
+}
+
+void PointOutlookStoreNowhere() {
+    SetOutlookStoreFolderSource([] { return QString(); });
 }

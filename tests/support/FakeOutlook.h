@@ -95,3 +95,7 @@ private:
     int lastEntryNumber_ = 0;
     OutlookSeam::Override override_;
 };
+
+// Tests reach no Outlook unless they install one: the store's folder is
+// none, so every call raises 429 as a missing Outlook does.
+void PointOutlookStoreNowhere();

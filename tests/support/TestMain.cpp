@@ -1,5 +1,6 @@
 // Every test executable runs inside a QApplication on the offscreen platform.
 #include "platform/forms/Fonts.h"
+#include "tests/support/FakeOutlook.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     // The fonts the programs use, so captions measure as they do there.
     InstallFontSubstitutes();
     SetDesignDefaultFont();
+    PointOutlookStoreNowhere();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -172,8 +172,8 @@ QString lineKind(const VCardLine& line) {
 // Whether a value fits the standard property of its field: a link, a
 // language tag.
 bool fitsStandardProperty(const ContactCardField& field, const QString& text) {
-    static const QRegularExpression uri(
-        QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:[^\\s\"<>\\\\^`{|}]+$"));
+    static const QRegularExpression uri(QStringLiteral(
+        "^[A-Za-z][A-Za-z0-9+.-]*:(?:[A-Za-z0-9\\-._~:/?#@!$&'()*+,;=]|%[0-9A-Fa-f]{2})+$"));
     static const QRegularExpression languageTag(
         QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
     switch (field.kind) {
@@ -225,7 +225,8 @@ std::optional<QVariant> readValue(const ContactCardField& field, const VCardLine
             names << UnescapeVCardText(name).trimmed();
         return QVariant(names.join(QStringLiteral(", ")));
     }
-    case Kind::Uri:
+    case Kind::Uri: // a link as it stands, a text kept beside the standard unescaped
+        return QVariant(line.name.startsWith(QLatin1String(kXVelmo)) ? text : line.value);
     case Kind::LanguageTag:
     case Kind::Text:
         return QVariant(text);
@@ -254,8 +255,10 @@ QString writtenValue(const ContactCardField& field, const QVariant& value) {
                 names << EscapeVCardText(name.trimmed());
         return names.join(QLatin1Char(','));
     }
-    case Kind::Uri:
+    case Kind::Uri: // a link is written as it stands, a text escaped
     case Kind::LanguageTag:
+        return fitsStandardProperty(field, value.toString()) ? value.toString()
+                                                             : EscapeVCardText(value.toString());
     case Kind::Text:
         return EscapeVCardText(value.toString());
     }

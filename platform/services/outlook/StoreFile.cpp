@@ -35,7 +35,7 @@ void WriteStoreFile(const QString& path, const QByteArray& bytes) {
 }
 
 void RaiseUnreadableStoreFile(const QString& path, const QString& item, const QString& reason) {
-    throw VbError(440,
+    throw VbError(kUnreadableStoreFileError,
                   QStringLiteral("The file %1 cannot be read (%2): %3")
                       .arg(QFileInfo(path).fileName(), item, reason),
                   QStringLiteral("Outlook"));

@@ -22,6 +22,8 @@ QDateTime ParseStoreTimestamp(const QString& text);
 // cannot be written.
 void WriteStoreFile(const QString& path, const QByteArray& bytes);
 
+constexpr int kUnreadableStoreFileError = 440;
+
 // Raises the error of a store file that cannot be read (VbError 440), its
 // description naming the file, the item (a card's or event's name or its
 // position) and the reason.

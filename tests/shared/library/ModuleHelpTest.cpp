@@ -4,15 +4,20 @@
 
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/DateTexts.h"
+#include "shared/library/OutlookContact.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/Settings.h"
 #include "shared/library/SystemUtilities.h"
+#include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FakeOutlook.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTextEdit>
 #include <QTimer>
@@ -144,9 +149,27 @@ TEST(DetectOfficeApps, FindsAWordProcessorOnThePath) {
     program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(DetectOfficeApps(WordProcessorApp));
     EXPECT_EQ(WordProcessorPath(), bin.filePath("abiword"));
-    EXPECT_FALSE(DetectOfficeApps(OutlookApp)); // the stand-in has no store here
     EXPECT_FALSE(DetectOfficeApps(2));
     qputenv("PATH", path);
+}
+
+// The Outlook stand-in is there when the folder of its setting exists or can
+// be made.
+TEST(DetectOfficeApps, FindsTheOutlookStoreWhenItsFolderCanBeMade) {
+    TempProgramFolder folder;
+    SettingsFilePath = folder.file("ZQM.ini");
+    InstallOutlookStoreSetting();
+    QFile blocker(folder.file("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    QString blocked = folder.file("blocker/Outlook");
+    WriteSetting("OutlookStoreFolder", blocked);
+    EXPECT_FALSE(DetectOfficeApps(OutlookApp));
+
+    WriteSetting("OutlookStoreFolder", folder.file("Outlook"));
+    EXPECT_TRUE(DetectOfficeApps(OutlookApp));
+    EXPECT_TRUE(QFileInfo(folder.file("Outlook")).isDir());
+    EXPECT_TRUE(DetectOfficeApps(OutlookApp)); // and once it exists
+    PointOutlookStoreNowhere();
 }
 
 } // namespace

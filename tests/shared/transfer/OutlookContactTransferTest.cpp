@@ -31,7 +31,7 @@ protected:
         return more;
     }
 
-    TransferPreview listing() const { return OutlookContactsListing(ContactsDBPath, {}); }
+    TransferPreview listing() const { return OutlookContactsListing(ContactsDBPath, {}).preview; }
 
     // The contacts column of every stored contact, in ID order, joined by "|".
     std::string stored(const QString& column) const {
@@ -113,7 +113,7 @@ TEST_F(OutlookContacts, TurnsEachPropertyIntoItsCell) {
         QVariantMap values = named("Pat", "Smith");
         values.insert(c.property, c.value);
         folder.addItemWithValues("IPM.Contact", values);
-        const TransferPreview preview = OutlookContactsListing(ContactsDBPath, {});
+        const TransferPreview preview = OutlookContactsListing(ContactsDBPath, {}).preview;
         ASSERT_EQ(preview.rows.size(), 1u) << c.property;
         const QString cell = preview.rows[0].cells[c.column];
         if (c.column == 35)

@@ -211,8 +211,9 @@ TEST_F(ContactStore, SavedContactsReadBackAndTheLibraryReadsTheFile) {
             value = "Business, Friends";
             break;
         case ContactValueKind::Uri:
-            value = QString(QString(set.size() % 2 ? "https://example.com/" : "www.example.com ") +
-                            field.property);
+            value = QString(
+                QString(set.size() % 2 ? "https://example.com/a,b;c=%20/" : "www.example.com ") +
+                field.property);
             break;
         case ContactValueKind::LanguageTag:
             value = set.size() % 2 ? QString("en-GB") : QString("English (UK)");
