@@ -219,10 +219,12 @@ std::optional<QVariant> readValue(const ContactCardField& field, const VCardLine
     case Kind::Number:
         return QVariant(text.trimmed().toInt());
     case Kind::Categories: {
+        // Outlook parts its categories by commas alone.
         QStringList names;
-        for (const QString& name :
-             line.value.split(QRegularExpression(QStringLiteral("(?<!\\\\),"))))
-            names << UnescapeVCardText(name).trimmed();
+        for (const QString& name : text.split(QLatin1Char(','))) {
+            if (!name.trimmed().isEmpty())
+                names << name.trimmed();
+        }
         return QVariant(names.join(QStringLiteral(", ")));
     }
     case Kind::Uri: // a link as it stands, a text kept beside the standard unescaped
@@ -296,6 +298,18 @@ const ContactCardField* fieldOfLine(const VCardLine& line, int occurrence) {
             return &field;
     }
     return nullptr;
+}
+
+// Whether a line gives its field nothing: the parts the map reads are empty.
+bool holdsNothing(const VCardLine& line, const ContactCardField& field) {
+    if (field.component < 0)
+        return line.value.isEmpty();
+    const QStringList parts = SplitVCardComponents(line.value);
+    for (const ContactCardField& part : ContactCardFields()) {
+        if (sameSlot(part, field) && !parts.value(part.component).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 // REV as the store writes it, or as others do: without the Z (taken as
@@ -505,8 +519,12 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
             }
             continue;
         }
-        const int occurrence = ++seen[line.name + QLatin1Char('/') + lineKind(line)];
-        const ContactCardField* field = fieldOfLine(line, occurrence);
+        int& kindSeen = seen[line.name + QLatin1Char('/') + lineKind(line)];
+        const ContactCardField* field = fieldOfLine(line, kindSeen + 1);
+        // An empty line takes no place: the next of its kind is the first.
+        if (field && holdsNothing(line, *field))
+            continue;
+        ++kindSeen;
         if (!field) {
             card.otherLines.push_back(line);
             continue;
@@ -529,16 +547,15 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
 }
 
 std::vector<VCardLine> ContactCardLines(const ContactCard& card) {
-    std::vector<VCardLine> lines = {
-        {{}, QStringLiteral("BEGIN"), {}, QStringLiteral("VCARD")},
-        {{}, QStringLiteral("VERSION"), {}, QStringLiteral("4.0")},
-        {{}, QStringLiteral("UID"), {}, EscapeVCardText(card.uid)},
-        {{}, QStringLiteral("REV"), {}, StoreTimestamp(card.revision)},
-        {{},
-         QStringLiteral("FN"),
-         {},
-         EscapeVCardText(ContactPropertyValue(card.values, QStringLiteral("FullName")).toString())},
-    };
+    std::vector<VCardLine> lines = {{{}, QStringLiteral("BEGIN"), {}, QStringLiteral("VCARD")},
+                                    {{}, QStringLiteral("VERSION"), {}, QStringLiteral("4.0")}};
+    if (!card.uid.isEmpty())
+        lines.push_back({{}, QStringLiteral("UID"), {}, EscapeVCardText(card.uid)});
+    if (card.revision.isValid())
+        lines.push_back({{}, QStringLiteral("REV"), {}, StoreTimestamp(card.revision)});
+    const QString fullName =
+        ContactPropertyValue(card.values, QStringLiteral("FullName")).toString();
+    lines.push_back({{}, QStringLiteral("FN"), {}, EscapeVCardText(fullName)});
     const auto& fields = ContactCardFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const ContactCardField& field = fields[i];

@@ -12,6 +12,16 @@ namespace {
 
 constexpr qsizetype kVCardFoldOctets = 75;
 
+QString withoutControlCharacters(const QString& text) {
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text)
+        clean += (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F
+                     ? QLatin1Char(' ')
+                     : c;
+    return clean;
+}
+
 QByteArray withoutLineEnd(QByteArray line) {
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
@@ -94,7 +104,7 @@ VCardParam readParam(const QByteArray& text) {
     }
     for (QByteArray value : splitOutsideQuotes(values, ',')) {
         value.replace('"', QByteArray());
-        param.values << QString::fromUtf8(value);
+        param.values << withoutControlCharacters(QString::fromUtf8(value));
     }
     return param;
 }
@@ -167,7 +177,9 @@ std::optional<VCardLine> readContentLine(const QByteArray& line) {
     const bool quotedPrintable = encoding == QLatin1String("QUOTED-PRINTABLE");
     if (quotedPrintable)
         value = decodeQuotedPrintable(value);
-    result.value = decodeCharset(value, paramValue(result.params, "CHARSET"));
+    // Control characters cannot stand in a vCard value: blanks, as written.
+    result.value =
+        withoutControlCharacters(decodeCharset(value, paramValue(result.params, "CHARSET")));
     if (quotedPrintable) {
         // A decoded line break is an escaped one in 4.0.
         result.value.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
@@ -301,16 +313,6 @@ QString quotedParamValue(const QString& value) {
                : value;
 }
 
-QString withoutControlCharacters(const QString& text) {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text)
-        clean += (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F
-                     ? QLatin1Char(' ')
-                     : c;
-    return clean;
-}
-
 QString escaped(const QString& text, bool component) {
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -426,6 +428,14 @@ std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QSt
         auto line = readContentLine(logical[i]);
         if (!line) {
             reason = QStringLiteral("line %1 is not a property (NAME:value)").arg(i + 1);
+            return std::nullopt;
+        }
+        // Only the first line begins the card and only the last ends it.
+        const bool boundary = i == 0 || i + 1 == logical.size();
+        if (!boundary &&
+            (line->name == QLatin1String("BEGIN") || line->name == QLatin1String("END"))) {
+            reason =
+                QStringLiteral("line %1 is a %2 line inside the card").arg(i + 1).arg(line->name);
             return std::nullopt;
         }
         lines.push_back(std::move(*line));
