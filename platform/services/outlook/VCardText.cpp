@@ -177,16 +177,16 @@ std::optional<VCardLine> readContentLine(const QByteArray& line) {
     const bool quotedPrintable = encoding == QLatin1String("QUOTED-PRINTABLE");
     if (quotedPrintable)
         value = decodeQuotedPrintable(value);
-    // Control characters cannot stand in a vCard value: blanks, as written.
-    result.value =
-        withoutControlCharacters(decodeCharset(value, paramValue(result.params, "CHARSET")));
+    QString text = decodeCharset(value, paramValue(result.params, "CHARSET"));
     if (quotedPrintable) {
         // A decoded line break is an escaped one in 4.0.
-        result.value.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
             .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
             .replace(QLatin1Char('\r'), QStringLiteral("\\n"));
         result.removeParam(QStringLiteral("ENCODING"));
     }
+    // Other control characters cannot stand in a vCard value: blanks, as written.
+    result.value = withoutControlCharacters(text);
     result.removeParam(QStringLiteral("CHARSET"));
     return result;
 }
