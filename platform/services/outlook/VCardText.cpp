@@ -464,7 +464,8 @@ std::vector<VCardLine> NormaliseVCardLines(std::vector<VCardLine> lines) {
             line.value = padComponents(line.value, 7);
         else if ((line.name == QLatin1String("BDAY") || line.name == QLatin1String("ANNIVERSARY") ||
                   line.name == QLatin1String("REV")) &&
-                 line.param(QStringLiteral("VALUE")).value(0).toLower() != QLatin1String("text"))
+                 line.param(QStringLiteral("VALUE")).value(0).toLower() != QLatin1String("text") &&
+                 ParseVCardDate(line.value)) // one that is none is named as the file holds it
             line.value = basicDateTime(line.value);
         hasFullName = hasFullName || line.name == QLatin1String("FN");
     }

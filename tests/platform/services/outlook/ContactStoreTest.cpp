@@ -164,7 +164,7 @@ TEST_F(ContactStore, ADamagedFileIsNamedAndNeverRewritten) {
          "(card 2): the card is not closed"},
         {"bad birthday",
          lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nBDAY:1980-13-45\r\nEND:VCARD\r\n",
-         "(card 2 (Kim)): BDAY \"19801345\" is not a date"},
+         "(card 2 (Kim)): BDAY \"1980-13-45\" is not a date"},
         {"junk", lacksUid + "this is not a card\r\n", "(the file): line 5 is not part of a card"},
         {"long line",
          lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Big\r\nNOTE:" + QByteArray(10 << 20, 'x') +
