@@ -391,18 +391,27 @@ QWidget* frmContacts::buildAddressPage() {
 
 QWidget* frmContacts::buildDatesPage() {
     panDates = new QWidget;
-    auto* grid = new QGridLayout(panDates);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
-    const QStringList heads = {QStringLiteral("Birthday"),    QStringLiteral("Surname"),
-                               QStringLiteral("Other Names"), QStringLiteral("Events"),
-                               QStringLiteral("Email"),       QStringLiteral("Card")};
-    for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(new QLabel(heads[c]), 0, c);
+    auto* page = new QVBoxLayout(panDates);
+    page->setContentsMargins(6, 4, 6, 4);
+    // One block of lines under its column headings.
+    const auto block = [&](const QString& title, const QStringList& heads) {
+        auto* frame = new QGroupBox(title);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(6, 2, 6, 4);
+        grid->setVerticalSpacing(2);
+        for (int c = 0; c < heads.size(); ++c)
+            grid->addWidget(new QLabel(heads[c]), 0, c);
+        page->addWidget(frame);
+        return grid;
+    };
+    QGridLayout* birthdays = block(QStringLiteral("Birthdays"),
+                                   {QStringLiteral("Surname"), QStringLiteral("Other Name/s"),
+                                    QStringLiteral("Date of Birth"), QStringLiteral("Events"),
+                                    QStringLiteral("Email"), QStringLiteral("Card")});
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
         const QString suffix = i == 0 ? QString() : n;
-        txtDOB[i] = new QLineEdit;
+        txtDOB[i] = new DateBox;
         txtBirthdaySurName[i] = new QLineEdit;
         txtBirthdayOtherName[i] = new QLineEdit;
         chkEventsDOB[i] = new QCheckBox;
@@ -415,32 +424,33 @@ QWidget* frmContacts::buildDatesPage() {
         dtaContactsData->bind(txtBirthdayOtherName[i], "DOBOTHERNAME" + suffix);
         dtaContactsData->bind(chkAutoEmail[i], "DOB" + n + "EMAIL");
         dtaContactsData->bind(chkAutoCard[i], "DOBCARD" + n);
-        QWidget* line[] = {txtDOB[i],       txtBirthdaySurName[i], txtBirthdayOtherName[i],
-                           chkEventsDOB[i], chkAutoEmail[i],       chkAutoCard[i]};
+        QWidget* line[] = {txtBirthdaySurName[i], txtBirthdayOtherName[i], txtDOB[i],
+                           chkEventsDOB[i],       chkAutoEmail[i],         chkAutoCard[i]};
         for (int c = 0; c < 6; ++c)
-            grid->addWidget(line[c], i + 1, c);
+            birthdays->addWidget(line[c], i + 1, c);
         connect(chkAutoCard[i], &QCheckBox::clicked, this, [this, i] { chkAutoCard_Click(i); });
     }
-    const QStringList anniversaryHeads = {QStringLiteral("Anniversary"), QStringLiteral("Names"),
-                                          QStringLiteral("Reason"), QStringLiteral("Events")};
-    for (int c = 0; c < anniversaryHeads.size(); ++c)
-        grid->addWidget(new QLabel(anniversaryHeads[c]), 7, c);
+    QGridLayout* anniversaries =
+        block(QStringLiteral("Anniversaries"), {QStringLiteral("Name/s"), QStringLiteral("Reason"),
+                                                QStringLiteral("Date"), QStringLiteral("Events")});
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
-        txtAnniversaryDate[i] = new QLineEdit;
+        txtAnniversaryDate[i] = new DateBox;
         txtAnnivSurName[i] = new QLineEdit;
+        // The reasons offered are the subjects of the suite's events
+        // (dtaAnniversary); a new one may be typed.
         cboAnniversary[i] = new QComboBox;
         cboAnniversary[i]->setEditable(true);
         chkEventsAnn[i] = new QCheckBox;
         dtaContactsData->bind(txtAnniversaryDate[i], "ANNIVERSARYDATE" + n);
         dtaContactsData->bind(txtAnnivSurName[i], "ANNIVERSARYNAME" + n);
         dtaContactsData->bind(cboAnniversary[i], "ANNIVERSARYREASON" + n);
-        QWidget* line[] = {txtAnniversaryDate[i], txtAnnivSurName[i], cboAnniversary[i],
+        QWidget* line[] = {txtAnnivSurName[i], cboAnniversary[i], txtAnniversaryDate[i],
                            chkEventsAnn[i]};
         for (int c = 0; c < 4; ++c)
-            grid->addWidget(line[c], i + 8, c);
+            anniversaries->addWidget(line[c], i + 1, c);
     }
-    grid->setRowStretch(14, 1);
+    page->addStretch(1);
     return panDates;
 }
 

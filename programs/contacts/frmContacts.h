@@ -103,7 +103,7 @@ public:
     void ShowPic() {}
     void LoadOtherPics() {}
     void ShowContactSummary() {}
-    void RefreshEventChecks() {}
+    void RefreshEventChecks();
     // Writes the saved contact into its Outlook contact and keeps the link.
     void UpdateOutlookContact();
     void cmdOutlook_Click();
@@ -113,6 +113,28 @@ public:
     QWidget* fieldBox(const QString& field) const;
 
     // dates:
+    // The events boxes of the Dates page: a ticked box enters its line as a
+    // row of the suite's events, an unticked one removes the line's rows.
+    void chkEventsDOB_MouseUp(int index);
+    void chkEventsAnn_MouseUp(int index);
+    // Act on line EventLineIndex; an incomplete line beeps and takes the
+    // focus to its first missing box.
+    void AddBirthdayEvent();
+    void AddAnniversaryEvent();
+    // subject "BIRTHDAY" removes the birthday rows named eventText; any other
+    // removes the rows of anniversary line index's reason and names.
+    void DeleteEventRows(const QString& eventText, const QString& subject, int index);
+    // A line's e-mail box takes a tick only when the line has a date.
+    void chkAutoEmail_MouseUp(int index);
+    // The focus, key, pointer and double-click rules of the lines' boxes.
+    bool DatesLineEvent(QObject* watched, QEvent* event);
+    // A line's rows take the date of its box (as the box is left).
+    void FollowEventDate(int line, bool birthday);
+    // A failure of the main database, once per action, naming the file.
+    void reportEventsFailure(const QString& description);
+    // Set once a failure of the main database was reported, so one action
+    // shows one message; each action clears it.
+    bool eventsFailureShown = false;
 
     // fields:
 
