@@ -412,6 +412,7 @@ QWidget* frmContacts::buildDatesPage() {
         const QString n = QString::number(i + 1);
         const QString suffix = i == 0 ? QString() : n;
         txtDOB[i] = new DateBox;
+        txtDOB[i]->setMaximumWidth(twipsToPixels(1500));
         txtBirthdaySurName[i] = new QLineEdit;
         txtBirthdayOtherName[i] = new QLineEdit;
         chkEventsDOB[i] = new QCheckBox;
@@ -436,11 +437,13 @@ QWidget* frmContacts::buildDatesPage() {
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
         txtAnniversaryDate[i] = new DateBox;
+        txtAnniversaryDate[i]->setMaximumWidth(twipsToPixels(1500));
         txtAnnivSurName[i] = new QLineEdit;
         // The reasons offered are the subjects of the suite's events
         // (dtaAnniversary); a new one may be typed.
         cboAnniversary[i] = new QComboBox;
         cboAnniversary[i]->setEditable(true);
+        cboAnniversary[i]->setMinimumWidth(twipsToPixels(1800));
         chkEventsAnn[i] = new QCheckBox;
         dtaContactsData->bind(txtAnniversaryDate[i], "ANNIVERSARYDATE" + n);
         dtaContactsData->bind(txtAnnivSurName[i], "ANNIVERSARYNAME" + n);

@@ -245,7 +245,7 @@ void frmContacts::AddAnniversaryEvent() {
     if (vb::Trim(names).isEmpty())
         return refuseLine(txtAnnivSurName[line]);
     if (reason.size() > contactevents::SubjectLength) {
-        MsgBox(QStringLiteral("A reason of the suite's events holds at most %1 characters: "
+        MsgBox(QStringLiteral("An anniversary's reason can hold at most %1 characters: "
                               "please shorten it.")
                    .arg(contactevents::SubjectLength),
                vbExclamation);

@@ -3,11 +3,14 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "programs/contacts/frmContacts.h"
+#include "programs/contacts/frmContactsStart.h"
 #include "tests/support/RecordingSounds.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -409,6 +412,25 @@ TEST_F(ContactEvents, TheLinesBoxesShowAgeColoursAndTypingRules) {
     click(w.chkAutoEmail[0]);
     EXPECT_TRUE(w.chkAutoEmail[0]->isChecked());
     AutoEmail = false;
+}
+
+using ContactEventsStart = ContactsFixture;
+
+// The hand-off's sounds are the suite's alarm sound, which the start reads.
+TEST_F(ContactEventsStart, TheStartReadsTheSoundTheEventsPlay) {
+    setting("SoundFile", folder_.file("ring.wav"));
+    frmContactsStart start;
+    start.Timer1.setInterval(0);
+    bool started = false;
+    QObject::connect(&start, &frmContactsStart::started, [&started] { started = true; });
+    ASSERT_TRUE(start.Form_Load());
+    const QDeadlineTimer deadline(20000);
+    while (!started && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(AlarmSoundFile, folder_.file("ring.wav"));
+    start.mainWindow()->close();
+    AlarmSoundFile.clear();
 }
 
 } // namespace
