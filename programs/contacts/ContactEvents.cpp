@@ -39,6 +39,13 @@ bool hasRows(const dao::Database& main, const QString& condition, const dao::Par
     return rows[0].toLong() > 0;
 }
 
+void setRowsDate(const dao::Database& main, const QString& condition, const dao::Params& params,
+                 VbDate date) {
+    dao::Params all{dao::Value(date)};
+    all.insert(all.end(), params.begin(), params.end());
+    main.Execute(QStringLiteral("UPDATE [EVENTS] SET [DATE]=? WHERE ") + condition, all);
+}
+
 // The contact's ID when it fits the 16-bit e-mail link, else 0.
 dao::Value emailId(std::int64_t contactId) {
     return dao::Value(contactId >= -32768 && contactId <= 32767 ? contactId : std::int64_t(0));
@@ -73,10 +80,7 @@ void DeleteBirthdays(const dao::Database& main, std::int64_t contactId, const QS
 
 void SetBirthdayDate(const dao::Database& main, std::int64_t contactId, const QString& surname,
                      const QString& otherNames, VbDate date) {
-    dao::Params params{dao::Value(date)};
-    for (const dao::Value& value : birthdayParams(contactId, surname, otherNames))
-        params.push_back(value);
-    main.Execute(QStringLiteral("UPDATE [EVENTS] SET [DATE]=? WHERE ") + birthdayRows, params);
+    setRowsDate(main, birthdayRows, birthdayParams(contactId, surname, otherNames), date);
 }
 
 bool HasAnniversary(const dao::Database& main, std::int64_t contactId, const QString& reason,
@@ -99,10 +103,7 @@ void DeleteAnniversaries(const dao::Database& main, std::int64_t contactId, cons
 
 void SetAnniversaryDate(const dao::Database& main, std::int64_t contactId, const QString& reason,
                         const QString& names, VbDate date) {
-    dao::Params params{dao::Value(date)};
-    for (const dao::Value& value : anniversaryParams(contactId, reason, names))
-        params.push_back(value);
-    main.Execute(QStringLiteral("UPDATE [EVENTS] SET [DATE]=? WHERE ") + anniversaryRows, params);
+    setRowsDate(main, anniversaryRows, anniversaryParams(contactId, reason, names), date);
 }
 
 } // namespace contactevents

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -100,6 +101,22 @@ dao::Database mainDatabase(const DataControl* reasons) {
     if (held.isOpen() && held.Name() == DataPath)
         return held;
     return dao::DBEngine::OpenDatabase(DataPath);
+}
+
+// An add's write on the main database; the hand-off's sound and the
+// refresh follow a write that succeeded.
+void enterEventRow(frmContacts& window, const std::function<void(const dao::Database&)>& write) {
+    try {
+        const dao::Database main = mainDatabase(window.dtaAnniversary);
+        RefreshDbCache();
+        write(main);
+    } catch (const VbError& error) {
+        window.reportEventsFailure(error.description());
+        return;
+    }
+    if (HandOffRecord.PlaySound != 0)
+        PlayAlertSound(6);
+    window.RefreshEventChecks();
 }
 
 template <class Index> int indexOf(const Index& boxes, const QObject* box) {
@@ -209,28 +226,21 @@ void frmContacts::AddBirthdayEvent() {
     if (others.isEmpty())
         return refuseLine(txtBirthdayOtherName[line]);
     const std::int64_t id = currentId();
-    try {
-        const dao::Database main = mainDatabase(dtaAnniversary);
-        RefreshDbCache();
-        if (contactevents::HasBirthday(main, id, surname, others)) {
+    const auto* email = qobject_cast<QLineEdit*>(fieldBox(QStringLiteral("Email1Address")));
+    const contactevents::BirthdayRow row{
+        *date,
+        contactevents::BirthdayEventText(surname, others,
+                                         BirthdayFormat == QLatin1String("FIRSTNAME/S LASTNAME")),
+        lblPictureFile->text(),
+        chkAutoEmail[line]->isChecked(),
+        email ? email->text() : QString(),
+        id};
+    enterEventRow(*this, [&](const dao::Database& main) {
+        if (contactevents::HasBirthday(main, id, surname, others))
             contactevents::SetBirthdayDate(main, id, surname, others, *date);
-        } else {
-            const auto* email = qobject_cast<QLineEdit*>(fieldBox(QStringLiteral("Email1Address")));
-            contactevents::AddBirthday(
-                main,
-                {*date,
-                 contactevents::BirthdayEventText(
-                     surname, others, BirthdayFormat == QLatin1String("FIRSTNAME/S LASTNAME")),
-                 lblPictureFile->text(), chkAutoEmail[line]->isChecked(),
-                 email ? email->text() : QString(), id});
-        }
-    } catch (const VbError& error) {
-        reportEventsFailure(error.description());
-        return;
-    }
-    if (HandOffRecord.PlaySound != 0)
-        PlayAlertSound(6);
-    RefreshEventChecks();
+        else
+            contactevents::AddBirthday(main, row);
+    });
 }
 
 void frmContacts::AddAnniversaryEvent() {
@@ -254,20 +264,12 @@ void frmContacts::AddAnniversaryEvent() {
     }
     const QString properNames = ProperCaseName(names);
     const std::int64_t id = currentId();
-    try {
-        const dao::Database main = mainDatabase(dtaAnniversary);
-        RefreshDbCache();
+    enterEventRow(*this, [&](const dao::Database& main) {
         if (contactevents::HasAnniversary(main, id, reason, properNames))
             contactevents::SetAnniversaryDate(main, id, reason, properNames, *date);
         else
             contactevents::AddAnniversary(main, {*date, reason, properNames, id});
-    } catch (const VbError& error) {
-        reportEventsFailure(error.description());
-        return;
-    }
-    if (HandOffRecord.PlaySound != 0)
-        PlayAlertSound(6);
-    RefreshEventChecks();
+    });
 }
 
 void frmContacts::DeleteEventRows(const QString& eventText, const QString& subject, int index) {
