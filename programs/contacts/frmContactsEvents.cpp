@@ -8,7 +8,6 @@
 #include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Sounds.h"
-#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -35,7 +34,7 @@
 
 namespace {
 
-constexpr int reasonBoxLimit = 50;
+constexpr int eventReasonBoxLimit = 50;
 
 // Hands the events of the Dates page's boxes to the window.
 class DatesLineWatch final : public QObject {
@@ -52,14 +51,13 @@ private:
 };
 
 // The date a line's date box holds; nothing when it is empty or no date.
-std::optional<VbDate> lineDate(const QLineEdit* box) {
-    if (auto* date = qobject_cast<const DateBox*>(box))
-        return date->isValidEntry() ? date->date() : std::nullopt;
-    return vb::ParseDate(box->text().trimmed());
+std::optional<VbDate> eventLineDate(const QLineEdit* box) {
+    const auto* date = qobject_cast<const DateBox*>(box);
+    return date && date->isValidEntry() ? date->date() : std::nullopt;
 }
 
 // What a line's box shows.
-QString lineText(const QWidget* box) {
+QString eventLineText(const QWidget* box) {
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
     if (auto* combo = qobject_cast<const QComboBox*>(box))
@@ -69,7 +67,7 @@ QString lineText(const QWidget* box) {
 
 // The keys a full reason box still takes: Backspace, and those that type
 // nothing (moves, Tab, Enter).
-bool keepsLength(const QKeyEvent& key) {
+bool reasonKeyKeepsLength(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -89,14 +87,14 @@ void eventsBeep() {
 }
 
 // A line left incomplete: a beep and the focus in its first missing box.
-void refuseLine(QWidget* missing) {
+void refuseEventLine(QWidget* missing) {
     eventsBeep();
     missing->setFocus();
 }
 
 // The program's connection to the main database: the reasons' data
 // control holds it once the window has loaded.
-dao::Database mainDatabase(const DataControl* reasons) {
+dao::Database eventsDatabase(const DataControl* reasons) {
     const dao::Database held = reasons->Database();
     if (held.isOpen() && held.Name() == DataPath)
         return held;
@@ -107,7 +105,7 @@ dao::Database mainDatabase(const DataControl* reasons) {
 // refresh follow a write that succeeded.
 void enterEventRow(frmContacts& window, const std::function<void(const dao::Database&)>& write) {
     try {
-        const dao::Database main = mainDatabase(window.dtaAnniversary);
+        const dao::Database main = eventsDatabase(window.dtaAnniversary);
         RefreshDbCache();
         write(main);
     } catch (const VbError& error) {
@@ -119,14 +117,14 @@ void enterEventRow(frmContacts& window, const std::function<void(const dao::Data
     window.RefreshEventChecks();
 }
 
-template <class Index> int indexOf(const Index& boxes, const QObject* box) {
+template <class Index> int eventLineIndexOf(const Index& boxes, const QObject* box) {
     for (int i = 0; i < int(boxes.size()); ++i)
         if (boxes[std::size_t(i)] == box)
             return i;
     return -1;
 }
 
-QString birthdayToolTip(VbDate date, bool onFocus) {
+QString birthdayDateToolTip(VbDate date, bool onFocus) {
     const QString age = AgeText(date);
     if (!onFocus)
         return GetStarSign(date) + QStringLiteral(" - ") + age;
@@ -177,7 +175,8 @@ void frmContacts::chkEventsDOB_MouseUp(int index) {
     EventLineIndex = index;
     const QString surname = txtBirthdaySurName[index]->text();
     const QString others = txtBirthdayOtherName[index]->text();
-    if (vb::Trim(surname).isEmpty() && vb::Trim(others).isEmpty() && !lineDate(txtDOB[index])) {
+    if (vb::Trim(surname).isEmpty() && vb::Trim(others).isEmpty() &&
+        !eventLineDate(txtDOB[index])) {
         chkEventsDOB[index]->setChecked(false);
         return;
     }
@@ -208,7 +207,7 @@ void frmContacts::chkEventsAnn_MouseUp(int index) {
 }
 
 void frmContacts::chkAutoEmail_MouseUp(int index) {
-    if (chkAutoEmail[index]->isChecked() && !lineDate(txtDOB[index]))
+    if (chkAutoEmail[index]->isChecked() && !eventLineDate(txtDOB[index]))
         chkAutoEmail[index]->setChecked(false);
 }
 
@@ -216,15 +215,15 @@ void frmContacts::chkAutoEmail_MouseUp(int index) {
 
 void frmContacts::AddBirthdayEvent() {
     const int line = EventLineIndex;
-    const std::optional<VbDate> date = lineDate(txtDOB[line]);
+    const std::optional<VbDate> date = eventLineDate(txtDOB[line]);
     const QString surname = txtBirthdaySurName[line]->text();
     const QString others = txtBirthdayOtherName[line]->text();
     if (!date)
-        return refuseLine(txtDOB[line]);
+        return refuseEventLine(txtDOB[line]);
     if (surname.isEmpty())
-        return refuseLine(txtBirthdaySurName[line]);
+        return refuseEventLine(txtBirthdaySurName[line]);
     if (others.isEmpty())
-        return refuseLine(txtBirthdayOtherName[line]);
+        return refuseEventLine(txtBirthdayOtherName[line]);
     const std::int64_t id = currentId();
     const auto* email = qobject_cast<QLineEdit*>(fieldBox(QStringLiteral("Email1Address")));
     const contactevents::BirthdayRow row{
@@ -245,15 +244,15 @@ void frmContacts::AddBirthdayEvent() {
 
 void frmContacts::AddAnniversaryEvent() {
     const int line = EventLineIndex;
-    const std::optional<VbDate> date = lineDate(txtAnniversaryDate[line]);
+    const std::optional<VbDate> date = eventLineDate(txtAnniversaryDate[line]);
     const QString reason = cboAnniversary[line]->currentText();
     QString names = txtAnnivSurName[line]->text();
     if (!date)
-        return refuseLine(txtAnniversaryDate[line]);
+        return refuseEventLine(txtAnniversaryDate[line]);
     if (vb::Trim(reason).isEmpty())
-        return refuseLine(cboAnniversary[line]);
+        return refuseEventLine(cboAnniversary[line]);
     if (vb::Trim(names).isEmpty())
-        return refuseLine(txtAnnivSurName[line]);
+        return refuseEventLine(txtAnnivSurName[line]);
     if (reason.size() > contactevents::SubjectLength) {
         MsgBox(QStringLiteral("An anniversary's reason can hold at most %1 characters: "
                               "please shorten it.")
@@ -278,10 +277,10 @@ void frmContacts::DeleteEventRows(const QString& eventText, const QString& subje
         if (subject != QLatin1String("BIRTHDAY")) {
             const QString names = txtAnnivSurName[index]->text();
             if (!names.isEmpty())
-                contactevents::DeleteAnniversaries(mainDatabase(dtaAnniversary), id,
+                contactevents::DeleteAnniversaries(eventsDatabase(dtaAnniversary), id,
                                                    cboAnniversary[index]->currentText(), names);
         } else if (!eventText.isEmpty()) {
-            contactevents::DeleteBirthdays(mainDatabase(dtaAnniversary), id, eventText);
+            contactevents::DeleteBirthdays(eventsDatabase(dtaAnniversary), id, eventText);
         }
     } catch (const VbError& error) {
         reportEventsFailure(error.description());
@@ -295,13 +294,13 @@ void frmContacts::RefreshEventChecks() {
     }
     const std::int64_t id = currentId();
     try {
-        const dao::Database main = mainDatabase(dtaAnniversary);
+        const dao::Database main = eventsDatabase(dtaAnniversary);
         for (int i = 0; i < 6; ++i) {
-            if (lineDate(txtDOB[i]))
+            if (eventLineDate(txtDOB[i]))
                 chkEventsDOB[i]->setChecked(contactevents::HasBirthday(
                     main, id, txtBirthdaySurName[i]->text(), txtBirthdayOtherName[i]->text()));
             const QString names = txtAnnivSurName[i]->text();
-            if (!vb::Trim(names).isEmpty() && lineDate(txtAnniversaryDate[i]))
+            if (!vb::Trim(names).isEmpty() && eventLineDate(txtAnniversaryDate[i]))
                 chkEventsAnn[i]->setChecked(contactevents::HasAnniversary(
                     main, id, cboAnniversary[i]->currentText(), names));
         }
@@ -311,12 +310,13 @@ void frmContacts::RefreshEventChecks() {
 }
 
 void frmContacts::FollowEventDate(int line, bool birthday) {
-    const std::optional<VbDate> date = lineDate(birthday ? txtDOB[line] : txtAnniversaryDate[line]);
+    const std::optional<VbDate> date =
+        eventLineDate(birthday ? txtDOB[line] : txtAnniversaryDate[line]);
     if (!date)
         return;
     const std::int64_t id = currentId();
     try {
-        const dao::Database main = mainDatabase(dtaAnniversary);
+        const dao::Database main = eventsDatabase(dtaAnniversary);
         if (birthday)
             contactevents::SetBirthdayDate(main, id, txtBirthdaySurName[line]->text(),
                                            txtBirthdayOtherName[line]->text(), *date);
@@ -341,12 +341,12 @@ void frmContacts::reportEventsFailure(const QString& description) {
 // ---- The lines' boxes ----
 
 bool frmContacts::DatesLineEvent(QObject* watched, QEvent* event) {
-    const int birthdayDate = indexOf(txtDOB, watched);
-    const int anniversaryDate = indexOf(txtAnniversaryDate, watched);
-    const int reason = indexOf(cboAnniversary, watched);
-    const int anniversaryNames = indexOf(txtAnnivSurName, watched);
-    const int surname = indexOf(txtBirthdaySurName, watched);
-    const int others = indexOf(txtBirthdayOtherName, watched);
+    const int birthdayDate = eventLineIndexOf(txtDOB, watched);
+    const int anniversaryDate = eventLineIndexOf(txtAnniversaryDate, watched);
+    const int reason = eventLineIndexOf(cboAnniversary, watched);
+    const int anniversaryNames = eventLineIndexOf(txtAnnivSurName, watched);
+    const int surname = eventLineIndexOf(txtBirthdaySurName, watched);
+    const int others = eventLineIndexOf(txtBirthdayOtherName, watched);
     const int line =
         std::max({birthdayDate, anniversaryDate, reason, anniversaryNames, surname, others});
     auto* box = qobject_cast<QWidget*>(watched);
@@ -357,10 +357,10 @@ bool frmContacts::DatesLineEvent(QObject* watched, QEvent* event) {
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
             break; // back from the box's calendar
         EventLineIndex = line;
-        box->setProperty("entryText", lineText(box));
+        box->setProperty("entryText", eventLineText(box));
         if (birthdayDate >= 0)
-            if (const std::optional<VbDate> date = lineDate(txtDOB[line]))
-                box->setToolTip(birthdayToolTip(*date, true));
+            if (const std::optional<VbDate> date = eventLineDate(txtDOB[line]))
+                box->setToolTip(birthdayDateToolTip(*date, true));
         if (anniversaryNames >= 0) {
             eventsFailureShown = false;
             RefreshEventChecks();
@@ -370,7 +370,7 @@ bool frmContacts::DatesLineEvent(QObject* watched, QEvent* event) {
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
             break; // to the box's calendar
         // A ticked line's rows, or a line whose date was changed here.
-        const bool changed = box->property("entryText").toString() != lineText(box);
+        const bool changed = box->property("entryText").toString() != eventLineText(box);
         const bool birthday = birthdayDate >= 0;
         if ((birthday || anniversaryDate >= 0) &&
             (changed || (birthday ? chkEventsDOB : chkEventsAnn)[line]->isChecked())) {
@@ -381,12 +381,12 @@ bool frmContacts::DatesLineEvent(QObject* watched, QEvent* event) {
     }
     case QEvent::ToolTip:
         if (birthdayDate >= 0)
-            if (const std::optional<VbDate> date = lineDate(txtDOB[line]))
-                box->setToolTip(birthdayToolTip(*date, false));
+            if (const std::optional<VbDate> date = eventLineDate(txtDOB[line]))
+                box->setToolTip(birthdayDateToolTip(*date, false));
         break;
     case QEvent::KeyPress:
-        if (reason >= 0 && cboAnniversary[line]->currentText().size() >= reasonBoxLimit &&
-            !keepsLength(*static_cast<QKeyEvent*>(event)))
+        if (reason >= 0 && cboAnniversary[line]->currentText().size() >= eventReasonBoxLimit &&
+            !reasonKeyKeepsLength(*static_cast<QKeyEvent*>(event)))
             return true;
         break;
     case QEvent::MouseButtonDblClick:
