@@ -365,6 +365,26 @@ TEST_F(ContactEvents, AMainDatabaseThatCannotBeOpenedGivesOneMessageNamingIt) {
     EXPECT_EQ(alarms(), 0);
 }
 
+TEST_F(ContactEvents, AMainDatabaseHeldByAnotherProgramRefusesEachTickOnceThenWorks) {
+    const auto id = addContact({{"SORTNAME", "X"},
+                                {"Birthday", "10/03/2000"},
+                                {"DOBSURNAME", "Brown"},
+                                {"DOBOTHERNAME", "Anna"}});
+    dao::Database holder = dao::DBEngine::OpenDatabase(DataPath, true);
+    frmContacts& w = openOn(id);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        dialogs_.messages.clear();
+        click(w.chkEventsDOB[0]);
+        ASSERT_EQ(dialogs_.messages.size(), 1u) << attempt;
+        EXPECT_TRUE(dialogs_.messages[0].prompt.contains(DataPath));
+        EXPECT_FALSE(w.chkEventsDOB[0]->isChecked());
+    }
+    holder.Close();
+    click(w.chkEventsDOB[0]);
+    EXPECT_TRUE(w.chkEventsDOB[0]->isChecked());
+    EXPECT_EQ(events(), QStringList{QStringLiteral("2000-03-10|Birthday|Brown, Anna|%1").arg(id)});
+}
+
 TEST_F(ContactEvents, TheLinesBoxesShowAgeColoursAndTypingRules) {
     FixedClock clock(QDateTime(QDate(2010, 3, 9), QTime(12, 0)));
     const auto id = addContact({{"SORTNAME", "BROWN, Anna"},
