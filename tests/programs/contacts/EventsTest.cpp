@@ -323,15 +323,16 @@ TEST_F(ContactEvents, RowsFollowTheDateOfTheirLine) {
                                 {"ANNIVERSARYNAME1", "Anna"},
                                 {"ANNIVERSARYREASON1", "Wedding"},
                                 {"ANNIVERSARYDATE1", "01/06/1990"}});
-    addEvent("01/01/1999", "Birthday", "Brown, Anna", {});
+    addEvent("01/01/1999", "Birthday", "Anna Brown", {}); // the other name order
     addEvent("01/01/1999", "Birthday", "Brown, Anna", other);
     frmContacts& w = openOn(id);
-    // Ticking a line whose row exists gives the row the line's date.
+    // Ticking a line whose row exists, in either order, gives the row the
+    // line's date and adds none.
     w.txtDOB[0]->setText("10/03/2000");
     click(w.chkEventsDOB[0]);
     EXPECT_TRUE(w.chkEventsDOB[0]->isChecked());
     EXPECT_EQ(events().size(), 2);
-    EXPECT_EQ(events()[0], "2000-03-10|Birthday|Brown, Anna|");
+    EXPECT_EQ(events()[0], "2000-03-10|Birthday|Anna Brown|");
     click(w.chkEventsAnn[0]);
     // A changed date reaches the rows as the box is left.
     for (QLineEdit* box : {w.txtDOB[0], w.txtAnniversaryDate[0]}) {
@@ -341,7 +342,7 @@ TEST_F(ContactEvents, RowsFollowTheDateOfTheirLine) {
         w.txtSearch->setFocus();
     }
     EXPECT_EQ(events(),
-              (QStringList{"2001-04-11|Birthday|Brown, Anna|",
+              (QStringList{"2001-04-11|Birthday|Anna Brown|",
                            QStringLiteral("1999-01-01|Birthday|Brown, Anna|%1").arg(other),
                            QStringLiteral("2001-04-11|Wedding|Anna|%1").arg(id)}));
     EXPECT_TRUE(dialogs_.messages.empty());
