@@ -15,7 +15,7 @@
 
 namespace {
 
-QColor backOf(const QWidget* box) {
+QColor ruledBoxBack(const QWidget* box) {
     return box->palette().color(QPalette::Base);
 }
 
@@ -77,14 +77,14 @@ TEST_F(FieldRulesWindow, TabCarriesTheEditColourFromBoxToBox) {
         defaultColour = s.defaultText;
         editColour = s.editText;
         show();
-        EXPECT_EQ(backOf(line), s.editColour);
+        EXPECT_EQ(ruledBoxBack(line), s.editColour);
         for (QWidget* next : {static_cast<QWidget*>(combo), static_cast<QWidget*>(plain),
                               static_cast<QWidget*>(rich)}) {
             QWidget* left = QApplication::focusWidget();
             QTest::keyClick(left, Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), next);
-            EXPECT_EQ(backOf(left), s.defaultColour);
-            EXPECT_EQ(backOf(next), s.editColour);
+            EXPECT_EQ(ruledBoxBack(left), s.defaultColour);
+            EXPECT_EQ(ruledBoxBack(next), s.editColour);
         }
         EXPECT_EQ(rich->viewport()->palette().color(QPalette::Base), s.editColour);
     }
