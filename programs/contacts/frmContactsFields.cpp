@@ -33,20 +33,6 @@ QList<QWidget*> contactBoxesIn(std::initializer_list<QWidget*> containers) {
     return boxes;
 }
 
-// The combo boxes' typing limits, by bound field. The city boxes take the
-// size of their fields as well.
-struct ComboLimit {
-    const char* field;
-    int characters;
-};
-constexpr ComboLimit contactComboLimits[] = {
-    {"HomeAddressCountry", 50},    {"BusinessAddressCountry", 50}, {"OtherAddressCountry", 50},
-    {"MailingAddressCountry", 50}, {"HomeAddressCity", 50},        {"BusinessAddressCity", 50},
-    {"OtherAddressCity", 50},      {"MailingAddressCity", 50},     {"Category", 50},
-    {"HomeAddressState", 20},      {"BusinessAddressState", 20},   {"OtherAddressState", 20},
-    {"MailingAddressState", 20},   {"Gender", 10},                 {"Title", 10},
-};
-
 void properCaseUnlessKept(QLineEdit* box, const QCheckBox* keepCase) {
     if (keepCase->checkState() != Qt::Unchecked)
         return;
@@ -69,11 +55,16 @@ void frmContacts::wireFieldRules() {
         QList<QWidget*>{txtFullName, txtNotes};
     for (QWidget* box : boxes)
         rules->focusColours(box);
-    for (const ComboLimit& limit : contactComboLimits)
-        rules->typingLimit(fieldBox(QLatin1String(limit.field)), limit.characters);
-    for (QWidget* box : {static_cast<QWidget*>(txtCompanyName), static_cast<QWidget*>(txtFullName),
-                         static_cast<QWidget*>(txtSurname), static_cast<QWidget*>(cboCategory)})
-        rules->backQuotes(box);
+    // The list boxes' typing limits; the city boxes take their fields' size too.
+    for (int kind = 0; kind < 4; ++kind)
+        rules->typingLimit(addressCountry[kind], 50)
+            .typingLimit(addressCity[kind], 50)
+            .typingLimit(addressState[kind], 20);
+    rules->typingLimit(cboCategory, 50).typingLimit(cboGender, 10).typingLimit(cboSalutation, 10);
+    rules->backQuotes(txtCompanyName)
+        .backQuotes(txtFullName)
+        .backQuotes(txtSurname)
+        .backQuotes(cboCategory);
     rules->onDoubleClick(txtSurname, [this] { txtSurname_DblClick(); })
         .onDoubleClick(txtCompanyName, [this] { txtCompanyName_DblClick(); })
         .onDoubleClick(txtFullName, [this] { txtFullName_DblClick(); })

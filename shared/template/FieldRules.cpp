@@ -45,8 +45,7 @@ bool typesCharacter(const QKeyEvent& key) {
 // A box keeps its edit colour while a list of its own or another window
 // takes the keyboard for a while: it has not been left.
 bool leavesTheBox(const QFocusEvent& event) {
-    return event.reason() != Qt::PopupFocusReason &&
-           event.reason() != Qt::ActiveWindowFocusReason;
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
 }
 
 } // namespace

@@ -117,13 +117,20 @@ TEST_F(CardBoxes, TheListBoxesRefuseEveryKeyButBackspaceAtTheirLimit) {
     const struct {
         const char* field;
         int limit;
-    } limits[] = {{"HomeAddressCountry", 50},    {"BusinessAddressCountry", 50},
-                  {"OtherAddressCountry", 50},   {"MailingAddressCountry", 50},
-                  {"HomeAddressState", 20},      {"BusinessAddressState", 20},
-                  {"OtherAddressState", 20},     {"MailingAddressState", 20},
-                  {"HomeAddressCity", 50},       {"BusinessAddressCity", 50},
-                  {"OtherAddressCity", 50},      {"MailingAddressCity", 50},
-                  {"Gender", 10},                {"Title", 10},
+    } limits[] = {{"HomeAddressCountry", 50},
+                  {"BusinessAddressCountry", 50},
+                  {"OtherAddressCountry", 50},
+                  {"MailingAddressCountry", 50},
+                  {"HomeAddressState", 20},
+                  {"BusinessAddressState", 20},
+                  {"OtherAddressState", 20},
+                  {"MailingAddressState", 20},
+                  {"HomeAddressCity", 50},
+                  {"BusinessAddressCity", 50},
+                  {"OtherAddressCity", 50},
+                  {"MailingAddressCity", 50},
+                  {"Gender", 10},
+                  {"Title", 10},
                   {"Category", 50}};
     for (const auto& l : limits) {
         SCOPED_TRACE(l.field);
@@ -145,9 +152,9 @@ TEST_F(CardBoxes, TheListBoxesRefuseEveryKeyButBackspaceAtTheirLimit) {
 
 TEST_F(CardBoxes, FourBoxesTypeApostrophesAsBackQuotesTheCategoryBeforeItsLimit) {
     frmContacts& w = openOn({{"LastName", "BROWN"}});
-    for (QWidget* box : {static_cast<QWidget*>(w.txtCompanyName),
-                         static_cast<QWidget*>(w.txtFullName), static_cast<QWidget*>(w.txtSurname),
-                         static_cast<QWidget*>(w.cboCategory)}) {
+    for (QWidget* box :
+         {static_cast<QWidget*>(w.txtCompanyName), static_cast<QWidget*>(w.txtFullName),
+          static_cast<QWidget*>(w.txtSurname), static_cast<QWidget*>(w.cboCategory)}) {
         SCOPED_TRACE(box->objectName().toStdString());
         if (auto* text = qobject_cast<QLineEdit*>(box))
             text->clear();
@@ -242,14 +249,10 @@ TEST_F(CardBoxes, TheWebBoxesOpenOnlyWebAddresses) {
         const char* text;
         const char* opened; // empty: nothing opens
     } cases[] = {
-        {"www.x.org", "http://www.x.org"},
-        {"https://x.org", "https://x.org"},
-        {"WWW.X.ORG", "http://www.x.org"},
-        {"ftp://x.org", ""},
-        {"file:///etc/passwd", ""},
-        {"mailto:ann@x.org", ""},
-        {"/home/ann/www/run.desktop", ""},
-        {"my page", ""},
+        {"www.x.org", "http://www.x.org"}, {"https://x.org", "https://x.org"},
+        {"WWW.X.ORG", "http://www.x.org"}, {"ftp://x.org", ""},
+        {"file:///etc/passwd", ""},        {"mailto:ann@x.org", ""},
+        {"/home/ann/www/run.desktop", ""}, {"my page", ""},
     };
     for (const char* field : {"Webpage", "PersonalHomePage"}) {
         for (const auto& c : cases) {

@@ -49,9 +49,10 @@ TEST(ColourSetting, AWholeNumberFromBlackToWhiteIsAColourAnythingElseTheDefault)
     const struct {
         const char* text;
         long value;
-    } cases[] = {{"65535", 0xFFFF}, {" 255 ", 0xFF},   {"0", 0},       {"16777215", 0xFFFFFF},
-                 {"abc", 7},        {"", 7},           {"12abc", 7},   {"-1", 7},
-                 {"16777216", 7},   {"99999999999", 7}, {"&HFFFF", 7}, {"1.5", 7}};
+    } cases[] = {{"65535", 0xFFFF},      {" 255 ", 0xFF}, {"0", 0},
+                 {"16777215", 0xFFFFFF}, {"abc", 7},      {"", 7},
+                 {"12abc", 7},           {"-1", 7},       {"16777216", 7},
+                 {"99999999999", 7},     {"&HFFFF", 7},   {"1.5", 7}};
     for (const auto& c : cases)
         EXPECT_EQ(ColourSettingValue(c.text, 7), c.value) << c.text;
 }
