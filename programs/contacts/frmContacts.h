@@ -137,6 +137,16 @@ public:
     bool eventsFailureShown = false;
 
     // fields:
+    // Double-clicks on the card's boxes: proper case for the surname and the
+    // company name (unless "No Case change" is ticked), the composed names
+    // again from the full name, "English" for the language, the web pages
+    // opened in the browser.
+    void txtSurname_DblClick();
+    void txtCompanyName_DblClick();
+    void txtFullName_DblClick();
+    void txtLanguage_DblClick();
+    void txtWebpage_DblClick();
+    void txtPersonalHomePage_DblClick();
 
     // layout:
 
