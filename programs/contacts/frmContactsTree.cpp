@@ -190,10 +190,14 @@ bool frmContacts::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == lstCategories && type == QEvent::FocusOut) {
         lstCategories->setVisible(false);
     } else if (watched == TreeView->viewport() && type == QEvent::MouseMove && HoverCardActive) {
+        // Headings and empty space carry no contact: the card stays.
         const QString tag =
             RecordTreeTagAt(*TreeView, static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (!tag.isEmpty())
+        if (vb::IsNumeric(tag))
             ShowHoverCard(vb::Val(tag));
+    } else if ((type == QEvent::MouseMove || type == QEvent::Enter) && watched->isWidgetType() &&
+               categoryListClosers().contains(static_cast<QWidget*>(watched))) {
+        lstCategories->setVisible(false);
     }
     return QMainWindow::eventFilter(watched, event);
 }
