@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -209,6 +210,15 @@ TEST_F(ContactsInfoPanel, ThePointerOnAPageOrThePictureClosesTheCategoryList) {
         QTest::mouseMove(area, QPoint(2, 2));
         EXPECT_FALSE(w.lstCategories->isVisible()) << area->objectName().toStdString();
     }
+    // The focus the refilled tree passes on leaves the list open; the user's
+    // click elsewhere closes it.
+    w.lstCategories->setVisible(true);
+    QFocusEvent passedOn(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(w.lstCategories, &passedOn);
+    EXPECT_TRUE(w.lstCategories->isVisible());
+    QFocusEvent clickedAway(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(w.lstCategories, &clickedAway);
+    EXPECT_FALSE(w.lstCategories->isVisible());
 }
 
 TEST_F(ContactsInfoPanel, InfoShowsTheHelpFileOrNothingWhenItIsMissing) {
