@@ -115,10 +115,10 @@ void frmContacts::fillHoverCard(double contactId) {
         if (!rs.isEOF()) {
             fullName = rs["Fullname"].toString();
             picture = rs["FILENAME"].toString();
-            details = HoverCardRuns(
-                CollectContactDetails(rs["Private"].toBool(), [&rs](const QString& field) {
-                    return rs[field].toString();
-                }));
+            // A contact of no kind (an import's Null) reads as a business.
+            const bool isPrivate = !rs["Private"].isNull() && rs["Private"].toBool();
+            details = HoverCardRuns(CollectContactDetails(
+                isPrivate, [&rs](const QString& field) { return rs[field].toString(); }));
         }
     } catch (const VbError&) {
         return; // the card keeps what it showed

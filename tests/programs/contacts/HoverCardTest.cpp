@@ -226,6 +226,19 @@ TEST_F(HoverCard, AContactNotFoundLeavesTheCardEmptyWithNoPicture) {
     EXPECT_EQ(HoverCardContactID, 40000);
 }
 
+TEST_F(HoverCard, AContactOfNoKindShowsItsBusinessAddress) {
+    const auto unknown = addContact({{"SORTNAME", "ACME"},
+                                     {"Private", dao::Value()},
+                                     {"Fullname", "ACME"},
+                                     {"HomeAddressStreet", "1 Home Rd"},
+                                     {"BusinessAddressStreet", "2 Work Rd"}});
+    frmContacts& w = open();
+    HoverCardActive = true;
+    w.ShowHoverCard(unknown);
+    EXPECT_EQ(card()->rtbInfo->toPlainText(), "2 Work Rd\n");
+    EXPECT_EQ(HoverCardContactID, unknown);
+}
+
 TEST_F(HoverCard, APictureIsFittedAndCentredAndABrokenOneGivesNoPicture) {
     const QString wide = folder_.file("wide.png");
     QImage picture(400, 100, QImage::Format_RGB32);
