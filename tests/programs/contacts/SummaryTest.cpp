@@ -230,10 +230,12 @@ TEST_F(ContactsInfoPanel, InfoShowsTheHelpFileOrNothingWhenItIsMissing) {
     frmContacts& w = open();
     QString shown;
     bool opened = false;
+    bool startsAtTop = false;
     const auto readAndClose = [&] {
         if (auto* viewer = qobject_cast<frmModuleInformation*>(QApplication::activeModalWidget())) {
             opened = true;
             shown = viewer->txtInfo->toPlainText().trimmed();
+            startsAtTop = viewer->txtInfo->textCursor().position() == 0;
             viewer->close();
         }
     };
@@ -250,6 +252,7 @@ TEST_F(ContactsInfoPanel, InfoShowsTheHelpFileOrNothingWhenItIsMissing) {
     w.cmdInfo->click();
     EXPECT_TRUE(opened);
     EXPECT_EQ(shown, "Contacts help");
+    EXPECT_TRUE(startsAtTop);
 }
 
 class ContactsStartTimer : public ContactsWindowFixture {
