@@ -99,10 +99,12 @@ public:
     // information panel, the pictures, the directions and the colours.
     void GetColours() {}
     void SizePage() {}
-    void ShowInfo(int /*page*/) {}
+    // Shows the panel of the card's page (1 to 8) and hides the others.
+    void ShowInfo(int page);
     void ShowPic() {}
     void LoadOtherPics() {}
-    void ShowContactSummary() {}
+    // The current contact at a glance in rtbInfo, as its boxes show it.
+    void ShowContactSummary();
     void RefreshEventChecks();
     // Writes the saved contact into its Outlook contact and keeps the link.
     void UpdateOutlookContact();
@@ -151,6 +153,16 @@ public:
     // layout:
 
     // cardinfo:
+    // The contacts program's help file in the information window; nothing
+    // when the file is missing.
+    void DisplayInfo();
+    // The card's pages and the picture: the pointer over one closes the
+    // category list.
+    QList<QWidget*> categoryListClosers() const;
+    // Shows a control of a page; a page itself only while its tab is current.
+    void showOnCard(QWidget* part);
+    // The hover card left of the tree on the screen, centred on the window's height.
+    void placeHoverCard();
 
     // pictures:
 

@@ -3,9 +3,9 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
+#include "programs/contacts/ContactDetailsText.h"
 #include "programs/contacts/ContactsState.h"
 #include "programs/contacts/frmCategories.h"
 #include "programs/contacts/frmContacts.h"
@@ -20,48 +20,6 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
-
-namespace {
-
-QString cardField(const dao::Recordset& rs, const char* field) {
-    return vb::Trim(rs[field].toString());
-}
-
-// The contact's details on the card: the address its kind uses, then the
-// labelled numbers, birthday, e-mail addresses and web page that are set.
-QString hoverCardText(const dao::Recordset& rs) {
-    const QString prefix =
-        rs["Private"].toBool() ? QStringLiteral("Home") : QStringLiteral("Business");
-    QStringList lines;
-    for (const char* part :
-         {"AddressStreet", "AddressCity", "AddressState", "AddressPostalCode", "AddressCountry"}) {
-        const QString text = vb::Trim(rs[prefix + QLatin1String(part)].toString());
-        if (!text.isEmpty())
-            lines << text;
-    }
-    const std::pair<const char*, const char*> labelled[] = {
-        {"Home Phone", "HomeTelephoneNumber"}, {"Work Phone", "BusinessTelephoneNumber"},
-        {"Mobile", "MobileTelephoneNumber"},   {"Home Fax", "HomeFaxNumber"},
-        {"Work Fax", "BusinessFaxNumber"},     {"E-Mail", "Email1Address"},
-        {"E-Mail 2", "Email2Address"},         {"Web Page", "Webpage"},
-    };
-    for (const auto& [label, field] : labelled) {
-        const QString text = cardField(rs, field);
-        if (!text.isEmpty())
-            lines << QLatin1String(label) + QStringLiteral(": ") + text;
-    }
-    try {
-        // 01/01/1900 stands for no date.
-        const dao::Value birthday = rs["Birthday"];
-        if (!birthday.isNull() && birthday.toDate().date() > QDate(1900, 1, 1))
-            lines << QStringLiteral("Birthday: ") + vb::Format(birthday.toDate(), DateDisplay);
-    } catch (const VbError&) {
-        // a birthday that is no date is left off
-    }
-    return lines.join(u'\n');
-}
-
-} // namespace
 
 void frmContacts::ShowCategoriesWindow() {
     frmCategories categories(ContactsDb, this);
@@ -122,6 +80,7 @@ void frmContacts::cmdEnvelope_Click() {
 void frmContacts::ShowHoverCard(double contactId) {
     if (!HoverCardActive)
         return;
+    // Resting on the contact the card shows reads nothing again.
     if (hoverCard_ && hoverCard_->isVisible() && contactId == HoverCardContactID)
         return;
     if (!hoverCard_) {
@@ -131,29 +90,45 @@ void frmContacts::ShowHoverCard(double contactId) {
                                        {dao::Value(static_cast<std::int64_t>(HoverCardContactID))});
         });
     }
-    const QPoint treeLeft = TreeView->mapToGlobal(QPoint(0, 0));
-    hoverCard_->move(treeLeft.x() - hoverCard_->width() - twipsToPixels(100),
-                     geometry().top() + height() / 2 - hoverCard_->height() / 2);
     hoverCard_->show();
+    placeHoverCard();
     fillHoverCard(contactId);
 }
 
+void frmContacts::placeHoverCard() {
+    // Left of the tree on the screen, halfway down the main window.
+    const int treeLeft = TreeView->mapToGlobal(QPoint(0, 0)).x();
+    const QRect window = frameGeometry();
+    hoverCard_->move(treeLeft - hoverCard_->width() - twipsToPixels(100),
+                     window.top() + window.height() / 2 - hoverCard_->height() / 2);
+}
+
 void frmContacts::fillHoverCard(double contactId) {
+    QString fullName;
+    QString picture;
+    TextRuns details;
     try {
         dao::Recordset rs = ContactsDb.OpenRecordset(
             QStringLiteral("SELECT * FROM [Contacts] WHERE [ID]=?"), dao::dbOpenSnapshot,
             {dao::Value(static_cast<std::int64_t>(contactId))});
-        if (rs.isEOF())
-            return;
-        hoverCard_->lblContact->setText(rs["Fullname"].toString());
-        hoverCard_->showPicture(rs["FILENAME"].toString());
-        hoverCard_->rtbInfo->setPlainText(hoverCardText(rs));
+        // A contact that is gone leaves the card empty.
+        if (!rs.isEOF()) {
+            fullName = rs["Fullname"].toString();
+            picture = rs["FILENAME"].toString();
+            // A contact of no kind (an import's Null) reads as a business.
+            const bool isPrivate = !rs["Private"].isNull() && rs["Private"].toBool();
+            details = HoverCardRuns(CollectContactDetails(
+                isPrivate, [&rs](const QString& field) { return rs[field].toString(); }));
+        }
     } catch (const VbError&) {
         return; // the card keeps what it showed
     }
+    hoverCard_->showPicture(picture);
+    hoverCard_->lblContact->setText(fullName);
+    WriteTextRuns(hoverCard_->rtbInfo, details);
+    HoverCardContactID = contactId;
     hoverCard_->rtbInfo->moveCursor(QTextCursor::Start);
     hoverCard_->update();
-    HoverCardContactID = contactId;
 }
 
 void frmContacts::CloseHoverCard() {
