@@ -68,7 +68,8 @@ QString directionsText(const frmContacts& w) {
 // The postal address as an envelope carries it: no state, the PO box line
 // only when there is a box, nothing after the country.
 QString envelopeAddress(const frmContacts& w) {
-    QString address = w.txtFullName->text() + kCrLf + w.addressStreet[kPostalAddress]->text() + kCrLf;
+    QString address =
+        w.txtFullName->text() + kCrLf + w.addressStreet[kPostalAddress]->text() + kCrLf;
     const QString box = w.addressPOBox[kPostalAddress]->text();
     if (!box.trimmed().isEmpty())
         address += QStringLiteral("PO BOX ") + box + kCrLf;

@@ -29,8 +29,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -139,8 +139,7 @@ void frmContacts::buildMenus() {
     mnuModules = menuBar()->addMenu(QStringLiteral("Modules"));
     for (const auto& [caption, program] : kModulePrograms) {
         const QString name = QLatin1String(program);
-        mnuModules
-            ->addAction(QLatin1String(caption), this, [this, name] { mnuModule_Click(name); })
+        mnuModules->addAction(QLatin1String(caption), this, [this, name] { mnuModule_Click(name); })
             ->setObjectName(moduleItemName(caption));
     }
     mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
@@ -155,9 +154,9 @@ void frmContacts::buildMenus() {
     namedItem(mnuPrint->addAction(QStringLiteral("Telephone Numbers"), this,
                                   &frmContacts::mnuPrintNumbers_Click),
               "mnuPrintNumbers");
-    mnuSetup = namedItem(
-        menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click),
-        "mnuSetup");
+    mnuSetup =
+        namedItem(menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click),
+                  "mnuSetup");
     mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
     namedItem(
         mnuTools->addAction(QStringLiteral("Calculator"), this, &frmContacts::mnuCalculator_Click),
@@ -280,9 +279,9 @@ void frmContacts::cmdColor_Click() {
 
 void frmContacts::GetColours() {
     const QColor colour = palette().color(QPalette::Window);
-    for (QWidget* area : {panPrivate, panAddress, panDates, panOther, panPhone, panEmail,
-                          panCheckBoxes, static_cast<QWidget*>(picImage),
-                          static_cast<QWidget*>(picPictures)})
+    for (QWidget* area :
+         {panPrivate, panAddress, panDates, panOther, panPhone, panEmail, panCheckBoxes,
+          static_cast<QWidget*>(picImage), static_cast<QWidget*>(picPictures)})
         setBackColour(area, QPalette::Window, colour);
     for (int slot = 0; slot < 6; ++slot) {
         setBackColour(imgOther[slot], QPalette::Window, colour);

@@ -242,8 +242,8 @@ TEST_F(Directions, AsPostalCopiesTheHomeOrBusinessAddressButNotThePOBox) {
     EXPECT_TRUE(w.cmdPostal->isVisibleTo(w.fraHomeAddress));
     EXPECT_TRUE(w.cmdBusAsPostal->isVisibleTo(w.fraBusinessAddress));
     const auto postal = [&] {
-        return QStringList{w.addressStreet[3]->text(), w.addressCity[3]->currentText(),
-                           w.addressState[3]->currentText(), w.addressPostalCode[3]->text(),
+        return QStringList{w.addressStreet[3]->text(),         w.addressCity[3]->currentText(),
+                           w.addressState[3]->currentText(),   w.addressPostalCode[3]->text(),
                            w.addressCountry[3]->currentText(), w.addressPOBox[3]->text()};
     };
     QTest::mouseClick(w.cmdPostal, Qt::LeftButton);
@@ -275,8 +275,7 @@ TEST_F(Directions, EachEmailButtonMailsItsOwnAddress) {
             EXPECT_TRUE(launcher_.started.empty()) << i;
             continue;
         }
-        EXPECT_EQ(mailArguments(), QStringList({"--utf8", "--to", QLatin1String(mailed[i])}))
-            << i;
+        EXPECT_EQ(mailArguments(), QStringList({"--utf8", "--to", QLatin1String(mailed[i])})) << i;
     }
     launcher_.started.clear();
     w.cmdEmail_Click(4);
@@ -290,8 +289,7 @@ TEST_F(Directions, EmailThisContactOpensTheMailProgramOnlyForTheTwoClients) {
     const struct {
         const char* client;
         bool opens;
-    } cases[] = {
-        {"Outlook", true}, {"outlook", false}, {"Outlook Express", true}, {"", false}};
+    } cases[] = {{"Outlook", true}, {"outlook", false}, {"Outlook Express", true}, {"", false}};
     for (const auto& c : cases) {
         setting(QStringLiteral("EmailClient"), QLatin1String(c.client));
         launcher_.opened.clear();
@@ -320,9 +318,9 @@ TEST_F(Directions, TheFridgeCopyIsThisMonthWithEveryPart) {
     QTest::mouseClick(w.cmdFridge, Qt::LeftButton);
     ASSERT_EQ(previews_.record.modalShows, 1);
     const QString script = recorded_.join(u'\n');
-    for (const char* part : {"October 2026", "Dentist", "Show", "Rates", "Call Sam",
-                             "THIS MONTHS APPOINTMENTS", "THIS MONTHS EVENTS",
-                             "THIS MONTHS BILLS", "TO DO LIST", "March 2026"})
+    for (const char* part :
+         {"October 2026", "Dentist", "Show", "Rates", "Call Sam", "THIS MONTHS APPOINTMENTS",
+          "THIS MONTHS EVENTS", "THIS MONTHS BILLS", "TO DO LIST", "March 2026"})
         EXPECT_TRUE(script.contains(QLatin1String(part))) << part;
 }
 

@@ -74,16 +74,17 @@ TEST_F(Menus, TheMenuBarHoldsItsItemsInOrder) {
                 line += u'|' + sub->text() + u'=' + sub->objectName();
         bar << line;
     }
-    EXPECT_EQ(bar, QStringList({
-                       "File|About=mnuAbout|Administration=mnuAdmin|Import/Export=mnuImportExport",
-                       "Modules|Accounts=mnuAccounts|Books=mnuBooks|Gardening=mnuGarden|Golf=mnuGolf|"
-                       "Health=mnuHealth|Inventory=mnuInventory|Movies=mnuMovies|Music=mnuMusic|"
-                       "Profile=mnuProfile|Recipes=mnuRecipes|Vehicle=mnuVehicle",
-                       "Print|Address Book=mnuPrintAddressBook|Business Card=mnuBusinessCard|"
-                       "Labels=mnuPrintLabels|Telephone Numbers=mnuPrintNumbers",
-                       "Setup",
-                       "Tools|Calculator=mnuCalculator|Calendar=mnuCalendar",
-                   }));
+    EXPECT_EQ(bar,
+              QStringList({
+                  "File|About=mnuAbout|Administration=mnuAdmin|Import/Export=mnuImportExport",
+                  "Modules|Accounts=mnuAccounts|Books=mnuBooks|Gardening=mnuGarden|Golf=mnuGolf|"
+                  "Health=mnuHealth|Inventory=mnuInventory|Movies=mnuMovies|Music=mnuMusic|"
+                  "Profile=mnuProfile|Recipes=mnuRecipes|Vehicle=mnuVehicle",
+                  "Print|Address Book=mnuPrintAddressBook|Business Card=mnuBusinessCard|"
+                  "Labels=mnuPrintLabels|Telephone Numbers=mnuPrintNumbers",
+                  "Setup",
+                  "Tools|Calculator=mnuCalculator|Calendar=mnuCalendar",
+              }));
 }
 
 // Each item with the hover card on view and an unsaved edit: the window it
@@ -103,8 +104,8 @@ TEST_F(Menus, EachItemOpensItsWindowClosingTheCardAndSavingWhenItPrints) {
     const struct {
         const char* item;
         QPushButton* frmContacts::*button; // the window's button for the same item, if any
-        const char* modal;  // the modal window's class; "" none
-        const char* title;  // its caption where it tells modes apart
+        const char* modal;                 // the modal window's class; "" none
+        const char* title;                 // its caption where it tells modes apart
         int saves; // 1 saved first, 0 not saved, -1 not asked (Setup reads the list again)
         bool closesCard;
     } cases[] = {
@@ -254,15 +255,15 @@ protected:
     // its red half.
     QStringList backgrounds() {
         QStringList seen;
-        for (QWidget* panel : {window_->panPrivate, window_->panEmail, window_->panOther,
-                               window_->panPhone, window_->panAddress, window_->panDates,
-                               window_->panCheckBoxes}) {
+        for (QWidget* panel :
+             {window_->panPrivate, window_->panEmail, window_->panOther, window_->panPhone,
+              window_->panAddress, window_->panDates, window_->panCheckBoxes}) {
             QImage image(panel->size(), QImage::Format_RGB32);
             panel->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
             const QColor pixel = image.pixelColor(30, 5);
-            seen << (pixel.red() > 200 && pixel.blue() < 60    ? "red"
+            seen << (pixel.red() > 200 && pixel.blue() < 60   ? "red"
                      : pixel.blue() > 200 && pixel.red() < 60 ? "blue"
-                                                               : "plain");
+                                                              : "plain");
         }
         return seen;
     }
