@@ -32,50 +32,51 @@
 namespace {
 
 // The address page's kinds, in the order of its frames and box arrays.
-constexpr int kHomeAddress = 0;
-constexpr int kBusinessAddress = 1;
-constexpr int kPostalAddress = 3;
+constexpr int kDirectionsHome = 0;
+constexpr int kDirectionsBusiness = 1;
+constexpr int kDirectionsPostal = 3;
 
-const QString kJoin = QStringLiteral(", ");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kAddressJoin = QStringLiteral(", ");
+const QString kDirectionsCrLf = QStringLiteral("\r\n");
 
 // Street, city, state and postal code of one address, joined by ", ", blank
 // parts included.
 QString joinedAddress(const frmContacts& w, int kind) {
-    return w.addressStreet[kind]->text() + kJoin + w.addressCity[kind]->currentText() + kJoin +
-           w.addressState[kind]->currentText() + kJoin + w.addressPostalCode[kind]->text();
+    return w.addressStreet[kind]->text() + kAddressJoin + w.addressCity[kind]->currentText() +
+           kAddressJoin + w.addressState[kind]->currentText() + kAddressJoin +
+           w.addressPostalCode[kind]->text();
 }
 
-bool isPrivateContact(const frmContacts& w) {
+bool directionsForPerson(const frmContacts& w) {
     return w.chkPrivate->isChecked();
 }
 
 // Whom the directions lead to: the person, or the business's address.
 QString directionsName(const frmContacts& w) {
-    return isPrivateContact(w) ? w.txtFirstName->text() + u' ' + w.txtSurname->text()
-                               : joinedAddress(w, kBusinessAddress);
+    return directionsForPerson(w) ? w.txtFirstName->text() + u' ' + w.txtSurname->text()
+                                  : joinedAddress(w, kDirectionsBusiness);
 }
 
 QString directionsAddress(const frmContacts& w) {
-    return joinedAddress(w, isPrivateContact(w) ? kHomeAddress : kBusinessAddress);
+    return joinedAddress(w, directionsForPerson(w) ? kDirectionsHome : kDirectionsBusiness);
 }
 
 // The directions' plain text with CR LF line ends, as reports and mails break lines.
 QString directionsText(const frmContacts& w) {
-    return w.rtbDirections->toPlainText().replace(u'\n', kCrLf);
+    return w.rtbDirections->toPlainText().replace(u'\n', kDirectionsCrLf);
 }
 
 // The postal address as an envelope carries it: no state, the PO box line
 // only when there is a box, nothing after the country.
 QString envelopeAddress(const frmContacts& w) {
-    QString address =
-        w.txtFullName->text() + kCrLf + w.addressStreet[kPostalAddress]->text() + kCrLf;
-    const QString box = w.addressPOBox[kPostalAddress]->text();
+    QString address = w.txtFullName->text() + kDirectionsCrLf +
+                      w.addressStreet[kDirectionsPostal]->text() + kDirectionsCrLf;
+    const QString box = w.addressPOBox[kDirectionsPostal]->text();
     if (!box.trimmed().isEmpty())
-        address += QStringLiteral("PO BOX ") + box + kCrLf;
-    return address + w.addressCity[kPostalAddress]->currentText() + u' ' +
-           w.addressPostalCode[kPostalAddress]->text() + kCrLf +
-           w.addressCountry[kPostalAddress]->currentText();
+        address += QStringLiteral("PO BOX ") + box + kDirectionsCrLf;
+    return address + w.addressCity[kDirectionsPostal]->currentText() + u' ' +
+           w.addressPostalCode[kDirectionsPostal]->text() + kDirectionsCrLf +
+           w.addressCountry[kDirectionsPostal]->currentText();
 }
 
 // The product, its major version and the maker's line, as the About window
@@ -87,11 +88,11 @@ QString directionsFooter() {
 }
 
 void copyToPostalAddress(frmContacts& w, int kind) {
-    w.addressStreet[kPostalAddress]->setText(w.addressStreet[kind]->text());
-    w.addressCity[kPostalAddress]->setEditText(w.addressCity[kind]->currentText());
-    w.addressPostalCode[kPostalAddress]->setText(w.addressPostalCode[kind]->text());
-    w.addressState[kPostalAddress]->setEditText(w.addressState[kind]->currentText());
-    w.addressCountry[kPostalAddress]->setEditText(w.addressCountry[kind]->currentText());
+    w.addressStreet[kDirectionsPostal]->setText(w.addressStreet[kind]->text());
+    w.addressCity[kDirectionsPostal]->setEditText(w.addressCity[kind]->currentText());
+    w.addressPostalCode[kDirectionsPostal]->setText(w.addressPostalCode[kind]->text());
+    w.addressState[kDirectionsPostal]->setEditText(w.addressState[kind]->currentText());
+    w.addressCountry[kDirectionsPostal]->setEditText(w.addressCountry[kind]->currentText());
 }
 
 // Puts the button at the end of the frame's last line, beside the composed
@@ -218,7 +219,7 @@ void frmContacts::cmdEmailDirections_Click() {
     MailDraft draft;
     if (UsesOutlook) {
         draft.subject = QStringLiteral("Directions to ") + directionsName(*this);
-        draft.body = directionsAddress(*this) + kCrLf + directionsText(*this);
+        draft.body = directionsAddress(*this) + kDirectionsCrLf + directionsText(*this);
     } else {
         draft.subject = QStringLiteral("Directions to ") + txtFullName->text();
         draft.body = directionsText(*this);
@@ -235,11 +236,11 @@ void frmContacts::cmdEnvelope_Click() {
 }
 
 void frmContacts::cmdPostal_Click() {
-    copyToPostalAddress(*this, kHomeAddress);
+    copyToPostalAddress(*this, kDirectionsHome);
 }
 
 void frmContacts::cmdBusAsPostal_Click() {
-    copyToPostalAddress(*this, kBusinessAddress);
+    copyToPostalAddress(*this, kDirectionsBusiness);
 }
 
 void frmContacts::cmdEmail_Click(int index) {

@@ -52,12 +52,12 @@ QString moduleItemName(const char* caption) {
            (text == QLatin1String("Gardening") ? QStringLiteral("Garden") : text);
 }
 
-QAction* namedItem(QAction* item, const char* name) {
+QAction* namedMenuItem(QAction* item, const char* name) {
     item->setObjectName(QLatin1String(name));
     return item;
 }
 
-void centreOnScreen(QWidget& window, const QWidget& owner) {
+void centreToolWindow(QWidget& window, const QWidget& owner) {
     const QScreen* screen = owner.screen();
     if (!screen)
         return;
@@ -116,7 +116,7 @@ int backgroundPictureStyle(const QString& path) {
     return QStringLiteral("234789").contains(path.at(path.size() - 5)) ? 0 : 1;
 }
 
-void setBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+void setAreaBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
@@ -128,14 +128,14 @@ void setBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 void frmContacts::buildMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    namedItem(mnuFile->addAction(QStringLiteral("About"), this, &frmContacts::mnuAbout_Click),
-              "mnuAbout");
-    mnuAdmin = namedItem(
+    namedMenuItem(mnuFile->addAction(QStringLiteral("About"), this, &frmContacts::mnuAbout_Click),
+                  "mnuAbout");
+    mnuAdmin = namedMenuItem(
         mnuFile->addAction(QStringLiteral("Administration"), this, &frmContacts::mnuAdmin_Click),
         "mnuAdmin");
-    mnuImportExport = namedItem(mnuFile->addAction(QStringLiteral("Import/Export"), this,
-                                                   &frmContacts::mnuImportExport_Click),
-                                "mnuImportExport");
+    mnuImportExport = namedMenuItem(mnuFile->addAction(QStringLiteral("Import/Export"), this,
+                                                       &frmContacts::mnuImportExport_Click),
+                                    "mnuImportExport");
     mnuModules = menuBar()->addMenu(QStringLiteral("Modules"));
     for (const auto& [caption, program] : kModulePrograms) {
         const QString name = QLatin1String(program);
@@ -143,25 +143,26 @@ void frmContacts::buildMenus() {
             ->setObjectName(moduleItemName(caption));
     }
     mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
-    namedItem(mnuPrint->addAction(QStringLiteral("Address Book"), this,
-                                  &frmContacts::mnuAddressBook_Click),
-              "mnuPrintAddressBook");
-    namedItem(mnuPrint->addAction(QStringLiteral("Business Card"), this,
-                                  &frmContacts::mnuBusinessCard_Click),
-              "mnuBusinessCard");
-    namedItem(mnuPrint->addAction(QStringLiteral("Labels"), this, &frmContacts::mnuLabels_Click),
-              "mnuPrintLabels");
-    namedItem(mnuPrint->addAction(QStringLiteral("Telephone Numbers"), this,
-                                  &frmContacts::mnuPrintNumbers_Click),
-              "mnuPrintNumbers");
-    mnuSetup =
-        namedItem(menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click),
-                  "mnuSetup");
+    namedMenuItem(mnuPrint->addAction(QStringLiteral("Address Book"), this,
+                                      &frmContacts::mnuAddressBook_Click),
+                  "mnuPrintAddressBook");
+    namedMenuItem(mnuPrint->addAction(QStringLiteral("Business Card"), this,
+                                      &frmContacts::mnuBusinessCard_Click),
+                  "mnuBusinessCard");
+    namedMenuItem(
+        mnuPrint->addAction(QStringLiteral("Labels"), this, &frmContacts::mnuLabels_Click),
+        "mnuPrintLabels");
+    namedMenuItem(mnuPrint->addAction(QStringLiteral("Telephone Numbers"), this,
+                                      &frmContacts::mnuPrintNumbers_Click),
+                  "mnuPrintNumbers");
+    mnuSetup = namedMenuItem(
+        menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click),
+        "mnuSetup");
     mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
-    namedItem(
+    namedMenuItem(
         mnuTools->addAction(QStringLiteral("Calculator"), this, &frmContacts::mnuCalculator_Click),
         "mnuCalculator");
-    namedItem(
+    namedMenuItem(
         mnuTools->addAction(QStringLiteral("Calendar"), this, &frmContacts::mnuCalendar_Click),
         "mnuCalendar");
     for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
@@ -252,14 +253,14 @@ void frmContacts::mnuSetup_Click() {
 void frmContacts::mnuCalculator_Click() {
     CloseHoverCard();
     frmCalculator calculator(this);
-    centreOnScreen(calculator, *this);
+    centreToolWindow(calculator, *this);
     calculator.exec();
 }
 
 void frmContacts::mnuCalendar_Click() {
     CloseHoverCard();
     frmCalendar calendar(this);
-    centreOnScreen(calendar, *this);
+    centreToolWindow(calendar, *this);
     calendar.exec();
 }
 
@@ -269,7 +270,7 @@ void frmContacts::cmdColor_Click() {
     dialog.Color = vbFromColor(palette().color(QPalette::Window));
     if (!dialog.ShowColor())
         return;
-    setBackColour(this, QPalette::Window, colorFromVb(dialog.Color));
+    setAreaBackColour(this, QPalette::Window, colorFromVb(dialog.Color));
     GetColours();
     WriteSetting(QStringLiteral("ContactsBackColour"), QString::number(dialog.Color));
     TreeView->setFocus();
@@ -282,10 +283,10 @@ void frmContacts::GetColours() {
     for (QWidget* area :
          {panPrivate, panAddress, panDates, panOther, panPhone, panEmail, panCheckBoxes,
           static_cast<QWidget*>(picImage), static_cast<QWidget*>(picPictures)})
-        setBackColour(area, QPalette::Window, colour);
+        setAreaBackColour(area, QPalette::Window, colour);
     for (int slot = 0; slot < 6; ++slot) {
-        setBackColour(imgOther[slot], QPalette::Window, colour);
-        setBackColour(txtCaption[slot], QPalette::Base, colour);
+        setAreaBackColour(imgOther[slot], QPalette::Window, colour);
+        setAreaBackColour(txtCaption[slot], QPalette::Base, colour);
     }
     const QString path =
         resolveFileIgnoringCase(ReadSetting(QStringLiteral("ContactsBackPicture"), QString()));
