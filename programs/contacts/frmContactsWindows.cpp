@@ -11,7 +11,9 @@
 #include "programs/contacts/frmContacts.h"
 #include "programs/contacts/frmPictureBack.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 
