@@ -87,6 +87,17 @@ QString directionsFooter() {
            QLatin1String(MakerCopyrightLine);
 }
 
+// The product and the maker's web address at the foot of the page.
+void printDirectionsFooter() {
+    SetCurrentY(GetScaleHeight() - 900);
+    SetFontSize(7);
+    SetFontName(QStringLiteral("Small Fonts"));
+    PrintAt(50, QStringLiteral("L"), directionsFooter(), 0);
+    PrintAt(vb::CInt(GetScaleWidth() - 400), QStringLiteral("R"), QLatin1String(MakerWebAddress),
+            1);
+    SetFontName(QStringLiteral("Arial"));
+}
+
 void copyToPostalAddress(frmContacts& w, int kind) {
     w.addressStreet[kDirectionsPostal]->setText(w.addressStreet[kind]->text());
     w.addressCity[kDirectionsPostal]->setEditText(w.addressCity[kind]->currentText());
@@ -199,14 +210,19 @@ void frmContacts::PrintDirections() {
         DrawRule();
         ReportBold(0);
         SetCurrentY(GetCurrentY() + 30);
-        PrintWrapped(left, 100, 100, text);
-        SetCurrentY(GetScaleHeight() - 900);
-        SetFontSize(7);
-        SetFontName(QStringLiteral("Small Fonts"));
-        PrintAt(50, left, directionsFooter(), 0);
-        PrintAt(vb::CInt(GetScaleWidth() - 400), QStringLiteral("R"),
-                QLatin1String(MakerWebAddress), 1);
-        SetFontName(QStringLiteral("Arial"));
+        // Directions longer than the page go on over the next, so none of
+        // them is lost under the footer.
+        for (const QString& line : WrapReportLines(text, 100)) {
+            if (line.trimmed().isEmpty())
+                continue;
+            if (GetCurrentY() + GetTextHeight(line) > GetScaleHeight() - 900) {
+                printDirectionsFooter();
+                StartNewPage();
+                SetFontSize(12);
+            }
+            PrintAt(100, left, line, 1);
+        }
+        printDirectionsFooter();
         EndReport();
     });
 }

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -123,6 +124,33 @@ TEST_F(Directions, AnEmptyHomeAddressPrintsItsThreeSeparatorsAlone) {
     ASSERT_EQ(previews_.record.modalShows, 1);
     EXPECT_TRUE(recorded_.contains("CPRINT 6120,0, \"DIRECTIONS to Al GREY\"")) << show(recorded_);
     EXPECT_TRUE(recorded_.contains("LPRINT 100,268.7813, \", , , \"")) << show(recorded_);
+}
+
+TEST_F(Directions, DirectionsLongerThanThePageGoOnOverTheNext) {
+    addAnna();
+    frmContacts& w = open();
+    QStringList steps;
+    for (int n = 1; n <= 70; ++n)
+        steps << QStringLiteral("Step %1").arg(n);
+    w.rtbDirections->setPlainText(steps.join(u'\n'));
+    w.cmdPrintDirections_Click();
+    ASSERT_EQ(previews_.record.modalShows, 1);
+    const QString footer =
+        QStringLiteral("LPRINT 50,14940, \"Velmo Contacts 1 Copyright 2004-2026\"");
+    EXPECT_EQ(recorded_.count("NEWPAGE"), 1);
+    EXPECT_EQ(recorded_.count(footer), 2);
+    const qsizetype newPage = recorded_.indexOf("NEWPAGE");
+    for (qsizetype i = 0; i < recorded_.size(); ++i) {
+        // Every step is printed once, above the footer of its page.
+        const QString& line = recorded_[i];
+        if (!line.startsWith("LPRINT 100,"))
+            continue;
+        EXPECT_LT(line.section(',', 1, 1).toDouble(), 14940 - 200) << line.toStdString();
+    }
+    const QString all = recorded_.join(u'\n');
+    for (const QString& step : steps)
+        EXPECT_EQ(all.count(u'"' + step + u'"'), 1) << step.toStdString();
+    EXPECT_TRUE(recorded_.indexOf(QRegularExpression(".*\"Step 70\"")) > newPage);
 }
 
 TEST_F(Directions, BlankDirectionsHaveNothingToPrint) {
