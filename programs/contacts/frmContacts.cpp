@@ -5,10 +5,8 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
-#include "shared/admin/frmAdmin.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
-#include "shared/transfer/frmImportEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -378,7 +375,6 @@ QWidget* frmContacts::buildAddressPage() {
         addressFrames[kind] = frame;
     }
     cmdPostal = new QPushButton(QStringLiteral(" As Postal "), page);
-    cmdPostal->setVisible(false); // the postal copy's button comes with its command
     cmdEnvelope = new QPushButton(QStringLiteral("Print Envelope"), page);
     // Below the four address frames.
     const double belowFrames = 4 * (addressFrameHeight + 10) + 40;
@@ -625,33 +621,4 @@ void frmContacts::buildButtons(QWidget* row) {
     connect(cmdDelete, &QPushButton::clicked, this, &frmContacts::cmdDelete_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmContacts::cmdRefresh_Click);
     connect(cmdUCase, &QPushButton::clicked, this, &frmContacts::cmdUCase_Click);
-}
-
-void frmContacts::buildMenus() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuAdmin =
-        mnuFile->addAction(QStringLiteral("Administration"), this, &frmContacts::mnuAdmin_Click);
-    mnuImportExport = mnuFile->addAction(QStringLiteral("Import/Export"), this,
-                                         &frmContacts::mnuImportExport_Click);
-    mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
-    mnuPrint->addAction(QStringLiteral("Address Book"), this, &frmContacts::mnuAddressBook_Click);
-    mnuPrint->addAction(QStringLiteral("Labels"), this, &frmContacts::mnuLabels_Click);
-    mnuPrint->addAction(QStringLiteral("Business Card"), this, &frmContacts::mnuBusinessCard_Click);
-    mnuSetup = menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click);
-    for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
-        item->setEnabled(false); // the window's load enables them
-}
-
-void frmContacts::mnuAdmin_Click() {
-    CloseHoverCard();
-    ShowAdministration(this,
-                       {QLatin1String(ContactsTitle),
-                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
-                        &BirthdayFormat, UsesOutlook},
-                       false);
-}
-
-void frmContacts::mnuImportExport_Click() {
-    CloseHoverCard();
-    OpenExportImportWindow(this, ContactsTransferHost());
 }

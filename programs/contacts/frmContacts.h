@@ -97,7 +97,7 @@ public:
 
     // Filled in by the window's parts: the event lines, the layout, the
     // information panel, the pictures, the directions and the colours.
-    void GetColours() {}
+    void GetColours();
     void SizePage() {}
     // Shows the panel of the card's page (1 to 8) and hides the others.
     void ShowInfo(int page);
@@ -109,7 +109,7 @@ public:
     // Writes the saved contact into its Outlook contact and keeps the link.
     void UpdateOutlookContact();
     void cmdOutlook_Click();
-    void cmdPostal_Click() {}
+    void cmdPostal_Click();
 
     // The box bound to a field of the contact (nullptr when none is).
     QWidget* fieldBox(const QString& field) const;
@@ -167,6 +167,28 @@ public:
     // pictures:
 
     // directions:
+    // The directions report, the envelope, the postal copies and the mail.
+    void cmdPrintDirections_Click();
+    void PrintDirections();
+    void cmdEmailDirections_Click();
+    void cmdBusAsPostal_Click();
+    // index 0 to 3: a mail to that address of the Email page.
+    void cmdEmail_Click(int index);
+    void cmdEContact_Click();
+    void cmdFridge_Click();
+    // The menus' other commands and the colour button.
+    void mnuAbout_Click();
+    void mnuPrintNumbers_Click();
+    void mnuCalculator_Click();
+    void mnuCalendar_Click();
+    // A Modules item: starts that record program of the suite from the
+    // program folder; a missing one is named and the window goes on.
+    void mnuModule_Click(const QString& program);
+    void cmdColor_Click();
+    QPushButton* cmdBusAsPostal = nullptr;
+    std::array<QPushButton*, 4> cmdEmail{};
+    QMenu* mnuModules = nullptr;
+    QMenu* mnuTools = nullptr;
 
     // The form-level state.
     dao::Database ContactsDb;

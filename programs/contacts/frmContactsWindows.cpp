@@ -9,11 +9,7 @@
 #include "programs/contacts/ContactsState.h"
 #include "programs/contacts/frmCategories.h"
 #include "programs/contacts/frmContacts.h"
-#include "programs/contacts/frmContactsSetup.h"
 #include "programs/contacts/frmPictureBack.h"
-#include "shared/contacts/frmBusinessCard.h"
-#include "shared/contacts/frmLabels.h"
-#include "shared/contacts/frmPrintAddressBook.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,56 +21,6 @@ void frmContacts::ShowCategoriesWindow() {
     frmCategories categories(ContactsDb, this);
     categories.Form_Load();
     categories.exec();
-}
-
-void frmContacts::mnuSetup_Click() {
-    CloseHoverCard();
-    frmContactsSetup setup(treeGraphics_, this);
-    setup.Form_Load();
-    setup.exec();
-    if (setup.databasePathChanged()) {
-        close();
-        return;
-    }
-    TreeView->setFont(setup.listFont());
-    treeGraphics_ = setup.listGraphics();
-    FillContactsTree();
-}
-
-void frmContacts::mnuLabels_Click() {
-    CloseHoverCard();
-    frmLabels labels(true, frmLabels::Opener::Contacts, this);
-    labels.Form_Load();
-    labels.exec();
-}
-
-void frmContacts::mnuAddressBook_Click() {
-    CloseHoverCard();
-    frmPrintAddressBook book(this);
-    book.Form_Load();
-    book.exec();
-}
-
-void frmContacts::mnuBusinessCard_Click() {
-    CloseHoverCard();
-    if (!hasContacts())
-        return;
-    frmBusinessCard card(currentId(), this);
-    card.exec();
-}
-
-void frmContacts::cmdEnvelope_Click() {
-    // The postal address: the last of the address page's four.
-    QString address = txtFullName->text() + QStringLiteral("\r\n") + addressStreet[3]->text() +
-                      QStringLiteral("\r\n");
-    if (!vb::Trim(addressPOBox[3]->text()).isEmpty())
-        address += QStringLiteral("PO BOX ") + addressPOBox[3]->text() + QStringLiteral("\r\n");
-    address += addressCity[3]->currentText() + u' ' + addressPostalCode[3]->text() +
-               QStringLiteral("\r\n") + addressCountry[3]->currentText();
-    frmLabels envelope(false, frmLabels::Opener::Contacts, this);
-    envelope.Form_Load();
-    envelope.txtAddress->setPlainText(address);
-    envelope.exec();
 }
 
 void frmContacts::ShowHoverCard(double contactId) {
