@@ -5,10 +5,8 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
-#include "shared/admin/frmAdmin.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
-#include "shared/transfer/frmImportEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -134,21 +131,31 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     // Middle: the full name, the card, the contact's boxes and the buttons.
     auto* middle = new QVBoxLayout;
     auto* nameLine = new QHBoxLayout;
+    lblTitle = new QLabel(QStringLiteral("Name"));
+    nameLine->addWidget(lblTitle);
     txtFullName = new QLineEdit;
     txtFullName->setObjectName(QStringLiteral("txtFullName"));
     txtFullName->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    auto* lblID = new QLabel(QStringLiteral("ID #"));
+    lblID = new QLabel(QStringLiteral("ID #"));
     lblIDNum = new BoundLabel;
     lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
     lblIDNum->setMinimumWidth(twipsToPixels(600));
     nameLine->addWidget(txtFullName, 1);
     nameLine->addWidget(lblID);
     nameLine->addWidget(lblIDNum);
+    cmdColor = new QPushButton;
+    cmdEContact = new QPushButton;
+    cmdFridge = new QPushButton;
+    for (QPushButton* small : {cmdFridge, cmdEContact, cmdColor}) {
+        small->setFixedWidth(twipsToPixels(405));
+        nameLine->addWidget(small);
+    }
     middle->addLayout(nameLine);
     buildCard();
     middle->addWidget(SSTab1, 1);
 
-    auto* panCheckBoxes = new QHBoxLayout;
+    panCheckBoxes = new QWidget;
+    auto* checkBoxes = new QHBoxLayout(panCheckBoxes);
     chkCase = new QCheckBox(QStringLiteral("No Case change"));
     chkCase->setToolTip(QStringLiteral(" Tick to avoid a case change when saving "));
     chkChristmasCard = new QCheckBox(QStringLiteral("Christmas Card"));
@@ -166,11 +173,11 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
         {chkEmergency, "Emergency"}, {chkPrint, "PRINT"},
         {chkPrivate, "Private"},     {chkDelete, "Delete"}};
     for (const auto& [box, field] : checks) {
-        panCheckBoxes->addWidget(box);
+        checkBoxes->addWidget(box);
         dtaContactsData->bind(box, QLatin1String(field));
     }
-    panCheckBoxes->addStretch();
-    middle->addLayout(panCheckBoxes);
+    checkBoxes->addStretch();
+    middle->addWidget(panCheckBoxes);
 
     panSearch = new QGroupBox(QStringLiteral("  Search"));
     auto* searchLine = new QHBoxLayout(panSearch);
@@ -234,6 +241,11 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
          {dtaContactsDataNavigator->firstButton(), dtaContactsDataNavigator->previousButton(),
           dtaContactsDataNavigator->nextButton(), dtaContactsDataNavigator->lastButton()})
         connect(arrow, &QToolButton::released, this, [this] { TreeView->setFocus(); });
+    wireEventLines();
+    wireFieldRules();
+    wireInfoPanel();
+    wirePictures();
+    wireDirectionsAndMenus();
     Timer2.setInterval(1000);
     Timer2.setSingleShot(true);
     connect(&Timer2, &QTimer::timeout, this, &frmContacts::Timer2_Timer);
@@ -242,21 +254,25 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
 
 frmContacts::~frmContacts() = default;
 
+QWidget* frmContacts::fieldBox(const QString& field) const {
+    return dtaContactsData->boundWidget(field);
+}
+
 void frmContacts::buildCard() {
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildNamePage(), QStringLiteral("Name"));
     SSTab1->addTab(buildAddressPage(), QStringLiteral("  Address  "));
-    auto* email = new QWidget;
-    FrameBuilder mails(email, dtaContactsData);
+    panEmail = new QWidget;
+    FrameBuilder mails(panEmail, dtaContactsData);
     for (int n = 1; n <= 4; ++n) {
         const QString number = QString::number(n);
         mails.text(QStringLiteral("Email ") + number, QStringLiteral("Email%1Address").arg(n));
         mails.text(QStringLiteral("Display Name"), QStringLiteral("Email%1DisplayName").arg(n));
     }
-    SSTab1->addTab(email, QStringLiteral("Email"));
-    auto* phone = new QWidget;
-    FrameBuilder phones(phone, dtaContactsData);
+    SSTab1->addTab(panEmail, QStringLiteral("Email"));
+    panPhone = new QWidget;
+    FrameBuilder phones(panPhone, dtaContactsData);
     const std::pair<const char*, const char*> numbers[] = {
         {"Home", "HomeTelephoneNumber"},
         {"Home 2", "Home2TelephoneNumber"},
@@ -276,7 +292,7 @@ void frmContacts::buildCard() {
         {"Business Fax", "BusinessFaxNumber"}};
     for (const auto& [caption, field] : numbers)
         phones.text(QLatin1String(caption), QLatin1String(field));
-    SSTab1->addTab(phone, QStringLiteral("Phone"));
+    SSTab1->addTab(panPhone, QStringLiteral("Phone"));
     SSTab1->addTab(buildDatesPage(), QStringLiteral("Dates"));
     SSTab1->addTab(buildOtherPage(), QStringLiteral("Other"));
     SSTab1->addTab(buildPicturesPage(), QStringLiteral("  Pictures  "));
@@ -284,8 +300,8 @@ void frmContacts::buildCard() {
 }
 
 QWidget* frmContacts::buildNamePage() {
-    auto* page = new QWidget;
-    fraPrivate = contactFrame(QStringLiteral(" Private Information "), page, 2460);
+    panPrivate = new QWidget;
+    fraPrivate = contactFrame(QStringLiteral(" Private Information "), panPrivate, 2460);
     fraPrivate->setObjectName(QStringLiteral("fraPrivate"));
     FrameBuilder person(fraPrivate, dtaContactsData);
     txtFirstName = person.text(QStringLiteral("First Name"), QStringLiteral("FirstName"));
@@ -307,7 +323,7 @@ QWidget* frmContacts::buildNamePage() {
     person.add(QStringLiteral("Children"), children, QStringLiteral("Children"));
     txtSurname->setObjectName(QStringLiteral("txtSurname"));
 
-    fraBusiness = contactFrame(QStringLiteral(" Business Information "), page, 1380);
+    fraBusiness = contactFrame(QStringLiteral(" Business Information "), panPrivate, 1380);
     fraBusiness->setObjectName(QStringLiteral("fraBusiness"));
     FrameBuilder business(fraBusiness, dtaContactsData);
     txtCompanyName = business.text(QStringLiteral("Company"), QStringLiteral("CompanyName"));
@@ -316,7 +332,7 @@ QWidget* frmContacts::buildNamePage() {
     business.text(QStringLiteral("Manager"), QStringLiteral("ManagerName"));
     business.text(QStringLiteral("ABN / ID"), QStringLiteral("GovernmentIDNumber"));
 
-    auto* sortLine = new QWidget(page);
+    auto* sortLine = new QWidget(panPrivate);
     sortLine->setGeometry(twipsRect(60, 3960, 6480, 600));
     auto* sortGrid = new QGridLayout(sortLine);
     sortGrid->setContentsMargins(6, 0, 6, 0);
@@ -324,17 +340,19 @@ QWidget* frmContacts::buildNamePage() {
     lblSortname->setObjectName(QStringLiteral("lblSortname"));
     lblFileAs = new BoundLabel;
     lblFileAs->setObjectName(QStringLiteral("lblFileAs"));
-    sortGrid->addWidget(new QLabel(QStringLiteral("Sort Name")), 0, 0);
+    lblSortName1 = new QLabel(QStringLiteral("Sort Name"));
+    sortGrid->addWidget(lblSortName1, 0, 0);
     sortGrid->addWidget(lblSortname, 0, 1);
     sortGrid->addWidget(new QLabel(QStringLiteral("File As")), 1, 0);
     sortGrid->addWidget(lblFileAs, 1, 1);
     sortGrid->setColumnStretch(1, 1);
-    return page;
+    return panPrivate;
 }
 
 QWidget* frmContacts::buildAddressPage() {
     auto* scroll = new QScrollArea;
-    auto* page = new QWidget;
+    panAddress = new QWidget;
+    QWidget* page = panAddress;
     page->setMinimumSize(twipsToPixels(6600),
                          twipsToPixels(4 * (addressFrameHeight + 10) + 40 + 450));
     for (int kind = 0; kind < 4; ++kind) {
@@ -357,7 +375,6 @@ QWidget* frmContacts::buildAddressPage() {
         addressFrames[kind] = frame;
     }
     cmdPostal = new QPushButton(QStringLiteral(" As Postal "), page);
-    cmdPostal->setVisible(false); // the postal copy's button comes with its command
     cmdEnvelope = new QPushButton(QStringLiteral("Print Envelope"), page);
     // Below the four address frames.
     const double belowFrames = 4 * (addressFrameHeight + 10) + 40;
@@ -369,19 +386,29 @@ QWidget* frmContacts::buildAddressPage() {
 }
 
 QWidget* frmContacts::buildDatesPage() {
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
-    const QStringList heads = {QStringLiteral("Birthday"),    QStringLiteral("Surname"),
-                               QStringLiteral("Other Names"), QStringLiteral("Events"),
-                               QStringLiteral("Email"),       QStringLiteral("Card")};
-    for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(new QLabel(heads[c]), 0, c);
+    panDates = new QWidget;
+    auto* page = new QVBoxLayout(panDates);
+    page->setContentsMargins(6, 4, 6, 4);
+    // One block of lines under its column headings.
+    const auto block = [&](const QString& title, const QStringList& heads) {
+        auto* frame = new QGroupBox(title);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(6, 2, 6, 4);
+        grid->setVerticalSpacing(2);
+        for (int c = 0; c < heads.size(); ++c)
+            grid->addWidget(new QLabel(heads[c]), 0, c);
+        page->addWidget(frame);
+        return grid;
+    };
+    QGridLayout* birthdays = block(QStringLiteral("Birthdays"),
+                                   {QStringLiteral("Surname"), QStringLiteral("Other Name/s"),
+                                    QStringLiteral("Date of Birth"), QStringLiteral("Events"),
+                                    QStringLiteral("Email"), QStringLiteral("Card")});
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
         const QString suffix = i == 0 ? QString() : n;
-        txtDOB[i] = new QLineEdit;
+        txtDOB[i] = new DateBox;
+        txtDOB[i]->setMaximumWidth(twipsToPixels(1500));
         txtBirthdaySurName[i] = new QLineEdit;
         txtBirthdayOtherName[i] = new QLineEdit;
         chkEventsDOB[i] = new QCheckBox;
@@ -394,39 +421,43 @@ QWidget* frmContacts::buildDatesPage() {
         dtaContactsData->bind(txtBirthdayOtherName[i], "DOBOTHERNAME" + suffix);
         dtaContactsData->bind(chkAutoEmail[i], "DOB" + n + "EMAIL");
         dtaContactsData->bind(chkAutoCard[i], "DOBCARD" + n);
-        QWidget* line[] = {txtDOB[i],       txtBirthdaySurName[i], txtBirthdayOtherName[i],
-                           chkEventsDOB[i], chkAutoEmail[i],       chkAutoCard[i]};
+        QWidget* line[] = {txtBirthdaySurName[i], txtBirthdayOtherName[i], txtDOB[i],
+                           chkEventsDOB[i],       chkAutoEmail[i],         chkAutoCard[i]};
         for (int c = 0; c < 6; ++c)
-            grid->addWidget(line[c], i + 1, c);
+            birthdays->addWidget(line[c], i + 1, c);
         connect(chkAutoCard[i], &QCheckBox::clicked, this, [this, i] { chkAutoCard_Click(i); });
     }
-    const QStringList anniversaryHeads = {QStringLiteral("Anniversary"), QStringLiteral("Names"),
-                                          QStringLiteral("Reason"), QStringLiteral("Events")};
-    for (int c = 0; c < anniversaryHeads.size(); ++c)
-        grid->addWidget(new QLabel(anniversaryHeads[c]), 7, c);
+    QGridLayout* anniversaries =
+        block(QStringLiteral("Anniversaries"), {QStringLiteral("Name/s"), QStringLiteral("Reason"),
+                                                QStringLiteral("Date"), QStringLiteral("Events")});
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
-        txtAnniversaryDate[i] = new QLineEdit;
+        txtAnniversaryDate[i] = new DateBox;
+        txtAnniversaryDate[i]->setMaximumWidth(twipsToPixels(1500));
         txtAnnivSurName[i] = new QLineEdit;
+        // The reasons offered are the subjects of the suite's events
+        // (dtaAnniversary); a new one may be typed.
         cboAnniversary[i] = new QComboBox;
         cboAnniversary[i]->setEditable(true);
+        cboAnniversary[i]->setMinimumWidth(twipsToPixels(1800));
         chkEventsAnn[i] = new QCheckBox;
         dtaContactsData->bind(txtAnniversaryDate[i], "ANNIVERSARYDATE" + n);
         dtaContactsData->bind(txtAnnivSurName[i], "ANNIVERSARYNAME" + n);
         dtaContactsData->bind(cboAnniversary[i], "ANNIVERSARYREASON" + n);
-        QWidget* line[] = {txtAnniversaryDate[i], txtAnnivSurName[i], cboAnniversary[i],
+        QWidget* line[] = {txtAnnivSurName[i], cboAnniversary[i], txtAnniversaryDate[i],
                            chkEventsAnn[i]};
         for (int c = 0; c < 4; ++c)
-            grid->addWidget(line[c], i + 8, c);
+            anniversaries->addWidget(line[c], i + 1, c);
     }
-    grid->setRowStretch(14, 1);
-    return page;
+    page->addStretch(1);
+    return panDates;
 }
 
 QWidget* frmContacts::buildOtherPage() {
-    auto* page = new QWidget;
+    panOther = new QWidget;
+    QWidget* page = panOther;
     auto* layout = new QVBoxLayout(page);
-    auto* fraOtherBusiness = new QGroupBox;
+    fraOtherBusiness = new QGroupBox;
     FrameBuilder other(fraOtherBusiness, dtaContactsData);
     const std::pair<const char*, const char*> fields[] = {
         {"Job Title", "JobTitle"},    {"Department", "Department"},
@@ -439,18 +470,25 @@ QWidget* frmContacts::buildOtherPage() {
     cboCategory = other.combo(QStringLiteral("Category"), QStringLiteral("Category"));
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     layout->addWidget(fraOtherBusiness);
-    auto* fraDirections = new QGroupBox(QStringLiteral(" Directions "));
-    auto* directions = new QVBoxLayout(fraDirections);
+    fraDirections = new QGroupBox(QStringLiteral(" Directions "));
+    auto* directions = new QGridLayout(fraDirections);
     rtbDirections = new RichTextBox;
     dtaContactsData->bind(rtbDirections, QStringLiteral("Directions"));
-    directions->addWidget(rtbDirections);
+    directions->addWidget(rtbDirections, 0, 0, 1, 3);
+    cmdEmailDirections = new QPushButton(QStringLiteral("Email Directions"));
+    cmdPrintDirections = new QPushButton(QStringLiteral("Print Directions"));
+    directions->addWidget(cmdEmailDirections, 1, 1);
+    directions->addWidget(cmdPrintDirections, 1, 2);
+    directions->setColumnStretch(0, 1);
     layout->addWidget(fraDirections, 1);
     auto* link = new QGridLayout;
     lblModTime = new BoundLabel;
     lblOutlookIDNum = new BoundLabel;
-    link->addWidget(new QLabel(QStringLiteral("Last Modification Time:")), 0, 0);
+    lblLastModTime = new QLabel(QStringLiteral("Last Modification Time:"));
+    lblOutlookID = new QLabel(QStringLiteral("Outlook Import ID:"));
+    link->addWidget(lblLastModTime, 0, 0);
     link->addWidget(lblModTime, 0, 1);
-    link->addWidget(new QLabel(QStringLiteral("Outlook Import ID:")), 1, 0);
+    link->addWidget(lblOutlookID, 1, 0);
     link->addWidget(lblOutlookIDNum, 1, 1);
     link->setColumnStretch(1, 1);
     layout->addLayout(link);
@@ -467,20 +505,20 @@ QWidget* frmContacts::buildPicturesPage() {
     auto* grid = new QGridLayout(picPictures);
     for (int slot = 0; slot < 6; ++slot) {
         const QString n = QString::number(slot + 1);
-        auto* picture = new QLabel;
-        picture->setObjectName(QStringLiteral("picOther") + n);
+        QLabel* picture = imgOther[slot] = new QLabel;
+        picture->setObjectName(QStringLiteral("imgOther") + n);
         picture->setFrameShape(QFrame::Box);
         picture->setMinimumSize(twipsToPixels(1500), twipsToPixels(1200));
-        txtPicCaption[slot] = new QLineEdit;
-        txtPicSortNum[slot] = new QLineEdit;
-        txtPicSortNum[slot]->setMaximumWidth(twipsToPixels(600));
-        dtaGeneral->bind(txtPicCaption[slot], "PICFILE" + n + "CAPTION");
-        dtaGeneral->bind(txtPicSortNum[slot], "PIC" + n + "SORTNUM");
+        txtCaption[slot] = new QLineEdit;
+        txtPicNum[slot] = new QLineEdit;
+        txtPicNum[slot]->setMaximumWidth(twipsToPixels(600));
+        dtaGeneral->bind(txtCaption[slot], "PICFILE" + n + "CAPTION");
+        dtaGeneral->bind(txtPicNum[slot], "PIC" + n + "SORTNUM");
         const int row = (slot / 3) * 2;
         const int column = (slot % 3) * 2;
         grid->addWidget(picture, row, column, 1, 2);
-        grid->addWidget(txtPicCaption[slot], row + 1, column);
-        grid->addWidget(txtPicSortNum[slot], row + 1, column + 1);
+        grid->addWidget(txtCaption[slot], row + 1, column);
+        grid->addWidget(txtPicNum[slot], row + 1, column + 1);
     }
     dtaGeneralNavigator = new DataNavigator(dtaGeneral);
     dtaGeneralNavigator->setToolTip(QStringLiteral(" Scroll picture pages "));
@@ -574,39 +612,13 @@ void frmContacts::buildButtons(QWidget* row) {
     cmdOutlook = button(QStringLiteral("Outlook"),
                         QStringLiteral(" Load up your MS Outlook if installed"), 1, 3);
     cmdOutlook->setVisible(false);
+    cmdCalculator = button(QStringLiteral("Calculator"), {}, 1, 4);
+    cmdCalendar = button(QStringLiteral("Calendar"), {}, 1, 5);
+    cmdBusinessCard = button(QStringLiteral("Bus Card"), {}, 1, 6);
     connect(cmdOutlook, &QPushButton::clicked, this, &frmContacts::cmdOutlook_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmContacts::cmdNew_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmContacts::cmdUpdate_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmContacts::cmdDelete_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmContacts::cmdRefresh_Click);
     connect(cmdUCase, &QPushButton::clicked, this, &frmContacts::cmdUCase_Click);
-}
-
-void frmContacts::buildMenus() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuAdmin =
-        mnuFile->addAction(QStringLiteral("Administration"), this, &frmContacts::mnuAdmin_Click);
-    mnuImportExport = mnuFile->addAction(QStringLiteral("Import/Export"), this,
-                                         &frmContacts::mnuImportExport_Click);
-    mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
-    mnuPrint->addAction(QStringLiteral("Address Book"), this, &frmContacts::mnuAddressBook_Click);
-    mnuPrint->addAction(QStringLiteral("Labels"), this, &frmContacts::mnuLabels_Click);
-    mnuPrint->addAction(QStringLiteral("Business Card"), this, &frmContacts::mnuBusinessCard_Click);
-    mnuSetup = menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click);
-    for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
-        item->setEnabled(false); // the window's load enables them
-}
-
-void frmContacts::mnuAdmin_Click() {
-    CloseHoverCard();
-    ShowAdministration(this,
-                       {QLatin1String(ContactsTitle),
-                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
-                        &BirthdayFormat, UsesOutlook},
-                       false);
-}
-
-void frmContacts::mnuImportExport_Click() {
-    CloseHoverCard();
-    OpenExportImportWindow(this, ContactsTransferHost());
 }

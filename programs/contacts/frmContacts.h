@@ -95,19 +95,100 @@ public:
     void ShowHoverCard(double contactId);
     void CloseHoverCard();
 
-    // Hooks of the contacts issues that connect to this window later; each
-    // does nothing until its owner gives it a body.
-    void GetColours() {}
+    // Filled in by the window's parts: the event lines, the layout, the
+    // information panel, the pictures, the directions and the colours.
+    void GetColours();
     void SizePage() {}
-    void ShowInfo(int /*page*/) {}
+    // Shows the panel of the card's page (1 to 8) and hides the others.
+    void ShowInfo(int page);
     void ShowPic() {}
     void LoadOtherPics() {}
-    void ShowContactSummary() {}
-    void RefreshEventChecks() {}
+    // The current contact at a glance in rtbInfo, as its boxes show it.
+    void ShowContactSummary();
+    void RefreshEventChecks();
     // Writes the saved contact into its Outlook contact and keeps the link.
     void UpdateOutlookContact();
     void cmdOutlook_Click();
-    void cmdPostal_Click() {}
+    void cmdPostal_Click();
+
+    // The box bound to a field of the contact (nullptr when none is).
+    QWidget* fieldBox(const QString& field) const;
+
+    // dates:
+    // The events boxes of the Dates page: a ticked box enters its line as a
+    // row of the suite's events, an unticked one removes the line's rows.
+    void chkEventsDOB_MouseUp(int index);
+    void chkEventsAnn_MouseUp(int index);
+    // Act on line EventLineIndex; an incomplete line beeps and takes the
+    // focus to its first missing box.
+    void AddBirthdayEvent();
+    void AddAnniversaryEvent();
+    // subject "BIRTHDAY" removes the birthday rows named eventText; any other
+    // removes the rows of anniversary line index's reason and names.
+    void DeleteEventRows(const QString& eventText, const QString& subject, int index);
+    // A line's e-mail box takes a tick only when the line has a date.
+    void chkAutoEmail_MouseUp(int index);
+    // The focus, key, pointer and double-click rules of the lines' boxes.
+    bool DatesLineEvent(QObject* watched, QEvent* event);
+    // A line's rows take the date of its box (as the box is left).
+    void FollowEventDate(int line, bool birthday);
+    // A failure of the main database, once per action, naming the file.
+    void reportEventsFailure(const QString& description);
+    // Set once a failure of the main database was reported, so one action
+    // shows one message; each action clears it.
+    bool eventsFailureShown = false;
+
+    // fields:
+    // Double-clicks on the card's boxes: proper case for the surname and the
+    // company name (unless "No Case change" is ticked), the composed names
+    // again from the full name, "English" for the language, the web pages
+    // opened in the browser.
+    void txtSurname_DblClick();
+    void txtCompanyName_DblClick();
+    void txtFullName_DblClick();
+    void txtLanguage_DblClick();
+    void txtWebpage_DblClick();
+    void txtPersonalHomePage_DblClick();
+
+    // layout:
+
+    // cardinfo:
+    // The contacts program's help file in the information window; nothing
+    // when the file is missing.
+    void DisplayInfo();
+    // The card's pages and the picture: the pointer over one closes the
+    // category list.
+    QList<QWidget*> categoryListClosers() const;
+    // Shows a control of a page; a page itself only while its tab is current.
+    void showOnCard(QWidget* part);
+    // The hover card left of the tree on the screen, centred on the window's height.
+    void placeHoverCard();
+
+    // pictures:
+
+    // directions:
+    // The directions report, the envelope, the postal copies and the mail.
+    void cmdPrintDirections_Click();
+    void PrintDirections();
+    void cmdEmailDirections_Click();
+    void cmdBusAsPostal_Click();
+    // index 0 to 3: a mail to that address of the Email page.
+    void cmdEmail_Click(int index);
+    void cmdEContact_Click();
+    void cmdFridge_Click();
+    // The menus' other commands and the colour button.
+    void mnuAbout_Click();
+    void mnuPrintNumbers_Click();
+    void mnuCalculator_Click();
+    void mnuCalendar_Click();
+    // A Modules item: starts that record program of the suite from the
+    // program folder; a missing one is named and the window goes on.
+    void mnuModule_Click(const QString& program);
+    void cmdColor_Click();
+    QPushButton* cmdBusAsPostal = nullptr;
+    std::array<QPushButton*, 4> cmdEmail{};
+    QMenu* mnuModules = nullptr;
+    QMenu* mnuTools = nullptr;
 
     // The form-level state.
     dao::Database ContactsDb;
@@ -137,8 +218,16 @@ public:
     QLabel* lblPicInfo1 = nullptr;
     QLabel* lblPicInfo2 = nullptr;
 
+    QLabel* lblTitle = nullptr;
     QLineEdit* txtFullName = nullptr;
     QTabWidget* SSTab1 = nullptr;
+    // The pages' panels.
+    QWidget* panPrivate = nullptr;
+    QWidget* panAddress = nullptr;
+    QWidget* panEmail = nullptr;
+    QWidget* panPhone = nullptr;
+    QWidget* panDates = nullptr;
+    QWidget* panOther = nullptr;
     // Name page.
     QGroupBox* fraPrivate = nullptr;
     QGroupBox* fraBusiness = nullptr;
@@ -150,6 +239,7 @@ public:
     QLineEdit* txtSpouse = nullptr;
     QLineEdit* txtCompanyName = nullptr;
     QLineEdit* txtContact = nullptr;
+    QLabel* lblSortName1 = nullptr;
     // Address page: home, business, other and postal, in that order.
     std::array<QGroupBox*, 4> addressFrames{};
     QGroupBox*& fraHomeAddress = addressFrames[0];
@@ -174,16 +264,24 @@ public:
     std::array<QComboBox*, 6> cboAnniversary{};
     std::array<QCheckBox*, 6> chkEventsAnn{};
     // Other page.
+    QGroupBox* fraOtherBusiness = nullptr;
     QComboBox* cboCategory = nullptr;
+    QGroupBox* fraDirections = nullptr;
     RichTextBox* rtbDirections = nullptr;
-    // Pictures page: the album row's captions and sort numbers.
+    QPushButton* cmdPrintDirections = nullptr;
+    QPushButton* cmdEmailDirections = nullptr;
+    QLabel* lblLastModTime = nullptr;
+    QLabel* lblOutlookID = nullptr;
+    // Pictures page: the album row's pictures, captions and sort numbers.
     QFrame* picPictures = nullptr;
-    std::array<QLineEdit*, 6> txtPicCaption{};
-    std::array<QLineEdit*, 6> txtPicSortNum{};
+    std::array<QLabel*, 6> imgOther{};
+    std::array<QLineEdit*, 6> txtCaption{};
+    std::array<QLineEdit*, 6> txtPicNum{};
     // Notes page.
     RichTextBox* txtNotes = nullptr;
     RichTextToolbar* TB = nullptr;
     // Check boxes of the contact.
+    QWidget* panCheckBoxes = nullptr;
     QCheckBox* chkCase = nullptr;
     QCheckBox* chkChristmasCard = nullptr;
     QCheckBox* chkEmergency = nullptr;
@@ -205,6 +303,7 @@ public:
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdPrevious = nullptr;
 
+    QLabel* lblID = nullptr;
     QLabel* picImage = nullptr;
     QTextEdit* rtbInfo = nullptr;
 
@@ -221,6 +320,13 @@ public:
     QPushButton* cmdUCase = nullptr;
     QPushButton* cmdPostal = nullptr;
     QPushButton* cmdEnvelope = nullptr;
+    // The top-right row and the bottom row's companion buttons.
+    QPushButton* cmdColor = nullptr;
+    QPushButton* cmdEContact = nullptr;
+    QPushButton* cmdFridge = nullptr;
+    QPushButton* cmdCalculator = nullptr;
+    QPushButton* cmdCalendar = nullptr;
+    QPushButton* cmdBusinessCard = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuPrint = nullptr;
@@ -256,6 +362,13 @@ private:
     // Magenta for a contact an Outlook import added, dark red otherwise.
     void colourFullName(bool imported);
     void fillHoverCard(double contactId);
+    // Each part of the window makes its connections here, called at the end
+    // of construction.
+    void wireEventLines();
+    void wireFieldRules();
+    void wireInfoPanel();
+    void wirePictures();
+    void wireDirectionsAndMenus();
 
     std::unique_ptr<RecordFinder> finder_;
     std::unique_ptr<frmPictureBack> hoverCard_;
