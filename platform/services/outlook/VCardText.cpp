@@ -215,7 +215,8 @@ bool isStructured(const QString& name) {
            name == QLatin1String("CLIENTPIDMAP");
 }
 
-QString padComponents(const QString& value, int count) {
+// The parts of a structured value at its unescaped semicolons, escapes kept.
+QStringList rawComponents(const QString& value) {
     QStringList parts;
     QString part;
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -230,6 +231,11 @@ QString padComponents(const QString& value, int count) {
         }
     }
     parts << part;
+    return parts;
+}
+
+QString padComponents(const QString& value, int count) {
+    QStringList parts = rawComponents(value);
     while (parts.size() < count)
         parts << QString();
     return parts.join(QLatin1Char(';'));
@@ -524,20 +530,9 @@ QString UnescapeVCardText(const QString& value) {
 }
 
 QStringList SplitVCardComponents(const QString& value) {
-    QStringList parts;
-    QString part;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
-            part += value[i];
-            part += value[++i];
-        } else if (value[i] == QLatin1Char(';')) {
-            parts << UnescapeVCardText(part);
-            part.clear();
-        } else {
-            part += value[i];
-        }
-    }
-    parts << UnescapeVCardText(part);
+    QStringList parts = rawComponents(value);
+    for (QString& part : parts)
+        part = UnescapeVCardText(part);
     return parts;
 }
 
