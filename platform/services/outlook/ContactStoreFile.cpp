@@ -65,7 +65,15 @@ ContactFileContent readStoreFile(const QString& path) {
     const QByteArray stamped = WithStoreIds(content);
     if (stamped == content.bytes)
         return content;
-    WriteStoreFile(path, stamped);
+    try {
+        WriteStoreFile(path, stamped);
+    } catch (const VbError& error) {
+        // Cards without lasting ids cannot be linked: named like damage.
+        RaiseUnreadableStoreFile(path, QStringLiteral("the file"),
+                                 QStringLiteral("its cards lack UID or REV and it cannot be "
+                                                "written: ") +
+                                     error.description());
+    }
     return ReadContactCards(path, stamped);
 }
 
