@@ -8,12 +8,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include <belcard/belcard.hpp>
 #include <belcard/belcard_parser.hpp>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -48,6 +50,12 @@ ContactCard readCard(const QString& path, int position, const VCardBlock& block)
     if (!acceptedByVCardLibrary(WriteVCardLines(normalised)))
         RaiseUnreadableStoreFile(path, label, QStringLiteral("it is not a valid vCard"));
     return *card;
+}
+
+// Each file's cards as last read, by their bytes.
+std::map<QString, QHash<QByteArray, ContactCard>>& cardsReadBefore() {
+    static std::map<QString, QHash<QByteArray, ContactCard>> cards;
+    return cards;
 }
 
 QByteArray readStoreBytes(const QString& path) {
@@ -240,8 +248,19 @@ ContactFileContent ReadContactCards(const QString& path, const QByteArray& bytes
                                  damage->card > 0 ? QStringLiteral("card %1").arg(damage->card)
                                                   : QStringLiteral("the file"),
                                  damage->reason);
-    for (std::size_t i = 0; i < content.blocks.size(); ++i)
-        content.cards.push_back(readCard(path, static_cast<int>(i + 1), content.blocks[i]));
+    // The cards of the file's last reading that are still there, byte for
+    // byte, are not read again: a save re-reads the whole file.
+    QHash<QByteArray, ContactCard>& lastRead = cardsReadBefore()[path];
+    QHash<QByteArray, ContactCard> read;
+    for (std::size_t i = 0; i < content.blocks.size(); ++i) {
+        const QByteArray& card = content.blocks[i].bytes;
+        const auto before = lastRead.constFind(card);
+        content.cards.push_back(before != lastRead.constEnd()
+                                    ? *before
+                                    : readCard(path, static_cast<int>(i + 1), content.blocks[i]));
+        read.insert(card, content.cards.back());
+    }
+    lastRead = std::move(read);
     return content;
 }
 
