@@ -3,11 +3,14 @@
 
 #include "TransferFixture.h"
 
+#include "platform/forms/CheckedListView.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/services/outlook/ContactCardMap.h"
 #include "platform/services/outlook/OutlookStore.h"
 #include "shared/library/NameCase.h"
 #include "shared/transfer/OutlookContactMap.h"
 #include "shared/transfer/OutlookTransfer.h"
+#include "shared/transfer/frmImportEvents.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -171,6 +174,14 @@ TEST_F(OutlookStoreRoundTrip, AnUnreadableFileIsNamedAndTheOthersAreListed) {
               "The file Friends.vcf cannot be read (card 1 (Kim)): BDAY \"someday\" is not a date");
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), bytes);
+
+    // The window names it once (the exported contact is linked here already).
+    frmImportEvents window({"Velmo Reminder Pro", {"Contacts", "Outlook - Contacts"}, true});
+    window.ChooseCategory("Outlook - Contacts", true);
+    EXPECT_EQ(window.lvExport->rowCount(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, listing.failure->description());
+    EXPECT_EQ(dialogs.messages[0].flags, vbExclamation);
 }
 
 } // namespace
