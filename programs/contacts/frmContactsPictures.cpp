@@ -1,5 +1,163 @@
-// The contact's picture and album.
+// The contact's picture and album: the picture-file dialog for each, the
+// slide show, the thumbnails and the import of a folder's pictures.
 
 #include "programs/contacts/frmContacts.h"
 
-void frmContacts::wirePictures() {}
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/vb/VbError.h"
+#include "shared/dialogs/frmEdit.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
+#include "shared/pictures/frmImportAllPics.h"
+#include "shared/pictures/frmThumbs.h"
+#include "shared/template/AlbumPage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <cmath>
+
+void frmContacts::wirePictures() {
+    cmdThumbnails->setToolTip(QStringLiteral(" Displays thumbnail images of any pictures "));
+    cmdView->setToolTip(QStringLiteral(" Views this record in your web browser "));
+    connect(picImage, &PictureBox::clicked, this, &frmContacts::GetFilePath);
+    connect(picPictures, &AlbumPage::slotClicked, this, &frmContacts::imgOther_Click);
+    connect(picPictures, &AlbumPage::sortNumberKeyDown, this, &frmContacts::txtPicNum_KeyDown);
+    connect(picPictures, &AlbumPage::captionDoubleClicked, this,
+            &frmContacts::txtCaption_DblClick);
+    connect(cmdSlideShow, &QPushButton::clicked, this, &frmContacts::cmdSlideShow_Click);
+    connect(cmdThumbnails, &QPushButton::clicked, this, &frmContacts::cmdThumbnails_Click);
+    connect(cmdImportAll, &QPushButton::clicked, this, &frmContacts::cmdImportAll_Click);
+    connect(cmdView, &QPushButton::clicked, this, &frmContacts::cmdView_Click);
+}
+
+void frmContacts::ShowPic() {
+    const double infoWidth = pixelsToTwips(rtbInfo->width());
+    const int square = static_cast<int>(std::lround(infoWidth));
+    // Without a contact the box keeps its note.
+    if (dtaContactsData->hasCurrentRow()) {
+        QString path = lblPictureFile->text();
+        ShowRecordPicture(this, path, 0, 0, square, square);
+        MainPicWidth = static_cast<short>(std::lround(picImage->Width()));
+        MainPicHeight = static_cast<short>(std::lround(picImage->Height()));
+    }
+    picImage->setLeft(infoWidth / 2 - picImage->Width() / 2);
+    picImage->setTop(0);
+    for (QLabel* label : {lblPicInfo1, lblPicInfo2})
+        label->setFixedWidth(picImage->width());
+    // The information box fills the column down to just above the check boxes.
+    const double infoTop = picImage->Top() + picImage->Height();
+    const int column = rtbInfo->parentWidget()->mapTo(this, QPoint(0, 0)).y();
+    const double checksTop = pixelsToTwips(panCheckBoxes->mapTo(this, QPoint(0, 0)).y() - column);
+    const double infoHeight = checksTop - infoTop - 60;
+    if (infoHeight > 0)
+        placeInTwips(rtbInfo, pixelsToTwips(rtbInfo->x()), infoTop, infoWidth, infoHeight);
+}
+
+void frmContacts::GetFilePath() {
+    SelectedFilePath = lblPictureFile->text();
+    frmDataPath dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Contact Picture"));
+    dialog.setCurrentFile(SelectedFilePath);
+    dialog.cmdAutoSearch->setEnabled(!SelectedFilePath.trimmed().isEmpty());
+    dialog.lblInfo->setText(txtFullName->text());
+    dialog.lblInfo->setVisible(true);
+    dialog.exec();
+    // The chosen picture, none after Remove, or the old one; stored with
+    // the contact at its next save.
+    lblPictureFile->setText(SelectedFilePath);
+    ShowPic();
+}
+
+void frmContacts::LoadOtherPics() {
+    picPictures->LoadOtherPics();
+}
+
+void frmContacts::ShowOtherPicture(int index, QString& fileName) {
+    picPictures->ShowOtherPicture(index, fileName);
+}
+
+void frmContacts::imgOther_Click(int index) {
+    if (!dtaGeneral->hasCurrentRow()) {
+        cmdNew_Click(); // on the picture page: the contact's first album row
+        if (!dtaGeneral->hasCurrentRow())
+            return;
+    }
+    // Closed without Apply or Remove, the slot keeps its picture and number.
+    if (picPictures->ChooseSlotPicture(index,
+                                       QStringLiteral("Contact Other Picture ") +
+                                           QString::number(index),
+                                       txtFullName->text()))
+        PicturesChanged = true;
+}
+
+void frmContacts::txtPicNum_KeyDown(int) {
+    PicturesChanged = true;
+}
+
+void frmContacts::txtCaption_DblClick(int index) {
+    frmEdit edit(this);
+    edit.setWindowTitle(QStringLiteral(" Enlarged Edit Feature"));
+    edit.txtEdit->setPlainText(txtCaption[index]->text());
+    edit.exec();
+    txtCaption[index]->setText(edit.txtEdit->toPlainText());
+}
+
+void frmContacts::cmdSlideShow_Click() {
+    CloseHoverCard();
+    try {
+        if (dtaGeneral->hasCurrentRow())
+            dtaGeneral->UpdateRecord();
+        if (currentId() <= 0 || !dtaGeneral->isOpen() ||
+            dtaGeneral->Recordset().RecordCount() == 0)
+            return;
+        SelectedFilePath = lblPictureFile->text();
+        frmDataPath dialog(this);
+        dialog.setWindowTitle(QStringLiteral("Slide Show - ") + txtFullName->text());
+        dialog.Picture1->show();
+        QPalette colours = dialog.palette();
+        colours.setColor(QPalette::Window, palette().color(QPalette::Window));
+        dialog.setPalette(colours);
+        dialog.GetSlideShowFiles(this, currentId());
+        dialog.exec();
+    } catch (const VbError&) {
+        // the show stops where it failed
+    }
+}
+
+void frmContacts::cmdThumbnails_Click() {
+    CloseHoverCard();
+    cmdUpdate_Click();
+    frmThumbs thumbs(this);
+    thumbs.setWindowTitle(QStringLiteral("View All Pictures - ") + txtFullName->text());
+    thumbs.exec();
+    txtSearch->setFocus();
+}
+
+void frmContacts::cmdImportAll_Click() {
+    ShowInfo(7);
+    const int id = currentId();
+    if (id <= 0)
+        return; // no contact to add pictures to
+    // What was typed into the album row reaches the table before the import
+    // rewrites it.
+    if (dtaGeneral->hasCurrentRow())
+        dtaGeneral->UpdateRecord();
+    frmImportAllPics import(this);
+    import.exec();
+    LoadOtherPics();
+    try {
+        RepackPictureAlbum(id);
+    } catch (const VbError& error) {
+        MsgBox(error.description(), vbExclamation);
+    }
+    dtaContactsData->FindFirst(QStringLiteral("ID=?"), {dao::Value(std::int64_t(id))});
+}
