@@ -22,7 +22,8 @@ QString valueLine(const QString& text) {
 void appendTextLines(QStringList& page, const QString& text) {
     if (text.isEmpty())
         return;
-    QStringList pieces = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+    QStringList pieces = QString(text)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                              .split(QLatin1Char('\n'));
     if (pieces.last().isEmpty())
         pieces.removeLast(); // nothing after a final line break
@@ -92,8 +93,8 @@ void appendDatedLines(QStringList& page, const ContactValues& values, const char
 std::array<QString, 6> numberedFields(const char* stem, bool firstHasNumber) {
     std::array<QString, 6> names;
     for (int i = 0; i < 6; ++i)
-        names[i] = QLatin1String(stem) +
-                   (i == 0 && !firstHasNumber ? QString() : QString::number(i + 1));
+        names[i] =
+            QLatin1String(stem) + (i == 0 && !firstHasNumber ? QString() : QString::number(i + 1));
     return names;
 }
 
@@ -111,8 +112,8 @@ QString mainPictureLine(const ContactPageRequest& request) {
         return QString::number(static_cast<int>(std::nearbyint(factor * twips)));
     };
     return QStringLiteral("<p><img border='0' src=") + source + QStringLiteral(" width=") +
-           whole(request.mainPicWidth) + QStringLiteral(" height=") +
-           whole(request.mainPicHeight) + QStringLiteral(" align='right'></i></p>");
+           whole(request.mainPicWidth) + QStringLiteral(" height=") + whole(request.mainPicHeight) +
+           QStringLiteral(" align='right'></i></p>");
 }
 
 void appendAlbum(QStringList& page, const ContactPageRequest& request) {
@@ -122,10 +123,9 @@ void appendAlbum(QStringList& page, const ContactPageRequest& request) {
         for (int n = 0; n < 6; ++n) {
             if (isBlankValue(row[n].path))
                 continue;
-            page << QStringLiteral("<p><img border='0' src=") +
-                        htmlPictureReference(row[n].path) + QStringLiteral(" width=") +
-                        vb::CStr(factor * row[n].width) + QStringLiteral(" height=") +
-                        vb::CStr(factor * row[n].height) +
+            page << QStringLiteral("<p><img border='0' src=") + htmlPictureReference(row[n].path) +
+                        QStringLiteral(" width=") + vb::CStr(factor * row[n].width) +
+                        QStringLiteral(" height=") + vb::CStr(factor * row[n].height) +
                         QStringLiteral(" align='center'></ADDRESS>");
             appendTextLines(page, row[n].caption);
         }
@@ -179,12 +179,11 @@ QStringList ContactPageLines(const ContactPageRequest& request) {
             appendHeading(page, "<b>CHILDREN</b></address> <address>");
             page << htmlText(children) << QStringLiteral("<address>");
         }
-        const std::array<QString, 6> birthdays[3] = {numberedFields("DOBSURNAME", false),
-                                                     numberedFields("DOBOTHERNAME", false),
-                                                     {QStringLiteral("Birthday"),
-                                                      QStringLiteral("DOB2"), QStringLiteral("DOB3"),
-                                                      QStringLiteral("DOB4"), QStringLiteral("DOB5"),
-                                                      QStringLiteral("DOB6")}};
+        const std::array<QString, 6> birthdays[3] = {
+            numberedFields("DOBSURNAME", false),
+            numberedFields("DOBOTHERNAME", false),
+            {QStringLiteral("Birthday"), QStringLiteral("DOB2"), QStringLiteral("DOB3"),
+             QStringLiteral("DOB4"), QStringLiteral("DOB5"), QStringLiteral("DOB6")}};
         appendDatedLines(page, values, "<b>DATE/S OF BIRTH</b></address> <address>", birthdays);
         const std::array<QString, 6> anniversaries[3] = {numberedFields("ANNIVERSARYNAME", true),
                                                          numberedFields("ANNIVERSARYREASON", true),

@@ -120,8 +120,11 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
     picImage->setCursor(Qt::PointingHandCursor);
     lblPicInfo1 = new QLabel(picImage);
+    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
     lblPicInfo1->setAlignment(Qt::AlignCenter);
-    lblPicInfo2 = new QLabel(QStringLiteral("Please refer this software to your friends"), picImage);
+    lblPicInfo2 =
+        new QLabel(QStringLiteral("Please refer this software to your friends"), picImage);
+    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
     lblPicInfo2->setWordWrap(true);
     lblPicInfo2->setAlignment(Qt::AlignCenter);
     rtbInfo = new QTextEdit(left);

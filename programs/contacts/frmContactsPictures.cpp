@@ -16,6 +16,7 @@
 #include "shared/pictures/frmThumbs.h"
 #include "shared/template/AlbumPage.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,14 +26,48 @@
 
 #include <cmath>
 
+namespace {
+
+// The information box fills the picture column from below the picture to
+// just above the check boxes.
+void placeInformationBox(frmContacts& window) {
+    QWidget* column = window.rtbInfo->parentWidget();
+    const double infoTop = window.picImage->Top() + window.picImage->Height();
+    const int checks = window.panCheckBoxes->mapTo(&window, QPoint(0, 0)).y() -
+                       column->mapTo(&window, QPoint(0, 0)).y();
+    const double infoHeight = pixelsToTwips(checks) - infoTop - 60;
+    if (infoHeight > 0)
+        placeInTwips(window.rtbInfo, pixelsToTwips(window.rtbInfo->x()), infoTop,
+                     pixelsToTwips(window.rtbInfo->width()), infoHeight);
+}
+
+// Places the information box again whenever the check boxes move, as the
+// window's layout settles after the picture was shown.
+class InformationBoxFollower final : public QObject {
+public:
+    explicit InformationBoxFollower(frmContacts& window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            placeInformationBox(window_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    frmContacts& window_;
+};
+
+} // namespace
+
 void frmContacts::wirePictures() {
     cmdThumbnails->setToolTip(QStringLiteral(" Displays thumbnail images of any pictures "));
     cmdView->setToolTip(QStringLiteral(" Views this record in your web browser "));
     connect(picImage, &PictureBox::clicked, this, &frmContacts::GetFilePath);
+    panCheckBoxes->installEventFilter(new InformationBoxFollower(*this));
     connect(picPictures, &AlbumPage::slotClicked, this, &frmContacts::imgOther_Click);
     connect(picPictures, &AlbumPage::sortNumberKeyDown, this, &frmContacts::txtPicNum_KeyDown);
-    connect(picPictures, &AlbumPage::captionDoubleClicked, this,
-            &frmContacts::txtCaption_DblClick);
+    connect(picPictures, &AlbumPage::captionDoubleClicked, this, &frmContacts::txtCaption_DblClick);
     connect(cmdSlideShow, &QPushButton::clicked, this, &frmContacts::cmdSlideShow_Click);
     connect(cmdThumbnails, &QPushButton::clicked, this, &frmContacts::cmdThumbnails_Click);
     connect(cmdImportAll, &QPushButton::clicked, this, &frmContacts::cmdImportAll_Click);
@@ -41,25 +76,23 @@ void frmContacts::wirePictures() {
 
 void frmContacts::ShowPic() {
     const double infoWidth = pixelsToTwips(rtbInfo->width());
-    const int square = static_cast<int>(std::lround(infoWidth));
     // Without a contact the box keeps its note.
     if (dtaContactsData->hasCurrentRow()) {
         QString path = lblPictureFile->text();
+        const int square = static_cast<int>(std::lround(infoWidth));
         ShowRecordPicture(this, path, 0, 0, square, square);
         MainPicWidth = static_cast<short>(std::lround(picImage->Width()));
         MainPicHeight = static_cast<short>(std::lround(picImage->Height()));
     }
     picImage->setLeft(infoWidth / 2 - picImage->Width() / 2);
     picImage->setTop(0);
-    for (QLabel* label : {lblPicInfo1, lblPicInfo2})
+    // The captions over a default picture span it.
+    for (QLabel* label : {lblPicInfo1, lblPicInfo2}) {
         label->setFixedWidth(picImage->width());
-    // The information box fills the column down to just above the check boxes.
-    const double infoTop = picImage->Top() + picImage->Height();
-    const int column = rtbInfo->parentWidget()->mapTo(this, QPoint(0, 0)).y();
-    const double checksTop = pixelsToTwips(panCheckBoxes->mapTo(this, QPoint(0, 0)).y() - column);
-    const double infoHeight = checksTop - infoTop - 60;
-    if (infoHeight > 0)
-        placeInTwips(rtbInfo, pixelsToTwips(rtbInfo->x()), infoTop, infoWidth, infoHeight);
+        label->setFixedHeight(label->heightForWidth(picImage->width()));
+    }
+    lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
+    placeInformationBox(*this);
 }
 
 void frmContacts::GetFilePath() {
@@ -92,10 +125,9 @@ void frmContacts::imgOther_Click(int index) {
             return;
     }
     // Closed without Apply or Remove, the slot keeps its picture and number.
-    if (picPictures->ChooseSlotPicture(index,
-                                       QStringLiteral("Contact Other Picture ") +
-                                           QString::number(index),
-                                       txtFullName->text()))
+    if (picPictures->ChooseSlotPicture(
+            index, QStringLiteral("Contact Other Picture ") + QString::number(index),
+            txtFullName->text()))
         PicturesChanged = true;
 }
 
@@ -116,8 +148,7 @@ void frmContacts::cmdSlideShow_Click() {
     try {
         if (dtaGeneral->hasCurrentRow())
             dtaGeneral->UpdateRecord();
-        if (currentId() <= 0 || !dtaGeneral->isOpen() ||
-            dtaGeneral->Recordset().RecordCount() == 0)
+        if (currentId() <= 0 || !dtaGeneral->isOpen() || dtaGeneral->Recordset().RecordCount() == 0)
             return;
         SelectedFilePath = lblPictureFile->text();
         frmDataPath dialog(this);

@@ -11,7 +11,6 @@
 #include "shared/library/HtmlPage.h"
 #include "shared/library/ProgramSettings.h"
 
-
 #include <cmath>
 #include <functional>
 

@@ -28,7 +28,7 @@ short wholeTwips(double twips) {
 
 } // namespace
 
-AlbumPage::AlbumPage(DataControl* album, QWidget* parent) : QFrame(parent), album_(album) {
+AlbumPage::AlbumPage(DataControl* album, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("picPictures"));
     picHidden = new PictureBox(this);
     picHidden->setObjectName(QStringLiteral("picAlbumHidden"));
@@ -153,8 +153,7 @@ bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString&
 void AlbumPage::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     arrange();
-    if (album_->hasCurrentRow())
-        LoadOtherPics();
+    LoadOtherPics(); // each box's largest size follows the page's
 }
 
 bool AlbumPage::eventFilter(QObject* watched, QEvent* event) {

@@ -67,6 +67,4 @@ private:
     double boxHeight() const;
     void arrange();
     void centreOverCaption(int index);
-
-    DataControl* album_;
 };

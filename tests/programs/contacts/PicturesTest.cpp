@@ -141,8 +141,9 @@ protected:
     std::vector<std::pair<QString, int>> storedAlbum(std::int64_t id) {
         std::vector<std::pair<QString, int>> slots;
         dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
-        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [CONTACTDATA] WHERE [ID]=? ORDER BY [IDNUM]",
-                                             dao::dbOpenSnapshot, {dao::Value(id)});
+        dao::Recordset rs =
+            db.OpenRecordset("SELECT * FROM [CONTACTDATA] WHERE [ID]=? ORDER BY [IDNUM]",
+                             dao::dbOpenSnapshot, {dao::Value(id)});
         for (; !rs.isEOF(); rs.MoveNext()) {
             for (int n = 1; n <= 6; ++n) {
                 const QString path = rs[QStringLiteral("PICFILE%1").arg(n)].toString();
@@ -238,8 +239,7 @@ TEST_F(Pictures, SaveAfterAnAlbumChangeRepacksAndShowsTheSameContactUncomposed) 
     EXPECT_TRUE(w.PicturesChanged);
     QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
     EXPECT_FALSE(w.PicturesChanged);
-    EXPECT_EQ(storedAlbum(id),
-              (std::vector<std::pair<QString, int>>{{b, 1}, {a, 2}, {c, 3}}));
+    EXPECT_EQ(storedAlbum(id), (std::vector<std::pair<QString, int>>{{b, 1}, {a, 2}, {c, 3}}));
     EXPECT_EQ(w.lblIDNum->text(), QString::number(id));
     EXPECT_EQ(w.txtSurname->text(), "brown"); // no names composed
     EXPECT_EQ(stored(id, "LastName").toString(), "brown");
@@ -252,8 +252,9 @@ TEST_F(Pictures, TheArrowsPageToTheSecondAlbumRow) {
     for (int i = 0; i < 8; ++i)
         files << picture(QStringLiteral("p%1.jpg").arg(i), 200 + 100 * i, 300);
     const auto id = addContact({{"SORTNAME", "BROWN, Anna"}});
-    addAlbumRow(id, {{files[0], 1}, {files[1], 2}, {files[2], 3}, {files[3], 4}, {files[4], 5},
-                     {files[5], 6}});
+    addAlbumRow(
+        id,
+        {{files[0], 1}, {files[1], 2}, {files[2], 3}, {files[3], 4}, {files[4], 5}, {files[5], 6}});
     addAlbumRow(id, {{files[6], 7}, {files[7], 8}});
     frmContacts& w = openOnPictures(id);
     const short firstWidth = w.picPictures->OtherPicWidth[0];
@@ -319,9 +320,9 @@ TEST_F(Pictures, ClickingAnEmptyAlbumAddsItsFirstRow) {
     const QString chosen = picture("chosen.jpg");
     dataPath_.apply(chosen);
     clickSlot(w, 4);
-    EXPECT_EQ(count(ContactsDBPath, "SELECT COUNT(*) FROM [CONTACTDATA] WHERE [ID]=?",
-                    {dao::Value(id)}),
-              1);
+    EXPECT_EQ(
+        count(ContactsDBPath, "SELECT COUNT(*) FROM [CONTACTDATA] WHERE [ID]=?", {dao::Value(id)}),
+        1);
     EXPECT_EQ(w.lblOtherPicture[4]->text(), chosen);
     EXPECT_EQ(w.txtPicNum[4]->text(), "0"); // nothing saved yet
 }
@@ -392,8 +393,8 @@ TEST_F(Pictures, ThumbsSavesFirstAndTheSlideShowNeedsAnAlbum) {
 
 TEST_F(Pictures, TheContactsPictureIsChosenThroughTheDialog) {
     const QString old = picture("old.jpg"), chosen = picture("chosen.jpg", 600, 200);
-    const auto id = addContact({{"SORTNAME", "BROWN, Anna"}, {"Fullname", "BROWN, Anna"},
-                                {"FILENAME", old}});
+    const auto id =
+        addContact({{"SORTNAME", "BROWN, Anna"}, {"Fullname", "BROWN, Anna"}, {"FILENAME", old}});
     frmContacts& w = open();
     ASSERT_TRUE(w.dtaContactsData->FindFirst("ID=?", {dao::Value(id)}));
     dataPath_.apply(chosen);
@@ -425,7 +426,7 @@ TEST_F(ContactPageWindow, TheViewButtonWritesWhatTheBoxesShowAndOpensThePage) {
     EXPECT_EQ(launcher.opened[0], QUrl::fromLocalFile(folder_.file("CONTACT.HTML")));
     const QString page = neutralFileText(folder_.path(), "CONTACT.HTML");
     EXPECT_TRUE(page.contains("2 &lt;New&gt; St")) << page.toStdString();
-    EXPECT_TRUE(page.contains("file://FOLDER/a.jpg")); 
+    EXPECT_TRUE(page.contains("file://FOLDER/a.jpg"));
     EXPECT_TRUE(page.contains("file://FOLDER/g.jpg")); // the second row too
     EXPECT_TRUE(page.contains("Caption one"));
     EXPECT_EQ(w.lblOtherPicture[0]->text(), a); // back on the first row
