@@ -119,6 +119,8 @@ void frmContacts::ShowOtherPicture(int index, QString& fileName) {
 }
 
 void frmContacts::imgOther_Click(int index) {
+    if (currentId() <= 0)
+        return; // no contact to keep the picture
     if (!dtaGeneral->hasCurrentRow()) {
         cmdNew_Click(); // on the picture page: the contact's first album row
         if (!dtaGeneral->hasCurrentRow())

@@ -313,6 +313,17 @@ TEST_F(Pictures, AnEmptySortNumberBecomesZeroAndACaptionOpensTheEditWindow) {
     EXPECT_TRUE(script_.allAnswered());
 }
 
+TEST_F(Pictures, ASlotWithoutAContactOpensNothing) {
+    frmContacts& w = open();
+    w.SSTab1->setCurrentIndex(6);
+    w.cmdNew->setText("Pics");
+    clickSlot(w, 0);
+    QTest::mouseClick(w.cmdImportAll, Qt::LeftButton);
+    EXPECT_EQ(script_.unexpected, 0);
+    EXPECT_EQ(contactCount(), 0);
+    EXPECT_EQ(count(ContactsDBPath, "SELECT COUNT(*) FROM [CONTACTDATA]"), 0);
+}
+
 TEST_F(Pictures, ClickingAnEmptyAlbumAddsItsFirstRow) {
     const auto id = addContact({{"SORTNAME", "BROWN, Anna"}});
     frmContacts& w = openOnPictures(id);
