@@ -5,8 +5,10 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/template/AlbumPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,27 +108,31 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
     auto* columns = new QHBoxLayout(central);
 
-    // Left: the contact's picture and summary.
-    auto* left = new QVBoxLayout;
-    picImage = new QLabel;
-    picImage->setObjectName(QStringLiteral("picImage"));
-    picImage->setFixedSize(twipsToPixels(2700), twipsToPixels(2700));
-    picImage->setFrameShape(QFrame::Box);
-    picImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblPicInfo1 = new QLabel;
+    // Left: the contact's picture over its summary, both placed by ShowPic.
+    auto* left = new QWidget;
+    left->setFixedWidth(twipsToPixels(2700));
+    const RecordPicture mainPicture = AddRecordPicture(left);
+    picImage = mainPicture.picImage;
+    picHidden = mainPicture.picHidden;
+    picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
+    picImage->setCursor(Qt::PointingHandCursor);
+    lblPicInfo1 = new QLabel(picImage);
+    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
     lblPicInfo1->setAlignment(Qt::AlignCenter);
-    lblPicInfo2 = new QLabel(QStringLiteral("Please refer this software to your friends"));
+    lblPicInfo2 =
+        new QLabel(QStringLiteral("Please refer this software to your friends"), picImage);
+    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
     lblPicInfo2->setWordWrap(true);
     lblPicInfo2->setAlignment(Qt::AlignCenter);
-    rtbInfo = new QTextEdit;
+    // The captions lie over the picture: its clicks and pointer moves are
+    // the picture's.
+    for (QLabel* caption : {lblPicInfo1, lblPicInfo2})
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rtbInfo = new QTextEdit(left);
     rtbInfo->setObjectName(QStringLiteral("rtbInfo"));
     rtbInfo->setReadOnly(true);
     rtbInfo->setFixedWidth(twipsToPixels(2700));
-    left->addWidget(picImage);
-    left->addWidget(lblPicInfo1);
-    left->addWidget(lblPicInfo2);
-    left->addWidget(rtbInfo, 1);
-    columns->addLayout(left);
+    columns->addWidget(left);
 
     // Middle: the full name, the card, the contact's boxes and the buttons.
     auto* middle = new QVBoxLayout;
@@ -501,29 +507,18 @@ QWidget* frmContacts::buildOtherPage() {
 }
 
 QWidget* frmContacts::buildPicturesPage() {
-    picPictures = new QFrame;
-    auto* grid = new QGridLayout(picPictures);
-    for (int slot = 0; slot < 6; ++slot) {
-        const QString n = QString::number(slot + 1);
-        QLabel* picture = imgOther[slot] = new QLabel;
-        picture->setObjectName(QStringLiteral("imgOther") + n);
-        picture->setFrameShape(QFrame::Box);
-        picture->setMinimumSize(twipsToPixels(1500), twipsToPixels(1200));
-        txtCaption[slot] = new QLineEdit;
-        txtPicNum[slot] = new QLineEdit;
-        txtPicNum[slot]->setMaximumWidth(twipsToPixels(600));
-        dtaGeneral->bind(txtCaption[slot], "PICFILE" + n + "CAPTION");
-        dtaGeneral->bind(txtPicNum[slot], "PIC" + n + "SORTNUM");
-        const int row = (slot / 3) * 2;
-        const int column = (slot % 3) * 2;
-        grid->addWidget(picture, row, column, 1, 2);
-        grid->addWidget(txtCaption[slot], row + 1, column);
-        grid->addWidget(txtPicNum[slot], row + 1, column + 1);
-    }
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    picPictures = new AlbumPage(dtaGeneral);
+    imgOther = picPictures->imgOther;
+    lblOtherPicture = picPictures->lblOtherPicture;
+    txtCaption = picPictures->txtCaption;
+    txtPicNum = picPictures->txtPicNum;
     dtaGeneralNavigator = new DataNavigator(dtaGeneral);
     dtaGeneralNavigator->setToolTip(QStringLiteral(" Scroll picture pages "));
-    grid->addWidget(dtaGeneralNavigator, 4, 0, 1, 6);
-    return picPictures;
+    layout->addWidget(picPictures, 1);
+    layout->addWidget(dtaGeneralNavigator);
+    return page;
 }
 
 QWidget* frmContacts::buildNotesPage() {

@@ -14,6 +14,7 @@
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/Settings.h"
@@ -251,10 +252,11 @@ void frmContacts::AllowInput() {
         box->setEnabled(hasRecords && AutoEmail);
     rtbInfo->setEnabled(hasRecords);
     if (!hasRecords) {
-        picImage->clear();
-        picImage->setText(QStringLiteral("PLEASE NOTE:"));
+        picImage->clearPicture();
+        picImage->cls();
+        picImage->Print(QStringLiteral("PLEASE NOTE:"));
     } else if (picImage->text() == QLatin1String("PLEASE NOTE:")) {
-        picImage->clear();
+        picImage->cls();
     }
 }
 
@@ -282,8 +284,7 @@ void frmContacts::resizeEvent(QResizeEvent* event) {
         return;
     SizePage();
     ShowPic();
-    if (dtaGeneral->hasCurrentRow())
-        LoadOtherPics();
+    // The album page fits its pictures again as it takes its new size.
 }
 
 void frmContacts::closeEvent(QCloseEvent* event) {
