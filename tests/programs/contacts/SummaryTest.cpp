@@ -229,10 +229,6 @@ TEST_F(ContactsInfoPanel, ThePointerOnAPageOrThePictureClosesTheCategoryList) {
 }
 
 TEST_F(ContactsInfoPanel, InfoShowsTheHelpFileOrNothingWhenItIsMissing) {
-    // A start test that ended the program leaves every later modal loop
-    // returning at once; one run of the application's loop clears that.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
     addContact({{"SORTNAME", "ADAMS, Ann"}});
     frmContacts& w = open();
     QString shown;
