@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class BoundLabel;
 class DataControl;
@@ -32,6 +34,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
+struct ContactsLayout;
+struct ScreenBox;
 struct ValidateEvent;
 
 // The contacts program's main window: one contact at a time on an
@@ -98,7 +102,7 @@ public:
     // Filled in by the window's parts: the event lines, the layout, the
     // information panel, the pictures, the directions and the colours.
     void GetColours() {}
-    void SizePage() {}
+    void SizePage();
     void ShowInfo(int /*page*/) {}
     void ShowPic() {}
     void LoadOtherPics() {}
@@ -117,6 +121,16 @@ public:
     // fields:
 
     // layout:
+    // The controls the layout places, each with its box in the table. The
+    // boxes of a page's contents are measured from the card's corner.
+    std::vector<std::pair<QWidget*, ScreenBox*>> layoutBoxes(ContactsLayout& layout) const;
+    // Where the card's pages start, in pixels from the card's corner.
+    QPoint cardPageOrigin() const;
+    // Every control the layout places at its design size and place.
+    void placeAtDesign();
+    void placeLayout(ContactsLayout& layout);
+    // The frame of the business numbers on the Phone page.
+    QGroupBox* SSFrame2 = nullptr;
 
     // cardinfo:
 
@@ -274,15 +288,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildCard();
+    void buildCard(QWidget* inner);
     QWidget* buildNamePage();
     QWidget* buildAddressPage();
+    QWidget* buildPhonePage();
     QWidget* buildDatesPage();
     QWidget* buildOtherPage();
     QWidget* buildPicturesPage();
     QWidget* buildNotesPage();
-    void buildTree(QWidget* column);
-    void buildButtons(QWidget* row);
+    void buildTree(QWidget* inner);
+    void buildButtons(QWidget* inner);
     void buildMenus();
     void dtaContactsData_Validate(ValidateEvent& event);
     void dtaContactsData_Reposition();

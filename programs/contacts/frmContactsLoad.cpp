@@ -92,6 +92,10 @@ void frmContacts::Form_Load() {
     else if (HandOffRecord.RecordID != 0)
         dtaContactsData->FindFirst(QStringLiteral("ID = ?"),
                                    {dao::Value(static_cast<std::int64_t>(HandOffRecord.RecordID))});
+    // The Address and Phone panels under the tab strip, measured from the card.
+    const QPoint page = cardPageOrigin();
+    panAddress->move(panAddress->x(), twipsToPixels(350) - page.y());
+    panPhone->move(-page.x(), twipsToPixels(350) - page.y());
     rtbDirections->setPalette(txtSpouse->palette());
     QApplication::restoreOverrideCursor();
 }
@@ -299,10 +303,15 @@ void frmContacts::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized())
         return;
+    // Nothing is drawn until the window is laid out and its pictures drawn
+    // again. Unmapping the window instead would take the focus from the box
+    // being typed in and run its leave rules.
+    setUpdatesEnabled(false);
     SizePage();
     ShowPic();
     if (dtaGeneral->hasCurrentRow())
         LoadOtherPics();
+    setUpdatesEnabled(true);
 }
 
 void frmContacts::closeEvent(QCloseEvent* event) {
