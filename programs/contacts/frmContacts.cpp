@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -62,6 +64,9 @@ public:
     QComboBox* combo(const QString& caption, const QString& field, const QStringList& items = {}) {
         auto* box = new QComboBox;
         box->setEditable(true);
+        // As wide as the grid gives it, not as its longest entry.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
         box->addItems(items);
         return add(caption, box, field);
     }
@@ -139,8 +144,11 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     txtFullName->setObjectName(QStringLiteral("txtFullName"));
     txtFullName->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     cmdColor = new QPushButton(inner);
-    cmdEContact = new QPushButton(inner);
+    cmdColor->setToolTip(QStringLiteral(" Change Page Background Colour "));
+    cmdEContact = new QPushButton(QStringLiteral("@"), inner);
+    cmdEContact->setToolTip(QStringLiteral(" Email This Contact "));
     cmdFridge = new QPushButton(inner);
+    cmdFridge->setToolTip(QStringLiteral(" Desk/Fridge Copy "));
     buildCard(inner);
 
     // Below the card: the contact's check boxes, the record number and the
@@ -201,6 +209,15 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
 
     buildButtons(inner);
     buildTree(inner);
+    // The small buttons at the top right carry a picture; their tool tips
+    // say what they do.
+    const std::pair<QPushButton*, QStyle::StandardPixmap> pictures[] = {
+        {cmdColor, QStyle::SP_DesktopIcon},
+        {cmdSlideShow, QStyle::SP_MediaPlay},
+        {cmdFridge, QStyle::SP_FileIcon},
+        {cmdTree, QStyle::SP_FileDialogInfoView}};
+    for (const auto& [button, picture] : pictures)
+        button->setIcon(style()->standardIcon(picture));
 
     // The composed names and the Outlook link, bound like boxes.
     const std::pair<BoundLabel*, const char*> labels[] = {{lblIDNum, "ID"},
@@ -257,7 +274,16 @@ QWidget* frmContacts::fieldBox(const QString& field) const {
 void frmContacts::buildCard(QWidget* inner) {
     SSTab1 = new QTabWidget(inner);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // No frame of its own, the tabs spread across the card: eight captions
+    // fit its fixed width without scroll arrows.
     SSTab1->setDocumentMode(true);
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->tabBar()->setExpanding(true);
+    SSTab1->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 2px; border: 1px solid #A0A0A0; border-bottom: none;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(window); }"
+        "QTabBar::tab:!selected { margin-top: 2px; color: #404040; }"));
     SSTab1->addTab(buildNamePage(), QStringLiteral("Name"));
     SSTab1->addTab(buildAddressPage(), QStringLiteral("  Address  "));
     auto* emailPage = new QWidget;
@@ -514,7 +540,7 @@ void frmContacts::buildTree(QWidget* inner) {
     cmdPrivate->setToolTip(QStringLiteral(" Display the Private contacts only  "));
     cmdCategory = new QPushButton(QStringLiteral("Category"), inner);
     cmdCategory->setToolTip(QStringLiteral(" Display the Contacts by Category "));
-    cmdTree = new QPushButton(QStringLiteral("Card"), inner);
+    cmdTree = new QPushButton(inner);
     cmdTree->setToolTip(QStringLiteral(" Show Contact Details "));
     TreeView = new QTreeWidget(inner);
     TreeView->setObjectName(QStringLiteral("TreeView"));
@@ -555,14 +581,14 @@ void frmContacts::buildButtons(QWidget* inner) {
     cmdView = button(QStringLiteral("View"), {});
     cmdInfo = button(QStringLiteral("Info"), {});
     cmdThumbnails = button(QStringLiteral("Thumbs"), {});
-    cmdSlideShow = button(QStringLiteral("Slides"), QStringLiteral(" Click to View Slide Show "));
+    cmdSlideShow = button({}, QStringLiteral(" Click to View Slide Show "));
     cmdImportAll = button(QStringLiteral("Import"), {});
     cmdOutlook =
         button(QStringLiteral("Outlook"), QStringLiteral(" Load up your MS Outlook if installed"));
     cmdOutlook->setVisible(false);
     cmdCalculator = button(QStringLiteral("Calculator"), {});
     cmdCalendar = button(QStringLiteral("Calendar"), {});
-    cmdBusinessCard = button(QStringLiteral("Bus Card"), {});
+    cmdBusinessCard = button(QStringLiteral("Card"), {});
     cmdCats = button(QStringLiteral("Cat's"), QStringLiteral(" Click to Select Visible Categories "));
     connect(cmdOutlook, &QPushButton::clicked, this, &frmContacts::cmdOutlook_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmContacts::cmdNew_Click);

@@ -16,13 +16,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include <algorithm>
 
 namespace {
 
@@ -104,11 +102,10 @@ std::vector<std::pair<QWidget*, ScreenBox*>> frmContacts::layoutBoxes(ContactsLa
 }
 
 QPoint frmContacts::cardPageOrigin() const {
-    // The pages lie directly under the tab strip, as wide as the card (the
-    // card shows no frame of its own); worked out the way the tab control
-    // does, so it holds before the card has been shown.
-    const int overlap = SSTab1->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, SSTab1);
-    return {0, std::max(SSTab1->tabBar()->sizeHint().height() - overlap, 0)};
+    // The card shows no frame of its own: its pages lie directly under the
+    // tab strip, as wide as the card. Worked out from the strip's size, so
+    // it holds before the card has been shown.
+    return {0, SSTab1->tabBar()->sizeHint().height()};
 }
 
 void frmContacts::placeLayout(ContactsLayout& s) {
