@@ -21,9 +21,9 @@ double roundHalfEven(double value) {
 
 // The bottom row from right to left.
 std::array<ScreenBox*, 14> bottomRow(ContactsLayout& s) {
-    return {&s.cmdNew,        &s.cmdDelete,  &s.cmdUpdate,   &s.cmdView,         &s.cmdInfo,
-            &s.cmdRefresh,    &s.cmdThumbnails, &s.cmdOutlook, &s.cmdCats,       &s.cmdUCase,
-            &s.cmdCalculator, &s.cmdCalendar, &s.cmdBusinessCard, &s.cmdImportAll};
+    return {&s.cmdNew,        &s.cmdDelete,     &s.cmdUpdate,       &s.cmdView,     &s.cmdInfo,
+            &s.cmdRefresh,    &s.cmdThumbnails, &s.cmdOutlook,      &s.cmdCats,     &s.cmdUCase,
+            &s.cmdCalculator, &s.cmdCalendar,   &s.cmdBusinessCard, &s.cmdImportAll};
 }
 
 void placeTopRightRow(ContactsLayout& s) {
@@ -57,8 +57,7 @@ void placeCardAndColumns(ContactsLayout& s) {
     s.cmdAll.top = s.SSTab1.top;
     s.TreeView.top = s.cmdAll.bottom();
     s.cmdBusiness.top = s.cmdCategory.top = s.cmdPrivate.top = s.cmdAll.top;
-    setContactsHeight(s.TreeView,
-                      s.SSTab1.bottom() - s.TreeView.top - s.dtaContactsData.height);
+    setContactsHeight(s.TreeView, s.SSTab1.bottom() - s.TreeView.top - s.dtaContactsData.height);
     s.dtaContactsData.top = s.TreeView.bottom();
     s.dtaContactsData.left = s.TreeView.left;
     setContactsWidth(s.dtaContactsData, s.TreeView.width);
@@ -140,9 +139,8 @@ void placeFilterButtons(ContactsLayout& s) {
     s.cmdBusiness.left = s.cmdAll.right();
     setContactsWidth(s.cmdCategory, q + 60);
     s.cmdCategory.left = s.cmdBusiness.right();
-    setContactsWidth(s.cmdPrivate,
-                     s.TreeView.width + 10 - s.cmdAll.width - s.cmdBusiness.width -
-                         s.cmdCategory.width);
+    setContactsWidth(s.cmdPrivate, s.TreeView.width + 10 - s.cmdAll.width - s.cmdBusiness.width -
+                                       s.cmdCategory.width);
     s.cmdPrivate.left = s.cmdCategory.right();
 }
 
@@ -214,7 +212,8 @@ ContactsLayout ContactsDesign() {
     ContactsLayout s;
     s.scaleWidth = 10725;
     s.scaleHeight = 5985;
-    for (ScreenBox* small : {&s.cmdColor, &s.cmdSlideShow, &s.cmdEContact, &s.cmdFridge, &s.cmdTree})
+    for (ScreenBox* small :
+         {&s.cmdColor, &s.cmdSlideShow, &s.cmdEContact, &s.cmdFridge, &s.cmdTree})
         *small = {0, 0, 405, 315};
     s.txtFullName = {0, 0, 0, 315};
     s.lblTitle = {0, 45, 510, 255};

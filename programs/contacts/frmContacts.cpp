@@ -385,18 +385,12 @@ QWidget* frmContacts::buildPhonePage() {
     auto* privateNumbers = new QWidget;
     FrameBuilder phones(privateNumbers, dtaContactsData);
     const std::pair<const char*, const char*> numbers[] = {
-        {"Home", "HomeTelephoneNumber"},
-        {"Home 2", "Home2TelephoneNumber"},
-        {"Home Fax", "HomeFaxNumber"},
-        {"Mobile", "MobileTelephoneNumber"},
-        {"Car", "CarTelephoneNumber"},
-        {"Callback", "CallbackTelephoneNumber"},
-        {"Radio", "RadioTelephoneNumber"},
-        {"Primary", "PrimaryTelephoneNumber"},
-        {"Pager", "PagerNumber"},
-        {"Telex", "TelexNumber"},
-        {"Other", "OtherTelephoneNumber"},
-        {"Other Fax", "OtherFaxNumber"}};
+        {"Home", "HomeTelephoneNumber"},   {"Home 2", "Home2TelephoneNumber"},
+        {"Home Fax", "HomeFaxNumber"},     {"Mobile", "MobileTelephoneNumber"},
+        {"Car", "CarTelephoneNumber"},     {"Callback", "CallbackTelephoneNumber"},
+        {"Radio", "RadioTelephoneNumber"}, {"Primary", "PrimaryTelephoneNumber"},
+        {"Pager", "PagerNumber"},          {"Telex", "TelexNumber"},
+        {"Other", "OtherTelephoneNumber"}, {"Other Fax", "OtherFaxNumber"}};
     for (const auto& [caption, field] : numbers)
         phones.text(QLatin1String(caption), QLatin1String(field));
     SSFrame2 = new QGroupBox(QStringLiteral(" Business "));
@@ -589,7 +583,8 @@ void frmContacts::buildButtons(QWidget* inner) {
     cmdCalculator = button(QStringLiteral("Calculator"), {});
     cmdCalendar = button(QStringLiteral("Calendar"), {});
     cmdBusinessCard = button(QStringLiteral("Card"), {});
-    cmdCats = button(QStringLiteral("Cat's"), QStringLiteral(" Click to Select Visible Categories "));
+    cmdCats =
+        button(QStringLiteral("Cat's"), QStringLiteral(" Click to Select Visible Categories "));
     connect(cmdOutlook, &QPushButton::clicked, this, &frmContacts::cmdOutlook_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmContacts::cmdNew_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmContacts::cmdUpdate_Click);

@@ -126,6 +126,8 @@ public:
     std::vector<std::pair<QWidget*, ScreenBox*>> layoutBoxes(ContactsLayout& layout) const;
     // Where the card's pages start, in pixels from the card's corner.
     QPoint cardPageOrigin() const;
+    // Lays the window out again for its size and state, unless minimised.
+    void Form_Resize();
     // Every control the layout places at its design size and place.
     void placeAtDesign();
     void placeLayout(ContactsLayout& layout);
@@ -285,6 +287,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

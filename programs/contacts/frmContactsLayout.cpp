@@ -21,7 +21,6 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-
 namespace {
 
 // A page's contents are measured from the card's corner, tab strip included.

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +302,17 @@ void frmContacts::cmdRefresh_Click() {
 
 void frmContacts::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmContacts::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The new state may be reported after the new size.
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void frmContacts::Form_Resize() {
     if (isMinimized())
         return;
     // Nothing is drawn until the window is laid out and its pictures drawn
