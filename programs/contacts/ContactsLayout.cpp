@@ -1,22 +1,19 @@
 #include "programs/contacts/ContactsLayout.h"
 
-#include <cmath>
+#include "platform/vb/Conversion.h"
 
 namespace {
+namespace sizepage {
 
 // A size below 0 is refused: the box keeps the size it had.
-void setContactsWidth(ScreenBox& box, double width) {
+void setWidth(ScreenBox& box, double width) {
     if (width >= 0)
         box.width = width;
 }
 
-void setContactsHeight(ScreenBox& box, double height) {
+void setHeight(ScreenBox& box, double height) {
     if (height >= 0)
         box.height = height;
-}
-
-double roundHalfEven(double value) {
-    return std::nearbyint(value); // the default rounding mode rounds halves to even
 }
 
 // The bottom row from right to left.
@@ -42,25 +39,25 @@ void placeTopRightRow(ContactsLayout& s) {
 void placeCardAndColumns(ContactsLayout& s) {
     const double w = s.scaleWidth;
     const double h = s.scaleHeight;
-    const double x = roundHalfEven(s.rtbInfo.width);
+    const double x = vb::CLng(s.rtbInfo.width); // whole twips, halves to even
     s.lblTitle.left = x + 100;
     s.SSTab1.left = x;
-    setContactsWidth(s.SSTab1, ContactsCardWidth);
+    setWidth(s.SSTab1, ContactsCardWidth);
     s.TreeView.left = s.SSTab1.right() + 10;
-    setContactsWidth(s.TreeView, w - s.TreeView.left - 10);
+    setWidth(s.TreeView, w - s.TreeView.left - 10);
     s.SSTab1.top = s.txtFullName.bottom() + 20;
-    setContactsHeight(s.SSTab1, h - 1800);
+    setHeight(s.SSTab1, h - 1800);
     s.rtbInfo.left = 0;
     s.rtbInfo.top = 2294;
-    setContactsHeight(s.rtbInfo, s.SSTab1.bottom() - s.rtbInfo.top - 20);
+    setHeight(s.rtbInfo, s.SSTab1.bottom() - s.rtbInfo.top - 20);
 
     s.cmdAll.top = s.SSTab1.top;
     s.TreeView.top = s.cmdAll.bottom();
     s.cmdBusiness.top = s.cmdCategory.top = s.cmdPrivate.top = s.cmdAll.top;
-    setContactsHeight(s.TreeView, s.SSTab1.bottom() - s.TreeView.top - s.dtaContactsData.height);
+    setHeight(s.TreeView, s.SSTab1.bottom() - s.TreeView.top - s.dtaContactsData.height);
     s.dtaContactsData.top = s.TreeView.bottom();
     s.dtaContactsData.left = s.TreeView.left;
-    setContactsWidth(s.dtaContactsData, s.TreeView.width);
+    setWidth(s.dtaContactsData, s.TreeView.width);
 }
 
 void placeBottom(ContactsLayout& s) {
@@ -82,25 +79,25 @@ void placePages(ContactsLayout& s) {
     constexpr double p = ContactsPageWidth;
     s.panPrivate.left = 50;
     s.panPrivate.top = 350;
-    setContactsWidth(s.panPrivate, p - 30);
-    setContactsHeight(s.panPrivate, card - 650);
+    setWidth(s.panPrivate, p - 30);
+    setHeight(s.panPrivate, card - 650);
     // panPhone and panAddress keep the Top the window's load gives them.
     for (ScreenBox* panel : {&s.panEmail, &s.panPhone, &s.panAddress, &s.panDates, &s.panOther}) {
         panel->left = 30;
-        setContactsWidth(*panel, p - 30);
-        setContactsHeight(*panel, card - 400);
+        setWidth(*panel, p - 30);
+        setHeight(*panel, card - 400);
     }
     s.panEmail.top = s.panDates.top = s.panOther.top = 350;
     s.picPictures.left = 30;
     s.picPictures.top = 350;
-    setContactsWidth(s.picPictures, p - 60);
-    setContactsHeight(s.picPictures, card - 400);
+    setWidth(s.picPictures, p - 60);
+    setHeight(s.picPictures, card - 400);
 
     s.lblSortName1.left = 100;
     s.lblSortName1.top = card - s.lblSortName1.height - 70;
     s.lblSortname.top = s.lblSortName1.top;
     s.lblSortname.left = s.lblSortName1.right() + 100;
-    setContactsWidth(s.lblSortname, (p - 100) - s.lblSortname.left);
+    setWidth(s.lblSortname, (p - 100) - s.lblSortname.left);
 
     s.lblLastModTime.top = s.panOther.bottom() - 600;
     s.lblModTime.top = s.lblLastModTime.top - 10;
@@ -111,14 +108,14 @@ void placePages(ContactsLayout& s) {
 void placeNotesAndSearch(ContactsLayout& s) {
     const double card = s.SSTab1.height;
     s.txtFullName.left = s.lblTitle.right() + 150;
-    setContactsWidth(s.txtFullName, s.cmdTree.left - s.txtFullName.left - 50);
+    setWidth(s.txtFullName, s.cmdTree.left - s.txtFullName.left - 50);
 
     s.TB.top = 350;
     s.TB.left = 50;
     s.txtNotes.top = s.TB.height + 350;
     s.txtNotes.left = 50;
-    setContactsWidth(s.txtNotes, ContactsPageWidth - 30);
-    setContactsHeight(s.txtNotes, card - 400 - s.TB.height);
+    setWidth(s.txtNotes, ContactsPageWidth - 30);
+    setHeight(s.txtNotes, card - 400 - s.TB.height);
 
     s.panSearch.left = s.scaleWidth - s.panSearch.width - 50;
     s.panSearch.top = s.dtaContactsData.bottom() + 20;
@@ -128,19 +125,19 @@ void placeNotesAndSearch(ContactsLayout& s) {
     s.lblIDNum.left = s.lblID.right() + 10;
     s.dtaGeneral.top = s.panSearch.top;
     s.dtaGeneral.left = s.panSearch.left - s.dtaGeneral.width - 20;
-    setContactsHeight(s.dtaGeneral, s.panSearch.height);
+    setHeight(s.dtaGeneral, s.panSearch.height);
 }
 
 void placeFilterButtons(ContactsLayout& s) {
     const double q = s.TreeView.width / 4;
     s.cmdAll.left = s.TreeView.left;
-    setContactsWidth(s.cmdAll, q - 100);
-    setContactsWidth(s.cmdBusiness, q + 110);
+    setWidth(s.cmdAll, q - 100);
+    setWidth(s.cmdBusiness, q + 110);
     s.cmdBusiness.left = s.cmdAll.right();
-    setContactsWidth(s.cmdCategory, q + 60);
+    setWidth(s.cmdCategory, q + 60);
     s.cmdCategory.left = s.cmdBusiness.right();
-    setContactsWidth(s.cmdPrivate, s.TreeView.width + 10 - s.cmdAll.width - s.cmdBusiness.width -
-                                       s.cmdCategory.width);
+    setWidth(s.cmdPrivate,
+             s.TreeView.width + 10 - s.cmdAll.width - s.cmdBusiness.width - s.cmdCategory.width);
     s.cmdPrivate.left = s.cmdCategory.right();
 }
 
@@ -153,14 +150,14 @@ void placeFrames(ContactsLayout& s) {
     ScreenBox& directions = s.fraDirections;
     directions.left = s.fraOtherBusiness.left;
     directions.top = s.fraOtherBusiness.bottom() + 50;
-    setContactsWidth(directions, s.fraOtherBusiness.width);
+    setWidth(directions, s.fraOtherBusiness.width);
     s.cmdPrintDirections.left = directions.width - 50 - s.cmdPrintDirections.width;
     s.cmdPrintDirections.top = directions.height - s.cmdPrintDirections.height - 50;
     s.cmdEmailDirections.top = s.cmdPrintDirections.top;
     s.cmdEmailDirections.left = s.cmdPrintDirections.left - 50 - s.cmdEmailDirections.width;
     s.rtbDirections.top = 200;
-    setContactsWidth(s.rtbDirections, directions.width - 50 - s.rtbDirections.left);
-    setContactsHeight(s.rtbDirections, s.cmdPrintDirections.top - 20 - s.rtbDirections.top);
+    setWidth(s.rtbDirections, directions.width - 50 - s.rtbDirections.left);
+    setHeight(s.rtbDirections, s.cmdPrintDirections.top - 20 - s.rtbDirections.top);
 }
 
 // Two rows of three pictures, each with its caption under it and its sort
@@ -168,8 +165,8 @@ void placeFrames(ContactsLayout& s) {
 void placePictureGrid(ContactsLayout& s) {
     for (int i = 0; i < 6; ++i) {
         ScreenBox& picture = s.imgOther[i];
-        setContactsWidth(picture, s.picPictures.width / 3 - 50);
-        setContactsHeight(picture, s.picPictures.height / 2 - 550);
+        setWidth(picture, s.picPictures.width / 3 - 50);
+        setHeight(picture, s.picPictures.height / 2 - 550);
         if (i < 3) {
             picture.top = 10;
             picture.left = i == 0 ? 30 : s.imgOther[i - 1].right() + 30;
@@ -182,26 +179,27 @@ void placePictureGrid(ContactsLayout& s) {
         ScreenBox& caption = s.txtCaption[i];
         caption.left = s.imgOther[i].left;
         caption.top = s.imgOther[i].bottom() + 50;
-        setContactsWidth(caption, s.imgOther[i].width);
+        setWidth(caption, s.imgOther[i].width);
         caption.height = 500;
         s.txtPicNum[i].left = caption.right() - s.txtPicNum[i].width;
         s.txtPicNum[i].top = caption.top - s.txtPicNum[i].height;
     }
 }
 
+} // namespace sizepage
 } // namespace
 
 void SizeContactsPage(ContactsLayout& s) {
     s.fraDirections.visible = s.maximised;
-    setContactsWidth(s.rtbInfo, 0.21 * s.scaleWidth);
-    placeTopRightRow(s);
-    placeCardAndColumns(s);
-    placeBottom(s);
-    placePages(s);
-    placeNotesAndSearch(s);
-    placeFilterButtons(s);
-    placeFrames(s);
-    placePictureGrid(s);
+    sizepage::setWidth(s.rtbInfo, 0.21 * s.scaleWidth);
+    sizepage::placeTopRightRow(s);
+    sizepage::placeCardAndColumns(s);
+    sizepage::placeBottom(s);
+    sizepage::placePages(s);
+    sizepage::placeNotesAndSearch(s);
+    sizepage::placeFilterButtons(s);
+    sizepage::placeFrames(s);
+    sizepage::placePictureGrid(s);
     s.lstCategories.width = s.SSTab1.width * 0.6;
     s.lstCategories.left = s.TreeView.left - s.lstCategories.width;
     s.lstCategories.top = s.TreeView.top;
@@ -221,7 +219,7 @@ ContactsLayout ContactsDesign() {
         filter->height = 315;
     s.dtaContactsData.height = 315;
     s.lstCategories.visible = false;
-    for (ScreenBox* button : bottomRow(s))
+    for (ScreenBox* button : sizepage::bottomRow(s))
         *button = {0, 0, 675, 750};
     s.cmdCalculator.width = 855;
     s.cmdCalendar.width = 765;

@@ -86,17 +86,6 @@ private:
     int count_ = 0;
 };
 
-QGroupBox* contactFrame(const QString& caption, QWidget* panel) {
-    return new QGroupBox(caption, panel);
-}
-
-// A caption at a fixed place in its container.
-QLabel* fixedLabel(const QString& caption, QWidget* container, const QRect& place) {
-    auto* label = new QLabel(caption, container);
-    label->setGeometry(place);
-    return label;
-}
-
 // The four kinds of address, as the field names spell them.
 constexpr const char* addressKinds[] = {"Home", "Business", "Other", "Mailing"};
 constexpr const char* addressCaptions[] = {" Home ", "  Business ", " Other ", " Postal "};
@@ -133,6 +122,7 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     picImage = new QLabel(inner);
     picImage->setObjectName(QStringLiteral("picImage"));
     picImage->setGeometry(twipsRect(0, 0, 2250, 2250));
+    picImage->setFrameShape(QFrame::Box);
     picImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rtbInfo = new QTextEdit(inner);
     rtbInfo->setObjectName(QStringLiteral("rtbInfo"));
@@ -306,7 +296,7 @@ void frmContacts::buildCard(QWidget* inner) {
 QWidget* frmContacts::buildNamePage() {
     auto* page = new QWidget;
     panPrivate = new QWidget(page);
-    fraPrivate = contactFrame(QStringLiteral(" Private Information "), panPrivate);
+    fraPrivate = new QGroupBox(QStringLiteral(" Private Information "), panPrivate);
     fraPrivate->setObjectName(QStringLiteral("fraPrivate"));
     FrameBuilder person(fraPrivate, dtaContactsData);
     txtFirstName = person.text(QStringLiteral("First Name"), QStringLiteral("FirstName"));
@@ -328,7 +318,7 @@ QWidget* frmContacts::buildNamePage() {
     person.add(QStringLiteral("Children"), children, QStringLiteral("Children"));
     txtSurname->setObjectName(QStringLiteral("txtSurname"));
 
-    fraBusiness = contactFrame(QStringLiteral(" Business Information "), panPrivate);
+    fraBusiness = new QGroupBox(QStringLiteral(" Business Information "), panPrivate);
     fraBusiness->setObjectName(QStringLiteral("fraBusiness"));
     FrameBuilder business(fraBusiness, dtaContactsData);
     txtCompanyName = business.text(QStringLiteral("Company"), QStringLiteral("CompanyName"));
@@ -352,7 +342,7 @@ QWidget* frmContacts::buildAddressPage() {
     panAddress = new QWidget(page);
     for (int kind = 0; kind < 4; ++kind) {
         const QString prefix = QLatin1String(addressKinds[kind]);
-        QGroupBox* frame = contactFrame(QLatin1String(addressCaptions[kind]), panAddress);
+        QGroupBox* frame = new QGroupBox(QLatin1String(addressCaptions[kind]), panAddress);
         frame->setObjectName(QStringLiteral("fra") + prefix + QStringLiteral("Address"));
         FrameBuilder boxes(frame, dtaContactsData, 3);
         addressStreet[kind] = boxes.text(QStringLiteral("Street"), prefix + "AddressStreet");
@@ -467,7 +457,8 @@ QWidget* frmContacts::buildDatesPage() {
 QWidget* frmContacts::buildOtherPage() {
     auto* page = new QWidget;
     panOther = new QWidget(page);
-    fixedLabel(QStringLiteral("Category"), panOther, twipsRect(100, 120, 900, 255));
+    auto* categoryCaption = new QLabel(QStringLiteral("Category"), panOther);
+    categoryCaption->setGeometry(twipsRect(100, 120, 900, 255));
     cboCategory = new QComboBox(panOther);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     cboCategory->setEditable(true);

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
