@@ -5,10 +5,8 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
-#include "shared/admin/frmAdmin.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
-#include "shared/transfer/frmImportEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -134,11 +131,8 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     txtFullName->setObjectName(QStringLiteral("txtFullName"));
     txtFullName->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     cmdColor = new QPushButton(inner);
-    cmdColor->setToolTip(QStringLiteral(" Change Page Background Colour "));
-    cmdEContact = new QPushButton(QStringLiteral("@"), inner);
-    cmdEContact->setToolTip(QStringLiteral(" Email This Contact "));
+    cmdEContact = new QPushButton(inner);
     cmdFridge = new QPushButton(inner);
-    cmdFridge->setToolTip(QStringLiteral(" Desk/Fridge Copy "));
     buildCard(inner);
 
     // Below the card: the contact's check boxes, the record number and the
@@ -199,15 +193,10 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
 
     buildButtons(inner);
     buildTree(inner);
-    // The small buttons at the top right carry a picture; their tool tips
-    // say what they do.
-    const std::pair<QPushButton*, QStyle::StandardPixmap> pictures[] = {
-        {cmdColor, QStyle::SP_DesktopIcon},
-        {cmdSlideShow, QStyle::SP_MediaPlay},
-        {cmdFridge, QStyle::SP_FileIcon},
-        {cmdTree, QStyle::SP_FileDialogInfoView}};
-    for (const auto& [button, picture] : pictures)
-        button->setIcon(style()->standardIcon(picture));
+    // Two of the small buttons at the top right; the others get their
+    // pictures with their commands. Their tool tips say what they do.
+    cmdSlideShow->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    cmdTree->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
     // The composed names and the Outlook link, bound like boxes.
     const std::pair<BoundLabel*, const char*> labels[] = {{lblIDNum, "ID"},
@@ -359,7 +348,6 @@ QWidget* frmContacts::buildAddressPage() {
         addressFrames[kind] = frame;
     }
     cmdPostal = new QPushButton(QStringLiteral(" As Postal "), panAddress);
-    cmdPostal->setVisible(false); // the postal copy's button comes with its command
     cmdEnvelope = new QPushButton(QStringLiteral("Print Envelope"), panAddress);
     // Below the four address frames.
     cmdEnvelope->setGeometry(twipsRect(4980, 4890, 1500, 345));
@@ -401,18 +389,28 @@ QWidget* frmContacts::buildPhonePage() {
 QWidget* frmContacts::buildDatesPage() {
     auto* page = new QWidget;
     panDates = new QWidget(page);
-    auto* grid = new QGridLayout(panDates);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
-    const QStringList heads = {QStringLiteral("Birthday"),    QStringLiteral("Surname"),
-                               QStringLiteral("Other Names"), QStringLiteral("Events"),
-                               QStringLiteral("Email"),       QStringLiteral("Card")};
-    for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(new QLabel(heads[c]), 0, c);
+    auto* column = new QVBoxLayout(panDates);
+    column->setContentsMargins(6, 4, 6, 4);
+    // One block of lines under its column headings.
+    const auto block = [&](const QString& title, const QStringList& heads) {
+        auto* frame = new QGroupBox(title);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(6, 2, 6, 4);
+        grid->setVerticalSpacing(2);
+        for (int c = 0; c < heads.size(); ++c)
+            grid->addWidget(new QLabel(heads[c]), 0, c);
+        column->addWidget(frame);
+        return grid;
+    };
+    QGridLayout* birthdays = block(QStringLiteral("Birthdays"),
+                                   {QStringLiteral("Surname"), QStringLiteral("Other Name/s"),
+                                    QStringLiteral("Date of Birth"), QStringLiteral("Events"),
+                                    QStringLiteral("Email"), QStringLiteral("Card")});
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
         const QString suffix = i == 0 ? QString() : n;
-        txtDOB[i] = new QLineEdit;
+        txtDOB[i] = new DateBox;
+        txtDOB[i]->setMaximumWidth(twipsToPixels(1500));
         txtBirthdaySurName[i] = new QLineEdit;
         txtBirthdayOtherName[i] = new QLineEdit;
         chkEventsDOB[i] = new QCheckBox;
@@ -425,32 +423,35 @@ QWidget* frmContacts::buildDatesPage() {
         dtaContactsData->bind(txtBirthdayOtherName[i], "DOBOTHERNAME" + suffix);
         dtaContactsData->bind(chkAutoEmail[i], "DOB" + n + "EMAIL");
         dtaContactsData->bind(chkAutoCard[i], "DOBCARD" + n);
-        QWidget* line[] = {txtDOB[i],       txtBirthdaySurName[i], txtBirthdayOtherName[i],
-                           chkEventsDOB[i], chkAutoEmail[i],       chkAutoCard[i]};
+        QWidget* line[] = {txtBirthdaySurName[i], txtBirthdayOtherName[i], txtDOB[i],
+                           chkEventsDOB[i],       chkAutoEmail[i],         chkAutoCard[i]};
         for (int c = 0; c < 6; ++c)
-            grid->addWidget(line[c], i + 1, c);
+            birthdays->addWidget(line[c], i + 1, c);
         connect(chkAutoCard[i], &QCheckBox::clicked, this, [this, i] { chkAutoCard_Click(i); });
     }
-    const QStringList anniversaryHeads = {QStringLiteral("Anniversary"), QStringLiteral("Names"),
-                                          QStringLiteral("Reason"), QStringLiteral("Events")};
-    for (int c = 0; c < anniversaryHeads.size(); ++c)
-        grid->addWidget(new QLabel(anniversaryHeads[c]), 7, c);
+    QGridLayout* anniversaries =
+        block(QStringLiteral("Anniversaries"), {QStringLiteral("Name/s"), QStringLiteral("Reason"),
+                                                QStringLiteral("Date"), QStringLiteral("Events")});
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
-        txtAnniversaryDate[i] = new QLineEdit;
+        txtAnniversaryDate[i] = new DateBox;
+        txtAnniversaryDate[i]->setMaximumWidth(twipsToPixels(1500));
         txtAnnivSurName[i] = new QLineEdit;
+        // The reasons offered are the subjects of the suite's events
+        // (dtaAnniversary); a new one may be typed.
         cboAnniversary[i] = new QComboBox;
         cboAnniversary[i]->setEditable(true);
+        cboAnniversary[i]->setMinimumWidth(twipsToPixels(1800));
         chkEventsAnn[i] = new QCheckBox;
         dtaContactsData->bind(txtAnniversaryDate[i], "ANNIVERSARYDATE" + n);
         dtaContactsData->bind(txtAnnivSurName[i], "ANNIVERSARYNAME" + n);
         dtaContactsData->bind(cboAnniversary[i], "ANNIVERSARYREASON" + n);
-        QWidget* line[] = {txtAnniversaryDate[i], txtAnnivSurName[i], cboAnniversary[i],
+        QWidget* line[] = {txtAnnivSurName[i], cboAnniversary[i], txtAnniversaryDate[i],
                            chkEventsAnn[i]};
         for (int c = 0; c < 4; ++c)
-            grid->addWidget(line[c], i + 8, c);
+            anniversaries->addWidget(line[c], i + 1, c);
     }
-    grid->setRowStretch(14, 1);
+    column->addStretch(1);
     return page;
 }
 
@@ -583,33 +584,4 @@ void frmContacts::buildButtons(QWidget* inner) {
     connect(cmdRefresh, &QPushButton::clicked, this, &frmContacts::cmdRefresh_Click);
     connect(cmdUCase, &QPushButton::clicked, this, &frmContacts::cmdUCase_Click);
     connect(cmdCats, &QPushButton::clicked, this, &frmContacts::cmdCats_Click);
-}
-
-void frmContacts::buildMenus() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuAdmin =
-        mnuFile->addAction(QStringLiteral("Administration"), this, &frmContacts::mnuAdmin_Click);
-    mnuImportExport = mnuFile->addAction(QStringLiteral("Import/Export"), this,
-                                         &frmContacts::mnuImportExport_Click);
-    mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
-    mnuPrint->addAction(QStringLiteral("Address Book"), this, &frmContacts::mnuAddressBook_Click);
-    mnuPrint->addAction(QStringLiteral("Labels"), this, &frmContacts::mnuLabels_Click);
-    mnuPrint->addAction(QStringLiteral("Business Card"), this, &frmContacts::mnuBusinessCard_Click);
-    mnuSetup = menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click);
-    for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
-        item->setEnabled(false); // the window's load enables them
-}
-
-void frmContacts::mnuAdmin_Click() {
-    CloseHoverCard();
-    ShowAdministration(this,
-                       {QLatin1String(ContactsTitle),
-                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
-                        &BirthdayFormat, UsesOutlook},
-                       false);
-}
-
-void frmContacts::mnuImportExport_Click() {
-    CloseHoverCard();
-    OpenExportImportWindow(this, ContactsTransferHost());
 }
