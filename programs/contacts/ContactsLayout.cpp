@@ -160,32 +160,6 @@ void placeFrames(ContactsLayout& s) {
     setHeight(s.rtbDirections, s.cmdPrintDirections.top - 20 - s.rtbDirections.top);
 }
 
-// Two rows of three pictures, each with its caption under it and its sort
-// number over the picture's bottom right corner.
-void placePictureGrid(ContactsLayout& s) {
-    for (int i = 0; i < 6; ++i) {
-        ScreenBox& picture = s.imgOther[i];
-        setWidth(picture, s.picPictures.width / 3 - 50);
-        setHeight(picture, s.picPictures.height / 2 - 550);
-        if (i < 3) {
-            picture.top = 10;
-            picture.left = i == 0 ? 30 : s.imgOther[i - 1].right() + 30;
-        } else {
-            picture.top = s.imgOther[0].bottom() + 550;
-            picture.left = s.imgOther[i - 3].left;
-        }
-    }
-    for (int i = 0; i < 6; ++i) {
-        ScreenBox& caption = s.txtCaption[i];
-        caption.left = s.imgOther[i].left;
-        caption.top = s.imgOther[i].bottom() + 50;
-        setWidth(caption, s.imgOther[i].width);
-        caption.height = 500;
-        s.txtPicNum[i].left = caption.right() - s.txtPicNum[i].width;
-        s.txtPicNum[i].top = caption.top - s.txtPicNum[i].height;
-    }
-}
-
 } // namespace sizepage
 } // namespace
 
@@ -199,7 +173,6 @@ void SizeContactsPage(ContactsLayout& s) {
     sizepage::placeNotesAndSearch(s);
     sizepage::placeFilterButtons(s);
     sizepage::placeFrames(s);
-    sizepage::placePictureGrid(s);
     s.lstCategories.width = s.SSTab1.width * 0.6;
     s.lstCategories.left = s.TreeView.left - s.lstCategories.width;
     s.lstCategories.top = s.TreeView.top;
@@ -250,9 +223,6 @@ ContactsLayout ContactsDesign() {
     s.lblOutlookID = {100, 0, 2100, 195};
     s.lblOutlookIDNum = {2250, 0, 4000, 195};
     s.TB = {0, 0, ContactsPageWidth - 30, 330};
-    for (ScreenBox& number : s.txtPicNum)
-        number = {0, 0, 555, 240};
-    s.txtPicNum[0].height = 225;
     SizeContactsPage(s);
     return s;
 }

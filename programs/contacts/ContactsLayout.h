@@ -37,8 +37,7 @@ struct ContactsLayout {
     // In panOther, and inside fraDirections.
     ScreenBox fraOtherBusiness, fraDirections, lblLastModTime, lblModTime, lblOutlookID;
     ScreenBox lblOutlookIDNum, cmdPrintDirections, cmdEmailDirections, rtbDirections;
-    // The album slots in picPictures.
-    std::array<ScreenBox, 6> imgOther, txtCaption, txtPicNum;
+    // The album page arranges its own slots as it takes its size.
 };
 
 // The page width the card's pages are laid out for, and the card's width.

@@ -5,8 +5,10 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/template/AlbumPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,19 +110,24 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     auto* inner = new QWidget(this);
     setCentralWidget(inner);
 
-    // Left: the contact's picture over its summary.
-    lblPicInfo1 = new QLabel(inner);
+    // Left: the contact's picture over its summary, both placed by ShowPic.
+    const RecordPicture mainPicture = AddRecordPicture(inner);
+    picImage = mainPicture.picImage;
+    picHidden = mainPicture.picHidden;
+    picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
+    picImage->setCursor(Qt::PointingHandCursor);
+    lblPicInfo1 = new QLabel(picImage);
+    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
     lblPicInfo1->setAlignment(Qt::AlignCenter);
-    lblPicInfo1->setGeometry(twipsRect(0, 1500, 2250, 255));
-    lblPicInfo2 = new QLabel(QStringLiteral("Please refer this software to your friends"), inner);
+    lblPicInfo2 =
+        new QLabel(QStringLiteral("Please refer this software to your friends"), picImage);
+    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
     lblPicInfo2->setWordWrap(true);
     lblPicInfo2->setAlignment(Qt::AlignCenter);
-    lblPicInfo2->setGeometry(twipsRect(0, 1755, 2250, 480));
-    picImage = new QLabel(inner);
-    picImage->setObjectName(QStringLiteral("picImage"));
-    picImage->setGeometry(twipsRect(0, 0, 2250, 2250));
-    picImage->setFrameShape(QFrame::Box);
-    picImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The captions lie over the picture: its clicks and pointer moves are
+    // the picture's.
+    for (QLabel* caption : {lblPicInfo1, lblPicInfo2})
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     rtbInfo = new QTextEdit(inner);
     rtbInfo->setObjectName(QStringLiteral("rtbInfo"));
     rtbInfo->setReadOnly(true);
@@ -494,18 +501,12 @@ QWidget* frmContacts::buildOtherPage() {
 
 QWidget* frmContacts::buildPicturesPage() {
     auto* page = new QWidget;
-    picPictures = new QFrame(page);
-    for (int slot = 0; slot < 6; ++slot) {
-        const QString n = QString::number(slot + 1);
-        QLabel* picture = imgOther[slot] = new QLabel(picPictures);
-        picture->setObjectName(QStringLiteral("imgOther") + n);
-        picture->setFrameShape(QFrame::Box);
-        picture->setAutoFillBackground(true);
-        txtCaption[slot] = new QLineEdit(picPictures);
-        txtPicNum[slot] = new QLineEdit(picPictures);
-        dtaGeneral->bind(txtCaption[slot], "PICFILE" + n + "CAPTION");
-        dtaGeneral->bind(txtPicNum[slot], "PIC" + n + "SORTNUM");
-    }
+    // The album arranges its slots itself as it takes the page's size.
+    picPictures = new AlbumPage(dtaGeneral, page);
+    imgOther = picPictures->imgOther;
+    lblOtherPicture = picPictures->lblOtherPicture;
+    txtCaption = picPictures->txtCaption;
+    txtPicNum = picPictures->txtPicNum;
     return page;
 }
 

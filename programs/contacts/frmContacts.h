@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+class AlbumPage;
 class BoundLabel;
 class DataControl;
 class DataNavigator;
 class frmPictureBack;
+class PictureBox;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -105,8 +107,10 @@ public:
     void SizePage();
     // Shows the panel of the card's page (1 to 8) and hides the others.
     void ShowInfo(int page);
-    void ShowPic() {}
-    void LoadOtherPics() {}
+    // The contact's picture above the information box.
+    void ShowPic();
+    // The six slots of the album row shown.
+    void LoadOtherPics();
     // The current contact at a glance in rtbInfo, as its boxes show it.
     void ShowContactSummary();
     void RefreshEventChecks();
@@ -181,6 +185,26 @@ public:
     void placeHoverCard();
 
     // pictures:
+    // The picture-file dialog for the contact's picture.
+    void GetFilePath();
+    void ShowOtherPicture(int index, QString& fileName);
+    void imgOther_Click(int index);
+    void txtPicNum_KeyDown(int index);
+    void txtCaption_DblClick(int index);
+    void cmdSlideShow_Click();
+    void cmdThumbnails_Click();
+    void cmdImportAll_Click();
+    // Writes the contact as CONTACT.HTML and opens it in the web browser.
+    void cmdView_Click();
+    // The text that the box bound to a field of the contact shows (the plain
+    // text of a rich-text box); empty when no box is bound to it.
+    QString fieldText(const QString& field) const;
+    // The size, in whole twips, at which the contact's picture was last
+    // fitted; the album's sizes are the page's.
+    short MainPicWidth = 0;
+    short MainPicHeight = 0;
+    PictureBox* picHidden = nullptr;
+    std::array<BoundLabel*, 6> lblOtherPicture{};
 
     // directions:
     // The directions report, the envelope, the postal copies and the mail.
@@ -289,8 +313,8 @@ public:
     QLabel* lblLastModTime = nullptr;
     QLabel* lblOutlookID = nullptr;
     // Pictures page: the album row's pictures, captions and sort numbers.
-    QFrame* picPictures = nullptr;
-    std::array<QLabel*, 6> imgOther{};
+    AlbumPage* picPictures = nullptr;
+    std::array<PictureBox*, 6> imgOther{};
     std::array<QLineEdit*, 6> txtCaption{};
     std::array<QLineEdit*, 6> txtPicNum{};
     // Notes page.
@@ -320,7 +344,7 @@ public:
     QPushButton* cmdPrevious = nullptr;
 
     QLabel* lblID = nullptr;
-    QLabel* picImage = nullptr;
+    PictureBox* picImage = nullptr;
     QTextEdit* rtbInfo = nullptr;
 
     QPushButton* cmdNew = nullptr;

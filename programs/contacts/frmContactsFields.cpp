@@ -6,10 +6,12 @@
 #include "platform/vb/Strings.h"
 #include "programs/contacts/ContactsState.h"
 #include "shared/library/NameCase.h"
+#include "shared/library/RichTextBox.h"
 #include "shared/template/FieldRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>

@@ -92,11 +92,6 @@ std::vector<std::pair<QWidget*, ScreenBox*>> frmContacts::layoutBoxes(ContactsLa
     };
     for (std::size_t kind = 0; kind < addressFrames.size(); ++kind)
         boxes.emplace_back(addressFrames[kind], &s.addressFrames[kind]);
-    for (std::size_t slot = 0; slot < imgOther.size(); ++slot) {
-        boxes.emplace_back(imgOther[slot], &s.imgOther[slot]);
-        boxes.emplace_back(txtCaption[slot], &s.txtCaption[slot]);
-        boxes.emplace_back(txtPicNum[slot], &s.txtPicNum[slot]);
-    }
     return boxes;
 }
 

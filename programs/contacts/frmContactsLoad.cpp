@@ -14,6 +14,7 @@
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/Settings.h"
@@ -256,10 +257,11 @@ void frmContacts::AllowInput() {
         box->setEnabled(hasRecords && AutoEmail);
     rtbInfo->setEnabled(hasRecords);
     if (!hasRecords) {
-        picImage->clear();
-        picImage->setText(QStringLiteral("PLEASE NOTE:"));
+        picImage->clearPicture();
+        picImage->cls();
+        picImage->Print(QStringLiteral("PLEASE NOTE:"));
     } else if (picImage->text() == QLatin1String("PLEASE NOTE:")) {
-        picImage->clear();
+        picImage->cls();
     }
 }
 
@@ -302,8 +304,7 @@ void frmContacts::Form_Resize() {
     setUpdatesEnabled(false);
     SizePage();
     ShowPic();
-    if (dtaGeneral->hasCurrentRow())
-        LoadOtherPics();
+    // The album page fits its pictures again as it takes its new size.
     setUpdatesEnabled(true);
 }
 

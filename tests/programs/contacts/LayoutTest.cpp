@@ -1,4 +1,5 @@
 #include "programs/contacts/ContactsLayout.h"
+#include "shared/template/AlbumPage.h"
 #include "tests/programs/contacts/ContactsFixture.h"
 
 #include <QApplication>
@@ -57,10 +58,8 @@ void expectTable(const ContactsLayout& s, const ContactsLayout& before) {
         EXPECT_NEAR(box.width, row.width.value_or(was.width), 1e-9) << row.name;
         EXPECT_NEAR(box.height, row.height.value_or(was.height), 1e-9) << row.name;
     }
-    EXPECT_NEAR(s.imgOther[0].left, 30, 1e-9);
-    EXPECT_NEAR(s.imgOther[0].top, 10, 1e-9);
-    EXPECT_NEAR(s.imgOther[0].width, 2124, 1e-9);
-    EXPECT_NEAR(s.imgOther[0].height, 1342.5, 1e-9);
+    EXPECT_NEAR(s.picPictures.width, 6522, 1e-9);
+    EXPECT_NEAR(s.picPictures.height, 3785, 1e-9);
 }
 
 ContactsLayout laidOut(ContactsLayout s, double width, double height, bool maximised = false) {
@@ -79,13 +78,6 @@ TEST(ContactsLayout, TheDesignedInnerSizeGivesTheDesignTable) {
     expectTable(s, elsewhere);
     EXPECT_FALSE(s.fraDirections.visible);
 
-    // The pictures: two rows of three, captions under them, the sort
-    // numbers over the pictures' bottom right corners.
-    EXPECT_NEAR(s.imgOther[1].left, 30 + 2124 + 30, 1e-9);
-    EXPECT_NEAR(s.imgOther[3].top, 10 + 1342.5 + 550, 1e-9);
-    EXPECT_NEAR(s.txtCaption[5].bottom(), s.picPictures.height + 10, 1e-9);
-    EXPECT_NEAR(s.txtPicNum[0].top, s.txtCaption[0].top - 225, 1e-9);
-    EXPECT_NEAR(s.txtPicNum[4].right(), s.txtCaption[4].right(), 1e-9);
     // The bottom row spans 10160 twips; the frames are centred in their panels.
     EXPECT_NEAR(s.cmdNew.right() - s.cmdImportAll.left, 10160, 1e-9);
     EXPECT_NEAR(s.fraPrivate.left, (6552 - 6405) / 2.0, 1e-9);
@@ -184,7 +176,16 @@ TEST_F(ContactsWindowLayout, TheControlsLandWhereTheTableSays) {
     EXPECT_EQ(inCard(w, w.panEmail), twipsRect(30, 350, 6552, 3785));
     EXPECT_EQ(inCard(w, w.panAddress), twipsRect(30, 350, 6552, 3785));
     EXPECT_EQ(inCard(w, w.txtNotes), twipsRect(50, 680, 6552, 3455));
-    EXPECT_EQ(w.imgOther[0]->geometry(), twipsRect(30, 10, 2124, 1342.5));
+    // The album page, shown, lays its slots out for the size it was given.
+    w.SSTab1->setCurrentIndex(6);
+    QApplication::processEvents();
+    EXPECT_EQ(inCard(w, w.picPictures), twipsRect(30, 350, 6522, 3785));
+    // (within a pixel: the page measures its own size in whole pixels)
+    const QRect caption = w.txtCaption[0]->geometry();
+    EXPECT_EQ(caption.x(), twipsToPixels(30));
+    EXPECT_NEAR(caption.y(), twipsToPixels(10 + 1342.5 + 50), 1);
+    EXPECT_EQ(caption.width(), twipsToPixels(2124));
+    EXPECT_NEAR(w.txtCaption[4]->x(), twipsToPixels(30 + 2124 + 30), 1);
     EXPECT_EQ(w.fraPrivate->x(), twipsToPixels(73.5));
     EXPECT_TRUE(w.fraDirections->isHidden());
 }
