@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class AlbumPage;
 class BoundLabel;
@@ -34,6 +36,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
+struct ContactsLayout;
+struct ScreenBox;
 struct ValidateEvent;
 
 // The contacts program's main window: one contact at a time on an
@@ -100,7 +104,7 @@ public:
     // Filled in by the window's parts: the event lines, the layout, the
     // information panel, the pictures, the directions and the colours.
     void GetColours();
-    void SizePage() {}
+    void SizePage();
     // Shows the panel of the card's page (1 to 8) and hides the others.
     void ShowInfo(int page);
     // The contact's picture above the information box.
@@ -155,6 +159,18 @@ public:
     void txtPersonalHomePage_DblClick();
 
     // layout:
+    // The controls the layout places, each with its box in the table. The
+    // boxes of a page's contents are measured from the card's corner.
+    std::vector<std::pair<QWidget*, ScreenBox*>> layoutBoxes(ContactsLayout& layout) const;
+    // Where the card's pages start, in pixels from the card's corner.
+    QPoint cardPageOrigin() const;
+    // Lays the window out again for its size and state, unless minimised.
+    void Form_Resize();
+    // Every control the layout places at its design size and place.
+    void placeAtDesign();
+    void placeLayout(ContactsLayout& layout);
+    // The frame of the business numbers on the Phone page.
+    QGroupBox* SSFrame2 = nullptr;
 
     // cardinfo:
     // The contacts program's help file in the information window; nothing
@@ -361,18 +377,20 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildCard();
+    void buildCard(QWidget* inner);
     QWidget* buildNamePage();
     QWidget* buildAddressPage();
+    QWidget* buildPhonePage();
     QWidget* buildDatesPage();
     QWidget* buildOtherPage();
     QWidget* buildPicturesPage();
     QWidget* buildNotesPage();
-    void buildTree(QWidget* column);
-    void buildButtons(QWidget* row);
+    void buildTree(QWidget* inner);
+    void buildButtons(QWidget* inner);
     void buildMenus();
     void dtaContactsData_Validate(ValidateEvent& event);
     void dtaContactsData_Reposition();

@@ -54,7 +54,7 @@ void frmContacts::wireFieldRules() {
     // The Dates page's lines and the directions have rules of their own.
     const QList<QWidget*> boxes =
         contactBoxesIn({panPrivate, panAddress, panEmail, panPhone, fraOtherBusiness}) +
-        QList<QWidget*>{txtFullName, txtNotes};
+        QList<QWidget*>{txtFullName, cboCategory, txtNotes};
     for (QWidget* box : boxes)
         rules->focusColours(box);
     // The list boxes' typing limits; the city boxes take their fields' size too.

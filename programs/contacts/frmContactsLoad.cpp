@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,10 @@ void frmContacts::Form_Load() {
     else if (HandOffRecord.RecordID != 0)
         dtaContactsData->FindFirst(QStringLiteral("ID = ?"),
                                    {dao::Value(static_cast<std::int64_t>(HandOffRecord.RecordID))});
+    // The Address and Phone panels under the tab strip, measured from the card.
+    const QPoint page = cardPageOrigin();
+    panAddress->move(panAddress->x(), twipsToPixels(350) - page.y());
+    panPhone->move(-page.x(), twipsToPixels(350) - page.y());
     rtbDirections->setPalette(txtSpouse->palette());
     QApplication::restoreOverrideCursor();
 }
@@ -280,11 +285,27 @@ void frmContacts::cmdRefresh_Click() {
 
 void frmContacts::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmContacts::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The new state may be reported after the new size.
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void frmContacts::Form_Resize() {
     if (isMinimized())
         return;
+    // Nothing is drawn until the window is laid out and its pictures drawn
+    // again. Unmapping the window instead would take the focus from the box
+    // being typed in and run its leave rules.
+    setUpdatesEnabled(false);
     SizePage();
     ShowPic();
     // The album page fits its pictures again as it takes its new size.
+    setUpdatesEnabled(true);
 }
 
 void frmContacts::closeEvent(QCloseEvent* event) {

@@ -257,13 +257,15 @@ TEST_F(Pictures, TheArrowsPageToTheSecondAlbumRow) {
         {{files[0], 1}, {files[1], 2}, {files[2], 3}, {files[3], 4}, {files[4], 5}, {files[5], 6}});
     addAlbumRow(id, {{files[6], 7}, {files[7], 8}});
     frmContacts& w = openOnPictures(id);
-    const short firstWidth = w.picPictures->OtherPicWidth[0];
-    EXPECT_GT(firstWidth, 0);
+    const short firstHeight = w.picPictures->OtherPicHeight[0];
+    EXPECT_GT(firstHeight, 0);
     QTest::mouseClick(w.dtaGeneralNavigator->nextButton(), Qt::LeftButton);
     EXPECT_EQ(w.lblOtherPicture[0]->text(), files[6]);
     EXPECT_EQ(w.lblOtherPicture[1]->text(), files[7]);
     EXPECT_EQ(w.lblOtherPicture[2]->text(), "");
-    EXPECT_NE(w.picPictures->OtherPicWidth[0], firstWidth); // the second row's picture fitted
+    // The second row's picture fitted: a wider picture, so a lower one in
+    // the same box whichever side the box limits.
+    EXPECT_LT(w.picPictures->OtherPicHeight[0], firstHeight);
     EXPECT_EQ(w.imgOther[2]->BorderStyle(), 1);
 }
 
