@@ -300,6 +300,20 @@ const ContactCardField* fieldOfLine(const VCardLine& line, int occurrence) {
     return nullptr;
 }
 
+// Whether the field's line would be read as an earlier one of its kind, one
+// that is empty (a second business phone without the first): such a value
+// goes beside the standard property instead.
+bool takesEmptySlotsPlace(const ContactCard& card, const ContactCardField& field) {
+    for (const ContactCardField& earlier : ContactCardFields()) {
+        if (earlier.vcardName && field.vcardName &&
+            qstrcmp(earlier.vcardName, field.vcardName) == 0 &&
+            qstrcmp(earlier.types, field.types) == 0 && earlier.occurrence < field.occurrence &&
+            writtenValue(earlier, card.values.value(upper(earlier.property))).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 // Whether a line gives its field nothing: the parts the map reads are empty.
 bool holdsNothing(const VCardLine& line, const ContactCardField& field) {
     if (field.component < 0)
@@ -579,7 +593,7 @@ std::vector<VCardLine> ContactCardLines(const ContactCard& card) {
         const QString text = writtenValue(field, value);
         if (text.isEmpty())
             continue;
-        if (!fitsStandardProperty(field, value.toString())) {
+        if (!fitsStandardProperty(field, value.toString()) || takesEmptySlotsPlace(card, field)) {
             ContactCardField fallback = field;
             fallback.vcardName = nullptr;
             lines.push_back(lineOf(fallback, text));

@@ -270,6 +270,22 @@ TEST_F(ContactStore, SavingAContactRewritesItsCardAloneWithALaterRevision) {
     EXPECT_EQ(items[1]->value("CreationTime").toDateTime().isValid(), true);
 }
 
+// A second phone or address without the first keeps its place.
+TEST_F(ContactStore, ASecondValueWithoutTheFirstKeepsItsPlace) {
+    const auto item = store.createItem(olContactItem);
+    item->setValue("Business2TelephoneNumber", "0200");
+    item->setValue("Email3Address", "third@example.com");
+    item->setValue("Email1Address", "first@example.com");
+    item->save();
+    const auto read = store.getNamespace("MAPI")->defaultFolder(olFolderContacts)->items();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(text(*read[0], "BusinessTelephoneNumber"), "");
+    EXPECT_EQ(text(*read[0], "Business2TelephoneNumber"), "0200");
+    EXPECT_EQ(text(*read[0], "Email1Address"), "first@example.com");
+    EXPECT_EQ(text(*read[0], "Email2Address"), "");
+    EXPECT_EQ(text(*read[0], "Email3Address"), "third@example.com");
+}
+
 TEST_F(ContactStore, TheFolderIsOneTopFolderWhoseFilesAreItsFolders) {
     write("Deleted Items.vcf", fixture("org-only.vcf"));
     write("Friends.vcf", fixture("non-ascii-4.0.vcf"));
