@@ -234,6 +234,22 @@ QStringList rawComponents(const QString& value) {
     return parts;
 }
 
+// 3.0 escapes semicolons in every text, 4.0 in structured values only.
+QString withoutEscapedSemicolons(const QString& value) {
+    QString text;
+    text.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+            if (value[i + 1] != QLatin1Char(';'))
+                text += value[i];
+            text += value[++i];
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
 QString padComponents(const QString& value, int count) {
     QStringList parts = rawComponents(value);
     while (parts.size() < count)
@@ -463,7 +479,7 @@ std::vector<VCardLine> NormaliseVCardLines(std::vector<VCardLine> lines) {
         normaliseBinary(line);
         normaliseTypes(line);
         if (!isStructured(line.name) && !line.name.startsWith(QLatin1String("X-")))
-            line.value.replace(QStringLiteral("\\;"), QStringLiteral(";"));
+            line.value = withoutEscapedSemicolons(line.value);
         if (line.name == QLatin1String("N"))
             line.value = padComponents(line.value, 5);
         else if (line.name == QLatin1String("ADR"))
