@@ -1,0 +1,69 @@
+// The Outlook stand-in's contacts file: the first reading of 1,000 cards of
+// another address book (each checked by the vCard library), a reading of
+// the same file unchanged, and 200 contacts saved one after the other.
+
+#include "platform/services/outlook/ContactStoreFile.h"
+#include "platform/services/outlook/OutlookStore.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int benchCards = 1000;
+
+QByteArray addressBook() {
+    QByteArray book;
+    for (int i = 0; i < benchCards; ++i)
+        book +=
+            QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:card-%1\r\n"
+                           "REV:2024-03-05T10:20:30Z\r\nFN:Alex Brown %1\r\n"
+                           "N:Brown %1;Alex;;;\r\nORG:Acme Widgets;Sales\r\n"
+                           "EMAIL;TYPE=INTERNET;TYPE=WORK:alex.brown%1@example.com\r\n"
+                           "TEL;TYPE=WORK,VOICE:+44 20 7946 %1\r\nTEL;TYPE=CELL:+44 7700 9%1\r\n"
+                           "ADR;TYPE=HOME:;;%1 Long Lane;Leeds;;LS1 4AB;United Kingdom\r\n"
+                           "BDAY:1975-06-14\r\nNOTE:Met at the fair\\, 2019.\r\n"
+                           "CATEGORIES:Business,Friends\r\nEND:VCARD\r\n")
+                .arg(i)
+                .toUtf8();
+    return book;
+}
+
+void BM_FirstReadingOfAnAddressBook(benchmark::State& state) {
+    const QByteArray book = addressBook();
+    int run = 0;
+    for (auto _ : state) {
+        // A file not read before: every card goes through the library.
+        const auto content = ReadContactCards(QStringLiteral("book%1.vcf").arg(++run), book);
+        benchmark::DoNotOptimize(content.cards.size());
+    }
+}
+BENCHMARK(BM_FirstReadingOfAnAddressBook)->Unit(benchmark::kMillisecond);
+
+void BM_ReadingAnUnchangedAddressBook(benchmark::State& state) {
+    const QByteArray book = addressBook();
+    ReadContactCards(QStringLiteral("unchanged.vcf"), book);
+    for (auto _ : state) {
+        const auto content = ReadContactCards(QStringLiteral("unchanged.vcf"), book);
+        benchmark::DoNotOptimize(content.cards.size());
+    }
+}
+BENCHMARK(BM_ReadingAnUnchangedAddressBook)->Unit(benchmark::kMillisecond);
+
+void BM_SavingContactsOneAfterAnother(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        OutlookStoreSession store([&] { return folder.path(); });
+        for (int i = 0; i < 200; ++i) {
+            const auto item = store.createItem(olContactItem);
+            item->setValue(QStringLiteral("FirstName"), QStringLiteral("Name %1").arg(i));
+            item->setValue(QStringLiteral("LastName"), QStringLiteral("Brown"));
+            item->setValue(QStringLiteral("Email1Address"), QStringLiteral("a@example.com"));
+            item->save();
+        }
+    }
+}
+BENCHMARK(BM_SavingContactsOneAfterAnother)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
