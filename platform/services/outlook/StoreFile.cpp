@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimeZone>
 #include <QUuid>
@@ -39,4 +40,15 @@ void RaiseUnreadableStoreFile(const QString& path, const QString& item, const QS
                   QStringLiteral("The file %1 cannot be read (%2): %3")
                       .arg(QFileInfo(path).fileName(), item, reason),
                   QStringLiteral("Outlook"));
+}
+
+QString RestrictedMessageClass(const QString& filter) {
+    static const QRegularExpression form(QStringLiteral(R"(^\s*\[MessageClass\]\s*=\s*'([^']*)'\s*$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(filter);
+    if (!match.hasMatch())
+        throw VbError(vberr::InvalidProcedureCall,
+                      QStringLiteral("Cannot parse condition: %1").arg(filter),
+                      QStringLiteral("Outlook"));
+    return match.captured(1);
 }

@@ -27,3 +27,8 @@ void WriteStoreFile(const QString& path, const QByteArray& bytes);
 // position) and the reason.
 [[noreturn]] void RaiseUnreadableStoreFile(const QString& path, const QString& item,
                                            const QString& reason);
+
+// The message class that a folder's Restrict filter such as
+// "[MessageClass] = 'IPM.Contact'" asks for. Raises VbError 5 for any other
+// form of filter: the suite passes no other.
+QString RestrictedMessageClass(const QString& filter);
