@@ -23,6 +23,7 @@
 #include "shared/library/Sounds.h"
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
+#include "platform/services/outlook/StoreFile.h"
 #include "shared/reports/BusyPointer.h"
 #include "shared/transfer/OutlookContactMap.h"
 #include "shared/transfer/OutlookTransfer.h"
@@ -695,9 +696,12 @@ void frmImportEvents::previewContactsImport() {
 }
 
 // Outlook's tasks: a folder that cannot be read ends the listing quietly
-// with the rows read so far.
+// with the rows read so far; a store file that cannot be read says why.
 void frmImportEvents::previewOutlookTasks() {
-    showTablePreview(OutlookTasksListing(pixelsInTwips(lvExport->width())).preview);
+    const OutlookListing listing = OutlookTasksListing(pixelsInTwips(lvExport->width()));
+    showTablePreview(listing.preview);
+    if (listing.failure && IsUnreadableStoreFile(*listing.failure))
+        MsgBox(listing.failure->description(), vbCritical);
 }
 
 // Outlook's calendar: a failure is logged and shown once; the rows read
@@ -732,12 +736,12 @@ void frmImportEvents::refuseAction(const QString& message, int flags) {
     MsgBox(message, flags);
 }
 
+// The count is what the action really did, also when it failed: a failed
+// import must not leave the preview's count beside "# of Records Imported:".
 void frmImportEvents::showResult(const TransferResult& result) {
-    if (!result.succeeded()) {
-        refuseAction(result.failure, vbCritical);
-        return;
-    }
     lblRecords->setText(QString::number(result.count));
+    if (!result.succeeded())
+        refuseAction(result.failure, vbCritical);
 }
 
 void frmImportEvents::ExportData() {

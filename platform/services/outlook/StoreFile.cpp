@@ -10,6 +10,7 @@
 
 namespace {
 constexpr auto storeTimeFormat = "yyyyMMdd'T'HHmmss'Z'";
+constexpr int unreadableStoreFileNumber = 440;
 } // namespace
 
 QString NewStoreUid() {
@@ -36,7 +37,7 @@ void WriteStoreFile(const QString& path, const QByteArray& bytes) {
 }
 
 void RaiseUnreadableStoreFile(const QString& path, const QString& item, const QString& reason) {
-    throw VbError(440,
+    throw VbError(unreadableStoreFileNumber,
                   QStringLiteral("The file %1 cannot be read (%2): %3")
                       .arg(QFileInfo(path).fileName(), item, reason),
                   QStringLiteral("Outlook"));
@@ -51,4 +52,8 @@ QString RestrictedMessageClass(const QString& filter) {
                       QStringLiteral("Cannot parse condition: %1").arg(filter),
                       QStringLiteral("Outlook"));
     return match.captured(1);
+}
+
+bool IsUnreadableStoreFile(const VbError& error) {
+    return error.number() == unreadableStoreFileNumber;
 }
