@@ -58,6 +58,9 @@ public:
     CalendarLineWalk(const QByteArray& bytes, const QString& path, const char* itemTag)
         : bytes_(bytes), path_(path), itemTag_(itemTag) {}
 
+    // False for a file of blank lines only.
+    bool hadLines() const { return hadLines_; }
+
     std::vector<ScannedCalendarItem> walk() {
         qsizetype position = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         int number = 0;
@@ -112,10 +115,11 @@ private:
     }
 
     void take(const CalendarLine& line) {
-        const qsizetype nameEnd = std::min(line.text.indexOf(':') < 0 ? line.text.size()
-                                                                      : line.text.indexOf(':'),
-                                           line.text.indexOf(';') < 0 ? line.text.size()
-                                                                      : line.text.indexOf(';'));
+        hadLines_ = true;
+        qsizetype nameEnd = 0;
+        while (nameEnd < line.text.size() && line.text[nameEnd] != ':' &&
+               line.text[nameEnd] != ';')
+            ++nameEnd;
         const QByteArray name = line.text.left(nameEnd).toUpper();
         const bool wellNamed =
             !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -154,6 +158,7 @@ private:
     const QByteArray itemTag_;
     std::vector<QByteArray> open_;
     std::vector<ScannedCalendarItem> items_;
+    bool hadLines_ = false;
 };
 
 // The bytes with a UID line after the BEGIN line of every item lacking one.
@@ -542,12 +547,12 @@ CalendarFileContents ReadCalendarStoreBytes(const QByteArray& bytes, const QStri
                                             CalendarItemKind kind) {
     static const bool errorsReported = (icalerror_set_errors_are_fatal(0), true);
     Q_UNUSED(errorsReported);
-    const std::vector<ScannedCalendarItem> scanned =
-        CalendarLineWalk(bytes, path, calendarItemTag(kind)).walk();
+    CalendarLineWalk lines(bytes, path, calendarItemTag(kind));
+    const std::vector<ScannedCalendarItem> scanned = lines.walk();
     CalendarFileContents contents;
     contents.bytes = withInsertedUids(bytes, scanned);
     contents.gainedUids = contents.bytes.size() != bytes.size();
-    if (scanned.empty() && contents.bytes.trimmed().isEmpty())
+    if (!lines.hadLines())
         return contents;
     const qsizetype bom = contents.bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const IcalComponentPtr root(icalparser_parse_string(contents.bytes.constData() + bom));

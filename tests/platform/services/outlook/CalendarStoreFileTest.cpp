@@ -128,6 +128,31 @@ TEST_F(CalendarStoreFileTest, ReadsTasksWithImportanceAndCompletion) {
     EXPECT_EQ(items[0]->value("MessageClass").toString(), "IPM.Task");
 }
 
+// A zone the file does not define is found by its IANA or Windows name, or
+// by libical's prefixed form; a name nobody knows leaves the time floating.
+// Lines of properties nobody knows are passed over, as calendar programs do.
+TEST_F(CalendarStoreFileTest, FindsZonesByNameAndPassesOverUnknownLines) {
+    const struct {
+        const char* tzid;
+        QDateTime start;
+    } cases[] = {
+        {"Europe/Berlin", utcAsLocal(2026, 1, 15, 9)},
+        {"W. Europe Standard Time", utcAsLocal(2026, 1, 15, 9)},
+        {"/freeassociation.sourceforge.net/Europe/Berlin", utcAsLocal(2026, 1, 15, 9)},
+        {"Nowhere Special", local(2026, 1, 15, 10)},
+    };
+    for (const auto& c : cases) {
+        const auto items = itemsOf(QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+                                              "DTSTART;TZID=\"") +
+                                       c.tzid +
+                                       "\":20260115T100000\r\nCOLOR:red\r\nFOO;BAR=1:baz\r\n"
+                                       "END:VEVENT\r\nEND:VCALENDAR\r\n",
+                                   CalendarItemKind::Appointment);
+        ASSERT_EQ(items.size(), 1u) << c.tzid;
+        EXPECT_EQ(items[0]->value("Start").toDateTime(), c.start) << c.tzid;
+    }
+}
+
 // An item without UID gains one as an inserted line; every other byte stays,
 // libical reads the file as before, and the ids hold from then on.
 TEST_F(CalendarStoreFileTest, AnItemWithoutUidGainsOneLineAndKeepsItFromThenOn) {
