@@ -82,7 +82,7 @@ TEST_F(OutlookCalendarFiles, CalendarItemsOfTheFileBecomeEvents) {
                   {"Call New York", localDay(2026, 3, 1, 15), "", ""},
                   {"Berlin concert", localDay(2026, 7, 1, 16), "", ""},
                   {"Team lunch", localDay(2026, 3, 2, 12), "", ""},
-                  {"Holiday at the lake", "03/03/2026", "06/03/2026", ""},
+                  {"Holiday at the lake", "03/03/2026", "05/03/2026", ""}, // its last day
                   {"Alex Brown`s Birthday", "01/05/2026", "", ""},
                   {"Conference", localDay(2026, 3, 20, 12, 30), "", ""},
               }));
@@ -94,7 +94,7 @@ TEST_F(OutlookCalendarFiles, CalendarItemsOfTheFileBecomeEvents) {
                                "coalesce([DATETO],'') || '|' || [Recurring] FROM [EVENTS] "
                                "ORDER BY [ID]"),
               QStringList({"Christmas Day|Special Day||-1", "Dentist|||0", "Call New York|||0",
-                           "Team lunch|||0", "Holiday at the lake|Special Day|06/03/2026|-1",
+                           "Team lunch|||0", "Holiday at the lake|Special Day|05/03/2026|-1",
                            "ALEX, Brown|Birthday||0", "Conference|||0"}));
     EXPECT_EQ(column(DataPath, "SELECT [DAY] FROM [EVENTS] WHERE [EVENT]='Dentist'"),
               QStringList{"Sun"});
