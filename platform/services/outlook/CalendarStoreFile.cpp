@@ -261,10 +261,17 @@ QTimeZone namedTimeZone(QByteArray tzid) {
     return zone;
 }
 
+// A time of another zone on the local clock. Through the system's zone
+// rather than toLocalTime(), which asks the C library to read the zone file
+// again for every time.
+QDateTime toLocalClock(const QDateTime& time) {
+    return time.toTimeZone(QTimeZone::systemTimeZone());
+}
+
 QDateTime utcToLocal(const icaltimetype& time) {
-    return QDateTime(QDate(time.year, time.month, time.day),
-                     QTime(time.hour, time.minute, std::min(time.second, 59)), QTimeZone::utc())
-        .toLocalTime();
+    return toLocalClock(QDateTime(QDate(time.year, time.month, time.day),
+                                  QTime(time.hour, time.minute, std::min(time.second, 59)),
+                                  QTimeZone::utc()));
 }
 
 class CalendarItemReader {
@@ -348,7 +355,7 @@ private:
             return {date, QTime(0, 0)};
         const QTime clock(value.hour, value.minute, std::min(value.second, 59));
         if (icaltime_is_utc(value))
-            return QDateTime(date, clock, QTimeZone::utc()).toLocalTime();
+            return toLocalClock(QDateTime(date, clock, QTimeZone::utc()));
         const icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
         const char* zoneName = tzid ? icalparameter_get_tzid(tzid) : nullptr;
         if (!zoneName)
@@ -359,7 +366,7 @@ private:
             return utcToLocal(utc);
         }
         if (const QTimeZone zone = namedTimeZone(zoneName); zone.isValid())
-            return QDateTime(date, clock, zone).toLocalTime();
+            return toLocalClock(QDateTime(date, clock, zone));
         return {date, clock};
     }
 
