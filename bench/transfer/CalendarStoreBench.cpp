@@ -20,8 +20,8 @@ QByteArray benchCalendar(CalendarItemKind kind) {
                        "DTSTART:19700329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
                        "END:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
     for (int i = 0; i < benchCalendarItems; ++i) {
-        const QByteArray day = QByteArray::number(20200101 + (i % 28)) + "T1" +
-                               QByteArray::number(i % 10) + "0000";
+        const QByteArray day =
+            QByteArray::number(20200101 + (i % 28)) + "T1" + QByteArray::number(i % 10) + "0000";
         if (kind == CalendarItemKind::Appointment)
             bytes += "BEGIN:VEVENT\r\n" +
                      (i % 2 ? "UID:item-" + QByteArray::number(i) + "\r\n" : QByteArray()) +
@@ -31,8 +31,8 @@ QByteArray benchCalendar(CalendarItemKind kind) {
         else
             bytes += "BEGIN:VTODO\r\nUID:task-" + QByteArray::number(i) +
                      "\r\nDTSTAMP:20200101T000000Z\r\nSUMMARY:Task " + QByteArray::number(i) +
-                     "\r\nPRIORITY:" + QByteArray::number(i % 10) + "\r\nDUE;VALUE=DATE:" +
-                     day.left(8) + "\r\nEND:VTODO\r\n";
+                     "\r\nPRIORITY:" + QByteArray::number(i % 10) +
+                     "\r\nDUE;VALUE=DATE:" + day.left(8) + "\r\nEND:VTODO\r\n";
     }
     return bytes + "END:VCALENDAR\r\n";
 }
@@ -40,8 +40,8 @@ QByteArray benchCalendar(CalendarItemKind kind) {
 void BM_ReadStoreCalendar(benchmark::State& state) {
     const QByteArray bytes = benchCalendar(CalendarItemKind::Appointment);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            ReadCalendarStoreBytes(bytes, QStringLiteral("Calendar.ics"), CalendarItemKind::Appointment));
+        benchmark::DoNotOptimize(ReadCalendarStoreBytes(bytes, QStringLiteral("Calendar.ics"),
+                                                        CalendarItemKind::Appointment));
 }
 BENCHMARK(BM_ReadStoreCalendar)->Unit(benchmark::kMillisecond)->Iterations(5);
 

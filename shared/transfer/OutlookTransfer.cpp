@@ -131,9 +131,8 @@ OutlookListing OutlookCalendarListing(const QString& shortDateFormat,
                     PreviewRow row;
                     row.cells = {WithBackQuotes(subject.trimmed()),
                                  vb::Format(VbDate::fromDateTime(start), shortDateFormat),
-                                 end.isValid()
-                                     ? vb::Format(VbDate::fromDate(end), shortDateFormat)
-                                     : QString(),
+                                 end.isValid() ? vb::Format(VbDate::fromDate(end), shortDateFormat)
+                                               : QString(),
                                  QString()};
                     listing.preview.rows.push_back(row);
                 }

@@ -102,9 +102,9 @@ public:
 private:
     void checkPhysicalLine(const QByteArray& line, int number) const {
         if (line.size() > maxCalendarLineBytes)
-            RaiseUnreadableStoreFile(path_, QStringLiteral("line %1").arg(number),
-                                     QStringLiteral("the line is longer than %1 bytes")
-                                         .arg(maxCalendarLineBytes));
+            RaiseUnreadableStoreFile(
+                path_, QStringLiteral("line %1").arg(number),
+                QStringLiteral("the line is longer than %1 bytes").arg(maxCalendarLineBytes));
         if (line.contains('\0'))
             RaiseUnreadableStoreFile(path_, QStringLiteral("line %1").arg(number),
                                      QStringLiteral("the line holds a NUL byte"));
@@ -117,14 +117,12 @@ private:
     void take(const CalendarLine& line) {
         hadLines_ = true;
         qsizetype nameEnd = 0;
-        while (nameEnd < line.text.size() && line.text[nameEnd] != ':' &&
-               line.text[nameEnd] != ';')
+        while (nameEnd < line.text.size() && line.text[nameEnd] != ':' && line.text[nameEnd] != ';')
             ++nameEnd;
         const QByteArray name = line.text.left(nameEnd).toUpper();
-        const bool wellNamed =
-            !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) {
-                return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-            });
+        const bool wellNamed = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        });
         if (!wellNamed || !line.text.contains(':'))
             refuse(line, QStringLiteral("the line is not an iCalendar property"));
         const QByteArray value = line.text.mid(line.text.indexOf(':') + 1).trimmed();
@@ -132,8 +130,8 @@ private:
             begin(line, value.toUpper());
         } else if (name == "END") {
             if (open_.empty() || open_.back() != value.toUpper())
-                refuse(line, QStringLiteral("END:%1 closes no BEGIN:%1")
-                                 .arg(QString::fromUtf8(value)));
+                refuse(line,
+                       QStringLiteral("END:%1 closes no BEGIN:%1").arg(QString::fromUtf8(value)));
             open_.pop_back();
         } else if (open_.empty()) {
             refuse(line, QStringLiteral("the line stands outside BEGIN:VCALENDAR"));
@@ -296,7 +294,8 @@ public:
         const QDateTime stamp = time(ICAL_DTSTAMP_PROPERTY, icalproperty_get_dtstamp);
         const QDateTime created = time(ICAL_CREATED_PROPERTY, icalproperty_get_created);
         const QDateTime modified = time(ICAL_LASTMODIFIED_PROPERTY, icalproperty_get_lastmodified);
-        values.insert(QStringLiteral("CREATIONTIME"), created.isValid() ? created : orNoDate(stamp));
+        values.insert(QStringLiteral("CREATIONTIME"),
+                      created.isValid() ? created : orNoDate(stamp));
         values.insert(QStringLiteral("LASTMODIFICATIONTIME"),
                       modified.isValid() ? modified : orNoDate(stamp));
         if (kind_ == CalendarItemKind::Appointment)
@@ -313,11 +312,11 @@ private:
         return time.isValid() ? time : calendarNoDate();
     }
 
+    // The first UID that holds more than blanks, as the line walk judges it.
     QString entryId() const {
         for (icalproperty* uid : icalProperties(item_, ICAL_UID_PROPERTY)) {
-            const QString text = icalText(icalproperty_get_uid(uid)).trimmed();
-            if (!text.isEmpty())
-                return text;
+            if (!QByteArray(icalproperty_get_value_as_string(uid)).trimmed().isEmpty())
+                return icalText(icalproperty_get_uid(uid));
         }
         return {};
     }
@@ -382,9 +381,10 @@ private:
                 .addSecs(sign * (3600 * qint64(duration.hours) + 60 * qint64(duration.minutes) +
                                  duration.seconds));
         if (!end.isValid() || end.date().year() < 1 || end.date().year() > 9999)
-            RaiseUnreadableStoreFile(path_, name_,
-                                     QStringLiteral("DURATION \"%1\" ends beyond the calendar")
-                                         .arg(icalText(icalproperty_get_value_as_string(property))));
+            RaiseUnreadableStoreFile(
+                path_, name_,
+                QStringLiteral("DURATION \"%1\" ends beyond the calendar")
+                    .arg(icalText(icalproperty_get_value_as_string(property))));
         return end;
     }
 
@@ -402,8 +402,8 @@ private:
         values.insert(QStringLiteral("ALLDAYEVENT"), allDay);
         values.insert(QStringLiteral("DURATION"), start.isValid() ? start.secsTo(end) / 60 : 0);
         values.insert(QStringLiteral("LOCATION"), icalText(icalcomponent_get_location(item_)));
-        values.insert(QStringLiteral("ISRECURRING"),
-                      first(ICAL_RRULE_PROPERTY) != nullptr || first(ICAL_RDATE_PROPERTY) != nullptr);
+        values.insert(QStringLiteral("ISRECURRING"), first(ICAL_RRULE_PROPERTY) != nullptr ||
+                                                         first(ICAL_RDATE_PROPERTY) != nullptr);
     }
 
     void readTask(QVariantMap& values) const {
@@ -472,10 +472,9 @@ public:
     QVariant value(const QString& name) const override {
         const auto found = values_.constFind(name.toUpper());
         if (found == values_.constEnd())
-            throw VbError(438,
-                          QStringLiteral("Object doesn't support this property or method: %1")
-                              .arg(name),
-                          QStringLiteral("Outlook"));
+            throw VbError(
+                438, QStringLiteral("Object doesn't support this property or method: %1").arg(name),
+                QStringLiteral("Outlook"));
         return *found;
     }
 
@@ -483,9 +482,7 @@ public:
     void save() override { readOnly(); }
 
     // The item is shown in its calendar file.
-    void display() override {
-        LauncherSeam::get().openUrl(QUrl::fromLocalFile(filePath_));
-    }
+    void display() override { LauncherSeam::get().openUrl(QUrl::fromLocalFile(filePath_)); }
 
 private:
     [[noreturn]] static void readOnly() {
@@ -521,7 +518,8 @@ public:
             return {};
         if (!file.open(QIODevice::ReadOnly))
             RaiseUnreadableStoreFile(filePath_, QStringLiteral("the file"), file.errorString());
-        const CalendarFileContents contents = ReadCalendarStoreBytes(file.readAll(), filePath_, kind_);
+        const CalendarFileContents contents =
+            ReadCalendarStoreBytes(file.readAll(), filePath_, kind_);
         file.close();
         if (contents.gainedUids)
             keepGainedUids(contents.bytes);

@@ -44,8 +44,9 @@ void RaiseUnreadableStoreFile(const QString& path, const QString& item, const QS
 }
 
 QString RestrictedMessageClass(const QString& filter) {
-    static const QRegularExpression form(QStringLiteral(R"(^\s*\[MessageClass\]\s*=\s*'([^']*)'\s*$)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*\[MessageClass\]\s*=\s*'([^']*)'\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(filter);
     if (!match.hasMatch())
         throw VbError(vberr::InvalidProcedureCall,

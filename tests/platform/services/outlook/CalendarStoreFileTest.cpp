@@ -66,10 +66,10 @@ protected:
 TEST_F(CalendarStoreFileTest, ReadsAppointmentsInLocalTimeEachSeriesOnce) {
     const auto items = itemsOf(calendarFixture("Calendar.ics"), CalendarItemKind::Appointment);
     ASSERT_EQ(items.size(), 8u); // the moved lunch belongs to its series
-    EXPECT_EQ(values(items, "Subject"),
-              QVariantList({"Christmas Day", "Dentist", "Call New York", "Berlin concert",
-                            "Team lunch", "Holiday at the lake", "Alex Brown's Birthday",
-                            "Conference"}));
+    EXPECT_EQ(
+        values(items, "Subject"),
+        QVariantList({"Christmas Day", "Dentist", "Call New York", "Berlin concert", "Team lunch",
+                      "Holiday at the lake", "Alex Brown's Birthday", "Conference"}));
     const struct {
         QDateTime start, end;
         bool allDay;
@@ -77,7 +77,7 @@ TEST_F(CalendarStoreFileTest, ReadsAppointmentsInLocalTimeEachSeriesOnce) {
         bool recurring;
     } expected[] = {
         {local(2026, 12, 25), local(2026, 12, 26), true, 1440, false},
-        {local(2026, 6, 14, 9), local(2026, 6, 14, 9, 45), false, 45, false}, // DURATION
+        {local(2026, 6, 14, 9), local(2026, 6, 14, 9, 45), false, 45, false},           // DURATION
         {utcAsLocal(2026, 3, 1, 15), utcAsLocal(2026, 3, 1, 16, 30), false, 90, false}, // file zone
         {utcAsLocal(2026, 7, 1, 16), utcAsLocal(2026, 7, 1, 17), false, 60, false}, // named zone
         {utcAsLocal(2026, 3, 2, 12), utcAsLocal(2026, 3, 2, 13), false, 60, true},  // UTC, RRULE
@@ -118,9 +118,8 @@ TEST_F(CalendarStoreFileTest, ReadsTasksWithImportanceAndCompletion) {
     EXPECT_EQ(values(items, "Importance"), QVariantList({1, 2, 2, 3, 1, 3}));
     // STATUS:COMPLETED or a COMPLETED date.
     EXPECT_EQ(values(items, "complete"), QVariantList({false, true, true, false, false, false}));
-    EXPECT_EQ(values(items, "DueDate"),
-              QVariantList({local(2026, 4, 1), noDate(), noDate(), noDate(), local(2026, 4, 7),
-                            noDate()}));
+    EXPECT_EQ(values(items, "DueDate"), QVariantList({local(2026, 4, 1), noDate(), noDate(),
+                                                      noDate(), local(2026, 4, 7), noDate()}));
     EXPECT_EQ(items[4]->value("StartDate").toDateTime(), local(2026, 4, 5));
     EXPECT_EQ(items[0]->value("StartDate").toDateTime(), noDate());
     EXPECT_EQ(items[2]->value("DateCompleted").toDateTime(), utcAsLocal(2026, 3, 1, 12));
@@ -157,8 +156,8 @@ TEST_F(CalendarStoreFileTest, FindsZonesByNameAndPassesOverUnknownLines) {
 // libical reads the file as before, and the ids hold from then on.
 TEST_F(CalendarStoreFileTest, AnItemWithoutUidGainsOneLineAndKeepsItFromThenOn) {
     for (const char* name : {"Calendar.ics", "Tasks.ics"}) {
-        const CalendarItemKind kind = QString(name) == "Tasks.ics" ? CalendarItemKind::Task
-                                                                   : CalendarItemKind::Appointment;
+        const CalendarItemKind kind =
+            QString(name) == "Tasks.ics" ? CalendarItemKind::Task : CalendarItemKind::Appointment;
         const QByteArray original = calendarFixture(name);
         const auto first = itemsOf(original, kind);
         const QByteArray rewritten = bytesOf(name);
@@ -214,7 +213,8 @@ TEST_F(CalendarStoreFileTest, AFileThatCannotBeReadIsNamedAndLeftAlone) {
         {head + lunch + "BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:soon\r\nEND:VEVENT\r\n" +
              "END:VCALENDAR\r\n",
          "item 2 \"Gym\"", "DTSTART"},
-        {head + "BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260230\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        {head +
+             "BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260230\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
          "item 1 \"Gym\"", "is not a date"},
         {head + "BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260201\r\nDURATION:P99999999W\r\n"
                 "END:VEVENT\r\nEND:VCALENDAR\r\n",
@@ -223,7 +223,8 @@ TEST_F(CalendarStoreFileTest, AFileThatCannotBeReadIsNamedAndLeftAlone) {
         {"Dear Sam,\nsee you at lunch.\n", "line 1", "the line is not an iCalendar property"},
         {"BEGIN:VCARD\r\nFN:Sam\r\nEND:VCARD\r\n", "line 1",
          "the file does not begin with BEGIN:VCALENDAR"},
-        {head + lunch + "END:VTODO\r\nEND:VCALENDAR\r\n", "line 7", "END:VTODO closes no BEGIN:VTODO"},
+        {head + lunch + "END:VTODO\r\nEND:VCALENDAR\r\n", "line 7",
+         "END:VTODO closes no BEGIN:VTODO"},
         {head + lunch + "END:VCALENDAR\r\nSUMMARY:stray\r\n", "line 8",
          "the line stands outside BEGIN:VCALENDAR"},
         {head + "BEGIN:VEVENT\r\nDESCRIPTION:" + QByteArray(10 << 20, 'x') + "\r\n" +
@@ -274,8 +275,9 @@ TEST_F(CalendarStoreFileTest, TheFolderAnswersAsOutlookDoes) {
     EXPECT_THROW(folder->items(), VbError);
 
     // A file not there yet, or without items, is an empty folder.
-    EXPECT_TRUE(
-        OpenCalendarStoreFile(dir.filePath("none.ics"), "x", CalendarItemKind::Task)->items().empty());
+    EXPECT_TRUE(OpenCalendarStoreFile(dir.filePath("none.ics"), "x", CalendarItemKind::Task)
+                    ->items()
+                    .empty());
     EXPECT_TRUE(itemsOf("", CalendarItemKind::Task).empty());
     EXPECT_TRUE(itemsOf("BEGIN:VCALENDAR\nEND:VCALENDAR\n", CalendarItemKind::Task).empty());
 }
