@@ -43,7 +43,10 @@ function(velmo_unoptimised target)
 endfunction()
 
 # velmo_test(<name> DEPENDS <targets>...): one GoogleTest executable of the
-# folder's sources, run offscreen; each test case is its own CTest test.
+# folder's sources, run offscreen. CTest runs it in shards of about
+# _velmo_cases_per_shard cases, one process a shard: a process per case spent
+# most of the tests' time starting Qt and the fixtures, while shards still
+# keep every core busy. Run a single case with the executable's --gtest_filter.
 function(velmo_test name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   _velmo_sources(sources)
@@ -54,7 +57,34 @@ function(velmo_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
   velmo_unoptimised(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  _velmo_count_test_cases(cases ${sources})
+  math(EXPR shards "(${cases} + ${_velmo_cases_per_shard} - 1) / ${_velmo_cases_per_shard}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${name}.${number}of${shards})
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 600 ENVIRONMENT
+                         "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
+set(_velmo_cases_per_shard 25)
+
+# The number of test cases the sources define (TEST, TEST_F, TEST_P lines).
+function(_velmo_count_test_cases out)
+  set(count 0)
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "\\.cpp$")
+      file(STRINGS ${source} cases REGEX "^(TEST|TEST_F|TEST_P)\\(")
+      list(LENGTH cases found)
+      math(EXPR count "${count} + ${found}")
+    endif()
+  endforeach()
+  set(${out} ${count} PARENT_SCOPE)
 endfunction()
 
 # velmo_bench(<name> DEPENDS <targets>...): one Google Benchmark executable of the folder's sources.

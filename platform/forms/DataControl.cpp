@@ -350,6 +350,13 @@ void DataControl::bind(QWidget* widget, const QString& field) {
     loadBindings();
 }
 
+QWidget* DataControl::boundWidget(const QString& field) const {
+    for (const Binding& binding : bindings_)
+        if (binding.field.compare(field, Qt::CaseInsensitive) == 0)
+            return binding.widget;
+    return nullptr;
+}
+
 std::map<QString, dao::Value> DataControl::newRowDefaults() {
     std::map<QString, dao::Value> defaults;
     try {

@@ -140,6 +140,9 @@ public:
     // QComboBox (its text), DataCombo (a value from another source), QTextEdit (RTF in a memo),
     // DateBox, NumberBox, TimeBox.
     void bind(QWidget* widget, const QString& field);
+    // The first widget bound to the field, its name matched without regard
+    // to case; nullptr when none is.
+    QWidget* boundWidget(const QString& field) const;
     // True when a bound widget holds an edit not yet written.
     bool DataChanged() const;
 

@@ -134,21 +134,31 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     // Middle: the full name, the card, the contact's boxes and the buttons.
     auto* middle = new QVBoxLayout;
     auto* nameLine = new QHBoxLayout;
+    lblTitle = new QLabel(QStringLiteral("Name"));
+    nameLine->addWidget(lblTitle);
     txtFullName = new QLineEdit;
     txtFullName->setObjectName(QStringLiteral("txtFullName"));
     txtFullName->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    auto* lblID = new QLabel(QStringLiteral("ID #"));
+    lblID = new QLabel(QStringLiteral("ID #"));
     lblIDNum = new BoundLabel;
     lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
     lblIDNum->setMinimumWidth(twipsToPixels(600));
     nameLine->addWidget(txtFullName, 1);
     nameLine->addWidget(lblID);
     nameLine->addWidget(lblIDNum);
+    cmdColor = new QPushButton;
+    cmdEContact = new QPushButton;
+    cmdFridge = new QPushButton;
+    for (QPushButton* small : {cmdFridge, cmdEContact, cmdColor}) {
+        small->setFixedWidth(twipsToPixels(405));
+        nameLine->addWidget(small);
+    }
     middle->addLayout(nameLine);
     buildCard();
     middle->addWidget(SSTab1, 1);
 
-    auto* panCheckBoxes = new QHBoxLayout;
+    panCheckBoxes = new QWidget;
+    auto* checkBoxes = new QHBoxLayout(panCheckBoxes);
     chkCase = new QCheckBox(QStringLiteral("No Case change"));
     chkCase->setToolTip(QStringLiteral(" Tick to avoid a case change when saving "));
     chkChristmasCard = new QCheckBox(QStringLiteral("Christmas Card"));
@@ -166,11 +176,11 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
         {chkEmergency, "Emergency"}, {chkPrint, "PRINT"},
         {chkPrivate, "Private"},     {chkDelete, "Delete"}};
     for (const auto& [box, field] : checks) {
-        panCheckBoxes->addWidget(box);
+        checkBoxes->addWidget(box);
         dtaContactsData->bind(box, QLatin1String(field));
     }
-    panCheckBoxes->addStretch();
-    middle->addLayout(panCheckBoxes);
+    checkBoxes->addStretch();
+    middle->addWidget(panCheckBoxes);
 
     panSearch = new QGroupBox(QStringLiteral("  Search"));
     auto* searchLine = new QHBoxLayout(panSearch);
@@ -234,6 +244,11 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
          {dtaContactsDataNavigator->firstButton(), dtaContactsDataNavigator->previousButton(),
           dtaContactsDataNavigator->nextButton(), dtaContactsDataNavigator->lastButton()})
         connect(arrow, &QToolButton::released, this, [this] { TreeView->setFocus(); });
+    wireEventLines();
+    wireFieldRules();
+    wireInfoPanel();
+    wirePictures();
+    wireDirectionsAndMenus();
     Timer2.setInterval(1000);
     Timer2.setSingleShot(true);
     connect(&Timer2, &QTimer::timeout, this, &frmContacts::Timer2_Timer);
@@ -242,21 +257,25 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
 
 frmContacts::~frmContacts() = default;
 
+QWidget* frmContacts::fieldBox(const QString& field) const {
+    return dtaContactsData->boundWidget(field);
+}
+
 void frmContacts::buildCard() {
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildNamePage(), QStringLiteral("Name"));
     SSTab1->addTab(buildAddressPage(), QStringLiteral("  Address  "));
-    auto* email = new QWidget;
-    FrameBuilder mails(email, dtaContactsData);
+    panEmail = new QWidget;
+    FrameBuilder mails(panEmail, dtaContactsData);
     for (int n = 1; n <= 4; ++n) {
         const QString number = QString::number(n);
         mails.text(QStringLiteral("Email ") + number, QStringLiteral("Email%1Address").arg(n));
         mails.text(QStringLiteral("Display Name"), QStringLiteral("Email%1DisplayName").arg(n));
     }
-    SSTab1->addTab(email, QStringLiteral("Email"));
-    auto* phone = new QWidget;
-    FrameBuilder phones(phone, dtaContactsData);
+    SSTab1->addTab(panEmail, QStringLiteral("Email"));
+    panPhone = new QWidget;
+    FrameBuilder phones(panPhone, dtaContactsData);
     const std::pair<const char*, const char*> numbers[] = {
         {"Home", "HomeTelephoneNumber"},
         {"Home 2", "Home2TelephoneNumber"},
@@ -276,7 +295,7 @@ void frmContacts::buildCard() {
         {"Business Fax", "BusinessFaxNumber"}};
     for (const auto& [caption, field] : numbers)
         phones.text(QLatin1String(caption), QLatin1String(field));
-    SSTab1->addTab(phone, QStringLiteral("Phone"));
+    SSTab1->addTab(panPhone, QStringLiteral("Phone"));
     SSTab1->addTab(buildDatesPage(), QStringLiteral("Dates"));
     SSTab1->addTab(buildOtherPage(), QStringLiteral("Other"));
     SSTab1->addTab(buildPicturesPage(), QStringLiteral("  Pictures  "));
@@ -284,8 +303,8 @@ void frmContacts::buildCard() {
 }
 
 QWidget* frmContacts::buildNamePage() {
-    auto* page = new QWidget;
-    fraPrivate = contactFrame(QStringLiteral(" Private Information "), page, 2460);
+    panPrivate = new QWidget;
+    fraPrivate = contactFrame(QStringLiteral(" Private Information "), panPrivate, 2460);
     fraPrivate->setObjectName(QStringLiteral("fraPrivate"));
     FrameBuilder person(fraPrivate, dtaContactsData);
     txtFirstName = person.text(QStringLiteral("First Name"), QStringLiteral("FirstName"));
@@ -307,7 +326,7 @@ QWidget* frmContacts::buildNamePage() {
     person.add(QStringLiteral("Children"), children, QStringLiteral("Children"));
     txtSurname->setObjectName(QStringLiteral("txtSurname"));
 
-    fraBusiness = contactFrame(QStringLiteral(" Business Information "), page, 1380);
+    fraBusiness = contactFrame(QStringLiteral(" Business Information "), panPrivate, 1380);
     fraBusiness->setObjectName(QStringLiteral("fraBusiness"));
     FrameBuilder business(fraBusiness, dtaContactsData);
     txtCompanyName = business.text(QStringLiteral("Company"), QStringLiteral("CompanyName"));
@@ -316,7 +335,7 @@ QWidget* frmContacts::buildNamePage() {
     business.text(QStringLiteral("Manager"), QStringLiteral("ManagerName"));
     business.text(QStringLiteral("ABN / ID"), QStringLiteral("GovernmentIDNumber"));
 
-    auto* sortLine = new QWidget(page);
+    auto* sortLine = new QWidget(panPrivate);
     sortLine->setGeometry(twipsRect(60, 3960, 6480, 600));
     auto* sortGrid = new QGridLayout(sortLine);
     sortGrid->setContentsMargins(6, 0, 6, 0);
@@ -324,17 +343,19 @@ QWidget* frmContacts::buildNamePage() {
     lblSortname->setObjectName(QStringLiteral("lblSortname"));
     lblFileAs = new BoundLabel;
     lblFileAs->setObjectName(QStringLiteral("lblFileAs"));
-    sortGrid->addWidget(new QLabel(QStringLiteral("Sort Name")), 0, 0);
+    lblSortName1 = new QLabel(QStringLiteral("Sort Name"));
+    sortGrid->addWidget(lblSortName1, 0, 0);
     sortGrid->addWidget(lblSortname, 0, 1);
     sortGrid->addWidget(new QLabel(QStringLiteral("File As")), 1, 0);
     sortGrid->addWidget(lblFileAs, 1, 1);
     sortGrid->setColumnStretch(1, 1);
-    return page;
+    return panPrivate;
 }
 
 QWidget* frmContacts::buildAddressPage() {
     auto* scroll = new QScrollArea;
-    auto* page = new QWidget;
+    panAddress = new QWidget;
+    QWidget* page = panAddress;
     page->setMinimumSize(twipsToPixels(6600),
                          twipsToPixels(4 * (addressFrameHeight + 10) + 40 + 450));
     for (int kind = 0; kind < 4; ++kind) {
@@ -369,8 +390,8 @@ QWidget* frmContacts::buildAddressPage() {
 }
 
 QWidget* frmContacts::buildDatesPage() {
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
+    panDates = new QWidget;
+    auto* grid = new QGridLayout(panDates);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
     const QStringList heads = {QStringLiteral("Birthday"),    QStringLiteral("Surname"),
@@ -420,13 +441,14 @@ QWidget* frmContacts::buildDatesPage() {
             grid->addWidget(line[c], i + 8, c);
     }
     grid->setRowStretch(14, 1);
-    return page;
+    return panDates;
 }
 
 QWidget* frmContacts::buildOtherPage() {
-    auto* page = new QWidget;
+    panOther = new QWidget;
+    QWidget* page = panOther;
     auto* layout = new QVBoxLayout(page);
-    auto* fraOtherBusiness = new QGroupBox;
+    fraOtherBusiness = new QGroupBox;
     FrameBuilder other(fraOtherBusiness, dtaContactsData);
     const std::pair<const char*, const char*> fields[] = {
         {"Job Title", "JobTitle"},    {"Department", "Department"},
@@ -439,18 +461,25 @@ QWidget* frmContacts::buildOtherPage() {
     cboCategory = other.combo(QStringLiteral("Category"), QStringLiteral("Category"));
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     layout->addWidget(fraOtherBusiness);
-    auto* fraDirections = new QGroupBox(QStringLiteral(" Directions "));
-    auto* directions = new QVBoxLayout(fraDirections);
+    fraDirections = new QGroupBox(QStringLiteral(" Directions "));
+    auto* directions = new QGridLayout(fraDirections);
     rtbDirections = new RichTextBox;
     dtaContactsData->bind(rtbDirections, QStringLiteral("Directions"));
-    directions->addWidget(rtbDirections);
+    directions->addWidget(rtbDirections, 0, 0, 1, 3);
+    cmdEmailDirections = new QPushButton(QStringLiteral("Email Directions"));
+    cmdPrintDirections = new QPushButton(QStringLiteral("Print Directions"));
+    directions->addWidget(cmdEmailDirections, 1, 1);
+    directions->addWidget(cmdPrintDirections, 1, 2);
+    directions->setColumnStretch(0, 1);
     layout->addWidget(fraDirections, 1);
     auto* link = new QGridLayout;
     lblModTime = new BoundLabel;
     lblOutlookIDNum = new BoundLabel;
-    link->addWidget(new QLabel(QStringLiteral("Last Modification Time:")), 0, 0);
+    lblLastModTime = new QLabel(QStringLiteral("Last Modification Time:"));
+    lblOutlookID = new QLabel(QStringLiteral("Outlook Import ID:"));
+    link->addWidget(lblLastModTime, 0, 0);
     link->addWidget(lblModTime, 0, 1);
-    link->addWidget(new QLabel(QStringLiteral("Outlook Import ID:")), 1, 0);
+    link->addWidget(lblOutlookID, 1, 0);
     link->addWidget(lblOutlookIDNum, 1, 1);
     link->setColumnStretch(1, 1);
     layout->addLayout(link);
@@ -467,20 +496,20 @@ QWidget* frmContacts::buildPicturesPage() {
     auto* grid = new QGridLayout(picPictures);
     for (int slot = 0; slot < 6; ++slot) {
         const QString n = QString::number(slot + 1);
-        auto* picture = new QLabel;
-        picture->setObjectName(QStringLiteral("picOther") + n);
+        QLabel* picture = imgOther[slot] = new QLabel;
+        picture->setObjectName(QStringLiteral("imgOther") + n);
         picture->setFrameShape(QFrame::Box);
         picture->setMinimumSize(twipsToPixels(1500), twipsToPixels(1200));
-        txtPicCaption[slot] = new QLineEdit;
-        txtPicSortNum[slot] = new QLineEdit;
-        txtPicSortNum[slot]->setMaximumWidth(twipsToPixels(600));
-        dtaGeneral->bind(txtPicCaption[slot], "PICFILE" + n + "CAPTION");
-        dtaGeneral->bind(txtPicSortNum[slot], "PIC" + n + "SORTNUM");
+        txtCaption[slot] = new QLineEdit;
+        txtPicNum[slot] = new QLineEdit;
+        txtPicNum[slot]->setMaximumWidth(twipsToPixels(600));
+        dtaGeneral->bind(txtCaption[slot], "PICFILE" + n + "CAPTION");
+        dtaGeneral->bind(txtPicNum[slot], "PIC" + n + "SORTNUM");
         const int row = (slot / 3) * 2;
         const int column = (slot % 3) * 2;
         grid->addWidget(picture, row, column, 1, 2);
-        grid->addWidget(txtPicCaption[slot], row + 1, column);
-        grid->addWidget(txtPicSortNum[slot], row + 1, column + 1);
+        grid->addWidget(txtCaption[slot], row + 1, column);
+        grid->addWidget(txtPicNum[slot], row + 1, column + 1);
     }
     dtaGeneralNavigator = new DataNavigator(dtaGeneral);
     dtaGeneralNavigator->setToolTip(QStringLiteral(" Scroll picture pages "));
@@ -574,6 +603,9 @@ void frmContacts::buildButtons(QWidget* row) {
     cmdOutlook = button(QStringLiteral("Outlook"),
                         QStringLiteral(" Load up your MS Outlook if installed"), 1, 3);
     cmdOutlook->setVisible(false);
+    cmdCalculator = button(QStringLiteral("Calculator"), {}, 1, 4);
+    cmdCalendar = button(QStringLiteral("Calendar"), {}, 1, 5);
+    cmdBusinessCard = button(QStringLiteral("Bus Card"), {}, 1, 6);
     connect(cmdOutlook, &QPushButton::clicked, this, &frmContacts::cmdOutlook_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmContacts::cmdNew_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmContacts::cmdUpdate_Click);

@@ -95,8 +95,8 @@ public:
     void ShowHoverCard(double contactId);
     void CloseHoverCard();
 
-    // Hooks of the contacts issues that connect to this window later; each
-    // does nothing until its owner gives it a body.
+    // Filled in by the window's parts: the event lines, the layout, the
+    // information panel, the pictures, the directions and the colours.
     void GetColours() {}
     void SizePage() {}
     void ShowInfo(int /*page*/) {}
@@ -108,6 +108,21 @@ public:
     void UpdateOutlookContact();
     void cmdOutlook_Click();
     void cmdPostal_Click() {}
+
+    // The box bound to a field of the contact (nullptr when none is).
+    QWidget* fieldBox(const QString& field) const;
+
+    // dates:
+
+    // fields:
+
+    // layout:
+
+    // cardinfo:
+
+    // pictures:
+
+    // directions:
 
     // The form-level state.
     dao::Database ContactsDb;
@@ -137,8 +152,16 @@ public:
     QLabel* lblPicInfo1 = nullptr;
     QLabel* lblPicInfo2 = nullptr;
 
+    QLabel* lblTitle = nullptr;
     QLineEdit* txtFullName = nullptr;
     QTabWidget* SSTab1 = nullptr;
+    // The pages' panels.
+    QWidget* panPrivate = nullptr;
+    QWidget* panAddress = nullptr;
+    QWidget* panEmail = nullptr;
+    QWidget* panPhone = nullptr;
+    QWidget* panDates = nullptr;
+    QWidget* panOther = nullptr;
     // Name page.
     QGroupBox* fraPrivate = nullptr;
     QGroupBox* fraBusiness = nullptr;
@@ -150,6 +173,7 @@ public:
     QLineEdit* txtSpouse = nullptr;
     QLineEdit* txtCompanyName = nullptr;
     QLineEdit* txtContact = nullptr;
+    QLabel* lblSortName1 = nullptr;
     // Address page: home, business, other and postal, in that order.
     std::array<QGroupBox*, 4> addressFrames{};
     QGroupBox*& fraHomeAddress = addressFrames[0];
@@ -174,16 +198,24 @@ public:
     std::array<QComboBox*, 6> cboAnniversary{};
     std::array<QCheckBox*, 6> chkEventsAnn{};
     // Other page.
+    QGroupBox* fraOtherBusiness = nullptr;
     QComboBox* cboCategory = nullptr;
+    QGroupBox* fraDirections = nullptr;
     RichTextBox* rtbDirections = nullptr;
-    // Pictures page: the album row's captions and sort numbers.
+    QPushButton* cmdPrintDirections = nullptr;
+    QPushButton* cmdEmailDirections = nullptr;
+    QLabel* lblLastModTime = nullptr;
+    QLabel* lblOutlookID = nullptr;
+    // Pictures page: the album row's pictures, captions and sort numbers.
     QFrame* picPictures = nullptr;
-    std::array<QLineEdit*, 6> txtPicCaption{};
-    std::array<QLineEdit*, 6> txtPicSortNum{};
+    std::array<QLabel*, 6> imgOther{};
+    std::array<QLineEdit*, 6> txtCaption{};
+    std::array<QLineEdit*, 6> txtPicNum{};
     // Notes page.
     RichTextBox* txtNotes = nullptr;
     RichTextToolbar* TB = nullptr;
     // Check boxes of the contact.
+    QWidget* panCheckBoxes = nullptr;
     QCheckBox* chkCase = nullptr;
     QCheckBox* chkChristmasCard = nullptr;
     QCheckBox* chkEmergency = nullptr;
@@ -205,6 +237,7 @@ public:
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdPrevious = nullptr;
 
+    QLabel* lblID = nullptr;
     QLabel* picImage = nullptr;
     QTextEdit* rtbInfo = nullptr;
 
@@ -221,6 +254,13 @@ public:
     QPushButton* cmdUCase = nullptr;
     QPushButton* cmdPostal = nullptr;
     QPushButton* cmdEnvelope = nullptr;
+    // The top-right row and the bottom row's companion buttons.
+    QPushButton* cmdColor = nullptr;
+    QPushButton* cmdEContact = nullptr;
+    QPushButton* cmdFridge = nullptr;
+    QPushButton* cmdCalculator = nullptr;
+    QPushButton* cmdCalendar = nullptr;
+    QPushButton* cmdBusinessCard = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuPrint = nullptr;
@@ -256,6 +296,13 @@ private:
     // Magenta for a contact an Outlook import added, dark red otherwise.
     void colourFullName(bool imported);
     void fillHoverCard(double contactId);
+    // Each part of the window makes its connections here, called at the end
+    // of construction.
+    void wireEventLines();
+    void wireFieldRules();
+    void wireInfoPanel();
+    void wirePictures();
+    void wireDirectionsAndMenus();
 
     std::unique_ptr<RecordFinder> finder_;
     std::unique_ptr<frmPictureBack> hoverCard_;

@@ -1,0 +1,5 @@
+// The contact's picture and album.
+
+#include "programs/contacts/frmContacts.h"
+
+void frmContacts::wirePictures() {}
