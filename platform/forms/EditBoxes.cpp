@@ -26,15 +26,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text() != QLatin1String("'"))
-            return false;
-        QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QStringLiteral("`"),
-                           key->isAutoRepeat(), static_cast<ushort>(key->count()));
-        QCoreApplication::sendEvent(watched, &replaced);
-        return true;
+        return event->type() == QEvent::KeyPress &&
+               RetypeApostrophe(watched, *static_cast<QKeyEvent*>(event));
     }
 };
 
@@ -58,6 +51,15 @@ private:
 };
 
 } // namespace
+
+bool RetypeApostrophe(QObject* target, const QKeyEvent& key) {
+    if (key.text() != QLatin1String("'"))
+        return false;
+    QKeyEvent replaced(QEvent::KeyPress, key.key(), key.modifiers(), QStringLiteral("`"),
+                       key.isAutoRepeat(), static_cast<ushort>(key.count()));
+    QCoreApplication::sendEvent(target, &replaced);
+    return true;
+}
 
 void TypeApostrophesAsBackQuotes(QWidget* box) {
     QWidget* target = boxTypingTarget(box);

@@ -2,12 +2,17 @@
 
 // Behaviours the record windows give their edit boxes.
 
+class QKeyEvent;
+class QObject;
 class QWidget;
 
 // A typed apostrophe enters a back-quote instead, as the suite stores it;
 // pasted text keeps its apostrophes. For line edits, plain and rich text
 // boxes and editable combo boxes.
 void TypeApostrophesAsBackQuotes(QWidget* box);
+// For an event filter: when the key types an apostrophe, the target gets a
+// back-quote instead and the result is true (the key is taken).
+bool RetypeApostrophe(QObject* target, const QKeyEvent& key);
 
 // The box takes editColour as back colour while it has the focus and
 // defaultColour otherwise (VB colour values). Until it first gets the focus

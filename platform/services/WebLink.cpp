@@ -18,3 +18,9 @@ bool OpenWebLink(const QString& text) {
     const QUrl url = WebLinkUrl(text);
     return !url.isEmpty() && LauncherSeam::get().openUrl(url);
 }
+
+bool OpenWebPage(const QString& text) {
+    const QUrl url = WebLinkUrl(text);
+    return url.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive) &&
+           LauncherSeam::get().openUrl(url);
+}

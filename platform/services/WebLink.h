@@ -11,3 +11,6 @@ QUrl WebLinkUrl(const QString& text);
 // Opens the record's link with the desktop's handler; false when it is no
 // web link or cannot be opened.
 bool OpenWebLink(const QString& text);
+
+// Opens a web page a record holds: as OpenWebLink, but http and https only.
+bool OpenWebPage(const QString& text);

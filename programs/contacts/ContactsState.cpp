@@ -1,5 +1,7 @@
 #include "programs/contacts/ContactsState.h"
 
+#include "shared/template/FieldRules.h"
+
 QString DateDisplay;
 QString BirthdayFormat;
 QString DefaultColour = QStringLiteral("16777215");
@@ -9,7 +11,5 @@ bool HoverCardActive = false;
 double HoverCardContactID = 0;
 
 long ColourValue(const QString& decimalText, long fallback) {
-    bool ok = false;
-    const long value = decimalText.trimmed().toLong(&ok);
-    return ok ? value : fallback;
+    return ColourSettingValue(decimalText, fallback);
 }

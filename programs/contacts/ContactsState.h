@@ -15,7 +15,7 @@ extern QString BirthdayFormat; // "Lastname, Firstname/s" or "FIRSTNAME/S LASTNA
 extern QString DefaultColour;  // back colour of a box without the focus (decimal &H00BBGGRR)
 extern QString EditColour;     // back colour of the box with the focus
 // A colour setting's decimal text as a colour value; fallback when the text
-// is no whole number.
+// is no colour (ColourSettingValue).
 long ColourValue(const QString& decimalText, long fallback);
 extern bool AutoEmail; // the automatic birthday e-mail switch
 

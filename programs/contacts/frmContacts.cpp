@@ -5,10 +5,8 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
-#include "shared/admin/frmAdmin.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
-#include "shared/transfer/frmImportEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -378,7 +375,6 @@ QWidget* frmContacts::buildAddressPage() {
         addressFrames[kind] = frame;
     }
     cmdPostal = new QPushButton(QStringLiteral(" As Postal "), page);
-    cmdPostal->setVisible(false); // the postal copy's button comes with its command
     cmdEnvelope = new QPushButton(QStringLiteral("Print Envelope"), page);
     // Below the four address frames.
     const double belowFrames = 4 * (addressFrameHeight + 10) + 40;
@@ -391,18 +387,28 @@ QWidget* frmContacts::buildAddressPage() {
 
 QWidget* frmContacts::buildDatesPage() {
     panDates = new QWidget;
-    auto* grid = new QGridLayout(panDates);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setVerticalSpacing(2);
-    const QStringList heads = {QStringLiteral("Birthday"),    QStringLiteral("Surname"),
-                               QStringLiteral("Other Names"), QStringLiteral("Events"),
-                               QStringLiteral("Email"),       QStringLiteral("Card")};
-    for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(new QLabel(heads[c]), 0, c);
+    auto* page = new QVBoxLayout(panDates);
+    page->setContentsMargins(6, 4, 6, 4);
+    // One block of lines under its column headings.
+    const auto block = [&](const QString& title, const QStringList& heads) {
+        auto* frame = new QGroupBox(title);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(6, 2, 6, 4);
+        grid->setVerticalSpacing(2);
+        for (int c = 0; c < heads.size(); ++c)
+            grid->addWidget(new QLabel(heads[c]), 0, c);
+        page->addWidget(frame);
+        return grid;
+    };
+    QGridLayout* birthdays = block(QStringLiteral("Birthdays"),
+                                   {QStringLiteral("Surname"), QStringLiteral("Other Name/s"),
+                                    QStringLiteral("Date of Birth"), QStringLiteral("Events"),
+                                    QStringLiteral("Email"), QStringLiteral("Card")});
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
         const QString suffix = i == 0 ? QString() : n;
-        txtDOB[i] = new QLineEdit;
+        txtDOB[i] = new DateBox;
+        txtDOB[i]->setMaximumWidth(twipsToPixels(1500));
         txtBirthdaySurName[i] = new QLineEdit;
         txtBirthdayOtherName[i] = new QLineEdit;
         chkEventsDOB[i] = new QCheckBox;
@@ -415,32 +421,35 @@ QWidget* frmContacts::buildDatesPage() {
         dtaContactsData->bind(txtBirthdayOtherName[i], "DOBOTHERNAME" + suffix);
         dtaContactsData->bind(chkAutoEmail[i], "DOB" + n + "EMAIL");
         dtaContactsData->bind(chkAutoCard[i], "DOBCARD" + n);
-        QWidget* line[] = {txtDOB[i],       txtBirthdaySurName[i], txtBirthdayOtherName[i],
-                           chkEventsDOB[i], chkAutoEmail[i],       chkAutoCard[i]};
+        QWidget* line[] = {txtBirthdaySurName[i], txtBirthdayOtherName[i], txtDOB[i],
+                           chkEventsDOB[i],       chkAutoEmail[i],         chkAutoCard[i]};
         for (int c = 0; c < 6; ++c)
-            grid->addWidget(line[c], i + 1, c);
+            birthdays->addWidget(line[c], i + 1, c);
         connect(chkAutoCard[i], &QCheckBox::clicked, this, [this, i] { chkAutoCard_Click(i); });
     }
-    const QStringList anniversaryHeads = {QStringLiteral("Anniversary"), QStringLiteral("Names"),
-                                          QStringLiteral("Reason"), QStringLiteral("Events")};
-    for (int c = 0; c < anniversaryHeads.size(); ++c)
-        grid->addWidget(new QLabel(anniversaryHeads[c]), 7, c);
+    QGridLayout* anniversaries =
+        block(QStringLiteral("Anniversaries"), {QStringLiteral("Name/s"), QStringLiteral("Reason"),
+                                                QStringLiteral("Date"), QStringLiteral("Events")});
     for (int i = 0; i < 6; ++i) {
         const QString n = QString::number(i + 1);
-        txtAnniversaryDate[i] = new QLineEdit;
+        txtAnniversaryDate[i] = new DateBox;
+        txtAnniversaryDate[i]->setMaximumWidth(twipsToPixels(1500));
         txtAnnivSurName[i] = new QLineEdit;
+        // The reasons offered are the subjects of the suite's events
+        // (dtaAnniversary); a new one may be typed.
         cboAnniversary[i] = new QComboBox;
         cboAnniversary[i]->setEditable(true);
+        cboAnniversary[i]->setMinimumWidth(twipsToPixels(1800));
         chkEventsAnn[i] = new QCheckBox;
         dtaContactsData->bind(txtAnniversaryDate[i], "ANNIVERSARYDATE" + n);
         dtaContactsData->bind(txtAnnivSurName[i], "ANNIVERSARYNAME" + n);
         dtaContactsData->bind(cboAnniversary[i], "ANNIVERSARYREASON" + n);
-        QWidget* line[] = {txtAnniversaryDate[i], txtAnnivSurName[i], cboAnniversary[i],
+        QWidget* line[] = {txtAnnivSurName[i], cboAnniversary[i], txtAnniversaryDate[i],
                            chkEventsAnn[i]};
         for (int c = 0; c < 4; ++c)
-            grid->addWidget(line[c], i + 8, c);
+            anniversaries->addWidget(line[c], i + 1, c);
     }
-    grid->setRowStretch(14, 1);
+    page->addStretch(1);
     return panDates;
 }
 
@@ -612,33 +621,4 @@ void frmContacts::buildButtons(QWidget* row) {
     connect(cmdDelete, &QPushButton::clicked, this, &frmContacts::cmdDelete_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmContacts::cmdRefresh_Click);
     connect(cmdUCase, &QPushButton::clicked, this, &frmContacts::cmdUCase_Click);
-}
-
-void frmContacts::buildMenus() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuAdmin =
-        mnuFile->addAction(QStringLiteral("Administration"), this, &frmContacts::mnuAdmin_Click);
-    mnuImportExport = mnuFile->addAction(QStringLiteral("Import/Export"), this,
-                                         &frmContacts::mnuImportExport_Click);
-    mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
-    mnuPrint->addAction(QStringLiteral("Address Book"), this, &frmContacts::mnuAddressBook_Click);
-    mnuPrint->addAction(QStringLiteral("Labels"), this, &frmContacts::mnuLabels_Click);
-    mnuPrint->addAction(QStringLiteral("Business Card"), this, &frmContacts::mnuBusinessCard_Click);
-    mnuSetup = menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click);
-    for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
-        item->setEnabled(false); // the window's load enables them
-}
-
-void frmContacts::mnuAdmin_Click() {
-    CloseHoverCard();
-    ShowAdministration(this,
-                       {QLatin1String(ContactsTitle),
-                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
-                        &BirthdayFormat, UsesOutlook},
-                       false);
-}
-
-void frmContacts::mnuImportExport_Click() {
-    CloseHoverCard();
-    OpenExportImportWindow(this, ContactsTransferHost());
 }

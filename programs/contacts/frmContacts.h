@@ -97,32 +97,98 @@ public:
 
     // Filled in by the window's parts: the event lines, the layout, the
     // information panel, the pictures, the directions and the colours.
-    void GetColours() {}
+    void GetColours();
     void SizePage() {}
-    void ShowInfo(int /*page*/) {}
+    // Shows the panel of the card's page (1 to 8) and hides the others.
+    void ShowInfo(int page);
     void ShowPic() {}
     void LoadOtherPics() {}
-    void ShowContactSummary() {}
-    void RefreshEventChecks() {}
+    // The current contact at a glance in rtbInfo, as its boxes show it.
+    void ShowContactSummary();
+    void RefreshEventChecks();
     // Writes the saved contact into its Outlook contact and keeps the link.
     void UpdateOutlookContact();
     void cmdOutlook_Click();
-    void cmdPostal_Click() {}
+    void cmdPostal_Click();
 
     // The box bound to a field of the contact (nullptr when none is).
     QWidget* fieldBox(const QString& field) const;
 
     // dates:
+    // The events boxes of the Dates page: a ticked box enters its line as a
+    // row of the suite's events, an unticked one removes the line's rows.
+    void chkEventsDOB_MouseUp(int index);
+    void chkEventsAnn_MouseUp(int index);
+    // Act on line EventLineIndex; an incomplete line beeps and takes the
+    // focus to its first missing box.
+    void AddBirthdayEvent();
+    void AddAnniversaryEvent();
+    // subject "BIRTHDAY" removes the birthday rows named eventText; any other
+    // removes the rows of anniversary line index's reason and names.
+    void DeleteEventRows(const QString& eventText, const QString& subject, int index);
+    // A line's e-mail box takes a tick only when the line has a date.
+    void chkAutoEmail_MouseUp(int index);
+    // The focus, key, pointer and double-click rules of the lines' boxes.
+    bool DatesLineEvent(QObject* watched, QEvent* event);
+    // A line's rows take the date of its box (as the box is left).
+    void FollowEventDate(int line, bool birthday);
+    // A failure of the main database, once per action, naming the file.
+    void reportEventsFailure(const QString& description);
+    // Set once a failure of the main database was reported, so one action
+    // shows one message; each action clears it.
+    bool eventsFailureShown = false;
 
     // fields:
+    // Double-clicks on the card's boxes: proper case for the surname and the
+    // company name (unless "No Case change" is ticked), the composed names
+    // again from the full name, "English" for the language, the web pages
+    // opened in the browser.
+    void txtSurname_DblClick();
+    void txtCompanyName_DblClick();
+    void txtFullName_DblClick();
+    void txtLanguage_DblClick();
+    void txtWebpage_DblClick();
+    void txtPersonalHomePage_DblClick();
 
     // layout:
 
     // cardinfo:
+    // The contacts program's help file in the information window; nothing
+    // when the file is missing.
+    void DisplayInfo();
+    // The card's pages and the picture: the pointer over one closes the
+    // category list.
+    QList<QWidget*> categoryListClosers() const;
+    // Shows a control of a page; a page itself only while its tab is current.
+    void showOnCard(QWidget* part);
+    // The hover card left of the tree on the screen, centred on the window's height.
+    void placeHoverCard();
 
     // pictures:
 
     // directions:
+    // The directions report, the envelope, the postal copies and the mail.
+    void cmdPrintDirections_Click();
+    void PrintDirections();
+    void cmdEmailDirections_Click();
+    void cmdBusAsPostal_Click();
+    // index 0 to 3: a mail to that address of the Email page.
+    void cmdEmail_Click(int index);
+    void cmdEContact_Click();
+    void cmdFridge_Click();
+    // The menus' other commands and the colour button.
+    void mnuAbout_Click();
+    void mnuPrintNumbers_Click();
+    void mnuCalculator_Click();
+    void mnuCalendar_Click();
+    // A Modules item: starts that record program of the suite from the
+    // program folder; a missing one is named and the window goes on.
+    void mnuModule_Click(const QString& program);
+    void cmdColor_Click();
+    QPushButton* cmdBusAsPostal = nullptr;
+    std::array<QPushButton*, 4> cmdEmail{};
+    QMenu* mnuModules = nullptr;
+    QMenu* mnuTools = nullptr;
 
     // The form-level state.
     dao::Database ContactsDb;

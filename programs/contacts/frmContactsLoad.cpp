@@ -114,25 +114,6 @@ void frmContacts::fillAnniversaryReasons() {
     }
 }
 
-void frmContacts::Timer2_Timer() {
-    Timer2.stop();
-    UsesOutlook = ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook");
-    OutlookPromptOn =
-        UsesOutlook && ReadBoolSetting(QStringLiteral("OutlookPrompt"), QStringLiteral("True"));
-    cmdOutlook->setVisible(UsesOutlook);
-    treeGraphics_ =
-        ReadBoolSetting(QStringLiteral("ContactsListGraphics"), QStringLiteral("False"));
-    QFont treeFont(ReadSetting(QStringLiteral("ContactsListFontName"), QStringLiteral("Arial")));
-    const double size = vb::Val(ReadSetting(QStringLiteral("ContactsListFontSize"), "9"));
-    treeFont.setPointSizeF(size > 0 ? size : 9);
-    treeFont.setBold(
-        ReadBoolSetting(QStringLiteral("ContactsListFontBold"), QStringLiteral("False")));
-    TreeView->setFont(treeFont);
-    FillContactsTree();
-    FillCategories();
-    AllowInput(); // the automatic e-mail boxes follow AutoEmail
-}
-
 void frmContacts::dtaContactsData_Validate(ValidateEvent& event) {
     // A contact loses its import mark once it has been shown and left.
     if (lblNewImport->text() != QLatin1String("0") && dtaContactsData->hasCurrentRow()) {

@@ -180,6 +180,8 @@ bool frmContactsStart::LoadProgramSettings() {
     if (NumberFormat.isEmpty())
         NumberFormat = QStringLiteral("######0.00");
     AutoEmail = ReadBoolSetting(QStringLiteral("AutoEmail"), QStringLiteral("False"));
+    // The hub's alarm sound, which a hand-off's sound switch lets the events play.
+    AlarmSoundFile = ReadSetting(QStringLiteral("SoundFile"), QString());
     const std::optional<QString> contacts =
         LoadDatabasePath(QStringLiteral("ContactsDBPath"), QStringLiteral("CONTACTS.MDB"));
     if (!contacts)

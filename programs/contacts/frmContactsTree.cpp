@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -187,13 +188,20 @@ bool frmContacts::eventFilter(QObject* watched, QEvent* event) {
         chkPrivate_MouseDown();
     } else if (watched == chkChristmasCard && type == QEvent::MouseButtonPress) {
         chkChristmasCard_MouseDown();
-    } else if (watched == lstCategories && type == QEvent::FocusOut) {
+    } else if (watched == lstCategories && type == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason) {
+        // Only the user takes the focus away: the focus the tree passes on
+        // while it refills does not close the list it just opened.
         lstCategories->setVisible(false);
     } else if (watched == TreeView->viewport() && type == QEvent::MouseMove && HoverCardActive) {
+        // Headings and empty space carry no contact: the card stays.
         const QString tag =
             RecordTreeTagAt(*TreeView, static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (!tag.isEmpty())
+        if (vb::IsNumeric(tag))
             ShowHoverCard(vb::Val(tag));
+    } else if ((type == QEvent::MouseMove || type == QEvent::Enter) && watched->isWidgetType() &&
+               categoryListClosers().contains(static_cast<QWidget*>(watched))) {
+        lstCategories->setVisible(false);
     }
     return QMainWindow::eventFilter(watched, event);
 }

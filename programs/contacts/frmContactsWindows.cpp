@@ -3,17 +3,13 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
+#include "programs/contacts/ContactDetailsText.h"
 #include "programs/contacts/ContactsState.h"
 #include "programs/contacts/frmCategories.h"
 #include "programs/contacts/frmContacts.h"
-#include "programs/contacts/frmContactsSetup.h"
 #include "programs/contacts/frmPictureBack.h"
-#include "shared/contacts/frmBusinessCard.h"
-#include "shared/contacts/frmLabels.h"
-#include "shared/contacts/frmPrintAddressBook.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,107 +17,16 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-namespace {
-
-QString cardField(const dao::Recordset& rs, const char* field) {
-    return vb::Trim(rs[field].toString());
-}
-
-// The contact's details on the card: the address its kind uses, then the
-// labelled numbers, birthday, e-mail addresses and web page that are set.
-QString hoverCardText(const dao::Recordset& rs) {
-    const QString prefix =
-        rs["Private"].toBool() ? QStringLiteral("Home") : QStringLiteral("Business");
-    QStringList lines;
-    for (const char* part :
-         {"AddressStreet", "AddressCity", "AddressState", "AddressPostalCode", "AddressCountry"}) {
-        const QString text = vb::Trim(rs[prefix + QLatin1String(part)].toString());
-        if (!text.isEmpty())
-            lines << text;
-    }
-    const std::pair<const char*, const char*> labelled[] = {
-        {"Home Phone", "HomeTelephoneNumber"}, {"Work Phone", "BusinessTelephoneNumber"},
-        {"Mobile", "MobileTelephoneNumber"},   {"Home Fax", "HomeFaxNumber"},
-        {"Work Fax", "BusinessFaxNumber"},     {"E-Mail", "Email1Address"},
-        {"E-Mail 2", "Email2Address"},         {"Web Page", "Webpage"},
-    };
-    for (const auto& [label, field] : labelled) {
-        const QString text = cardField(rs, field);
-        if (!text.isEmpty())
-            lines << QLatin1String(label) + QStringLiteral(": ") + text;
-    }
-    try {
-        // 01/01/1900 stands for no date.
-        const dao::Value birthday = rs["Birthday"];
-        if (!birthday.isNull() && birthday.toDate().date() > QDate(1900, 1, 1))
-            lines << QStringLiteral("Birthday: ") + vb::Format(birthday.toDate(), DateDisplay);
-    } catch (const VbError&) {
-        // a birthday that is no date is left off
-    }
-    return lines.join(u'\n');
-}
-
-} // namespace
-
 void frmContacts::ShowCategoriesWindow() {
     frmCategories categories(ContactsDb, this);
     categories.Form_Load();
     categories.exec();
 }
 
-void frmContacts::mnuSetup_Click() {
-    CloseHoverCard();
-    frmContactsSetup setup(treeGraphics_, this);
-    setup.Form_Load();
-    setup.exec();
-    if (setup.databasePathChanged()) {
-        close();
-        return;
-    }
-    TreeView->setFont(setup.listFont());
-    treeGraphics_ = setup.listGraphics();
-    FillContactsTree();
-}
-
-void frmContacts::mnuLabels_Click() {
-    CloseHoverCard();
-    frmLabels labels(true, frmLabels::Opener::Contacts, this);
-    labels.Form_Load();
-    labels.exec();
-}
-
-void frmContacts::mnuAddressBook_Click() {
-    CloseHoverCard();
-    frmPrintAddressBook book(this);
-    book.Form_Load();
-    book.exec();
-}
-
-void frmContacts::mnuBusinessCard_Click() {
-    CloseHoverCard();
-    if (!hasContacts())
-        return;
-    frmBusinessCard card(currentId(), this);
-    card.exec();
-}
-
-void frmContacts::cmdEnvelope_Click() {
-    // The postal address: the last of the address page's four.
-    QString address = txtFullName->text() + QStringLiteral("\r\n") + addressStreet[3]->text() +
-                      QStringLiteral("\r\n");
-    if (!vb::Trim(addressPOBox[3]->text()).isEmpty())
-        address += QStringLiteral("PO BOX ") + addressPOBox[3]->text() + QStringLiteral("\r\n");
-    address += addressCity[3]->currentText() + u' ' + addressPostalCode[3]->text() +
-               QStringLiteral("\r\n") + addressCountry[3]->currentText();
-    frmLabels envelope(false, frmLabels::Opener::Contacts, this);
-    envelope.Form_Load();
-    envelope.txtAddress->setPlainText(address);
-    envelope.exec();
-}
-
 void frmContacts::ShowHoverCard(double contactId) {
     if (!HoverCardActive)
         return;
+    // Resting on the contact the card shows reads nothing again.
     if (hoverCard_ && hoverCard_->isVisible() && contactId == HoverCardContactID)
         return;
     if (!hoverCard_) {
@@ -131,29 +36,45 @@ void frmContacts::ShowHoverCard(double contactId) {
                                        {dao::Value(static_cast<std::int64_t>(HoverCardContactID))});
         });
     }
-    const QPoint treeLeft = TreeView->mapToGlobal(QPoint(0, 0));
-    hoverCard_->move(treeLeft.x() - hoverCard_->width() - twipsToPixels(100),
-                     geometry().top() + height() / 2 - hoverCard_->height() / 2);
     hoverCard_->show();
+    placeHoverCard();
     fillHoverCard(contactId);
 }
 
+void frmContacts::placeHoverCard() {
+    // Left of the tree on the screen, halfway down the main window.
+    const int treeLeft = TreeView->mapToGlobal(QPoint(0, 0)).x();
+    const QRect window = frameGeometry();
+    hoverCard_->move(treeLeft - hoverCard_->width() - twipsToPixels(100),
+                     window.top() + window.height() / 2 - hoverCard_->height() / 2);
+}
+
 void frmContacts::fillHoverCard(double contactId) {
+    QString fullName;
+    QString picture;
+    TextRuns details;
     try {
         dao::Recordset rs = ContactsDb.OpenRecordset(
             QStringLiteral("SELECT * FROM [Contacts] WHERE [ID]=?"), dao::dbOpenSnapshot,
             {dao::Value(static_cast<std::int64_t>(contactId))});
-        if (rs.isEOF())
-            return;
-        hoverCard_->lblContact->setText(rs["Fullname"].toString());
-        hoverCard_->showPicture(rs["FILENAME"].toString());
-        hoverCard_->rtbInfo->setPlainText(hoverCardText(rs));
+        // A contact that is gone leaves the card empty.
+        if (!rs.isEOF()) {
+            fullName = rs["Fullname"].toString();
+            picture = rs["FILENAME"].toString();
+            // A contact of no kind (an import's Null) reads as a business.
+            const bool isPrivate = !rs["Private"].isNull() && rs["Private"].toBool();
+            details = HoverCardRuns(CollectContactDetails(
+                isPrivate, [&rs](const QString& field) { return rs[field].toString(); }));
+        }
     } catch (const VbError&) {
         return; // the card keeps what it showed
     }
+    hoverCard_->showPicture(picture);
+    hoverCard_->lblContact->setText(fullName);
+    WriteTextRuns(hoverCard_->rtbInfo, details);
+    HoverCardContactID = contactId;
     hoverCard_->rtbInfo->moveCursor(QTextCursor::Start);
     hoverCard_->update();
-    HoverCardContactID = contactId;
 }
 
 void frmContacts::CloseHoverCard() {

@@ -1,9 +1,13 @@
 #include "programs/contacts/frmPictureBack.h"
 
 #include "platform/forms/Twips.h"
+#include "platform/services/ProgramFolder.h"
 #include "programs/contacts/ContactsState.h"
+#include "shared/library/RecordPicture.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -58,6 +62,11 @@ const CardBand kCardBands[] = {
 
 constexpr int kCardWidth = 412;
 constexpr int kCardHeight = 171;
+// Where the contact's picture goes, in twips.
+constexpr int kPictureLeft = 4830;
+constexpr int kPictureTop = 1230;
+constexpr int kPictureWidth = 1185;
+constexpr int kPictureHeight = 1125;
 
 QLabel* cardLabel(const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -82,6 +91,7 @@ QRegion BuildCardRegion() {
 
 frmPictureBack::frmPictureBack(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("frmPictureBack"));
     setFixedSize(kCardWidth, kCardHeight);
     lblContact = cardLabel(QString(), QColor(192, 0, 0), this);
     placeInTwips(lblContact, 300, 60, 5055, 225);
@@ -93,25 +103,38 @@ frmPictureBack::frmPictureBack(QWidget* parent)
     cmdContact->setToolTip(QStringLiteral(" Go to this Contact "));
     placeInTwips(cmdContact, 4710, 420, 615, 540);
     connect(cmdContact, &QPushButton::clicked, this, &frmPictureBack::goToContact);
-    picImage = new QLabel(this);
-    picImage->setAutoFillBackground(true);
-    picImage->setAlignment(Qt::AlignCenter);
-    QPalette back = picImage->palette();
-    back.setColor(QPalette::Window, QColor(255, 192, 192));
-    picImage->setPalette(back);
-    placeInTwips(picImage, 4830, 1230, 1185, 1125);
-    lblNoPic = cardLabel(QStringLiteral("No Picture"), QColor(192, 192, 192), picImage);
+    const RecordPicture pictures = AddRecordPicture(this);
+    picImage = pictures.picImage;
+    picHidden = pictures.picHidden;
+    placePictureBox(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    lblNoPic = cardLabel(QStringLiteral("No Picture"), QColor(128, 128, 128), this);
     lblNoPic->setAlignment(Qt::AlignCenter);
-    lblNoPic->setGeometry(picImage->rect());
+    placeInTwips(lblNoPic, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     setMask(BuildCardRegion());
 }
 
+void frmPictureBack::placePictureBox(double left, double top, double width, double height) {
+    picImage->setLeft(left);
+    picImage->setTop(top);
+    picImage->setWidth(width);
+    picImage->setHeight(height);
+}
+
 void frmPictureBack::showPicture(const QString& file) {
-    const QPixmap picture(file);
-    lblNoPic->setVisible(picture.isNull());
-    picImage->setPixmap(picture.isNull() ? QPixmap()
-                                         : picture.scaled(picImage->size(), Qt::KeepAspectRatio,
-                                                          Qt::SmoothTransformation));
+    QString path = file.isEmpty() ? QString() : resolveFileIgnoringCase(file);
+    const bool usable = QFileInfo(path).isFile() && QImageReader(path).canRead();
+    lblNoPic->setVisible(!usable);
+    if (!usable) {
+        picImage->clearPicture();
+        picImage->cls();
+        picImage->hide();
+        return;
+    }
+    ShowRecordPicture(this, path, static_cast<int>(picImage->Left()),
+                      static_cast<int>(picImage->Top()), kPictureWidth, kPictureHeight);
+    // Centred in the picture's place, whatever its fitted size.
+    picImage->setLeft(kPictureLeft + kPictureWidth / 2.0 - picImage->Width() / 2);
+    picImage->setTop(kPictureTop + kPictureHeight / 2.0 - picImage->Height() / 2);
 }
 
 void frmPictureBack::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class PictureBox;
 class QLabel;
 class QPushButton;
 class QRegion;
@@ -18,11 +19,12 @@ public:
     QLabel* lblContact = nullptr;
     QTextEdit* rtbInfo = nullptr;
     QPushButton* cmdContact = nullptr;
-    QLabel* picImage = nullptr;
+    PictureBox* picImage = nullptr;
+    PictureBox* picHidden = nullptr;
     QLabel* lblNoPic = nullptr;
 
-    // Shows the picture fitted into its box, or "No Picture" when the file
-    // gives none.
+    // Shows the picture fitted into its box and centred there, or "No
+    // Picture" when the file is empty, missing or no picture.
     void showPicture(const QString& file);
 
 Q_SIGNALS:
@@ -33,6 +35,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void placePictureBox(double left, double top, double width, double height);
 };
 
 // The card's outline in window pixels: 43 rectangles over 412 x 171 pixels,

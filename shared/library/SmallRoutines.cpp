@@ -1,7 +1,7 @@
 #include "shared/library/SmallRoutines.h"
 
 #include "platform/forms/MessageBox.h"
-#include "platform/services/Launcher.h"
+#include "platform/services/MailCompose.h"
 #include "platform/vb/Strings.h"
 
 #include <QComboBox>
@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QUrl>
 
 bool EscapeQuestionAsked = false;
 
@@ -112,10 +111,9 @@ void OpenMailTo(QWidget* control) {
     const QString address = controlText(control);
     if (!address.contains('@') || hasControlCharacters(address))
         return;
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(address, QUrl::DecodedMode);
-    LauncherSeam::get().openUrl(url);
+    MailDraft draft;
+    draft.to << address;
+    composeMail(draft);
 }
 
 QString ShortPathName(const QString& path) {

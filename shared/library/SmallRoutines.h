@@ -20,9 +20,10 @@ bool FileExists(const QString& path);
 // Takes back the last edit of a text box.
 void UndoEdit(QWidget* control);
 
-// Opens the user's e-mail program on the address a text box holds, when it
-// holds an "@". Addresses with line breaks or other control characters are
-// refused; the address is percent-encoded, so it adds no header or attachment.
+// Opens the user's e-mail program on a new mail to the address a text box
+// holds, when it holds an "@". Addresses with line breaks or other control
+// characters are refused; the address goes to the mail compose routine as
+// one recipient, so it adds no header or attachment.
 void OpenMailTo(QWidget* control);
 
 // The path handed to other programs: the path itself when it exists, else empty.

@@ -255,6 +255,7 @@ void ShowInformationFile(const QString& path, const QString& caption) {
     if (!caption.isEmpty())
         viewer.setWindowTitle(caption);
     viewer.txtInfo->LoadFile(path);
+    viewer.txtInfo->moveCursor(QTextCursor::Start); // read from the top
     viewer.sizeToActiveWindow();
     viewer.exec();
 }

@@ -71,28 +71,32 @@ TEST(FileExists, FalseOnlyForAMissingFileOrFolder) {
     EXPECT_EQ(ShortPathName(folder.file("gone.txt")), QString());
 }
 
-TEST(OpenMailTo, OpensTheAddressAsOneMailtoLink) {
+TEST(OpenMailTo, HandsTheAddressToTheMailProgramAsOneRecipient) {
     const struct {
         const char* text;
-        const char* opened; // null: nothing opens
+        bool opens;
     } cases[] = {
-        {"ann@example.com", "mailto:ann@example.com"},
-        {"Ann Smith <ann@example.com>", "mailto:Ann%20Smith%20%3Cann@example.com%3E"},
-        {"ann@example.com?attach=/etc/passwd", "mailto:ann@example.com%3Fattach=/etc/passwd"},
-        {"ann.example.com", nullptr},
-        {"ann@example.com\r\nBcc: all@example.com", nullptr},
-        {"", nullptr},
+        {"ann@example.com", true},
+        {"Ann Smith <ann@example.com>", true},
+        {"ann@example.com?attach=/etc/passwd", true}, // one recipient, encoded by xdg-email
+        {"--utf8@example.com", true},                 // after "--to", never an option
+        {"ann.example.com", false},
+        {"ann@example.com\r\nBcc: all@example.com", false},
+        {"", false},
     };
     for (const auto& c : cases) {
         RecordingLauncher launcher;
         QLineEdit edit(QString::fromLatin1(c.text));
         OpenMailTo(&edit);
-        if (!c.opened) {
-            EXPECT_TRUE(launcher.opened.empty()) << c.text;
+        if (!c.opens) {
+            EXPECT_TRUE(launcher.started.empty()) << c.text;
             continue;
         }
-        ASSERT_EQ(launcher.opened.size(), 1u) << c.text;
-        EXPECT_EQ(launcher.opened[0].toString(QUrl::FullyEncoded), QString::fromLatin1(c.opened));
+        ASSERT_EQ(launcher.started.size(), 1u) << c.text;
+        EXPECT_EQ(launcher.started[0].program, "xdg-email");
+        EXPECT_EQ(launcher.started[0].arguments,
+                  QStringList({"--utf8", "--to", QString::fromLatin1(c.text)}));
+        EXPECT_TRUE(launcher.opened.empty());
     }
 }
 

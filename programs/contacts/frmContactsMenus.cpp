@@ -1,0 +1,303 @@
+// The menu bar, the companion windows it opens, the suite's record programs
+// of the Modules menu, and the window's colours and background picture.
+
+#include "programs/contacts/frmContacts.h"
+
+#include "platform/forms/CommonDialogs.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/services/Launcher.h"
+#include "platform/services/ProgramFolder.h"
+#include "programs/contacts/ContactsState.h"
+#include "programs/contacts/frmContactsSetup.h"
+#include "shared/admin/frmAdmin.h"
+#include "shared/contacts/frmBusinessCard.h"
+#include "shared/contacts/frmLabels.h"
+#include "shared/contacts/frmPrintAddressBook.h"
+#include "shared/dialogs/frmAbout.h"
+#include "shared/dialogs/frmCalculator.h"
+#include "shared/dialogs/frmCalendar.h"
+#include "shared/library/Settings.h"
+#include "shared/reports/SharedLists.h"
+#include "shared/transfer/frmImportEvents.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace {
+
+// The record programs of the Modules menu: caption and program name.
+constexpr std::pair<const char*, const char*> kModulePrograms[] = {
+    {"Accounts", "VelmoAccounts"}, {"Books", "VelmoBooks"},     {"Gardening", "VelmoGarden"},
+    {"Golf", "VelmoGolf"},         {"Health", "VelmoHealth"},   {"Inventory", "VelmoAssets"},
+    {"Movies", "VelmoMovies"},     {"Music", "VelmoMusic"},     {"Profile", "VelmoProfile"},
+    {"Recipes", "VelmoRecipes"},   {"Vehicle", "VelmoVehicle"},
+};
+
+// The item's name in the window: "mnu" and its caption ("mnuGarden" for
+// "Gardening", "mnuInventory" for the assets program).
+QString moduleItemName(const char* caption) {
+    const QString text = QLatin1String(caption);
+    return QStringLiteral("mnu") +
+           (text == QLatin1String("Gardening") ? QStringLiteral("Garden") : text);
+}
+
+QAction* namedMenuItem(QAction* item, const char* name) {
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+void centreToolWindow(QWidget& window, const QWidget& owner) {
+    const QScreen* screen = owner.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window.move(area.left() + (area.width() - window.width()) / 2,
+                area.top() + (area.height() - window.height()) / 2);
+}
+
+// A panel's background picture, drawn over its background colour: style 0
+// tiles the picture from the panel's corner, style 1 stretches it over the
+// whole panel.
+class PanelPicture final : public QObject {
+public:
+    explicit PanelPicture(QWidget* panel) : QObject(panel), panel_(panel) {
+        panel->installEventFilter(this);
+    }
+
+    void setPicture(const QPixmap& picture, int style) {
+        picture_ = picture;
+        style_ = style;
+        panel_->update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == panel_ && event->type() == QEvent::Paint && !picture_.isNull()) {
+            QPainter painter(panel_);
+            if (style_ == 0)
+                painter.drawTiledPixmap(panel_->rect(), picture_);
+            else
+                painter.drawPixmap(panel_->rect(), picture_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* panel_;
+    QPixmap picture_;
+    int style_ = 1;
+};
+
+PanelPicture& panelPicture(QWidget* panel) {
+    for (QObject* child : panel->children())
+        if (auto* found = dynamic_cast<PanelPicture*>(child))
+            return *found;
+    return *new PanelPicture(panel);
+}
+
+// The style that the setup window's picture names: the character before the
+// last four of the path ("defaultscreen8.jpg" gives "8") tiles for the
+// digits 2, 3, 4, 7, 8 and 9; anything else, and a path too short to have
+// one, stretches.
+int backgroundPictureStyle(const QString& path) {
+    if (path.size() < 5)
+        return 1;
+    return QStringLiteral("234789").contains(path.at(path.size() - 5)) ? 0 : 1;
+}
+
+void setAreaBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void frmContacts::buildMenus() {
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    namedMenuItem(mnuFile->addAction(QStringLiteral("About"), this, &frmContacts::mnuAbout_Click),
+                  "mnuAbout");
+    mnuAdmin = namedMenuItem(
+        mnuFile->addAction(QStringLiteral("Administration"), this, &frmContacts::mnuAdmin_Click),
+        "mnuAdmin");
+    mnuImportExport = namedMenuItem(mnuFile->addAction(QStringLiteral("Import/Export"), this,
+                                                       &frmContacts::mnuImportExport_Click),
+                                    "mnuImportExport");
+    mnuModules = menuBar()->addMenu(QStringLiteral("Modules"));
+    for (const auto& [caption, program] : kModulePrograms) {
+        const QString name = QLatin1String(program);
+        mnuModules->addAction(QLatin1String(caption), this, [this, name] { mnuModule_Click(name); })
+            ->setObjectName(moduleItemName(caption));
+    }
+    mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
+    namedMenuItem(mnuPrint->addAction(QStringLiteral("Address Book"), this,
+                                      &frmContacts::mnuAddressBook_Click),
+                  "mnuPrintAddressBook");
+    namedMenuItem(mnuPrint->addAction(QStringLiteral("Business Card"), this,
+                                      &frmContacts::mnuBusinessCard_Click),
+                  "mnuBusinessCard");
+    namedMenuItem(
+        mnuPrint->addAction(QStringLiteral("Labels"), this, &frmContacts::mnuLabels_Click),
+        "mnuPrintLabels");
+    namedMenuItem(mnuPrint->addAction(QStringLiteral("Telephone Numbers"), this,
+                                      &frmContacts::mnuPrintNumbers_Click),
+                  "mnuPrintNumbers");
+    mnuSetup = namedMenuItem(
+        menuBar()->addAction(QStringLiteral("Setup"), this, &frmContacts::mnuSetup_Click),
+        "mnuSetup");
+    mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
+    namedMenuItem(
+        mnuTools->addAction(QStringLiteral("Calculator"), this, &frmContacts::mnuCalculator_Click),
+        "mnuCalculator");
+    namedMenuItem(
+        mnuTools->addAction(QStringLiteral("Calendar"), this, &frmContacts::mnuCalendar_Click),
+        "mnuCalendar");
+    for (QAction* item : {mnuAdmin, mnuImportExport, mnuSetup})
+        item->setEnabled(false); // the window's load enables them
+}
+
+void frmContacts::mnuAbout_Click() {
+    CloseHoverCard();
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmContacts::mnuAdmin_Click() {
+    CloseHoverCard();
+    ShowAdministration(this,
+                       {QLatin1String(ContactsTitle),
+                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
+                        &BirthdayFormat, UsesOutlook},
+                       false);
+}
+
+void frmContacts::mnuImportExport_Click() {
+    CloseHoverCard();
+    OpenExportImportWindow(this, ContactsTransferHost());
+}
+
+// The hover card stays open: the other program runs beside this window.
+void frmContacts::mnuModule_Click(const QString& program) {
+    const QString path = findProgram(program);
+    if (path.isEmpty() || !LauncherSeam::get().startProgram(path, {})) {
+        // "VelmoGolf" is named as the suite names it: "Velmo Golf".
+        const QString title = QString(program).insert(5, QLatin1Char(' '));
+        MsgBox(title + QStringLiteral(" was not found in the program folder"), vbExclamation);
+    }
+}
+
+// Printing after a choice to complete the contact first would print what
+// the database does not hold yet: the print items that save stop there.
+void frmContacts::mnuAddressBook_Click() {
+    CloseHoverCard();
+    if (!SaveCurrentContact())
+        return;
+    frmPrintAddressBook book(this);
+    book.Form_Load();
+    book.exec();
+}
+
+void frmContacts::mnuBusinessCard_Click() {
+    CloseHoverCard();
+    if (!hasContacts())
+        return;
+    frmBusinessCard card(currentId(), this);
+    card.exec();
+}
+
+void frmContacts::mnuLabels_Click() {
+    CloseHoverCard();
+    if (!SaveCurrentContact())
+        return;
+    frmLabels labels(true, frmLabels::Opener::Contacts, this);
+    labels.Form_Load();
+    labels.exec();
+}
+
+void frmContacts::mnuPrintNumbers_Click() {
+    CloseHoverCard();
+    if (!SaveCurrentContact())
+        return;
+    PrintPhoneList(PhoneListVariant::Contacts);
+}
+
+void frmContacts::mnuSetup_Click() {
+    CloseHoverCard();
+    frmContactsSetup setup(treeGraphics_, this);
+    setup.Form_Load();
+    setup.exec();
+    if (setup.databasePathChanged()) {
+        close();
+        return;
+    }
+    TreeView->setFont(setup.listFont());
+    treeGraphics_ = setup.listGraphics();
+    GetColours(); // the background picture may have changed
+    FillContactsTree();
+    cmdRefresh_Click();
+}
+
+void frmContacts::mnuCalculator_Click() {
+    CloseHoverCard();
+    frmCalculator calculator(this);
+    centreToolWindow(calculator, *this);
+    calculator.exec();
+}
+
+void frmContacts::mnuCalendar_Click() {
+    CloseHoverCard();
+    frmCalendar calendar(this);
+    centreToolWindow(calendar, *this);
+    calendar.exec();
+}
+
+void frmContacts::cmdColor_Click() {
+    CommonDialog dialog;
+    dialog.Flags = 259; // full dialog, any colour, the current one chosen
+    dialog.Color = vbFromColor(palette().color(QPalette::Window));
+    if (!dialog.ShowColor())
+        return;
+    setAreaBackColour(this, QPalette::Window, colorFromVb(dialog.Color));
+    GetColours();
+    WriteSetting(QStringLiteral("ContactsBackColour"), QString::number(dialog.Color));
+    TreeView->setFocus();
+    dtaContactsData->FindFirst(QStringLiteral("ID=?"),
+                               {dao::Value(static_cast<std::int64_t>(currentId()))});
+}
+
+void frmContacts::GetColours() {
+    const QColor colour = palette().color(QPalette::Window);
+    for (QWidget* area :
+         {panPrivate, panAddress, panDates, panOther, panPhone, panEmail, panCheckBoxes,
+          static_cast<QWidget*>(picImage), static_cast<QWidget*>(picPictures)})
+        setAreaBackColour(area, QPalette::Window, colour);
+    for (int slot = 0; slot < 6; ++slot) {
+        setAreaBackColour(imgOther[slot], QPalette::Window, colour);
+        setAreaBackColour(txtCaption[slot], QPalette::Base, colour);
+    }
+    const QString path =
+        resolveFileIgnoringCase(ReadSetting(QStringLiteral("ContactsBackPicture"), QString()));
+    QPixmap picture;
+    if (!path.isEmpty()) {
+        // A picture that is gone leaves the panels as they are.
+        if (!QFileInfo(path).isFile() || !picture.load(path))
+            return;
+    }
+    const int style = backgroundPictureStyle(path);
+    for (QWidget* panel : {panPrivate, panEmail, panOther, panPhone, panAddress, panDates})
+        panelPicture(panel).setPicture(picture, style);
+    update();
+}
