@@ -20,6 +20,9 @@ namespace {
 // No line of a calendar the desktop writes comes near this: lines are folded
 // at 75 bytes, and even an unfolded attachment stays far below it.
 constexpr qsizetype maxCalendarLineBytes = 1 << 20;
+// Real calendars nest three deep (an alarm in an event in the calendar);
+// libical frees its components by recursion, so depth must stay bounded.
+constexpr std::size_t maxCalendarNesting = 32;
 
 const char* calendarItemTag(CalendarItemKind kind) {
     return kind == CalendarItemKind::Appointment ? "VEVENT" : "VTODO";
@@ -146,6 +149,8 @@ private:
     void begin(const CalendarLine& line, const QByteArray& component) {
         if (open_.empty() && component != "VCALENDAR")
             refuse(line, QStringLiteral("the file does not begin with BEGIN:VCALENDAR"));
+        if (open_.size() == maxCalendarNesting)
+            refuse(line, QStringLiteral("components nest deeper than %1").arg(maxCalendarNesting));
         if (open_.size() == 1 && component == itemTag_)
             items_.push_back({line.end, line.eol});
         open_.push_back(component);

@@ -230,6 +230,8 @@ TEST_F(CalendarStoreFileTest, AFileThatCannotBeReadIsNamedAndLeftAlone) {
         {head + "BEGIN:VEVENT\r\nDESCRIPTION:" + QByteArray(10 << 20, 'x') + "\r\n" +
              "END:VEVENT\r\nEND:VCALENDAR\r\n",
          "line 4", "the line is longer than 1048576 bytes"},
+        {head + QByteArray("BEGIN:X-DEEP\r\n").repeated(100000), "line 34",
+         "components nest deeper than 32"},
         {head + lunch + QByteArray("DESCRIPTION:a\0b\r\n", 17) + "END:VCALENDAR\r\n", "line 7",
          "NUL byte"},
     };
