@@ -416,6 +416,7 @@ DataNavigator::DataNavigator(DataControl* control, QWidget* parent) : QWidget(pa
     buttons_[0]->setToolButtonStyle(Qt::ToolButtonTextOnly);
     buttons_[3]->setToolButtonStyle(Qt::ToolButtonTextOnly);
     caption_ = new QLabel(control->Caption(), this);
+    caption_->setTextFormat(Qt::PlainText); // "<Pre - Next>" is a caption, not markup
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setFrameShape(QFrame::Panel);
     caption_->setFrameShadow(QFrame::Sunken);

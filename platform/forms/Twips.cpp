@@ -29,6 +29,17 @@ void placeInTwips(QWidget* widget, double left, double top, double width, double
     widget->setGeometry(twipsRect(left, top, width, height));
 }
 
+ScreenBox screenBoxOf(const QWidget* widget) {
+    const QRect g = widget->geometry();
+    return {pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()),
+            pixelsToTwips(g.height()), !widget->isHidden()};
+}
+
+void placeScreenBox(QWidget* widget, const ScreenBox& box) {
+    widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height));
+    widget->setVisible(box.visible);
+}
+
 QColor colorFromVb(long value) {
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                   static_cast<int>((value >> 16) & 0xFF));

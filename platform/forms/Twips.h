@@ -12,6 +12,23 @@ double pixelsToTwips(int pixels);
 QRect twipsRect(double left, double top, double width, double height);
 void placeInTwips(QWidget* widget, double left, double top, double width, double height);
 
+// A control's place in twips and whether it shows: what a window's layout
+// routine works on apart from the widgets.
+struct ScreenBox {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool visible = true;
+
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+// The widget's present place, measured in its parent.
+ScreenBox screenBoxOf(const QWidget* widget);
+// Puts the widget at the box's place and shows or hides it as the box says.
+void placeScreenBox(QWidget* widget, const ScreenBox& box);
+
 // VB colour values are &H00BBGGRR; settings hold them as decimal text.
 QColor colorFromVb(long value);
 long vbFromColor(const QColor& color);

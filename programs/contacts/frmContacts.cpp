@@ -5,8 +5,10 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/template/AlbumPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,12 +21,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,9 +63,14 @@ public:
     QComboBox* combo(const QString& caption, const QString& field, const QStringList& items = {}) {
         auto* box = new QComboBox;
         box->setEditable(true);
+        // As wide as the grid gives it, not as its longest entry.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
         box->addItems(items);
         return add(caption, box, field);
     }
+    // The rows keep their heights; the space left stays below them.
+    void stretchBelow() { grid_->setRowStretch((count_ + columns_ - 1) / columns_, 1); }
     // A widget across the whole row.
     void span(QWidget* widget) {
         const int row = (count_ + columns_ - 1) / columns_;
@@ -75,16 +85,9 @@ private:
     int count_ = 0;
 };
 
-QGroupBox* contactFrame(const QString& caption, QWidget* page, double heightTwips) {
-    auto* frame = new QGroupBox(caption, page);
-    frame->setGeometry(twipsRect(60, 20, 6480, heightTwips));
-    return frame;
-}
-
 // The four kinds of address, as the field names spell them.
 constexpr const char* addressKinds[] = {"Home", "Business", "Other", "Mailing"};
 constexpr const char* addressCaptions[] = {" Home ", "  Business ", " Other ", " Postal "};
-constexpr double addressFrameHeight = 1280;
 
 } // namespace
 
@@ -102,110 +105,105 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     dtaAnniversary->setRecordsetType(dao::dbOpenSnapshot);
 
     buildMenus();
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    auto* columns = new QHBoxLayout(central);
+    // The inner area: every control has its place in twips, given by the
+    // window's layout (SizePage).
+    auto* inner = new QWidget(this);
+    setCentralWidget(inner);
 
-    // Left: the contact's picture and summary.
-    auto* left = new QVBoxLayout;
-    picImage = new QLabel;
-    picImage->setObjectName(QStringLiteral("picImage"));
-    picImage->setFixedSize(twipsToPixels(2700), twipsToPixels(2700));
-    picImage->setFrameShape(QFrame::Box);
-    picImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblPicInfo1 = new QLabel;
+    // Left: the contact's picture over its summary, both placed by ShowPic.
+    const RecordPicture mainPicture = AddRecordPicture(inner);
+    picImage = mainPicture.picImage;
+    picHidden = mainPicture.picHidden;
+    picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
+    picImage->setCursor(Qt::PointingHandCursor);
+    lblPicInfo1 = new QLabel(picImage);
+    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
     lblPicInfo1->setAlignment(Qt::AlignCenter);
-    lblPicInfo2 = new QLabel(QStringLiteral("Please refer this software to your friends"));
+    lblPicInfo2 =
+        new QLabel(QStringLiteral("Please refer this software to your friends"), picImage);
+    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
     lblPicInfo2->setWordWrap(true);
     lblPicInfo2->setAlignment(Qt::AlignCenter);
-    rtbInfo = new QTextEdit;
+    // The captions lie over the picture: its clicks and pointer moves are
+    // the picture's.
+    for (QLabel* caption : {lblPicInfo1, lblPicInfo2})
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rtbInfo = new QTextEdit(inner);
     rtbInfo->setObjectName(QStringLiteral("rtbInfo"));
     rtbInfo->setReadOnly(true);
-    rtbInfo->setFixedWidth(twipsToPixels(2700));
-    left->addWidget(picImage);
-    left->addWidget(lblPicInfo1);
-    left->addWidget(lblPicInfo2);
-    left->addWidget(rtbInfo, 1);
-    columns->addLayout(left);
 
-    // Middle: the full name, the card, the contact's boxes and the buttons.
-    auto* middle = new QVBoxLayout;
-    auto* nameLine = new QHBoxLayout;
-    lblTitle = new QLabel(QStringLiteral("Name"));
-    nameLine->addWidget(lblTitle);
-    txtFullName = new QLineEdit;
+    // The full-name line and the small buttons at the top right.
+    lblTitle = new QLabel(QStringLiteral("Name"), inner);
+    txtFullName = new QLineEdit(inner);
     txtFullName->setObjectName(QStringLiteral("txtFullName"));
-    txtFullName->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    lblID = new QLabel(QStringLiteral("ID #"));
-    lblIDNum = new BoundLabel;
-    lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
-    lblIDNum->setMinimumWidth(twipsToPixels(600));
-    nameLine->addWidget(txtFullName, 1);
-    nameLine->addWidget(lblID);
-    nameLine->addWidget(lblIDNum);
-    cmdColor = new QPushButton;
-    cmdEContact = new QPushButton;
-    cmdFridge = new QPushButton;
-    for (QPushButton* small : {cmdFridge, cmdEContact, cmdColor}) {
-        small->setFixedWidth(twipsToPixels(405));
-        nameLine->addWidget(small);
-    }
-    middle->addLayout(nameLine);
-    buildCard();
-    middle->addWidget(SSTab1, 1);
+    txtFullName->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    cmdColor = new QPushButton(inner);
+    cmdEContact = new QPushButton(inner);
+    cmdFridge = new QPushButton(inner);
+    buildCard(inner);
 
-    panCheckBoxes = new QWidget;
-    auto* checkBoxes = new QHBoxLayout(panCheckBoxes);
-    chkCase = new QCheckBox(QStringLiteral("No Case change"));
+    // Below the card: the contact's check boxes, the record number and the
+    // search panel.
+    panCheckBoxes = new QWidget(inner);
+    chkCase = new QCheckBox(QStringLiteral("No Case change"), panCheckBoxes);
     chkCase->setToolTip(QStringLiteral(" Tick to avoid a case change when saving "));
-    chkChristmasCard = new QCheckBox(QStringLiteral("Christmas Card"));
+    chkChristmasCard = new QCheckBox(QStringLiteral("Christmas Card"), panCheckBoxes);
     chkChristmasCard->setToolTip(
         QStringLiteral(" Whether this Contact is on your Xmas Card List "));
-    chkEmergency = new QCheckBox(QStringLiteral("Emergency"));
-    chkPrint = new QCheckBox(QStringLiteral("Print"));
-    chkPrivate = new QCheckBox(QStringLiteral("Private"));
+    chkEmergency = new QCheckBox(QStringLiteral("Emergency"), panCheckBoxes);
+    chkPrint = new QCheckBox(QStringLiteral("Print"), panCheckBoxes);
+    chkPrivate = new QCheckBox(QStringLiteral("Private"), panCheckBoxes);
     chkPrivate->setToolTip(
         QStringLiteral(" Whether this Contact is a Business or not - for Listing purposes only "));
-    chkDelete = new QCheckBox(QStringLiteral("Do NOT Delete"));
+    chkDelete = new QCheckBox(QStringLiteral("Do NOT Delete"), panCheckBoxes);
     chkDelete->setToolTip(QStringLiteral(" Tick to avoid accidental deletion "));
     const std::pair<QCheckBox*, const char*> checks[] = {
         {chkCase, "Case"},           {chkChristmasCard, "ChristmasCard"},
         {chkEmergency, "Emergency"}, {chkPrint, "PRINT"},
         {chkPrivate, "Private"},     {chkDelete, "Delete"}};
+    // One under the other, each as wide as its caption: a click beside the
+    // caption does not tick the box.
+    double checkTop = 0;
     for (const auto& [box, field] : checks) {
-        checkBoxes->addWidget(box);
+        const QRect line = twipsRect(60, checkTop, 1755, 222);
+        box->setGeometry(line.x(), line.y(), std::min(box->sizeHint().width(), line.width()),
+                         line.height());
+        checkTop += 222;
         dtaContactsData->bind(box, QLatin1String(field));
     }
-    checkBoxes->addStretch();
-    middle->addWidget(panCheckBoxes);
+    lblID = new QLabel(QStringLiteral("ID #"), inner);
+    lblIDNum = new BoundLabel(inner);
+    lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
 
-    panSearch = new QGroupBox(QStringLiteral("  Search"));
+    panSearch = new QGroupBox(inner);
     auto* searchLine = new QHBoxLayout(panSearch);
+    searchLine->setContentsMargins(4, 2, 4, 2);
+    searchLine->setSpacing(2);
     txtSearch = new QLineEdit;
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cmdPrevious = new QPushButton(QStringLiteral("<"));
     cmdPrevious->setToolTip(QStringLiteral(" Find Previous "));
     cmdNext = new QPushButton(QStringLiteral(">"));
     cmdNext->setToolTip(QStringLiteral(" Find Next "));
+    for (QPushButton* find : {cmdPrevious, cmdNext})
+        find->setFixedWidth(twipsToPixels(330));
     cmdPrevious->setEnabled(false);
     cmdNext->setEnabled(false);
-    dtaContactsDataNavigator = new DataNavigator(dtaContactsData);
-    dtaContactsDataNavigator->setToolTip(QStringLiteral(" Scroll Left or Right through Records "));
+    searchLine->addWidget(new QLabel(QStringLiteral("  Search")));
     searchLine->addWidget(txtSearch, 1);
     searchLine->addWidget(cmdPrevious);
     searchLine->addWidget(cmdNext);
-    searchLine->addWidget(dtaContactsDataNavigator);
-    middle->addWidget(panSearch);
+    dtaContactsDataNavigator = new DataNavigator(dtaContactsData, inner);
+    dtaContactsDataNavigator->setToolTip(QStringLiteral(" Scroll Left or Right through Records "));
+    dtaGeneralNavigator = new DataNavigator(dtaGeneral, inner);
+    dtaGeneralNavigator->setToolTip(QStringLiteral(" Scroll picture pages "));
 
-    auto* buttonRow = new QWidget;
-    buildButtons(buttonRow);
-    middle->addWidget(buttonRow);
-    columns->addLayout(middle, 1);
-
-    // Right: the contact tree.
-    auto* treeColumn = new QWidget;
-    buildTree(treeColumn);
-    columns->addWidget(treeColumn);
+    buildButtons(inner);
+    buildTree(inner);
+    // Two of the small buttons at the top right; the others get their
+    // pictures with their commands. Their tool tips say what they do.
+    cmdSlideShow->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    cmdTree->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
     // The composed names and the Outlook link, bound like boxes.
     const std::pair<BoundLabel*, const char*> labels[] = {{lblIDNum, "ID"},
@@ -218,6 +216,7 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     for (const auto& [label, field] : labels)
         dtaContactsData->bind(label, QLatin1String(field));
     dtaContactsData->bind(txtFullName, QStringLiteral("Fullname"));
+    placeAtDesign();
 
     chkPrivate->installEventFilter(this);
     chkChristmasCard->installEventFilter(this);
@@ -258,41 +257,32 @@ QWidget* frmContacts::fieldBox(const QString& field) const {
     return dtaContactsData->boundWidget(field);
 }
 
-void frmContacts::buildCard() {
-    SSTab1 = new QTabWidget;
+void frmContacts::buildCard(QWidget* inner) {
+    SSTab1 = new QTabWidget(inner);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    // No frame of its own, the tabs spread across the card: eight captions
+    // fit its fixed width without scroll arrows.
+    SSTab1->setDocumentMode(true);
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->tabBar()->setExpanding(true);
+    SSTab1->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 2px; border: 1px solid #A0A0A0; border-bottom: none;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(window); }"
+        "QTabBar::tab:!selected { margin-top: 2px; color: #404040; }"));
     SSTab1->addTab(buildNamePage(), QStringLiteral("Name"));
     SSTab1->addTab(buildAddressPage(), QStringLiteral("  Address  "));
-    panEmail = new QWidget;
+    auto* emailPage = new QWidget;
+    panEmail = new QWidget(emailPage);
     FrameBuilder mails(panEmail, dtaContactsData);
     for (int n = 1; n <= 4; ++n) {
         const QString number = QString::number(n);
         mails.text(QStringLiteral("Email ") + number, QStringLiteral("Email%1Address").arg(n));
         mails.text(QStringLiteral("Display Name"), QStringLiteral("Email%1DisplayName").arg(n));
     }
-    SSTab1->addTab(panEmail, QStringLiteral("Email"));
-    panPhone = new QWidget;
-    FrameBuilder phones(panPhone, dtaContactsData);
-    const std::pair<const char*, const char*> numbers[] = {
-        {"Home", "HomeTelephoneNumber"},
-        {"Home 2", "Home2TelephoneNumber"},
-        {"Home Fax", "HomeFaxNumber"},
-        {"Mobile", "MobileTelephoneNumber"},
-        {"Car", "CarTelephoneNumber"},
-        {"Callback", "CallbackTelephoneNumber"},
-        {"Radio", "RadioTelephoneNumber"},
-        {"Primary", "PrimaryTelephoneNumber"},
-        {"Pager", "PagerNumber"},
-        {"Telex", "TelexNumber"},
-        {"Other", "OtherTelephoneNumber"},
-        {"Other Fax", "OtherFaxNumber"},
-        {"Business", "BusinessTelephoneNumber"},
-        {"Business 2", "Business2TelephoneNumber"},
-        {"Assistant", "AssistantTelephoneNumber"},
-        {"Business Fax", "BusinessFaxNumber"}};
-    for (const auto& [caption, field] : numbers)
-        phones.text(QLatin1String(caption), QLatin1String(field));
-    SSTab1->addTab(panPhone, QStringLiteral("Phone"));
+    mails.stretchBelow();
+    SSTab1->addTab(emailPage, QStringLiteral("Email"));
+    SSTab1->addTab(buildPhonePage(), QStringLiteral("Phone"));
     SSTab1->addTab(buildDatesPage(), QStringLiteral("Dates"));
     SSTab1->addTab(buildOtherPage(), QStringLiteral("Other"));
     SSTab1->addTab(buildPicturesPage(), QStringLiteral("  Pictures  "));
@@ -300,8 +290,9 @@ void frmContacts::buildCard() {
 }
 
 QWidget* frmContacts::buildNamePage() {
-    panPrivate = new QWidget;
-    fraPrivate = contactFrame(QStringLiteral(" Private Information "), panPrivate, 2460);
+    auto* page = new QWidget;
+    panPrivate = new QWidget(page);
+    fraPrivate = new QGroupBox(QStringLiteral(" Private Information "), panPrivate);
     fraPrivate->setObjectName(QStringLiteral("fraPrivate"));
     FrameBuilder person(fraPrivate, dtaContactsData);
     txtFirstName = person.text(QStringLiteral("First Name"), QStringLiteral("FirstName"));
@@ -323,7 +314,7 @@ QWidget* frmContacts::buildNamePage() {
     person.add(QStringLiteral("Children"), children, QStringLiteral("Children"));
     txtSurname->setObjectName(QStringLiteral("txtSurname"));
 
-    fraBusiness = contactFrame(QStringLiteral(" Business Information "), panPrivate, 1380);
+    fraBusiness = new QGroupBox(QStringLiteral(" Business Information "), panPrivate);
     fraBusiness->setObjectName(QStringLiteral("fraBusiness"));
     FrameBuilder business(fraBusiness, dtaContactsData);
     txtCompanyName = business.text(QStringLiteral("Company"), QStringLiteral("CompanyName"));
@@ -332,33 +323,22 @@ QWidget* frmContacts::buildNamePage() {
     business.text(QStringLiteral("Manager"), QStringLiteral("ManagerName"));
     business.text(QStringLiteral("ABN / ID"), QStringLiteral("GovernmentIDNumber"));
 
-    auto* sortLine = new QWidget(panPrivate);
-    sortLine->setGeometry(twipsRect(60, 3960, 6480, 600));
-    auto* sortGrid = new QGridLayout(sortLine);
-    sortGrid->setContentsMargins(6, 0, 6, 0);
-    lblSortname = new BoundLabel;
+    lblSortName1 = new QLabel(QStringLiteral("Sort Name"), page);
+    lblSortname = new BoundLabel(page);
     lblSortname->setObjectName(QStringLiteral("lblSortname"));
-    lblFileAs = new BoundLabel;
+    // The file-as name is a copy of the sort name beside it: kept, not shown.
+    lblFileAs = new BoundLabel(page);
     lblFileAs->setObjectName(QStringLiteral("lblFileAs"));
-    lblSortName1 = new QLabel(QStringLiteral("Sort Name"));
-    sortGrid->addWidget(lblSortName1, 0, 0);
-    sortGrid->addWidget(lblSortname, 0, 1);
-    sortGrid->addWidget(new QLabel(QStringLiteral("File As")), 1, 0);
-    sortGrid->addWidget(lblFileAs, 1, 1);
-    sortGrid->setColumnStretch(1, 1);
-    return panPrivate;
+    lblFileAs->setVisible(false);
+    return page;
 }
 
 QWidget* frmContacts::buildAddressPage() {
-    auto* scroll = new QScrollArea;
-    panAddress = new QWidget;
-    QWidget* page = panAddress;
-    page->setMinimumSize(twipsToPixels(6600),
-                         twipsToPixels(4 * (addressFrameHeight + 10) + 40 + 450));
+    auto* page = new QWidget;
+    panAddress = new QWidget(page);
     for (int kind = 0; kind < 4; ++kind) {
         const QString prefix = QLatin1String(addressKinds[kind]);
-        QGroupBox* frame =
-            contactFrame(QLatin1String(addressCaptions[kind]), page, addressFrameHeight);
+        QGroupBox* frame = new QGroupBox(QLatin1String(addressCaptions[kind]), panAddress);
         frame->setObjectName(QStringLiteral("fra") + prefix + QStringLiteral("Address"));
         FrameBuilder boxes(frame, dtaContactsData, 3);
         addressStreet[kind] = boxes.text(QStringLiteral("Street"), prefix + "AddressStreet");
@@ -374,21 +354,50 @@ QWidget* frmContacts::buildAddressPage() {
         dtaContactsData->bind(composed, prefix + "Address");
         addressFrames[kind] = frame;
     }
-    cmdPostal = new QPushButton(QStringLiteral(" As Postal "), page);
-    cmdEnvelope = new QPushButton(QStringLiteral("Print Envelope"), page);
+    cmdPostal = new QPushButton(QStringLiteral(" As Postal "), panAddress);
+    cmdEnvelope = new QPushButton(QStringLiteral("Print Envelope"), panAddress);
     // Below the four address frames.
-    const double belowFrames = 4 * (addressFrameHeight + 10) + 40;
-    cmdEnvelope->setGeometry(twipsRect(60, belowFrames, 1500, 375));
+    cmdEnvelope->setGeometry(twipsRect(4980, 4890, 1500, 345));
     connect(cmdEnvelope, &QPushButton::clicked, this, &frmContacts::cmdEnvelope_Click);
-    scroll->setWidget(page);
-    scroll->setFrameShape(QFrame::NoFrame);
-    return scroll;
+    return page;
+}
+
+QWidget* frmContacts::buildPhonePage() {
+    auto* page = new QWidget;
+    panPhone = new QWidget(page);
+    auto* column = new QVBoxLayout(panPhone);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* privateNumbers = new QWidget;
+    FrameBuilder phones(privateNumbers, dtaContactsData);
+    const std::pair<const char*, const char*> numbers[] = {
+        {"Home", "HomeTelephoneNumber"},   {"Home 2", "Home2TelephoneNumber"},
+        {"Home Fax", "HomeFaxNumber"},     {"Mobile", "MobileTelephoneNumber"},
+        {"Car", "CarTelephoneNumber"},     {"Callback", "CallbackTelephoneNumber"},
+        {"Radio", "RadioTelephoneNumber"}, {"Primary", "PrimaryTelephoneNumber"},
+        {"Pager", "PagerNumber"},          {"Telex", "TelexNumber"},
+        {"Other", "OtherTelephoneNumber"}, {"Other Fax", "OtherFaxNumber"}};
+    for (const auto& [caption, field] : numbers)
+        phones.text(QLatin1String(caption), QLatin1String(field));
+    SSFrame2 = new QGroupBox(QStringLiteral(" Business "));
+    FrameBuilder business(SSFrame2, dtaContactsData);
+    const std::pair<const char*, const char*> businessNumbers[] = {
+        {"Business", "BusinessTelephoneNumber"},
+        {"Business 2", "Business2TelephoneNumber"},
+        {"Assistant", "AssistantTelephoneNumber"},
+        {"Business Fax", "BusinessFaxNumber"}};
+    for (const auto& [caption, field] : businessNumbers)
+        business.text(QLatin1String(caption), QLatin1String(field));
+    column->addWidget(privateNumbers);
+    column->addWidget(SSFrame2);
+    column->addStretch();
+    return page;
 }
 
 QWidget* frmContacts::buildDatesPage() {
-    panDates = new QWidget;
-    auto* page = new QVBoxLayout(panDates);
-    page->setContentsMargins(6, 4, 6, 4);
+    auto* page = new QWidget;
+    panDates = new QWidget(page);
+    auto* column = new QVBoxLayout(panDates);
+    column->setContentsMargins(6, 4, 6, 4);
     // One block of lines under its column headings.
     const auto block = [&](const QString& title, const QStringList& heads) {
         auto* frame = new QGroupBox(title);
@@ -397,7 +406,7 @@ QWidget* frmContacts::buildDatesPage() {
         grid->setVerticalSpacing(2);
         for (int c = 0; c < heads.size(); ++c)
             grid->addWidget(new QLabel(heads[c]), 0, c);
-        page->addWidget(frame);
+        column->addWidget(frame);
         return grid;
     };
     QGridLayout* birthdays = block(QStringLiteral("Birthdays"),
@@ -449,16 +458,22 @@ QWidget* frmContacts::buildDatesPage() {
         for (int c = 0; c < 4; ++c)
             anniversaries->addWidget(line[c], i + 1, c);
     }
-    page->addStretch(1);
-    return panDates;
+    column->addStretch(1);
+    return page;
 }
 
 QWidget* frmContacts::buildOtherPage() {
-    panOther = new QWidget;
-    QWidget* page = panOther;
-    auto* layout = new QVBoxLayout(page);
-    fraOtherBusiness = new QGroupBox;
-    FrameBuilder other(fraOtherBusiness, dtaContactsData);
+    auto* page = new QWidget;
+    panOther = new QWidget(page);
+    auto* categoryCaption = new QLabel(QStringLiteral("Category"), panOther);
+    categoryCaption->setGeometry(twipsRect(100, 120, 900, 255));
+    cboCategory = new QComboBox(panOther);
+    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory->setEditable(true);
+    cboCategory->setGeometry(twipsRect(1050, 90, 3000, 315));
+    dtaContactsData->bind(cboCategory, QStringLiteral("Category"));
+    fraOtherBusiness = new QGroupBox(panOther);
+    FrameBuilder other(fraOtherBusiness, dtaContactsData, 3);
     const std::pair<const char*, const char*> fields[] = {
         {"Job Title", "JobTitle"},    {"Department", "Department"},
         {"Office", "OfficeLocation"}, {"Profession", "Profession"},
@@ -467,109 +482,62 @@ QWidget* frmContacts::buildOtherPage() {
         {"ISDN", "ISDNNumber"}};
     for (const auto& [caption, field] : fields)
         other.text(QLatin1String(caption), QLatin1String(field));
-    cboCategory = other.combo(QStringLiteral("Category"), QStringLiteral("Category"));
-    cboCategory->setObjectName(QStringLiteral("cboCategory"));
-    layout->addWidget(fraOtherBusiness);
-    fraDirections = new QGroupBox(QStringLiteral(" Directions "));
-    auto* directions = new QGridLayout(fraDirections);
-    rtbDirections = new RichTextBox;
+    fraDirections = new QGroupBox(QStringLiteral(" Directions "), panOther);
+    rtbDirections = new RichTextBox(fraDirections);
     dtaContactsData->bind(rtbDirections, QStringLiteral("Directions"));
-    directions->addWidget(rtbDirections, 0, 0, 1, 3);
-    cmdEmailDirections = new QPushButton(QStringLiteral("Email Directions"));
-    cmdPrintDirections = new QPushButton(QStringLiteral("Print Directions"));
-    directions->addWidget(cmdEmailDirections, 1, 1);
-    directions->addWidget(cmdPrintDirections, 1, 2);
-    directions->setColumnStretch(0, 1);
-    layout->addWidget(fraDirections, 1);
-    auto* link = new QGridLayout;
-    lblModTime = new BoundLabel;
-    lblOutlookIDNum = new BoundLabel;
-    lblLastModTime = new QLabel(QStringLiteral("Last Modification Time:"));
-    lblOutlookID = new QLabel(QStringLiteral("Outlook Import ID:"));
-    link->addWidget(lblLastModTime, 0, 0);
-    link->addWidget(lblModTime, 0, 1);
-    link->addWidget(lblOutlookID, 1, 0);
-    link->addWidget(lblOutlookIDNum, 1, 1);
-    link->setColumnStretch(1, 1);
-    layout->addLayout(link);
-    lblNewImport = new BoundLabel(page);
+    cmdEmailDirections = new QPushButton(QStringLiteral("Email Directions"), fraDirections);
+    cmdPrintDirections = new QPushButton(QStringLiteral("Print Directions"), fraDirections);
+    lblModTime = new BoundLabel(panOther);
+    lblOutlookIDNum = new BoundLabel(panOther);
+    lblLastModTime = new QLabel(QStringLiteral("Last Modification Time:"), panOther);
+    lblOutlookID = new QLabel(QStringLiteral("Outlook Import ID:"), panOther);
+    lblNewImport = new BoundLabel(panOther);
     lblNewImport->setObjectName(QStringLiteral("lblNewImport"));
     lblNewImport->setVisible(false);
-    lblPictureFile = new BoundLabel(page);
+    lblPictureFile = new BoundLabel(panOther);
     lblPictureFile->setVisible(false);
     return page;
 }
 
 QWidget* frmContacts::buildPicturesPage() {
-    picPictures = new QFrame;
-    auto* grid = new QGridLayout(picPictures);
-    for (int slot = 0; slot < 6; ++slot) {
-        const QString n = QString::number(slot + 1);
-        QLabel* picture = imgOther[slot] = new QLabel;
-        picture->setObjectName(QStringLiteral("imgOther") + n);
-        picture->setFrameShape(QFrame::Box);
-        picture->setMinimumSize(twipsToPixels(1500), twipsToPixels(1200));
-        txtCaption[slot] = new QLineEdit;
-        txtPicNum[slot] = new QLineEdit;
-        txtPicNum[slot]->setMaximumWidth(twipsToPixels(600));
-        dtaGeneral->bind(txtCaption[slot], "PICFILE" + n + "CAPTION");
-        dtaGeneral->bind(txtPicNum[slot], "PIC" + n + "SORTNUM");
-        const int row = (slot / 3) * 2;
-        const int column = (slot % 3) * 2;
-        grid->addWidget(picture, row, column, 1, 2);
-        grid->addWidget(txtCaption[slot], row + 1, column);
-        grid->addWidget(txtPicNum[slot], row + 1, column + 1);
-    }
-    dtaGeneralNavigator = new DataNavigator(dtaGeneral);
-    dtaGeneralNavigator->setToolTip(QStringLiteral(" Scroll picture pages "));
-    grid->addWidget(dtaGeneralNavigator, 4, 0, 1, 6);
-    return picPictures;
+    auto* page = new QWidget;
+    // The album arranges its slots itself as it takes the page's size.
+    picPictures = new AlbumPage(dtaGeneral, page);
+    imgOther = picPictures->imgOther;
+    lblOtherPicture = picPictures->lblOtherPicture;
+    txtCaption = picPictures->txtCaption;
+    txtPicNum = picPictures->txtPicNum;
+    return page;
 }
 
 QWidget* frmContacts::buildNotesPage() {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
     TB = new RichTextToolbar(page);
-    txtNotes = new RichTextBox;
+    txtNotes = new RichTextBox(page);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     dtaContactsData->bind(txtNotes, QStringLiteral("NOTES"));
-    layout->addWidget(TB);
-    layout->addWidget(txtNotes, 1);
     return page;
 }
 
-void frmContacts::buildTree(QWidget* column) {
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    column->setFixedWidth(twipsToPixels(3600));
-    auto* modes = new QGridLayout;
-    cmdAll = new QPushButton(QStringLiteral("All"));
-    cmdBusiness = new QPushButton(QStringLiteral("Business"));
+void frmContacts::buildTree(QWidget* inner) {
+    cmdAll = new QPushButton(QStringLiteral("All"), inner);
+    cmdBusiness = new QPushButton(QStringLiteral("Business"), inner);
     cmdBusiness->setToolTip(QStringLiteral(" Display the business contacts only "));
-    cmdPrivate = new QPushButton(QStringLiteral("Private"));
+    cmdPrivate = new QPushButton(QStringLiteral("Private"), inner);
     cmdPrivate->setToolTip(QStringLiteral(" Display the Private contacts only  "));
-    cmdCategory = new QPushButton(QStringLiteral("Category"));
+    cmdCategory = new QPushButton(QStringLiteral("Category"), inner);
     cmdCategory->setToolTip(QStringLiteral(" Display the Contacts by Category "));
-    modes->addWidget(cmdAll, 0, 0);
-    modes->addWidget(cmdBusiness, 0, 1);
-    modes->addWidget(cmdPrivate, 1, 0);
-    modes->addWidget(cmdCategory, 1, 1);
-    cmdCats = new QPushButton(QStringLiteral("Cat's"));
-    cmdCats->setToolTip(QStringLiteral(" Click to Select Visible Categories "));
-    cmdTree = new QPushButton(QStringLiteral("Card"));
+    cmdTree = new QPushButton(inner);
     cmdTree->setToolTip(QStringLiteral(" Show Contact Details "));
-    modes->addWidget(cmdCats, 2, 0);
-    modes->addWidget(cmdTree, 2, 1);
-    layout->addLayout(modes);
-    TreeView = new QTreeWidget;
+    TreeView = new QTreeWidget(inner);
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setHeaderHidden(true);
     TreeView->setRootIsDecorated(false);
     TreeView->setUniformRowHeights(true);
     TreeView->setMouseTracking(true);
     TreeView->viewport()->installEventFilter(this);
-    layout->addWidget(TreeView, 1);
-    lstCategories = new QListWidget(column);
+    // Laid over the card, above everything else there when it shows.
+    lstCategories = new QListWidget(inner);
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
     lstCategories->setVisible(false);
     lstCategories->installEventFilter(this);
@@ -578,47 +546,43 @@ void frmContacts::buildTree(QWidget* column) {
     connect(cmdBusiness, &QPushButton::clicked, this, &frmContacts::cmdBusiness_Click);
     connect(cmdPrivate, &QPushButton::clicked, this, &frmContacts::cmdPrivate_Click);
     connect(cmdCategory, &QPushButton::clicked, this, &frmContacts::cmdCategory_Click);
-    connect(cmdCats, &QPushButton::clicked, this, &frmContacts::cmdCats_Click);
     connect(cmdTree, &QPushButton::clicked, this, &frmContacts::cmdTree_Click);
     connect(TreeView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node) { TreeView_NodeClick(node); });
     connect(lstCategories, &QListWidget::itemClicked, this, [this] { lstCategories_Click(); });
 }
 
-void frmContacts::buildButtons(QWidget* row) {
-    auto* layout = new QGridLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto button = [&](const QString& caption, const QString& tip, int r, int c) {
-        auto* b = new QPushButton(caption);
+void frmContacts::buildButtons(QWidget* inner) {
+    const auto button = [inner](const QString& caption, const QString& tip) {
+        auto* b = new QPushButton(caption, inner);
         b->setToolTip(tip);
-        layout->addWidget(b, r, c);
         return b;
     };
-    cmdNew = button(QStringLiteral("New"), QStringLiteral(" Creates a new blank record "), 0, 0);
-    cmdUpdate =
-        button(QStringLiteral("Save"), QStringLiteral(" Updates and Saves this Record "), 0, 1);
-    cmdDelete = button(QStringLiteral("Delete"), QStringLiteral(" Deletes this record "), 0, 2);
-    cmdRefresh = button(QStringLiteral("Refresh"), QStringLiteral(" Refreshes the screen "), 0, 3);
+    cmdNew = button(QStringLiteral("New"), QStringLiteral(" Creates a new blank record "));
+    cmdUpdate = button(QStringLiteral("Save"), QStringLiteral(" Updates and Saves this Record "));
+    cmdDelete = button(QStringLiteral("Delete"), QStringLiteral(" Deletes this record "));
+    cmdRefresh = button(QStringLiteral("Refresh"), QStringLiteral(" Refreshes the screen "));
     cmdUCase = button(QStringLiteral("Case"),
                       QStringLiteral(" This button will automatically change the sort names "
-                                     "into either Upper or Lower Case for display purposes "),
-                      0, 4);
-    cmdView = button(QStringLiteral("View"), {}, 0, 5);
-    cmdInfo = button(QStringLiteral("Info"), {}, 0, 6);
-    cmdThumbnails = button(QStringLiteral("Thumbs"), {}, 1, 0);
-    cmdSlideShow =
-        button(QStringLiteral("Slides"), QStringLiteral(" Click to View Slide Show "), 1, 1);
-    cmdImportAll = button(QStringLiteral("Import"), {}, 1, 2);
-    cmdOutlook = button(QStringLiteral("Outlook"),
-                        QStringLiteral(" Load up your MS Outlook if installed"), 1, 3);
+                                     "into either Upper or Lower Case for display purposes "));
+    cmdView = button(QStringLiteral("View"), {});
+    cmdInfo = button(QStringLiteral("Info"), {});
+    cmdThumbnails = button(QStringLiteral("Thumbs"), {});
+    cmdSlideShow = button({}, QStringLiteral(" Click to View Slide Show "));
+    cmdImportAll = button(QStringLiteral("Import"), {});
+    cmdOutlook =
+        button(QStringLiteral("Outlook"), QStringLiteral(" Load up your MS Outlook if installed"));
     cmdOutlook->setVisible(false);
-    cmdCalculator = button(QStringLiteral("Calculator"), {}, 1, 4);
-    cmdCalendar = button(QStringLiteral("Calendar"), {}, 1, 5);
-    cmdBusinessCard = button(QStringLiteral("Bus Card"), {}, 1, 6);
+    cmdCalculator = button(QStringLiteral("Calculator"), {});
+    cmdCalendar = button(QStringLiteral("Calendar"), {});
+    cmdBusinessCard = button(QStringLiteral("Card"), {});
+    cmdCats =
+        button(QStringLiteral("Cat's"), QStringLiteral(" Click to Select Visible Categories "));
     connect(cmdOutlook, &QPushButton::clicked, this, &frmContacts::cmdOutlook_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmContacts::cmdNew_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmContacts::cmdUpdate_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmContacts::cmdDelete_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmContacts::cmdRefresh_Click);
     connect(cmdUCase, &QPushButton::clicked, this, &frmContacts::cmdUCase_Click);
+    connect(cmdCats, &QPushButton::clicked, this, &frmContacts::cmdCats_Click);
 }

@@ -9,11 +9,15 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class AlbumPage;
 class BoundLabel;
 class DataControl;
 class DataNavigator;
 class frmPictureBack;
+class PictureBox;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -32,6 +36,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
+struct ContactsLayout;
+struct ScreenBox;
 struct ValidateEvent;
 
 // The contacts program's main window: one contact at a time on an
@@ -98,11 +104,13 @@ public:
     // Filled in by the window's parts: the event lines, the layout, the
     // information panel, the pictures, the directions and the colours.
     void GetColours();
-    void SizePage() {}
+    void SizePage();
     // Shows the panel of the card's page (1 to 8) and hides the others.
     void ShowInfo(int page);
-    void ShowPic() {}
-    void LoadOtherPics() {}
+    // The contact's picture above the information box.
+    void ShowPic();
+    // The six slots of the album row shown.
+    void LoadOtherPics();
     // The current contact at a glance in rtbInfo, as its boxes show it.
     void ShowContactSummary();
     void RefreshEventChecks();
@@ -151,6 +159,18 @@ public:
     void txtPersonalHomePage_DblClick();
 
     // layout:
+    // The controls the layout places, each with its box in the table. The
+    // boxes of a page's contents are measured from the card's corner.
+    std::vector<std::pair<QWidget*, ScreenBox*>> layoutBoxes(ContactsLayout& layout) const;
+    // Where the card's pages start, in pixels from the card's corner.
+    QPoint cardPageOrigin() const;
+    // Lays the window out again for its size and state, unless minimised.
+    void Form_Resize();
+    // Every control the layout places at its design size and place.
+    void placeAtDesign();
+    void placeLayout(ContactsLayout& layout);
+    // The frame of the business numbers on the Phone page.
+    QGroupBox* SSFrame2 = nullptr;
 
     // cardinfo:
     // The contacts program's help file in the information window; nothing
@@ -165,6 +185,26 @@ public:
     void placeHoverCard();
 
     // pictures:
+    // The picture-file dialog for the contact's picture.
+    void GetFilePath();
+    void ShowOtherPicture(int index, QString& fileName);
+    void imgOther_Click(int index);
+    void txtPicNum_KeyDown(int index);
+    void txtCaption_DblClick(int index);
+    void cmdSlideShow_Click();
+    void cmdThumbnails_Click();
+    void cmdImportAll_Click();
+    // Writes the contact as CONTACT.HTML and opens it in the web browser.
+    void cmdView_Click();
+    // The text that the box bound to a field of the contact shows (the plain
+    // text of a rich-text box); empty when no box is bound to it.
+    QString fieldText(const QString& field) const;
+    // The size, in whole twips, at which the contact's picture was last
+    // fitted; the album's sizes are the page's.
+    short MainPicWidth = 0;
+    short MainPicHeight = 0;
+    PictureBox* picHidden = nullptr;
+    std::array<BoundLabel*, 6> lblOtherPicture{};
 
     // directions:
     // The directions report, the envelope, the postal copies and the mail.
@@ -273,8 +313,8 @@ public:
     QLabel* lblLastModTime = nullptr;
     QLabel* lblOutlookID = nullptr;
     // Pictures page: the album row's pictures, captions and sort numbers.
-    QFrame* picPictures = nullptr;
-    std::array<QLabel*, 6> imgOther{};
+    AlbumPage* picPictures = nullptr;
+    std::array<PictureBox*, 6> imgOther{};
     std::array<QLineEdit*, 6> txtCaption{};
     std::array<QLineEdit*, 6> txtPicNum{};
     // Notes page.
@@ -304,7 +344,7 @@ public:
     QPushButton* cmdPrevious = nullptr;
 
     QLabel* lblID = nullptr;
-    QLabel* picImage = nullptr;
+    PictureBox* picImage = nullptr;
     QTextEdit* rtbInfo = nullptr;
 
     QPushButton* cmdNew = nullptr;
@@ -337,18 +377,20 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildCard();
+    void buildCard(QWidget* inner);
     QWidget* buildNamePage();
     QWidget* buildAddressPage();
+    QWidget* buildPhonePage();
     QWidget* buildDatesPage();
     QWidget* buildOtherPage();
     QWidget* buildPicturesPage();
     QWidget* buildNotesPage();
-    void buildTree(QWidget* column);
-    void buildButtons(QWidget* row);
+    void buildTree(QWidget* inner);
+    void buildButtons(QWidget* inner);
     void buildMenus();
     void dtaContactsData_Validate(ValidateEvent& event);
     void dtaContactsData_Reposition();

@@ -6,10 +6,12 @@
 #include "platform/vb/Strings.h"
 #include "programs/contacts/ContactsState.h"
 #include "shared/library/NameCase.h"
+#include "shared/library/RichTextBox.h"
 #include "shared/template/FieldRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -52,7 +54,7 @@ void frmContacts::wireFieldRules() {
     // The Dates page's lines and the directions have rules of their own.
     const QList<QWidget*> boxes =
         contactBoxesIn({panPrivate, panAddress, panEmail, panPhone, fraOtherBusiness}) +
-        QList<QWidget*>{txtFullName, txtNotes};
+        QList<QWidget*>{txtFullName, cboCategory, txtNotes};
     for (QWidget* box : boxes)
         rules->focusColours(box);
     // The list boxes' typing limits; the city boxes take their fields' size too.

@@ -8,9 +8,11 @@
 #include "platform/vb/VbError.h"
 #include "programs/contacts/ContactDetailsText.h"
 #include "programs/contacts/ContactsState.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/Settings.h"
 #include "shared/library/frmModuleInformation.h"
+#include "shared/template/AlbumPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

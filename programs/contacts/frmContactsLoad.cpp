@@ -14,6 +14,7 @@
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/Settings.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,10 @@ void frmContacts::Form_Load() {
     else if (HandOffRecord.RecordID != 0)
         dtaContactsData->FindFirst(QStringLiteral("ID = ?"),
                                    {dao::Value(static_cast<std::int64_t>(HandOffRecord.RecordID))});
+    // The Address and Phone panels under the tab strip, measured from the card.
+    const QPoint page = cardPageOrigin();
+    panAddress->move(panAddress->x(), twipsToPixels(350) - page.y());
+    panPhone->move(-page.x(), twipsToPixels(350) - page.y());
     rtbDirections->setPalette(txtSpouse->palette());
     QApplication::restoreOverrideCursor();
 }
@@ -251,10 +257,11 @@ void frmContacts::AllowInput() {
         box->setEnabled(hasRecords && AutoEmail);
     rtbInfo->setEnabled(hasRecords);
     if (!hasRecords) {
-        picImage->clear();
-        picImage->setText(QStringLiteral("PLEASE NOTE:"));
+        picImage->clearPicture();
+        picImage->cls();
+        picImage->Print(QStringLiteral("PLEASE NOTE:"));
     } else if (picImage->text() == QLatin1String("PLEASE NOTE:")) {
-        picImage->clear();
+        picImage->cls();
     }
 }
 
@@ -278,12 +285,27 @@ void frmContacts::cmdRefresh_Click() {
 
 void frmContacts::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmContacts::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The new state may be reported after the new size.
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void frmContacts::Form_Resize() {
     if (isMinimized())
         return;
+    // Nothing is drawn until the window is laid out and its pictures drawn
+    // again. Unmapping the window instead would take the focus from the box
+    // being typed in and run its leave rules.
+    setUpdatesEnabled(false);
     SizePage();
     ShowPic();
-    if (dtaGeneral->hasCurrentRow())
-        LoadOtherPics();
+    // The album page fits its pictures again as it takes its new size.
+    setUpdatesEnabled(true);
 }
 
 void frmContacts::closeEvent(QCloseEvent* event) {

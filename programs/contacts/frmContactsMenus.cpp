@@ -18,8 +18,10 @@
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/reports/SharedLists.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QAction>

@@ -3,6 +3,8 @@
 #include "programs/contacts/frmContacts.h"
 
 #include "platform/dao/Database.h"
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Launcher.h"
 #include "platform/vb/VbError.h"

@@ -100,8 +100,6 @@ void frmContacts::changeTreeMode(int mode, QPushButton* button) {
         } else {
             if (lstCategories->count() > 0)
                 lstCategories->setCurrentRow(0);
-            lstCategories->setGeometry(
-                TreeView->geometry().adjusted(0, 0, 0, -TreeView->height() / 2));
             lstCategories->setVisible(true);
             lstCategories->raise();
         }

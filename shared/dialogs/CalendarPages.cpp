@@ -2,18 +2,14 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
-#include "platform/vb/Cp1252.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "shared/dialogs/CalendarListing.h"
 #include "shared/dialogs/CalendarMonth.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/HtmlPage.h"
 #include "shared/library/ProgramSettings.h"
-#include "shared/library/SmallRoutines.h"
-
-#include <QSaveFile>
-#include <QUrl>
 
 #include <cmath>
 #include <functional>
@@ -29,44 +25,10 @@ bool hasNoShape(double width, double height) {
     return width <= 0 || height <= 0;
 }
 
-// Record text as page text: markup characters escaped, and characters the
-// page's code page lacks written as character references.
-QString htmlText(const QString& text) {
-    QString out;
-    for (const QChar c : text.toHtmlEscaped()) {
-        if (c.unicode() < 0x80 || fromCp1252(toCp1252(QString(c))) == c)
-            out += c;
-        else
-            out += QStringLiteral("&#") + QString::number(c.unicode()) + QLatin1Char(';');
-    }
-    return out;
-}
-
-// The picture as a quoted file address; empty when the file is missing.
-QString pictureReference(const QString& pictureFile) {
-    if (ShortPathName(pictureFile).isEmpty())
-        return {};
-    QString url = QString::fromLatin1(QUrl::fromLocalFile(pictureFile).toEncoded());
-    url.replace(QLatin1Char('\''), QStringLiteral("%27"));
-    url.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    return QLatin1Char('\'') + url + QLatin1Char('\'');
-}
-
 QString pictureLine(const QString& reference, int width, int height) {
     return QStringLiteral("<p><img border='0' src=") + reference + QStringLiteral(" width=") +
            QString::number(width) + QStringLiteral(" height=") + QString::number(height) +
            QStringLiteral(" align='right'></i></p>");
-}
-
-QString writePage(const QString& name, const QStringList& lines) {
-    const QString path = programFile(name);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(toCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-        if (file.commit())
-            return path;
-    }
-    throw VbError(75, QStringLiteral("Path/File access error"), path);
 }
 
 // Six weeks of seven cells, one a line, rows closed and the table ended.
@@ -375,20 +337,20 @@ QString WriteBlankCalendarPage(const CalendarPageRequest& request) {
                            "valign='top'><b><font face='Arial' size='5'>"),
             days.slots[static_cast<size_t>(slot)]);
     });
-    const QString reference = pictureReference(request.pictureFile);
+    const QString reference = htmlPictureReference(request.pictureFile);
     if (!reference.isEmpty())
         page << QStringLiteral("<p></i></p>") << QStringLiteral("<address>")
              << pictureLine(reference,
                             BlankPagePictureWidth(request.fittedWidth, request.fittedHeight), 110);
     page << footerLine() << QStringLiteral("<b>NOTES") << QStringLiteral("<p>");
-    return writePage(QStringLiteral("CALENDAR.HTML"), page);
+    return writeHtmlPage(QStringLiteral("CALENDAR.HTML"), page);
 }
 
 QString WriteCalendarListPage(const CalendarPageRequest& request) {
     const CalendarMonthDays days = CalendarDays(request.year, request.month);
     SetCalendarPeriod(request.year, request.month);
     QStringList page{QStringLiteral("<p>")};
-    const QString reference = pictureReference(request.pictureFile);
+    const QString reference = htmlPictureReference(request.pictureFile);
     if (!reference.isEmpty())
         page << pictureLine(reference,
                             ListPagePictureWidth(request.fittedWidth, request.fittedHeight), 220);
@@ -417,5 +379,5 @@ QString WriteCalendarListPage(const CalendarPageRequest& request) {
     page << QStringLiteral("</address>") << QStringLiteral("</address>")
          << QStringLiteral("<address>") << QStringLiteral("<address></b>") << footerLine()
          << QStringLiteral("</address>") << QStringLiteral("<p>");
-    return writePage(QStringLiteral("CALENDARLIST.HTML"), page);
+    return writeHtmlPage(QStringLiteral("CALENDARLIST.HTML"), page);
 }

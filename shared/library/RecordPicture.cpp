@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -71,8 +72,19 @@ void PictureBox::clearPicture() {
     update();
 }
 
+void PictureBox::setBorderStyle(int style) {
+    borderStyle_ = style;
+    update();
+}
+
 void PictureBox::cls() {
     drawing_ = QImage();
+    printed_.clear();
+    update();
+}
+
+void PictureBox::Print(const QString& text) {
+    printed_ += printed_.isEmpty() ? text : QLatin1Char('\n') + text;
     update();
 }
 
@@ -96,6 +108,18 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, picture_);
     if (!drawing_.isNull())
         painter.drawImage(0, 0, drawing_);
+    if (!printed_.isEmpty())
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, printed_);
+    if (borderStyle_ == 1) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
 }
 
 RecordPicture AddRecordPicture(QWidget* form) {

@@ -28,19 +28,31 @@ public:
     // With AutoSize the box takes the size of each picture loaded into it.
     void setAutoSize(bool on) { autoSize_ = on; }
 
+    // 0: no border; 1: a single fixed line around the box.
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+
     // Loads a picture file; a file that cannot be loaded leaves the picture as it was.
     bool loadPicture(const QString& path);
     void clearPicture();
     const QImage& picture() const { return picture_; }
 
-    // Clears what was drawn into the box.
+    // Clears what was drawn and printed into the box.
     void cls();
+    // Prints a line of text at the box's top left, over the picture.
+    void Print(const QString& text);
+    // What was printed since the last cls.
+    const QString& text() const { return printed_; }
     // Draws a picture into the box at (x, y) with the given size, in twips.
     void paintPicture(const QImage& image, double x, double y, double width, double height);
     const QImage& drawing() const { return drawing_; }
 
+Q_SIGNALS:
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyGeometry();
@@ -50,6 +62,8 @@ private:
     double width_ = 0;
     double height_ = 0;
     bool autoSize_ = false;
+    int borderStyle_ = 0;
+    QString printed_;
     QImage picture_;
     QImage drawing_;
 };

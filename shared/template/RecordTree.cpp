@@ -8,8 +8,8 @@
 
 void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
                     const QList<QIcon>& pictures) {
-    const bool wasVisible = tree.isVisible();
-    tree.setVisible(false);
+    // Not drawn while it fills. Hiding it instead would move the focus to
+    // the next control, whose focus rules would then run.
     tree.setUpdatesEnabled(false);
     tree.clear();
     QFont boldFont = tree.font();
@@ -35,7 +35,6 @@ void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
                      palette.brush(QPalette::Active, QPalette::HighlightedText));
     tree.setPalette(palette);
     tree.setUpdatesEnabled(true);
-    tree.setVisible(wasVisible);
 }
 
 QString RecordTreeTagAt(const QTreeWidget& tree, const QPoint& viewportPoint) {

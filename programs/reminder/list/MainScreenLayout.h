@@ -4,20 +4,11 @@
 // inner size, apart from the widgets: the caller reads the controls' current
 // places into a MainScreen, arranges it and writes the places back.
 
+#include "platform/forms/Twips.h"
+
 #include <QString>
 
 #include <vector>
-
-struct ScreenBox {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    bool visible = true;
-
-    double right() const { return left + width; }
-    double bottom() const { return top + height; }
-};
 
 // What the grid is given besides its place; a column setting names only
 // what it changes.

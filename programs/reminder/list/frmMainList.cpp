@@ -55,17 +55,6 @@ constexpr double kCaptionStripHeight = 300;
 constexpr double kRecordBarHeight = 360;
 constexpr double kStatusBarHeight = 330;
 
-ScreenBox boxOf(const QWidget* w) {
-    const QRect g = w->geometry();
-    return {pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()),
-            pixelsToTwips(g.height()), !w->isHidden()};
-}
-
-void placeBox(QWidget* w, const ScreenBox& b) {
-    w->setGeometry(twipsRect(b.left, b.top, b.width, b.height));
-    w->setVisible(b.visible);
-}
-
 QTreeWidgetItem* reminderItem(const ReminderRow& row) {
     auto* item = new QTreeWidgetItem({row.date, row.detail, row.text});
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -219,33 +208,33 @@ void frmMain::readScreen(MainScreen& s) const {
     s.scaleHeight = pixelsToTwips(mainArea->height());
     const QScreen* shown = screen();
     s.screenWidth = pixelsToTwips(shown ? shown->geometry().width() : mainArea->width());
-    s.panTopPanel = boxOf(panTopPanel);
+    s.panTopPanel = screenBoxOf(panTopPanel);
     s.panTopPanel.height = pixelsToTwips(panTopPanel->layout()->heightForWidth(mainArea->width()));
-    s.TB2 = boxOf(TB2);
-    s.Picture1 = boxOf(Picture1);
-    s.lblCategory = boxOf(lblCategory);
-    s.Label7 = boxOf(Label7);
-    s.cmdJotter = boxOf(cmdJotter);
-    s.StatusBar1 = boxOf(StatusBar1);
-    s.panInfo = boxOf(panInfo);
-    s.txtSearch = boxOf(txtSearch);
-    s.cmdSearchPrevious = boxOf(cmdSearchPrevious);
-    s.cmdSearchNext = boxOf(cmdSearchNext);
-    s.picDetails = boxOf(picDetails);
-    s.picImage = boxOf(picImage);
-    s.picCalendar = boxOf(picCalendar);
-    s.TB = boxOf(TB);
-    s.cmdEdit = boxOf(cmdEdit);
-    s.lv = boxOf(lv);
-    s.grdData = boxOf(grdData);
-    s.TreeView = boxOf(TreeView);
-    s.lstCategories = boxOf(lstCategories);
-    s.rtbInfo = boxOf(rtbInfo);
-    s.lblName = boxOf(lblName);
-    s.picPictures = boxOf(picPictures);
-    s.lblPicCaption = boxOf(lblPicCaption);
-    s.panShadowX = boxOf(panShadowX);
-    s.panShadowY = boxOf(panShadowY);
+    s.TB2 = screenBoxOf(TB2);
+    s.Picture1 = screenBoxOf(Picture1);
+    s.lblCategory = screenBoxOf(lblCategory);
+    s.Label7 = screenBoxOf(Label7);
+    s.cmdJotter = screenBoxOf(cmdJotter);
+    s.StatusBar1 = screenBoxOf(StatusBar1);
+    s.panInfo = screenBoxOf(panInfo);
+    s.txtSearch = screenBoxOf(txtSearch);
+    s.cmdSearchPrevious = screenBoxOf(cmdSearchPrevious);
+    s.cmdSearchNext = screenBoxOf(cmdSearchNext);
+    s.picDetails = screenBoxOf(picDetails);
+    s.picImage = screenBoxOf(picImage);
+    s.picCalendar = screenBoxOf(picCalendar);
+    s.TB = screenBoxOf(TB);
+    s.cmdEdit = screenBoxOf(cmdEdit);
+    s.lv = screenBoxOf(lv);
+    s.grdData = screenBoxOf(grdData);
+    s.TreeView = screenBoxOf(TreeView);
+    s.lstCategories = screenBoxOf(lstCategories);
+    s.rtbInfo = screenBoxOf(rtbInfo);
+    s.lblName = screenBoxOf(lblName);
+    s.picPictures = screenBoxOf(picPictures);
+    s.lblPicCaption = screenBoxOf(lblPicCaption);
+    s.panShadowX = screenBoxOf(panShadowX);
+    s.panShadowY = screenBoxOf(panShadowY);
     if (lv->columnCount() == 3) {
         s.lvColumn1 = pixelsToTwips(lv->columnWidth(0));
         s.lvColumn2 = pixelsToTwips(lv->columnWidth(1));
@@ -289,7 +278,7 @@ void frmMain::applyScreen(const MainScreen& s) {
              {panShadowX, &s.panShadowX},
              {panShadowY, &s.panShadowY},
          })
-        placeBox(widget, *box);
+        placeScreenBox(widget, *box);
     if (lv->columnCount() == 3)
         lv->setColumnWidth(2, twipsToPixels(s.lvColumn3));
     mainArea->setBackground(s.hasBackgroundPicture ? imgScreen : QPixmap(),

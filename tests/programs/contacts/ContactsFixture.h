@@ -35,7 +35,16 @@ protected:
         HandOffRecord = {};
         HoverCardActive = false;
     }
-    ~ContactsFixture() override { HandOffRecord = {}; }
+    ~ContactsFixture() override {
+        HandOffRecord = {};
+        // The start and the setup window change the program-wide values;
+        // the next test begins with the values this one found.
+        DefaultColour = savedDefaultColour_;
+        EditColour = savedEditColour_;
+        AutoEmail = savedAutoEmail_;
+        BirthdayFormat = savedBirthdayFormat_;
+        DateDisplay = savedDateDisplay_;
+    }
 
     void createDatabases() {
         EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
@@ -83,6 +92,13 @@ protected:
 
     TempProgramFolder folder_;
     ScriptedDialogs dialogs_;
+
+private:
+    const QString savedDefaultColour_ = DefaultColour;
+    const QString savedEditColour_ = EditColour;
+    const bool savedAutoEmail_ = AutoEmail;
+    const QString savedBirthdayFormat_ = BirthdayFormat;
+    const QString savedDateDisplay_ = DateDisplay;
 };
 
 // The databases made and the main window as the start leaves it, its start

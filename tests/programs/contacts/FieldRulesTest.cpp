@@ -50,12 +50,6 @@ void sendCardFocus(QWidget* box, QEvent::Type type) {
 
 class CardBoxes : public ContactsWindowFixture {
 protected:
-    CardBoxes() : savedDefault_(DefaultColour), savedEdit_(EditColour) {}
-    ~CardBoxes() override {
-        DefaultColour = savedDefault_;
-        EditColour = savedEdit_;
-    }
-
     frmContacts& openOn(ContactFields fields) {
         contact_ = addContact(fields);
         frmContacts& w = open();
@@ -70,10 +64,6 @@ protected:
     }
 
     std::int64_t contact_ = 0;
-
-private:
-    QString savedDefault_;
-    QString savedEdit_;
 };
 
 TEST_F(CardBoxes, TabCarriesTheFocusColoursAndEveryCardBoxShowsThem) {

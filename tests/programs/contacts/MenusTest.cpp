@@ -6,6 +6,8 @@
 #include "programs/contacts/frmContacts.h"
 #include "programs/contacts/frmPictureBack.h"
 #include "shared/admin/frmAdmin.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QAction>

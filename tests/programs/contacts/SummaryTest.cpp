@@ -14,11 +14,13 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -200,7 +202,12 @@ TEST_F(ContactsInfoPanel, EachPageShowsItsPanelAndThePicturesPageTurnsNewIntoPic
 }
 
 TEST_F(ContactsInfoPanel, ThePointerOnAPageOrThePictureClosesTheCategoryList) {
-    addContact({{"SORTNAME", "ADAMS, Ann"}, {"Category", "Friends"}});
+    QTemporaryDir pictures;
+    const QString photo = pictures.filePath(QStringLiteral("ann.jpg"));
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(photo, "JPG");
+    addContact({{"SORTNAME", "ADAMS, Ann"}, {"Category", "Friends"}, {"FILENAME", photo}});
     frmContacts& w = open();
     for (QWidget* area :
          {static_cast<QWidget*>(w.picImage), static_cast<QWidget*>(w.fraPrivate), w.panPrivate}) {
@@ -222,10 +229,6 @@ TEST_F(ContactsInfoPanel, ThePointerOnAPageOrThePictureClosesTheCategoryList) {
 }
 
 TEST_F(ContactsInfoPanel, InfoShowsTheHelpFileOrNothingWhenItIsMissing) {
-    // A start test that ended the program leaves every later modal loop
-    // returning at once; one run of the application's loop clears that.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
     addContact({{"SORTNAME", "ADAMS, Ann"}});
     frmContacts& w = open();
     QString shown;

@@ -11,6 +11,7 @@
 #include "shared/library/basVelmo.h"
 #include "tests/shared/library/FixtureDatabase.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/Golden.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -83,29 +84,11 @@ protected:
     }
 
     // The file's text with the program folder's path made neutral.
-    QString fileText(const QString& name) const {
-        QFile file(folder.file(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QString text = QString::fromLatin1(file.readAll());
-        text.replace(QString::fromLatin1(QUrl::fromLocalFile(folder.path()).toEncoded()),
-                     QStringLiteral("file://FOLDER"));
-        text.replace(folder.path(), QStringLiteral("FOLDER"));
-        return text;
-    }
+    QString fileText(const QString& name) const { return neutralFileText(folder.path(), name); }
 
-    // Compares with the golden file beside the tests; VELMO_UPDATE_GOLDEN=1 rewrites it.
+    // Compares with the golden file beside the tests.
     void expectGolden(const QString& text, const QString& goldenName) {
-        const QString path = QString::fromLocal8Bit(qgetenv("VELMO_SOURCE_DIR")) +
-                             QStringLiteral("/tests/shared/dialogs/calendar/") + goldenName;
-        if (qEnvironmentVariableIsSet("VELMO_UPDATE_GOLDEN")) {
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(text.toLatin1());
-        }
-        QFile golden(path);
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << path.toStdString();
-        EXPECT_EQ(text.toStdString(), QString::fromLatin1(golden.readAll()).toStdString());
+        ::expectGolden(text, QStringLiteral("tests/shared/dialogs/calendar/") + goldenName);
     }
 
     TempProgramFolder folder;

@@ -173,6 +173,9 @@ TEST_F(SettingsFile, TwoProcessesWritingAtOnceKeepBothKeys) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VELMO_SETTINGS_CHILD_FILE", path);
         env.insert("VELMO_SETTINGS_CHILD_PREFIX", prefixes[c]);
+        // The child runs its one test whichever shard this process is.
+        env.remove("GTEST_TOTAL_SHARDS");
+        env.remove("GTEST_SHARD_INDEX");
         children[c].setProcessEnvironment(env);
         children[c].start(QCoreApplication::applicationFilePath(),
                           {"--gtest_filter=SettingsChild.WritesItsKeys"});

@@ -1,0 +1,261 @@
+#include "programs/contacts/ContactPage.h"
+
+#include "platform/services/ProgramFolder.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/VbDate.h"
+#include "shared/library/HtmlPage.h"
+
+#include <cmath>
+
+namespace {
+
+bool isBlankValue(const QString& text) {
+    return vb::Trim(text).isEmpty();
+}
+
+QString valueLine(const QString& text) {
+    return QStringLiteral("<span style='font-style: normal'>") + htmlText(text) +
+           QStringLiteral(" </span>");
+}
+
+void appendTextLines(QStringList& page, const QString& text) {
+    if (text.isEmpty())
+        return;
+    QStringList pieces = QString(text)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                             .split(QLatin1Char('\n'));
+    if (pieces.last().isEmpty())
+        pieces.removeLast(); // nothing after a final line break
+    for (const QString& piece : pieces)
+        page << QStringLiteral("<span style='font-style: normal'>") + htmlText(piece) +
+                    QStringLiteral("</address> <address>");
+}
+
+void appendHeading(QStringList& page, const char* heading) {
+    page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
+         << QLatin1String(heading) << QStringLiteral("</b>");
+}
+
+// The page's view of the contact: its values by field name.
+class ContactValues {
+public:
+    explicit ContactValues(const ContactPageRequest& request) : request_(request) {}
+
+    QString operator()(const QString& field) const { return request_.value(field); }
+    bool anyFilled(std::initializer_list<const char*> fields) const {
+        for (const char* field : fields) {
+            if (!isBlankValue(request_.value(QLatin1String(field))))
+                return true;
+        }
+        return false;
+    }
+    // The label and the value on one line, when the value is not blank.
+    void appendLabelled(QStringList& page,
+                        std::initializer_list<std::pair<const char*, const char*>> lines) const {
+        for (const auto& [label, field] : lines) {
+            const QString text = request_.value(QLatin1String(field));
+            if (!isBlankValue(text))
+                page << QLatin1String(label) + htmlText(text) + QStringLiteral("<address>");
+        }
+    }
+    void appendAddress(QStringList& page, const QString& kind) const {
+        const auto part = [&](const char* name) { return request_.value(kind + name); };
+        page << QStringLiteral("<address>") << valueLine(part("Street"));
+        page << QStringLiteral("<address>")
+             << valueLine(part("City") + u' ' + part("State") + u' ' + part("PostalCode"));
+        page << QStringLiteral("<address>") << valueLine(part("Country"));
+        page << QStringLiteral("</address>") << QStringLiteral("<b>");
+    }
+
+private:
+    const ContactPageRequest& request_;
+};
+
+// The six dated lines of birthdays or anniversaries, when one date is valid.
+void appendDatedLines(QStringList& page, const ContactValues& values, const char* heading,
+                      const std::array<QString, 6> (&fields)[3]) {
+    bool anyDate = false;
+    for (const QString& date : fields[2])
+        anyDate = anyDate || vb::IsDate(values(date));
+    if (!anyDate)
+        return;
+    appendHeading(page, heading);
+    for (int i = 0; i < 6; ++i) {
+        page << htmlText(values(fields[0][i]) + u' ' + values(fields[1][i]) + u' ' +
+                         values(fields[2][i]))
+             << QStringLiteral("<address>");
+    }
+}
+
+// The fields of the six lines: the stem numbered 1 to 6, or the first line's
+// without its number.
+std::array<QString, 6> numberedFields(const char* stem, bool firstHasNumber) {
+    std::array<QString, 6> names;
+    for (int i = 0; i < 6; ++i)
+        names[i] =
+            QLatin1String(stem) + (i == 0 && !firstHasNumber ? QString() : QString::number(i + 1));
+    return names;
+}
+
+QString mainPictureLine(const ContactPageRequest& request) {
+    const QString& path = request.pictureFile;
+    // The default pictures stand for a contact without a picture.
+    if (path == programFile(QStringLiteral("DefaultL.jpg")) ||
+        path == programFile(QStringLiteral("DefaultS.jpg")))
+        return {};
+    const QString source = htmlPictureReference(path);
+    if (source.isEmpty())
+        return {};
+    const double factor = request.maximised ? 0.08 : 0.1;
+    const auto whole = [&](short twips) {
+        return QString::number(static_cast<int>(std::nearbyint(factor * twips)));
+    };
+    return QStringLiteral("<p><img border='0' src=") + source + QStringLiteral(" width=") +
+           whole(request.mainPicWidth) + QStringLiteral(" height=") + whole(request.mainPicHeight) +
+           QStringLiteral(" align='right'></i></p>");
+}
+
+void appendAlbum(QStringList& page, const ContactPageRequest& request) {
+    const bool normal = !request.maximised && !request.minimised;
+    const double factor = normal ? 0.2 : 0.1;
+    for (const auto& row : request.albumRows) {
+        for (int n = 0; n < 6; ++n) {
+            if (isBlankValue(row[n].path))
+                continue;
+            page << QStringLiteral("<p><img border='0' src=") + htmlPictureReference(row[n].path) +
+                        QStringLiteral(" width=") + vb::CStr(factor * row[n].width) +
+                        QStringLiteral(" height=") + vb::CStr(factor * row[n].height) +
+                        QStringLiteral(" align='center'></ADDRESS>");
+            appendTextLines(page, row[n].caption);
+        }
+    }
+}
+
+} // namespace
+
+QStringList ContactPageLines(const ContactPageRequest& request) {
+    const ContactValues values(request);
+    QStringList page;
+    if (const QString picture = mainPictureLine(request); !picture.isEmpty())
+        page << picture;
+    page << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
+         << QStringLiteral("<b></address>")
+         << QStringLiteral("<span style='font-style: Normal'>CONTACT</span></address>")
+         << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<address><b>")
+         << QStringLiteral("<address><span style= 'font-style: normal'>")
+         << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
+         << QStringLiteral("NAME</b></font></span></address>")
+         << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
+                           "size='2'>CATEGORY</font></b></address>")
+         << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
+         << QStringLiteral("</b>") << htmlText(values(QStringLiteral("SORTNAME")))
+         << QStringLiteral("</font></span></address>") << QStringLiteral("<b></address>")
+         << QStringLiteral("<font face=Arial size='2' >") << QStringLiteral("<p>")
+         << QStringLiteral("<address>")
+         << QStringLiteral("<span style='font-style: Normal'>ADDRESS</span></address>")
+         << QStringLiteral("</b>");
+    values.appendAddress(page, QStringLiteral("HomeAddress"));
+
+    const QString category = values(QStringLiteral("Category"));
+    if (!isBlankValue(category)) {
+        page << QStringLiteral("<p>")
+             << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
+             << QStringLiteral("</b>") << QStringLiteral("<address>") << valueLine(category)
+             << QStringLiteral("<address>") << QStringLiteral("<address>");
+    } else {
+        page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
+             << QStringLiteral("&nbsp;</address>");
+    }
+    page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
+         << QStringLiteral("<address><b>")
+         << QStringLiteral("<span style='font-style: Normal'>POSTAL ADDRESS</span></address>")
+         << QStringLiteral("</b>");
+    values.appendAddress(page, QStringLiteral("MailingAddress"));
+
+    if (request.isPrivate) {
+        const QString children = values(QStringLiteral("Children"));
+        if (!isBlankValue(children)) {
+            appendHeading(page, "<b>CHILDREN</b></address> <address>");
+            page << htmlText(children) << QStringLiteral("<address>");
+        }
+        const std::array<QString, 6> birthdays[3] = {
+            numberedFields("DOBSURNAME", false),
+            numberedFields("DOBOTHERNAME", false),
+            {QStringLiteral("Birthday"), QStringLiteral("DOB2"), QStringLiteral("DOB3"),
+             QStringLiteral("DOB4"), QStringLiteral("DOB5"), QStringLiteral("DOB6")}};
+        appendDatedLines(page, values, "<b>DATE/S OF BIRTH</b></address> <address>", birthdays);
+        const std::array<QString, 6> anniversaries[3] = {numberedFields("ANNIVERSARYNAME", true),
+                                                         numberedFields("ANNIVERSARYREASON", true),
+                                                         numberedFields("ANNIVERSARYDATE", true)};
+        appendDatedLines(page, values, "<b>ANNIVERSARIES</b></address> <address>", anniversaries);
+    } else if (values.anyFilled({"Contact", "JobTitle", "GovernmentIDNumber"})) {
+        appendHeading(page, "<b>BUSINESS DETAILS</b></address> <address>");
+        values.appendLabelled(page, {{"COMPANY NAME  :", "CompanyName"},
+                                     {"BUSINESS #  :", "GovernmentIDNumber"},
+                                     {"CONTACT   :", "Contact"},
+                                     {"POSITION  :", "JobTitle"},
+                                     {"MANAGER'S NAME:", "ManagerName"},
+                                     {"ASSISTANT'S NAME :", "AssistantName"}});
+    }
+
+    if (values.anyFilled({"HomeTelephoneNumber", "BusinessTelephoneNumber", "MobileTelephoneNumber",
+                          "HomeFaxNumber", "ISDNNumber", "OtherTelephoneNumber"})) {
+        appendHeading(page, "<b>TELEPHONE</b></address> <address>");
+        if (request.isPrivate)
+            values.appendLabelled(page, {{"HOME   :", "HomeTelephoneNumber"},
+                                         {"WORK   :", "BusinessTelephoneNumber"}});
+        else
+            values.appendLabelled(page, {{"BUSINESS   :", "BusinessTelephoneNumber"},
+                                         {"ASSISTANT   :", "AssistantTelephoneNumber"},
+                                         {"OTHER BUSINESS :", "Business2TelephoneNumber"}});
+        values.appendLabelled(page, {{"MOBILE :", "MobileTelephoneNumber"},
+                                     {"OTHER   :", "OtherTelephoneNumber"},
+                                     {"FAX    :", "HomeFaxNumber"},
+                                     {"CAR   :", "CarTelephoneNumber"},
+                                     {"CALLBACK   :", "CallbackTelephoneNumber"},
+                                     {"RADIO   :", "RadioTelephoneNumber"},
+                                     {"PRIMARY   :", "PrimaryTelephoneNumber"},
+                                     {"TELEX  :", "TelexNumber"}});
+    }
+
+    if (values.anyFilled({"Email1Address", "Email2Address", "Email3Address"})) {
+        appendHeading(page, "<b>EMAIL</b></address> <address>");
+        values.appendLabelled(
+            page, {{"", "Email1Address"}, {"", "Email2Address"}, {"", "Email3Address"}});
+    }
+
+    appendHeading(page, "<b>OTHER</b></address> <address>");
+    if (request.isPrivate)
+        values.appendLabelled(page, {{"PROFESSION  :", "Profession"},
+                                     {"JOB TITLE  :", "JobTitle"},
+                                     {"DEPARTMENT :", "Department"},
+                                     {"OFFICE LOCATION :", "OfficeLocation"},
+                                     {"HOBBY  :", "Hobby"},
+                                     {"HOME PAGE  :", "PersonalHomePage"}});
+    else
+        values.appendLabelled(page, {{"WEB PAGE  :", "Webpage"}});
+    values.appendLabelled(page, {{"FTP  :", "FTPSite"}, {"ISDN  :", "ISDNNumber"}});
+    page << QStringLiteral("<address>");
+
+    const QString notes = values(QStringLiteral("NOTES"));
+    if (!isBlankValue(notes)) {
+        page << QStringLiteral("&nbsp;</ul>")
+             << QStringLiteral("<address align='left'><span style='font-style: "
+                               "normal'><b>NOTES</b>")
+             << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
+        appendTextLines(page, notes);
+    }
+    for (int i = 0; i < 4; ++i)
+        page << QStringLiteral("</address>");
+    page << QStringLiteral("&nbsp;</ul>")
+         << QStringLiteral(
+                "<address align='left'><span style='font-style: normal'><b>OTHER PICTURES</b>");
+    appendAlbum(page, request);
+    page << QStringLiteral("<p>");
+    return page;
+}
+
+QString WriteContactPage(const ContactPageRequest& request) {
+    return writeHtmlPage(QStringLiteral("CONTACT.HTML"), ContactPageLines(request));
+}

@@ -1,0 +1,172 @@
+#include "shared/template/AlbumPage.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kAlbumGap = 30;
+constexpr double kAlbumCaptionHeight = 500;
+constexpr double kAlbumNumberWidth = 555;
+
+short wholeTwips(double twips) {
+    return static_cast<short>(std::lround(twips));
+}
+
+} // namespace
+
+AlbumPage::AlbumPage(DataControl* album, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("picPictures"));
+    picHidden = new PictureBox(this);
+    picHidden->setObjectName(QStringLiteral("picAlbumHidden"));
+    picHidden->setAutoSize(true);
+    picHidden->hide();
+    for (int i = 0; i < Slots; ++i) {
+        const QString n = QString::number(i + 1);
+        imgOther[i] = new PictureBox(this);
+        imgOther[i]->setObjectName(QStringLiteral("imgOther") + n);
+        imgOther[i]->setToolTip(QStringLiteral(" Click to Locate a Picture "));
+        imgOther[i]->setCursor(Qt::PointingHandCursor);
+        lblOtherPicture[i] = new BoundLabel(this);
+        lblOtherPicture[i]->hide();
+        txtCaption[i] = new QLineEdit(this);
+        txtPicNum[i] = new QLineEdit(this);
+        txtPicNum[i]->setAlignment(Qt::AlignRight);
+        album->bind(lblOtherPicture[i], QStringLiteral("PICFILE") + n);
+        album->bind(txtCaption[i], QStringLiteral("PICFILE%1CAPTION").arg(n));
+        album->bind(txtPicNum[i], QStringLiteral("PIC%1SORTNUM").arg(n));
+        txtCaption[i]->installEventFilter(this);
+        txtPicNum[i]->installEventFilter(this);
+        connect(imgOther[i], &PictureBox::clicked, this, [this, i] { Q_EMIT slotClicked(i); });
+    }
+}
+
+double AlbumPage::boxWidth() const {
+    return pixelsToTwips(width()) / 3 - 50;
+}
+
+double AlbumPage::boxHeight() const {
+    return pixelsToTwips(height()) / 2 - 550;
+}
+
+void AlbumPage::arrange() {
+    const double w = boxWidth();
+    const double h = boxHeight();
+    for (int i = 0; i < Slots; ++i) {
+        const double left = kAlbumGap + (i % 3) * (w + kAlbumGap);
+        const double top = 10 + (i / 3) * (h + 550);
+        const double captionTop = top + h + 50;
+        placeInTwips(txtCaption[i], left, captionTop, w, kAlbumCaptionHeight);
+        const double numberHeight = i == 0 ? 225 : 240;
+        placeInTwips(txtPicNum[i], left + w - kAlbumNumberWidth, captionTop - numberHeight,
+                     kAlbumNumberWidth, numberHeight);
+        txtPicNum[i]->raise();
+        imgOther[i]->setTop(top);
+        centreOverCaption(i);
+    }
+}
+
+void AlbumPage::centreOverCaption(int index) {
+    const double captionLeft = pixelsToTwips(txtCaption[index]->x());
+    const double captionWidth = pixelsToTwips(txtCaption[index]->width());
+    imgOther[index]->setLeft(captionLeft + captionWidth / 2 - imgOther[index]->Width() / 2);
+}
+
+void AlbumPage::LoadOtherPics() {
+    for (int i = 0; i < Slots; ++i) {
+        PictureBox* box = imgOther[i];
+        box->hide();
+        QString path = lblOtherPicture[i]->text();
+        if (!path.isEmpty()) {
+            ShowOtherPicture(i, path);
+            box->setBorderStyle(0);
+        } else {
+            // The whole box, so the empty slot shows where to click.
+            box->setWidth(boxWidth());
+            box->setHeight(boxHeight());
+            box->setBorderStyle(1);
+            box->clearPicture();
+            box->cls();
+        }
+        centreOverCaption(i);
+        box->show();
+    }
+}
+
+void AlbumPage::ShowOtherPicture(int index, QString& fileName) {
+    PictureBox* box = imgOther[index];
+    box->setWidth(boxWidth());
+    box->setHeight(boxHeight());
+    if (!QFileInfo(fileName).isFile())
+        fileName.clear();
+    picHidden->clearPicture();
+    if (fileName.isEmpty() || !picHidden->loadPicture(fileName)) {
+        // Nothing to fit: an empty box of the largest size.
+        box->clearPicture();
+        box->cls();
+        OtherPicWidth[index] = 0;
+        OtherPicHeight[index] = 0;
+        return;
+    }
+    FitPicture(picHidden, box);
+    picHidden->clearPicture();
+    OtherPicWidth[index] = wholeTwips(box->Width());
+    OtherPicHeight[index] = wholeTwips(box->Height());
+}
+
+bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString& info) {
+    SelectedFilePath = lblOtherPicture[index]->text();
+    frmDataPath dialog(window());
+    dialog.setWindowTitle(mode);
+    const bool hasPath = !SelectedFilePath.trimmed().isEmpty();
+    dialog.lblCurrentPath->setText(hasPath ? SelectedFilePath : QString());
+    dialog.cmdAutoSearch->setEnabled(hasPath);
+    dialog.lblInfo->setText(info);
+    dialog.lblInfo->setVisible(true);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    QCoreApplication::processEvents();
+    if (!chosen)
+        return false;
+    lblOtherPicture[index]->setText(SelectedFilePath);
+    txtPicNum[index]->setText(SelectedFilePath.isEmpty() ? QStringLiteral("0")
+                                                         : QString::number(NextAlbumSortNumber()));
+    QString shown = SelectedFilePath;
+    ShowOtherPicture(index, shown);
+    imgOther[index]->setBorderStyle(SelectedFilePath.isEmpty() ? 1 : 0);
+    centreOverCaption(index);
+    return true;
+}
+
+void AlbumPage::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    arrange();
+    LoadOtherPics(); // each box's largest size follows the page's
+}
+
+bool AlbumPage::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < Slots; ++i) {
+        if (watched == txtPicNum[i]) {
+            if (event->type() == QEvent::KeyPress)
+                Q_EMIT sortNumberKeyDown(i);
+            else if (event->type() == QEvent::FocusOut && txtPicNum[i]->text().isEmpty())
+                txtPicNum[i]->setText(QStringLiteral("0"));
+        } else if (watched == txtCaption[i] && event->type() == QEvent::MouseButtonDblClick) {
+            Q_EMIT captionDoubleClicked(i);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// The album page of the record windows: the six slots of the album row that a
+// data control shows, three columns and two rows of pictures, each with its
+// caption box and, over the picture's bottom edge, its sort-number box. The
+// path of each slot is a hidden bound label; the picture is fitted into the
+// largest box the page leaves for it.
+
+#include <QFrame>
+#include <QString>
+
+#include <array>
+
+class BoundLabel;
+class DataControl;
+class PictureBox;
+class QLineEdit;
+
+class AlbumPage : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int Slots = 6;
+
+    // Binds the slots to the album row's fields PICFILEn, PICFILEnCAPTION
+    // and PICnSORTNUM.
+    explicit AlbumPage(DataControl* album, QWidget* parent = nullptr);
+
+    // Shows the six slots of the current row: a slot with a path shows its
+    // picture without a border (an empty box when the file is gone), an
+    // empty slot an empty box with a border.
+    void LoadOtherPics();
+    // Fits the picture into the slot's box; the name is emptied when no such
+    // file exists.
+    void ShowOtherPicture(int index, QString& fileName);
+
+    // The picture-file dialog for one slot, in the given mode, the record's
+    // name shown as its information. After Apply or Remove the slot takes the
+    // path, its sort number the next one of the record's album ("0" when
+    // removed) and its picture is shown; true. Closed any other way nothing
+    // changes; false.
+    bool ChooseSlotPicture(int index, const QString& mode, const QString& info);
+
+    // The size, in whole twips, at which each slot's picture was last fitted.
+    std::array<short, Slots> OtherPicWidth{};
+    std::array<short, Slots> OtherPicHeight{};
+
+    std::array<PictureBox*, Slots> imgOther{};
+    std::array<BoundLabel*, Slots> lblOtherPicture{};
+    std::array<QLineEdit*, Slots> txtCaption{};
+    std::array<QLineEdit*, Slots> txtPicNum{};
+    PictureBox* picHidden = nullptr;
+
+Q_SIGNALS:
+    // A slot's picture was clicked.
+    void slotClicked(int index);
+    // A key went down in a sort-number box: the number may have changed.
+    void sortNumberKeyDown(int index);
+    void captionDoubleClicked(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The largest picture box of a slot, in twips.
+    double boxWidth() const;
+    double boxHeight() const;
+    void arrange();
+    void centreOverCaption(int index);
+};
