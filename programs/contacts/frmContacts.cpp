@@ -251,7 +251,9 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     resize(twipsToPixels(15360), twipsToPixels(10500));
 }
 
-frmContacts::~frmContacts() = default;
+frmContacts::~frmContacts() {
+    delete eventLineWatch_;
+}
 
 QWidget* frmContacts::fieldBox(const QString& field) const {
     return dtaContactsData->boundWidget(field);

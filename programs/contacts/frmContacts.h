@@ -123,6 +123,9 @@ public:
     QWidget* fieldBox(const QString& field) const;
 
     // dates:
+    // The filter of the Dates page's boxes; gone before the boxes, so their
+    // last events during destruction reach no half-destroyed window.
+    QObject* eventLineWatch_ = nullptr;
     // The events boxes of the Dates page: a ticked box enters its line as a
     // row of the suite's events, an unticked one removes the line's rows.
     void chkEventsDOB_MouseUp(int index);

@@ -136,6 +136,7 @@ QString birthdayDateToolTip(VbDate date, bool onFocus) {
 
 void frmContacts::wireEventLines() {
     auto* watch = new DatesLineWatch(this);
+    eventLineWatch_ = watch;
     const long editColour = ColourValue(EditColour, 0xFFFF);
     const long defaultColour = ColourValue(DefaultColour, 0xFFFFFF);
     for (int i = 0; i < 6; ++i) {

@@ -39,7 +39,7 @@ OutlookItems contactItemsOf(OutlookFolder& folder, std::optional<VbError>& unrea
             return {};
         return folder.restrictItems(QStringLiteral("[MessageClass] = 'IPM.Contact'"));
     } catch (const VbError& error) {
-        if (error.number() == kUnreadableStoreFileError && !unreadable)
+        if (IsUnreadableStoreFile(error) && !unreadable)
             unreadable = error;
         return {};
     }

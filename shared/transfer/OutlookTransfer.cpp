@@ -29,6 +29,17 @@ bool hasNoStartDate(const QDate& start) {
     return start == outlookNoDate() || start == QDate(1900, 1, 1);
 }
 
+// The END cell's day: an item's end when it lies more than a day after its
+// start, so that a meeting past midnight keeps none. An all-day item's End
+// is the midnight after its last day: its last day is shown when it is not
+// its first, or a holiday of three days would become an event of four.
+QDate listedEndDay(const OutlookItem& item, const QDate& startDay) {
+    const QDate end = item.value(QStringLiteral("End")).toDateTime().date();
+    if (item.value(QStringLiteral("AllDayEvent")).toBool())
+        return end.addDays(-1) > startDay ? end.addDays(-1) : QDate();
+    return startDay.daysTo(end) > 1 ? end : QDate();
+}
+
 // VB's Mid$ and Left$ on 1-based positions, each part trimmed for joining.
 QString trimmedFrom(const QString& text, qsizetype position) {
     return text.mid(position - 1).trimmed();
@@ -116,14 +127,12 @@ OutlookListing OutlookCalendarListing(const QString& shortDateFormat,
             if (!hasNoStartDate(start.date())) {
                 const QString subject = item.value(QStringLiteral("Subject")).toString();
                 if (subject.toUpper() != lastSubject) {
-                    const QDateTime end = item.value(QStringLiteral("End")).toDateTime();
-                    const bool severalDays = start.date().daysTo(end.date()) > 1;
+                    const QDate end = listedEndDay(item, start.date());
                     PreviewRow row;
                     row.cells = {WithBackQuotes(subject.trimmed()),
                                  vb::Format(VbDate::fromDateTime(start), shortDateFormat),
-                                 severalDays
-                                     ? vb::Format(VbDate::fromDateTime(end), shortDateFormat)
-                                     : QString(),
+                                 end.isValid() ? vb::Format(VbDate::fromDate(end), shortDateFormat)
+                                               : QString(),
                                  QString()};
                     listing.preview.rows.push_back(row);
                 }

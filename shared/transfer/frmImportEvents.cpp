@@ -8,6 +8,7 @@
 #include "platform/services/Launcher.h"
 #include "platform/services/MailCompose.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/services/outlook/StoreFile.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbDate.h"
@@ -695,9 +696,12 @@ void frmImportEvents::previewContactsImport() {
 }
 
 // Outlook's tasks: a folder that cannot be read ends the listing quietly
-// with the rows read so far.
+// with the rows read so far; a store file that cannot be read says why.
 void frmImportEvents::previewOutlookTasks() {
-    showTablePreview(OutlookTasksListing(pixelsInTwips(lvExport->width())).preview);
+    const OutlookListing listing = OutlookTasksListing(pixelsInTwips(lvExport->width()));
+    showTablePreview(listing.preview);
+    if (listing.failure && IsUnreadableStoreFile(*listing.failure))
+        MsgBox(listing.failure->description(), vbCritical);
 }
 
 // Outlook's calendar: a failure is logged and shown once; the rows read
@@ -732,12 +736,12 @@ void frmImportEvents::refuseAction(const QString& message, int flags) {
     MsgBox(message, flags);
 }
 
+// The count is what the action really did, also when it failed: a failed
+// import must not leave the preview's count beside "# of Records Imported:".
 void frmImportEvents::showResult(const TransferResult& result) {
-    if (!result.succeeded()) {
-        refuseAction(result.failure, vbCritical);
-        return;
-    }
     lblRecords->setText(QString::number(result.count));
+    if (!result.succeeded())
+        refuseAction(result.failure, vbCritical);
 }
 
 void frmImportEvents::ExportData() {
@@ -852,7 +856,7 @@ void frmImportEvents::previewOutlookContacts() {
     chkRecords->show();
     cmdOutlook->show();
     if (listing.failure)
-        MsgBox(listing.failure->description(), vbExclamation);
+        MsgBox(listing.failure->description(), vbCritical);
 }
 
 void frmImportEvents::previewContactsForOutlook() {

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <belcard/belcard.hpp>
@@ -210,17 +209,8 @@ public:
         return items;
     }
 
-    // Understands the one filter form the suite uses: [MessageClass] = 'value'.
     std::vector<std::shared_ptr<OutlookItem>> restrictItems(const QString& filter) override {
-        static const QRegularExpression form(
-            QStringLiteral(R"(^\s*\[MessageClass\]\s*=\s*'([^']*)'\s*$)"),
-            QRegularExpression::CaseInsensitiveOption);
-        const auto match = form.match(filter);
-        if (!match.hasMatch())
-            throw VbError(vberr::InvalidProcedureCall,
-                          QStringLiteral("Cannot parse condition: %1").arg(filter),
-                          QStringLiteral("Outlook"));
-        if (match.captured(1).compare(kContactClass, Qt::CaseInsensitive) != 0)
+        if (RestrictedMessageClass(filter).compare(kContactClass, Qt::CaseInsensitive) != 0)
             return {};
         return items();
     }

@@ -3,12 +3,14 @@
 #include "platform/vb/VbError.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimeZone>
 #include <QUuid>
 
 namespace {
 constexpr auto storeTimeFormat = "yyyyMMdd'T'HHmmss'Z'";
+constexpr int unreadableStoreFileNumber = 440;
 } // namespace
 
 QString NewStoreUid() {
@@ -35,8 +37,24 @@ void WriteStoreFile(const QString& path, const QByteArray& bytes) {
 }
 
 void RaiseUnreadableStoreFile(const QString& path, const QString& item, const QString& reason) {
-    throw VbError(kUnreadableStoreFileError,
+    throw VbError(unreadableStoreFileNumber,
                   QStringLiteral("The file %1 cannot be read (%2): %3")
                       .arg(QFileInfo(path).fileName(), item, reason),
                   QStringLiteral("Outlook"));
+}
+
+QString RestrictedMessageClass(const QString& filter) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*\[MessageClass\]\s*=\s*'([^']*)'\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(filter);
+    if (!match.hasMatch())
+        throw VbError(vberr::InvalidProcedureCall,
+                      QStringLiteral("Cannot parse condition: %1").arg(filter),
+                      QStringLiteral("Outlook"));
+    return match.captured(1);
+}
+
+bool IsUnreadableStoreFile(const VbError& error) {
+    return error.number() == unreadableStoreFileNumber;
 }

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+class VbError;
+
 // What every file of the Outlook stand-in store shares: the ids and times the
 // store gives its items, the safe rewrite of a file and the error of a file
 // that cannot be read.
@@ -22,10 +24,16 @@ QDateTime ParseStoreTimestamp(const QString& text);
 // cannot be written.
 void WriteStoreFile(const QString& path, const QByteArray& bytes);
 
-constexpr int kUnreadableStoreFileError = 440;
-
 // Raises the error of a store file that cannot be read (VbError 440), its
 // description naming the file, the item (a card's or event's name or its
 // position) and the reason.
 [[noreturn]] void RaiseUnreadableStoreFile(const QString& path, const QString& item,
                                            const QString& reason);
+// True for the error RaiseUnreadableStoreFile raises: a caller that passes
+// over Outlook's own failures quietly still tells the user of this one.
+bool IsUnreadableStoreFile(const VbError& error);
+
+// The message class that a folder's Restrict filter such as
+// "[MessageClass] = 'IPM.Contact'" asks for. Raises VbError 5 for any other
+// form of filter: the suite passes no other.
+QString RestrictedMessageClass(const QString& filter);

@@ -181,7 +181,7 @@ TEST_F(OutlookStoreRoundTrip, AnUnreadableFileIsNamedAndTheOthersAreListed) {
     EXPECT_EQ(window.lvExport->rowCount(), 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].prompt, listing.failure->description());
-    EXPECT_EQ(dialogs.messages[0].flags, vbExclamation);
+    EXPECT_EQ(dialogs.messages[0].flags, vbCritical);
 }
 
 } // namespace

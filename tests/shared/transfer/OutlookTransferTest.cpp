@@ -142,6 +142,9 @@ TEST_F(OutlookExchange, ListsCalendarItemsOncePerRunOfOneSubject) {
     addCalendarItem("Gym", at(2026, 3, 3), at(2026, 3, 5));
     addCalendarItem("Lunch", at(2026, 3, 6), at(2026, 3, 6, 23));
     addCalendarItem("  Dana's party ", at(2005, 12, 25));
+    // All-day items end at the midnight after their last day.
+    addCalendarItem("Trip", at(2026, 4, 1), at(2026, 4, 3)).setValue("AllDayEvent", true);
+    addCalendarItem("Fair", at(2026, 4, 4), at(2026, 4, 5)).setValue("AllDayEvent", true);
     std::vector<int> progress;
     const OutlookListing listing =
         OutlookCalendarListing("dd/mm/yyyy", [&](int percent) { progress.push_back(percent); });
@@ -151,10 +154,12 @@ TEST_F(OutlookExchange, ListsCalendarItemsOncePerRunOfOneSubject) {
                                           {"Gym", "03/03/2026", "05/03/2026", ""},
                                           {"Lunch", "06/03/2026", "", ""},
                                           {"Dana`s party", "25/12/2005", "", ""},
+                                          {"Trip", "01/04/2026", "02/04/2026", ""},
+                                          {"Fair", "04/04/2026", "", ""},
                                       }));
-    EXPECT_EQ(progress.size(), 8u);
+    EXPECT_EQ(progress.size(), 10u);
     EXPECT_EQ(progress.back(), 100);
-    EXPECT_EQ(OutlookCalendarListing("mm/dd/yyyy", {}).preview.rows.back().cells[1], "12/25/2005");
+    EXPECT_EQ(OutlookCalendarListing("mm/dd/yyyy", {}).preview.rows[3].cells[1], "12/25/2005");
 }
 
 TEST(CalendarClassing, ClassesEachTextByItsPatterns) {
