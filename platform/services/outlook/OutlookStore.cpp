@@ -27,28 +27,10 @@ const QString kTasksFile = QStringLiteral("Tasks.ics");
                   QStringLiteral("Outlook.Application"));
 }
 
-// A calendar file whose reader is not there: a folder without items.
-class EmptyStoreFolder final : public OutlookFolder {
-public:
-    EmptyStoreFolder(QString path, QString name) : path_(std::move(path)), name_(std::move(name)) {}
-    QString name() const override { return name_; }
-    std::vector<std::shared_ptr<OutlookFolder>> folders() override { return {}; }
-    std::vector<std::shared_ptr<OutlookItem>> restrictItems(const QString&) override { return {}; }
-    std::vector<std::shared_ptr<OutlookItem>> items() override { return {}; }
-    void display() override { LauncherSeam::get().openUrl(QUrl::fromLocalFile(path_)); }
-
-private:
-    QString path_;
-    QString name_;
-};
-
 std::shared_ptr<OutlookFolder> calendarFolder(const QString& folder, const QString& file,
                                               CalendarItemKind kind) {
-    const QString path = QDir(folder).filePath(file);
-    const QString name = QFileInfo(file).completeBaseName();
-    if (auto calendar = OpenCalendarStoreFile(path, name, kind))
-        return calendar;
-    return std::make_shared<EmptyStoreFolder>(path, name);
+    return OpenCalendarStoreFile(QDir(folder).filePath(file), QFileInfo(file).completeBaseName(),
+                                 kind);
 }
 
 std::shared_ptr<OutlookFolder> contactsFolder(const QString& folder, const QString& file) {
