@@ -14,10 +14,7 @@ extern QString DateDisplay;    // the date display; the locale's short date when
 extern QString BirthdayFormat; // "Lastname, Firstname/s" or "FIRSTNAME/S LASTNAME"
 extern QString DefaultColour;  // back colour of a box without the focus (decimal &H00BBGGRR)
 extern QString EditColour;     // back colour of the box with the focus
-// A colour setting's decimal text as a colour value; fallback when the text
-// is no colour (ColourSettingValue).
-long ColourValue(const QString& decimalText, long fallback);
-extern bool AutoEmail; // the automatic birthday e-mail switch
+extern bool AutoEmail;         // the automatic birthday e-mail switch
 
 // The hover card: open, and the contact it shows.
 extern bool HoverCardActive;

@@ -5,7 +5,6 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Sounds.h"
 #include "platform/vb/Strings.h"
@@ -19,13 +18,13 @@
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Sounds.h"
+#include "shared/template/FieldRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -33,8 +32,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int eventReasonBoxLimit = 50;
 
 // Hands the events of the Dates page's boxes to the window.
 class DatesLineWatch final : public QObject {
@@ -63,23 +60,6 @@ QString eventLineText(const QWidget* box) {
     if (auto* combo = qobject_cast<const QComboBox*>(box))
         return combo->currentText();
     return {};
-}
-
-// The keys a full reason box still takes: Backspace, and those that type
-// nothing (moves, Tab, Enter).
-bool reasonKeyKeepsLength(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return true;
-    default:
-        return key.text().isEmpty();
-    }
 }
 
 void eventsBeep() {
@@ -137,8 +117,7 @@ QString birthdayDateToolTip(VbDate date, bool onFocus) {
 void frmContacts::wireEventLines() {
     auto* watch = new DatesLineWatch(this);
     eventLineWatch_ = watch;
-    const long editColour = ColourValue(EditColour, 0xFFFF);
-    const long defaultColour = ColourValue(DefaultColour, 0xFFFFFF);
+    auto* rules = new FieldRules(this, DefaultColour, EditColour);
     for (int i = 0; i < 6; ++i) {
         QWidget* const boxes[] = {txtDOB[i],
                                   txtBirthdaySurName[i],
@@ -147,11 +126,12 @@ void frmContacts::wireEventLines() {
                                   txtAnnivSurName[i],
                                   cboAnniversary[i]};
         for (QWidget* box : boxes) {
-            UseFocusColours(box, defaultColour, editColour);
+            rules->focusColours(box);
             box->installEventFilter(watch);
         }
         for (QLineEdit* name : {txtBirthdaySurName[i], txtBirthdayOtherName[i], txtAnnivSurName[i]})
-            TypeApostrophesAsBackQuotes(name);
+            rules->backQuotes(name);
+        rules->typingLimit(cboAnniversary[i], 50);
         chkEventsDOB[i]->setToolTip(QStringLiteral(" Add or Remove Birthday from Events "));
         chkEventsAnn[i]->setToolTip(QStringLiteral(" Add or Remove This Anniversary from Events "));
         chkAutoEmail[i]->setToolTip(
@@ -384,11 +364,6 @@ bool frmContacts::DatesLineEvent(QObject* watched, QEvent* event) {
         if (birthdayDate >= 0)
             if (const std::optional<VbDate> date = eventLineDate(txtDOB[line]))
                 box->setToolTip(birthdayDateToolTip(*date, false));
-        break;
-    case QEvent::KeyPress:
-        if (reason >= 0 && cboAnniversary[line]->currentText().size() >= eventReasonBoxLimit &&
-            !reasonKeyKeepsLength(*static_cast<QKeyEvent*>(event)))
-            return true;
         break;
     case QEvent::MouseButtonDblClick:
         if (surname == 0)

@@ -21,6 +21,7 @@
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/template/FieldRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +65,7 @@ void frmContacts::Form_Load() {
         ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
     UseUpperCaseNames = ContactsUpperCase;
     const QString backColour = ReadSetting(QStringLiteral("ContactsBackColour"), QString());
-    if (const long colour = ColourValue(backColour, -1); colour >= 0) {
+    if (const long colour = ColourSettingValue(backColour, -1); colour >= 0) {
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, colorFromVb(colour));
         setPalette(palette);
@@ -233,7 +234,7 @@ void frmContacts::AllowInput() {
         ownKinds << txtDOB[i] << txtAnniversaryDate[i] << cboAnniversary[i];
     }
     QPalette plain;
-    const QColor back = colorFromVb(ColourValue(DefaultColour, 0xFFFFFF));
+    const QColor back = colorFromVb(ColourSettingValue(DefaultColour, 0xFFFFFF));
     const auto inputs = findChildren<QWidget*>();
     for (QWidget* input : inputs) {
         if (ownKinds.contains(input))

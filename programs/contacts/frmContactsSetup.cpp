@@ -16,6 +16,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/template/FieldRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +51,7 @@ bool sameDatabaseFile(const QString& a, const QString& b) {
 
 void setBackColour(QWidget* widget, const QString& colour, long fallback) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colorFromVb(ColourValue(colour, fallback)));
+    palette.setColor(QPalette::Base, colorFromVb(ColourSettingValue(colour, fallback)));
     widget->setPalette(palette);
 }
 

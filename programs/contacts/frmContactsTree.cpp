@@ -13,6 +13,7 @@
 #include "programs/contacts/ContactsState.h"
 #include "shared/contacts/ContactTree.h"
 #include "shared/library/SmallRoutines.h"
+#include "shared/template/FieldRules.h"
 #include "shared/template/RecordTree.h"
 
 #include <QApplication>
@@ -174,9 +175,9 @@ bool frmContacts::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtSearch) {
         if (type == QEvent::FocusIn) {
             txtSearch->clear();
-            setSearchColours(txtSearch, ColourValue(EditColour, 0xFFFF), 0);
+            setSearchColours(txtSearch, ColourSettingValue(EditColour, 0xFFFF), 0);
         } else if (type == QEvent::FocusOut) {
-            setSearchColours(txtSearch, ColourValue(DefaultColour, 0xFFFFFF), 0xC0C0C0);
+            setSearchColours(txtSearch, ColourSettingValue(DefaultColour, 0xFFFFFF), 0xC0C0C0);
         } else if (type == QEvent::KeyRelease) {
             txtSearch_KeyUp(static_cast<QKeyEvent*>(event)->key());
         }
