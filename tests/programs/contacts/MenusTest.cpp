@@ -1,6 +1,6 @@
 #include "tests/programs/contacts/ContactsFixture.h"
-#include "tests/programs/contacts/ModalWindow.h"
 #include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/ModalWindow.h"
 
 #include "platform/forms/Twips.h"
 #include "programs/contacts/frmContacts.h"

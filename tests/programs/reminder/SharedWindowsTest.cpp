@@ -7,10 +7,11 @@
 #include "shared/dialogs/frmCalendar.h"
 #include "shared/reports/ReportScript.h"
 #include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/ModalWindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
+#include <QPointer>
 
 namespace {
 
@@ -34,25 +35,16 @@ protected:
     };
     static Shown runModal(frmMain& w, const QString& item) {
         Shown shown;
-        // Waits for the window to show: other timers may run first.
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            poll.stop();
-            shown.className = QString::fromLatin1(modal->metaObject()->className());
-            shown.top = modal->frameGeometry().top();
-            shown.size = modal->size();
-            shown.fixedSize = modal->minimumSize() == modal->maximumSize();
-            QPointer<QWidget> watch = modal;
-            w.UnloadSideWindows();
-            shown.closedByActivation = !watch || !watch->isVisible();
-            if (watch && watch->isVisible())
-                watch->close();
-        });
-        poll.start(10);
-        w.menuItems.at(item)->trigger();
+        shown.className =
+            RunClosingModal([&] { w.menuItems.at(item)->trigger(); },
+                            [&](QWidget& modal) {
+                                shown.top = modal.frameGeometry().top();
+                                shown.size = modal.size();
+                                shown.fixedSize = modal.minimumSize() == modal.maximumSize();
+                                QPointer<QWidget> watch = &modal;
+                                w.UnloadSideWindows();
+                                shown.closedByActivation = !watch || !watch->isVisible();
+                            });
         return shown;
     }
 };

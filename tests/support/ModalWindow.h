@@ -1,9 +1,9 @@
 #pragma once
 
-// Runs a command of the contacts window that may open a modal window: the
-// window is handed to an inspector as soon as it shows and is then closed,
-// so the command returns. Reports the window's class, or nothing when the
-// command opened none.
+// Runs a command that may open a modal window: the window is handed to an
+// inspector as soon as it shows and is then closed (unless the inspector
+// closed it), so the command returns. Reports the window's class, or nothing
+// when the command opened none.
 
 #include <QApplication>
 #include <QPointer>
@@ -23,9 +23,9 @@ inline QString RunClosingModal(const std::function<void()>& command,
             return;
         poll.stop();
         shown = QString::fromLatin1(modal->metaObject()->className());
+        QPointer<QWidget> watch = modal;
         if (inspect)
             inspect(*modal);
-        QPointer<QWidget> watch = modal;
         if (watch && watch->isVisible())
             watch->close();
     });
