@@ -27,6 +27,7 @@ function(velmo_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Qt6::Core)
+  velmo_use_precompiled_header(${name} velmo_pch)
 endfunction()
 
 # velmo_program(<executable> <library>): the folder's main.cpp linked with its library.
@@ -36,10 +37,64 @@ function(velmo_program exe lib)
   add_dependencies(${exe} velmo_assets)
 endfunction()
 
-# Test code only drives the libraries, which keep their optimisation: built
-# without its own, it compiles in about two thirds of the time.
-function(velmo_unoptimised target)
-  target_compile_options(${target} PRIVATE -O0)
+# Precompiled headers: a batch spent about a fifth of its compile reading the
+# Qt and standard headers, and a change to one of the suite's own headers
+# recompiles most batches. Two shared headers hold what most sources include:
+# one for the libraries and benchmarks, one for the test code, since GCC
+# takes a header only where it was built with the same optimisation (and
+# says so: CMake passes -Winvalid-pch, an error here). VELMO_PCH=OFF builds
+# without them, so every source still includes what it uses; the sanitized
+# and fuzz builds do.
+option(VELMO_PCH "Read the common Qt and standard headers precompiled" ON)
+set(VELMO_PCH_HEADERS
+    <QAction> <QApplication> <QByteArray> <QCheckBox> <QClipboard> <QCloseEvent> <QColor>
+    <QComboBox> <QCoreApplication> <QDateTime> <QDialog> <QDir> <QEvent> <QFile> <QFileInfo>
+    <QFrame> <QGroupBox> <QGuiApplication> <QHash> <QHeaderView> <QImage> <QKeyEvent> <QLabel>
+    <QLineEdit> <QListWidget> <QLocale> <QMainWindow> <QMenu> <QMouseEvent> <QPainter> <QPixmap>
+    <QPlainTextEdit> <QPointer> <QProcess> <QPushButton> <QRadioButton> <QRegularExpression>
+    <QSaveFile> <QScreen> <QScrollBar> <QString> <QStringList> <QStyle> <QTabWidget> <QTableView>
+    <QTextBlock> <QTextCursor> <QTextEdit> <QTimer> <QToolButton> <QTreeWidget> <QUrl>
+    <QVBoxLayout> <QWidget> <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map>
+    <memory> <optional> <set> <utility> <variant> <vector>)
+
+# velmo_precompiled_header(<name> HEADERS <headers>... LINK <targets>...):
+# a target that only builds a header for others to share. Every user must
+# see the definitions it was built with, so the target carries them: the
+# libraries' it links and _REENTRANT, which some packages add.
+function(velmo_precompiled_header name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
+  if(NOT VELMO_PCH)
+    return()
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp
+       CONTENT "// no code: this target only builds the shared header\n")
+  add_library(${name} STATIC ${CMAKE_BINARY_DIR}/${name}.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  target_compile_definitions(${name} PUBLIC _REENTRANT)
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+function(velmo_use_precompiled_header target header)
+  if(VELMO_PCH)
+    target_link_libraries(${target} PRIVATE ${header})
+    target_precompile_headers(${target} REUSE_FROM ${header})
+  endif()
+endfunction()
+
+velmo_precompiled_header(velmo_pch HEADERS ${VELMO_PCH_HEADERS}
+                         LINK Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+
+# velmo_test_code(<target>): test code only drives the libraries, which keep
+# their optimisation: built without its own, it compiles in about two thirds
+# of the time. Qt's test folders are the same for all (no test asks Qt to
+# find its data), so all read the tests' one precompiled header.
+function(velmo_test_code target)
+  target_compile_options(${target} PRIVATE -O0 -UQT_TESTCASE_SOURCEDIR)
+  set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR ${CMAKE_BINARY_DIR}/tests)
+  if(NOT target STREQUAL velmo_test_pch)
+    velmo_use_precompiled_header(${target} velmo_test_pch)
+  endif()
 endfunction()
 
 # velmo_test(<name> DEPENDS <targets>...): one GoogleTest executable of the
@@ -56,7 +111,7 @@ function(velmo_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
-  velmo_unoptimised(${name})
+  velmo_test_code(${name})
   _velmo_count_test_cases(cases ${sources})
   math(EXPR shards "(${cases} + ${_velmo_cases_per_shard} - 1) / ${_velmo_cases_per_shard}")
   if(shards LESS 1)
@@ -94,4 +149,5 @@ function(velmo_bench name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmo_benchmain benchmark::benchmark)
+  velmo_use_precompiled_header(${name} velmo_pch)
 endfunction()
