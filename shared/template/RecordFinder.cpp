@@ -4,30 +4,34 @@
 #include "platform/vb/Strings.h"
 
 RecordFinder::RecordFinder(DataControl& control, QString field)
-    : control_(control), field_(std::move(field)) {}
+    : RecordFinder(control, QStringList{std::move(field)}) {}
+
+RecordFinder::RecordFinder(DataControl& control, QStringList fields)
+    : control_(control), fields_(std::move(fields)) {}
 
 QString RecordFinder::criterion() const {
     // INSTR takes the text literally, where LIKE would read wildcards in it.
-    return QStringLiteral("INSTR(UCASE([%1]), ?) > 0").arg(field_);
+    QStringList tests;
+    for (const QString& field : fields_)
+        tests << QStringLiteral("INSTR(UCASE([%1]), ?) > 0").arg(field);
+    return tests.join(QStringLiteral(" OR "));
 }
 
-namespace {
-dao::Params searchedText(const QString& text) {
-    QString stored = vb::UCase(text);
+dao::Params RecordFinder::searchedText() const {
+    QString stored = vb::UCase(text_);
     stored.replace(QLatin1Char('\''), QLatin1Char('`'));
-    return {dao::Value(stored)};
+    return dao::Params(fields_.size(), dao::Value(stored));
 }
-} // namespace
 
 bool RecordFinder::findFirst(const QString& text) {
     text_ = text;
-    return control_.FindFirst(criterion(), searchedText(text_));
+    return control_.FindFirst(criterion(), searchedText());
 }
 
 bool RecordFinder::findNext() {
-    return control_.FindNext(criterion(), searchedText(text_));
+    return control_.FindNext(criterion(), searchedText());
 }
 
 bool RecordFinder::findPrevious() {
-    return control_.FindPrevious(criterion(), searchedText(text_));
+    return control_.FindPrevious(criterion(), searchedText());
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 // The search box of the record windows: finds the records of a data control
-// whose field holds a typed text, first, next and previous.
+// whose field (or any of its fields) holds a typed text, first, next and
+// previous.
+
+#include "platform/dao/Value.h"
 
 #include <QString>
+#include <QStringList>
 
 class DataControl;
 
@@ -11,6 +15,8 @@ class RecordFinder {
 public:
     // field: the column searched, e.g. "FULLNAME".
     RecordFinder(DataControl& control, QString field);
+    // fields: the columns searched, a record matching when any holds the text.
+    RecordFinder(DataControl& control, QStringList fields);
 
     // Moves to the first record whose field holds the text, ignoring letter
     // case. The text is matched as it stands ("*", "?", "%" are ordinary
@@ -27,8 +33,9 @@ public:
 
 private:
     QString criterion() const;
+    dao::Params searchedText() const;
 
     DataControl& control_;
-    QString field_;
+    QStringList fields_;
     QString text_;
 };

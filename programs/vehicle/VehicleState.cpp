@@ -1,0 +1,8 @@
+#include "programs/vehicle/VehicleState.h"
+
+QString DateDisplay;
+QString DefaultColour = QStringLiteral("16777215");
+QString EditColour = QStringLiteral("65535");
+QString AccountsDBPath;
+bool AccountsOn = true;
+bool PlaySoundOn = false;

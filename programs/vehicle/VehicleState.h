@@ -1,0 +1,20 @@
+#pragma once
+
+// The program-wide values of the vehicle program: loaded by its start form
+// and kept for the whole run.
+
+#include <QString>
+
+// The program's title, which message boxes without a title of their own show.
+inline constexpr const char* VehicleTitle = "Velmo Vehicle";
+// The executable's name, under which the suite finds the running program.
+inline constexpr const char* VehicleProgram = "VelmoVehicle";
+// The product's major version, shown in capitals over the default picture.
+inline constexpr const char* VehicleMajorVersion = "2005";
+
+extern QString DateDisplay;    // the date display; the locale's short date when not set
+extern QString DefaultColour;  // back colour of a box without the focus (decimal &H00BBGGRR)
+extern QString EditColour;     // back colour of the box with the focus
+extern QString AccountsDBPath; // ACCOUNTS.MDB, where service expenses are posted
+extern bool AccountsOn;        // the accounts switch ([Features] Accounts)
+extern bool PlaySoundOn;       // the program's sound switch

@@ -1,0 +1,177 @@
+// The menus, the colour and information buttons, the small tool windows, and
+// the commands whose windows the vehicle program does not carry yet.
+
+#include "programs/vehicle/frmVehicle.h"
+
+#include "platform/forms/CommonDialogs.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/services/ProgramFolder.h"
+#include "programs/vehicle/VehicleState.h"
+#include "shared/dialogs/frmAbout.h"
+#include "shared/dialogs/frmCalculator.h"
+#include "shared/dialogs/frmCalendar.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/library/Settings.h"
+#include "shared/library/frmModuleInformation.h"
+#include "shared/template/AlbumPage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QAction* named(QAction* item, const char* name) {
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+void centreOnScreen(QWidget& window, const QWidget& owner) {
+    if (const QScreen* screen = owner.screen()) {
+        const QRect area = screen->geometry();
+        window.move(area.left() + (area.width() - window.width()) / 2,
+                    area.top() + (area.height() - window.height()) / 2);
+    }
+}
+
+// A command whose window this version does not carry says so, once per press.
+void notAvailable(const QString& command) {
+    MsgBox(command + QStringLiteral(" is not available in this version of ") +
+               QLatin1String(VehicleTitle) + u'.',
+           vbInformation, QLatin1String(VehicleTitle));
+}
+
+} // namespace
+
+void frmVehicle::wireCommands() {
+    const std::pair<QToolButton*, void (frmVehicle::*)()> buttons[] = {
+        {cmdAll, &frmVehicle::cmdAll_Click},
+        {cmdCategory, &frmVehicle::cmdCategory_Click},
+        {cmdColor, &frmVehicle::cmdColor_Click},
+        {cmdInfo, &frmVehicle::cmdInfo_Click},
+        {cmdCalendar, &frmVehicle::mnuCalendar_Click},
+        {cmdCalculator, &frmVehicle::mnuCalculator_Click},
+        {cmdCancel, &frmVehicle::cmdCancel_Click},
+        {cmdPrint, &frmVehicle::cmdPrint_Click},
+        {cmdPrintBlank, &frmVehicle::cmdPrintBlank_Click},
+        {cmdPrintLog, &frmVehicle::cmdPrintLog_Click},
+        {cmdView, &frmVehicle::cmdView_Click},
+        {cmdThumbnails, &frmVehicle::cmdThumbnails_Click},
+        {cmdSlideShow, &frmVehicle::cmdSlideShow_Click},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QToolButton::clicked, this, handler);
+    connect(TreeView, &QTreeWidget::itemClicked, this, &frmVehicle::TreeView_NodeClick);
+    connect(picImage, &PictureBox::clicked, this, &frmVehicle::GetFilePath);
+    connect(picPictures, &AlbumPage::slotClicked, this, &frmVehicle::imgOther_Click);
+}
+
+void frmVehicle::buildMenus() {
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuAbout = named(mnuFile->addAction(QStringLiteral("About"), this, &frmVehicle::mnuAbout_Click),
+                     "mnuAbout");
+    mnuSetup =
+        named(menuBar()->addAction(QStringLiteral("Setup"), this, &frmVehicle::mnuSetup_Click),
+              "mnuSetup");
+    mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
+    mnuCalendar =
+        named(mnuTools->addAction(QStringLiteral("Calendar"), this, &frmVehicle::mnuCalendar_Click),
+              "mnuCalendar");
+    mnuCalculator = named(
+        mnuTools->addAction(QStringLiteral("Calculator"), this, &frmVehicle::mnuCalculator_Click),
+        "mnuCalculator");
+}
+
+void frmVehicle::mnuAbout_Click() {
+    auto* about = new frmAbout(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
+}
+
+void frmVehicle::mnuSetup_Click() {
+    notAvailable(QStringLiteral("The Setup window"));
+}
+
+void frmVehicle::mnuCalendar_Click() {
+    frmCalendar calendar(this);
+    centreOnScreen(calendar, *this);
+    calendar.exec();
+}
+
+void frmVehicle::mnuCalculator_Click() {
+    frmCalculator calculator(this);
+    centreOnScreen(calculator, *this);
+    calculator.exec();
+}
+
+void frmVehicle::cmdColor_Click() {
+    CommonDialog dialog;
+    dialog.Flags = 259; // fully opened, starting at the current colour
+    dialog.Color = vbFromColor(palette().color(QPalette::Window));
+    if (!dialog.ShowColor())
+        return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colorFromVb(dialog.Color));
+    setPalette(colours);
+    GetColours();
+    ShowPic();
+    WriteSetting(QStringLiteral("VehicleBackColour"), QString::number(dialog.Color));
+    TreeView->setFocus();
+    showVehicle(currentId());
+}
+
+void frmVehicle::cmdInfo_Click() {
+    ShowInformationFile(programFile(QStringLiteral("INFOVEHICLE.RTF")));
+}
+
+void frmVehicle::cmdCancel_Click() {
+    panPrint->hide();
+}
+
+void frmVehicle::RefreshDueDateChecks() {
+    // Unticked until the due-date reminders of the main database are read.
+    for (QCheckBox* box : {chkInsuranceExpiryDate, chkRegistrationExpiryDate, chkNextServiceDate,
+                           chkLeaseExpiryDate})
+        box->setChecked(false);
+}
+
+void frmVehicle::cmdPrint_Click() {
+    panPrint->show();
+    panPrint->raise();
+}
+
+void frmVehicle::cmdPrintBlank_Click() {
+    fraPeriod->hide();
+    cmdPrint_Click();
+}
+
+void frmVehicle::cmdPrintLog_Click() {
+    notAvailable(QStringLiteral("Printing the log book and the expense report"));
+}
+
+void frmVehicle::GetFilePath() {
+    notAvailable(QStringLiteral("Choosing the vehicle's picture"));
+}
+
+void frmVehicle::imgOther_Click(int) {
+    notAvailable(QStringLiteral("Choosing an album picture"));
+}
+
+void frmVehicle::cmdView_Click() {
+    notAvailable(QStringLiteral("The web page of the vehicle"));
+}
+
+void frmVehicle::cmdThumbnails_Click() {
+    notAvailable(QStringLiteral("The thumbnail view"));
+}
+
+void frmVehicle::cmdSlideShow_Click() {
+    notAvailable(QStringLiteral("The slide show"));
+}

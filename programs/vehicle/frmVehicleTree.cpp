@@ -1,0 +1,69 @@
+// The vehicle tree in its two views, the view buttons and the node click.
+
+#include "programs/vehicle/frmVehicle.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/services/ProgramFolder.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/VbError.h"
+#include "programs/vehicle/VehicleState.h"
+#include "programs/vehicle/VehicleTree.h"
+#include "shared/library/SmallRoutines.h"
+
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QIcon viewPicture(const QString& fileName) {
+    return QIcon(QPixmap(resolveFileIgnoringCase(programFile(fileName))));
+}
+
+} // namespace
+
+void frmVehicle::FillVehicleTree(int mode) {
+    TreeMode = mode == TreeByCategory ? TreeByCategory : TreeByMake;
+    setViewPictures(TreeMode);
+    std::vector<RecordTreeNode> nodes;
+    try {
+        if (VehicleDb.isOpen())
+            nodes = VehicleTreeNodes(VehicleDb, TreeMode);
+    } catch (const VbError& error) {
+        MsgBox(error.description(), vbExclamation, QLatin1String(VehicleTitle));
+    }
+    FillRecordTree(*TreeView, nodes);
+    if (currentId() != 0)
+        SelectTreeNodeByTag(this, lblIDNum->text());
+}
+
+void frmVehicle::setViewPictures(int mode) {
+    // The orange picture marks the view the tree shows.
+    if (orangePicture_.isNull()) {
+        orangePicture_ = viewPicture(QStringLiteral("ORANGE.BMP"));
+        greyPicture_ = viewPicture(QStringLiteral("GREY.BMP"));
+    }
+    cmdAll->setIcon(mode == TreeByMake ? orangePicture_ : greyPicture_);
+    cmdCategory->setIcon(mode == TreeByCategory ? orangePicture_ : greyPicture_);
+}
+
+void frmVehicle::cmdAll_Click() {
+    FillVehicleTree(TreeByMake);
+    TreeView->setFocus();
+}
+
+void frmVehicle::cmdCategory_Click() {
+    FillVehicleTree(TreeByCategory);
+    TreeView->setFocus();
+}
+
+void frmVehicle::TreeView_NodeClick(QTreeWidgetItem* node) {
+    if (!node || !dtaVehicleData->isOpen())
+        return;
+    if (dtaVehicleData->hasCurrentRow() && !dtaVehicleData->UpdateRecord())
+        return; // the vehicle on view keeps what was typed
+    const double id = vb::Val(node->data(0, TreeTagRole).toString());
+    if (id > 0)
+        showVehicle(static_cast<int>(id));
+}
