@@ -26,6 +26,8 @@ QString MovieDBPath;
 QString BooksDBPath;
 QString MusicDBPath;
 QString AssetsDBPath;
+QString AccountsDBPath;
+QString GiftsDBPath;
 
 namespace {
 

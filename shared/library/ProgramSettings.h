@@ -43,6 +43,8 @@ extern QString MovieDBPath;
 extern QString BooksDBPath;
 extern QString MusicDBPath;
 extern QString AssetsDBPath;
+extern QString AccountsDBPath; // ACCOUNTS.MDB
+extern QString GiftsDBPath;
 
 // Reads a database path setting (section "Settings") at start-up.
 // - A blank value becomes the program folder followed by the default file

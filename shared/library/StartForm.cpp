@@ -20,6 +20,8 @@ namespace {
 // The splash setting as the runtime converts it: "1" and "True" show the
 // form, "0" and "False" hide it; a text that is neither shows it.
 bool splashWanted(const QString& key) {
+    if (key.isEmpty())
+        return true;
     try {
         return vb::CBool(ReadSetting(key, QStringLiteral("True")).trimmed());
     } catch (const VbError&) {
@@ -35,7 +37,8 @@ bool LoadStartForm(QWidget& form, QLabel& imgScreen, SuiteInstance& instance,
     case SuiteInstance::Claim::Claimed:
         break;
     case SuiteInstance::Claim::AnotherCopyRuns:
-        MsgBox(texts.runningMessage, vbOKOnly);
+        if (!texts.runningMessage.isEmpty())
+            MsgBox(texts.runningMessage, vbOKOnly);
         return false;
     case SuiteInstance::Claim::Refused:
         throw std::runtime_error(instance.refusal().toStdString());
@@ -47,7 +50,7 @@ bool LoadStartForm(QWidget& form, QLabel& imgScreen, SuiteInstance& instance,
     imgScreen.setGeometry(form.rect());
     imgScreen.setPixmap(QPixmap(resolveFileIgnoringCase(programFile(texts.splashPicture))));
     imgScreen.lower();
-    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
+    SettingsFilePath = programFile(texts.settingsFile);
     form.setVisible(splashWanted(texts.splashSetting));
     return true;
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+// The record programs of the suite as the windows they share see them: one
+// row per program with the values in which the programs' copies of a shared
+// window differ. A program adds a row here, never a copy of a window; its
+// own code comes in through the hooks of the shared window it derives from
+// (frmProgramStart).
+
+#include "shared/database/SuiteDatabases.h"
+#include "shared/library/StartForm.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+struct RecordProgram {
+    QString code;       // CurrentCategory while the program runs: "MV"
+    QString title;      // "Velmo Vehicle": the start form's label, message boxes' title
+    QString executable; // "VelmoVehicle": the name one running copy is known by
+    // The refusal of a second copy (empty: it ends without a word), the
+    // splash picture, the splash setting (empty: none, the form shows) and
+    // the settings file every setting of the program is read from.
+    StartFormTexts startForm;
+    QString databaseKey;  // "HowToDBPath", section "Settings"
+    QString databaseFile; // "HOWTO.MDB", the default in the program folder
+    // The program-wide path the settings loader fills and the database check
+    // reads (&HowToDBPath).
+    QString* databasePath = nullptr;
+    // The schema version the start brings the file to; 0: the program runs
+    // no database check (health, whose file the vehicle program keeps).
+    short databaseVersion = 0;
+    // The definitions of the program's file; none: the program gives its
+    // own through frmProgramStart::ProgramDatabase (gifts).
+    std::optional<SuiteFile> suiteFile;
+    // The start window is the program's main menu and stays open (accounts):
+    // its start steps run at its load, without the timer.
+    bool startFormStays = false;
+};
+
+// The thirteen record programs.
+std::span<const RecordProgram> RecordPrograms();
+
+// The row of the program with that code ("MV"); nullptr for an unknown code.
+const RecordProgram* FindRecordProgram(const QString& code);
