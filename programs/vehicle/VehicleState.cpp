@@ -3,6 +3,4 @@
 QString DateDisplay;
 QString DefaultColour = QStringLiteral("16777215");
 QString EditColour = QStringLiteral("65535");
-QString AccountsDBPath;
-bool AccountsOn = true;
-bool PlaySoundOn = false;
+bool AccountsFeatureOn = true;

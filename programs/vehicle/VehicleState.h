@@ -15,6 +15,4 @@ inline constexpr const char* VehicleMajorVersion = "2005";
 extern QString DateDisplay;    // the date display; the locale's short date when not set
 extern QString DefaultColour;  // back colour of a box without the focus (decimal &H00BBGGRR)
 extern QString EditColour;     // back colour of the box with the focus
-extern QString AccountsDBPath; // ACCOUNTS.MDB, where service expenses are posted
-extern bool AccountsOn;        // the accounts switch ([Features] Accounts)
-extern bool PlaySoundOn;       // the program's sound switch
+extern bool AccountsFeatureOn; // service expenses are posted to ACCOUNTS.MDB
