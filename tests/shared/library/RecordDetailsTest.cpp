@@ -1,5 +1,6 @@
 #include "shared/library/RecordDetails.h"
 
+#include "platform/vb/VbError.h"
 #include "shared/library/ProgramSettings.h"
 #include "tests/shared/library/FixtureDatabase.h"
 #include "tests/support/Doubles.h"
@@ -102,7 +103,7 @@ TEST(DeleteRecordDetails, EachProgramEmptiesItsOwnTablesByTheRecordsId) {
         TempProgramFolder folder;
         buildFixtures(folder);
         CurrentCategory = category.code;
-        DeleteRecordDetails(12);
+        DeleteRecordDetails(dao::DBEngine::OpenDatabase(*category.path), 12);
         for (const auto& [table, rows] : rowsByTable()) {
             const bool own =
                 std::any_of(category.tables.begin(), category.tables.end(),
@@ -120,28 +121,22 @@ TEST_F(DeleteRecordDetailsTest, OtherCategoriesAndNoRecordDeleteNothing) {
     const std::map<QString, std::array<int, 3>> before = rowsByTable();
     for (const auto& [code, id] : {std::pair{"K", 12}, {"", 12}, {"P", 0}, {"MV", -1}}) {
         CurrentCategory = code;
-        DeleteRecordDetails(id);
+        DeleteRecordDetails(dao::DBEngine::OpenDatabase(ContactsDBPath), id);
     }
     EXPECT_EQ(rowsByTable(), before);
 }
 
-TEST_F(DeleteRecordDetailsTest, AMissingTableIsSkippedAndTheNextStillEmptied) {
-    {
-        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
-        db.TableDefs().Delete("Weight");
-    }
-    CurrentCategory = "O";
-    DeleteRecordDetails(12);
+// In the caller's transaction a failing table undoes the tables before it.
+TEST_F(DeleteRecordDetailsTest, AFailingTableRaisesAndTheTransactionKeepsEveryRow) {
     dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
-    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [Injections] WHERE [ID] = 12"), 0);
-    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [HealthData] WHERE [ID] = 12"), 0);
-}
-
-TEST_F(DeleteRecordDetailsTest, AMissingDatabaseIsSkippedSilently) {
-    GardenDBPath = folder.file("gone/GARDEN.MDB");
-    CurrentCategory = "Z";
-    DeleteRecordDetails(12);
-    EXPECT_FALSE(QFile::exists(GardenDBPath));
+    db.TableDefs().Delete("Weight");
+    CurrentCategory = "O";
+    dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
+    workspace.BeginTrans();
+    EXPECT_THROW(DeleteRecordDetails(db, 12), VbError);
+    workspace.Rollback();
+    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [GeneralHealth] WHERE [IDNUM] = 12"), 2);
+    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [HealthVisits] WHERE [ID] = 12"), 2);
 }
 
 } // namespace
