@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 struct DetailTable {
@@ -137,6 +141,23 @@ TEST_F(DeleteRecordDetailsTest, AFailingTableRaisesAndTheTransactionKeepsEveryRo
     workspace.Rollback();
     EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [GeneralHealth] WHERE [IDNUM] = 12"), 2);
     EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [HealthVisits] WHERE [ID] = 12"), 2);
+}
+
+// A program killed between the deletes and the commit leaves every row.
+TEST_F(DeleteRecordDetailsTest, AKillBeforeTheCommitLeavesEveryRow) {
+    const std::map<QString, std::array<int, 3>> before = rowsByTable();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CurrentCategory = "MV";
+        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
+        dao::DBEngine::Workspaces(0).BeginTrans();
+        DeleteRecordDetails(db, 12);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(rowsByTable(), before);
 }
 
 } // namespace
