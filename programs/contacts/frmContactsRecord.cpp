@@ -176,8 +176,7 @@ void frmContacts::cmdDelete_Click() {
                               vbYesNo | vbCritical, QStringLiteral("Question?"));
     if (hasRows && answer == vbYes) {
         const QString entryId = lblOutlookIDNum->text();
-        DeleteRecordDetails(currentId());
-        if (dtaContactsData->Delete()) {
+        if (DeleteRecordWithDetails(*dtaContactsData, currentId())) {
             dtaContactsData->MovePrevious();
             // The first contact gone: the next one shows.
             if (!dtaContactsData->hasCurrentRow() && !dtaContactsData->MoveFirst())

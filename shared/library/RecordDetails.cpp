@@ -1,6 +1,8 @@
 #include "shared/library/RecordDetails.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/ProgramSettings.h"
 
@@ -16,34 +18,34 @@ struct DetailTable {
 
 struct CategoryDetails {
     const char* category;
-    const QString* databasePath;
     std::vector<DetailTable> tables;
 };
 
 const std::vector<CategoryDetails>& detailsByCategory() {
     static const std::vector<CategoryDetails> details = {
         {"O",
-         &HowToDBPath,
          {{"GeneralHealth", "IDNUM"},
           {"HealthVisits", "ID"},
           {"Weight", "ID"},
           {"Injections", "ID"},
           {"HealthData", "ID"}}},
-        {"L", &ProfileDBPath, {{"ProfileData", "ID"}, {"ProfileSound", "ID"}}},
-        {"P", &ContactsDBPath, {{"ContactData", "ID"}}},
-        {"Q", &SportsDBPath, {{"Personal", "IDNUM"}, {"Golf", "IDNUM"}}},
-        {"R", &RecipeDBPath, {{"Ingredients", "ID"}}},
-        {"MV",
-         &HowToDBPath,
-         {{"VehicleLogData", "ID"}, {"VehiclePictures", "ID"}, {"VehicleServiceData", "ID"}}},
-        {"Z", &GardenDBPath, {{"GardenData", "ID"}}},
+        {"L", {{"ProfileData", "ID"}, {"ProfileSound", "ID"}}},
+        {"P", {{"ContactData", "ID"}}},
+        {"Q", {{"Personal", "IDNUM"}, {"Golf", "IDNUM"}}},
+        {"R", {{"Ingredients", "ID"}}},
+        {"MV", {{"VehicleLogData", "ID"}, {"VehiclePictures", "ID"}, {"VehicleServiceData", "ID"}}},
+        {"Z", {{"GardenData", "ID"}}},
     };
     return details;
 }
 
+void tellNotDeleted(const VbError& error) {
+    MsgBox(QStringLiteral("The record was not deleted:\r\n") + error.description(), vbExclamation);
+}
+
 } // namespace
 
-void DeleteRecordDetails(int recordId) {
+void DeleteRecordDetails(const dao::Database& db, int recordId) {
     if (recordId < 1)
         return;
     const auto& all = detailsByCategory();
@@ -52,20 +54,32 @@ void DeleteRecordDetails(int recordId) {
     });
     if (details == all.end())
         return;
-    dao::Database db;
+    for (const DetailTable& detail : details->tables)
+        db.Execute(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ?")
+                       .arg(QLatin1String(detail.table), QLatin1String(detail.linkColumn)),
+                   {dao::Value(recordId)});
+}
+
+bool DeleteRecordWithDetails(DataControl& records, int recordId) {
+    dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
     try {
-        db = dao::DBEngine::OpenDatabase(*details->databasePath);
-    } catch (const VbError&) {
-        return; // a database that cannot be opened is skipped silently
+        workspace.BeginTrans(); // a file another program holds locked fails here
+    } catch (const VbError& error) {
+        tellNotDeleted(error);
+        return false;
     }
-    // A table that fails is skipped; the next one is still emptied.
-    for (const DetailTable& detail : details->tables) {
-        try {
-            db.Execute(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ?")
-                           .arg(QLatin1String(detail.table), QLatin1String(detail.linkColumn)),
-                       {dao::Value(recordId)});
-        } catch (const VbError&) {
+    try {
+        DeleteRecordDetails(records.Database(), recordId);
+        // A refused delete of the record has told the user itself.
+        if (!records.Delete()) {
+            workspace.Rollback();
+            return false;
         }
+        workspace.CommitTrans();
+        return true;
+    } catch (const VbError& error) {
+        workspace.Rollback();
+        tellNotDeleted(error);
+        return false;
     }
-    db.Close();
 }

@@ -5,6 +5,7 @@
 #include "programs/contacts/frmContacts.h"
 #include "shared/admin/frmAdmin.h"
 #include "shared/transfer/frmImportEvents.h"
+#include "tests/shared/database/DatabaseFixtures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -179,6 +180,45 @@ TEST_F(ContactsWindow, DeleteAsksEveryTimeAndTakesTheAlbumByTheContactsId) {
         EXPECT_EQ(prompt, "Do you want to Delete this Record ?");
     QTest::mouseClick(w.cmdNew, Qt::LeftButton); // New stays usable
     EXPECT_EQ(contactCount(), 1);
+}
+
+// The album and the contact go in one transaction: a refusal of either
+// keeps both, and the user is told.
+TEST_F(ContactsWindow, AFailedDeleteKeepsTheContactAndItsAlbumAndSaysSo) {
+    const auto id = addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "ADAMS"}});
+    {
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        db.Execute("INSERT INTO [ContactData] ([ID],[USERNAME]) VALUES (?, 'Al')",
+                   {dao::Value(id)});
+        db.Close();
+    }
+    const struct {
+        const char* refusing; // the table whose rows the engine will not delete
+        const char* told;     // the beginning of the message
+    } cases[] = {
+        {"Contacts", ""}, // the engine's own message
+        {"ContactData", "The record was not deleted:"},
+    };
+    frmContacts& w = open();
+    for (const auto& c : cases) {
+        fixtures::rawSql(ContactsDBPath,
+                         QStringLiteral("CREATE TRIGGER [Keep] BEFORE DELETE ON [%1] "
+                                        "BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                             .arg(c.refusing)
+                             .toUtf8()
+                             .constData());
+        ASSERT_TRUE(showContact(id));
+        dialogs_.messages.clear();
+        dialogs_.answer(vbYes);
+        QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(contactCount(), 1) << c.refusing;
+        EXPECT_EQ(count(ContactsDBPath, "SELECT COUNT(*) FROM [ContactData]"), 1) << c.refusing;
+        ASSERT_EQ(prompts().size(), 2) << c.refusing; // the question, then the refusal
+        EXPECT_TRUE(prompts()[1].startsWith(c.told)) << prompts()[1].toStdString();
+        EXPECT_EQ(dialogs_.messages[1].flags & vbExclamation, vbExclamation);
+        EXPECT_EQ(w.lblIDNum->text(), QString::number(id)) << c.refusing;
+        fixtures::rawSql(ContactsDBPath, "DROP TRIGGER [Keep]");
+    }
 }
 
 TEST_F(ContactsWindow, TheDuplicateWarningComesOncePerContactUntilItsNameChanges) {

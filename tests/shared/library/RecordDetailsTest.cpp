@@ -1,10 +1,15 @@
 #include "shared/library/RecordDetails.h"
 
+#include "platform/vb/VbError.h"
 #include "shared/library/ProgramSettings.h"
 #include "tests/shared/library/FixtureDatabase.h"
 #include "tests/support/Doubles.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,7 +107,7 @@ TEST(DeleteRecordDetails, EachProgramEmptiesItsOwnTablesByTheRecordsId) {
         TempProgramFolder folder;
         buildFixtures(folder);
         CurrentCategory = category.code;
-        DeleteRecordDetails(12);
+        DeleteRecordDetails(dao::DBEngine::OpenDatabase(*category.path), 12);
         for (const auto& [table, rows] : rowsByTable()) {
             const bool own =
                 std::any_of(category.tables.begin(), category.tables.end(),
@@ -120,28 +125,39 @@ TEST_F(DeleteRecordDetailsTest, OtherCategoriesAndNoRecordDeleteNothing) {
     const std::map<QString, std::array<int, 3>> before = rowsByTable();
     for (const auto& [code, id] : {std::pair{"K", 12}, {"", 12}, {"P", 0}, {"MV", -1}}) {
         CurrentCategory = code;
-        DeleteRecordDetails(id);
+        DeleteRecordDetails(dao::DBEngine::OpenDatabase(ContactsDBPath), id);
     }
     EXPECT_EQ(rowsByTable(), before);
 }
 
-TEST_F(DeleteRecordDetailsTest, AMissingTableIsSkippedAndTheNextStillEmptied) {
-    {
-        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
-        db.TableDefs().Delete("Weight");
-    }
-    CurrentCategory = "O";
-    DeleteRecordDetails(12);
+// In the caller's transaction a failing table undoes the tables before it.
+TEST_F(DeleteRecordDetailsTest, AFailingTableRaisesAndTheTransactionKeepsEveryRow) {
     dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
-    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [Injections] WHERE [ID] = 12"), 0);
-    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [HealthData] WHERE [ID] = 12"), 0);
+    db.TableDefs().Delete("Weight");
+    CurrentCategory = "O";
+    dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
+    workspace.BeginTrans();
+    EXPECT_THROW(DeleteRecordDetails(db, 12), VbError);
+    workspace.Rollback();
+    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [GeneralHealth] WHERE [IDNUM] = 12"), 2);
+    EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM [HealthVisits] WHERE [ID] = 12"), 2);
 }
 
-TEST_F(DeleteRecordDetailsTest, AMissingDatabaseIsSkippedSilently) {
-    GardenDBPath = folder.file("gone/GARDEN.MDB");
-    CurrentCategory = "Z";
-    DeleteRecordDetails(12);
-    EXPECT_FALSE(QFile::exists(GardenDBPath));
+// A program killed between the deletes and the commit leaves every row.
+TEST_F(DeleteRecordDetailsTest, AKillBeforeTheCommitLeavesEveryRow) {
+    const std::map<QString, std::array<int, 3>> before = rowsByTable();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CurrentCategory = "MV";
+        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
+        dao::DBEngine::Workspaces(0).BeginTrans();
+        DeleteRecordDetails(db, 12);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(rowsByTable(), before);
 }
 
 } // namespace
