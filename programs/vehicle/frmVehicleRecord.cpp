@@ -241,25 +241,10 @@ void frmVehicle::cmdDelete_Click() {
 }
 
 void frmVehicle::deleteVehicle(int id) {
-    // The details and the vehicle go together or not at all. The vehicle's
-    // reminders and bills in the main database stay.
-    DeleteRecordDetails(id);
-    dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
-    try {
-        workspace.BeginTrans();
-        if (!dtaVehicleData->Delete()) { // the database's message is shown
-            workspace.Rollback();
-            return;
-        }
-        workspace.CommitTrans();
-    } catch (const VbError& error) {
-        workspace.Rollback();
-        dtaVehicleData->Refresh();
-        showVehicle(id);
-        MsgBox(QStringLiteral("The vehicle could not be deleted:\r\n") + error.description(),
-               vbExclamation, vehicleTitle());
+    // The details and the vehicle go together or not at all; a failure is
+    // told. The vehicle's reminders and bills in the main database stay.
+    if (!DeleteRecordWithDetails(*dtaVehicleData, id))
         return;
-    }
     dtaVehicleData->MoveNext();
     if (!dtaVehicleData->hasCurrentRow() && !dtaVehicleData->MoveLast())
         dtaVehicleData->UpdateControls(); // none left: nothing on view
