@@ -20,11 +20,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,14 @@ QLabel* caption(QWidget* page, const QString& text, double left, double top, dou
     auto* label = placed(new QLabel(text, page), left, top, width, height);
     label->setFont(labelFont());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The caption sizes itself: one wider than its design room grows to the
+    // left, so its right edge stays beside its box.
+    const QRect room = label->geometry();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
+    if (needed > room.width()) {
+        const int grownLeft = std::max(0, room.right() + 1 - needed);
+        label->setGeometry(grownLeft, room.y(), room.right() + 1 - grownLeft, room.height());
+    }
     return label;
 }
 
@@ -165,7 +176,9 @@ frmVehicle::frmVehicle(QWidget* parent) : QMainWindow(parent) {
     ArrangeVehicleWindow(design);
     for (const auto& [widget, box] : layoutBoxes(design))
         widget->setGeometry(twipsRect(box->left, box->top, box->width, box->height));
-    inner->setMinimumSize(twipsToPixels(design.scaleWidth), twipsToPixels(design.scaleHeight));
+    const QSize designSize(twipsToPixels(design.scaleWidth), twipsToPixels(design.scaleHeight));
+    inner->setMinimumSize(designSize);
+    resize(designSize.width(), designSize.height() + menuBar()->sizeHint().height());
 }
 
 frmVehicle::~frmVehicle() = default;

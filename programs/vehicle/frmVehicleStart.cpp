@@ -46,6 +46,6 @@ bool frmVehicleStart::LoadProgramSettings() {
 std::unique_ptr<QWidget> frmVehicleStart::OpenMainWindow() {
     auto main = std::make_unique<frmVehicle>();
     main->Form_Load();
-    main->show();
+    main->showMaximized();
     return main;
 }

@@ -1,0 +1,122 @@
+#include "platform/forms/Twips.h"
+#include "programs/vehicle/frmVehicle.h"
+#include "programs/vehicle/frmVehicleStart.h"
+#include "shared/dialogs/frmPreview.h"
+#include "shared/library/basVelmo.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/RecordingSounds.h"
+#include "tests/support/WindowWatchdog.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The vehicle program started from a fresh program folder as a user starts
+// it, its start form making HOWTO.MDB through the real schema code.
+class VehicleSmoke : public ::testing::Test {
+protected:
+    VehicleSmoke() {
+        SettingsFilePath = folder_.file("ZQM.ini");
+        InstallPreviewWindow();
+    }
+    ~VehicleSmoke() override {
+        if (frmVehicle* main = start_.mainWindow())
+            main->close();
+    }
+
+    frmVehicle& start() {
+        start_.Timer1.setInterval(0);
+        EXPECT_TRUE(start_.Form_Load());
+        const QDeadlineTimer deadline(20000);
+        while ((!start_.mainWindow() || start_.mainWindow()->Timer3.isActive()) &&
+               !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return *start_.mainWindow();
+    }
+
+    QString errorLog() const {
+        QFile log(folder_.file("ZQMERROR.TXT"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+    }
+
+    TempProgramFolder folder_;
+    RecordingLauncher launcher_;
+    RecordingSounds sounds_;
+    frmVehicleStart start_;
+};
+
+TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
+    frmVehicle& main = start();
+    ASSERT_TRUE(main.isVisible());
+    main.showNormal();
+    QCoreApplication::processEvents();
+    const QSize design(twipsToPixels(11745), twipsToPixels(5670));
+    EXPECT_EQ(main.inner->size(), design);
+    EXPECT_LE(main.frameGeometry().width(), 1366);
+    EXPECT_LE(main.frameGeometry().height(), 768);
+
+    // The captions of the vehicle window's own pages; the shared windows it
+    // opens have their own tests.
+    QStringList captionProblems;
+    WindowWatchdog watchdog(&main, nullptr);
+    main.cmdNew_Click(); // a vehicle to work on
+    main.txtMake->setText("Smoke");
+    main.cmdUpdate_Click();
+
+    int run = 0;
+    const auto settle = [&](const QString& what) {
+        EXPECT_TRUE(watchdog.settle()) << "a window stayed open after " << what.toStdString();
+        ASSERT_TRUE(main.isVisible()) << "the main window closed after " << what.toStdString();
+        ++run;
+    };
+    std::vector<QAction*> items;
+    for (QAction* menu : main.menuBar()->actions()) {
+        if (!menu->menu()) {
+            items.push_back(menu);
+            continue;
+        }
+        for (QAction* item : menu->menu()->actions())
+            if (!item->isSeparator())
+                items.push_back(item);
+    }
+    for (QAction* item : items) {
+        item->trigger();
+        settle(item->objectName());
+    }
+    for (int tab = 0; tab < main.TabStrip1->count(); ++tab) {
+        main.TabStrip1->setCurrentIndex(tab);
+        captionProblems << CaptionsThatDoNotFit(main);
+        const auto buttons = main.findChildren<QToolButton*>();
+        for (QToolButton* button : buttons) {
+            // Delete comes last, the arrows of the navigators are moves.
+            if (!button->isVisible() || !button->isEnabled() || button == main.cmdDelete ||
+                button->objectName().isEmpty())
+                continue;
+            button->click();
+            settle(button->objectName());
+        }
+    }
+    main.cmdDelete->click();
+    settle(QStringLiteral("cmdDelete"));
+
+    EXPECT_GT(run, 40);
+    RecordProperty("commands", run);
+    RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
+    EXPECT_EQ(main.inner->size(), design);
+    EXPECT_EQ(errorLog(), QString()) << "an error escaped a handler";
+    EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
+        << watchdog.windowsSeen.join(", ").toStdString();
+}
+
+} // namespace
