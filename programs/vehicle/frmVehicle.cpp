@@ -248,6 +248,7 @@ void frmVehicle::buildTopAndColumn() {
     TreeView->setObjectName(QStringLiteral("TreeView"));
     TreeView->setHeaderHidden(true);
     TreeView->setRootIsDecorated(false);
+    TreeView->setUniformRowHeights(true); // thousands of nodes scroll without measuring each
     TreeView->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
 
     dtaVehicleDataNavigator = new DataNavigator(dtaVehicleData, inner);

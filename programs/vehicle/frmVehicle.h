@@ -260,6 +260,8 @@ private:
     bool showVehicle(int id);
     void setViewPictures(int mode);
     void deleteVehicle(int id);
+    // Reads the rows of the grid on show when the vehicle changed since.
+    void refreshShownGrid();
     // Each part of the window makes its connections here.
     void wireRecord();
     void wireFields();
@@ -270,6 +272,8 @@ private:
     std::array<NumberBox*, 6> moneyBoxes() const;
 
     std::unique_ptr<RecordFinder> finder_;
+    bool logStale_ = true;
+    bool expensesStale_ = true;
     QIcon orangePicture_;
     QIcon greyPicture_;
     // The van picture on the first two pages.

@@ -80,12 +80,14 @@ void frmVehicle::ShowInfo(int page) {
         picNotes->show();
         break;
     case 4:
+        refreshShownGrid();
         picExpenses->show();
         cmdPrint->setEnabled(true);
         cmdPrint->setProperty("Tag", QStringLiteral("Expenses"));
         cmdPrint->setToolTip(QStringLiteral(" Print Vehicle Expenses "));
         break;
     case 5:
+        refreshShownGrid();
         picLog->show();
         cmdPrint->setProperty("Tag", QStringLiteral("Log"));
         cmdPrint->setToolTip(QStringLiteral(" Print Vehicle Log "));
@@ -119,7 +121,9 @@ void frmVehicle::ShowPic() {
 }
 
 void frmVehicle::LoadOtherPics() {
-    picPictures->LoadOtherPics();
+    // Drawn for the Pictures page only: it draws them again as it opens.
+    if (TabStrip1->currentIndex() == 5)
+        picPictures->LoadOtherPics();
 }
 
 void frmVehicle::EnablePictures() {

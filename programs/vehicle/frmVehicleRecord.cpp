@@ -140,14 +140,27 @@ void frmVehicle::dtaVehicleData_Reposition() {
     EnablePictures();
     dtaLog->setRecordSource(
         QStringLiteral("SELECT * FROM [VEHICLELOGDATA] where [ID]=%1 ORDER BY [ID]").arg(id));
-    dtaLog->Refresh();
     dtaExpenses->setRecordSource(
         QStringLiteral("SELECT * FROM [VEHICLESERVICEDATA] where [ID]=%1 ORDER BY [ID]").arg(id));
-    dtaExpenses->Refresh();
+    logStale_ = expensesStale_ = true;
+    refreshShownGrid();
     FormatMoneyFields();
     RefreshDueDateChecks();
     ClearUndoHistory(this);
     SaveUndoSnapshot(this, txtNotes);
+}
+
+void frmVehicle::refreshShownGrid() {
+    // The log and the service rows are read for the page that shows them: a
+    // move on another page reads neither, and the page reads its rows as it
+    // opens.
+    if (TabStrip1->currentIndex() == 3 && expensesStale_) {
+        dtaExpenses->Refresh();
+        expensesStale_ = false;
+    } else if (TabStrip1->currentIndex() == 4 && logStale_) {
+        dtaLog->Refresh();
+        logStale_ = false;
+    }
 }
 
 void frmVehicle::AllowInput() {

@@ -1,5 +1,6 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/template/AlbumPage.h"
@@ -59,10 +60,17 @@ TEST_F(VehicleWindow, OpensOnTheFirstVehicleAndEachMoveRunsTheChain) {
         EXPECT_EQ(CurrentRecordID, id);
         EXPECT_EQ(w.TreeView->currentItem()->data(0, Qt::UserRole).toString(), QString::number(id));
     }
+    // The log page shows the log of the vehicle on view, also of one chosen
+    // while another page was on show.
     ASSERT_TRUE(showVehicle(corolla));
-    EXPECT_EQ(w.dtaLog->Recordset().RecordCount(), 1);
+    w.TabStrip1->setCurrentIndex(4);
+    EXPECT_EQ(w.grdLog->rowCount(), 1);
     ASSERT_TRUE(showVehicle(golf));
-    EXPECT_EQ(w.dtaLog->Recordset().RecordCount(), 0);
+    EXPECT_EQ(w.grdLog->rowCount(), 0);
+    w.TabStrip1->setCurrentIndex(0);
+    ASSERT_TRUE(showVehicle(corolla));
+    w.TabStrip1->setCurrentIndex(4);
+    EXPECT_EQ(w.grdLog->rowCount(), 1);
 }
 
 TEST_F(VehicleWindow, AHandOffOpensOnANewVehicleOrOnItsVehicle) {
