@@ -69,13 +69,13 @@ picture contacts.jpg '#2f6fa8' '#0f2540' "Velmo Contacts"
 "$convert" -size 16x16 xc:'#d4d0c8' -fill '#a0a0a0' -draw 'circle 8,8 8,2' -type TrueColor BMP3:GREY.BMP
 
 # The vehicle program's splash and page picture: a van drawn in a few shapes.
-"$convert" -size 480x288 "gradient:#cfe3f5-#f4f7fb" \
-    -fill '#9a9a9a' -draw "rectangle 0,238 480,288" \
-    -fill '#3d6fb6' -stroke '#1d3a66' -strokewidth 3 \
+"$convert" -size 480x288 "gradient:#e6f0fa-#f8fafd" \
+    -fill '#d0d0d0' -draw "rectangle 0,238 480,288" \
+    -fill '#a9c4e6' -stroke '#6f8fb8' -strokewidth 3 \
     -draw "roundrectangle 60,90 400,230 18,18" \
     -draw "polygon 400,130 440,150 450,230 400,230" \
-    -fill '#d7e8f7' -draw "rectangle 90,110 170,160" -draw "rectangle 190,110 270,160" \
+    -fill '#eef5fc' -draw "rectangle 90,110 170,160" -draw "rectangle 190,110 270,160" \
     -draw "rectangle 290,110 370,160" -draw "polygon 405,138 432,152 436,185 405,185" \
-    -fill '#222222' -draw "circle 130,232 130,262" -draw "circle 350,232 350,262" \
-    -fill '#bbbbbb' -draw "circle 130,232 130,246" -draw "circle 350,232 350,246" \
+    -fill '#707070' -draw "circle 130,232 130,262" -draw "circle 350,232 350,262" \
+    -fill '#cccccc' -draw "circle 130,232 130,246" -draw "circle 350,232 350,246" \
     -strip -quality 85 van.jpg
