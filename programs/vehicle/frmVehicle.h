@@ -272,6 +272,8 @@ private:
     std::array<NumberBox*, 6> moneyBoxes() const;
 
     std::unique_ptr<RecordFinder> finder_;
+    // Why the vehicle database could not be opened at load.
+    QString openFailure_;
     bool logStale_ = true;
     bool expensesStale_ = true;
     QIcon orangePicture_;

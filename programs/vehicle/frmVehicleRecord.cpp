@@ -73,8 +73,10 @@ void frmVehicle::Form_Load() {
         for (DataControl* data : {dtaPictures, dtaVehicleData, dtaExpenses, dtaLog})
             data->setDatabase(VehicleDb);
     } catch (const VbError& error) {
-        // The window stays usable and empty; the engine says why.
-        MsgBox(error.description(), vbExclamation, vehicleTitle());
+        // The window stays usable and empty; the engine says why, and New
+        // says it again.
+        openFailure_ = error.description();
+        MsgBox(openFailure_, vbExclamation, vehicleTitle());
     }
     for (DateBox* box : {txtDatePurchased, txtDateSold, txtInsuranceExpiryDate, txtRegoExpiryDate,
                          txtNextServiceDate, txtLeaseExpiryDate})
@@ -197,8 +199,12 @@ void frmVehicle::cmdNew_Click() {
 }
 
 void frmVehicle::AddNewRecord() {
-    if (!dtaVehicleData->isOpen())
+    if (!dtaVehicleData->isOpen()) {
+        // A source that could not be read holds the engine's text as caption.
+        MsgBox(openFailure_.isEmpty() ? dtaVehicleData->Caption() : openFailure_, vbExclamation,
+               vehicleTitle());
         return;
+    }
     // The vehicle on view is written first: a refused write keeps it and
     // what was typed, with the database's message.
     if (dtaVehicleData->hasCurrentRow() && !dtaVehicleData->MoveLast())

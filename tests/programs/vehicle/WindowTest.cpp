@@ -442,6 +442,8 @@ TEST_F(VehicleWindow, ALockedDatabaseIsNamedByTheEngineAndTheWindowStaysUsable) 
     EXPECT_FALSE(dialogs_.messages[0].prompt.isEmpty());
     EXPECT_FALSE(w.txtMake->isEnabled());
     QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    ASSERT_EQ(dialogs_.messages.size(), 2u); // New says why it cannot add
+    EXPECT_EQ(dialogs_.messages[1].prompt, dialogs_.messages[0].prompt);
     QTest::mouseClick(w.cmdAll, Qt::LeftButton);
     w.TabStrip1->setCurrentIndex(2);
     EXPECT_TRUE(w.picNotes->isVisible());
