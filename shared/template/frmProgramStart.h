@@ -42,6 +42,7 @@ public:
     // The row of the program with that code; std::invalid_argument for an
     // unknown code.
     explicit frmProgramStart(const QString& code, QWidget* parent = nullptr);
+    // A row that outlives the form (the table's rows do).
     explicit frmProgramStart(const RecordProgram& program, QWidget* parent = nullptr);
     ~frmProgramStart() override;
 

@@ -107,6 +107,20 @@ protected:
     ScriptedDialogs dialogs_;
 };
 
+// A row and the hub must name a file's setting and default name alike, or
+// the two programs would keep the same records in two places.
+TEST(RecordProgramRows, AgreeWithTheHubOnEachFilesSettingAndName) {
+    for (const RecordProgram& program : RecordPrograms()) {
+        if (!program.suiteFile)
+            continue;
+        EXPECT_EQ(SuiteSettingsKey(*program.suiteFile), program.databaseKey)
+            << program.executable.toStdString();
+        EXPECT_EQ(SuiteDatabaseInstance(*program.suiteFile).fileName, program.databaseFile)
+            << program.executable.toStdString();
+        EXPECT_EQ(FindRecordProgram(program.code), &program);
+    }
+}
+
 TEST_F(ProgramStart, ASecondCopyIsRefusedWithTheRowsMessageAndTouchesNothing) {
     const struct {
         const char* code;
