@@ -268,6 +268,9 @@ void frmVehicle::buildTopAndColumn() {
         placed(new QLineEdit(QStringLiteral(" enter search text"), panSearch), 720, 30, 1395, 315);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
+    QPalette idle = txtSearch->palette(); // grey text until the box is used
+    idle.setColor(QPalette::Text, colorFromVb(SearchIdleTextColour));
+    txtSearch->setPalette(idle);
     cmdPrevious = placed(new QToolButton(panSearch), 2160, 10, 375, 345);
     cmdPrevious->setToolTip(QStringLiteral(" Find Previous "));
     cmdPrevious->setArrowType(Qt::LeftArrow);

@@ -112,6 +112,9 @@ public:
     // Lays the window out for its client size, unless minimised.
     void Form_Resize();
 
+    // The search box's text colour while it is not in use: light grey.
+    static constexpr long SearchIdleTextColour = 12632256;
+
     // The form-level state.
     dao::Database VehicleDb;
     int TreeMode = 1;

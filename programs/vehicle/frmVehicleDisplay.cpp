@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr long SearchIdleTextColour = 12632256; // light grey
-
 void setTextColours(QLineEdit* box, long back, long text) {
     SetBackColour(box, back);
     QPalette palette = box->palette();

@@ -484,3 +484,33 @@ TEST_F(VehicleWindow, TheViewButtonsPicturesFollowTheViewShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VehicleWindow, TheNotesAreTheVehiclesAndSaveWritesThem) {
+    const int audi = add("Audi", "A4");
+    frmVehicle& w = open();
+    w.TabStrip1->setCurrentIndex(2);
+    type(w.txtNotes, "Serviced in May");
+    QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
+    EXPECT_TRUE(stored(audi, "NOTES").toString().contains("Serviced in May"));
+    EXPECT_TRUE(w.txtNotes->toPlainText().contains("Serviced in May"));
+}
+
+TEST_F(VehicleWindow, TheVanPictureShowsOnlyWhenTheSettingIsOne) {
+    QImage van(40, 20, QImage::Format_RGB32);
+    van.fill(Qt::blue);
+    ASSERT_TRUE(van.save(folder_.file("van.jpg"), "JPG"));
+    for (const auto& [value, shown] : {std::pair{"1", true}, {"0", false}, {"yes", false}}) {
+        setting("ShowVehiclePic", value);
+        frmVehicle& w = open();
+        for (QWidget* page : {w.picOther, w.picPurchase}) {
+            bool pictured = false;
+            for (const QLabel* label : page->findChildren<QLabel*>())
+                pictured = pictured || !label->pixmap().isNull();
+            EXPECT_EQ(pictured, shown) << value;
+        }
+    }
+}
+
+} // namespace
