@@ -143,21 +143,10 @@ void frmContacts::cmdTree_Click() {
 }
 
 void frmContacts::txtSearch_KeyUp(int keyCode) {
-    if (keyCode == Qt::Key_Right) {
-        cmdNext_Click();
-        return;
+    if (const std::optional<bool> enabled = finder_->keyReleased(keyCode, txtSearch->text())) {
+        cmdPrevious->setEnabled(*enabled);
+        cmdNext->setEnabled(*enabled);
     }
-    if (keyCode == Qt::Key_Left) {
-        cmdPrevious_Click();
-        return;
-    }
-    const QString text = txtSearch->text();
-    if (text.isEmpty())
-        return;
-    finder_->findFirst(text);
-    const bool searching = !text.trimmed().isEmpty();
-    cmdPrevious->setEnabled(searching);
-    cmdNext->setEnabled(searching);
 }
 
 void frmContacts::cmdNext_Click() {

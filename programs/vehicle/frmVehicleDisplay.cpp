@@ -174,21 +174,12 @@ void frmVehicle::FormatMoneyFields() {
 }
 
 void frmVehicle::txtSearch_KeyUp(int keyCode) {
-    if (keyCode == Qt::Key_Right) {
-        cmdNext_Click();
+    if (!finder_)
         return;
+    if (const std::optional<bool> enabled = finder_->keyReleased(keyCode, txtSearch->text())) {
+        cmdNext->setEnabled(*enabled);
+        cmdPrevious->setEnabled(*enabled);
     }
-    if (keyCode == Qt::Key_Left) {
-        cmdPrevious_Click();
-        return;
-    }
-    const QString text = txtSearch->text();
-    if (text.isEmpty() || !finder_)
-        return;
-    finder_->findFirst(text);
-    const bool searching = !vb::Trim(text).isEmpty();
-    cmdNext->setEnabled(searching);
-    cmdPrevious->setEnabled(searching);
 }
 
 void frmVehicle::txtNotes_MouseUp(Qt::MouseButton button) {

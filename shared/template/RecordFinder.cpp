@@ -35,3 +35,18 @@ bool RecordFinder::findNext() {
 bool RecordFinder::findPrevious() {
     return control_.FindPrevious(criterion(), searchedText());
 }
+
+std::optional<bool> RecordFinder::keyReleased(int key, const QString& boxText) {
+    if (key == Qt::Key_Right || key == Qt::Key_Left) {
+        text_ = boxText;
+        if (key == Qt::Key_Right)
+            findNext();
+        else
+            findPrevious();
+        return std::nullopt;
+    }
+    if (boxText.isEmpty())
+        return std::nullopt;
+    findFirst(boxText);
+    return !vb::Trim(boxText).isEmpty();
+}

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class DataControl;
 
 class RecordFinder {
@@ -27,6 +29,12 @@ public:
     bool findFirst(const QString& text);
     bool findNext();
     bool findPrevious();
+
+    // A key released in the search box that holds boxText: Right finds the
+    // next record holding the text, Left the previous; any other key, when
+    // the box is not empty, the first. Gives whether the find buttons are to
+    // be enabled (the text is not blank); nothing when they stay as they are.
+    std::optional<bool> keyReleased(int key, const QString& boxText);
 
     const QString& text() const { return text_; }
     void setText(const QString& text) { text_ = text; }
