@@ -514,3 +514,24 @@ TEST_F(VehicleWindow, TheVanPictureShowsOnlyWhenTheSettingIsOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VehicleWindow, TheColourButtonKeepsAChosenColourAndACancelChangesNothing) {
+    add("Audi", "A4");
+    ScriptedCommonDialogs colours;
+    frmVehicle& w = open();
+    const QColor before = w.palette().color(QPalette::Window);
+    QTest::mouseClick(w.cmdColor, Qt::LeftButton); // cancelled
+    EXPECT_EQ(w.palette().color(QPalette::Window), before);
+    EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "VehicleBackColour", "<none>"), "<none>");
+
+    colours.colour = 0x00FF00; // green
+    QTest::mouseClick(w.cmdColor, Qt::LeftButton);
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(w.picNotes->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "VehicleBackColour", ""), "65280");
+    EXPECT_EQ(shown(), "Audi A4");
+}
+
+} // namespace
