@@ -2,7 +2,9 @@
 #include "platform/vb/VbDate.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/Settings.h"
+#include "shared/library/WallpaperList.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/TestPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,19 +23,9 @@ protected:
         SetDateFormats();
     }
 
-    QString picture(const QString& name) {
-        const QString path = folder_.file(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        EXPECT_TRUE(image.save(path, "JPG"));
-        return path;
-    }
+    QString picture(const QString& name) { return SaveTestPicture(folder_.file(name), {8, 6}); }
     void list(const QStringList& entries) {
-        QFile file(folder_.file("Wallpaper.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const QString& entry : entries)
-            file.write("\"" + entry.toLatin1() + "\"\r\n");
+        ASSERT_TRUE(WriteWallpaperList(folder_.file("Wallpaper.txt"), entries));
     }
     void setting(const QString& key, QString value) {
         WriteIniValue(folder_.file("ZQM.ini"), "Settings", key, value);
