@@ -142,8 +142,13 @@ void frmWallpaper::FitPreviewPicture() {
         {pixelsToTwips(picHidden.width()), pixelsToTwips(picHidden.height())}, previewBox_);
     const QSize shown(std::max(1, twipsToPixels(fitted.width())),
                       std::max(1, twipsToPixels(fitted.height())));
-    picImage->setPixmap(QPixmap::fromImage(
-        picHidden.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // A large photograph is first thinned by sampling, so the smoothing
+    // works on a few times the preview's pixels rather than millions.
+    const QImage thinned = picHidden.width() > 4 * shown.width()
+                               ? picHidden.scaled(shown * 2, Qt::IgnoreAspectRatio)
+                               : picHidden;
+    picImage->setPixmap(
+        QPixmap::fromImage(thinned.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     picImage->resize(shown);
 }
 
