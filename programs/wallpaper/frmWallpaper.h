@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
 #include <QSizeF>
 
@@ -76,10 +75,11 @@ public:
     QPushButton* cmdSetWallpaper;
     QAction* mnuSetup;
 
-    // The picture last selected or previewed, and the holder of the
-    // previewed picture at full size, which the set command takes.
+    // The picture last selected or previewed, and the previewed picture
+    // that the set command makes the wallpaper (empty when the preview
+    // shows none).
     QString SelectedPicture;
-    QImage picHidden;
+    QString HeldPicture;
     QString WallpaperListFile;
 
 protected:
@@ -92,7 +92,7 @@ private:
     void Form_Resize();
     void preview(const QString& path);
     void clearPreview();
-    void FitPreviewPicture();
+    void FitPreviewPicture(const QString& path);
     void showFolder(const QString& folder);
     QString File1Path(int row) const;
     int listedRow(const QString& path) const;

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,7 +116,7 @@ bool frmWallpaper::SaveWallpaperList() {
 
 void frmWallpaper::clearPreview() {
     picImage->clear();
-    picHidden = QImage();
+    HeldPicture.clear();
 }
 
 void frmWallpaper::preview(const QString& path) {
@@ -128,27 +129,38 @@ void frmWallpaper::ShowPreviewPicture(const QString& path, double left, double t
                                       double height) {
     previewBox_ = {width < 0 ? 10 : width, height - 40 < 0 ? 10 : height - 40};
     placeInTwips(picImage, left, top, previewBox_.width(), previewBox_.height());
-    // The holder keeps the picture at full size for the set command.
-    picHidden = path.contains(QLatin1Char('*')) ? QImage() : LoadWallpaperPicture(path);
-    FitPreviewPicture();
+    clearPreview();
+    if (!path.contains(QLatin1Char('*')) && WallpaperPictureExists(path))
+        FitPreviewPicture(path);
 }
 
-void frmWallpaper::FitPreviewPicture() {
-    if (picHidden.isNull()) {
-        picImage->clear();
-        return;
+void frmWallpaper::FitPreviewPicture(const QString& path) {
+    QImageReader reader(WallpaperPicturePath(path));
+    QSize full = reader.size();
+    QImage whole;
+    if (!full.isValid()) { // a format that tells its size only by reading it all
+        whole = reader.read();
+        full = whole.size();
     }
-    const QSizeF fitted = FitPreviewSize(
-        {pixelsToTwips(picHidden.width()), pixelsToTwips(picHidden.height())}, previewBox_);
+    if (full.isEmpty())
+        return;
+    const QSizeF fitted =
+        FitPreviewSize({pixelsToTwips(full.width()), pixelsToTwips(full.height())}, previewBox_);
     const QSize shown(std::max(1, twipsToPixels(fitted.width())),
                       std::max(1, twipsToPixels(fitted.height())));
-    // A large photograph is first thinned by sampling, so the smoothing
-    // works on a few times the preview's pixels rather than millions.
-    const QImage thinned = picHidden.width() > 4 * shown.width()
-                               ? picHidden.scaled(shown * 2, Qt::IgnoreAspectRatio)
-                               : picHidden;
-    picImage->setPixmap(
-        QPixmap::fromImage(thinned.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // A photograph is read at the preview's size (a JPEG decodes at that
+    // scale, far faster than whole); the set command reads it whole.
+    QImage picture;
+    if (whole.isNull()) {
+        reader.setScaledSize(shown);
+        picture = reader.read();
+    } else {
+        picture = whole.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (picture.isNull())
+        return; // not a picture after all: nothing held, nothing to set
+    HeldPicture = path;
+    picImage->setPixmap(QPixmap::fromImage(picture));
     picImage->resize(shown);
 }
 
@@ -255,9 +267,9 @@ void frmWallpaper::cmdCurrent_Click() {
 // ---- the wallpaper ----
 
 void frmWallpaper::cmdSetWallpaper_Click() {
-    if (picHidden.isNull())
+    if (HeldPicture.isEmpty())
         return;
-    if (!SetDesktopWallpaper(picHidden)) {
+    if (!SetDesktopWallpaper(LoadWallpaperPicture(HeldPicture))) {
         MsgBox(QStringLiteral("Error changing wallpaper"), vbOKOnly);
         return;
     }

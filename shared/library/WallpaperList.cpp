@@ -19,10 +19,6 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-QString usablePath(const QString& entry) {
-    return QString(entry).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
 } // namespace
 
 QString WallpaperListPath() {
@@ -79,14 +75,18 @@ bool WriteWallpaperList(const QString& file, const QStringList& entries) {
     return list.open(QIODevice::WriteOnly) && list.write(text) == text.size() && list.commit();
 }
 
+QString WallpaperPicturePath(const QString& entry) {
+    return QString(entry).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
 bool WallpaperPictureExists(const QString& entry) {
-    return QFileInfo(usablePath(entry)).isFile();
+    return QFileInfo(WallpaperPicturePath(entry)).isFile();
 }
 
 QImage LoadWallpaperPicture(const QString& entry) {
     if (!WallpaperPictureExists(entry))
         return {};
-    return QImageReader(usablePath(entry)).read();
+    return QImageReader(WallpaperPicturePath(entry)).read();
 }
 
 bool SetDesktopWallpaper(const QImage& picture) {

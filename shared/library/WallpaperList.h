@@ -24,7 +24,8 @@ QStringList ReadWallpaperList(const QString& file);
 // the result is false.
 bool WriteWallpaperList(const QString& file, const QStringList& entries);
 
-// A listed path names a picture file; stored backslashes count as slashes.
+// The file a listed path names: stored backslashes count as slashes.
+QString WallpaperPicturePath(const QString& entry);
 bool WallpaperPictureExists(const QString& entry);
 // The picture of a listed path through every image format Qt can read; a null
 // image when the file is missing or no reader understands it.

@@ -88,7 +88,7 @@ TEST_F(WallpaperWindow, AnEmptyListShowsNoneAndIsSavedEmpty) {
     EXPECT_EQ(w.lblFiles->text(), "0");
     EXPECT_EQ(w.lstAuto->currentRow(), -1);
     EXPECT_TRUE(w.picImage->pixmap().isNull());
-    EXPECT_TRUE(w.picHidden.isNull());
+    EXPECT_TRUE(w.HeldPicture.isEmpty());
     w.close();
     QFile saved(folder_.file("Wallpaper.txt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -337,7 +337,6 @@ TEST_F(WallpaperWindow, ThePreviewFitsTheBoxWithoutEnlarging) {
     list({picture("wide.jpg", {400, 300})});
     frmWallpaper& w = open();
     EXPECT_EQ(w.picImage->size(), QSize(twipsToPixels(2750), twipsToPixels(2062.5)));
-    EXPECT_EQ(w.picHidden.size(), QSize(400, 300));
 }
 
 TEST_F(WallpaperWindow, ThePreviewOpensTheLargerPictureAndTheLogoTheHub) {
