@@ -43,3 +43,8 @@ void MailPopup::SetOnTop(bool on) {
 void MailPopup::enterEvent(QEnterEvent*) {
     close();
 }
+
+void MailPopup::closeEvent(QCloseEvent* event) {
+    open_ = false;
+    QWidget::closeEvent(event);
+}

@@ -19,12 +19,16 @@ public:
     void SetOnTop(bool on);
     // The file the animation plays, empty when none.
     QString animationFile() const;
+    // False once closed, while the window waits to be deleted.
+    bool isOpen() const { return open_; }
 
     QLabel* Gif89a1;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QMovie* movie_ = nullptr;
+    bool open_ = true;
 };

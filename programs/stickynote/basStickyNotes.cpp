@@ -29,9 +29,10 @@ namespace {
 
 const QString kSection = QStringLiteral("Settings");
 
+// The pop-up of the kind while it is open, shown or hidden.
 template <class Form> Form* openForm() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form*>(window))
+        if (auto* form = qobject_cast<Form*>(window); form && form->isOpen())
             return form;
     return nullptr;
 }
@@ -92,13 +93,6 @@ NotePlacement KeepNoteOnScreen(const QRect& note, const QSize& card, const QRect
     if (!card.isEmpty())
         result.card = QRect(QPoint(placed.left(), placed.top() + placed.height()), card);
     return result;
-}
-
-bool IsFormLoaded(const QString& name) {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name)
-            return true;
-    return false;
 }
 
 void CheckOutlookMail() {

@@ -41,9 +41,6 @@ struct NotePlacement {
 // than the area ends at its top, one wider at its left.
 NotePlacement KeepNoteOnScreen(const QRect& note, const QSize& card, const QRect& area);
 
-// The window with the object name is open.
-bool IsFormLoaded(const QString& name);
-
 // One look at the unread mail: while there is some, the chosen pop-up shows
 // on top; without any, an open pop-up hides; no mailbox, nothing happens.
 void CheckOutlookMail();

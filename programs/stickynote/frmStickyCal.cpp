@@ -77,14 +77,14 @@ void WriteMonthReminders(const QString& databasePath, int year, int month, QText
     writeSection(cursor, QStringLiteral("APPOINTMENTS"), 255, db,
                  QStringLiteral("select * from APPOINTMENTS where [DATE] between ? and ? "
                                 "ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC"),
-                 month_, [](const dao::Recordset& rs) {
+                 month_, [](const dao::Recordset& rs) -> QString {
                      return dateText(rs) + u'\t' + rs[QStringLiteral("APPTIME")].toString() +
                             QStringLiteral(" - ") + rs[QStringLiteral("APPOINTMENT")].toString();
                  });
     writeSection(cursor, QStringLiteral("BILLS"), 0xFF0000, db,
                  QStringLiteral("select * from BILLS where [DATE] between ? and ? "
                                 "ORDER BY [DATE],[BILL] DESC"),
-                 month_, [](const dao::Recordset& rs) {
+                 month_, [](const dao::Recordset& rs) -> QString {
                      return dateText(rs) + u'\t' + rs[QStringLiteral("BILL")].toString();
                  });
     // An earlier anniversary, birthday or yearly event whose day falls in
@@ -102,7 +102,7 @@ void WriteMonthReminders(const QString& databasePath, int year, int month, QText
                      inYear.arg(QStringLiteral("[SUBJECT]='BIRTHDAY'")) +
                      inYear.arg(QStringLiteral("[RECURRING]=True")) +
                      QStringLiteral(" ORDER BY [Date],[Subject],[Event]"),
-                 events, [](const dao::Recordset& rs) {
+                 events, [](const dao::Recordset& rs) -> QString {
                      return dateText(rs) + u'\t' + rs[QStringLiteral("SUBJECT")].toString() +
                             QStringLiteral("  ") + rs[QStringLiteral("EVENT")].toString();
                  });
