@@ -25,7 +25,7 @@ frmEmailNotification::frmEmailNotification()
     QPalette dark = Label2->palette();
     dark.setColor(QPalette::WindowText, colorFromVb(0x000080));
     Label2->setPalette(dark);
-    placeInTwips(Label2, 390, 1650, 4005, 195);
+    placeInTwips(Label2, 390, 1650, 4290, 195);
 
     // The words stand in the middle of the room right of the animation.
     const int right = Gif89a1->x() + Gif89a1->width();

@@ -132,9 +132,9 @@ frmStickyCal::frmStickyCal(frmSticky& note)
     HScroll2->setToolTip(QStringLiteral(" <- Click the Scroll bar to change the Month "));
     placeInTwips(HScroll2, 60, 1995, 2040, 225);
     auto* yearCaption = new QLabel(QStringLiteral("Year"), this);
-    placeInTwips(yearCaption, 2160, 1740, 420, 225);
+    placeInTwips(yearCaption, 2160, 1740, 480, 225);
     auto* monthCaption = new QLabel(QStringLiteral("Month"), this);
-    placeInTwips(monthCaption, 2160, 1995, 420, 225);
+    placeInTwips(monthCaption, 2160, 1995, 480, 225);
     Today->setToolTip(QStringLiteral(" Todays Date "));
     placeInTwips(Today, 2640, 1290, 795, 375);
     QFont big(QStringLiteral("Arial"));
