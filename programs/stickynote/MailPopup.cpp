@@ -14,6 +14,8 @@ MailPopup::MailPopup(const QString& name, int widthTwips, int heightTwips)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     Gif89a1->setScaledContents(true);
+    setMouseTracking(true);
+    Gif89a1->setMouseTracking(true);
 }
 
 void MailPopup::playAnimation(const QString& path) {
@@ -40,7 +42,8 @@ void MailPopup::SetOnTop(bool on) {
         show();
 }
 
-void MailPopup::enterEvent(QEnterEvent*) {
+// A pointer resting where the pop-up appears leaves it; moving closes it.
+void MailPopup::mouseMoveEvent(QMouseEvent*) {
     close();
 }
 

@@ -6,7 +6,7 @@ class QLabel;
 class QMovie;
 
 // What the two mail pop-ups share: a borderless window without a taskbar
-// button, an animation, closing when the mouse comes over it, and staying
+// button, an animation, closing when the mouse moves over it, and staying
 // on top of all windows.
 class MailPopup : public QWidget {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     QLabel* Gif89a1;
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

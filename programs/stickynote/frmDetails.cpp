@@ -61,9 +61,9 @@ frmDetails::frmDetails(frmSticky& note)
         b->setToolTip(QLatin1String(tip));
         return b;
     };
-    cmdSave = button("Save", " Save this Contact Card Layout ");
-    cmdLoad = button("Load", " Load a Saved Contact Card Layout ");
-    cmdPrint = button("Print", " Print direct to Printer ");
+    cmdSave = button("S", " Save this Contact Card Layout ");
+    cmdLoad = button("L", " Load a Saved Contact Card Layout ");
+    cmdPrint = button("P", " Print direct to Printer ");
     cmdPrint->setEnabled(PrinterAvailable());
     connect(cmdSave, &QPushButton::clicked, this, &frmDetails::cmdSave_Click);
     connect(cmdLoad, &QPushButton::clicked, this, &frmDetails::cmdLoad_Click);
@@ -199,7 +199,7 @@ void frmDetails::resizeEvent(QResizeEvent*) {
     placeInTwips(rtbDetails, cardLeft, 0, width - cardLeft, height);
     picture_.place();
     const double top = height - searchHeight;
-    constexpr double kButtonWidth = 600;
+    constexpr double kButtonWidth = 375;
     placeInTwips(cmdPrint, cardLeft - kButtonWidth, top, kButtonWidth, searchHeight);
     placeInTwips(cmdLoad, cardLeft - 2 * kButtonWidth, top, kButtonWidth, searchHeight);
     placeInTwips(cmdSave, cardLeft - 3 * kButtonWidth, top, kButtonWidth, searchHeight);

@@ -22,6 +22,8 @@ frmEmailNotification::frmEmailNotification()
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     placeInTwips(Label1, 1710, 90, 2085, 1035);
+    Label1->setMouseTracking(true);
+    Label2->setMouseTracking(true);
     QPalette dark = Label2->palette();
     dark.setColor(QPalette::WindowText, colorFromVb(0x000080));
     Label2->setPalette(dark);

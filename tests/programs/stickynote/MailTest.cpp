@@ -5,9 +5,9 @@
 #include "programs/stickynote/frmEmailNotification.h"
 #include "programs/stickynote/frmEmailSmall.h"
 
-#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace {
@@ -32,8 +32,9 @@ protected:
         return {shown && shown->isVisible(), shown ? shown->animationFile() : QString()};
     }
     template <class Popup> static void pointerOver() {
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(popup<Popup>(), &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(popup<Popup>(), &move);
     }
 };
 
