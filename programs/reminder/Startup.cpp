@@ -9,11 +9,11 @@
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/ReminderMaintenance.h"
-#include "programs/reminder/RotateWallpaper.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/RotateWallpaper.h"
 #include "shared/library/SystemUtilities.h"
 
 #include <QApplication>
