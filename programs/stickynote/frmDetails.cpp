@@ -181,7 +181,7 @@ void frmDetails::cmdPrint_Click() {
 }
 
 void frmDetails::picImage_Click() {
-    auto* viewer = new frmPicture(this);
+    auto* viewer = new frmPicture(this, PictureSizeRule::LimitInTwips(4000));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     if (const QListWidgetItem* chosen = lstSearch->currentItem())
         viewer->setWindowTitle(chosen->text());

@@ -10,7 +10,6 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
-#include "programs/stickynote/StickyWallpaper.h"
 #include "programs/stickynote/basStickyNotes.h"
 #include "programs/stickynote/frmDetails.h"
 #include "programs/stickynote/frmStickyCal.h"
@@ -19,6 +18,7 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/RotateWallpaper.h"
 #include "shared/library/Settings.h"
 
 #include <QApplication>
@@ -166,7 +166,7 @@ bool frmSticky::Form_Load() {
     }
     cmdPrint->setEnabled(PrinterAvailable());
     StickySettingsFile = programFile(QStringLiteral("velmostickynotes.ini"));
-    RunStickyWallpaperChange(*picHidden);
+    RotateWallpaper(*picHidden);
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         tray = new QSystemTrayIcon(windowIcon(), this);
         tray->setToolTip(QStringLiteral(" Velmo Sticky Note 2006 "));

@@ -8,7 +8,9 @@
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/pictures/frmPicture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +196,36 @@ TEST_F(Details, ClosingKeepsTheSizeAndGivesTheSearchBoxBack) {
     EXPECT_EQ(note->txtSearch->text(), "");
     frmDetails& again = search(*note, "sm");
     EXPECT_EQ(again.size(), QSize(400, 150));
+}
+
+// Copy takes the selection of the box the menu opened over, the card's here.
+TEST_F(Details, TheFormatMenuOverTheCardActsOnTheCard) {
+    auto note = start();
+    note->rtbSticky->setPlainText("note text");
+    note->rtbSticky->selectAll();
+    frmDetails& card = search(*note, "jones");
+    QTextCursor cursor(card.rtbDetails->document());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    card.rtbDetails->setTextCursor(cursor);
+    note->showFormatMenu(card.rtbDetails, {});
+    note->mnuCopy_Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Mary Jones");
+    note->mnuCut_Click();
+    EXPECT_TRUE(card.rtbDetails->toPlainText().startsWith("\nHOME: "));
+    EXPECT_EQ(note->rtbSticky->toPlainText(), "note text");
+}
+
+TEST_F(Details, ThePictureOpensInItsWindowTitledWithTheName) {
+    auto note = start();
+    frmDetails& card = search(*note, "smith");
+    card.picImage_Click();
+    auto* viewer = card.findChild<frmPicture*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(viewer->isModal());
+    EXPECT_EQ(viewer->windowTitle(), "SMITH, JOHN");
+    card.close();
+    EXPECT_FALSE(viewer->isVisible()) << "closed with the card";
 }
 
 TEST_F(Details, TypingInTheNotesBoxClosesTheCard) {

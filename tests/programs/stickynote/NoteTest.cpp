@@ -2,6 +2,8 @@
 
 #include "platform/forms/Twips.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/WallpaperList.h"
+#include "tests/support/TestPictures.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -62,6 +64,18 @@ TEST_F(Note, SettingsThatDoNotReadTakeTheirDefaults) {
         EXPECT_EQ(twipsOf(note), c.place) << c.key << "=" << c.value;
         EXPECT_EQ(note.noteColour(), c.colour) << c.key << "=" << c.value;
     }
+}
+
+TEST_F(Note, TheStartChangesAWallpaperThatIsDue) {
+    const QString picture = SaveTestPicture(folder_.file("beach.jpg"), {8, 6});
+    ASSERT_TRUE(WriteWallpaperList(folder_.file("Wallpaper.txt"), {picture}));
+    for (const char* key : {"Wallpaper", "WallpaperPeriod"}) {
+        QString value = key == QLatin1String("Wallpaper") ? "TRUE" : "Daily";
+        WriteIniValue(folder_.file("ZQM.ini"), "Settings", key, value);
+    }
+    auto note = start();
+    EXPECT_EQ(wallpaper_.set.size(), 1);
+    EXPECT_EQ(ReadIniValue(folder_.file("ZQM.ini"), "Settings", "WallpaperDate", ""), "15/12/2005");
 }
 
 TEST_F(Note, ASecondCopyEndsWithoutAWord) {

@@ -80,4 +80,5 @@ protected:
     RecordingLauncher launcher_;
     FakeMail mail_;
     TemporaryShortcutFolders shortcuts_;
+    RecordingWallpaper wallpaper_;
 };
