@@ -7,6 +7,7 @@
 #include "platform/services/ProgramFolder.h"
 #include "programs/stickynote/frmSticky.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/frmModuleInformation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -92,16 +92,7 @@ void frmSticky::mnuFontGeneral_Click() {
     CommonDialog1->FontSize = current.font().pointSizeF();
     if (!CommonDialog1->ShowFont())
         return;
-    QTextCharFormat format;
-    format.setFontFamilies({CommonDialog1->FontName});
-    if (CommonDialog1->FontSize > 0)
-        format.setFontPointSize(CommonDialog1->FontSize);
-    format.setFontWeight(CommonDialog1->FontBold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(CommonDialog1->FontItalic);
-    format.setFontUnderline(CommonDialog1->FontUnderLine);
-    format.setFontStrikeOut(CommonDialog1->FontStrikethru);
-    format.setForeground(colorFromVb(CommonDialog1->Color));
-    menuBox_->mergeCurrentCharFormat(format);
+    menuBox_->mergeCurrentCharFormat(ChosenFontFormat(*CommonDialog1));
 }
 
 void frmSticky::mnuStrikeout_Click() {
@@ -132,15 +123,8 @@ void frmSticky::mnuCut_Click() {
 void frmSticky::mnuPaste_Click() {
     if (!menuBox_)
         return;
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    const bool holdsText =
-        data && (data->hasText() || data->hasHtml() || data->hasFormat(QStringLiteral("text/rtf")));
-    if (!holdsText) {
-        MsgBox(QStringLiteral("Clipboard contains unknown data type!"), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
-    menuBox_->textCursor().insertText(QApplication::clipboard()->text());
+    if (const std::optional<QString> text = ClipboardTextToPaste())
+        menuBox_->textCursor().insertText(*text);
 }
 
 void frmSticky::LoadThePic(const QString& path) {
