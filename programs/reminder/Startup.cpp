@@ -200,9 +200,5 @@ void Startup::LoadVelmo() {
 }
 
 bool Startup::GetPrinter() {
-    try {
-        return PrinterSeam::get().printerCount() > 0 && ThePrinter().pageSizeTwips().width() != 0;
-    } catch (...) {
-        return false;
-    }
+    return PrinterAvailable();
 }

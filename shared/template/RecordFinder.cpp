@@ -6,16 +6,24 @@
 RecordFinder::RecordFinder(DataControl& control, QString field)
     : control_(control), field_(std::move(field)) {}
 
-QString RecordFinder::criterion() const {
+QString ContainsTextCondition(const QString& field) {
     // INSTR takes the text literally, where LIKE would read wildcards in it.
-    return QStringLiteral("INSTR(UCASE([%1]), ?) > 0").arg(field_);
+    return QStringLiteral("INSTR(UCASE([%1]), ?) > 0").arg(field);
+}
+
+dao::Value ContainedText(const QString& typed) {
+    QString stored = vb::UCase(typed);
+    stored.replace(QLatin1Char('\''), QLatin1Char('`'));
+    return dao::Value(stored);
+}
+
+QString RecordFinder::criterion() const {
+    return ContainsTextCondition(field_);
 }
 
 namespace {
 dao::Params searchedText(const QString& text) {
-    QString stored = vb::UCase(text);
-    stored.replace(QLatin1Char('\''), QLatin1Char('`'));
-    return {dao::Value(stored)};
+    return {ContainedText(text)};
 }
 } // namespace
 

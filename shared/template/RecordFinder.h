@@ -3,9 +3,19 @@
 // The search box of the record windows: finds the records of a data control
 // whose field holds a typed text, first, next and previous.
 
+#include "platform/dao/Value.h"
+
 #include <QString>
 
 class DataControl;
+
+// The condition that a field holds a text, ignoring letter case and taking
+// "*", "?", "[", "%" and "_" as themselves, with its one parameter
+// (ContainedText) bound.
+QString ContainsTextCondition(const QString& field);
+// The typed text as the condition looks for it: upper case, apostrophes
+// read as the back-quotes that names are stored with.
+dao::Value ContainedText(const QString& typed);
 
 class RecordFinder {
 public:
