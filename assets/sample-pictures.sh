@@ -79,3 +79,61 @@ picture contacts.jpg '#2f6fa8' '#0f2540' "Velmo Contacts"
     -fill '#707070' -draw "circle 130,232 130,262" -draw "circle 350,232 350,262" \
     -fill '#cccccc' -draw "circle 130,232 130,246" -draw "circle 350,232 350,246" \
     -strip -quality 85 van.jpg
+
+# The sticky note's six note pictures (48 x 48 bitmaps).
+note_picture() {
+    "$convert" -size 48x48 xc:white "$@"
+}
+note_picture -fill '#e04040' -draw 'circle 14,14 14,4' -fill '#4070e0' -draw 'circle 32,12 32,2' \
+    -fill '#40b040' -draw 'circle 24,24 24,14' -stroke '#505050' -draw 'line 14,24 22,46' \
+    -draw 'line 32,22 24,46' -draw 'line 24,34 24,46' BMP3:BALLOONS.BMP
+note_picture -fill '#f8f0d0' -stroke '#303030' -strokewidth 3 -draw 'circle 24,24 24,3' \
+    -strokewidth 3 -draw 'line 24,24 24,10' -draw 'line 24,24 35,28' BMP3:CLOCK.BMP
+note_picture -fill '#ffe030' -stroke '#a08000' -strokewidth 2 -draw 'circle 24,18 24,4' \
+    -fill '#909090' -stroke '#505050' -draw 'rectangle 17,31 31,43' -draw 'line 17,36 31,36' \
+    BMP3:IDEA.BMP
+note_picture -fill '#f0f0f0' -stroke '#404080' -strokewidth 2 -draw 'rectangle 4,11 44,37' \
+    -fill none -draw 'polyline 4,11 24,27 44,11' BMP3:MAIL.BMP
+note_picture -fill '#fff8a0' -stroke '#a09030' -strokewidth 2 -draw 'rectangle 8,4 40,44' \
+    -stroke '#6080c0' -strokewidth 1 -draw 'line 12,14 36,14' -draw 'line 12,22 36,22' \
+    -draw 'line 12,30 36,30' -draw 'line 12,38 30,38' BMP3:NOTE.BMP
+note_picture -fill '#303030' -stroke '#303030' -draw 'roundrectangle 6,6 18,20 3,3' \
+    -draw 'roundrectangle 30,28 42,42 3,3' -strokewidth 6 -fill none \
+    -draw 'bezier 12,14 12,34 24,40 36,36' BMP3:PHONE.BMP
+
+# The mail pop-ups' animations: an envelope that bounces, blinks, slides in
+# and opens; the small pop-up's one flashes.
+envelope() { # WIDTH HEIGHT X Y BACKGROUND [FLAP-OPEN]
+    flap="polyline $(($3)),$(($4)) $(($3 + 20)),$(($4 + 14)) $(($3 + 40)),$(($4))"
+    if [ "${6:-}" = open ]; then
+        flap="polyline $(($3)),$(($4)) $(($3 + 20)),$(($4 - 14)) $(($3 + 40)),$(($4))"
+    fi
+    "$convert" -size "$1x$2" "xc:$5" -fill white -stroke '#304080' -strokewidth 2 \
+        -draw "rectangle $3,$4 $(($3 + 40)),$(($4 + 26))" -fill none -draw "$flap" miff:-
+}
+frames() { # OUT then frames as "X Y BACKGROUND [open]"
+    out=$1
+    shift
+    tmp=$(mktemp -d)
+    n=0
+    for frame in "$@"; do
+        # shellcheck disable=SC2086
+        envelope 127 61 $frame >"$tmp/$n.miff"
+        n=$((n + 1))
+    done
+    "$convert" -delay 20 -loop 0 "$tmp"/*.miff "$out"
+    rm -r "$tmp"
+}
+frames email_default1.gif "43 26 #ffffc0" "43 20 #ffffc0" "43 14 #ffffc0" "43 20 #ffffc0"
+frames email_default2.gif "43 18 #ffffc0" "43 18 #ffe080" "43 18 #ffc040" "43 18 #ffe080"
+frames email_default3.gif "3 18 #e0f0ff" "28 18 #e0f0ff" "53 18 #e0f0ff" "83 18 #e0f0ff"
+frames email_default4.gif "43 24 #e0ffe0" "43 24 #e0ffe0 open" "43 24 #c0ffc0 open" \
+    "43 24 #e0ffe0"
+tmp=$(mktemp -d)
+for colour in '#ffff80' '#ff8040'; do
+    "$convert" -size 57x29 "xc:$colour" -fill white -stroke '#304080' -strokewidth 2 \
+        -draw 'rectangle 14,5 42,23' -fill none -draw 'polyline 14,5 28,15 42,5' \
+        "$tmp/$colour.miff"
+done
+"$convert" -delay 40 -loop 0 "$tmp"/*.miff email_default5.gif
+rm -r "$tmp"

@@ -1,7 +1,9 @@
 #include "platform/forms/FolderList.h"
 
+#include <QComboBox>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QStorageInfo>
 #include <QTreeView>
 
 QFileSystemModel* showFoldersOnly(QTreeView* view) {
@@ -13,4 +15,22 @@ QFileSystemModel* showFoldersOnly(QTreeView* view) {
         view->hideColumn(column);
     view->header()->hide();
     return folders;
+}
+
+void fillDriveList(QComboBox* drives) {
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            drives->addItem(volume.rootPath());
+}
+
+QString volumeRootOf(const QString& path) {
+    // The longest mount root that the path lies under.
+    QString best = QStringLiteral("/");
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString root = volume.rootPath();
+        const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+        if ((path == root || path.startsWith(prefix)) && root.size() > best.size())
+            best = root;
+    }
+    return best;
 }

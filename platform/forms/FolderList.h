@@ -7,3 +7,12 @@ class QTreeView;
 // "/", by name only, without headings. Returns the model it shows, owned by
 // the view.
 QFileSystemModel* showFoldersOnly(QTreeView* view);
+
+class QComboBox;
+class QString;
+
+// VB's drive list: the root folders of the mounted volumes that can be read.
+void fillDriveList(QComboBox* drives);
+
+// The root folder of the mounted volume that holds the path.
+QString volumeRootOf(const QString& path);

@@ -148,3 +148,11 @@ template <> PrinterProvider& Seam<PrinterProvider>::defaultInstance() {
     static SystemPrinters printers;
     return printers;
 }
+
+bool PrinterAvailable() {
+    try {
+        return PrinterSeam::get().printerCount() > 0 && ThePrinter().pageSizeTwips().width() != 0;
+    } catch (...) {
+        return false;
+    }
+}

@@ -67,6 +67,10 @@ public:
 
 using PrinterSeam = Seam<PrinterProvider>;
 
+// True when a printer is installed and its page has a width; any error
+// while asking gives false.
+bool PrinterAvailable();
+
 // The default printer, as VB's global Printer.
 inline Printer& ThePrinter() {
     return PrinterSeam::get().printer();

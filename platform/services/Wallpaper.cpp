@@ -15,23 +15,37 @@ bool hasDesktop(const QString& desktops, std::initializer_list<const char*> name
     return false;
 }
 
+// The same file under a second spelling. A desktop tool that ignores a value
+// it already holds would keep showing the old TempWall.bmp; setting the
+// picture under both spellings changes the value whichever it held, so the
+// desktop reads the file again.
+QStringList spellingsOf(const QString& pictureFile) {
+    const QFileInfo file(pictureFile);
+    return {file.path() + QStringLiteral("/./") + file.fileName(), pictureFile};
+}
+
 std::vector<WallpaperCommand> gnomeCommands(const QString& pictureFile) {
-    const QString uri = QUrl::fromLocalFile(pictureFile).toString();
     const QString schema = QStringLiteral("org.gnome.desktop.background");
-    return {
-        {QStringLiteral("gsettings"),
-         {QStringLiteral("set"), schema, QStringLiteral("picture-uri"), uri}},
-        {QStringLiteral("gsettings"),
-         {QStringLiteral("set"), schema, QStringLiteral("picture-uri-dark"), uri}},
-    };
+    std::vector<WallpaperCommand> commands;
+    for (const QString& file : spellingsOf(pictureFile)) {
+        const QString uri = QUrl::fromLocalFile(file).toString();
+        for (const char* key : {"picture-uri", "picture-uri-dark"})
+            commands.push_back({QStringLiteral("gsettings"),
+                                {QStringLiteral("set"), schema, QLatin1String(key), uri}});
+    }
+    return commands;
 }
 
 std::vector<WallpaperCommand> xfceCommands(const QString& pictureFile) {
     // The background of the first monitor's first workspace.
-    return {{QStringLiteral("xfconf-query"),
+    std::vector<WallpaperCommand> commands;
+    for (const QString& file : spellingsOf(pictureFile))
+        commands.push_back(
+            {QStringLiteral("xfconf-query"),
              {QStringLiteral("-c"), QStringLiteral("xfce4-desktop"), QStringLiteral("-p"),
               QStringLiteral("/backdrop/screen0/monitor0/workspace0/last-image"),
-              QStringLiteral("-s"), pictureFile}}};
+              QStringLiteral("-s"), file}});
+    return commands;
 }
 
 bool toolOnPath(const QString& program) {

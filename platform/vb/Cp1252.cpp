@@ -1,5 +1,7 @@
 #include "platform/vb/Cp1252.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace {
@@ -51,4 +53,18 @@ QString fromCp1252(const QByteArray& bytes) {
     for (const char byte : bytes)
         *out++ = QChar(decodeByte(static_cast<unsigned char>(byte)));
     return text;
+}
+
+QString undefinedInCp1252(QChar c) {
+    const char16_t code = c.unicode();
+    if (code < 0x80 || code > 0x9F || kHighControls[code - 0x80] != 0)
+        return {};
+    return QStringLiteral("byte 0x%1 has no character in Windows-1252")
+        .arg(QString::number(code, 16).toUpper());
+}
+
+QString fromUtf8OrCp1252(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? fromCp1252(bytes) : text;
 }

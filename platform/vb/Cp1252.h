@@ -7,3 +7,16 @@
 // Characters that it cannot hold become '?'.
 QByteArray toCp1252(const QString& text);
 QString fromCp1252(const QByteArray& bytes);
+
+// The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character in the code
+// page: fromCp1252 reads each as the control character of its number, as
+// Windows does, and toCp1252 writes that back as the byte. Every reader of
+// a shared file refuses them the same way: for such a character, read or
+// still a byte, the reason ("byte 0x81 has no character in Windows-1252");
+// for any other, an empty text.
+QString undefinedInCp1252(QChar c);
+
+// Text from another program whose encoding is not said: UTF-8 where the
+// bytes are valid UTF-8, otherwise Windows-1252; never a replacement
+// character.
+QString fromUtf8OrCp1252(const QByteArray& bytes);

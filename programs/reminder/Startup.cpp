@@ -9,11 +9,11 @@
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/ReminderMaintenance.h"
-#include "programs/reminder/RotateWallpaper.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/RotateWallpaper.h"
 #include "shared/library/SystemUtilities.h"
 
 #include <QApplication>
@@ -200,9 +200,5 @@ void Startup::LoadVelmo() {
 }
 
 bool Startup::GetPrinter() {
-    try {
-        return PrinterSeam::get().printerCount() > 0 && ThePrinter().pageSizeTwips().width() != 0;
-    } catch (...) {
-        return false;
-    }
+    return PrinterAvailable();
 }

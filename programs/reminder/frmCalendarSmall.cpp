@@ -5,10 +5,10 @@
 #include "platform/vb/Format.h"
 #include "programs/reminder/CalendarQueries.h"
 #include "programs/reminder/basQueries.h"
+#include "shared/dialogs/CalendarGrid.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr long kPlainBack = 0x80FFFF;
 constexpr long kMarkedBack = 0xFF0000;
 constexpr long kMarkedText = 0xFFFFFF;
-constexpr long kSelectedBack = 0x000080;
 
 QPoint at(int xTwips, int yTwips) {
     return {twipsToPixels(xTwips), twipsToPixels(yTwips)};
@@ -51,23 +49,11 @@ frmCalendarSmall::frmCalendarSmall(std::function<void()> fillList,
     setObjectName(QStringLiteral("frmCalendarSmall"));
     setFixedSize(sized(3300, 2310));
     setStyleSheet(QStringLiteral("frmCalendarSmall { background: #C0C0C0; }"));
-    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    QFont small(QStringLiteral("Arial"));
-    small.setPointSizeF(6.75);
-    for (int column = 0; column < 7; ++column) {
-        LBL_Day[column] = new QLabel(QLatin1String(kDays[column]), this);
-        LBL_Day[column]->setFont(small);
-        LBL_Day[column]->setAlignment(Qt::AlignCenter);
-        LBL_Day[column]->setGeometry(QRect(at(60 + 360 * column, 60), sized(345, 225)));
-    }
-    for (int i = 0; i < 42; ++i) {
-        LBL_Date[i] = new QLabel(this);
-        LBL_Date[i]->setAlignment(Qt::AlignCenter);
-        LBL_Date[i]->setAutoFillBackground(true);
-        LBL_Date[i]->setGeometry(
-            QRect(at(60 + 360 * (i % 7), 60 + 240 + 240 * (i / 7)), sized(345, 225)));
-        LBL_Date[i]->installEventFilter(this);
-    }
+    grid = new CalendarGrid(240, this);
+    grid->move(at(60, 60));
+    LBL_Day = grid->LBL_Day;
+    LBL_Date = grid->LBL_Date;
+    connect(grid, &CalendarGrid::dayClicked, this, &frmCalendarSmall::LBL_Date_Click);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setRange(1, 3077);
     HScroll1->setPageStep(10);
@@ -134,38 +120,19 @@ void frmCalendarSmall::UpdateTitle() {
     }
 }
 
-void frmCalendarSmall::paintCell(int index, long back, long fore) {
-    QPalette palette = LBL_Date[index]->palette();
-    palette.setColor(QPalette::Window, colorFromVb(back));
-    palette.setColor(QPalette::WindowText, colorFromVb(fore));
-    LBL_Date[index]->setPalette(palette);
-}
-
-void frmCalendarSmall::paintAllPlain() {
-    for (int i = 0; i < 42; ++i)
-        paintCell(i, kPlainBack, 0);
-}
-
 void frmCalendarSmall::DisplayMonth() {
-    const VbDate first = vb::DateSerial(ShownYear, ShownMonth, 1);
-    const int days = vb::Day(lastOfMonth(first));
-    FirstCellOffset = vb::Weekday(first) - 1;
-    for (QLabel* cell : LBL_Date)
-        cell->clear();
-    paintAllPlain();
-    for (int day = 1; day <= days; ++day)
-        LBL_Date[FirstCellOffset + day - 1]->setText(QString::number(day));
+    FirstCellOffset = grid->showMonth(ShownYear, ShownMonth).lead;
     UpdateTitle();
     PeriodStart = ShortDateText(ShownDate);
     MarkReminderDays();
 }
 
 void frmCalendarSmall::MarkReminderDays() {
-    paintAllPlain();
+    grid->paintAllPlain();
     const VbDate today = vb::Date();
     if (ShownYear == vb::Year(today) && ShownMonth == vb::Month(today) &&
         sameDay(PeriodStart, PeriodEnd))
-        paintCell(FirstCellOffset + ShownDay - 1, kSelectedBack, kPlainBack);
+        grid->paintCell(FirstCellOffset + ShownDay - 1, kCalendarSelectedBack, kCalendarPlainBack);
 
     const QString category = CurrentCategory;
     const bool all = category == QLatin1String("All");
@@ -179,7 +146,7 @@ void frmCalendarSmall::MarkReminderDays() {
             dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot);
             for (; !rs.isEOF(); rs.MoveNext()) {
                 const int day = vb::Day(rs[QStringLiteral("DATE")].toDate());
-                paintCell(FirstCellOffset + day - 1, kMarkedBack, kMarkedText);
+                grid->paintCell(FirstCellOffset + day - 1, kMarkedBack, kMarkedText);
             }
         };
         if (all || category == QLatin1String("A")) {
@@ -236,11 +203,10 @@ void frmCalendarSmall::HScroll2_Change() {
 }
 
 void frmCalendarSmall::LBL_Date_Click(int index) {
-    if (index < 0 || index >= 42 || LBL_Date[index]->text().isEmpty())
+    const int day = grid->selectDay(index);
+    if (day == 0)
         return;
-    ShownDay = static_cast<short>(LBL_Date[index]->text().toInt());
-    paintAllPlain();
-    paintCell(index, kSelectedBack, vbFromColor(QApplication::palette().color(QPalette::Button)));
+    ShownDay = static_cast<short>(day);
     ShownDate = vb::DateSerial(ShownYear, ShownMonth, ShownDay);
     PeriodStart = ShortDateText(ShownDate);
     UpdateTitle();
@@ -269,16 +235,6 @@ void frmCalendarSmall::cmdMonth_Click() {
     HScroll2->setValue(ShownMonth);
     Loading = false;
     showMonthOfBars();
-}
-
-bool frmCalendarSmall::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease)
-        for (int i = 0; i < 42; ++i)
-            if (watched == LBL_Date[i]) {
-                LBL_Date_Click(i);
-                return true;
-            }
-    return QDialog::eventFilter(watched, event);
 }
 
 // The background panel: a click on it closes the window.

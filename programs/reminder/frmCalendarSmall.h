@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class CalendarGrid;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -43,6 +44,7 @@ public:
     int FirstCellOffset = 0;
     bool Loading = false;
 
+    CalendarGrid* grid = nullptr; // the month's days
     std::array<QLabel*, 7> LBL_Day{};
     std::array<QLabel*, 42> LBL_Date{};
     QScrollBar* HScroll1 = nullptr;
@@ -51,14 +53,11 @@ public:
     QPushButton* Today = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void takeDate(VbDate date);
     void showMonthOfBars();
-    void paintCell(int index, long back, long fore);
-    void paintAllPlain();
 
     std::function<void()> fillList_;
     std::function<void(const QString&)> showSelectedDate_;

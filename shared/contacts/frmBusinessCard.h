@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/contacts/BusinessCard.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QSize>
@@ -33,9 +35,9 @@ public:
     QStringList cardLines() const;
     // The picture printed on the card (null when it has none) and its size
     // on the card in twips.
-    const QImage& cardPicture() const { return picture_; }
-    QSize cardPictureTwips() const;
-    QString cardPicturePath() const { return picturePath_; }
+    const QImage& cardPicture() const { return picture_.image(); }
+    QSize cardPictureTwips() const { return picture_.twips(); }
+    QString cardPicturePath() const { return picture_.path(); }
 
     RichTextBox* rtbDetails = nullptr;
     QLabel* picImage = nullptr;
@@ -50,18 +52,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void ShowCardPicture(const QString& path);
-    void placePicture();
-
+    CardPicture picture_;
     double contactId_;
-    QString picturePath_;
-    QImage picture_;
 };
-
-// The size of a picture on the card, in twips: its longer side at most 900,
-// its proportions kept; a smaller picture keeps its size.
-QSize CardPictureSize(const QSize& pictureTwips);
-
-// The card files of the program folder, which the sticky note shares.
-QString BusinessCardFile();        // StickyCard.txt
-QString BusinessCardPictureFile(); // StickyCardPic.txt

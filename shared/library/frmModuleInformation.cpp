@@ -163,15 +163,8 @@ void frmModuleInformation::mnuPaste_Click() {
     const FocusedText focused = FocusedText::get();
     if (!focused.widget())
         return;
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    const bool holdsText =
-        data && (data->hasText() || data->hasHtml() || data->hasFormat(QStringLiteral("text/rtf")));
-    if (!holdsText) {
-        MsgBox(QStringLiteral("Clipboard contains unknown data type!"), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
-    focused.replaceSelection(QApplication::clipboard()->text());
+    if (const std::optional<QString> text = ClipboardTextToPaste())
+        focused.replaceSelection(*text);
 }
 
 void frmModuleInformation::mnuUndo_Click() {
@@ -190,16 +183,7 @@ void frmModuleInformation::mnuFontGeneral_Click() {
         selectionFont.isEmpty() ? focused.rich->font().family() : selectionFont;
     if (!CommonDialog1->ShowFont())
         return; // cancelled: nothing changes
-    QTextCharFormat format;
-    format.setFontFamilies({CommonDialog1->FontName});
-    if (CommonDialog1->FontSize > 0)
-        format.setFontPointSize(CommonDialog1->FontSize);
-    format.setFontWeight(CommonDialog1->FontBold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(CommonDialog1->FontItalic);
-    format.setFontUnderline(CommonDialog1->FontUnderLine);
-    format.setFontStrikeOut(CommonDialog1->FontStrikethru);
-    format.setForeground(colorFromVb(CommonDialog1->Color));
-    focused.mergeFormat(format);
+    focused.mergeFormat(ChosenFontFormat(*CommonDialog1));
 }
 
 void frmModuleInformation::mnuFontColour_Click() {
@@ -237,6 +221,31 @@ void frmModuleInformation::mnuRecipeIngredient_Click() {
         if (!lines[i].trimmed().isEmpty())
             splitIngredientLine(lines[i], i);
     }
+}
+
+QTextCharFormat ChosenFontFormat(const CommonDialog& dialog) {
+    QTextCharFormat format;
+    format.setFontFamilies({dialog.FontName});
+    if (dialog.FontSize > 0)
+        format.setFontPointSize(dialog.FontSize);
+    format.setFontWeight(dialog.FontBold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(dialog.FontItalic);
+    format.setFontUnderline(dialog.FontUnderLine);
+    format.setFontStrikeOut(dialog.FontStrikethru);
+    format.setForeground(colorFromVb(dialog.Color));
+    return format;
+}
+
+std::optional<QString> ClipboardTextToPaste() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const bool holdsText =
+        data && (data->hasText() || data->hasHtml() || data->hasFormat(QStringLiteral("text/rtf")));
+    if (!holdsText) {
+        MsgBox(QStringLiteral("Clipboard contains unknown data type!"), vbCritical,
+               QStringLiteral("Error"));
+        return std::nullopt;
+    }
+    return QApplication::clipboard()->text();
 }
 
 frmModuleInformation& FormatMenuOwner() {

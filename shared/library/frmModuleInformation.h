@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTextCharFormat>
+
+#include <optional>
 
 class CommonDialog;
 class QAction;
@@ -58,6 +61,15 @@ protected:
 // The program's hidden information window that owns the pop-up menu, made on
 // first use; the recipe item follows CurrentCategory at that moment.
 frmModuleInformation& FormatMenuOwner();
+
+// The text format of the font the dialog holds after ShowFont: name, size,
+// bold, italic, underline, strike-through and colour.
+QTextCharFormat ChosenFontFormat(const CommonDialog& dialog);
+
+// The text the clipboard holds, plain, when it holds plain or rich text;
+// nothing otherwise, after telling the user "Clipboard contains unknown
+// data type!".
+std::optional<QString> ClipboardTextToPaste();
 
 // Shows the "Format" menu at the global position.
 void ShowFormatMenu(const QPoint& globalPosition);

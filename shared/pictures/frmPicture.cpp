@@ -8,44 +8,76 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <cmath>
+
 namespace {
 
-// The design leaves a narrow band of window surface right of and below the picture.
-constexpr double kBandWidth = 45;
-constexpr double kBandHeight = 30;
+// The window surface left right of and below the picture, in twips.
+QSizeF bandAround(const PictureSizeRule& rule) {
+    return rule.fitsScreen() ? QSizeF(45, 30) : QSizeF(100, 400);
+}
+
+// The picture area of a newly opened window, in twips.
+QSizeF designArea(const PictureSizeRule& rule) {
+    return rule.fitsScreen() ? QSizeF(9855, 6975) : QSizeF(4635, 3045);
+}
+
+QSize pixelsOf(QSizeF twips) {
+    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
+}
 
 } // namespace
 
-frmPicture::frmPicture(QWidget* parent) : QDialog(parent) {
+QSizeF LimitedPictureArea(QSizeF picture, double limit) {
+    const double w = std::nearbyint(picture.width());
+    const double h = std::nearbyint(picture.height());
+    const double ratio = picture.height() / picture.width();
+    if (h < w)
+        return w >= limit ? QSizeF(limit, std::nearbyint(limit * ratio)) : QSizeF(w, h);
+    return h >= limit ? QSizeF(std::nearbyint(limit / ratio), limit) : QSizeF(w, h);
+}
+
+frmPicture::frmPicture(QWidget* parent, PictureSizeRule rule) : QDialog(parent), rule_(rule) {
     setObjectName(QStringLiteral("frmPicture"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     picImage = new QLabel(this);
     picImage->setObjectName(QStringLiteral("picImage"));
     picImage->setScaledContents(true);
-    picImage->setGeometry(0, 0, twipsToPixels(9855), twipsToPixels(6975));
-    setFixedSize(twipsToPixels(9900), twipsToPixels(7005));
+    picImage->move(0, 0);
+    placeArea(designArea(rule_));
+}
+
+QSizeF frmPicture::areaFor(const QImage& image) const {
+    if (!rule_.fitsScreen()) {
+        const QSizeF twips(pixelsToTwips(image.width()), pixelsToTwips(image.height()));
+        return LimitedPictureArea(twips, rule_.limit());
+    }
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    const double scale = std::min({1.0, std::round(0.8 * available.width()) / image.width(),
+                                   std::round(0.8 * available.height()) / image.height()});
+    return {pixelsToTwips(std::max(1, int(std::round(image.width() * scale)))),
+            pixelsToTwips(std::max(1, int(std::round(image.height() * scale))))};
 }
 
 void frmPicture::ShowPicture(const QString& sFile) {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-    const double widthLimit = std::round(0.8 * available.width());
-    const double heightLimit = std::round(0.8 * available.height());
-
     QImageReader reader(sFile.trimmed());
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (!image.isNull()) {
-        const double scale =
-            std::min({1.0, widthLimit / image.width(), heightLimit / image.height()});
         picImage->setPixmap(QPixmap::fromImage(image));
-        picImage->resize(std::max(1, int(std::round(image.width() * scale))),
-                         std::max(1, int(std::round(image.height() * scale))));
+        area_ = areaFor(image);
     }
     picImage->show();
-    setFixedSize(picImage->width() + twipsToPixels(kBandWidth),
-                 picImage->height() + twipsToPixels(kBandHeight));
+    placeArea(area_);
+}
+
+void frmPicture::placeArea(QSizeF area) {
+    area_ = area;
+    picImage->resize(pixelsOf(area));
+    // The window is measured in twips too, so its band rounds once.
+    setFixedSize(pixelsOf(area + bandAround(rule_)));
 }
 
 void frmPicture::mouseReleaseEvent(QMouseEvent* event) {

@@ -9,18 +9,26 @@ RecordFinder::RecordFinder(DataControl& control, QString field)
 RecordFinder::RecordFinder(DataControl& control, QStringList fields)
     : control_(control), fields_(std::move(fields)) {}
 
-QString RecordFinder::criterion() const {
+QString ContainsTextCondition(const QString& field) {
     // INSTR takes the text literally, where LIKE would read wildcards in it.
+    return QStringLiteral("INSTR(UCASE([%1]), ?) > 0").arg(field);
+}
+
+dao::Value ContainedText(const QString& typed) {
+    QString stored = vb::UCase(typed);
+    stored.replace(QLatin1Char('\''), QLatin1Char('`'));
+    return dao::Value(stored);
+}
+
+QString RecordFinder::criterion() const {
     QStringList tests;
     for (const QString& field : fields_)
-        tests << QStringLiteral("INSTR(UCASE([%1]), ?) > 0").arg(field);
+        tests << ContainsTextCondition(field);
     return tests.join(QStringLiteral(" OR "));
 }
 
 dao::Params RecordFinder::searchedText() const {
-    QString stored = vb::UCase(text_);
-    stored.replace(QLatin1Char('\''), QLatin1Char('`'));
-    return dao::Params(fields_.size(), dao::Value(stored));
+    return dao::Params(fields_.size(), ContainedText(text_));
 }
 
 bool RecordFinder::findFirst(const QString& text) {

@@ -13,6 +13,14 @@
 
 class DataControl;
 
+// The condition that a field holds a text, ignoring letter case and taking
+// "*", "?", "[", "%" and "_" as themselves, with its one parameter
+// (ContainedText) bound.
+QString ContainsTextCondition(const QString& field);
+// The typed text as the condition looks for it: upper case, apostrophes
+// read as the back-quotes that names are stored with.
+dao::Value ContainedText(const QString& typed);
+
 class RecordFinder {
 public:
     // field: the column searched, e.g. "FULLNAME".

@@ -191,6 +191,11 @@ TransferPreview ContactsFromFile(const QByteArray& bytes, const ProgressReport& 
             progress(percentOf(entry.recordNumber, assumedContactRecords));
     }
     preview.damage = contents.damage;
+    if (contents.namedAfterEndMark > 0)
+        preview.notice = QStringLiteral("Record %1 has a blank name and marks the end of the "
+                                        "contacts: records after the end mark were not read: %2")
+                             .arg(contents.endMark)
+                             .arg(contents.namedAfterEndMark);
     return preview;
 }
 

@@ -196,6 +196,13 @@ bool isRecordControl(char byte) {
     return (c < 0x20 || c == 0x7F) && c != '\r' && c != '\n' && c != '\t';
 }
 
+// Why a byte of a text field is not text, or an empty text.
+QString recordByteProblem(char byte) {
+    if (isRecordControl(byte))
+        return QStringLiteral("a control character");
+    return undefinedInCp1252(QChar(static_cast<unsigned char>(byte)));
+}
+
 } // namespace
 
 std::span<const ContactTransferField> ContactTransferFields() {
@@ -217,7 +224,7 @@ void ContactTransferRecord::setText(int fieldNumber, const QString& value) {
     char* out = bytes_.data() + ContactFieldOffset(fieldNumber);
     const qsizetype length = std::min<qsizetype>(encoded.size(), field.width);
     for (qsizetype i = 0; i < length; ++i)
-        out[i] = isRecordControl(encoded[i]) ? ' ' : encoded[i];
+        out[i] = recordByteProblem(encoded[i]).isEmpty() ? encoded[i] : ' ';
     std::memset(out + length, ' ', static_cast<std::size_t>(field.width - length));
 }
 
@@ -246,21 +253,37 @@ bool ContactTransferRecord::endsFile() const {
     return true;
 }
 
-QString ContactTransferRecord::controlCharacterProblem() const {
+QString ContactTransferRecord::textProblem() const {
     for (int n = 1; n <= static_cast<int>(std::size(contactFields)); ++n) {
         const ContactTransferField& field = contactFields[n - 1];
         if (field.isFlag())
             continue;
         const int offset = ContactFieldOffset(n);
         for (int i = offset; i < offset + field.width; ++i) {
-            if (isRecordControl(bytes_[i]))
-                return QStringLiteral("a control character in field %1 (%2)")
+            const QString problem = recordByteProblem(bytes_[i]);
+            if (!problem.isEmpty())
+                return QStringLiteral("field %1 (%2): %3")
                     .arg(n)
-                    .arg(QLatin1String(field.column));
+                    .arg(QLatin1String(field.column), problem);
         }
     }
     return {};
 }
+
+namespace {
+
+// The records from index on (from 0) before the end that hold a name.
+int namedRecordsFrom(const QByteArray& bytes, qsizetype index, qsizetype end) {
+    int named = 0;
+    for (; index < end; ++index) {
+        if (!ContactTransferRecord(bytes.mid(index * ContactRecordLength, ContactRecordLength))
+                 .endsFile())
+            ++named;
+    }
+    return named;
+}
+
+} // namespace
 
 ContactFileContents ReadContactFile(const QByteArray& bytes) {
     ContactFileContents contents;
@@ -268,9 +291,12 @@ ContactFileContents ReadContactFile(const QByteArray& bytes) {
     for (qsizetype index = 0; index < wholeRecords; ++index) {
         const int number = static_cast<int>(index + 1);
         ContactTransferRecord record(bytes.mid(index * ContactRecordLength, ContactRecordLength));
-        if (record.endsFile())
+        if (record.endsFile()) {
+            contents.endMark = number;
+            contents.namedAfterEndMark = namedRecordsFrom(bytes, index + 1, wholeRecords);
             break;
-        const QString problem = record.controlCharacterProblem();
+        }
+        const QString problem = record.textProblem();
         if (!problem.isEmpty()) {
             contents.damage = {number, problem};
             return contents;

@@ -57,18 +57,19 @@ public:
     // True when the sort name holds only blanks or NULs: the end of the file's contacts.
     bool endsFile() const;
     // The first text field holding a control character other than CR, LF and
-    // tab, as a reason; empty when none does.
-    QString controlCharacterProblem() const;
+    // tab, or a byte without a character in Windows-1252, with the reason;
+    // empty when none does.
+    QString textProblem() const;
 
 private:
     QByteArray bytes_;
 };
 
 // The records that the import preview lists: each with its number in the
-// file (from 1). The walk ends at a record whose name ends the file, or at the
-// file's end; records whose present flag (field 164) is clear are passed over.
-// A length that is not whole records, or a control character in a text field,
-// is damage; the records found before it are kept.
+// file (from 1). The walk ends at the end mark, a record whose name is blank,
+// or at the file's end; records whose present flag (field 164) is clear are
+// passed over. A length that is not whole records, or a text field that
+// textProblem refuses, is damage; the records found before it are kept.
 struct ContactFileEntry {
     int recordNumber;
     ContactTransferRecord record;
@@ -76,5 +77,7 @@ struct ContactFileEntry {
 struct ContactFileContents {
     std::vector<ContactFileEntry> entries;
     TransferDamage damage;
+    int endMark = 0;           // the end mark's record number; 0 without one
+    int namedAfterEndMark = 0; // the records after it with a name: never read
 };
 ContactFileContents ReadContactFile(const QByteArray& bytes);

@@ -104,6 +104,17 @@ PreviewRow contactRow(const OutlookItem& item) {
     return row;
 }
 
+// True for an item of a store file that cannot be read, passed over and,
+// the first time, kept to be named. Any other failure is met property by
+// property, as every step of the walk is.
+bool isUnreadable(const OutlookItem& item, std::optional<VbError>& unreadable) {
+    try {
+        return !ListItem([&] { item.value(QStringLiteral("EntryID")); }, unreadable);
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
 bool hasNoName(const OutlookItem& item) {
     for (const char* property : {"FirstName", "LastName", "CompanyName"}) {
         if (!readValue(item, property).toString().trimmed().isEmpty())
@@ -145,6 +156,8 @@ OutlookListing OutlookContactsListing(const QString& contactsPath, const Progres
     std::set<QString> listedIds;
     OutlookItems listed;
     for (const auto& item : candidateContacts(listing.failure)) {
+        if (isUnreadable(*item, listing.failure))
+            continue;
         const QString entryId = readValue(*item, "EntryID").toString().toUpper();
         if (listedIds.count(entryId) || hasNoName(*item) || isUnchanged(db ? &*db : nullptr, *item))
             continue;

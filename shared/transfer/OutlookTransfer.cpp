@@ -2,6 +2,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/services/OutlookSession.h"
+#include "platform/services/outlook/StoreFile.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "shared/transfer/TransferTransaction.h"
@@ -58,6 +59,19 @@ QString joinedForm(const QString& first, const QString& separator, const QString
 
 } // namespace
 
+bool ListItem(const std::function<void()>& step, std::optional<VbError>& passedOver) {
+    try {
+        step();
+        return true;
+    } catch (const VbError& error) {
+        if (!IsUnreadableStoreFile(error))
+            throw;
+        if (!passedOver)
+            passedOver = error;
+        return false;
+    }
+}
+
 QString WithBackQuotes(QString text) {
     return text.replace(QLatin1Char('\''), QLatin1Char('`'));
 }
@@ -67,19 +81,26 @@ OutlookListing OutlookTasksListing(int listWidthTwips) {
     listing.preview.columns = {{QStringLiteral("SUBJECT"), listWidthTwips - 2650},
                                {QStringLiteral("IMPORTANCE"), 1300},
                                {QStringLiteral("COMPLETED"), 1200}};
+    std::optional<VbError> passedOver;
     try {
         for (const auto& item : outlookDefaultFolder(olFolderTasks)->items()) {
-            PreviewRow row;
-            row.cells = {item->value(QStringLiteral("Subject")).toString(),
-                         importanceText(item->value(QStringLiteral("Importance")).toInt()),
-                         item->value(QStringLiteral("complete")).toBool()
-                             ? QStringLiteral("True")
-                             : QStringLiteral("False")};
-            listing.preview.rows.push_back(row);
+            ListItem(
+                [&] {
+                    PreviewRow row;
+                    row.cells = {item->value(QStringLiteral("Subject")).toString(),
+                                 importanceText(item->value(QStringLiteral("Importance")).toInt()),
+                                 item->value(QStringLiteral("complete")).toBool()
+                                     ? QStringLiteral("True")
+                                     : QStringLiteral("False")};
+                    listing.preview.rows.push_back(row);
+                },
+                passedOver);
         }
     } catch (const VbError& error) {
         listing.failure = error;
     }
+    if (!listing.failure)
+        listing.failure = passedOver;
     return listing;
 }
 
@@ -118,32 +139,40 @@ OutlookListing OutlookCalendarListing(const QString& shortDateFormat,
                                {QStringLiteral("DATE"), 1100},
                                {QStringLiteral("END"), 1100},
                                {QStringLiteral("RECURRING"), 1200}};
+    std::optional<VbError> passedOver;
     try {
         const auto items = outlookDefaultFolder(olFolderCalendar)->items();
         QString lastSubject;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const OutlookItem& item = *items[i];
-            const QDateTime start = item.value(QStringLiteral("Start")).toDateTime();
-            if (!hasNoStartDate(start.date())) {
-                const QString subject = item.value(QStringLiteral("Subject")).toString();
-                if (subject.toUpper() != lastSubject) {
-                    const QDate end = listedEndDay(item, start.date());
-                    PreviewRow row;
-                    row.cells = {WithBackQuotes(subject.trimmed()),
-                                 vb::Format(VbDate::fromDateTime(start), shortDateFormat),
-                                 end.isValid() ? vb::Format(VbDate::fromDate(end), shortDateFormat)
-                                               : QString(),
-                                 QString()};
-                    listing.preview.rows.push_back(row);
-                }
-                lastSubject = subject.toUpper();
-            }
+            ListItem(
+                [&] {
+                    const QDateTime start = item.value(QStringLiteral("Start")).toDateTime();
+                    if (hasNoStartDate(start.date()))
+                        return;
+                    const QString subject = item.value(QStringLiteral("Subject")).toString();
+                    if (subject.toUpper() != lastSubject) {
+                        const QDate end = listedEndDay(item, start.date());
+                        PreviewRow row;
+                        row.cells = {WithBackQuotes(subject.trimmed()),
+                                     vb::Format(VbDate::fromDateTime(start), shortDateFormat),
+                                     end.isValid()
+                                         ? vb::Format(VbDate::fromDate(end), shortDateFormat)
+                                         : QString(),
+                                     QString()};
+                        listing.preview.rows.push_back(row);
+                    }
+                    lastSubject = subject.toUpper();
+                },
+                passedOver);
             if (progress)
                 progress(static_cast<int>(100 * (i + 1) / items.size()));
         }
     } catch (const VbError& error) {
         listing.failure = error;
     }
+    if (!listing.failure)
+        listing.failure = passedOver;
     return listing;
 }
 

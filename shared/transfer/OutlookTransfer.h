@@ -12,6 +12,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // Outlook's texts enter the suite with back-quotes for apostrophes.
@@ -24,9 +25,15 @@ struct OutlookListing {
     std::optional<VbError> failure;
 };
 
+// Runs a listing's step for one item and returns true. An item of a store
+// file that cannot be read is passed over (false), the first one kept in
+// passedOver to be named; any other failure ends the listing.
+bool ListItem(const std::function<void()>& step, std::optional<VbError>& passedOver);
+
 // The default tasks folder: SUBJECT, IMPORTANCE ("1 - High", "2 - Normal",
 // "3 - Low") and COMPLETED (True or False), one ticked row per task. The
-// subject column is the list's width less 2650 twips.
+// subject column is the list's width less 2650 twips. A task that cannot
+// be read is passed over and named.
 OutlookListing OutlookTasksListing(int listWidthTwips);
 
 // Adds a to-do for each ticked row whose text (apostrophes as back-quotes)
@@ -36,7 +43,8 @@ TransferResult ImportOutlookTasks(const QString& dataPath, std::vector<PreviewRo
 
 // The default calendar folder: EVENT, DATE, END and RECURRING, one ticked
 // row per item that has a start date, consecutive items of one subject (in
-// any case) listed once. Dates in shortDateFormat.
+// any case) listed once. Dates in shortDateFormat. An item that cannot be
+// read is passed over and named; the walk goes on.
 OutlookListing OutlookCalendarListing(const QString& shortDateFormat,
                                       const ProgressReport& progress);
 
@@ -67,7 +75,8 @@ TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<Preview
 // changed since their contact was last exchanged: one ticked row of the 108
 // columns of OutlookContactFields per contact. Any step that fails is
 // skipped; the contacts of the steps that worked are listed. A store file
-// that cannot be read lists nothing and is the listing's failure.
+// that cannot be read lists nothing and is the listing's failure; a card
+// that cannot be read is passed over and named, the others listed.
 OutlookListing OutlookContactsListing(const QString& contactsPath, const ProgressReport& progress);
 
 // Adds a contact for each ticked row whose entry id no contact holds, and

@@ -14,6 +14,14 @@ bool isForbiddenControl(QChar c) {
     return c.category() == QChar::Other_Control && !isCsvLineEnd(c);
 }
 
+// Why a value cannot hold the character, or an empty text.
+QString characterProblem(QChar c) {
+    const QString undefined = undefinedInCp1252(c);
+    if (!undefined.isEmpty() || !isForbiddenControl(c))
+        return undefined;
+    return QStringLiteral("a control character");
+}
+
 // Walks the decoded text one record at a time.
 class CsvScanner {
 public:
@@ -67,10 +75,9 @@ private:
                 reason = QStringLiteral("a double quote inside a value without quotes");
                 return false;
             }
-            if (isForbiddenControl(text_[pos_])) {
-                reason = QStringLiteral("a control character");
+            reason = characterProblem(text_[pos_]);
+            if (!reason.isEmpty())
                 return false;
-            }
             ++pos_;
         }
         value = vb::RTrim(text_.mid(start, pos_ - start));
@@ -86,10 +93,9 @@ private:
                 return false;
             }
             for (qsizetype i = pos_; i < quote; ++i) {
-                if (isForbiddenControl(text_[i])) {
-                    reason = QStringLiteral("a control character");
+                reason = characterProblem(text_[i]);
+                if (!reason.isEmpty())
                     return false;
-                }
             }
             value += QStringView(text_).mid(pos_, quote - pos_);
             pos_ = quote + 1;

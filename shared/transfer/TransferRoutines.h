@@ -33,6 +33,7 @@ struct TransferPreview {
     std::vector<PreviewColumn> columns;
     std::vector<PreviewRow> rows;
     TransferDamage damage; // the file's damage; the rows before it are kept
+    QString notice;        // what the user is told of records not listed
 };
 
 // What an export or import did: the records written or added, or why it

@@ -597,7 +597,8 @@ void frmImportEvents::runRoutine(void (frmImportEvents::*routine)()) {
 }
 
 // Puts the preview into the list; a damaged file shows why, keeps the rows
-// read before the damage and leaves the action disabled.
+// read before the damage and leaves the action disabled. Records the
+// preview did not read are told of.
 void frmImportEvents::showPreview(const TransferPreview& preview) {
     const int listWidth = pixelsInTwips(lvExport->width());
     for (const PreviewColumn& column : preview.columns)
@@ -615,6 +616,8 @@ void frmImportEvents::showPreview(const TransferPreview& preview) {
                          QStringLiteral(")"));
     else if (!preview.rows.empty())
         cmdImport->setEnabled(true);
+    if (!ImportFileCorrupt && !preview.notice.isEmpty())
+        lblInfo->setText(preview.notice);
     lblRecords->setText(QString::number(preview.rows.size()));
     lvExport->show();
 }

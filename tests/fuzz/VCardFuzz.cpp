@@ -2,14 +2,15 @@
 // cards, the normalising of 2.1 and 3.0 shapes, the vCard library's check and
 // the property map. Any input must read or be refused with a reason, never
 // crash or hang; a card read must write back as a card the reader accepts
-// with the same properties, and the UID and REV lines added to cards that
-// lack them must leave a file that reads.
+// with the same properties; every card, also one that cannot be read, has
+// an entry id of its own, the same at every reading.
 #include "FuzzSupport.h"
 
 #include "platform/services/outlook/ContactCardMap.h"
 #include "platform/services/outlook/ContactStoreFile.h"
 #include "platform/vb/VbError.h"
 
+#include <QSet>
 #include <QTimeZone>
 
 #include <cstddef>
@@ -53,10 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto content = read(fuzzBytes(data, size));
     if (!content)
         return 0;
-    for (const ContactCard& card : content->cards) {
-        ContactCard stamped = card;
-        if (stamped.uid.isEmpty())
-            stamped.uid = QStringLiteral("fuzz-uid");
+    for (std::size_t i = 0; i < content->cards.size(); ++i) {
+        if (content->unreadable[i]) {
+            if (!content->unreadable[i]->description().startsWith(
+                    QLatin1String("The file fuzz.vcf cannot be read (card ")))
+                fuzzFailure("a card that cannot be read is named");
+            continue;
+        }
+        ContactCard stamped = content->cards[i];
         stamped.revision = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), QTimeZone::utc());
         const auto again = read(WriteVCardLines(ContactCardLines(stamped)));
         if (!again || again->cards.size() != 1)
@@ -64,12 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!sameProperties(stamped, again->cards.front()))
             fuzzFailure("a card written reads back with the same properties");
     }
-    const auto withIds = read(WithStoreIds(*content));
-    if (!withIds || withIds->cards.size() != content->cards.size())
-        fuzzFailure("the lines added for UID and REV leave a file that reads");
-    for (const ContactCard& card : withIds->cards) {
-        if (card.uid.isEmpty() || !card.revision.isValid())
-            fuzzFailure("every card has its UID and REV once they are added");
+    QSet<QString> ids;
+    for (const ContactCard& card : content->cards)
+        ids.insert(card.uid.toUpper());
+    if (ids.contains(QString()) || ids.size() != static_cast<qsizetype>(content->cards.size()))
+        fuzzFailure("every card has an entry id of its own");
+    const auto again = read(content->bytes);
+    if (!again || again->cards.size() != content->cards.size())
+        fuzzFailure("the same bytes read again");
+    for (std::size_t i = 0; i < content->cards.size(); ++i) {
+        if (again->cards[i].uid != content->cards[i].uid)
+            fuzzFailure("the same bytes give the same entry ids");
     }
     return 0;
 }

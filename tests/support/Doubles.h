@@ -6,6 +6,7 @@
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Launcher.h"
+#include "platform/services/Wallpaper.h"
 #include "platform/vb/Clock.h"
 
 #include <QDateTime>
@@ -97,6 +98,22 @@ public:
 
 private:
     LauncherSeam::Override override_;
+};
+
+// Records the pictures handed to the desktop as its wallpaper.
+class RecordingWallpaper final : public WallpaperSetter {
+public:
+    RecordingWallpaper() : override_(*this) {}
+    bool setWallpaper(const QString& pictureFile) override {
+        set << pictureFile;
+        return succeeds;
+    }
+
+    bool succeeds = true;
+    QStringList set;
+
+private:
+    WallpaperSeam::Override override_;
 };
 
 // A fresh program folder for one test, removed afterwards.

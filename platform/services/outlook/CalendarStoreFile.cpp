@@ -2,10 +2,13 @@
 
 #include "platform/services/Launcher.h"
 #include "platform/services/outlook/StoreFile.h"
+#include "platform/vb/Cp1252.h"
 #include "platform/vb/VbError.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTimeZone>
 #include <QUrl>
@@ -41,21 +44,25 @@ QDateTime calendarNoDate() {
 
 // One content line, its folded continuations joined.
 struct CalendarLine {
-    int number;     // of its first physical line, from 1
-    qsizetype end;  // the offset just after its last line break
-    QByteArray eol; // the line break it ends with
+    int number;      // of its first physical line, from 1
+    qsizetype start; // the offset of its first line
+    qsizetype end;   // the offset just after its last line break
     QByteArray text;
 };
 
-// An item as the line walk finds it: where a UID line would go, and
-// whether it needs one.
+// An item as the line walk finds it: its bytes in the file and what its
+// own lines say of its id.
 struct ScannedCalendarItem {
-    qsizetype afterBegin;
-    QByteArray eol;
-    bool hasUid = false;
+    qsizetype start;
+    qsizetype end = 0;
+    QString uid;
     bool isOccurrence = false; // a changed occurrence: its UID is its series'
 };
 
+// Walks the content lines of a calendar file: checks its shape, finds its
+// items (at any depth inside a calendar, so that an item inside another is
+// one of its own) and gives the text for libical as UTF-8, each line
+// decoded by the one rule for text of unknown encoding.
 class CalendarLineWalk {
 public:
     CalendarLineWalk(const QByteArray& bytes, const QString& path, const char* itemTag)
@@ -63,6 +70,8 @@ public:
 
     // False for a file of blank lines only.
     bool hadLines() const { return hadLines_; }
+    // The file's content lines unfolded, as UTF-8.
+    const QByteArray& utf8() const { return utf8_; }
 
     std::vector<ScannedCalendarItem> walk() {
         qsizetype position = bytes_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -74,22 +83,18 @@ public:
             next = next < 0 ? bytes_.size() : next + 1;
             ++number;
             QByteArray physical = bytes_.mid(position, lineEnd - position);
-            QByteArray eol = bytes_.mid(lineEnd, next - lineEnd);
-            if (physical.endsWith('\r')) {
+            if (physical.endsWith('\r'))
                 physical.chop(1);
-                eol.prepend('\r');
-            }
             checkPhysicalLine(physical, number);
             if (pending && (physical.startsWith(' ') || physical.startsWith('\t'))) {
                 pending->text += physical.mid(1);
                 pending->end = next;
-                pending->eol = eol;
             } else {
                 if (pending)
                     take(*pending);
                 pending.reset();
                 if (!physical.trimmed().isEmpty())
-                    pending = CalendarLine{number, next, eol, physical};
+                    pending = CalendarLine{number, position, next, physical};
             }
             position = next;
         }
@@ -98,11 +103,17 @@ public:
         if (!open_.empty())
             RaiseUnreadableStoreFile(path_, QStringLiteral("line %1").arg(number),
                                      QStringLiteral("the file ends before END:%1")
-                                         .arg(QString::fromLatin1(open_.back())));
+                                         .arg(QString::fromLatin1(open_.back().name)));
         return items_;
     }
 
 private:
+    // A component left open, and the item it is, if it is one.
+    struct OpenComponent {
+        QByteArray name;
+        std::optional<std::size_t> item;
+    };
+
     void checkPhysicalLine(const QByteArray& line, int number) const {
         if (line.size() > maxCalendarLineBytes)
             RaiseUnreadableStoreFile(
@@ -119,6 +130,8 @@ private:
 
     void take(const CalendarLine& line) {
         hadLines_ = true;
+        const QString text = fromUtf8OrCp1252(line.text);
+        utf8_ += text.toUtf8() + "\r\n";
         qsizetype nameEnd = 0;
         while (nameEnd < line.text.size() && line.text[nameEnd] != ':' && line.text[nameEnd] != ';')
             ++nameEnd;
@@ -132,17 +145,19 @@ private:
         if (name == "BEGIN") {
             begin(line, value.toUpper());
         } else if (name == "END") {
-            if (open_.empty() || open_.back() != value.toUpper())
+            if (open_.empty() || open_.back().name != value.toUpper())
                 refuse(line,
                        QStringLiteral("END:%1 closes no BEGIN:%1").arg(QString::fromUtf8(value)));
+            if (const auto item = open_.back().item)
+                items_[*item].end = line.end;
             open_.pop_back();
         } else if (open_.empty()) {
             refuse(line, QStringLiteral("the line stands outside BEGIN:VCALENDAR"));
-        } else if (open_.size() == 2 && open_.back() == itemTag_) {
-            if (name == "UID" && !value.isEmpty())
-                items_.back().hasUid = true;
+        } else if (const auto item = open_.back().item) {
+            if (name == "UID" && items_[*item].uid.isEmpty())
+                items_[*item].uid = fromUtf8OrCp1252(value);
             if (name == "RECURRENCE-ID")
-                items_.back().isOccurrence = true;
+                items_[*item].isOccurrence = true;
         }
     }
 
@@ -151,26 +166,38 @@ private:
             refuse(line, QStringLiteral("the file does not begin with BEGIN:VCALENDAR"));
         if (open_.size() == maxCalendarNesting)
             refuse(line, QStringLiteral("components nest deeper than %1").arg(maxCalendarNesting));
-        if (open_.size() == 1 && component == itemTag_)
-            items_.push_back({line.end, line.eol});
-        open_.push_back(component);
+        std::optional<std::size_t> item;
+        if (!open_.empty() && component == itemTag_) {
+            item = items_.size();
+            items_.push_back({line.start, 0, {}, false});
+        }
+        open_.push_back({component, item});
     }
 
     const QByteArray& bytes_;
     const QString& path_;
     const QByteArray itemTag_;
-    std::vector<QByteArray> open_;
+    std::vector<OpenComponent> open_;
     std::vector<ScannedCalendarItem> items_;
+    QByteArray utf8_;
     bool hadLines_ = false;
 };
 
-// The bytes with a UID line after the BEGIN line of every item lacking one.
-QByteArray withInsertedUids(QByteArray bytes, const std::vector<ScannedCalendarItem>& items) {
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (!item->hasUid && !item->isOccurrence)
-            bytes.insert(item->afterBegin, "UID:" + NewStoreUid().toUtf8() + item->eol);
+// The entry id of every item the walk found, in its order; a changed
+// occurrence shares its series' UID and is given none.
+std::vector<QString> calendarEntryIds(const QByteArray& bytes,
+                                      const std::vector<ScannedCalendarItem>& items) {
+    std::vector<StoreItemText> texts;
+    for (const ScannedCalendarItem& item : items) {
+        if (!item.isOccurrence)
+            texts.push_back({item.uid, bytes.mid(item.start, item.end - item.start)});
     }
-    return bytes;
+    const std::vector<QString> listed = StoreEntryIds(texts);
+    std::vector<QString> ids;
+    auto next = listed.begin();
+    for (const ScannedCalendarItem& item : items)
+        ids.push_back(item.isOccurrence ? QString() : *next++);
+    return ids;
 }
 
 // ---- what libical reads ----
@@ -200,10 +227,10 @@ std::vector<icalproperty*> icalProperties(icalcomponent* component, icalproperty
     return properties;
 }
 
-// The first error libical noted in the component or inside it. Properties
+// The first error libical noted in the component's own lines. Properties
 // and parameters it does not know are left out, as every calendar program
 // leaves them out; a value it cannot read is not.
-std::optional<QString> icalReadError(icalcomponent* component, bool withChildren = true) {
+std::optional<QString> icalOwnReadError(icalcomponent* component) {
     for (icalproperty* error : icalProperties(component, ICAL_XLICERROR_PROPERTY)) {
         const icalparameter* type =
             icalproperty_get_first_parameter(error, ICAL_XLICERRORTYPE_PARAMETER);
@@ -214,10 +241,19 @@ std::optional<QString> icalReadError(icalcomponent* component, bool withChildren
             kind != ICAL_XLICERRORTYPE_PARAMETERVALUEPARSEERROR)
             return icalText(icalproperty_get_xlicerror(error));
     }
-    if (!withChildren)
-        return std::nullopt;
+    return std::nullopt;
+}
+
+// The first error libical noted in the component or inside it, leaving out
+// the components of itemKind inside it: those are items read on their own.
+std::optional<QString> icalReadError(icalcomponent* component,
+                                     icalcomponent_kind itemKind = ICAL_NO_COMPONENT) {
+    if (auto error = icalOwnReadError(component))
+        return error;
     for (icalcomponent* child : icalChildren(component, ICAL_ANY_COMPONENT)) {
-        if (auto error = icalReadError(child))
+        if (icalcomponent_isa(child) == itemKind)
+            continue;
+        if (auto error = icalReadError(child, itemKind))
             return error;
     }
     return std::nullopt;
@@ -226,7 +262,7 @@ std::optional<QString> icalReadError(icalcomponent* component, bool withChildren
 // The first error libical noted in the calendar's own lines or its time
 // zones; its items are read one by one.
 std::optional<QString> icalCalendarReadError(icalcomponent* calendar) {
-    if (const auto error = icalReadError(calendar, false))
+    if (const auto error = icalOwnReadError(calendar))
         return error;
     for (icalcomponent* zone : icalChildren(calendar, ICAL_VTIMEZONE_COMPONENT)) {
         if (const auto error = icalReadError(zone))
@@ -277,21 +313,33 @@ QDateTime utcToLocal(const icaltimetype& time) {
                                   QTimeZone::utc()));
 }
 
+icalcomponent_kind icalItemKind(CalendarItemKind kind) {
+    return kind == CalendarItemKind::Appointment ? ICAL_VEVENT_COMPONENT : ICAL_VTODO_COMPONENT;
+}
+
+// The calendar an item stands in, also when it stands inside another item.
+icalcomponent* owningCalendar(icalcomponent* item) {
+    icalcomponent* parent = icalcomponent_get_parent(item);
+    while (parent && icalcomponent_isa(parent) != ICAL_VCALENDAR_COMPONENT)
+        parent = icalcomponent_get_parent(parent);
+    return parent;
+}
+
 class CalendarItemReader {
 public:
     CalendarItemReader(icalcomponent* item, CalendarItemKind kind, const QString& path, int number)
-        : item_(item), calendar_(icalcomponent_get_parent(item)), kind_(kind), path_(path) {
+        : item_(item), calendar_(owningCalendar(item)), kind_(kind), path_(path) {
         const QString summary = icalText(icalcomponent_get_summary(item));
         name_ = QStringLiteral("item %1").arg(number);
         if (!summary.isEmpty())
             name_ += QStringLiteral(" \"%1\"").arg(summary.left(80));
     }
 
+    // The item's properties; its entry id is the file's to give.
     QVariantMap read() {
-        if (const auto error = icalReadError(item_))
+        if (const auto error = icalReadError(item_, icalItemKind(kind_)))
             RaiseUnreadableStoreFile(path_, name_, *error);
         QVariantMap values;
-        values.insert(QStringLiteral("ENTRYID"), entryId());
         values.insert(QStringLiteral("MESSAGECLASS"), calendarMessageClass(kind_));
         values.insert(QStringLiteral("SUBJECT"), icalText(icalcomponent_get_summary(item_)));
         values.insert(QStringLiteral("BODY"), icalText(icalcomponent_get_description(item_)));
@@ -315,15 +363,6 @@ private:
 
     static QDateTime orNoDate(const QDateTime& time) {
         return time.isValid() ? time : calendarNoDate();
-    }
-
-    // The first UID that holds more than blanks, as the line walk judges it.
-    QString entryId() const {
-        for (icalproperty* uid : icalProperties(item_, ICAL_UID_PROPERTY)) {
-            if (!QByteArray(icalproperty_get_value_as_string(uid)).trimmed().isEmpty())
-                return icalText(icalproperty_get_uid(uid));
-        }
-        return {};
     }
 
     QString categories() const {
@@ -445,11 +484,20 @@ private:
     QString name_;
 };
 
+// The components of the kind inside the component, at any depth, in the
+// file's order.
+void collectItems(icalcomponent* parent, icalcomponent_kind kind,
+                  std::vector<icalcomponent*>& items) {
+    for (icalcomponent* child : icalChildren(parent, ICAL_ANY_COMPONENT)) {
+        if (icalcomponent_isa(child) == kind)
+            items.push_back(child);
+        collectItems(child, kind, items);
+    }
+}
+
 // The items of the kind in every calendar of the parsed file, in order.
 std::vector<icalcomponent*> parsedItems(icalcomponent* root, CalendarItemKind kind,
                                         const QString& path) {
-    const icalcomponent_kind itemKind =
-        kind == CalendarItemKind::Appointment ? ICAL_VEVENT_COMPONENT : ICAL_VTODO_COMPONENT;
     std::vector<icalcomponent*> calendars;
     if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT)
         calendars.push_back(root);
@@ -459,8 +507,7 @@ std::vector<icalcomponent*> parsedItems(icalcomponent* root, CalendarItemKind ki
     for (icalcomponent* calendar : calendars) {
         if (const auto error = icalCalendarReadError(calendar))
             RaiseUnreadableStoreFile(path, QStringLiteral("the calendar"), *error);
-        for (icalcomponent* item : icalChildren(calendar, itemKind))
-            items.push_back(item);
+        collectItems(calendar, icalItemKind(kind), items);
     }
     return items;
 }
@@ -520,32 +567,27 @@ public:
     std::vector<std::shared_ptr<OutlookItem>> items() override {
         QFile file(filePath_);
         if (!file.exists())
-            return {};
+            RaiseUnreadableStoreFile(
+                filePath_, QStringLiteral("the file"),
+                QStringLiteral("there is no such file in %1")
+                    .arg(QDir::toNativeSeparators(QFileInfo(filePath_).absolutePath())));
         if (!file.open(QIODevice::ReadOnly))
             RaiseUnreadableStoreFile(filePath_, QStringLiteral("the file"), file.errorString());
-        const CalendarFileContents contents =
-            ReadCalendarStoreBytes(file.readAll(), filePath_, kind_);
-        file.close();
-        if (contents.gainedUids)
-            keepGainedUids(contents.bytes);
         std::vector<std::shared_ptr<OutlookItem>> result;
-        for (const QVariantMap& values : contents.items)
-            result.push_back(std::make_shared<CalendarStoreItem>(values, filePath_));
+        for (const CalendarFileItem& item :
+             ReadCalendarStoreBytes(file.readAll(), filePath_, kind_)) {
+            if (item.damage)
+                result.push_back(UnreadableStoreItem(
+                    item.values.value(QStringLiteral("ENTRYID")).toString(), *item.damage));
+            else
+                result.push_back(std::make_shared<CalendarStoreItem>(item.values, filePath_));
+        }
         return result;
     }
 
     void display() override { LauncherSeam::get().openUrl(QUrl::fromLocalFile(filePath_)); }
 
 private:
-    // A file the user may read but not replace still lists its items; their
-    // new ids then hold for this reading only.
-    void keepGainedUids(const QByteArray& bytes) const {
-        try {
-            WriteStoreFile(filePath_, bytes);
-        } catch (const VbError&) {
-        }
-    }
-
     QString filePath_;
     QString name_;
     CalendarItemKind kind_;
@@ -553,35 +595,41 @@ private:
 
 } // namespace
 
-CalendarFileContents ReadCalendarStoreBytes(const QByteArray& bytes, const QString& path,
-                                            CalendarItemKind kind) {
+std::vector<CalendarFileItem> ReadCalendarStoreBytes(const QByteArray& bytes, const QString& path,
+                                                     CalendarItemKind kind) {
     static const bool errorsReported = (icalerror_set_errors_are_fatal(0), true);
     Q_UNUSED(errorsReported);
     CalendarLineWalk lines(bytes, path, calendarItemTag(kind));
     const std::vector<ScannedCalendarItem> scanned = lines.walk();
-    CalendarFileContents contents;
-    contents.bytes = withInsertedUids(bytes, scanned);
-    contents.gainedUids = contents.bytes.size() != bytes.size();
     if (!lines.hadLines())
-        return contents;
-    const qsizetype bom = contents.bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const IcalComponentPtr root(icalparser_parse_string(contents.bytes.constData() + bom));
+        return {};
+    const IcalComponentPtr root(icalparser_parse_string(lines.utf8().constData()));
     if (!root)
         RaiseUnreadableStoreFile(path, QStringLiteral("the calendar"),
                                  QStringLiteral("libical cannot read it"));
-    const std::vector<icalcomponent*> items = parsedItems(root.get(), kind, path);
-    if (items.size() != scanned.size())
+    const std::vector<icalcomponent*> parsed = parsedItems(root.get(), kind, path);
+    if (parsed.size() != scanned.size())
         RaiseUnreadableStoreFile(path, QStringLiteral("the calendar"),
                                  QStringLiteral("libical finds %1 items where its lines hold %2")
-                                     .arg(items.size())
+                                     .arg(parsed.size())
                                      .arg(scanned.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::vector<QString> ids = calendarEntryIds(bytes, scanned);
+    std::vector<CalendarFileItem> items;
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
         if (scanned[i].isOccurrence)
             continue;
-        contents.items.push_back(
-            CalendarItemReader(items[i], kind, path, static_cast<int>(i + 1)).read());
+        CalendarFileItem item;
+        try {
+            item.values = CalendarItemReader(parsed[i], kind, path, static_cast<int>(i + 1)).read();
+        } catch (const VbError& error) {
+            if (!IsUnreadableStoreFile(error))
+                throw;
+            item.damage = error;
+        }
+        item.values.insert(QStringLiteral("ENTRYID"), ids[i]);
+        items.push_back(std::move(item));
     }
-    return contents;
+    return items;
 }
 
 std::shared_ptr<OutlookFolder>

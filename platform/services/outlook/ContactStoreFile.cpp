@@ -66,22 +66,16 @@ QByteArray readStoreBytes(const QString& path) {
     return file.readAll();
 }
 
-// Reads the file, first giving every card its UID and REV.
 ContactFileContent readStoreFile(const QString& path) {
-    ContactFileContent content = ReadContactCards(path, readStoreBytes(path));
-    const QByteArray stamped = WithStoreIds(content);
-    if (stamped == content.bytes)
-        return content;
-    try {
-        WriteStoreFile(path, stamped);
-    } catch (const VbError& error) {
-        // Cards without lasting ids cannot be linked: named like damage.
-        RaiseUnreadableStoreFile(path, QStringLiteral("the file"),
-                                 QStringLiteral("its cards lack UID or REV and it cannot be "
-                                                "written: ") +
-                                     error.description());
-    }
-    return ReadContactCards(path, stamped);
+    return ReadContactCards(path, readStoreBytes(path));
+}
+
+// The time a card without REV was changed at the latest: its file's, in
+// whole seconds as the store keeps times.
+QDateTime fileChangeTime(const QString& path) {
+    QDateTime time = QFileInfo(path).lastModified().toUTC();
+    time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
+    return time;
 }
 
 [[noreturn]] void raiseUnknownProperty(const QString& name) {
@@ -103,8 +97,9 @@ QDateTime nextRevision(const QDateTime& previous) {
 
 class ContactStoreItem final : public OutlookItem {
 public:
-    ContactStoreItem(QString filePath, ContactCard card)
-        : filePath_(std::move(filePath)), card_(std::move(card)) {}
+    // fileTime stands in for the card's REV when it has none.
+    ContactStoreItem(QString filePath, ContactCard card, QDateTime fileTime = {})
+        : filePath_(std::move(filePath)), card_(std::move(card)), fileTime_(std::move(fileTime)) {}
 
     QString entryId() const override { return card_.uid; }
 
@@ -112,11 +107,11 @@ public:
         if (isNamed(name, "EntryID"))
             return card_.uid;
         if (isNamed(name, "LastModificationTime"))
-            return card_.revision.toLocalTime();
+            return lastChange().toLocalTime();
         if (isNamed(name, "MessageClass"))
             return kContactClass;
         if (isNamed(name, "CreationTime") && !card_.values.contains(QStringLiteral("CREATIONTIME")))
-            return card_.revision.toLocalTime();
+            return lastChange().toLocalTime();
         if (!FindContactCardField(name) && !IsComposedContactProperty(name))
             raiseUnknownProperty(name);
         return ContactPropertyValue(card_.values, name);
@@ -181,6 +176,8 @@ public:
     }
 
 private:
+    QDateTime lastChange() const { return card_.revision.isValid() ? card_.revision : fileTime_; }
+
     bool namePartTouched() const {
         for (const char* part : {"FIRSTNAME", "MIDDLENAME", "LASTNAME", "TITLE", "SUFFIX"}) {
             if (touched_.count(QLatin1String(part)))
@@ -191,6 +188,7 @@ private:
 
     QString filePath_;
     ContactCard card_;
+    QDateTime fileTime_;
     std::set<QString> touched_;
 };
 
@@ -203,9 +201,16 @@ public:
     std::vector<std::shared_ptr<OutlookFolder>> folders() override { return {}; }
 
     std::vector<std::shared_ptr<OutlookItem>> items() override {
+        ContactFileContent content = readStoreFile(filePath_);
+        const QDateTime fileTime = fileChangeTime(filePath_);
         std::vector<std::shared_ptr<OutlookItem>> items;
-        for (ContactCard& card : readStoreFile(filePath_).cards)
-            items.push_back(std::make_shared<ContactStoreItem>(filePath_, std::move(card)));
+        for (std::size_t i = 0; i < content.cards.size(); ++i) {
+            if (const auto& error = content.unreadable[i])
+                items.push_back(UnreadableStoreItem(content.cards[i].uid, *error));
+            else
+                items.push_back(std::make_shared<ContactStoreItem>(
+                    filePath_, std::move(content.cards[i]), fileTime));
+        }
         return items;
     }
 
@@ -242,41 +247,31 @@ ContactFileContent ReadContactCards(const QString& path, const QByteArray& bytes
     // byte, are not read again: a save re-reads the whole file.
     QHash<QByteArray, ContactCard>& lastRead = cardsReadBefore()[path];
     QHash<QByteArray, ContactCard> read;
+    std::vector<StoreItemText> texts;
     for (std::size_t i = 0; i < content.blocks.size(); ++i) {
         const QByteArray& card = content.blocks[i].bytes;
         const auto before = lastRead.constFind(card);
-        content.cards.push_back(before != lastRead.constEnd()
-                                    ? *before
-                                    : readCard(path, static_cast<int>(i + 1), content.blocks[i]));
-        read.insert(card, content.cards.back());
+        std::optional<VbError> error;
+        if (before != lastRead.constEnd()) {
+            content.cards.push_back(*before);
+        } else {
+            try {
+                content.cards.push_back(readCard(path, static_cast<int>(i + 1), content.blocks[i]));
+            } catch (const VbError& unreadable) {
+                content.cards.emplace_back();
+                error = unreadable;
+            }
+        }
+        if (!error)
+            read.insert(card, content.cards.back());
+        content.unreadable.push_back(error);
+        texts.push_back({content.cards.back().uid, card});
     }
     lastRead = std::move(read);
+    const std::vector<QString> ids = StoreEntryIds(texts);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        content.cards[i].uid = ids[i];
     return content;
-}
-
-QByteArray WithStoreIds(const ContactFileContent& content) {
-    QByteArray bytes = content.bytes;
-    const QString now = StoreTimestamp(QDateTime::currentDateTimeUtc());
-    // From the last card back, so the places of the earlier ones hold.
-    for (std::size_t i = content.cards.size(); i-- > 0;) {
-        const ContactCard& card = content.cards[i];
-        const VCardBlock& block = content.blocks[i];
-        QByteArray lines;
-        const QByteArray end = block.bytes.contains("\r\n") ? "\r\n" : "\n";
-        if (card.uid.isEmpty())
-            lines += "UID:" + NewStoreUid().toUtf8() + end;
-        if (!card.revision.isValid())
-            lines += "REV:" + now.toUtf8() + end;
-        if (lines.isEmpty())
-            continue;
-        // The END line is the block's last line.
-        QByteArray body = block.bytes;
-        while (body.endsWith('\n') || body.endsWith('\r'))
-            body.chop(1);
-        const qsizetype endLine = body.lastIndexOf('\n') + 1;
-        bytes.insert(block.offset + endLine, lines);
-    }
-    return bytes;
 }
 
 std::shared_ptr<OutlookFolder> OpenContactStoreFile(const QString& filePath,

@@ -1,20 +1,66 @@
 #include "platform/services/outlook/StoreFile.h"
 
+#include "platform/services/OutlookSession.h"
 #include "platform/vb/VbError.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTimeZone>
 #include <QUuid>
+
+#include <map>
 
 namespace {
 constexpr auto storeTimeFormat = "yyyyMMdd'T'HHmmss'Z'";
 constexpr int unreadableStoreFileNumber = 440;
+
+// The name space of the ids derived from an item's text.
+const QUuid derivedIdSpace(QStringLiteral("{6f1d3c52-8a0e-4b7b-9c35-2f64d1a7e0b9}"));
+
+QString derivedId(const QByteArray& text, int occurrence) {
+    return QUuid::createUuidV5(derivedIdSpace, text + '#' + QByteArray::number(occurrence))
+        .toString(QUuid::WithoutBraces);
+}
+
+class UnreadableItem final : public OutlookItem {
+public:
+    UnreadableItem(QString entryId, VbError error)
+        : entryId_(std::move(entryId)), error_(std::move(error)) {}
+
+    QString entryId() const override { return entryId_; }
+    QVariant value(const QString&) const override { throw error_; }
+    void setValue(const QString&, const QVariant&) override { throw error_; }
+    void save() override { throw error_; }
+    void display() override { throw error_; }
+
+private:
+    QString entryId_;
+    VbError error_;
+};
 } // namespace
 
 QString NewStoreUid() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+std::vector<QString> StoreEntryIds(const std::vector<StoreItemText>& items) {
+    std::vector<QString> ids;
+    QSet<QString> held;
+    std::map<QByteArray, int> sameText;
+    for (const StoreItemText& item : items) {
+        // Line ends do not count: a file whose line ends another program
+        // changed keeps its ids.
+        const QByteArray text = QByteArray(item.text).replace("\r", QByteArray());
+        const int occurrence = ++sameText[text];
+        if (!item.uid.trimmed().isEmpty() && !held.contains(item.uid.toUpper()))
+            ids.push_back(item.uid);
+        else
+            ids.push_back(derivedId(text, occurrence));
+        held.insert(ids.back().toUpper());
+    }
+    return ids;
 }
 
 QString StoreTimestamp(const QDateTime& time) {
@@ -53,6 +99,13 @@ QString RestrictedMessageClass(const QString& filter) {
                       QStringLiteral("Cannot parse condition: %1").arg(filter),
                       QStringLiteral("Outlook"));
     return match.captured(1);
+}
+
+std::shared_ptr<OutlookItem> UnreadableStoreItem(const QString& entryId, const VbError& error) {
+    return std::make_shared<UnreadableItem>(
+        entryId, VbError(error.number(),
+                         error.description() + QStringLiteral(". The file's other items are read."),
+                         error.source()));
 }
 
 bool IsUnreadableStoreFile(const VbError& error) {

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -141,9 +140,7 @@ QString decodeCharset(const QByteArray& bytes, const QString& charset) {
         return QString::fromLatin1(bytes);
     if (name == QLatin1String("WINDOWS1252") || name == QLatin1String("CP1252"))
         return fromCp1252(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() && name != QLatin1String("UTF8") ? fromCp1252(bytes) : text;
+    return fromUtf8OrCp1252(bytes);
 }
 
 QString paramValue(const std::vector<VCardParam>& params, const char* name) {

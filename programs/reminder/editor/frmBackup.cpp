@@ -32,7 +32,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
@@ -157,9 +156,7 @@ frmBackup::frmBackup(QWidget* parent)
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(twipsRect(150, 4100, 9000, 315));
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady())
-            Drive1->addItem(volume.rootPath());
+    fillDriveList(Drive1);
     Dir1 = new QTreeView(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1Model = showFoldersOnly(Dir1);

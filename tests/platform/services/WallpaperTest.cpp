@@ -28,10 +28,10 @@ TEST(Wallpaper, TheDesktopChoosesItsTool) {
         bool (*toolFound)(const QString&);
         QStringList programs;
     } cases[] = {
-        {"GNOME", everyTool, {"gsettings", "gsettings"}},
-        {"ubuntu:GNOME", everyTool, {"gsettings", "gsettings"}},
-        {"X-Cinnamon", everyTool, {"gsettings", "gsettings"}},
-        {"XFCE", everyTool, {"xfconf-query"}},
+        {"GNOME", everyTool, {"gsettings", "gsettings", "gsettings", "gsettings"}},
+        {"ubuntu:GNOME", everyTool, {"gsettings", "gsettings", "gsettings", "gsettings"}},
+        {"X-Cinnamon", everyTool, {"gsettings", "gsettings", "gsettings", "gsettings"}},
+        {"XFCE", everyTool, {"xfconf-query", "xfconf-query"}},
         {"", everyTool, {"feh"}},
         {"GNOME", onlyFeh, {"feh"}},
         {"XFCE", noTool, {}},
@@ -42,12 +42,17 @@ TEST(Wallpaper, TheDesktopChoosesItsTool) {
             << c.desktop;
 }
 
-TEST(Wallpaper, CommandsCarryThePictureAsOneArgument) {
+// The picture is set under a second spelling first, so a desktop that already
+// shows TempWall.bmp sees its value change and reads the new picture.
+TEST(Wallpaper, CommandsCarryThePictureAsOneArgumentAndEndOnItsOwnPath) {
     const auto gnome = wallpaperCommands("GNOME", "/home/a b/TempWall.bmp", everyTool);
     EXPECT_EQ(gnome[0].arguments, (QStringList{"set", "org.gnome.desktop.background", "picture-uri",
+                                               "file:///home/a b/./TempWall.bmp"}));
+    EXPECT_EQ(gnome[2].arguments, (QStringList{"set", "org.gnome.desktop.background", "picture-uri",
                                                "file:///home/a b/TempWall.bmp"}));
     const auto xfce = wallpaperCommands("XFCE", "/home/a b/TempWall.bmp", everyTool);
-    EXPECT_EQ(xfce[0].arguments.last(), "/home/a b/TempWall.bmp");
+    EXPECT_EQ(xfce[0].arguments.last(), "/home/a b/./TempWall.bmp");
+    EXPECT_EQ(xfce[1].arguments.last(), "/home/a b/TempWall.bmp");
 }
 
 TEST(Wallpaper, TheDesktopSetterStartsToolsThroughTheLauncher) {

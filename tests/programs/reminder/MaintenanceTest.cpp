@@ -1,11 +1,7 @@
 #include "HubFixture.h"
-#include "platform/services/Wallpaper.h"
 #include "programs/reminder/ReminderMaintenance.h"
-#include "programs/reminder/RotateWallpaper.h"
 
 #include <QFile>
-#include <QImage>
-#include <QLabel>
 
 namespace {
 
@@ -120,80 +116,6 @@ TEST_F(Maintenance, SubjectsFollowTheEventsIgnoringCase) {
          !rs.isEOF(); rs.MoveNext())
         subjects << rs["SUBJECT"].toString();
     EXPECT_EQ(subjects, (QStringList{"birthday", "Holiday"}));
-}
-
-class RecordingWallpaper final : public WallpaperSetter {
-public:
-    RecordingWallpaper() : override_(*this) {}
-    bool setWallpaper(const QString& file) override {
-        set << file;
-        return true;
-    }
-    QStringList set;
-
-private:
-    WallpaperSeam::Override override_;
-};
-
-class Wallpaper : public HubFixture {
-protected:
-    Wallpaper() : HubFixture(QDate(2005, 3, 15)) {
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        image.save(folder_.file("third.jpg"));
-        QFile list(folder_.file("Wallpaper.txt"));
-        list.open(QIODevice::WriteOnly);
-        list.write(QString("\"%1\"\n\"%2\"\n\"%3\"\n")
-                       .arg(folder_.file("first.jpg"), folder_.file("second.jpg"),
-                            folder_.file("third.jpg"))
-                       .toUtf8());
-    }
-    RecordingWallpaper recorder_;
-    QLabel picHidden_;
-};
-
-TEST_F(Wallpaper, ChangesOnlyWhenThePeriodHasPassed) {
-    struct Case {
-        const char* on;
-        const char* period;
-        const char* lastChange;
-        bool changes;
-    } cases[] = {
-        {nullptr, "Weekly", "01/01/1900", false},
-        {"True", "Weekly", "09/03/2005", false}, // six days ago
-        {"True", "weekly", "01/01/1900", false},
-        {"True", "", "01/01/1900", false},
-        {"TRUE", "Weekly", "08/03/2005", true}, // seven days ago
-        {"True", "Daily", "not a date", true},
-    };
-    for (const Case& c : cases) {
-        QFile::remove(SettingsFilePath);
-        if (c.on)
-            setting("Wallpaper", c.on);
-        setting("WallpaperPeriod", c.period);
-        setting("WallpaperDate", c.lastChange);
-        recorder_.set.clear();
-        RotateWallpaper(picHidden_);
-        EXPECT_EQ(!recorder_.set.isEmpty(), c.changes) << c.period << " " << c.lastChange;
-        EXPECT_EQ(setting("WallpaperDate"), c.changes ? "15/03/2005" : c.lastChange);
-    }
-}
-
-TEST_F(Wallpaper, SetsTheOnlyExistingPictureAsABitmap) {
-    setting("Wallpaper", "True");
-    setting("WallpaperPeriod", "Daily");
-    RotateWallpaper(picHidden_);
-    ASSERT_EQ(recorder_.set, QStringList{folder_.file("TempWall.bmp")});
-    EXPECT_EQ(QImage(folder_.file("TempWall.bmp")).size(), QSize(8, 8));
-    EXPECT_EQ(setting("WallpaperCurrent"), folder_.file("third.jpg"));
-    EXPECT_TRUE(picHidden_.pixmap().isNull());
-
-    QFile::remove(folder_.file("third.jpg")); // nothing left to show
-    setting("WallpaperDate", "01/01/1900");
-    recorder_.set.clear();
-    RotateWallpaper(picHidden_);
-    EXPECT_TRUE(recorder_.set.isEmpty());
-    EXPECT_EQ(setting("WallpaperDate"), "01/01/1900");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Wallpaper.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/Startup.h"
@@ -31,15 +30,6 @@
 #endif
 
 namespace {
-
-class NoWallpaper final : public WallpaperSetter {
-public:
-    NoWallpaper() : override_(*this) {}
-    bool setWallpaper(const QString&) override { return true; }
-
-private:
-    WallpaperSeam::Override override_;
-};
 
 // Every entry of a menu and its submenus that a user can choose.
 void collectMenuItems(const QList<QAction*>& actions, std::vector<QAction*>& items) {
@@ -90,7 +80,7 @@ protected:
     TempProgramFolder folder_;
     RecordingLauncher launcher_;
     RecordingSounds sounds_;
-    NoWallpaper wallpaper_;
+    RecordingWallpaper wallpaper_;
     Startup startup_;
 };
 

@@ -41,6 +41,10 @@ TEST(ContactTransferRecord, TextsArePaddedAndCutFlagsAreMinusOne) {
     record.setText(47, "MALE");           // 10 bytes
     record.setText(6, QString(300, 'b')); // Body, 255 bytes
     record.setFlag(155, true);
+    // A character the file could only hold as a control or an undefined
+    // byte is written as a blank, so every record written reads back.
+    record.setText(48, QString("a") + QChar(0x81) + "b" + QChar(0x07) + "c");
+    EXPECT_EQ(record.text(48).trimmed(), "a b c");
     EXPECT_EQ(record.bytes().mid(4375, 10), QByteArray("MALE      "));
     EXPECT_EQ(record.text(6), QString(255, 'b'));
     EXPECT_EQ(record.bytes().mid(616, 1), QByteArray(" "));

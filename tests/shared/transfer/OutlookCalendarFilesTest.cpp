@@ -7,6 +7,7 @@
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTimeZone>
 #include <QToolButton>
@@ -124,6 +125,80 @@ TEST_F(OutlookCalendarFiles, TasksOfTheFileBecomeToDos) {
                            "Tidy shed|2 - Normal|-1", "Renew licence|3 - Low|0",
                            "Water the plants|1 - High|0", "Dana`s party|3 - Low|0"}));
     EXPECT_EQ(ImportOutlookTasks(DataPath, listing.preview.rows).count, 0);
+}
+
+// What a calendar from another program holds becomes events whole, or is
+// named: text in UTF-8, Latin-1 or Windows-1252; two items of one UID; an
+// event inside another; an item that cannot be read between two that can.
+// The calendar file stays as it was.
+TEST_F(OutlookCalendarFiles, EveryItemOfAForeignCalendarIsImportedOrNamed) {
+    const auto calendar = [](const QByteArray& items) -> QByteArray {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + items + "END:VCALENDAR\r\n";
+    };
+    const auto event = [](const QByteArray& uid, const QByteArray& day, const QByteArray& summary,
+                          const QByteArray& inside = {}) -> QByteArray {
+        return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTART;VALUE=DATE:202603" + day +
+               "\r\nSUMMARY:" + summary + "\r\n" + inside + "END:VEVENT\r\n";
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList events; // the rows' texts, all imported
+        QString told;       // the listing's failure, empty for none
+    } cases[] = {
+        {"Latin-1", calendar(event("a", "01", "Caf\xE9 meeting")), {"Café meeting"}, {}},
+        {"UTF-8", calendar(event("a", "01", "Caf\xC3\xA9 meeting")), {"Café meeting"}, {}},
+        {"Windows-1252", calendar(event("a", "01", "\x93Lunch\x94 \x80 5")), {"“Lunch” € 5"}, {}},
+        {"one UID twice",
+         calendar(event("a", "01", "Gym") + event("a", "02", "Swim")),
+         {"Gym", "Swim"},
+         {}},
+        {"an event inside an event",
+         calendar(event("a", "01", "Fair", event("b", "02", "Dog show"))),
+         {"Fair", "Dog show"},
+         {}},
+        {"a damaged item between two",
+         calendar(event("a", "01", "Gym") +
+                  "BEGIN:VEVENT\r\nSUMMARY:Dentist\r\nDTSTART:soon\r\nEND:VEVENT\r\n" +
+                  event("c", "03", "Swim")),
+         {"Gym", "Swim"},
+         "The file Calendar.ics cannot be read (item 2 \"Dentist\"): Can't parse as DATE-TIME "
+         "value in DTSTART property. Removing entire property: soon. The file's other items are "
+         "read."},
+    };
+    for (const auto& c : cases) {
+        writeFile("Calendar.ics", c.bytes);
+        execute(DataPath, "DELETE FROM [EVENTS]");
+        OutlookListing listing = OutlookCalendarListing("dd/mm/yyyy", {});
+        EXPECT_EQ(listing.failure ? listing.failure->description() : QString(), c.told) << c.name;
+        QStringList listed;
+        for (const PreviewRow& row : listing.preview.rows)
+            listed << row.cells[0];
+        EXPECT_EQ(listed, c.events) << c.name;
+        const TransferResult result = ImportCalendarEvents(DataPath, listing.preview.rows);
+        EXPECT_EQ(result.count, c.events.size()) << c.name;
+        EXPECT_EQ(column(DataPath, "SELECT [EVENT] FROM [EVENTS] ORDER BY [ID]"), c.events)
+            << c.name;
+        EXPECT_EQ(fileBytes("Calendar.ics"), c.bytes) << c.name;
+    }
+}
+
+// A calendar file that is not there lists nothing and is named once, with
+// its folder; nothing is made in its place.
+TEST_F(OutlookCalendarFiles, TheWindowNamesAMissingCalendarFile) {
+    QFile::remove(folder.file("Calendar.ics"));
+    frmImportEvents window({"Velmo Reminder Pro", {"Outlook - Calendar/Events"}, true});
+    dialogs.messages.clear();
+    window.cboCategory_Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.back().prompt.contains(
+        "The file Calendar.ics cannot be read (the file): there is no such file in " +
+        QDir::toNativeSeparators(folder.path())))
+        << dialogs.messages.back().prompt.toStdString();
+    EXPECT_EQ(window.lvExport->rowCount(), 0);
+    EXPECT_EQ(window.lblRecords->text(), "0");
+    EXPECT_FALSE(window.cmdImport->isEnabled());
+    EXPECT_FALSE(QFile::exists(folder.file("Calendar.ics")));
 }
 
 // A damaged store file: one message naming the file, the item and the

@@ -156,32 +156,67 @@ TEST_F(OutlookStoreRoundTrip, ContactsComeBackEqualAndOnlyChangedCardsAreListedA
     EXPECT_TRUE(OutlookContactsListing(otherSuite, {}).preview.rows.empty());
 }
 
-TEST_F(OutlookStoreRoundTrip, AnUnreadableFileIsNamedAndTheOthersAreListed) {
+// Cards of another address book: text in UTF-8, Latin-1 or Windows-1252
+// arrives whole; two cards of one UID are both listed and imported; a card
+// that cannot be read is named once and the cards around it are taken.
+// Neither preview nor import changes a byte of the store's files.
+TEST_F(OutlookStoreRoundTrip, CardsOfOtherBooksAreTakenWholeOrNamedAndTheFilesStayAsTheyWere) {
     addFilledContact("Zoë", "MALE");
     TransferPreview exported = OutlookExportListing(ContactsDBPath, {});
     ASSERT_EQ(ExportContactsToOutlook(ContactsDBPath, exported.rows, {}).count, 1);
-    QFile damaged(QDir(storeFolder.path()).filePath("Friends.vcf"));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    const QByteArray bytes =
-        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Kim\r\nBDAY:someday\r\nEND:VCARD\r\n";
-    damaged.write(bytes);
-    damaged.close();
+    const QString contactsFile = QDir(storeFolder.path()).filePath("Contacts.vcf");
+    const QString friendsFile = QDir(storeFolder.path()).filePath("Friends.vcf");
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray friends =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:dup\r\nN:M\xC3\xBCller;Ann;;;\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:dup\r\nN:M\xFCller;Ben;;;\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Kim\r\nBDAY:someday\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:\x8Aorn;Cy;;;\r\nEND:VCARD\r\n";
+    QFile file(friendsFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(friends);
+    file.close();
+    const QByteArray contacts = bytesOf(contactsFile);
+    const QString named = "The file Friends.vcf cannot be read (card 3 (Kim)): BDAY \"someday\" is "
+                          "not a date. The file's other items are read.";
 
-    const OutlookListing listing = OutlookContactsListing(otherSuite, {});
-    EXPECT_EQ(listing.preview.rows.size(), 1u);
+    OutlookListing listing = OutlookContactsListing(otherSuite, {});
     ASSERT_TRUE(listing.failure);
-    EXPECT_EQ(listing.failure->description(),
-              "The file Friends.vcf cannot be read (card 1 (Kim)): BDAY \"someday\" is not a date");
-    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
-    EXPECT_EQ(damaged.readAll(), bytes);
+    EXPECT_EQ(listing.failure->description(), named);
+    QStringList listed;
+    for (const PreviewRow& row : listing.preview.rows)
+        listed << row.cells[0] + " " + row.cells[2];
+    EXPECT_EQ(listed, QStringList({"Zoë BROWN-ZOË", "Ann MÜLLER", "Ben MÜLLER", "Cy ŠORN"}));
+    EXPECT_EQ(bytesOf(friendsFile), friends);
+    EXPECT_EQ(bytesOf(contactsFile), contacts);
 
-    // The window names it once (the exported contact is linked here already).
+    const TransferResult taken = ImportOutlookContacts(otherSuite, listing.preview.rows);
+    ASSERT_TRUE(taken.succeeded()) << taken.failure.toStdString();
+    EXPECT_EQ(taken.count, 4);
+    EXPECT_EQ(column(otherSuite, "SELECT [FIRSTNAME] || ' ' || [LASTNAME] FROM [CONTACTS] "
+                                 "ORDER BY [ID]"),
+              QStringList({"Zoë BROWN-ZOË", "Ann MÜLLER", "Ben MÜLLER", "Cy ŠORN"}));
+    EXPECT_EQ(bytesOf(friendsFile), friends);
+    EXPECT_EQ(bytesOf(contactsFile), contacts);
+
+    // Their ids hold: nothing is new at the next preview, and the damaged
+    // card is named again.
+    listing = OutlookContactsListing(otherSuite, {});
+    EXPECT_TRUE(listing.preview.rows.empty());
+    ASSERT_TRUE(listing.failure);
+    EXPECT_EQ(listing.failure->description(), named);
+
+    // The window names it once.
     frmImportEvents window({"Velmo Reminder Pro", {"Contacts", "Outlook - Contacts"}, true});
     window.ChooseCategory("Outlook - Contacts", true);
-    EXPECT_EQ(window.lvExport->rowCount(), 0);
+    EXPECT_EQ(window.lvExport->rowCount(), 3); // the other book's cards are new here
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt, listing.failure->description());
+    EXPECT_EQ(dialogs.messages[0].prompt, named);
     EXPECT_EQ(dialogs.messages[0].flags, vbCritical);
+    EXPECT_EQ(bytesOf(friendsFile), friends);
 }
 
 } // namespace

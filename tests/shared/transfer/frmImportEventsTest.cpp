@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 
 #include "platform/forms/CheckedListView.h"
+#include "shared/transfer/ContactTransferRecord.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QCheckBox>
@@ -159,6 +160,107 @@ TEST_F(ExportImportWindow, HostileFilesAreNamedDamagedAndChangeNothing) {
         EXPECT_FALSE(window.cmdImport->isEnabled());
         window.cmdImport_Click();
         EXPECT_EQ(count(DataPath, "Appointments"), 0);
+    }
+}
+
+// The five bytes without a character in Windows-1252 are refused the same
+// way in both transfer files: the records before the damage are listed, the
+// damage is named, and nothing is imported.
+TEST_F(ExportImportWindow, BytesWithoutACharacterAreDamageInEveryTransferFile) {
+    const auto contactsFile = [](char byte) {
+        QByteArray file;
+        for (const char* name : {"ONE", "TWO", "THREE"}) {
+            ContactTransferRecord record;
+            record.setText(1, name);
+            record.setFlag(164, true);
+            QByteArray bytes = record.bytes();
+            if (QByteArray(name) == "TWO")
+                bytes[ContactFieldOffset(6) + 2] = byte; // Body
+            file += bytes;
+        }
+        return file;
+    };
+    const auto appointmentsFile = [](char byte) -> QByteArray {
+        return "\"DATE\",\"DAY\",\"TIME\",\"APPOINTMENT\",\"MET\",\"DELETE\"\r\n"
+               "\"02/03/2026\",\"Mon\",\"\",\"ONE\",\"False\",\"False\"\r\n"
+               "\"03/03/2026\",\"Tue\",\"\",\"TW" +
+               QByteArray(1, byte) +
+               "\",\"False\",\"False\"\r\n"
+               "\"04/03/2026\",\"Wed\",\"\",\"THREE\",\"False\",\"False\"\r\n";
+    };
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        const QString reason = "byte 0x" + QString::number(uchar(byte), 16).toUpper() +
+                               " has no character in Windows-1252";
+        const struct {
+            const char* category;
+            const char* file;
+            QByteArray bytes;
+            QString damage;
+            const char* table;
+        } cases[] = {
+            {"Contacts", "CONTACTS.TXT", contactsFile(byte), "record 2: field 6 (Body): " + reason,
+             "Contacts"},
+            {"Appointments", "APPOINTS.TXT", appointmentsFile(byte), "record 3: " + reason,
+             "Appointments"},
+        };
+        for (const auto& c : cases) {
+            writeFile(c.file, c.bytes);
+            frmImportEvents window(hub({c.category}));
+            window.optPort[1]->setChecked(true);
+            EXPECT_EQ(window.lvExport->rowCount(), 1) << c.file;
+            EXPECT_EQ(window.lvExport->cell(0, 0),
+                      c.category == QString("Contacts") ? "ONE" : "02/03/2026");
+            EXPECT_TRUE(window.lblInfo->text().startsWith("YOUR IMPORT FILE IS CORRUPTED"));
+            EXPECT_TRUE(window.lblInfo->text().endsWith("(" + c.damage + ")"))
+                << qPrintable(window.lblInfo->text()) << " / " << qPrintable(c.damage);
+            EXPECT_FALSE(window.cmdImport->isEnabled());
+            window.cmdImport_Click();
+            EXPECT_EQ(count(c.table == QString("Contacts") ? ContactsDBPath : DataPath, c.table),
+                      0);
+        }
+    }
+}
+
+// A blank name marks the end of CONTACTS.TXT's contacts: the records before
+// it are listed and imported, and the user is told how many named records
+// after it were not read.
+TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
+    const struct {
+        const char* name;
+        int records;
+        std::vector<int> blank; // record numbers with a blank name
+        int listed;
+        QString told;
+    } cases[] = {
+        {"a blank fourth of forty",
+         40,
+         {4},
+         3,
+         "Record 4 has a blank name and marks the end of the contacts: records after the end "
+         "mark were not read: 36"},
+        {"blank padding at the end", 5, {4, 5}, 3, ""},
+        {"no blank record", 3, {}, 3, ""},
+    };
+    for (const auto& c : cases) {
+        execute(ContactsDBPath, "DELETE FROM [Contacts]");
+        QByteArray file;
+        for (int n = 1; n <= c.records; ++n) {
+            ContactTransferRecord record;
+            const bool blank = std::count(c.blank.begin(), c.blank.end(), n) > 0;
+            record.setText(1, blank ? QString() : QString("NAME %1").arg(n));
+            record.setFlag(164, true);
+            file += record.bytes();
+        }
+        writeFile("CONTACTS.TXT", file);
+        frmImportEvents window(hub({"Contacts"}));
+        window.optPort[1]->setChecked(true);
+        EXPECT_EQ(window.lvExport->rowCount(), c.listed) << c.name;
+        EXPECT_EQ(window.lblInfo->text(), c.told) << c.name;
+        EXPECT_TRUE(window.cmdImport->isEnabled()) << c.name;
+        window.cmdImport->click();
+        EXPECT_EQ(column(ContactsDBPath, "SELECT [SORTNAME] FROM [Contacts] ORDER BY [ID]"),
+                  QStringList({"NAME 1", "NAME 2", "NAME 3"}))
+            << c.name;
     }
 }
 

@@ -1,14 +1,16 @@
 #include "platform/services/outlook/CalendarStoreFile.h"
 
+#include "platform/services/outlook/StoreFile.h"
 #include "platform/vb/VbError.h"
 #include "tests/support/Doubles.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimeZone>
-
-#include <libical/ical.h>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -152,51 +154,119 @@ TEST_F(CalendarStoreFileTest, FindsZonesByNameAndPassesOverUnknownLines) {
     }
 }
 
-// An item without UID gains one as an inserted line; every other byte stays,
-// libical reads the file as before, and the ids hold from then on.
-TEST_F(CalendarStoreFileTest, AnItemWithoutUidGainsOneLineAndKeepsItFromThenOn) {
+// Reading writes nothing: an item without UID has an id derived from its
+// text and place, the same at every reading and when another program
+// changed the file's line ends; no two items share one.
+TEST_F(CalendarStoreFileTest, ReadingWritesNothingAndEveryItemHasAStableIdOfItsOwn) {
     for (const char* name : {"Calendar.ics", "Tasks.ics"}) {
         const CalendarItemKind kind =
             QString(name) == "Tasks.ics" ? CalendarItemKind::Task : CalendarItemKind::Appointment;
         const QByteArray original = calendarFixture(name);
         const auto first = itemsOf(original, kind);
-        const QByteArray rewritten = bytesOf(name);
-        const QByteArray eol = kind == CalendarItemKind::Task ? "\n" : "\r\n";
-        ASSERT_EQ(rewritten.size(), original.size() + 40 + eol.size()) << name;
-        qsizetype at = 0;
-        while (rewritten[at] == original[at])
-            ++at;
-        const QByteArray inserted = rewritten.mid(at, rewritten.size() - original.size());
-        EXPECT_TRUE(inserted.startsWith("UID:") && inserted.endsWith(eol)) << inserted.data();
-        EXPECT_EQ(QByteArray(rewritten).remove(at, inserted.size()), original) << name;
-        const QByteArray begin = kind == CalendarItemKind::Task ? "BEGIN:VTODO" : "BEGIN:VEVENT";
-        EXPECT_TRUE(rewritten.left(at).endsWith(QByteArray(begin + eol)));
-
+        EXPECT_EQ(bytesOf(name), original) << name;
         const auto again = OpenCalendarStoreFile(dir.filePath(name), "x", kind)->items();
-        EXPECT_EQ(bytesOf(name), rewritten) << name;
+        EXPECT_EQ(bytesOf(name), original) << name;
+        QByteArray otherLineEnds = original;
+        otherLineEnds.replace("\r\n", "\n");
+        const auto changed = itemsOf(otherLineEnds, kind);
         ASSERT_EQ(again.size(), first.size());
+        ASSERT_EQ(changed.size(), first.size());
+        QSet<QString> ids;
         for (std::size_t i = 0; i < first.size(); ++i) {
             EXPECT_FALSE(first[i]->entryId().isEmpty());
             EXPECT_EQ(again[i]->entryId(), first[i]->entryId());
+            EXPECT_EQ(changed[i]->entryId(), first[i]->entryId());
+            ids.insert(first[i]->entryId());
         }
+        EXPECT_EQ(ids.size(), qsizetype(first.size())) << name;
+    }
+    // The fixture's conference has no UID: its id has the form of one.
+    const auto items = itemsOf(calendarFixture("Calendar.ics"), CalendarItemKind::Appointment);
+    EXPECT_FALSE(QUuid::fromString(items.back()->entryId()).isNull())
+        << items.back()->entryId().toStdString();
+}
 
-        // libical itself reads our file: every item has its UID.
-        icalcomponent* root = icalparser_parse_string(rewritten.constData());
-        ASSERT_NE(root, nullptr);
-        const icalcomponent_kind itemKind =
-            kind == CalendarItemKind::Task ? ICAL_VTODO_COMPONENT : ICAL_VEVENT_COMPONENT;
-        int items = 0;
-        for (icalcomponent* c = icalcomponent_get_first_component(root, itemKind); c;
-             c = icalcomponent_get_next_component(root, itemKind), ++items)
-            EXPECT_NE(QString(icalcomponent_get_uid(c)), QString());
-        EXPECT_EQ(items, kind == CalendarItemKind::Task ? 6 : 9);
-        EXPECT_EQ(icalcomponent_count_errors(root), 0);
-        icalcomponent_free(root);
+// What a calendar from another program holds is listed whole: text in
+// UTF-8 or in Windows-1252 (Latin-1 is part of it), line by line, never a
+// replacement character; two items of one UID both, the second under an id
+// of its own; an item inside another one as an item of its own.
+TEST_F(CalendarStoreFileTest, ListsEveryItemWhateverItsTextsEncodingOrPlace) {
+    const QByteArray head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    const QByteArray tail = "END:VCALENDAR\r\n";
+    const auto event = [](const QByteArray& uid, const QByteArray& summary,
+                          const QByteArray& inside = {}) -> QByteArray {
+        return "BEGIN:VEVENT\r\n" + (uid.isEmpty() ? QByteArray() : "UID:" + uid + "\r\n") +
+               "DTSTART:20260301T120000\r\nSUMMARY:" + summary + "\r\n" + inside + "END:VEVENT\r\n";
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        CalendarItemKind kind;
+        QStringList subjects;
+        QStringList ids; // "*" for an id the store derives
+    } cases[] = {
+        {"Latin-1",
+         head + event("a", "Caf\xE9 meeting") + tail,
+         CalendarItemKind::Appointment,
+         {"Café meeting"},
+         {"a"}},
+        {"UTF-8",
+         head + event("a", "Caf\xC3\xA9 meeting") + tail,
+         CalendarItemKind::Appointment,
+         {"Café meeting"},
+         {"a"}},
+        {"Windows-1252",
+         head + event("a", "\x93Lunch\x94 \x80 5") + tail,
+         CalendarItemKind::Appointment,
+         {"“Lunch” € 5"},
+         {"a"}},
+        {"one line of each",
+         head + event("a", "M\xC3\xBCller") + event("b", "M\xFCller") + tail,
+         CalendarItemKind::Appointment,
+         {"Müller", "Müller"},
+         {"a", "b"}},
+        {"UTF-8 folded inside a character",
+         head + event("a", "Caf\xC3\r\n \xA9") + tail,
+         CalendarItemKind::Appointment,
+         {"Café"},
+         {"a"}},
+        {"one UID twice",
+         head + event("same", "First") + event("SAME", "Second") + tail,
+         CalendarItemKind::Appointment,
+         {"First", "Second"},
+         {"same", "*"}},
+        {"an event inside an event",
+         head + event("outer", "Outer", event("inner", "Inner")) + event("", "After") + tail,
+         CalendarItemKind::Appointment,
+         {"Outer", "Inner", "After"},
+         {"outer", "inner", "*"}},
+        {"a task inside an event",
+         head +
+             event("outer", "Outer",
+                   "BEGIN:VTODO\r\nUID:t\r\nSUMMARY:Inner task\r\nEND:VTODO\r\n") +
+             tail,
+         CalendarItemKind::Task,
+         {"Inner task"},
+         {"t"}},
+    };
+    for (const auto& c : cases) {
+        const auto items = itemsOf(c.bytes, c.kind);
+        EXPECT_EQ(values(items, "Subject"), QVariantList(c.subjects.begin(), c.subjects.end()))
+            << c.name;
+        ASSERT_EQ(items.size(), std::size_t(c.ids.size())) << c.name;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (c.ids[int(i)] == "*")
+                EXPECT_FALSE(QUuid::fromString(items[i]->entryId()).isNull()) << c.name;
+            else
+                EXPECT_EQ(items[i]->entryId(), c.ids[int(i)]) << c.name;
+        }
+        const QString name = c.kind == CalendarItemKind::Task ? "Tasks.ics" : "Calendar.ics";
+        EXPECT_EQ(bytesOf(name), c.bytes) << c.name;
     }
 }
 
-// A damaged file: one error naming the file, the item and the reason; no
-// item listed; the file left as it was, even where an item lacks its UID.
+// A damaged file: one error naming the file, the line and the reason; no
+// item listed; the file left as it was.
 TEST_F(CalendarStoreFileTest, AFileThatCannotBeReadIsNamedAndLeftAlone) {
     const QByteArray head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
     const QByteArray lunch = "BEGIN:VEVENT\r\nSUMMARY:Lunch\r\nDTSTART:20260301T120000\r\n"
@@ -207,18 +277,6 @@ TEST_F(CalendarStoreFileTest, AFileThatCannotBeReadIsNamedAndLeftAlone) {
         const char* reason;
     } cases[] = {
         {head + lunch, "line 6", "the file ends before END:VCALENDAR"},
-        {head + "BEGIN:VEVENT\r\nSUMMARY:Dentist\r\nDTSTART:2026-13-45\r\nEND:VEVENT\r\n" + lunch +
-             "END:VCALENDAR\r\n",
-         "item 1 \"Dentist\"", "DTSTART \"20261345\" is not a date"},
-        {head + lunch + "BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:soon\r\nEND:VEVENT\r\n" +
-             "END:VCALENDAR\r\n",
-         "item 2 \"Gym\"", "DTSTART"},
-        {head +
-             "BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260230\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
-         "item 1 \"Gym\"", "is not a date"},
-        {head + "BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260201\r\nDURATION:P99999999W\r\n"
-                "END:VEVENT\r\nEND:VCALENDAR\r\n",
-         "item 1 \"Gym\"", "ends beyond the calendar"},
         {"\x89PNG\r\n\x1a\njunk", "line 1", "the line is not an iCalendar property"},
         {"Dear Sam,\nsee you at lunch.\n", "line 1", "the line is not an iCalendar property"},
         {"BEGIN:VCARD\r\nFN:Sam\r\nEND:VCARD\r\n", "line 1",
@@ -252,6 +310,49 @@ TEST_F(CalendarStoreFileTest, AFileThatCannotBeReadIsNamedAndLeftAlone) {
     }
 }
 
+// An item that cannot be read stands in its place: the items before and
+// after it are read, and reading it names the file, the item and why.
+TEST_F(CalendarStoreFileTest, ADamagedItemIsNamedAndTheItemsAroundItAreRead) {
+    const QByteArray head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    const QByteArray lunch = "BEGIN:VEVENT\r\nUID:lunch\r\nSUMMARY:Lunch\r\n"
+                             "DTSTART:20260301T120000\r\nEND:VEVENT\r\n";
+    const QByteArray gym = "BEGIN:VEVENT\r\nUID:gym\r\nSUMMARY:Gym\r\nDTSTART:20260302\r\n"
+                           "END:VEVENT\r\n";
+    const struct {
+        QByteArray damaged;
+        const char* named;
+    } cases[] = {
+        {"BEGIN:VEVENT\r\nSUMMARY:Dentist\r\nDTSTART:2026-13-45\r\nEND:VEVENT\r\n",
+         "(item 2 \"Dentist\"): DTSTART \"20261345\" is not a date"},
+        {"BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:soon\r\nEND:VEVENT\r\n",
+         "(item 2 \"Gym\"): Can't parse as DATE-TIME value in DTSTART"},
+        {"BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260230\r\nEND:VEVENT\r\n",
+         "(item 2 \"Gym\"): DTSTART \"20260230\" is not a date"},
+        {"BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260201\r\nDURATION:P99999999W\r\n"
+         "END:VEVENT\r\n",
+         "(item 2 \"Gym\"): DURATION \"P99999999W\" ends beyond the calendar"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = head + lunch + c.damaged + gym + "END:VCALENDAR\r\n";
+        const auto items = itemsOf(bytes, CalendarItemKind::Appointment);
+        ASSERT_EQ(items.size(), 3u) << c.named;
+        EXPECT_EQ(items[0]->value("Subject").toString(), "Lunch");
+        EXPECT_EQ(items[2]->value("Subject").toString(), "Gym");
+        EXPECT_FALSE(items[1]->entryId().isEmpty());
+        try {
+            items[1]->value("Subject");
+            ADD_FAILURE() << "read: " << c.named;
+        } catch (const VbError& error) {
+            EXPECT_TRUE(IsUnreadableStoreFile(error));
+            EXPECT_TRUE(error.description().startsWith("The file Calendar.ics cannot be read " +
+                                                       QString(c.named)))
+                << error.description().toStdString();
+            EXPECT_TRUE(error.description().endsWith("The file's other items are read."));
+        }
+        EXPECT_EQ(bytesOf("Calendar.ics"), bytes) << c.named;
+    }
+}
+
 TEST_F(CalendarStoreFileTest, TheFolderAnswersAsOutlookDoes) {
     RecordingLauncher launcher;
     const QString path = write("Calendar.ics", calendarFixture("Calendar.ics"));
@@ -276,10 +377,18 @@ TEST_F(CalendarStoreFileTest, TheFolderAnswersAsOutlookDoes) {
     EXPECT_TRUE(folder->restrictItems("[MessageClass] = 'IPM.Contact'").empty());
     EXPECT_THROW(folder->items(), VbError);
 
-    // A file not there yet, or without items, is an empty folder.
-    EXPECT_TRUE(OpenCalendarStoreFile(dir.filePath("none.ics"), "x", CalendarItemKind::Task)
-                    ->items()
-                    .empty());
+    // A file without items is an empty folder; a missing file is named
+    // with its folder, and stays missing.
+    try {
+        OpenCalendarStoreFile(dir.filePath("Tasks.ics"), "Tasks", CalendarItemKind::Task)->items();
+        ADD_FAILURE() << "a missing file read";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.description(),
+                  QString("The file Tasks.ics cannot be read (the file): there is no such file "
+                          "in %1")
+                      .arg(QDir::toNativeSeparators(dir.path())));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("Tasks.ics")));
     EXPECT_TRUE(itemsOf("", CalendarItemKind::Task).empty());
     EXPECT_TRUE(itemsOf("BEGIN:VCALENDAR\nEND:VCALENDAR\n", CalendarItemKind::Task).empty());
 }

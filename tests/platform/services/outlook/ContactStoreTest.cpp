@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QUuid>
 
 #include <belcard/belcard.hpp>
 #include <belcard/belcard_parser.hpp>
@@ -126,66 +128,147 @@ TEST_F(ContactStore, ReadsTheCardsOfOtherAddressBooks) {
     EXPECT_THROW(folded[0]->value("NoSuchProperty"), VbError);
 }
 
-TEST_F(ContactStore, ACardWithoutIdsGainsTwoLinesAndKeepsEveryOtherByte) {
+// Listing writes nothing: a card without UID has an id derived from its
+// text and place, the same at every reading; a card without REV was last
+// changed when its file was, at the latest.
+TEST_F(ContactStore, ListingWritesNothingAndACardWithoutIdsHasStableOnes) {
     const QByteArray original = fixture("without-uid.vcf");
     write("Contacts.vcf", original);
+    const QDateTime fileTime = QFileInfo(path("Contacts.vcf")).lastModified();
     const auto first = items("Contacts.vcf");
     ASSERT_EQ(first.size(), 2u);
-    const QByteArray stamped = bytes("Contacts.vcf");
-    const QString uid = first[0]->entryId();
-    ASSERT_FALSE(uid.isEmpty());
-    const QByteArray added =
-        "UID:" + uid.toUtf8() +
-        "\r\nREV:" + StoreTimestamp(first[0]->value("LastModificationTime").toDateTime()).toUtf8() +
-        "\r\n";
-    QByteArray expected = original;
-    expected.insert(original.indexOf("END:VCARD"), added);
-    // The second card has its UID and gains the REV alone.
-    const QByteArray secondEnd = "END:VCARD";
-    const qsizetype second = expected.lastIndexOf(secondEnd);
-    expected.insert(second, "REV:" + stamped.mid(stamped.lastIndexOf("REV:") + 4, 16) + "\r\n");
-    EXPECT_EQ(stamped, expected);
+    EXPECT_EQ(bytes("Contacts.vcf"), original);
+    EXPECT_FALSE(QUuid::fromString(first[0]->entryId()).isNull());
+    EXPECT_EQ(first[0]->value("EntryID").toString(), first[0]->entryId());
     EXPECT_EQ(first[1]->entryId(), "has-uid");
+    for (const auto& item : first)
+        EXPECT_EQ(item->value("LastModificationTime").toDateTime(),
+                  fileTime.addMSecs(-fileTime.time().msec()));
 
-    // Read again: the same ids, the file untouched.
     const auto again = items("Contacts.vcf");
-    EXPECT_EQ(again[0]->entryId(), uid);
-    EXPECT_EQ(bytes("Contacts.vcf"), stamped);
+    EXPECT_EQ(again[0]->entryId(), first[0]->entryId());
+    EXPECT_EQ(bytes("Contacts.vcf"), original);
+
+    // A contact saved into the file writes its own card alone: every byte
+    // of the others stays, and their ids hold.
+    const auto added = store.createItem(olContactItem);
+    added->setValue("FirstName", "New");
+    added->save();
+    EXPECT_TRUE(bytes("Contacts.vcf").startsWith(original));
+    const auto after = items("Contacts.vcf");
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0]->entryId(), first[0]->entryId());
+    EXPECT_EQ(after[2]->entryId(), added->entryId());
 }
 
-TEST_F(ContactStore, ADamagedFileIsNamedAndNeverRewritten) {
+// Cards from other address books are listed whole: names in UTF-8,
+// Latin-1 or Windows-1252 without a replacement character; two cards of one
+// UID both, the second under an id of its own; the file as it was.
+TEST_F(ContactStore, ListsEveryCardWhateverItsTextsEncodingOrItsUid) {
+    const auto card = [](const QByteArray& uid, const QByteArray& name) -> QByteArray {
+        return "BEGIN:VCARD\r\nVERSION:3.0\r\n" +
+               (uid.isEmpty() ? QByteArray() : "UID:" + uid + "\r\n") + "N:" + name +
+               ";Sam;;;\r\nFN:Sam " + name + "\r\nEND:VCARD\r\n";
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lastNames;
+        QStringList ids; // "*" for an id the store derives
+    } cases[] = {
+        {"UTF-8, Latin-1 and Windows-1252",
+         card("a", "M\xC3\xBCller") + card("b", "M\xFCller") + card("c", "\x8Aorn \x80"),
+         {"Müller", "Müller", "Šorn €"},
+         {"a", "b", "c"}},
+        {"one UID twice",
+         card("same", "Brown") + card("SAME", "Green"),
+         {"Brown", "Green"},
+         {"same", "*"}},
+        {"one card twice", card("", "Brown") + card("", "Brown"), {"Brown", "Brown"}, {"*", "*"}},
+    };
+    for (const auto& c : cases) {
+        write("Contacts.vcf", c.bytes);
+        const auto listed = items("Contacts.vcf");
+        ASSERT_EQ(listed.size(), std::size_t(c.lastNames.size())) << c.name;
+        QSet<QString> ids;
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(text(*listed[i], "LastName"), c.lastNames[int(i)]) << c.name;
+            if (c.ids[int(i)] == "*")
+                EXPECT_FALSE(QUuid::fromString(listed[i]->entryId()).isNull()) << c.name;
+            else
+                EXPECT_EQ(listed[i]->entryId(), c.ids[int(i)]) << c.name;
+            ids.insert(listed[i]->entryId().toUpper());
+        }
+        EXPECT_EQ(ids.size(), qsizetype(listed.size())) << c.name;
+        EXPECT_EQ(bytes("Contacts.vcf"), c.bytes) << c.name;
+    }
+}
+
+// A file that cannot be cut into cards is named and lists nothing; a card
+// that cannot be read stands in its place, named, between the cards that
+// are read. A new contact saved beside a damaged card keeps every byte of
+// the file.
+TEST_F(ContactStore, DamageIsNamedAndTheFileNeverRewritten) {
     const QByteArray lacksUid = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:No Id\r\nEND:VCARD\r\n";
+    const QByteArray after = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:After\r\nEND:VCARD\r\n";
     struct Case {
         const char* name;
         QByteArray bytes;
+        bool wholeFile;
         const char* named; // the card and reason the message names
     } cases[] = {
-        {"unclosed", lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Open\r\n",
+        {"unclosed", lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Open\r\n", true,
          "(card 2): the card is not closed"},
-        {"bad birthday",
-         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nBDAY:1980-13-45\r\nEND:VCARD\r\n",
-         "(card 2 (Kim)): BDAY \"1980-13-45\" is not a date"},
-        {"junk", lacksUid + "this is not a card\r\n", "(the file): line 5 is not part of a card"},
+        {"junk", lacksUid + "this is not a card\r\n", true,
+         "(the file): line 5 is not part of a card"},
         {"long line",
          lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Big\r\nNOTE:" + QByteArray(10 << 20, 'x') +
              "\r\nEND:VCARD\r\n",
-         "(card 2): line 8 is longer than 1048576 bytes"},
-        {"no property", lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nnonsense\r\nEND:VCARD\r\n",
+         true, "(card 2): line 8 is longer than 1048576 bytes"},
+        {"bad birthday",
+         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim\r\nBDAY:1980-13-45\r\nEND:VCARD\r\n" +
+             after,
+         false, "(card 2 (Kim)): BDAY \"1980-13-45\" is not a date"},
+        {"no property",
+         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nnonsense\r\nEND:VCARD\r\n" + after, false,
          "(card 2): line 3 is not a property"},
         {"refused by the library",
-         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Lee\r\nURL:not a link\r\nEND:VCARD\r\n",
-         "(card 2 (Lee)): it is not a valid vCard"},
+         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Lee\r\nURL:not a link\r\nEND:VCARD\r\n" +
+             after,
+         false, "(card 2 (Lee)): it is not a valid vCard"},
     };
     for (const Case& c : cases) {
         write("Contacts.vcf", c.bytes);
-        const QString message = failure("Contacts.vcf");
+        QString message;
+        if (c.wholeFile) {
+            message = failure("Contacts.vcf");
+        } else {
+            const auto listed = items("Contacts.vcf");
+            ASSERT_EQ(listed.size(), 3u) << c.name;
+            EXPECT_EQ(text(*listed[0], "FullName"), "No Id") << c.name;
+            EXPECT_EQ(text(*listed[2], "FullName"), "After") << c.name;
+            EXPECT_FALSE(listed[1]->entryId().isEmpty());
+            try {
+                listed[1]->value("FullName");
+            } catch (const VbError& error) {
+                EXPECT_TRUE(IsUnreadableStoreFile(error));
+                message = error.description();
+            }
+        }
         EXPECT_TRUE(message.startsWith("The file Contacts.vcf cannot be read")) << c.name;
         EXPECT_TRUE(message.contains(c.named)) << c.name << ": " << message.toStdString();
-        // A new contact cannot be saved into it either.
+        EXPECT_EQ(bytes("Contacts.vcf"), c.bytes) << c.name;
+        // A new contact joins a file of damaged cards; one that cannot be
+        // cut into cards takes none.
         const auto item = store.createItem(olContactItem);
         item->setValue("FirstName", "New");
-        EXPECT_THROW(item->save(), VbError) << c.name;
-        EXPECT_EQ(bytes("Contacts.vcf"), c.bytes) << c.name;
+        if (c.wholeFile) {
+            EXPECT_THROW(item->save(), VbError) << c.name;
+            EXPECT_EQ(bytes("Contacts.vcf"), c.bytes) << c.name;
+        } else {
+            item->save();
+            EXPECT_TRUE(bytes("Contacts.vcf").startsWith(c.bytes)) << c.name;
+        }
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+// The automatic change on or off and its period, read when the window opens
+// and written when it closes.
+class frmWallpaperSetup final : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmWallpaperSetup(QWidget* parent = nullptr);
+
+    QLabel* Label17;
+    QCheckBox* chkWallpaper;
+    QLabel* Label18;
+    QComboBox* cboWallpaper;
+
+protected:
+    void done(int result) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+};

@@ -1,0 +1,98 @@
+#include "shared/library/WallpaperList.h"
+
+#include "platform/services/ProgramFolder.h"
+#include "platform/services/Wallpaper.h"
+#include "platform/vb/Cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+QString WallpaperListPath() {
+    return programFile(QStringLiteral("Wallpaper.txt"));
+}
+
+QString WallpaperBitmapPath() {
+    return programFile(QStringLiteral("TempWall.bmp"));
+}
+
+QStringList ReadWallpaperList(const QString& file) {
+    QFile list(file);
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = list.readAll();
+    QStringList entries;
+    qsizetype at = 0;
+    const qsizetype end = bytes.size();
+    while (at < end) {
+        while (at < end && isBlank(bytes[at]))
+            ++at;
+        QByteArray field;
+        if (at < end && bytes[at] == '"') {
+            const qsizetype close = bytes.indexOf('"', at + 1);
+            const qsizetype stop = close < 0 ? end : close;
+            field = bytes.mid(at + 1, stop - at - 1);
+            at = stop + 1;
+            // Whatever follows the closing quote up to the field's end is not part of it.
+            while (at < end && bytes[at] != ',' && !isLineEnd(bytes[at]))
+                ++at;
+        } else {
+            const qsizetype start = at;
+            while (at < end && bytes[at] != ',' && !isLineEnd(bytes[at]))
+                ++at;
+            field = bytes.mid(start, at - start).trimmed();
+        }
+        // One delimiter ends the field: a comma, or a line end (CR LF as one).
+        if (at < end && bytes[at] == '\r' && at + 1 < end && bytes[at + 1] == '\n')
+            ++at;
+        ++at;
+        const QString entry = fromCp1252(field);
+        if (!entry.trimmed().isEmpty())
+            entries << entry;
+    }
+    return entries;
+}
+
+bool WriteWallpaperList(const QString& file, const QStringList& entries) {
+    QByteArray text;
+    for (const QString& entry : entries)
+        if (!entry.trimmed().isEmpty())
+            text += '"' + toCp1252(entry) + "\"\r\n";
+    QSaveFile list(file);
+    return list.open(QIODevice::WriteOnly) && list.write(text) == text.size() && list.commit();
+}
+
+QString WallpaperPicturePath(const QString& entry) {
+    return QString(entry).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+bool WallpaperPictureExists(const QString& entry) {
+    return QFileInfo(WallpaperPicturePath(entry)).isFile();
+}
+
+QImage LoadWallpaperPicture(const QString& entry) {
+    if (!WallpaperPictureExists(entry))
+        return {};
+    return QImageReader(WallpaperPicturePath(entry)).read();
+}
+
+bool SetDesktopWallpaper(const QImage& picture) {
+    const QString bitmap = WallpaperBitmapPath();
+    QFile::remove(bitmap);
+    if (picture.isNull() || !picture.save(bitmap, "BMP"))
+        return false;
+    return WallpaperSeam::get().setWallpaper(bitmap);
+}

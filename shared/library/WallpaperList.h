@@ -1,0 +1,36 @@
+#pragma once
+
+// The wallpaper list and the wallpaper bitmap that the wallpaper program, the
+// hub and the sticky note share, all in the program folder: Wallpaper.txt
+// holds one quoted picture path per line in Windows-1252 with CR LF ends;
+// TempWall.bmp is the picture last made the desktop's wallpaper, as a bitmap
+// at the picture's own pixel size.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+QString WallpaperListPath();
+QString WallpaperBitmapPath();
+
+// The fields of the list in file order, read as quoted fields: leading blanks
+// skipped, a quoted field runs to its closing quote (commas included), an
+// unquoted one to a comma or the line's end without its trailing blanks.
+// Fields blank after trimming are left out; a missing file is an empty list.
+QStringList ReadWallpaperList(const QString& file);
+
+// Writes the entries in order, leaving out blank ones, into a new file that
+// then replaces the old; when that fails the old file stays as it was and
+// the result is false.
+bool WriteWallpaperList(const QString& file, const QStringList& entries);
+
+// The file a listed path names: stored backslashes count as slashes.
+QString WallpaperPicturePath(const QString& entry);
+bool WallpaperPictureExists(const QString& entry);
+// The picture of a listed path through every image format Qt can read; a null
+// image when the file is missing or no reader understands it.
+QImage LoadWallpaperPicture(const QString& entry);
+
+// Replaces TempWall.bmp by the picture and hands it to the desktop. False when
+// the bitmap could not be written or the desktop refused it.
+bool SetDesktopWallpaper(const QImage& picture);

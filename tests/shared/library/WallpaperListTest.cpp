@@ -1,0 +1,89 @@
+#include "shared/library/WallpaperList.h"
+#include "tests/support/Doubles.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WallpaperListFile : public ::testing::Test {
+protected:
+    QString write(const QByteArray& bytes) {
+        QFile file(folder_.file("Wallpaper.txt"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+    TempProgramFolder folder_;
+};
+
+TEST_F(WallpaperListFile, ReadsQuotedFields) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList entries;
+    } cases[] = {
+        {"comma inside quotes", "\"/p/Sea, blue.jpg\"\r\n", {"/p/Sea, blue.jpg"}},
+        {"blank and blank-only records", "\"\"\r\n\"   \"\r\n\r\n", {}},
+        {"unquoted with trailing blanks", "  /p/a.jpg   \r\n", {"/p/a.jpg"}},
+        {"unquoted ends at a comma", "/p/a.jpg,/p/b.jpg\r\n", {"/p/a.jpg", "/p/b.jpg"}},
+        {"CR LF ends", "\"/p/a.jpg\"\r\n\"/p/b.jpg\"\r\n", {"/p/a.jpg", "/p/b.jpg"}},
+        {"LF ends, last unended", "\"/p/a.jpg\"\n\"/p/b.jpg\"", {"/p/a.jpg", "/p/b.jpg"}},
+        {"Windows-1252 byte", "\"/p/caf\xe9.jpg\"\r\n", {QString::fromUtf8("/p/café.jpg")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadWallpaperList(write(c.bytes)), c.entries) << c.name;
+    EXPECT_EQ(ReadWallpaperList(folder_.file("absent.txt")), QStringList());
+}
+
+TEST_F(WallpaperListFile, WritesQuotedRecordsInWindows1252WithoutBlankEntries) {
+    const QString path = folder_.file("Wallpaper.txt");
+    ASSERT_TRUE(
+        WriteWallpaperList(path, {QString::fromUtf8("/p/café.jpg"), "  ", "/p/Sea, blue.jpg", ""}));
+    EXPECT_EQ(bytesOf(path), QByteArray("\"/p/caf\xe9.jpg\"\r\n\"/p/Sea, blue.jpg\"\r\n"));
+    EXPECT_EQ(ReadWallpaperList(path),
+              (QStringList{QString::fromUtf8("/p/café.jpg"), "/p/Sea, blue.jpg"}));
+
+    ASSERT_TRUE(WriteWallpaperList(path, {}));
+    EXPECT_EQ(bytesOf(path), QByteArray());
+
+    EXPECT_FALSE(WriteWallpaperList(folder_.file("no folder/Wallpaper.txt"), {"/p/a.jpg"}));
+}
+
+TEST_F(WallpaperListFile, TheDesktopGetsABitmapAtThePicturesPixelSize) {
+    RecordingWallpaper desktop;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    write("an old bitmap");
+    ASSERT_TRUE(QFile::rename(folder_.file("Wallpaper.txt"), WallpaperBitmapPath()));
+
+    EXPECT_TRUE(SetDesktopWallpaper(picture));
+    EXPECT_EQ(desktop.set, QStringList{folder_.file("TempWall.bmp")});
+    EXPECT_EQ(bytesOf(WallpaperBitmapPath()).left(2), "BM");
+    EXPECT_EQ(QImage(WallpaperBitmapPath()).size(), QSize(40, 30));
+
+    desktop.succeeds = false;
+    EXPECT_FALSE(SetDesktopWallpaper(picture));
+    desktop.set.clear();
+    EXPECT_FALSE(SetDesktopWallpaper(QImage()));
+    EXPECT_TRUE(desktop.set.isEmpty());
+}
+
+TEST_F(WallpaperListFile, TiffPicturesAreRead) {
+    QImage picture(12, 9, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(folder_.file("scan.TIF"), "TIFF"));
+    write("not a picture");
+    EXPECT_EQ(LoadWallpaperPicture(folder_.file("scan.TIF")).size(), QSize(12, 9));
+    EXPECT_TRUE(LoadWallpaperPicture(folder_.file("Wallpaper.txt")).isNull());
+    EXPECT_TRUE(LoadWallpaperPicture(folder_.file("absent.jpg")).isNull());
+}
+
+} // namespace
