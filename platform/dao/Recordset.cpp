@@ -10,6 +10,7 @@
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_set>
 
 namespace dao {
@@ -110,7 +111,8 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
             tableDef = readTableDef(c, table);
         for (int i = 0; i < columnCount; ++i) {
             Column column;
-            column.name = QString::fromUtf8(sqlite3_column_name(s, i));
+            column.utf8Name = sqlite3_column_name(s, i);
+            column.name = QString::fromUtf8(column.utf8Name);
             column.type = fieldTypeOfDeclared(sqlite3_column_decltype(s, i));
             if (tableDef) {
                 if (const Field* f = tableDef->Fields().find(
@@ -229,9 +231,18 @@ void RecordsetData::requireOpen() const {
 
 int RecordsetData::columnIndex(QAnyStringView name) const {
     requireOpen();
-    // Most names come spelled as the column is, which compares fastest.
+    // Most names come spelled as the column is, which compares fastest in
+    // the name's own encoding.
+    const auto spelledAs = [&](const Column& c) {
+        return name.visit([&](auto view) {
+            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+                return view == QUtf8StringView(c.utf8Name.constData(), c.utf8Name.size());
+            else
+                return QAnyStringView::equal(c.name, view);
+        });
+    };
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (QAnyStringView::equal(columns[i].name, name))
+        if (spelledAs(columns[i]))
             return int(i);
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (QAnyStringView::compare(columns[i].name, name, Qt::CaseInsensitive) == 0)

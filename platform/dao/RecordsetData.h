@@ -13,8 +13,9 @@ class RecordsetData {
 public:
     struct Column {
         QString name;
-        int type = 0; // 0: computed, not a field of a table
-        Field field;  // the table's field behind the column, when there is one
+        QByteArray utf8Name; // for names given as UTF-8, as literals in the code are
+        int type = 0;        // 0: computed, not a field of a table
+        Field field;         // the table's field behind the column, when there is one
         bool fromTable = false;
     };
     // What the recordset keeps of each row besides its values.
