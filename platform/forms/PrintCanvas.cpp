@@ -293,16 +293,21 @@ ImageCanvas::~ImageCanvas() {
 
 void ImageCanvas::resize(const QSize& pixels) {
     finishPainting();
-    QImage resized(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const int dotsPerMeter = qRound(dotsPerInch_ / 0.0254);
-    resized.setDotsPerMeterX(dotsPerMeter);
-    resized.setDotsPerMeterY(dotsPerMeter);
-    resized.fill(background_);
-    if (!image_.isNull()) {
-        QPainter copy(&resized);
-        copy.drawImage(0, 0, image_);
+    const QSize size = pixels.expandedTo(QSize(1, 1));
+    // The preview sizes its page before every page it draws, mostly to the
+    // size it has: then the drawing stays as it is, with nothing to copy.
+    if (size != image_.size()) {
+        QImage resized(size, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(dotsPerInch_ / 0.0254);
+        resized.setDotsPerMeterX(dotsPerMeter);
+        resized.setDotsPerMeterY(dotsPerMeter);
+        resized.fill(background_);
+        if (!image_.isNull()) {
+            QPainter copy(&resized);
+            copy.drawImage(0, 0, image_);
+        }
+        image_ = std::move(resized);
     }
-    image_ = std::move(resized);
     deviceChanged();
 }
 
