@@ -32,7 +32,7 @@ template <auto read> auto readOnce(const QString& pattern) {
 // ---- Dates ----
 
 QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
 QString shortDatePattern() {
