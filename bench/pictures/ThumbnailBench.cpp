@@ -1,11 +1,15 @@
 #include "shared/pictures/frmThumbs.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -42,12 +46,34 @@ const QStringList& pictures() {
     return files;
 }
 
-// One thread: the figure is thumbnails a second per core.
+// The floor: Qt's JPEG reader alone, decoding the picture at the size its
+// thumbnail shows it.
+QImage decodedAtThumbnailSize(const QString& file) {
+    QImageReader reader(file);
+    reader.setScaledSize(reader.size().scaled(QSize(102, 82), Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+double secondsFor(const QStringList& files, QImage (*make)(const QString&)) {
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& file : files)
+        benchmark::DoNotOptimize(make(file));
+    return clock.nsecsElapsed() / 1e9;
+}
+
+// One thread: the figure is thumbnails a second per core, and their time
+// against the reader's alone, measured in the same run.
 void ThumbnailsOf300Photographs(benchmark::State& state) {
     const QStringList& files = pictures();
     for (auto _ : state) {
-        for (const QString& file : files)
-            benchmark::DoNotOptimize(DrawThumbnail(file));
+        const double thumbnails = secondsFor(files, DrawThumbnail);
+        state.PauseTiming();
+        const double decoding = secondsFor(files, decodedAtThumbnailSize);
+        state.counters["floor_ratio"] = thumbnails / decoding;
+        std::printf("thumbnails %.0f/s, the reader's scaled decode alone %.0f/s: x%.2f\n",
+                    files.size() / thumbnails, files.size() / decoding, thumbnails / decoding);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * files.size());
 }

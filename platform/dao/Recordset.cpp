@@ -10,6 +10,7 @@
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_set>
 
 namespace dao {
@@ -110,7 +111,8 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
             tableDef = readTableDef(c, table);
         for (int i = 0; i < columnCount; ++i) {
             Column column;
-            column.name = QString::fromUtf8(sqlite3_column_name(s, i));
+            column.utf8Name = sqlite3_column_name(s, i);
+            column.name = QString::fromUtf8(column.utf8Name);
             column.type = fieldTypeOfDeclared(sqlite3_column_decltype(s, i));
             if (tableDef) {
                 if (const Field* f = tableDef->Fields().find(
@@ -145,6 +147,7 @@ RecordsetData::~RecordsetData() {
 void RecordsetData::load() {
     stopReading();
     rows.clear();
+    rowidsAscending = true;
     blocks.clear();
     Connection& c = connection();
     reader.emplace(c.prepare(sql));
@@ -192,6 +195,7 @@ Value* RecordsetData::appendRow(const Row& row) {
         blocks.emplace_back();
         blocks.back().reserve(std::size_t(kRowsPerBlock) * width);
     }
+    rowidsAscending = rowidsAscending && (rows.empty() || rows.back().rowid < row.rowid);
     rows.push_back(row);
     blocks.back().resize(blocks.back().size() + width);
     return valuesOf(qsizetype(rows.size()) - 1);
@@ -229,9 +233,18 @@ void RecordsetData::requireOpen() const {
 
 int RecordsetData::columnIndex(QAnyStringView name) const {
     requireOpen();
-    // Most names come spelled as the column is, which compares fastest.
+    // Most names come spelled as the column is, which compares fastest in
+    // the name's own encoding.
+    const auto spelledAs = [&](const Column& c) {
+        return name.visit([&](auto view) {
+            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+                return view == QUtf8StringView(c.utf8Name.constData(), c.utf8Name.size());
+            else
+                return QAnyStringView::equal(c.name, view);
+        });
+    };
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (QAnyStringView::equal(columns[i].name, name))
+        if (spelledAs(columns[i]))
             return int(i);
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (QAnyStringView::compare(columns[i].name, name, Qt::CaseInsensitive) == 0)
@@ -328,6 +341,8 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
     Connection& c = connection();
     const QString condition = translateJetSql(criteria).sql;
     auto inRange = [&](qsizetype i) { return i >= 0 && i < qsizetype(rows.size()); };
+    if (hasRowIds && rowidsAscending && inRange(from))
+        return findInRowidOrder(condition, criteriaParams, from, step);
     if (hasRowIds) {
         std::unordered_set<std::int64_t> matching;
         CachedStatement query = c.prepare(
@@ -370,6 +385,29 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
             test.bind(columnParams[u], values[used[u]]);
         if (test.step() == SQLITE_ROW && sqlite3_column_int(test.get(), 0) != 0)
             return i;
+    }
+    return std::nullopt;
+}
+
+// Rows in rowid order: the table gives the matches among the candidates'
+// rowids in the recordset's own order, so the first one it holds is found.
+std::optional<qsizetype> RecordsetData::findInRowidOrder(const QString& condition,
+                                                         const Params& criteriaParams,
+                                                         qsizetype from, int step) {
+    const auto first = rows.begin() + (step > 0 ? from : 0);
+    const auto last = step > 0 ? rows.end() : rows.begin() + from + 1;
+    CachedStatement query = connection().prepare(
+        QStringLiteral("SELECT _rowid_ FROM ") + quoteName(table) + QStringLiteral(" WHERE (") +
+        condition + QStringLiteral(") AND _rowid_ BETWEEN ") + QString::number(first->rowid) +
+        QStringLiteral(" AND ") + QString::number((last - 1)->rowid) +
+        QStringLiteral(" ORDER BY _rowid_") + (step > 0 ? QString() : QStringLiteral(" DESC")));
+    query.bind(criteriaParams);
+    while (query.step() == SQLITE_ROW) {
+        const std::int64_t rowid = sqlite3_column_int64(query.get(), 0);
+        const auto row = std::lower_bound(
+            first, last, rowid, [](const Row& r, std::int64_t id) { return r.rowid < id; });
+        if (row != last && row->rowid == rowid && !row->deleted)
+            return row - rows.begin();
     }
     return std::nullopt;
 }

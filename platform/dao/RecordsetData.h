@@ -13,8 +13,9 @@ class RecordsetData {
 public:
     struct Column {
         QString name;
-        int type = 0; // 0: computed, not a field of a table
-        Field field;  // the table's field behind the column, when there is one
+        QByteArray utf8Name; // for names given as UTF-8, as literals in the code are
+        int type = 0;        // 0: computed, not a field of a table
+        Field field;         // the table's field behind the column, when there is one
         bool fromTable = false;
     };
     // What the recordset keeps of each row besides its values.
@@ -58,6 +59,8 @@ public:
     Value convertForColumn(int column, const Value& value) const;
     std::optional<qsizetype> find(const QString& criteria, const Params& params, qsizetype from,
                                   int step);
+    std::optional<qsizetype> findInRowidOrder(const QString& condition, const Params& params,
+                                              qsizetype from, int step);
 
     std::shared_ptr<Connection> conn;
     std::optional<CachedStatement> reader; // while rows are left to read
@@ -68,6 +71,7 @@ public:
     QString table; // the one table behind the rows
     std::vector<Column> columns;
     std::vector<Row> rows;
+    bool rowidsAscending = true; // each row's id above the one before
     // The values row after row, one per column, in blocks of kRowsPerBlock
     // rows that never move: a growing recordset copies no values and touches
     // no more memory than its rows fill.

@@ -100,28 +100,24 @@ void PrintCanvas::setScaleWidth(float width) {
 
 void PrintCanvas::setFontName(const QString& name) {
     fontName_ = name.trimmed();
-    font_.reset();
-    metrics_.reset();
+    fontChanged();
 }
 
 void PrintCanvas::setFontSize(float points) {
     if (points <= 0 || points > 2160)
         throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
     fontSize_ = points;
-    font_.reset();
-    metrics_.reset();
+    fontChanged();
 }
 
 void PrintCanvas::setFontBold(bool on) {
     fontBold_ = on;
-    font_.reset();
-    metrics_.reset();
+    fontChanged();
 }
 
 void PrintCanvas::setFontUnderline(bool on) {
     fontUnderline_ = on;
-    font_.reset();
-    metrics_.reset();
+    fontChanged();
 }
 
 void PrintCanvas::setDrawMode(int mode) {
@@ -137,7 +133,7 @@ void PrintCanvas::setDrawStyle(int style) {
 }
 
 float PrintCanvas::textWidth(const QString& text) {
-    return static_cast<float>(metrics().horizontalAdvance(text) / pixelsPerUnitX());
+    return static_cast<float>(advance(text) / pixelsPerUnitX());
 }
 
 float PrintCanvas::textHeight(const QString&) {
@@ -158,9 +154,7 @@ void PrintCanvas::printText(const QString& text) {
     QPainter& painter = preparedPainter(foreColor_);
     const QPointF topLeft = toDevice(currentX_, currentY_);
     if (!fontTransparent_)
-        painter.fillRect(
-            QRectF(topLeft, QSizeF(metrics().horizontalAdvance(text), metrics().height())),
-            Qt::white);
+        painter.fillRect(QRectF(topLeft, QSizeF(advance(text), metrics().height())), Qt::white);
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
     currentX_ += textWidth(text);
 }
@@ -197,6 +191,13 @@ void PrintCanvas::paintPicture(const QImage& picture, double x, double y, double
 
 void PrintCanvas::deviceChanged() {
     metrics_.reset();
+    widths_.clear();
+}
+
+void PrintCanvas::fontChanged() {
+    font_.reset();
+    metrics_.reset();
+    widths_.clear();
 }
 
 double PrintCanvas::pixelsPerUnitX() const {
@@ -260,6 +261,15 @@ const QFontMetricsF& PrintCanvas::metrics() {
     return *metrics_;
 }
 
+qreal PrintCanvas::advance(const QString& text) {
+    constexpr qsizetype kKeptWidths = 4096;
+    if (const auto found = widths_.constFind(text); found != widths_.cend())
+        return *found;
+    if (widths_.size() >= kKeptWidths)
+        widths_.clear();
+    return *widths_.insert(text, metrics().horizontalAdvance(text));
+}
+
 QPainter& PrintCanvas::preparedPainter(long penColor) {
     QPainter& painter = drawingPainter();
     const bool raster = painter.device() && painter.device()->devType() == QInternal::Image;
@@ -283,16 +293,21 @@ ImageCanvas::~ImageCanvas() {
 
 void ImageCanvas::resize(const QSize& pixels) {
     finishPainting();
-    QImage resized(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const int dotsPerMeter = qRound(dotsPerInch_ / 0.0254);
-    resized.setDotsPerMeterX(dotsPerMeter);
-    resized.setDotsPerMeterY(dotsPerMeter);
-    resized.fill(background_);
-    if (!image_.isNull()) {
-        QPainter copy(&resized);
-        copy.drawImage(0, 0, image_);
+    const QSize size = pixels.expandedTo(QSize(1, 1));
+    // The preview sizes its page before every page it draws, mostly to the
+    // size it has: then the drawing stays as it is, with nothing to copy.
+    if (size != image_.size()) {
+        QImage resized(size, QImage::Format_RGB32);
+        const int dotsPerMeter = qRound(dotsPerInch_ / 0.0254);
+        resized.setDotsPerMeterX(dotsPerMeter);
+        resized.setDotsPerMeterY(dotsPerMeter);
+        resized.fill(background_);
+        if (!image_.isNull()) {
+            QPainter copy(&resized);
+            copy.drawImage(0, 0, image_);
+        }
+        image_ = std::move(resized);
     }
-    image_ = std::move(resized);
     deviceChanged();
 }
 

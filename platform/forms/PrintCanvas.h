@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSizeF>
@@ -95,6 +96,9 @@ private:
     QRectF deviceRect(double x1, double y1, double x2, double y2) const;
     const QFont& font();
     const QFontMetricsF& metrics();
+    // The text's width in device pixels in the current font.
+    qreal advance(const QString& text);
+    void fontChanged();
     QPainter& preparedPainter(long penColor);
 
     float currentX_ = 0;
@@ -115,6 +119,8 @@ private:
     int drawWidth_ = 1;
     std::optional<QFont> font_;
     std::optional<QFontMetricsF> metrics_;
+    // Reports measure the same labels and figures over and over.
+    QHash<QString, qreal> widths_;
 };
 
 // A surface drawn on an image that keeps its drawing: the preview page.

@@ -5,9 +5,11 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -83,28 +85,32 @@ QString generalNumber(double value, int precision) {
     if (!std::isfinite(value))
         vberr::raiseOverflow();
     // d.ddddde+XX, rounded to the precision, then trailing zeros dropped.
-    const QString e = QString::number(std::fabs(value), 'e', precision - 1);
-    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
-    QString digits = e.left(1) + e.mid(2, ePos - 2);
-    const int exponent = e.mid(ePos + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
+    const QByteArray e = QByteArray::number(std::fabs(value), 'e', precision - 1);
+    const qsizetype ePos = e.indexOf('e');
+    std::string digits(1, e[0]);
+    if (ePos > 2)
+        digits.append(e.constData() + 2, std::size_t(ePos - 2));
+    const int exponent = std::atoi(e.constData() + ePos + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
-    QString text;
+    std::string text = value < 0 ? "-" : "";
+    const int count = static_cast<int>(digits.size());
     if (exponent < -4 || exponent >= precision) {
-        text = digits.left(1);
-        if (digits.size() > 1)
-            text += QLatin1Char('.') + digits.mid(1);
-        text += (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
-                QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+        text += digits.front();
+        if (count > 1)
+            text += '.' + digits.substr(1);
+        char power[16];
+        std::snprintf(power, sizeof power, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        text += power;
     } else if (exponent < 0) {
-        text = QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
-    } else if (digits.size() <= exponent + 1) {
-        text = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+        text += "0." + std::string(-exponent - 1, '0') + digits;
+    } else if (count <= exponent + 1) {
+        text += digits + std::string(exponent + 1 - count, '0');
     } else {
-        text = digits.left(exponent + 1) + QLatin1Char('.') + digits.mid(exponent + 1);
+        text += digits.substr(0, exponent + 1) + '.' + digits.substr(exponent + 1);
     }
-    return value < 0 ? QLatin1Char('-') + text : text;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::optional<double> toNumber(const QString& s) {

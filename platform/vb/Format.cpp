@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -14,10 +16,23 @@ bool isNamed(const QString& pattern, const char* name) {
     return pattern.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+// Reports format thousands of values with the same few patterns: each
+// pattern is read once per thread and kept, up to a limit.
+template <auto read> auto readOnce(const QString& pattern) {
+    using Read = decltype(read(pattern));
+    thread_local std::unordered_map<QString, std::shared_ptr<const Read>> known;
+    if (const auto found = known.find(pattern); found != known.end())
+        return found->second;
+    auto result = std::make_shared<const Read>(read(pattern));
+    if (known.size() < 64)
+        known.emplace(pattern, result);
+    return result;
+}
+
 // ---- Dates ----
 
 QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
 QString shortDatePattern() {
@@ -178,7 +193,6 @@ QString halfOfDay(const DatePiece& piece, bool afternoon) {
 
 QString renderDatePiece(const DatePiece& piece, VbDate date, bool twelveHour) {
     const QDate day = date.date();
-    const QLocale locale;
     switch (piece.token) {
     case DateToken::Literal:
         return piece.text;
@@ -190,7 +204,7 @@ QString renderDatePiece(const DatePiece& piece, VbDate date, bool twelveHour) {
         if (piece.width <= 4)
             return vb::WeekdayName(vb::Weekday(date), piece.width == 3);
         return piece.width == 5 ? vb::Format(date, shortDatePattern())
-                                : locale.toString(day, QLocale::LongFormat);
+                                : QLocale().toString(day, QLocale::LongFormat);
     case DateToken::Month:
         if (piece.width <= 2)
             return piece.width == 1 ? QString::number(day.month()) : twoDigits(day.month());
@@ -439,17 +453,26 @@ QStringList splitSections(const QString& pattern) {
     return sections;
 }
 
+// The sections of a pattern: positive, negative, zero; none where empty.
+std::vector<std::optional<NumberSection>> parseNumberSections(const QString& pattern) {
+    std::vector<std::optional<NumberSection>> sections;
+    for (const QString& section : splitSections(pattern))
+        sections.push_back(section.isEmpty() ? std::nullopt
+                                             : std::optional(parseNumberSection(section)));
+    return sections;
+}
+
 QString formatDecimal(bool negative, const Decimal& magnitude, const QString& pattern) {
-    const QStringList sections = splitSections(pattern);
-    if (negative && sections.size() > 1 && !sections[1].isEmpty()) {
-        const NumberSection section = parseNumberSection(sections[1]);
+    const auto sections = readOnce<parseNumberSections>(pattern);
+    const auto shownBy = [&](const NumberSection& section) {
         return renderNumber(section, shownValue(section, magnitude));
-    }
-    if (magnitude.isZero() && sections.size() > 2 && !sections[2].isEmpty()) {
-        const NumberSection section = parseNumberSection(sections[2]);
-        return renderNumber(section, shownValue(section, magnitude));
-    }
-    const NumberSection section = parseNumberSection(sections[0]);
+    };
+    if (negative && sections->size() > 1 && (*sections)[1])
+        return shownBy(*(*sections)[1]);
+    if (magnitude.isZero() && sections->size() > 2 && (*sections)[2])
+        return shownBy(*(*sections)[2]);
+    static const NumberSection empty;
+    const NumberSection& section = sections->front() ? *sections->front() : empty;
     const Decimal shown = shownValue(section, magnitude);
     const QString text = renderNumber(section, shown);
     // No sign on a value that shows as zero: "-0.00" would be wrong.
@@ -485,7 +508,7 @@ std::optional<QString> namedNumberFormat(double value, const QString& pattern) {
 
 // A pattern without digit placeholders that names date parts formats the
 // number as a date, as VB does.
-bool isDatePattern(const QString& pattern) {
+bool namesDateParts(const QString& pattern) {
     static const char* const named[] = {"General Date", "Long Date",   "Medium Date", "Short Date",
                                         "Long Time",    "Medium Time", "Short Time"};
     for (const char* name : named) {
@@ -502,6 +525,10 @@ bool isDatePattern(const QString& pattern) {
         }
     }
     return hasDatePart;
+}
+
+bool isDatePattern(const QString& pattern) {
+    return *readOnce<namesDateParts>(pattern);
 }
 } // namespace
 
@@ -526,12 +553,12 @@ QString Format(Currency amount, const QString& pattern) {
 QString Format(VbDate date, const QString& pattern) {
     if (const auto named = namedDateFormat(date, pattern))
         return *named;
-    const std::vector<DatePiece> pieces = parseDatePattern(pattern);
+    const auto pieces = readOnce<parseDatePattern>(pattern);
     bool twelveHour = false;
-    for (const DatePiece& piece : pieces)
+    for (const DatePiece& piece : *pieces)
         twelveHour = twelveHour || piece.token == DateToken::Half;
     QString out;
-    for (const DatePiece& piece : pieces)
+    for (const DatePiece& piece : *pieces)
         out += renderDatePiece(piece, date, twelveHour);
     return out;
 }

@@ -145,6 +145,43 @@ TEST_F(RecordsetTest, FindWithCriteriaMovesOrReportsNoMatch) {
     }
 }
 
+TEST_F(RecordsetTest, FindGoesByTheRecordsetsOwnRowsAndOrder) {
+    const char* const criteria = "[ID] <> 3"; // alpha, Bravo and delta
+    const struct {
+        const char* sql;
+        const char *first, *next, *last, *previous;
+    } cases[] = {
+        {"KINDS", "alpha", "Bravo", "delta", "Bravo"},
+        {"SELECT * FROM [KINDS] WHERE [ID] > 1", "Bravo", "delta", "delta", "Bravo"},
+        {"SELECT * FROM [KINDS] ORDER BY [ID] DESC", "delta", "Bravo", "alpha", "Bravo"},
+    };
+    for (const auto& c : cases) {
+        dao::Recordset rs = db.OpenRecordset(c.sql, dao::dbOpenSnapshot);
+        rs.FindFirst(criteria);
+        EXPECT_EQ(rs["NAME"].toString(), c.first) << c.sql;
+        rs.FindNext(criteria);
+        EXPECT_EQ(rs["NAME"].toString(), c.next) << c.sql;
+        rs.FindLast(criteria);
+        EXPECT_EQ(rs["NAME"].toString(), c.last) << c.sql;
+        rs.FindPrevious(criteria);
+        EXPECT_EQ(rs["NAME"].toString(), c.previous) << c.sql;
+    }
+
+    // A deleted row is passed over; an added one is found at the end.
+    dao::Recordset rs = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
+    rs.Delete();
+    rs.AddNew();
+    rs.setValue("NAME", "echo");
+    rs.setValue("STRICT", "x");
+    rs.Update();
+    rs.FindFirst(criteria);
+    EXPECT_EQ(rs["NAME"].toString(), "Bravo");
+    rs.FindLast(criteria);
+    EXPECT_EQ(rs["NAME"].toString(), "echo");
+    rs.FindPrevious("[NAME] = 'alpha'");
+    EXPECT_TRUE(rs.NoMatch());
+}
+
 TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     dao::Recordset rs = db.OpenRecordset(
         "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B FROM [KINDS] ORDER BY [ID]",
