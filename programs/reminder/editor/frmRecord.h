@@ -180,7 +180,7 @@ private:
     void showNextDate(double days, double months);
     bool checkRepeatInput();
     void prepareRowForSave();
-    void rebuildSeries();
+    void rebuildSeries(const SeriesSource& before);
     SeriesSource storedSeries() const;
     std::optional<QString> writeRowAndSeries();
     std::vector<dao::Value> idsAfterCurrent();

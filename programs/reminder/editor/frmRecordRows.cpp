@@ -193,8 +193,10 @@ SeriesSource frmRecord::storedSeries() const {
     return s;
 }
 
-void frmRecord::rebuildSeries() {
+void frmRecord::rebuildSeries(const SeriesSource& before) {
     const SeriesSource series = storedSeries();
+    // The copies of the series as it was stored go when the edit left it.
+    DeleteLeftSeries(database_, before, series);
     const std::optional<int> weekday = WeekDayNumber(series.weekDay);
     if (!series.weekNum.isEmpty() && weekday && *weekday == vb::Weekday(series.date) &&
         optPeriod[3]->isChecked())
@@ -222,6 +224,9 @@ std::optional<QString> frmRecord::writeRowAndSeries() {
         ListNeedsRefresh = true;
     std::vector<std::pair<QWidget*, dao::Value>> typed;
     dao::Value id;
+    // The series is found by the row as stored, not as typed.
+    const std::optional<SeriesSource> before =
+        Kind != u"E" && dtaData->hasCurrentRow() ? std::optional(storedSeries()) : std::nullopt;
     capturingErrors_ = true;
     capturedError_.clear();
     const std::optional<QString> failure = inOneTransaction([&] {
@@ -233,7 +238,7 @@ std::optional<QString> frmRecord::writeRowAndSeries() {
                 typed.emplace_back(widget, boundfields::read(widget));
         id = dtaData->Recordset()["ID"];
         if (Kind != u"E")
-            rebuildSeries();
+            rebuildSeries(before.value_or(storedSeries()));
     });
     capturingErrors_ = false;
     if (failure && !typed.empty())

@@ -240,6 +240,62 @@ TEST_F(RecordEditor, SavingARepeatingAppointmentRebuildsOnlyItsFutureCopies) {
     EXPECT_EQ(field("APPOINTMENTS", lastId("APPOINTMENTS"), "APPTIME").toString(), "09:00 AM");
 }
 
+TEST_F(RecordEditor, EditingACopyOfASeriesNeverDoublesIt) {
+    // A weekly series started last week; next week's copy is edited.
+    struct Case {
+        const char* what;
+        const char* time;
+        const char* text;
+        const char* periodDays;
+        int weeksApart; // between later rows; 0: none after the edited row
+    };
+    const Case cases[] = {
+        {"time changed", "04:00 PM", "Weekly team meeting", "7", 1},
+        {"text changed", "03:00 PM", "Weekly team meeting - special", "7", 1},
+        {"both", "04:00 PM", "Weekly team meeting - special", "7", 1},
+        {"rule changed", "03:00 PM", "Weekly team meeting", "14", 2},
+        {"rule removed", "04:00 PM", "Weekly team meeting - special", "0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Execute("DELETE FROM [APPOINTMENTS]");
+        const std::int64_t first = addAppointment("Weekly team meeting", day(2005, 3, 2), 0, 7);
+        db.Execute("UPDATE [APPOINTMENTS] SET [APPTIME]='03:00 PM'");
+        ASSERT_TRUE(open("A", first).SaveRecord());
+        dao::Recordset copy = db.OpenRecordset("SELECT [ID] FROM [APPOINTMENTS] WHERE [DATE]=?",
+                                               dao::dbOpenSnapshot, {day(2005, 3, 16)});
+        ASSERT_FALSE(copy.isEOF());
+        frmRecord& w = open("A", copy[0].toLong());
+        w.cboTime->setCurrentText(c.time);
+        w.txtAppointment->setPlainText(c.text);
+        w.txtPeriodDays->setText(c.periodDays);
+        ASSERT_TRUE(w.SaveRecord());
+
+        std::vector<VbDate> later;
+        for (dao::Recordset rs =
+                 db.OpenRecordset("SELECT * FROM [APPOINTMENTS] WHERE [DATE] > ? ORDER BY [DATE]",
+                                  dao::dbOpenSnapshot, {day(2005, 3, 16)});
+             !rs.isEOF(); rs.MoveNext()) {
+            EXPECT_EQ(rs["APPOINTMENT"].toString(), c.text);
+            EXPECT_EQ(rs["APPTIME"].toString(), c.time);
+            later.push_back(rs["DATE"].toDate());
+        }
+        if (c.weeksApart == 0)
+            EXPECT_TRUE(later.empty());
+        else
+            ASSERT_FALSE(later.empty());
+        VbDate previous = day(2005, 3, 16);
+        for (const VbDate date : later) {
+            EXPECT_EQ(date.serial() - previous.serial(), 7 * c.weeksApart);
+            previous = date;
+        }
+        // History stays as it was, the edited row as typed.
+        EXPECT_EQ(field("APPOINTMENTS", first, "APPOINTMENT").toString(), "Weekly team meeting");
+        EXPECT_EQ(field("APPOINTMENTS", first, "APPTIME").toString(), "03:00 PM");
+        EXPECT_EQ(field("APPOINTMENTS", copy[0].toLong(), "APPOINTMENT").toString(), c.text);
+    }
+}
+
 TEST_F(RecordEditor, DeleteUsesTheStoredTextNotAnEditedOne) {
     addAppointment("Yoga", day(2005, 4, 1), 0, 7);
     addAppointment("Pilates", day(2005, 4, 1), 0, 7);
