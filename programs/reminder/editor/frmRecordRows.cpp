@@ -100,7 +100,8 @@ void frmRecord::AddNewRecord(const QString& sourceId) {
             // Edits of the row on view are written first; a refused one keeps it.
             if (dtaData->isOpen() && !dtaData->Refresh())
                 return AllowInput();
-            moveToId(addRow(values));
+            newRowId_ = addRow(values);
+            moveToId(newRowId_);
         } else if (MsgBox(QStringLiteral("Create a Duplicate Record?"), vbYesNo | vbQuestion,
                           ProgramTitle) == vbYes) {
             dao::Recordset source = database_.OpenRecordset(
@@ -261,10 +262,25 @@ void frmRecord::cmdUpdate_Click() {
     SaveRecord();
 }
 
+bool frmRecord::isUntouchedNewRow() {
+    if (newRowId_.isNull() || !dtaData->hasCurrentRow() || dtaData->DataChanged())
+        return false;
+    dao::Recordset& row = dtaData->Recordset();
+    const char* text = Kind == u"A" ? "APPOINTMENT" : Kind == u"B" ? "BILL" : "EVENT";
+    return row["ID"] == newRowId_ && row[text].toString().trimmed().isEmpty();
+}
+
 void frmRecord::done(int result) {
     if (!checkRepeatInput())
         return;
-    if (const std::optional<QString> failure = writeRowAndSeries()) {
+    // A new row the user never typed into would stay behind as a blank
+    // reminder that the alarm then announces: it goes with the window.
+    if (isUntouchedNewRow()) {
+        capturingErrors_ = true;
+        dtaData->Delete();
+        capturingErrors_ = false;
+        ListNeedsRefresh = true;
+    } else if (const std::optional<QString> failure = writeRowAndSeries()) {
         // The window never traps the user: closing without the edits is offered.
         if (MsgBox(QStringLiteral("The record could not be saved:\n") + *failure +
                        QStringLiteral("\n\nClose without saving the changes?"),

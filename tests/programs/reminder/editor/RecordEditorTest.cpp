@@ -80,6 +80,10 @@ protected:
                        rs["DATE"].toDate().date().toString(Qt::ISODate);
         return out;
     }
+    int count(const QString& table) {
+        return int(db.OpenRecordset("SELECT COUNT(*) FROM [" + table + "]", dao::dbOpenSnapshot)[0]
+                       .toLong());
+    }
     dao::Value field(const QString& table, std::int64_t id, const QString& name) {
         dao::Recordset rs = db.OpenRecordset("SELECT * FROM [" + table + "] WHERE [ID]=?",
                                              dao::dbOpenSnapshot, {dao::Value(id)});
@@ -181,6 +185,35 @@ TEST_F(RecordEditor, ANewAppointmentIsDatedAndTimedNow) {
     EXPECT_EQ(b.lblID2->text(), QString::number(lastId("BILLS")));
     EXPECT_EQ(field("BILLS", lastId("BILLS"), "DATE").toDate(), day(2005, 3, 9));
     EXPECT_TRUE(field("BILLS", lastId("BILLS"), "BILL").toString().isEmpty());
+}
+
+TEST_F(RecordEditor, ANewRowLeftUntouchedGoesWithTheWindow) {
+    struct Case {
+        const char* kind;
+        const char* table;
+        bool typed;
+    };
+    const Case cases[] = {{"A", "APPOINTMENTS", false}, {"B", "BILLS", false},
+                          {"E", "EVENTS", false},       {"A", "APPOINTMENTS", true},
+                          {"B", "BILLS", true},         {"E", "EVENTS", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.typed ? " typed" : " untouched"));
+        db.Execute(QStringLiteral("DELETE FROM [%1]").arg(QLatin1String(c.table)));
+        frmRecord& w = open(c.kind);
+        w.cmdNew_Click();
+        ASSERT_EQ(count(c.table), 1);
+        if (c.typed) {
+            QPlainTextEdit* text = c.kind == QLatin1String("A")   ? w.txtAppointment
+                                   : c.kind == QLatin1String("B") ? w.txtBill
+                                                                  : w.txtEvent;
+            text->setPlainText("Dentist");
+        }
+        ListNeedsRefresh = false;
+        w.reject();
+        EXPECT_EQ(count(c.table), c.typed ? 1 : 0);
+        EXPECT_TRUE(ListNeedsRefresh);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
 }
 
 TEST_F(RecordEditor, DuplicateAsksAndCopiesAllButIdDateAndUser) {
@@ -591,16 +624,19 @@ TEST_F(RecordEditor, TheNewEntryDialogOpensTheEditorOnANewRow) {
     auto* dialog = new frmNewEntry([&] { refilled = true; });
     dialog->optCategory[1]->setChecked(true);
     QString shownKind;
+    dao::Value shownDate;
     QTimer::singleShot(0, [&] {
         if (auto* open = qobject_cast<frmRecord*>(QApplication::activeModalWidget())) {
             shownKind = open->Kind;
+            shownDate = field("BILLS", lastId("BILLS"), "DATE");
             open->done(0);
         }
     });
     dialog->cmdOK_Click();
     EXPECT_EQ(shownKind, "B");
     EXPECT_TRUE(refilled);
-    EXPECT_EQ(field("BILLS", lastId("BILLS"), "DATE").toDate(), day(2005, 3, 9));
+    EXPECT_EQ(shownDate.toDate(), day(2005, 3, 9));
+    EXPECT_EQ(count("BILLS"), 0); // closed untouched: the new row went with it
 }
 
 } // namespace
