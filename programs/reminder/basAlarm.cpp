@@ -42,7 +42,7 @@ QString TodaysAppointmentsSQL() {
     // A stored time of day on the date still counts as today.
     return QStringLiteral("select * from APPOINTMENTS where [DATE]>=") + JetDate(today) +
            QStringLiteral(" and [DATE]<") + JetDate(tomorrow) +
-           QStringLiteral(" ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC");
+           QStringLiteral(" ORDER BY [DATE],JETDATE([APPTIME]),[APPOINTMENT] DESC");
 }
 
 AlarmPanel FindAppointmentAlarm(const dao::Database& db, short warningBefore, short warningAfter) {
