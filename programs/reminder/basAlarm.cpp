@@ -81,11 +81,7 @@ AlarmPanel FindAppointmentAlarm(const dao::Database& db, short warningBefore, sh
 }
 
 void SoundReminder() {
-    const QString value =
-        ReadSetting(QStringLiteral("PlaySound"), QStringLiteral("True")).trimmed();
-    const bool readsFalse = value.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
-                            (vb::IsNumeric(value) && vb::Val(value) == 0);
-    if (!readsFalse)
+    if (ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True")))
         SoundsEnabled = true;
     if (SoundsEnabled)
         PlayAlertSound(6);

@@ -72,13 +72,9 @@ QString setting(const char* key, const char* defaultValue) {
                         QLatin1String(defaultValue));
 }
 
-// A setting that should read as a Boolean; anything else counts as its default.
 bool booleanSetting(const char* key, bool defaultValue) {
-    try {
-        return vb::CBool(setting(key, defaultValue ? "True" : "False"));
-    } catch (const VbError&) {
-        return defaultValue;
-    }
+    return ReadBoolSetting(QLatin1String(key),
+                           defaultValue ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 // The standard 16-colour palette entry the setting names; outside 0 to 15

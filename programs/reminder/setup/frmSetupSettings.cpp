@@ -57,19 +57,8 @@ QString setupKey(const char* key, const char* defaultValue) {
     return ReadSetting(QLatin1String(key), QLatin1String(defaultValue));
 }
 
-// A yes/no key: "True"/"False" in any case, or a number (not 0 is yes);
-// any other text reads as no.
 bool setupYesNo(const char* key, const char* defaultValue) {
-    try {
-        return vb::CBool(setupKey(key, defaultValue));
-    } catch (const VbError&) {
-        return false;
-    }
-}
-
-// A flag key: ticked when its number is 1.
-bool setupFlag(const char* key, const char* defaultValue) {
-    return vb::Val(setupKey(key, defaultValue)) == 1;
+    return ReadBoolSetting(QLatin1String(key), QLatin1String(defaultValue));
 }
 
 double setupNumber(const char* key, const char* defaultValue) {
@@ -235,10 +224,10 @@ void frmSetup::loadSettingsKeys() {
 
     chkWallpaper->setChecked(setupYesNo("Wallpaper", "False"));
     showSetupText(cboWallpaper, setupKey("WallpaperPeriod", ""));
-    chkSplash->setChecked(setupFlag("ShowSplashScreen", "1"));
-    chkAssetPic->setChecked(setupFlag("ShowAssetPic", "1"));
-    chkBookPic->setChecked(setupFlag("ShowBookPic", "1"));
-    chkVehiclePic->setChecked(setupFlag("ShowVehiclePic", "1"));
+    chkSplash->setChecked(setupYesNo("ShowSplashScreen", "1"));
+    chkAssetPic->setChecked(setupYesNo("ShowAssetPic", "1"));
+    chkBookPic->setChecked(setupYesNo("ShowBookPic", "1"));
+    chkVehiclePic->setChecked(setupYesNo("ShowVehiclePic", "1"));
     chkPicBack->setChecked(values_.ShowPicBackground);
     loadTaxKeys();
     chkAutoEmails->setChecked(values_.AutoEmail);
@@ -280,9 +269,9 @@ void frmSetup::loadSettingsKeys() {
 void frmSetup::loadTaxKeys() {
     taxKeysInFile_.clear();
     const std::pair<const char*, std::function<void(const QString&)>> keys[] = {
-        {"GST", [this](const QString& v) { chkGST->setChecked(vb::Val(v) == 1); }},
+        {"GST", [this](const QString& v) { chkGST->setChecked(YesNoValue(v).value_or(false)); }},
         {"GSTRATE", [this](const QString& v) { txtGST->setText(setupNumberText(vb::Val(v))); }},
-        {"PST", [this](const QString& v) { chkPST->setChecked(vb::Val(v) == 1); }},
+        {"PST", [this](const QString& v) { chkPST->setChecked(YesNoValue(v).value_or(false)); }},
         {"PSTRATE", [this](const QString& v) { txtPST->setText(setupNumberText(vb::Val(v))); }},
     };
     for (const auto& [key, show] : keys) {

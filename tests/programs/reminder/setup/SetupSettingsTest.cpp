@@ -95,12 +95,14 @@ TEST_F(SetupSettingsTest, KeyEncodingsAreReadAsSpecified) {
     struct Case {
         const char* stored;
         bool yesNo;     // a yes/no key (Tips)
-        bool flag;      // a flag key (ShowSplashScreen)
+        bool flag;      // a flag key written as 1 or 0 (ShowSplashScreen)
         QString number; // a number key (AWarningBefore)
     };
     const Case cases[] = {
-        {"true", true, false, "0"}, {"FALSE", false, false, "0"}, {"12abc", false, false, "12"},
-        {"", false, false, "0"},    {"1", true, true, "1"},       {"-1", true, false, "-1"},
+        // Both keys read as every Yes/No key does; no Yes/No text is the default.
+        {"true", true, true, "0"}, {"FALSE", false, false, "0"}, {"12abc", true, true, "12"},
+        {"", true, true, "0"},     {"1", true, true, "1"},       {"-1", true, true, "-1"},
+        {"No", false, false, "0"},
     };
     for (const Case& c : cases) {
         setting("Tips", c.stored);
