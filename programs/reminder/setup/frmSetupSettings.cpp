@@ -17,7 +17,9 @@
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/PasswordMove.h"
+#include "shared/dialogs/frmPreview.h"
 #include "shared/library/DateTexts.h"
+#include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/Shortcuts.h"
@@ -244,7 +246,8 @@ void frmSetup::loadSettingsKeys() {
     chkScreen->setChecked(setupNumber("Screen", "2") == 2);
     values_.DisplayAds = setupYesNo("DisplayAds", "True");
     chkDisplayAds->setChecked(values_.DisplayAds);
-    chkSound->setChecked(setupYesNo("PlaySound", "True"));
+    SoundsEnabled = setupYesNo("PlaySound", "True");
+    chkSound->setChecked(SoundsEnabled);
     values_.Tips = setupYesNo("Tips", "True");
     chkTips->setChecked(values_.Tips);
     QString period = setupKey("DisplayPeriod", "");
@@ -389,7 +392,8 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     writeSetupYesNo(keys, "Network", chkNetwork->isChecked());
     values_.DisplayAds = chkDisplayAds->isChecked();
     writeSetupYesNo(keys, "DisplayAds", values_.DisplayAds);
-    writeSetupYesNo(keys, "PlaySound", chkSound->isChecked());
+    SoundsEnabled = chkSound->isChecked();
+    writeSetupYesNo(keys, "PlaySound", SoundsEnabled);
     writeSetupYesNo(keys, "CalendarStart", chkCalendarStart->isChecked());
     values_.AppointmentWarning = chkAppointWarning->isChecked();
     writeSetupYesNo(keys, "AppointmentWarning", values_.AppointmentWarning);
@@ -442,6 +446,7 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
 // The main database's Setup row, on a handle of the window's own. Returns
 // what went wrong, empty when the row was written.
 QString frmSetup::saveMainSetupRow() {
+    MailServerName = txtMailServer->text(); // the e-mail window's server from now on
     try {
         const short deleteDays = vb::CInt(vb::Val(cboDeleteAfterDays->currentText()));
         const short backupDays = vb::CInt(vb::Val(cboBackDays->currentText()));

@@ -1,6 +1,9 @@
 #include "tests/programs/reminder/setup/SetupFixture.h"
 
 #include "platform/services/ProgramFolder.h"
+#include "shared/dialogs/frmEmail.h"
+#include "shared/dialogs/frmPreview.h"
+#include "shared/library/HandOffRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -298,6 +302,26 @@ TEST_F(SetupSettingsTest, ProgramWideValuesFollowTheWindow) {
     EXPECT_EQ(NumberFormat, "######0.000");
     EXPECT_EQ(values.AWarningBefore, 5);
     EXPECT_EQ(setting("EmailName"), "Ann");
+}
+
+TEST_F(SetupSettingsTest, TheMailServerAndTheSoundSwitchReachTheProgram) {
+    MailServerName.clear();
+    SoundsEnabled = false;
+    setting("PlaySound", "True");
+    main_.Execute("DELETE FROM [Setup]");
+    main_.Execute("INSERT INTO [Setup] ([MailServer]) VALUES ('smtp.example.org')");
+    frmSetup& w = open();
+    EXPECT_TRUE(SoundsEnabled) << "loading reads the switch";
+    w.chkSound->setChecked(false);
+    ASSERT_TRUE(close());
+    EXPECT_EQ(MailServerName, "smtp.example.org");
+    EXPECT_FALSE(SoundsEnabled);
+    frmEmail mail;
+    mail.show();
+    mail.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mail));
+    EXPECT_EQ(mail.txt_smtp_server->text(), "smtp.example.org");
+    MailServerName.clear();
 }
 
 } // namespace
