@@ -30,8 +30,12 @@ QString htmlPictureReference(const QString& pictureFile) {
 
 QString writeHtmlPage(const QString& name, const QStringList& lines) {
     const QString path = programFile(name);
+    // The page says its code page first, so a browser never reads an accented
+    // name as another encoding.
+    QString text = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                  "charset=windows-1252\">\r\n");
     // A value's own line breaks end their lines like every other line.
-    QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    text += lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QSaveFile file(path);

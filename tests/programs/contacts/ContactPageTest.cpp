@@ -7,6 +7,7 @@
 #include "tests/support/Golden.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QMap>
@@ -108,6 +109,16 @@ TEST_F(ContactPage, ValuesAreEscapedAndWrittenInTheWindowsCodePage) {
     EXPECT_FALSE(page.contains("<script>"));
     EXPECT_FALSE(page.contains("href"));
     expectPage(r, "escaped.html");
+}
+
+TEST_F(ContactPage, ThePageDeclaresItsCodePageBeforeAnyName) {
+    WriteContactPage(request({{"SORTNAME", "MÜLLER, Zoë"}}, true));
+    QFile file(folder_.file("CONTACT.HTML"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                 "charset=windows-1252\">\r\n"));
+    EXPECT_TRUE(bytes.contains("M\xDCLLER, Zo\xEB")) << "Windows-1252, as declared";
 }
 
 TEST_F(ContactPage, PictureSizesFollowTheWindowState) {
