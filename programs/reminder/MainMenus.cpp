@@ -450,7 +450,7 @@ void frmMain::cmdInfo_Click() {
 }
 
 void frmMain::mnuWordPad_Click() {
-    const QString path = WordProcessorPath();
+    const QString path = FindWordProcessor();
     if (!path.isEmpty())
         LauncherSeam::get().startProgram(path, {});
 }
