@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
@@ -504,7 +505,13 @@ void frmAdmin::cmdCreateNew_Click() {
 }
 
 void frmAdmin::cmdErrors_Click() {
-    ShowInformationFile(programFile(QStringLiteral("ZQMERROR.TXT")), QStringLiteral("ERROR/S"));
+    const QString log = programFile(QStringLiteral("ZQMERROR.TXT"));
+    if (QFileInfo(log).size() == 0) { // missing or empty: nothing to show
+        MsgBox(QStringLiteral("The error list is empty: no error has been recorded."),
+               vbInformation, windowTitle());
+        return;
+    }
+    ShowInformationFile(log, QStringLiteral("ERROR/S"));
 }
 
 void frmAdmin::cmdInfo_Click() {
