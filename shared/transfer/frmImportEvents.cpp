@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -788,10 +789,16 @@ TransferResult writtenFile(const QString& path, const QByteArray& bytes, int cou
 }
 } // namespace
 
+void frmImportEvents::showExported(const TransferResult& result, const QString& path) {
+    showResult(result);
+    if (result.succeeded())
+        lblInfo->setText(QStringLiteral("Exported to ") + QDir::toNativeSeparators(path));
+}
+
 void frmImportEvents::exportAppointments() {
     const std::vector<PreviewRow> rows = listedRows();
-    showResult(writtenFile(programFile(QStringLiteral("APPOINTS.TXT")), AppointmentsFileBytes(rows),
-                           tickedRowCount(rows)));
+    const QString path = programFile(QStringLiteral("APPOINTS.TXT"));
+    showExported(writtenFile(path, AppointmentsFileBytes(rows), tickedRowCount(rows)), path);
 }
 
 void frmImportEvents::exportEvents() {
@@ -801,12 +808,14 @@ void frmImportEvents::exportEvents() {
         return;
     }
     const std::vector<PreviewRow> rows = listedRows();
-    showResult(writtenFile(EventFilePath(subject), EventsFileBytes(rows), tickedRowCount(rows)));
+    const QString path = EventFilePath(subject);
+    showExported(writtenFile(path, EventsFileBytes(rows), tickedRowCount(rows)), path);
 }
 
 void frmImportEvents::exportContacts() {
-    showResult(ExportContactsFile(ContactsDBPath, programFile(QStringLiteral("CONTACTS.TXT")),
-                                  listedRows(), TransferVersionText()));
+    const QString path = programFile(QStringLiteral("CONTACTS.TXT"));
+    showExported(ExportContactsFile(ContactsDBPath, path, listedRows(), TransferVersionText()),
+                 path);
 }
 
 void frmImportEvents::importAppointments() {
