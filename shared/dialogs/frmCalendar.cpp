@@ -4,7 +4,6 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PrintCanvas.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
@@ -16,6 +15,7 @@
 #include "shared/dialogs/CalendarPrintout.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
+#include "shared/library/HtmlPage.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
@@ -33,7 +33,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -594,7 +593,7 @@ void frmCalendar::openPage(QString (*write)(const CalendarPageRequest&)) {
     request.category = cboCategory->currentText();
     try {
         const QString path = write(request);
-        LauncherSeam::get().openUrl(QUrl::fromLocalFile(path));
+        ShowHtmlPage(path);
     } catch (const VbError& error) {
         RestoreNormalPointer();
         MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation);

@@ -1,10 +1,13 @@
 #include "shared/library/HtmlPage.h"
 
+#include "platform/forms/MessageBox.h"
+#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/SmallRoutines.h"
 
+#include <QDir>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -26,6 +29,14 @@ QString htmlPictureReference(const QString& pictureFile) {
     url.replace(QLatin1Char('\''), QStringLiteral("%27"));
     url.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
     return QLatin1Char('\'') + url + QLatin1Char('\'');
+}
+
+void ShowHtmlPage(const QString& path) {
+    if (!LauncherSeam::get().openUrl(QUrl::fromLocalFile(path)))
+        MsgBox(QStringLiteral("No web browser could be started to show the page. It was "
+                              "written to:\r\n") +
+                   QDir::toNativeSeparators(path),
+               vbInformation);
 }
 
 QString writeHtmlPage(const QString& name, const QStringList& lines) {

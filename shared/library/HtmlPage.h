@@ -19,3 +19,7 @@ QString htmlPictureReference(const QString& pictureFile);
 // previous page whole, and returns its path; VbError 75 with the path as its
 // source when the file cannot be written.
 QString writeHtmlPage(const QString& name, const QStringList& lines);
+
+// Opens the written page in the web browser; where none can be started, a
+// message says where the page is.
+void ShowHtmlPage(const QString& path);
