@@ -5,6 +5,7 @@
 #include "shared/reports/Preview.h"
 #include "shared/reports/basReports.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,9 +24,11 @@ short labelLeft(int position) {
     return position % 2 == 1 ? 273 : 6113;
 }
 
-// A line cut to the label's width, never running into the label beside it.
-QString fittedToLabel(QString text) {
-    while (!text.isEmpty() && GetTextWidth(text) > kLabelTextWidth)
+// A line cut to the label's width, never running into the label beside it
+// nor off a sheet narrower than the labels' own (A4 rather than Letter).
+QString fittedToLabel(QString text, short left) {
+    const float width = std::min(kLabelTextWidth, GetScaleWidth() - left);
+    while (!text.isEmpty() && GetTextWidth(text) > width)
         text.chop(1);
     return text;
 }
@@ -54,7 +57,7 @@ void printLabel(const LabelEntry& label, int position) {
     SetCurrentY(static_cast<float>(kLabelRowTop[static_cast<std::size_t>((position - 1) / 2)]));
     const int room = static_cast<int>(kLabelTextHeight / GetTextHeight(QStringLiteral("A")));
     for (const QString& line : labelLines(label).mid(0, room))
-        PrintAt(x, QStringLiteral("L"), fittedToLabel(line), 1);
+        PrintAt(x, QStringLiteral("L"), fittedToLabel(line, x), 1);
 }
 
 } // namespace
