@@ -612,7 +612,10 @@ void frmAdmin::cmdUpdate_Click() {
     const QString caption = cmdUpdate->text();
     cmdUpdate->setText(QStringLiteral("Converting Contacts Phase 1/2 ... Please wait"));
     ConversionResult result = ConversionResult::Failed;
-    runTool([&] { result = ConvertPhoneContacts(); });
+    runTool([&] {
+        result = ConvertPhoneContacts(
+            [this] { cmdUpdate->setText(QStringLiteral("Updating Phase 2/2 ... Please wait")); });
+    });
     cmdUpdate->setText(caption);
     if (result != ConversionResult::Failed)
         cmdUpdate->hide();
