@@ -439,7 +439,7 @@ void frmMain::cmdEmail_Click() {
                ProgramTitle);
         return;
     }
-    LauncherSeam::get().openUrl(QUrl(QStringLiteral("mailto:")));
+    StartMailProgram();
 }
 
 void frmMain::cmdInfo_Click() {

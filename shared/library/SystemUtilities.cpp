@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -68,6 +69,13 @@ QString FindWordProcessor() {
                               "documents."),
                vbExclamation);
     return path;
+}
+
+void StartMailProgram() {
+    if (!LauncherSeam::get().openUrl(QUrl(QStringLiteral("mailto:"))))
+        MsgBox(QStringLiteral("No e-mail program could be started: install one, or set the "
+                              "desktop's default mail program."),
+               vbExclamation);
 }
 
 bool DetectOfficeApps(short app) {

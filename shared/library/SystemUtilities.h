@@ -16,6 +16,9 @@ inline constexpr short OutlookApp = 4;
 QString WordProcessorPath();
 // WordProcessorPath, saying in a message that none was found when empty.
 QString FindWordProcessor();
+// Opens the desktop's mail program on a new mail; where none can be
+// started, a message says so.
+void StartMailProgram();
 
 // WordProcessorApp: a word processor is installed; OutlookApp: the Outlook
 // stand-in opens its store. Any other number, and any failure, gives false.

@@ -22,6 +22,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/Settings.h"
 #include "shared/library/Sounds.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/BusyPointer.h"
@@ -988,7 +989,7 @@ void frmImportEvents::cmdOutlook_Click() {
     if (client != QLatin1String("Outlook Express"))
         ShowOutlookContact(QString(), true);
     else
-        LauncherSeam::get().openUrl(QUrl(QStringLiteral("mailto:")));
+        StartMailProgram();
 }
 
 frmImportEvents* OpenExportImportWindow(QWidget* owner, const TransferHost& host) {

@@ -185,6 +185,18 @@ TEST(DetectOfficeApps, TheWordProcessorIsTheRtfApplicationElseAKnownOne) {
     qputenv("XDG_DATA_DIRS", dataDirs);
 }
 
+TEST(StartMailProgram, SaysSoWhenNoMailProgramCanBeStarted) {
+    RecordingLauncher launcher;
+    ScriptedDialogs dialogs;
+    StartMailProgram();
+    EXPECT_TRUE(dialogs.messages.empty());
+    launcher.openSucceeds = false;
+    StartMailProgram();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("No e-mail program could be started"));
+    EXPECT_EQ(launcher.opened, (std::vector<QUrl>(2, QUrl("mailto:"))));
+}
+
 // The Outlook stand-in is there when the folder of its setting exists or can
 // be made.
 TEST(DetectOfficeApps, FindsTheOutlookStoreWhenItsFolderCanBeMade) {
