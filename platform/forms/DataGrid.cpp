@@ -331,7 +331,7 @@ public:
         else if (role == Qt::EditRole && !c.dropDown.empty() && edit.typeId() == QMetaType::Int)
             v = c.dropDown[std::size_t(edit.toInt())].value;
         else if (role == Qt::EditRole)
-            v = dao::Value(edit.toString());
+            v = typedValue(index.column(), edit.toString());
         else
             return false;
         return store(index, v);
@@ -374,6 +374,7 @@ private:
 
     void resolveFields() {
         fields_.clear();
+        textFields_.clear();
         if (!sourceOpen())
             return;
         dao::Recordset& rs = grid_->control_->Recordset();
@@ -390,13 +391,24 @@ private:
                 if (rs.Fields(i).Name().compare(c.field, Qt::CaseInsensitive) == 0)
                     field = i;
             fields_.push_back(field);
+            const int type = field >= 0 ? rs.Fields(field).Type() : dao::dbText;
+            textFields_.push_back(type == dao::dbText || type == dao::dbMemo);
         }
+    }
+
+    // A cell left empty in a number or date column holds Null, never an empty
+    // text that the column cannot store; a text column keeps the empty text.
+    dao::Value typedValue(int column, const QString& text) const {
+        if (text.trimmed().isEmpty() && !textFields_[std::size_t(column)])
+            return {};
+        return text;
     }
 
     DataGrid* grid_;
     std::vector<dao::Bookmark> known_;
     bool complete_ = true;
     std::vector<int> fields_;
+    std::vector<bool> textFields_;
     mutable int cachedRow_ = -1;
     mutable std::vector<dao::Value> cachedValues_;
 };

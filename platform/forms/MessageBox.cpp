@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -37,9 +38,12 @@ std::vector<ButtonSpec> buttonsFor(int flags) {
 }
 
 QMessageBox::Icon iconFor(int flags) {
+    const int buttons = flags & 7;
+    const bool question = buttons == vbYesNo || buttons == vbYesNoCancel;
     switch (flags & 0x70) {
     case vbCritical:
-        return QMessageBox::Critical;
+        // A question is never drawn as an error, whatever its flags say.
+        return question ? QMessageBox::Question : QMessageBox::Critical;
     case vbQuestion:
         return QMessageBox::Question;
     case vbExclamation:
@@ -49,6 +53,15 @@ QMessageBox::Icon iconFor(int flags) {
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// The window manager cuts a title wider than the box: the text is kept at
+// least as wide as the title and the title bar's buttons.
+void fitTitle(QMessageBox& box, const QString& title) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const int titleWidth = box.fontMetrics().horizontalAdvance(title) + 80;
+    if (label && titleWidth > label->minimumSizeHint().width())
+        label->setMinimumWidth(titleWidth);
 }
 
 bool escapingQuestions = false;
@@ -74,6 +87,7 @@ public:
             return escapeAnswer(flags);
         QMessageBox box(iconFor(flags), title, prompt, QMessageBox::NoButton,
                         QApplication::activeWindow());
+        fitTitle(box, title);
         const auto specs = buttonsFor(flags);
         for (const auto& spec : specs)
             box.addButton(spec.button);

@@ -222,6 +222,7 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     chkChristmasCard->installEventFilter(this);
     txtSearch->installEventFilter(this);
     txtSurname->installEventFilter(this);
+    SSTab1->tabBar()->installEventFilter(this);
     connect(chkPrivate, &QCheckBox::clicked, this, &frmContacts::chkPrivate_Click);
     connect(cboSalutation, &QComboBox::activated, this, &frmContacts::cboSalutation_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmContacts::cmdNext_Click);

@@ -5,7 +5,6 @@
 #include "programs/contacts/frmContacts.h"
 
 #include "platform/forms/MessageBox.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/MailCompose.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbDate.h"
@@ -16,6 +15,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/reports/ListReport.h"
 #include "shared/reports/Preview.h"
 #include "shared/reports/basReports.h"
@@ -268,7 +268,7 @@ void frmContacts::cmdEmail_Click(int index) {
 void frmContacts::cmdEContact_Click() {
     const QString client = ReadSetting(QStringLiteral("EmailClient"), QString());
     if (client == QLatin1String("Outlook") || client == QLatin1String("Outlook Express"))
-        LauncherSeam::get().openUrl(QUrl(QStringLiteral("mailto:")));
+        StartMailProgram();
 }
 
 void frmContacts::cmdFridge_Click() {

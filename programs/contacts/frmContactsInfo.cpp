@@ -5,7 +5,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
-#include "platform/vb/VbError.h"
 #include "programs/contacts/ContactDetailsText.h"
 #include "programs/contacts/ContactsState.h"
 #include "shared/library/RecordPicture.h"
@@ -36,15 +35,8 @@ QString shownText(const QWidget* box) {
     return {};
 }
 
-// A Boolean setting: True or False in any case, or a number (0 is False);
-// any other text takes the default.
 bool readFlagSetting(const QString& key, const char* defaultValue) {
-    const QString fallback = QLatin1String(defaultValue);
-    try {
-        return vb::CBool(ReadSetting(key, fallback));
-    } catch (const VbError&) {
-        return vb::CBool(fallback);
-    }
+    return ReadBoolSetting(key, QLatin1String(defaultValue));
 }
 
 // The contact tree's font from the settings; a size that is no usable

@@ -144,6 +144,8 @@ void frmContacts::dtaContactsData_Reposition() {
     SelectedFilePath = lblPictureFile->text();
     ShowPic();
     ShowInfo(SSTab1->currentIndex() + 1);
+    if (SSTab1->currentIndex() == 4)
+        RefreshEventChecks(); // never the ticks of the contact left
     ArrangeForContactKind();
     SelectTreeNodeByTag(this, lblIDNum->text());
     colourFullName(vb::Val(lblNewImport->text()) == 1);

@@ -6,16 +6,15 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
-#include "platform/services/Launcher.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/OutlookContact.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/library/basVelmo.h"
 #include "shared/reports/BusyPointer.h"
 
 #include <QLineEdit>
-#include <QUrl>
 
 void frmContacts::UpdateOutlookContact() {
     if (txtFullName->text().trimmed().isEmpty())
@@ -54,5 +53,5 @@ void frmContacts::cmdOutlook_Click() {
     if (client != QLatin1String("Outlook Express"))
         ShowOutlookContact(lblOutlookIDNum->text(), true);
     else
-        LauncherSeam::get().openUrl(QUrl(QStringLiteral("mailto:")));
+        StartMailProgram();
 }

@@ -5,9 +5,9 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
-#include "platform/services/Launcher.h"
 #include "platform/vb/VbError.h"
 #include "programs/contacts/ContactPage.h"
+#include "shared/library/HtmlPage.h"
 #include "shared/reports/BusyPointer.h"
 #include "shared/template/AlbumPage.h"
 
@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QUrl>
 
 QString frmContacts::fieldText(const QString& field) const {
     const QWidget* box = fieldBox(field);
@@ -79,6 +78,6 @@ void frmContacts::cmdView_Click() {
         return;
     }
     RestoreNormalPointer();
-    LauncherSeam::get().openUrl(QUrl::fromLocalFile(path));
+    ShowHtmlPage(path);
     QCoreApplication::processEvents();
 }

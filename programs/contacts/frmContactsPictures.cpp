@@ -88,6 +88,7 @@ void frmContacts::ShowPic() {
     picImage->setTop(0);
     // The captions over a default picture span it.
     for (QLabel* label : {lblPicInfo1, lblPicInfo2}) {
+        label->setVisible(picImage->width() > 0); // no picture, no captions over it
         label->setFixedWidth(picImage->width());
         label->setFixedHeight(label->heightForWidth(picImage->width()));
     }

@@ -24,6 +24,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -172,6 +174,9 @@ bool frmContacts::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == txtSurname && type == QEvent::KeyRelease) {
         CheckForDuplicates();
+    } else if (watched == SSTab1->tabBar() && type == QEvent::MouseButtonRelease &&
+               SSTab1->currentIndex() == 4) {
+        RefreshEventChecks();
     } else if (watched == chkPrivate && type == QEvent::MouseButtonPress) {
         chkPrivate_MouseDown();
     } else if (watched == chkChristmasCard && type == QEvent::MouseButtonPress) {

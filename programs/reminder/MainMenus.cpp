@@ -439,7 +439,7 @@ void frmMain::cmdEmail_Click() {
                ProgramTitle);
         return;
     }
-    LauncherSeam::get().openUrl(QUrl(QStringLiteral("mailto:")));
+    StartMailProgram();
 }
 
 void frmMain::cmdInfo_Click() {
@@ -450,7 +450,7 @@ void frmMain::cmdInfo_Click() {
 }
 
 void frmMain::mnuWordPad_Click() {
-    const QString path = WordProcessorPath();
+    const QString path = FindWordProcessor();
     if (!path.isEmpty())
         LauncherSeam::get().startProgram(path, {});
 }

@@ -42,7 +42,7 @@ QString TodaysAppointmentsSQL() {
     // A stored time of day on the date still counts as today.
     return QStringLiteral("select * from APPOINTMENTS where [DATE]>=") + JetDate(today) +
            QStringLiteral(" and [DATE]<") + JetDate(tomorrow) +
-           QStringLiteral(" ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC");
+           QStringLiteral(" ORDER BY [DATE],JETDATE([APPTIME]),[APPOINTMENT] DESC");
 }
 
 AlarmPanel FindAppointmentAlarm(const dao::Database& db, short warningBefore, short warningAfter) {
@@ -81,11 +81,7 @@ AlarmPanel FindAppointmentAlarm(const dao::Database& db, short warningBefore, sh
 }
 
 void SoundReminder() {
-    const QString value =
-        ReadSetting(QStringLiteral("PlaySound"), QStringLiteral("True")).trimmed();
-    const bool readsFalse = value.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
-                            (vb::IsNumeric(value) && vb::Val(value) == 0);
-    if (!readsFalse)
+    if (ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True")))
         SoundsEnabled = true;
     if (SoundsEnabled)
         PlayAlertSound(6);

@@ -143,7 +143,7 @@ void BuildPeriodQueries() {
     const QString between =
         QStringLiteral(" where [DATE] between ") + s + QStringLiteral(" and ") + e;
     AppointmentsSQL = QStringLiteral("select * from APPOINTMENTS") + between +
-                      QStringLiteral(" ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC");
+                      QStringLiteral(" ORDER BY [DATE],JETDATE([APPTIME]),[APPOINTMENT] DESC");
     BillsSQL = QStringLiteral("select * from BILLS") + between +
                QStringLiteral(" ORDER BY MONTH([DATE]),DAY([DATE]),[BILL] DESC");
     EventsSQL = QStringLiteral("select * from EVENTS") + between +
@@ -162,7 +162,7 @@ void BuildDayQueries(const QString& word) {
     const VbDate day = PeriodDate(PeriodStart);
     const QString d = JetDate(day);
     AppointmentsSQL = QStringLiteral("select * from APPOINTMENTS where [DATE]=") + d +
-                      QStringLiteral(" ORDER BY [APPTIME],[APPOINTMENT] DESC");
+                      QStringLiteral(" ORDER BY JETDATE([APPTIME]),[APPOINTMENT] DESC");
     BillsSQL = QStringLiteral("select * from BILLS where [DATE]=") + d +
                QStringLiteral(" ORDER BY [DATE],[BILL],[AMOUNT] DESC");
     EventsSQL = QStringLiteral("select * from EVENTS where [DATE]=") + d +
@@ -173,8 +173,8 @@ void BuildDayQueries(const QString& word) {
 void BuildAllRecordsQueries() {
     PeriodStart.clear();
     PeriodEnd.clear();
-    AppointmentsSQL =
-        QStringLiteral("select * from [APPOINTMENTS] ORDER BY [DATE],[APPTIME],[APPOINTMENT]");
+    AppointmentsSQL = QStringLiteral(
+        "select * from [APPOINTMENTS] ORDER BY [DATE],JETDATE([APPTIME]),[APPOINTMENT]");
     BillsSQL = QStringLiteral("select * from [BILLS] ORDER BY [DATE],[BILL],[AMOUNT]");
     EventsSQL = QStringLiteral("select * from [EVENTS] ORDER BY [DATE],[SUBJECT],[EVENT]");
 }

@@ -150,8 +150,9 @@ void frmCalendarSmall::MarkReminderDays() {
             }
         };
         if (all || category == QLatin1String("A")) {
-            AppointmentsSQL = QStringLiteral("select * from APPOINTMENTS where [DATE] ") + between +
-                              QStringLiteral(" ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC");
+            AppointmentsSQL =
+                QStringLiteral("select * from APPOINTMENTS where [DATE] ") + between +
+                QStringLiteral(" ORDER BY [DATE],JETDATE([APPTIME]),[APPOINTMENT] DESC");
             mark(AppointmentsSQL);
         }
         if (all || category == QLatin1String("B")) {

@@ -338,6 +338,7 @@ private:
     void ShowMonthViewCard();
     void placeCalendarViews();
     void stepShownDay(int days);
+    void showPeriodInStatusBar();
     void buildSearchBox();
     void connectListEvents();
     void selectListMatch();

@@ -94,6 +94,7 @@ void frmMain::RunPeriodItem(const QString& word) {
     TBButtons.at(choice->button)->setEnabled(false);
     choice->rule();
     FillList();
+    showPeriodInStatusBar();
     const VbDate reference =
         vb::DateAdd(QLatin1String(choice->interval), choice->offset, vb::Date());
     {
@@ -132,6 +133,12 @@ void frmMain::stepShownDay(int days) {
     BuildDayQueries(QString());
     lblSelDate->setText(PeriodStart);
     FillList();
+}
+
+// The status bar names the period on view whenever it changes.
+void frmMain::showPeriodInStatusBar() {
+    DisplayCaption();
+    ScrollMessages();
 }
 
 void frmMain::lblSelDate_Click() {

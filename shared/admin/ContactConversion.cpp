@@ -109,7 +109,21 @@ struct Tally {
     int added = 0;
     int passedOver = 0;
     QStringList misfits; // "<whose>: <column>"
+    QStringList unsaved; // rows the file refused, by whose they are
 };
+
+// Saves the row being added; a row the file refuses is left out and named
+// in the closing message, and the run goes on with the next.
+bool savedOrNamed(dao::Recordset& added, const QString& whose, Tally& tally) {
+    try {
+        added.Update();
+        return true;
+    } catch (const VbError&) {
+        added.CancelUpdate();
+        tally.unsaved << whose;
+        return false;
+    }
+}
 
 QSet<QString> columnsOf(const dao::Recordset& rs) {
     QSet<QString> names;
@@ -200,8 +214,8 @@ void convertContacts(dao::Recordset& phone, const dao::Database& contacts, Tally
             const QString fullName = fieldText(phone, QStringLiteral("OTHERNAMES")) +
                                      QLatin1Char(' ') + fieldText(phone, QStringLiteral("SURNAME"));
             copyValue(added, QStringLiteral("Fullname"), fullName, sortName, tally);
-            added.Update();
-            ++tally.added;
+            if (savedOrNamed(added, sortName, tally))
+                ++tally.added;
         }
         ToolRun::step(++handled, total);
     }
@@ -231,7 +245,7 @@ void convertAlbums(const dao::Database& main, const dao::Database& contacts, Tal
             if (present.contains(name) && !old[name].isNull())
                 copyValue(added, name, old[name], QStringLiteral("album ") + userName, tally);
         }
-        added.Update();
+        savedOrNamed(added, QStringLiteral("album ") + userName, tally);
     }
 }
 
@@ -245,6 +259,9 @@ QString conversionSummary(const Tally& tally) {
         text += QStringLiteral("\r\n\r\nValues that did not fit their fields and were left "
                                "out:\r\n") +
                 tally.misfits.join(QStringLiteral("\r\n"));
+    if (!tally.unsaved.isEmpty())
+        text += QStringLiteral("\r\n\r\nRows that could not be saved and were left out:\r\n") +
+                tally.unsaved.join(QStringLiteral("\r\n"));
     return text;
 }
 
@@ -256,7 +273,7 @@ void markConversionDone() {
 
 } // namespace
 
-ConversionResult ConvertPhoneContacts() {
+ConversionResult ConvertPhoneContacts(const std::function<void()>& beforeAlbums) {
     Tally tally;
     bool hasPhone = true;
     std::optional<VbError> failure;
@@ -275,6 +292,8 @@ ConversionResult ConvertPhoneContacts() {
                 RefreshDbCache();
                 phone.Requery();
                 convertContacts(phone, contacts, tally);
+                if (beforeAlbums)
+                    beforeAlbums();
                 convertAlbums(main, contacts, tally);
                 contactsTransaction.commit();
                 mainTransaction.commit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The contact tools of the administration window. Each works on the contacts
 // database at ContactsDBPath (and the main database at DataPath where it
 // says), shows its progress, and writes each file in one transaction: a
@@ -17,8 +19,10 @@ enum class ConversionResult {
 // Copies the old contacts of the main database's PHONE table into Contacts
 // and its old album rows into ContactData, passing over what an earlier run
 // added, then writes PhoneContactsDone "false". Ends with a message counting
-// the contacts added and passed over and naming the values that did not fit.
-ConversionResult ConvertPhoneContacts();
+// the contacts added and passed over, naming the values that did not fit and
+// the rows the file refused (each left out, the run going on). beforeAlbums
+// runs between the contacts and the album rows (the caller names the phase).
+ConversionResult ConvertPhoneContacts(const std::function<void()>& beforeAlbums = {});
 
 // Merges each Outlook-linked contact with another contact of the same sort
 // name (lowest ID first) and deletes that one: the survivor takes each of the

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
@@ -72,13 +73,9 @@ QString setting(const char* key, const char* defaultValue) {
                         QLatin1String(defaultValue));
 }
 
-// A setting that should read as a Boolean; anything else counts as its default.
 bool booleanSetting(const char* key, bool defaultValue) {
-    try {
-        return vb::CBool(setting(key, defaultValue ? "True" : "False"));
-    } catch (const VbError&) {
-        return defaultValue;
-    }
+    return ReadBoolSetting(QLatin1String(key),
+                           defaultValue ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 // The standard 16-colour palette entry the setting names; outside 0 to 15
@@ -508,7 +505,13 @@ void frmAdmin::cmdCreateNew_Click() {
 }
 
 void frmAdmin::cmdErrors_Click() {
-    ShowInformationFile(programFile(QStringLiteral("ZQMERROR.TXT")), QStringLiteral("ERROR/S"));
+    const QString log = programFile(QStringLiteral("ZQMERROR.TXT"));
+    if (QFileInfo(log).size() == 0) { // missing or empty: nothing to show
+        MsgBox(QStringLiteral("The error list is empty: no error has been recorded."),
+               vbInformation, windowTitle());
+        return;
+    }
+    ShowInformationFile(log, QStringLiteral("ERROR/S"));
 }
 
 void frmAdmin::cmdInfo_Click() {
@@ -609,7 +612,10 @@ void frmAdmin::cmdUpdate_Click() {
     const QString caption = cmdUpdate->text();
     cmdUpdate->setText(QStringLiteral("Converting Contacts Phase 1/2 ... Please wait"));
     ConversionResult result = ConversionResult::Failed;
-    runTool([&] { result = ConvertPhoneContacts(); });
+    runTool([&] {
+        result = ConvertPhoneContacts(
+            [this] { cmdUpdate->setText(QStringLiteral("Updating Phase 2/2 ... Please wait")); });
+    });
     cmdUpdate->setText(caption);
     if (result != ConversionResult::Failed)
         cmdUpdate->hide();

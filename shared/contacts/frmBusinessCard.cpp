@@ -45,7 +45,7 @@ frmBusinessCard::frmBusinessCard(double contactId, QWidget* parent)
     connect(cmdLoad, &QPushButton::clicked, this, &frmBusinessCard::cmdLoad_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmBusinessCard::cmdPrint_Click);
     Label1 = new QLabel(QStringLiteral("[Max 8 Lines] Current Number of Lines = "), this);
-    placeInTwips(Label1, 90, 2430, 2955, 225);
+    placeInTwips(Label1, 60, 2430, 3030, 225);
     lblLines = new QLabel(this);
     QFont bold = lblLines->font();
     bold.setBold(true);

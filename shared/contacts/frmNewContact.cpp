@@ -86,8 +86,9 @@ void frmNewContact::buildWindow() {
     placeInTwips(chkPrivate, 150, 1620, 1200, 315);
     connect(chkPrivate, &QCheckBox::clicked, this, &frmNewContact::chkPrivate_Click);
 
+    // The composed full name is never typed: no length limit may cut it (its
+    // column holds whatever the name boxes allow).
     txtFullName = new QLineEdit(this);
-    txtFullName->setMaxLength(100);
     txtFullName->setReadOnly(true);
     txtFullName->hide();
     lblSortname = new QLabel(this);
@@ -99,15 +100,18 @@ void frmNewContact::buildWindow() {
     placeInTwips(cmdSave, 6000, 1620, 1215, 375);
     connect(cmdSave, &QPushButton::clicked, this, &frmNewContact::cmdSave_Click);
 
-    // A key typed in any field marks the contact as edited; a choice from a
-    // list with the mouse does not.
+    // A key typed in any field, a choice from a list and a click on Private
+    // mark the contact as edited; the opener's presets do not.
     for (QWidget* field : std::initializer_list<QWidget*>{
              cboSalutation, cboGender, txtSurname, txtFirstName, txtMiddleName, txtCompanyName,
              txtABN, txtContact, txtManager, txtAssistantName})
         field->installEventFilter(this);
     cboSalutation->lineEdit()->installEventFilter(this);
     cboGender->lineEdit()->installEventFilter(this);
-    chkPrivate->installEventFilter(this);
+    const auto edited = [this] { saved_ = false; };
+    connect(cboSalutation, &QComboBox::activated, this, edited);
+    connect(cboGender, &QComboBox::activated, this, edited);
+    connect(chkPrivate, &QCheckBox::clicked, this, edited);
 }
 
 void frmNewContact::Form_Load() {
@@ -217,9 +221,7 @@ void frmNewContact::closeEvent(QCloseEvent* event) {
 }
 
 bool frmNewContact::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && watched != chkPrivate)
-        saved_ = false;
-    else if (event->type() == QEvent::MouseButtonRelease && watched == chkPrivate)
+    if (event->type() == QEvent::KeyRelease)
         saved_ = false;
     return QDialog::eventFilter(watched, event);
 }

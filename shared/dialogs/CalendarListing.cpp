@@ -104,7 +104,7 @@ void ListCalendarMonth(QTextEdit* box, int year, int month) {
         out.heading(QStringLiteral("APPOINTMENTS"), Qt::red);
         listRows(out, db,
                  QStringLiteral("select * from APPOINTMENTS where [DATE] between ") + range +
-                     QStringLiteral(" ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC"),
+                     QStringLiteral(" ORDER BY [DATE],JETDATE([APPTIME]),[APPOINTMENT] DESC"),
                  [&](const dao::Recordset& rs) -> QString {
                      return date(rs) + QStringLiteral("  ") + text(rs, "APPTIME") +
                             QStringLiteral(" - ") + text(rs, "APPOINTMENT");

@@ -216,7 +216,8 @@ void MonthCalendarReport::placePicture() {
                                                  CalendarPictureKey(month_), QString()));
     const int left = col_[8] + 100;
     const int boxWidth = std::min(5600, static_cast<int>(width_) - left);
-    const int boxHeight = static_cast<int>(gridLength_) + 850;
+    // It ends with the grid: the lists' banners below it stay clear.
+    const int boxHeight = static_cast<int>(gridBottom_) - 100 - 40;
     if (boxWidth <= 0)
         return;
     // The window that measures the picture, as the calendar window does.

@@ -4,7 +4,6 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PrintCanvas.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
@@ -16,6 +15,7 @@
 #include "shared/dialogs/CalendarPrintout.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
+#include "shared/library/HtmlPage.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
@@ -33,7 +33,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -594,7 +593,7 @@ void frmCalendar::openPage(QString (*write)(const CalendarPageRequest&)) {
     request.category = cboCategory->currentText();
     try {
         const QString path = write(request);
-        LauncherSeam::get().openUrl(QUrl::fromLocalFile(path));
+        ShowHtmlPage(path);
     } catch (const VbError& error) {
         RestoreNormalPointer();
         MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation);
@@ -772,8 +771,8 @@ void frmCalendar::layoutForm() {
     const double checks = choices + rowHeight - 30;
     placeInTwips(chkEvents, 4620, checks, 900, rowHeight - 60);
     placeInTwips(chkBills, 5520, checks, 750, rowHeight - 60);
-    placeInTwips(chkAppointments, 6270, checks, 1350, rowHeight - 60);
-    placeInTwips(chkToDo, 7620, checks, 850, rowHeight - 60);
+    placeInTwips(chkAppointments, 6270, checks, 1410, rowHeight - 60);
+    placeInTwips(chkToDo, 7680, checks, 850, rowHeight - 60);
     placeInTwips(chkCalendar, 4620, checks + rowHeight - 30, 2800, rowHeight - 60);
 
     rtbInfo->move(0, 0);

@@ -1,10 +1,13 @@
 #include "shared/library/HtmlPage.h"
 
+#include "platform/forms/MessageBox.h"
+#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/SmallRoutines.h"
 
+#include <QDir>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -28,10 +31,22 @@ QString htmlPictureReference(const QString& pictureFile) {
     return QLatin1Char('\'') + url + QLatin1Char('\'');
 }
 
+void ShowHtmlPage(const QString& path) {
+    if (!LauncherSeam::get().openUrl(QUrl::fromLocalFile(path)))
+        MsgBox(QStringLiteral("No web browser could be started to show the page. It was "
+                              "written to:\r\n") +
+                   QDir::toNativeSeparators(path),
+               vbInformation);
+}
+
 QString writeHtmlPage(const QString& name, const QStringList& lines) {
     const QString path = programFile(name);
+    // The page says its code page first, so a browser never reads an accented
+    // name as another encoding.
+    QString text = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                  "charset=windows-1252\">\r\n");
     // A value's own line breaks end their lines like every other line.
-    QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    text += lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QSaveFile file(path);

@@ -14,7 +14,12 @@ QString htmlText(const QString& text);
 // file is missing.
 QString htmlPictureReference(const QString& pictureFile);
 
-// Writes the lines as the program folder's page of that name, replacing the
+// Writes the lines, after a line declaring the code page, as the program
+// folder's page of that name, replacing the
 // previous page whole, and returns its path; VbError 75 with the path as its
 // source when the file cannot be written.
 QString writeHtmlPage(const QString& name, const QStringList& lines);
+
+// Opens the written page in the web browser; where none can be started, a
+// message says where the page is.
+void ShowHtmlPage(const QString& path);

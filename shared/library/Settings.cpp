@@ -182,8 +182,18 @@ void WriteSetting(const QString& key, QString value) {
     WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), key, value);
 }
 
+std::optional<bool> YesNoValue(const QString& text) {
+    const QString value = text.trimmed();
+    for (const char* yes : {"True", "Yes", "-1", "1"})
+        if (value.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char* no : {"False", "No", "0"})
+        if (value.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
+            return false;
+    return std::nullopt;
+}
+
 bool ReadBoolSetting(const QString& key, const QString& defaultValue) {
-    return ReadSetting(key, defaultValue)
-               .trimmed()
-               .compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    return YesNoValue(ReadSetting(key, defaultValue))
+        .value_or(YesNoValue(defaultValue).value_or(false));
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 // The suite's settings file, in the private-profile format ("[Section]" lines
@@ -23,7 +25,11 @@ void WriteIniValue(const QString& file, const QString& section, const QString& k
 // The program's own settings file (SettingsFilePath), section "Settings".
 QString ReadSetting(const QString& key, const QString& defaultValue);
 void WriteSetting(const QString& key, QString value);
-// A Boolean setting: "True" in any case reads as True.
+// A Yes/No text as settings hold it: "True"/"False" and "Yes"/"No" in any
+// case, "-1", "1" and "0", blanks around ignored; nothing for any other text.
+std::optional<bool> YesNoValue(const QString& text);
+// A Yes/No setting, the one reading of every Boolean key: the stored value
+// read by YesNoValue, else the default (a text read the same way).
 bool ReadBoolSetting(const QString& key, const QString& defaultValue);
 
 // One key's new value, for writing several keys at once.

@@ -3,8 +3,6 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/SuiteInstance.h"
-#include "platform/vb/Conversion.h"
-#include "platform/vb/VbError.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 
@@ -17,16 +15,11 @@
 
 namespace {
 
-// The splash setting as the runtime converts it: "1" and "True" show the
-// form, "0" and "False" hide it; a text that is neither shows it.
+// A text that is no Yes/No shows the form.
 bool splashWanted(const QString& key) {
     if (key.isEmpty())
         return true;
-    try {
-        return vb::CBool(ReadSetting(key, QStringLiteral("True")).trimmed());
-    } catch (const VbError&) {
-        return true;
-    }
+    return ReadBoolSetting(key, QStringLiteral("True"));
 }
 
 } // namespace

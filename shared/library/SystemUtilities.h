@@ -10,9 +10,15 @@ class QWidget;
 inline constexpr short WordProcessorApp = 0;
 inline constexpr short OutlookApp = 4;
 
-// The first word processor found on the program folder or PATH; empty when
-// none is installed.
+// The word processor: the desktop's application for RTF files, else the
+// first known word processor on the program folder or PATH; empty when none
+// is installed.
 QString WordProcessorPath();
+// WordProcessorPath, saying in a message that none was found when empty.
+QString FindWordProcessor();
+// Opens the desktop's mail program on a new mail; where none can be
+// started, a message says so.
+void StartMailProgram();
 
 // WordProcessorApp: a word processor is installed; OutlookApp: the Outlook
 // stand-in opens its store. Any other number, and any failure, gives false.

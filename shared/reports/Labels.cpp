@@ -5,6 +5,7 @@
 #include "shared/reports/Preview.h"
 #include "shared/reports/basReports.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -14,32 +15,49 @@ constexpr int kLabelsPerSheet = 14;
 // rows are not evenly spaced.
 constexpr std::array<int, 7> kLabelRowTop = {692, 2846, 5029, 7184, 9339, 11493, 13653};
 
+// The room a label gives its text, in twips: the width between the two
+// columns less a margin, and the height of the closest pair of rows.
+constexpr float kLabelTextWidth = 5600;
+constexpr float kLabelTextHeight = 2846 - 692;
+
 short labelLeft(int position) {
     return position % 2 == 1 ? 273 : 6113;
 }
 
-void printLabelLine(short x, const QString& text) {
-    PrintAt(x, QStringLiteral("L"), text, 1);
+// A line cut to the label's width, never running into the label beside it
+// nor off a sheet narrower than the labels' own (A4 rather than Letter).
+QString fittedToLabel(QString text, short left) {
+    const float width = std::min(kLabelTextWidth, GetScaleWidth() - left);
+    while (!text.isEmpty() && GetTextWidth(text) > width)
+        text.chop(1);
+    return text;
 }
 
+QStringList labelLines(const LabelEntry& label) {
+    QStringList lines{label.name};
+    if (label.street.contains(QLatin1Char('\r'))) {
+        QStringList street = label.street.split(QStringLiteral("\r\n"));
+        if (label.street.endsWith(QLatin1String("\r\n")))
+            street.removeLast();
+        lines += street;
+    } else if (!label.street.trimmed().isEmpty()) {
+        lines << label.street;
+    }
+    if (!label.suburb.trimmed().isEmpty())
+        lines << label.suburb + QLatin1Char(' ') + label.state + QLatin1Char(' ') + label.code;
+    if (!label.country.trimmed().isEmpty())
+        lines << label.country;
+    return lines;
+}
+
+// The lines the label holds, each cut to its width; those below its last
+// line are left out rather than printed into the label underneath.
 void printLabel(const LabelEntry& label, int position) {
     const short x = labelLeft(position);
     SetCurrentY(static_cast<float>(kLabelRowTop[static_cast<std::size_t>((position - 1) / 2)]));
-    printLabelLine(x, label.name);
-    if (label.street.contains(QLatin1Char('\r'))) {
-        QStringList lines = label.street.split(QStringLiteral("\r\n"));
-        if (label.street.endsWith(QLatin1String("\r\n")))
-            lines.removeLast();
-        for (const QString& line : lines)
-            printLabelLine(x, line);
-    } else if (!label.street.trimmed().isEmpty()) {
-        printLabelLine(x, label.street);
-    }
-    if (!label.suburb.trimmed().isEmpty())
-        printLabelLine(x, label.suburb + QLatin1Char(' ') + label.state + QLatin1Char(' ') +
-                              label.code);
-    if (!label.country.trimmed().isEmpty())
-        printLabelLine(x, label.country);
+    const int room = static_cast<int>(kLabelTextHeight / GetTextHeight(QStringLiteral("A")));
+    for (const QString& line : labelLines(label).mid(0, room))
+        PrintAt(x, QStringLiteral("L"), fittedToLabel(line, x), 1);
 }
 
 } // namespace

@@ -181,7 +181,8 @@ AppointmentKey appointmentKey(VbDate date, const QString& time, const QString& t
 TransferPreview AppointmentsFromDatabase(const QString& dataPath) {
     dao::Database db = dao::DBEngine::OpenDatabase(dataPath);
     const dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM [Appointments] ORDER BY [Date],[APPTIME],[Appointment];"),
+        QStringLiteral(
+            "SELECT * FROM [Appointments] ORDER BY [Date],JETDATE([APPTIME]),[Appointment];"),
         dao::dbOpenSnapshot);
     return tablePreview(rs, appointmentValues, [](const dao::Recordset& row) {
         return QStringList{row["APPTIME"].toString(), row["APPOINTMENT"].toString(),

@@ -22,6 +22,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/Settings.h"
 #include "shared/library/Sounds.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/BusyPointer.h"
@@ -32,6 +33,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
@@ -791,10 +793,16 @@ TransferResult writtenFile(const QString& path, const QByteArray& bytes, int cou
 }
 } // namespace
 
+void frmImportEvents::showExported(const TransferResult& result, const QString& path) {
+    showResult(result);
+    if (result.succeeded())
+        lblInfo->setText(QStringLiteral("Exported to ") + QDir::toNativeSeparators(path));
+}
+
 void frmImportEvents::exportAppointments() {
     const std::vector<PreviewRow> rows = listedRows();
-    showResult(writtenFile(programFile(QStringLiteral("APPOINTS.TXT")), AppointmentsFileBytes(rows),
-                           tickedRowCount(rows)));
+    const QString path = programFile(QStringLiteral("APPOINTS.TXT"));
+    showExported(writtenFile(path, AppointmentsFileBytes(rows), tickedRowCount(rows)), path);
 }
 
 void frmImportEvents::exportEvents() {
@@ -804,12 +812,14 @@ void frmImportEvents::exportEvents() {
         return;
     }
     const std::vector<PreviewRow> rows = listedRows();
-    showResult(writtenFile(EventFilePath(subject), EventsFileBytes(rows), tickedRowCount(rows)));
+    const QString path = EventFilePath(subject);
+    showExported(writtenFile(path, EventsFileBytes(rows), tickedRowCount(rows)), path);
 }
 
 void frmImportEvents::exportContacts() {
-    showResult(ExportContactsFile(ContactsDBPath, programFile(QStringLiteral("CONTACTS.TXT")),
-                                  listedRows(), TransferVersionText()));
+    const QString path = programFile(QStringLiteral("CONTACTS.TXT"));
+    showExported(ExportContactsFile(ContactsDBPath, path, listedRows(), TransferVersionText()),
+                 path);
 }
 
 void frmImportEvents::importAppointments() {
@@ -982,7 +992,7 @@ void frmImportEvents::cmdOutlook_Click() {
     if (client != QLatin1String("Outlook Express"))
         ShowOutlookContact(QString(), true);
     else
-        LauncherSeam::get().openUrl(QUrl(QStringLiteral("mailto:")));
+        StartMailProgram();
 }
 
 frmImportEvents* OpenExportImportWindow(QWidget* owner, const TransferHost& host) {

@@ -117,6 +117,8 @@ private:
     std::vector<PreviewRow> listedRows() const;
     QStringList mailFileNames() const;
     void showResult(const TransferResult& result);
+    // showResult, and where the file went when it was written.
+    void showExported(const TransferResult& result, const QString& path);
     void refuseAction(const QString& message, int flags = vbOKOnly);
     QString eventSubject() const;
     bool subjectNamesFile(const QString& subject);

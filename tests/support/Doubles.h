@@ -89,10 +89,11 @@ public:
     }
     bool openUrl(const QUrl& url) override {
         opened.push_back(url);
-        return true;
+        return openSucceeds;
     }
 
     bool startSucceeds = true;
+    bool openSucceeds = true;
     std::vector<StartedProgram> started;
     std::vector<QUrl> opened;
 

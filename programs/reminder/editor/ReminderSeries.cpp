@@ -107,6 +107,20 @@ int addCopies(const dao::Database& db, const SeriesTable& t, const SeriesSource&
 
 } // namespace
 
+bool HasRepeatRule(const SeriesSource& row) {
+    return row.periodDays != 0 || row.periodMonths != 0 || !row.weekNum.isEmpty() ||
+           !row.weekDay.isEmpty();
+}
+
+int DeleteLeftSeries(const dao::Database& db, const SeriesSource& before,
+                     const SeriesSource& after) {
+    // Texts compare as the table compares them: without regard to case.
+    const bool sameText = QString::compare(before.text, after.text, Qt::CaseInsensitive) == 0;
+    if (!HasRepeatRule(before) || (sameText && HasRepeatRule(after)))
+        return 0;
+    return DeleteFutureDates(db, before.kind, before.text, after.date);
+}
+
 int DeleteFutureDates(const dao::Database& db, const QString& kind, const QString& text,
                       VbDate date) {
     const std::optional<SeriesTable> t = seriesTable(kind);

@@ -28,6 +28,13 @@ struct SeriesSource {
     QString weekDay; // "Sun" .. "Sat"
 };
 
+// Whether the row carries a period or a weekday rule.
+bool HasRepeatRule(const SeriesSource& row);
+// After an edit of a series' row that took it out of the series as stored
+// before (another text, or no rule left): deletes the old text's future rule
+// copies, other than on the row's new date. Returns how many went.
+int DeleteLeftSeries(const dao::Database& db, const SeriesSource& before,
+                     const SeriesSource& after);
 // Deletes the series' rows dated after today, other than on the given date,
 // that carry a rule (a period or a weekday rule); returns how many went.
 int DeleteFutureDates(const dao::Database& db, const QString& kind, const QString& text,

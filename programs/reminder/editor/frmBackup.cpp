@@ -481,14 +481,18 @@ void frmBackup::Drive1_Change() {
         Dir1->setCurrentIndex(root);
         Dir1->scrollTo(root);
         Dir1->expand(root);
+        SetCopyTarget(); // the chosen drive is the target, as a chosen folder is
     }
 }
 
 // ---- events ----
 
+// The window's own surface only: a double-click on a label that passes the
+// click on is no request to stamp every overdue file.
 void frmBackup::mouseDoubleClickEvent(QMouseEvent* event) {
     QDialog::mouseDoubleClickEvent(event);
-    cmdUpdateAll_Click();
+    if (!childAt(event->position().toPoint()))
+        cmdUpdateAll_Click();
 }
 
 bool frmBackup::eventFilter(QObject* watched, QEvent* event) {

@@ -180,7 +180,7 @@ private:
     void showNextDate(double days, double months);
     bool checkRepeatInput();
     void prepareRowForSave();
-    void rebuildSeries();
+    void rebuildSeries(const SeriesSource& before);
     SeriesSource storedSeries() const;
     std::optional<QString> writeRowAndSeries();
     std::vector<dao::Value> idsAfterCurrent();
@@ -190,8 +190,11 @@ private:
     void moveToId(const dao::Value& id);
     dao::Value addRow(const std::vector<std::pair<QString, dao::Value>>& values);
     void notifyMainWindow();
+    // The current row is the one AddNewRecord stored, with nothing typed.
+    bool isUntouchedNewRow();
 
     dao::Database database_;
+    dao::Value newRowId_; // the row the last New stored, Null before one
     std::vector<std::pair<QWidget*, QString>> bound_;
     bool capturingErrors_ = false;
     QString capturedError_;

@@ -100,7 +100,8 @@ void frmRecord::AddNewRecord(const QString& sourceId) {
             // Edits of the row on view are written first; a refused one keeps it.
             if (dtaData->isOpen() && !dtaData->Refresh())
                 return AllowInput();
-            moveToId(addRow(values));
+            newRowId_ = addRow(values);
+            moveToId(newRowId_);
         } else if (MsgBox(QStringLiteral("Create a Duplicate Record?"), vbYesNo | vbQuestion,
                           ProgramTitle) == vbYes) {
             dao::Recordset source = database_.OpenRecordset(
@@ -193,8 +194,10 @@ SeriesSource frmRecord::storedSeries() const {
     return s;
 }
 
-void frmRecord::rebuildSeries() {
+void frmRecord::rebuildSeries(const SeriesSource& before) {
     const SeriesSource series = storedSeries();
+    // The copies of the series as it was stored go when the edit left it.
+    DeleteLeftSeries(database_, before, series);
     const std::optional<int> weekday = WeekDayNumber(series.weekDay);
     if (!series.weekNum.isEmpty() && weekday && *weekday == vb::Weekday(series.date) &&
         optPeriod[3]->isChecked())
@@ -222,6 +225,9 @@ std::optional<QString> frmRecord::writeRowAndSeries() {
         ListNeedsRefresh = true;
     std::vector<std::pair<QWidget*, dao::Value>> typed;
     dao::Value id;
+    // The series is found by the row as stored, not as typed.
+    const std::optional<SeriesSource> before =
+        Kind != u"E" && dtaData->hasCurrentRow() ? std::optional(storedSeries()) : std::nullopt;
     capturingErrors_ = true;
     capturedError_.clear();
     const std::optional<QString> failure = inOneTransaction([&] {
@@ -233,7 +239,7 @@ std::optional<QString> frmRecord::writeRowAndSeries() {
                 typed.emplace_back(widget, boundfields::read(widget));
         id = dtaData->Recordset()["ID"];
         if (Kind != u"E")
-            rebuildSeries();
+            rebuildSeries(before.value_or(storedSeries()));
     });
     capturingErrors_ = false;
     if (failure && !typed.empty())
@@ -256,10 +262,25 @@ void frmRecord::cmdUpdate_Click() {
     SaveRecord();
 }
 
+bool frmRecord::isUntouchedNewRow() {
+    if (newRowId_.isNull() || !dtaData->hasCurrentRow() || dtaData->DataChanged())
+        return false;
+    dao::Recordset& row = dtaData->Recordset();
+    const char* text = Kind == u"A" ? "APPOINTMENT" : Kind == u"B" ? "BILL" : "EVENT";
+    return row["ID"] == newRowId_ && row[text].toString().trimmed().isEmpty();
+}
+
 void frmRecord::done(int result) {
     if (!checkRepeatInput())
         return;
-    if (const std::optional<QString> failure = writeRowAndSeries()) {
+    // A new row the user never typed into would stay behind as a blank
+    // reminder that the alarm then announces: it goes with the window.
+    if (isUntouchedNewRow()) {
+        capturingErrors_ = true;
+        dtaData->Delete();
+        capturingErrors_ = false;
+        ListNeedsRefresh = true;
+    } else if (const std::optional<QString> failure = writeRowAndSeries()) {
         // The window never traps the user: closing without the edits is offered.
         if (MsgBox(QStringLiteral("The record could not be saved:\n") + *failure +
                        QStringLiteral("\n\nClose without saving the changes?"),

@@ -78,7 +78,7 @@ void FillRecipeCard(WordDocument& card, const dao::Database& recipes, std::int64
 }
 
 void SendRecipeCard(std::int64_t recipeId, const QString& pictureFile) {
-    const QString wordProcessor = WordProcessorPath();
+    const QString wordProcessor = FindWordProcessor();
     if (wordProcessor.isEmpty())
         return;
     try {

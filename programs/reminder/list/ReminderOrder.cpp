@@ -11,9 +11,9 @@ struct ReminderOrders {
 
 const ReminderOrders& ordersOf(ReminderKind kind) {
     static const ReminderOrders appointments{
-        "[DATE],[APPTIME],[APPOINTMENT]",
-        "MONTH([DATE]),DAY([DATE]),MONTH([DATE]),[APPTIME],[APPOINTMENT]", "[APPTIME]",
-        "[APPOINTMENT]"};
+        "[DATE],JETDATE([APPTIME]),[APPOINTMENT]",
+        "MONTH([DATE]),DAY([DATE]),MONTH([DATE]),JETDATE([APPTIME]),[APPOINTMENT]",
+        "JETDATE([APPTIME])", "[APPOINTMENT]"};
     static const ReminderOrders bills{"[DATE],[BILL],[AMOUNT]",
                                       "MONTH([DATE]),DAY([DATE]),[BILL],[AMOUNT]", "[AMOUNT]",
                                       "[BILL]"};

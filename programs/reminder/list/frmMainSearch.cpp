@@ -102,11 +102,12 @@ void frmMain::ShowFoundTreeNode(const QString& key) {
 }
 
 void frmMain::selectListMatch() {
-    const QString pattern = QLatin1Char('*') + txtSearch->text().toUpper() + QLatin1Char('*');
+    // Apostrophes compare as the back-quotes the stored texts hold.
+    const QString pattern = SearchPattern(txtSearch->text());
     try {
         for (int i = 0; i < lv->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = lv->topLevelItem(i);
-            if (vb::Like(row->text(2).toUpper(), pattern)) {
+            if (vb::Like(row->text(2).toUpper().replace(u'\'', u'`'), pattern)) {
                 // Selected quietly: the list's click handling does not run.
                 lv->setCurrentItem(row);
                 lv->scrollToItem(row);

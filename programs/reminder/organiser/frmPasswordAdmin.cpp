@@ -49,7 +49,8 @@ frmPasswordAdmin::frmPasswordAdmin(QWidget* parent) : QDialog(parent) {
 
     connect(cboUsername, &QComboBox::activated, this,
             [this](int index) { showHint(cboUsername->itemText(index)); });
-    connect(cboUsername, &QComboBox::editTextChanged, this,
+    // Typing only: the list filling the box at load enables nothing.
+    connect(cboUsername->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& name) { cmdChange->setEnabled(!name.trimmed().isEmpty()); });
     connect(txtPassword, &QLineEdit::textChanged, this, [this](const QString& password) {
         const bool typed = !password.trimmed().isEmpty();

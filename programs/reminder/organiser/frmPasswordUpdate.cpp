@@ -18,7 +18,8 @@
 namespace {
 
 const QString kMissingTitle = QStringLiteral("Password(s) Missing");
-constexpr short kWrongPasswordsAllowed = 3;
+constexpr short kExitsAllowed = 3;
+constexpr short kPressesAllowed = 3;
 
 QLineEdit* passwordBox(QWidget* parent, const QRect& place) {
     auto* box = new QLineEdit(parent);
@@ -123,29 +124,29 @@ bool frmPasswordUpdate::checkCurrentPassword(bool& right) {
     }
 }
 
-// Counts a wrong current password; the third closes the window.
-bool frmPasswordUpdate::countWrongPassword() {
-    if (++AttemptCount < kWrongPasswordsAllowed)
-        return false;
-    MsgBox(QStringLiteral("Invalid Password entered ... Update cancelled"), vbOKOnly);
-    reject();
-    return true;
-}
-
+// Every exit from the current-password box counts against the limit of
+// guesses; the third closes the window.
 void frmPasswordUpdate::txtOldPassword_LostFocus() {
-    // Empty: nothing given yet, nothing counted.
-    if (checking_ || !txtOldPassword->isEnabled() || txtOldPassword->text().isEmpty())
+    if (checking_ || !txtOldPassword->isEnabled())
         return;
+    if (++AttemptCount >= kExitsAllowed) {
+        MsgBox(QStringLiteral("Invalid Password entered ... Update cancelled"), vbOKOnly);
+        reject();
+        return;
+    }
     checking_ = true;
     bool right = false;
     if (checkCurrentPassword(right)) {
         if (right) {
             try {
-                txtPasswordHint->setText(GetPasswordHint(lblUsername->text()).trimmed());
+                // Framed by a blank each side, as the hint has always been shown.
+                txtPasswordHint->setText(QLatin1Char(' ') +
+                                         GetPasswordHint(lblUsername->text()).trimmed() +
+                                         QLatin1Char(' '));
             } catch (const std::exception& error) {
                 ShowDatabaseFailure(error);
             }
-        } else if (!countWrongPassword()) {
+        } else {
             MsgBox(QStringLiteral("Incorrect Current Password Entered"), vbOKOnly);
             txtOldPassword->setFocus();
         }
@@ -162,13 +163,16 @@ void frmPasswordUpdate::refuse(const QString& text, const QString& title, QLineE
 void frmPasswordUpdate::cmdOK_Click() {
     checking_ = true; // the click itself checks the current password
     const auto done = qScopeGuard([this] { checking_ = false; });
+    // The same counter as the box's exits: from the fourth press on, nothing.
+    if (++AttemptCount > kPressesAllowed) {
+        MsgBox(QStringLiteral("Access denied"), vbOKOnly);
+        return;
+    }
     if (txtOldPassword->isEnabled()) {
         bool right = false;
         if (!checkCurrentPassword(right))
             return;
         if (!right) {
-            if (!txtOldPassword->text().isEmpty() && countWrongPassword())
-                return;
             MsgBox(QStringLiteral("Incorrect Current Password Entered"), vbOKOnly);
             return;
         }
@@ -183,13 +187,13 @@ void frmPasswordUpdate::cmdOK_Click() {
         return refuse(QStringLiteral("You have not entered a password hint!\r\nEnsure the hint is "
                                      "something only you are aware of"),
                       QStringLiteral("Password Hint Missing"), txtPasswordHint);
-    if (txtNewPassword->text() != txtConfirmPassword->text())
+    if (txtNewPassword->text().trimmed() != txtConfirmPassword->text().trimmed())
         return refuse(QStringLiteral("You have entered an incorrect confirmation password"),
                       kMissingTitle, txtConfirmPassword);
     bool added = false;
     try {
-        added =
-            SaveUserPassword(lblUsername->text(), txtNewPassword->text(), txtPasswordHint->text());
+        added = SaveUserPassword(lblUsername->text(), txtNewPassword->text(),
+                                 txtPasswordHint->text().trimmed());
     } catch (const std::exception& error) {
         ShowDatabaseFailure(error);
         return;

@@ -36,7 +36,6 @@ protected:
 
 private:
     bool checkCurrentPassword(bool& right);
-    bool countWrongPassword();
     void refuse(const QString& text, const QString& title, QLineEdit* focus);
 
     frmPasswordAdmin* login_;

@@ -17,7 +17,9 @@
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/PasswordMove.h"
+#include "shared/dialogs/frmPreview.h"
 #include "shared/library/DateTexts.h"
+#include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/Shortcuts.h"
@@ -57,19 +59,8 @@ QString setupKey(const char* key, const char* defaultValue) {
     return ReadSetting(QLatin1String(key), QLatin1String(defaultValue));
 }
 
-// A yes/no key: "True"/"False" in any case, or a number (not 0 is yes);
-// any other text reads as no.
 bool setupYesNo(const char* key, const char* defaultValue) {
-    try {
-        return vb::CBool(setupKey(key, defaultValue));
-    } catch (const VbError&) {
-        return false;
-    }
-}
-
-// A flag key: ticked when its number is 1.
-bool setupFlag(const char* key, const char* defaultValue) {
-    return vb::Val(setupKey(key, defaultValue)) == 1;
+    return ReadBoolSetting(QLatin1String(key), QLatin1String(defaultValue));
 }
 
 double setupNumber(const char* key, const char* defaultValue) {
@@ -235,10 +226,10 @@ void frmSetup::loadSettingsKeys() {
 
     chkWallpaper->setChecked(setupYesNo("Wallpaper", "False"));
     showSetupText(cboWallpaper, setupKey("WallpaperPeriod", ""));
-    chkSplash->setChecked(setupFlag("ShowSplashScreen", "1"));
-    chkAssetPic->setChecked(setupFlag("ShowAssetPic", "1"));
-    chkBookPic->setChecked(setupFlag("ShowBookPic", "1"));
-    chkVehiclePic->setChecked(setupFlag("ShowVehiclePic", "1"));
+    chkSplash->setChecked(setupYesNo("ShowSplashScreen", "1"));
+    chkAssetPic->setChecked(setupYesNo("ShowAssetPic", "1"));
+    chkBookPic->setChecked(setupYesNo("ShowBookPic", "1"));
+    chkVehiclePic->setChecked(setupYesNo("ShowVehiclePic", "1"));
     chkPicBack->setChecked(values_.ShowPicBackground);
     loadTaxKeys();
     chkAutoEmails->setChecked(values_.AutoEmail);
@@ -255,7 +246,8 @@ void frmSetup::loadSettingsKeys() {
     chkScreen->setChecked(setupNumber("Screen", "2") == 2);
     values_.DisplayAds = setupYesNo("DisplayAds", "True");
     chkDisplayAds->setChecked(values_.DisplayAds);
-    chkSound->setChecked(setupYesNo("PlaySound", "True"));
+    SoundsEnabled = setupYesNo("PlaySound", "True");
+    chkSound->setChecked(SoundsEnabled);
     values_.Tips = setupYesNo("Tips", "True");
     chkTips->setChecked(values_.Tips);
     QString period = setupKey("DisplayPeriod", "");
@@ -280,9 +272,9 @@ void frmSetup::loadSettingsKeys() {
 void frmSetup::loadTaxKeys() {
     taxKeysInFile_.clear();
     const std::pair<const char*, std::function<void(const QString&)>> keys[] = {
-        {"GST", [this](const QString& v) { chkGST->setChecked(vb::Val(v) == 1); }},
+        {"GST", [this](const QString& v) { chkGST->setChecked(YesNoValue(v).value_or(false)); }},
         {"GSTRATE", [this](const QString& v) { txtGST->setText(setupNumberText(vb::Val(v))); }},
-        {"PST", [this](const QString& v) { chkPST->setChecked(vb::Val(v) == 1); }},
+        {"PST", [this](const QString& v) { chkPST->setChecked(YesNoValue(v).value_or(false)); }},
         {"PSTRATE", [this](const QString& v) { txtPST->setText(setupNumberText(vb::Val(v))); }},
     };
     for (const auto& [key, show] : keys) {
@@ -400,7 +392,8 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     writeSetupYesNo(keys, "Network", chkNetwork->isChecked());
     values_.DisplayAds = chkDisplayAds->isChecked();
     writeSetupYesNo(keys, "DisplayAds", values_.DisplayAds);
-    writeSetupYesNo(keys, "PlaySound", chkSound->isChecked());
+    SoundsEnabled = chkSound->isChecked();
+    writeSetupYesNo(keys, "PlaySound", SoundsEnabled);
     writeSetupYesNo(keys, "CalendarStart", chkCalendarStart->isChecked());
     values_.AppointmentWarning = chkAppointWarning->isChecked();
     writeSetupYesNo(keys, "AppointmentWarning", values_.AppointmentWarning);
@@ -453,6 +446,7 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
 // The main database's Setup row, on a handle of the window's own. Returns
 // what went wrong, empty when the row was written.
 QString frmSetup::saveMainSetupRow() {
+    MailServerName = txtMailServer->text(); // the e-mail window's server from now on
     try {
         const short deleteDays = vb::CInt(vb::Val(cboDeleteAfterDays->currentText()));
         const short backupDays = vb::CInt(vb::Val(cboBackDays->currentText()));

@@ -1,10 +1,42 @@
 #include "platform/forms/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The real boxes as they show: a question is drawn with the question icon
+// even where its flags ask for the critical one, and a short prompt under a
+// long title leaves the box as wide as the title.
+TEST(MessageBox, AQuestionShowsTheQuestionIconAndTheWholeTitle) {
+    struct Case {
+        int flags;
+        QMessageBox::Icon icon;
+    };
+    const QString title = "Password Change Notification For This User";
+    for (const Case& c : {Case{vbYesNo | vbCritical, QMessageBox::Question},
+                          Case{vbYesNoCancel | vbCritical, QMessageBox::Question},
+                          Case{vbOKOnly | vbCritical, QMessageBox::Critical},
+                          Case{vbYesNo | vbExclamation, QMessageBox::Warning}}) {
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->icon();
+            width = box->width();
+            box->buttons().first()->click();
+        });
+        MsgBox("Ok?", c.flags, title);
+        EXPECT_EQ(shown, c.icon) << c.flags;
+        EXPECT_GT(width, QFontMetrics(QApplication::font()).horizontalAdvance(title)) << c.flags;
+    }
+}
 
 // The real boxes, as a program ending on a termination signal meets them:
 // the open one and every later one get the Escape key's answer, and none

@@ -1,5 +1,7 @@
 #include "programs/contacts/ContactPage.h"
 
+#include "shared/library/HtmlPage.h"
+
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -7,6 +9,7 @@
 #include "tests/support/Golden.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QMap>
@@ -108,6 +111,30 @@ TEST_F(ContactPage, ValuesAreEscapedAndWrittenInTheWindowsCodePage) {
     EXPECT_FALSE(page.contains("<script>"));
     EXPECT_FALSE(page.contains("href"));
     expectPage(r, "escaped.html");
+}
+
+TEST_F(ContactPage, APageNoBrowserCanShowSaysWhereItIs) {
+    RecordingLauncher launcher;
+    ScriptedDialogs dialogs;
+    const QString path = WriteContactPage(request({{"SORTNAME", "BROWN, Anna"}}, true));
+    ShowHtmlPage(path);
+    EXPECT_TRUE(dialogs.messages.empty());
+    launcher.openSucceeds = false;
+    ShowHtmlPage(path);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.endsWith(path))
+        << dialogs.messages[0].prompt.toStdString();
+    EXPECT_EQ(launcher.opened, (std::vector<QUrl>(2, QUrl::fromLocalFile(path))));
+}
+
+TEST_F(ContactPage, ThePageDeclaresItsCodePageBeforeAnyName) {
+    WriteContactPage(request({{"SORTNAME", "MÜLLER, Zoë"}}, true));
+    QFile file(folder_.file("CONTACT.HTML"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                 "charset=windows-1252\">\r\n"));
+    EXPECT_TRUE(bytes.contains("M\xDCLLER, Zo\xEB")) << "Windows-1252, as declared";
 }
 
 TEST_F(ContactPage, PictureSizesFollowTheWindowState) {

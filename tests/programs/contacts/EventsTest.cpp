@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -164,6 +165,29 @@ TEST_F(ContactEvents, BirthdayRowsAreFoundInEitherOrderSharedAndRemovedOnlyForTh
     click(w.chkEventsDOB[1]);
     EXPECT_FALSE(w.chkEventsDOB[0]->isChecked());
     EXPECT_EQ(events().size(), 1);
+}
+
+TEST_F(ContactEvents, TheTicksFollowTheContactShownOnTheDatesPage) {
+    const auto anna = addContact({{"SORTNAME", "BROWN, Anna"},
+                                  {"Birthday", "10/03/2000"},
+                                  {"DOBSURNAME", "Brown"},
+                                  {"DOBOTHERNAME", "Anna"}});
+    const auto carl = addContact({{"SORTNAME", "BROWN, Carl"},
+                                  {"Birthday", "11/04/2001"},
+                                  {"DOBSURNAME", "Brown"},
+                                  {"DOBOTHERNAME", "Carl"}});
+    addEvent("10/03/2000", "Birthday", "Brown, Anna", anna);
+    frmContacts& w = openOn(anna);
+    ASSERT_TRUE(w.chkEventsDOB[0]->isChecked());
+
+    w.dtaContactsData->FindFirst("ID=?", {dao::Value(carl)});
+    EXPECT_FALSE(w.chkEventsDOB[0]->isChecked()) << "Anna's tick shown for Carl";
+
+    // A row another program added shows after a click on the page's tab.
+    addEvent("11/04/2001", "Birthday", "Brown, Carl", carl);
+    QTabBar* tabs = w.SSTab1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    EXPECT_TRUE(w.chkEventsDOB[0]->isChecked());
 }
 
 TEST_F(ContactEvents, AnIncompleteLineBeepsAndTakesTheFocusToWhatIsMissing) {

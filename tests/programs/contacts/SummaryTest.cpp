@@ -302,7 +302,7 @@ TEST_F(ContactsStartTimer, TheTreeTakesItsFontAndPicturesFromTheSettings) {
     } cases[] = {
         {nullptr, nullptr, nullptr, nullptr, "Arial", 9, false, false},
         {"Courier New", "12", "true", "1", "Courier New", 12, true, true},
-        {"Arial", "big", "yes", "TRUE", "Arial", 9, false, true},
+        {"Arial", "big", "yes", "TRUE", "Arial", 9, true, true},
         {"Arial", "-4", "-1", "0", "Arial", 9, true, false},
     };
     for (const auto& c : cases) {

@@ -171,6 +171,24 @@ TEST_F(MainWindow, StartPeriodComesFromTheSettingAndNamesItself) {
     EXPECT_EQ(w->panInfo->text(), "Current Display Period :- ");
 }
 
+TEST_F(MainWindow, TheStatusBarFollowsThePeriodChosen) {
+    setting("Tips", "False");
+    auto w = load();
+    const struct {
+        const char* word;
+        const char* info;
+    } cases[] = {
+        {"This Month", "Current Display Period :-  (01/03/2005 - 31/03/2005)"},
+        {"Tomorrow", "Current Display Period :-  (Tomorrow - Thu 10/03/2005)"},
+        {"All Records", "Current Display Period :-  (All Records)"},
+        {"This Week", "Current Display Period :-  (06/03/2005 - 12/03/2005)"},
+    };
+    for (const auto& c : cases) {
+        w->SelectViewPeriod(c.word);
+        EXPECT_EQ(w->panInfo->text(), c.info) << c.word;
+    }
+}
+
 TEST_F(MainWindow, OneShotSequenceFillsTheListsOnce) {
     auto w = load();
     w->Timer3_Timer();

@@ -1,5 +1,6 @@
 #include "programs/reminder/basQueries.h"
 #include "HubFixture.h"
+#include "programs/reminder/list/ReminderOrder.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(PeriodRules, OneWeekBuildsTheseExactTexts) {
     BuildPeriodQueries();
     EXPECT_EQ(AppointmentsSQL,
               "select * from APPOINTMENTS where [DATE] between #12/25/2005# and #12/31/2005# "
-              "ORDER BY [DATE],[APPTIME],[APPOINTMENT] DESC");
+              "ORDER BY [DATE],JETDATE([APPTIME]),[APPOINTMENT] DESC");
     EXPECT_EQ(BillsSQL, "select * from BILLS where [DATE] between #12/25/2005# and #12/31/2005# "
                         "ORDER BY MONTH([DATE]),DAY([DATE]),[BILL] DESC");
     const QString between = " between #12/25/2005# and #12/31/2005#";
@@ -95,7 +96,7 @@ TEST_F(PeriodRules, DayQueriesKeepTheEndAndMatchTheWordExactly) {
     PeriodEnd = "31/03/2005";
     BuildDayQueries("");
     EXPECT_EQ(AppointmentsSQL, "select * from APPOINTMENTS where [DATE]=#03/05/2005# ORDER BY "
-                               "[APPTIME],[APPOINTMENT] DESC");
+                               "JETDATE([APPTIME]),[APPOINTMENT] DESC");
     EXPECT_TRUE(EventsSQL.contains(" OR [SUBJECT]='HOLIDAY' AND month([DATE]) = 3 AND day([DATE]) "
                                    "= 5 AND [DATE]<=#03/05/2005#"));
     EXPECT_EQ(PeriodEnd, "31/03/2005");
@@ -155,6 +156,35 @@ TEST_F(PeriodQueriesOnData, YearlyEventsDoNotShowBeforeTheirOwnDate) {
     PeriodStart = "02/01/2007";
     BuildDayQueries("");
     EXPECT_EQ(listedEvents(), (QStringList{"Wedding", "Not born yet"}));
+}
+
+TEST_F(PeriodQueriesOnData, OneDaysAppointmentsComeInTheOrderOfTheirTimes) {
+    // Times as the editor stores them, as typed in either case, and in a
+    // 24-hour form; a text that is no time comes first.
+    for (const char* time :
+         {"09:00 Am", "03:00 PM", "All Day", "02:12 PM", "8:05 am", "13:45", "10:30 AM"})
+        db_.Execute("INSERT INTO APPOINTMENTS ([DATE],[APPTIME],[APPOINTMENT]) VALUES (?,?,'x')",
+                    {day(2005, 3, 5), QString::fromLatin1(time)});
+    const QStringList inOrder{"All Day", "8:05 am",  "09:00 Am", "10:30 AM",
+                              "13:45",   "02:12 PM", "03:00 PM"};
+    auto listedTimes = [&](const QString& sql) {
+        QStringList times;
+        for (dao::Recordset rs = db_.OpenRecordset(sql, dao::dbOpenSnapshot); !rs.isEOF();
+             rs.MoveNext())
+            times << rs["APPTIME"].toString();
+        return times;
+    };
+    PeriodStart = "01/03/2005";
+    PeriodEnd = "31/03/2005";
+    BuildPeriodQueries();
+    EXPECT_EQ(listedTimes(AppointmentsSQL), inOrder);
+    EXPECT_EQ(listedTimes(ReorderReminderQuery(AppointmentsSQL, ReminderKind::Appointments, 2)),
+              inOrder);
+    PeriodStart = "05/03/2005";
+    BuildDayQueries("");
+    EXPECT_EQ(listedTimes(AppointmentsSQL), inOrder);
+    BuildAllRecordsQueries();
+    EXPECT_EQ(listedTimes(AppointmentsSQL), inOrder);
 }
 
 } // namespace

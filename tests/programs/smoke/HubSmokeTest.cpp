@@ -8,6 +8,7 @@
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "tests/programs/smoke/SmokeCommands.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/RecordingSounds.h"
@@ -30,18 +31,6 @@
 #endif
 
 namespace {
-
-// Every entry of a menu and its submenus that a user can choose.
-void collectMenuItems(const QList<QAction*>& actions, std::vector<QAction*>& items) {
-    for (QAction* action : actions) {
-        if (action->isSeparator() || !action->isVisible())
-            continue;
-        if (action->menu())
-            collectMenuItems(action->menu()->actions(), items);
-        else
-            items.push_back(action);
-    }
-}
 
 // The commands that end the program are the only ones left out.
 bool endsTheProgram(const QAction& action) {
@@ -70,11 +59,6 @@ protected:
         while (!startup_.mainWindow() || startup_.mainWindow()->Timer3.isActive())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return *startup_.mainWindow();
-    }
-
-    QString errorLog() const {
-        QFile log(folder_.file("ZQMERROR.TXT"));
-        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
     }
 
     TempProgramFolder folder_;
@@ -142,7 +126,7 @@ TEST_F(HubSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheMainWindowAsItWas
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.size(), designSize);
-    EXPECT_EQ(errorLog(), QString()) << "an error escaped a handler";
+    EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
     EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
     // Each window the commands open was seen, the calendar and day view among them.
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
@@ -189,7 +173,7 @@ TEST_F(HubSmoke, DayViewAndBillsMonthPrintShowTheirPreviews) {
     }
     EXPECT_EQ(watchdog.windowsSeen.count("frmPreview/"), 2)
         << watchdog.windowsSeen.join(", ").toStdString();
-    EXPECT_EQ(errorLog(), QString());
+    EXPECT_EQ(errorLogText(folder_), QString());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].prompt.contains(
         QDir::toNativeSeparators(folder_.file("Printout 1.pdf"))));

@@ -3,6 +3,7 @@
 #include "programs/vehicle/frmVehicleStart.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/basVelmo.h"
+#include "tests/programs/smoke/SmokeCommands.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/RecordingSounds.h"
@@ -44,11 +45,6 @@ protected:
         return *start_.mainWindow();
     }
 
-    QString errorLog() const {
-        QFile log(folder_.file("ZQMERROR.TXT"));
-        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
-    }
-
     TempProgramFolder folder_;
     RecordingLauncher launcher_;
     RecordingSounds sounds_;
@@ -80,15 +76,7 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
         ++run;
     };
     std::vector<QAction*> items;
-    for (QAction* menu : main.menuBar()->actions()) {
-        if (!menu->menu()) {
-            items.push_back(menu);
-            continue;
-        }
-        for (QAction* item : menu->menu()->actions())
-            if (!item->isSeparator())
-                items.push_back(item);
-    }
+    collectMenuItems(main.menuBar()->actions(), items);
     for (QAction* item : items) {
         item->trigger();
         settle(item->objectName());
@@ -113,7 +101,7 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     RecordProperty("commands", run);
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_EQ(main.inner->size(), design);
-    EXPECT_EQ(errorLog(), QString()) << "an error escaped a handler";
+    EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
     EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
         << watchdog.windowsSeen.join(", ").toStdString();

@@ -101,6 +101,25 @@ TEST_F(PhoneConversion, CopiesEachContactOnceAndSaysWhatDidNotFit) {
                                                     "converted before: 5"));
 }
 
+TEST_F(PhoneConversion, ARowTheFileRefusesIsLeftOutAndNamedAndTheRestIsSaved) {
+    contacts.Execute("CREATE TRIGGER [refuse] BEFORE INSERT ON [Contacts] "
+                     "WHEN NEW.[SORTNAME]='BOLT, Kim' BEGIN SELECT RAISE(ABORT,'refused'); END");
+    bool albumsAnnounced = false;
+    EXPECT_EQ(ConvertPhoneContacts([&] {
+                  albumsAnnounced = true;
+                  EXPECT_EQ(rowsOf(contacts, "SELECT COUNT(*) FROM [ContactData]"), "0");
+              }),
+              ConversionResult::Converted);
+    EXPECT_TRUE(albumsAnnounced);
+    EXPECT_EQ(rowsOf(contacts, "SELECT COUNT(*) FROM [Contacts]"), "4");
+    EXPECT_EQ(rowsOf(contacts, "SELECT COUNT(*) FROM [ContactData]"), "1");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains("Contacts added: 4\r\n"));
+    EXPECT_TRUE(dialogs.messages[0].prompt.endsWith(
+        "Rows that could not be saved and were left out:\r\nBOLT, Kim"))
+        << dialogs.messages[0].prompt.toStdString();
+}
+
 TEST_F(PhoneConversion, WithoutAPhoneTableThereIsNothingToConvert) {
     main.Execute("DROP TABLE [PHONE]");
     EXPECT_EQ(ConvertPhoneContacts(), ConversionResult::NothingToDo);

@@ -166,12 +166,13 @@ TEST_F(AdminWindow, TheErrorListOpensAtNineTenthsOfTheWindow) {
     EXPECT_EQ(width, int(twipsToPixels(10000) * 0.9));
 
     QFile::remove(folder.file("ZQMERROR.TXT"));
-    window.cmdErrors->click(); // no file: nothing opens
+    window.cmdErrors->click(); // no file: no viewer, a message says why
     window.cmdHelp_Click();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt, "Unable to display Help Contents. There is no Help "
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "The error list is empty: no error has been recorded.");
+    EXPECT_EQ(dialogs.messages[1].prompt, "Unable to display Help Contents. There is no Help "
                                           "associated with this project.");
-    EXPECT_EQ(dialogs.messages[0].title, window.windowTitle());
+    EXPECT_EQ(dialogs.messages[1].title, window.windowTitle());
 }
 
 TEST_F(AdminWindow, WhileAToolRunsItsButtonsAreOffAndTheWindowStaysOpen) {

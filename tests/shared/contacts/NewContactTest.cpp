@@ -96,6 +96,46 @@ TEST_F(NewContactTest, ABusinessPresetByTheOpenerIsStoredOnceUnderItsCompanyName
     EXPECT_EQ(rows(), 2);
 }
 
+TEST_F(NewContactTest, ALongComposedNameIsStoredWhole) {
+    const QString last = "M" + QString(59, u'a');
+    const QString first = "T" + QString(29, u'e');
+    const QString middle = "R" + QString(29, u'u');
+    frmNewContact person(false);
+    person.chkPrivate->setChecked(true);
+    person.chkPrivate_Click();
+    person.txtSurname->setText(last);
+    person.txtFirstName->setText(first);
+    person.txtMiddleName->setText(middle);
+    ASSERT_TRUE(person.cmdSave_Click());
+    EXPECT_EQ(stored("FULLNAME"), last + ", " + first + " " + middle); // 123 characters
+    EXPECT_EQ(stored("LASTNAME"), last);
+
+    const QString company = "A" + QString(149, u'c');
+    frmNewContact business(false);
+    business.presetBusiness(company);
+    ASSERT_TRUE(business.cmdSave_Click());
+    EXPECT_EQ(stored("FULLNAME"), company);
+    EXPECT_EQ(stored("COMPANYNAME"), company);
+    EXPECT_EQ(stored("LASTNAME"), company.left(100)); // as much as its column holds
+}
+
+TEST_F(NewContactTest, AChoiceWithTheMouseAfterASaveIsAChange) {
+    frmNewContact w(true);
+    w.chkPrivate->setChecked(true);
+    w.chkPrivate_Click();
+    w.show();
+    type(w.txtSurname, "dunn");
+    ASSERT_TRUE(w.cmdSave_Click());
+    ASSERT_TRUE(w.isSaved());
+    w.cboSalutation->setCurrentIndex(w.cboSalutation->findText("Dr."));
+    Q_EMIT w.cboSalutation->activated(w.cboSalutation->currentIndex()); // as a mouse choice does
+    EXPECT_FALSE(w.isSaved());
+    dialogs_.answer(vbYes);
+    EXPECT_TRUE(w.close());
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(stored("TITLE"), "Dr.");
+}
+
 TEST_F(NewContactTest, AFirstNameAloneAddsNothingAndSaysNothing) {
     frmNewContact w(true);
     w.chkPrivate->setChecked(true);

@@ -58,6 +58,23 @@ TEST_F(CalendarPrintoutTest, MonthWithListsMarksAndYearMatchesGolden) {
     expectGolden(script, QStringLiteral("PRINT.TMP"));
 }
 
+TEST_F(CalendarPrintoutTest, ATallPictureEndsAboveTheListsBanner) {
+    monthPicture(QStringLiteral("MarPicFile"), 40, 400);
+    addAppointment(date(2023, 3, 5), QStringLiteral("10:00"), QStringLiteral("Dentist"));
+    PrintMonthCalendar(3, 2023, true, true, true, true, true);
+    const QStringList lines = scriptLines();
+    const QStringList pictures = lines.filter(QStringLiteral("PAINTPICTURE"));
+    const QStringList banners = lines.filter(QStringLiteral("THIS MONTHS APPOINTMENTS"));
+    ASSERT_EQ(pictures.size(), 1);
+    ASSERT_EQ(banners.size(), 1);
+    // "PAINTPICTURE [file](left)<top,width,height" and "CPRINT x,y, "text"".
+    const QStringList box = pictures[0].section(QLatin1Char('<'), -1).split(QLatin1Char(','));
+    ASSERT_EQ(box.size(), 3);
+    const double pictureBottom = box[0].toDouble() + box[2].toDouble();
+    const double bannerTop = banners[0].section(QLatin1Char(','), 1, 1).toDouble();
+    EXPECT_LT(pictureBottom, bannerTop - GetTextHeight(QString())) << pictures[0].toStdString();
+}
+
 TEST_F(CalendarPrintoutTest, NoPrinterPrintsNothing) {
     printers.installed = 0;
     PrintMonthCalendar(3, 2023, true, true, true, true, true);

@@ -49,7 +49,7 @@ TEST(CalendarGrid, MonthsStartingOnEachWeekday) {
 
 class CalendarListingTest : public CalendarFixture {};
 
-TEST_F(CalendarListingTest, ListsTheMonthWithYearlyEventsAndTimesAsText) {
+TEST_F(CalendarListingTest, ListsTheMonthWithYearlyEventsAndOneDaysTimesInOrder) {
     addAppointment(date(2023, 3, 9), QStringLiteral("9:00"), QStringLiteral("Dentist"));
     addAppointment(date(2023, 3, 9), QStringLiteral("10:00"), QStringLiteral("Bank"));
     addAppointment(date(2023, 4, 1), QStringLiteral("8:00"), QStringLiteral("Next month"));
@@ -66,8 +66,8 @@ TEST_F(CalendarListingTest, ListsTheMonthWithYearlyEventsAndTimesAsText) {
     const QStringList expected = {
         QStringLiteral("March 2023"),
         QStringLiteral("APPOINTMENTS"),
-        QStringLiteral("03/09/2023  10:00 - Bank"),
         QStringLiteral("03/09/2023  9:00 - Dentist"),
+        QStringLiteral("03/09/2023  10:00 - Bank"),
         QStringLiteral("BILLS"),
         QStringLiteral("03/02/2023  Water"),
         QStringLiteral("EVENTS"),

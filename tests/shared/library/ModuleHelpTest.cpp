@@ -134,23 +134,67 @@ TEST(MonthNumber, ReadsFullNamesInEnglishOrTheUsersLanguage) {
     QLocale::setDefault(QLocale::system());
 }
 
-TEST(DetectOfficeApps, FindsAWordProcessorOnThePath) {
-    TempProgramFolder folder;
-    const QByteArray path = qgetenv("PATH");
-    QTemporaryDir bin;
-    qputenv("PATH", bin.path().toLocal8Bit());
-    EXPECT_FALSE(DetectOfficeApps(WordProcessorApp));
-    EXPECT_TRUE(WordProcessorPath().isEmpty());
-
-    QFile program(bin.filePath("abiword"));
+// A program file that does nothing, made executable.
+void writeProgram(const QString& path, const QByteArray& text = "#!/bin/sh\n") {
+    QFile program(path);
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\n");
+    program.write(text);
     program.close();
     program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(DetectOfficeApps(WordProcessorApp));
+}
+
+TEST(DetectOfficeApps, TheWordProcessorIsTheRtfApplicationElseAKnownOne) {
+    TempProgramFolder folder;
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    QTemporaryDir bin;
+    QTemporaryDir data;
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", data.filePath("none").toLocal8Bit());
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(DetectOfficeApps(WordProcessorApp));
+    EXPECT_TRUE(FindWordProcessor().isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains("was not found"));
+
+    writeProgram(bin.filePath("write")); // the terminal's messaging command
+    EXPECT_TRUE(WordProcessorPath().isEmpty());
+    writeProgram(bin.filePath("abiword"));
     EXPECT_EQ(WordProcessorPath(), bin.filePath("abiword"));
+
+    // The desktop's association wins over the known names.
+    writeProgram(bin.filePath("xdg-mime"), "#!/bin/sh\n"
+                                           "[ \"$3\" = application/rtf ] && echo fancy.desktop\n");
+    writeProgram(bin.filePath("fancywriter"));
+    ASSERT_TRUE(QDir(data.path()).mkpath("applications"));
+    QFile entry(data.filePath("applications/fancy.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Fancy\nExec=fancywriter --new %U\n");
+    entry.close();
+    EXPECT_EQ(WordProcessorPath(), bin.filePath("fancywriter"));
+    EXPECT_TRUE(DetectOfficeApps(WordProcessorApp));
     EXPECT_FALSE(DetectOfficeApps(2));
+
+    // An association naming a program that is gone falls back to the known ones.
+    ASSERT_TRUE(QFile::remove(bin.filePath("fancywriter")));
+    EXPECT_EQ(WordProcessorPath(), bin.filePath("abiword"));
     qputenv("PATH", path);
+    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_DATA_DIRS", dataDirs);
+}
+
+TEST(StartMailProgram, SaysSoWhenNoMailProgramCanBeStarted) {
+    RecordingLauncher launcher;
+    ScriptedDialogs dialogs;
+    StartMailProgram();
+    EXPECT_TRUE(dialogs.messages.empty());
+    launcher.openSucceeds = false;
+    StartMailProgram();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("No e-mail program could be started"));
+    EXPECT_EQ(launcher.opened, (std::vector<QUrl>(2, QUrl("mailto:"))));
 }
 
 // The Outlook stand-in is there when the folder of its setting exists or can

@@ -1,5 +1,7 @@
 #include "shared/library/Settings.h"
 
+#include "shared/library/basVelmo.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -67,6 +69,31 @@ TEST_F(SettingsFile, ReadsStoredValuesEmptyValuesAndDefaults) {
             << c.section << "/" << c.key;
     EXPECT_EQ(ReadIniValue(dir.filePath("none.ini"), "Settings", "MusicDBPath", "default"),
               "default");
+}
+
+TEST_F(SettingsFile, AYesNoKeyReadsTheSameWhateverItsSpelling) {
+    const struct {
+        const char* stored; // nullptr: the key is missing
+        const char* fallback;
+        bool expected;
+    } cases[] = {
+        {"True", "False", true},  {"true", "False", true},   {" TRUE ", "False", true},
+        {"False", "True", false}, {"fAlSe", "True", false},  {"-1", "False", true},
+        {"1", "False", true},     {"0", "True", false},      {"Yes", "False", true},
+        {"no", "True", false},    {"", "True", true},        {"", "False", false},
+        {"2", "True", true},      {"maybe", "False", false}, {"maybe", "True", true},
+        {nullptr, "True", true},  {nullptr, "0", false},     {nullptr, "junk", false},
+    };
+    const QString saved = SettingsFilePath;
+    SettingsFilePath = path;
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        if (c.stored)
+            write("PlaySound", QString::fromLatin1(c.stored));
+        EXPECT_EQ(ReadBoolSetting("PlaySound", QString::fromLatin1(c.fallback)), c.expected)
+            << (c.stored ? c.stored : "(missing)") << " / " << c.fallback;
+    }
+    SettingsFilePath = saved;
 }
 
 TEST_F(SettingsFile, ValuesComeBackCutTo254Characters) {

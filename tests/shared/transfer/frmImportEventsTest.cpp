@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -111,6 +112,8 @@ TEST_F(ExportImportWindow, ExportsTheTickedRowsAndCountsThem) {
     EXPECT_EQ(window.lblRecords->text(), "3");
     EXPECT_FALSE(window.cmdImport->isEnabled());
     EXPECT_EQ(fileBytes("APPOINTS.TXT").count("\r\n"), 4);
+    EXPECT_EQ(window.lblInfo->text(),
+              "Exported to " + QDir::toNativeSeparators(programFile("APPOINTS.TXT")));
     window.chkRecords->setChecked(false);
     EXPECT_EQ(window.lvExport->tickedCount(), 0);
 }

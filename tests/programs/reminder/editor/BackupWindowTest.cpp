@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -124,6 +125,33 @@ TEST_F(BackupWindow, UpdateAllStampsExactlyTheOverdueRowsAndReturns) {
     db.Execute("UPDATE [FILEBACKUP] SET [LASTBACKUPDATE]=?", {day(2004, 6, 1)});
     w.cmdUpdateAll_Click();
     EXPECT_EQ(lastBackup(a).toDate(), day(2004, 6, 1));
+}
+
+TEST_F(BackupWindow, OnlyTheSurfaceAndTheDateBoxRunUpdateAllOnADoubleClick) {
+    add("a.odt", day(2005, 1, 1), 30, day(2005, 3, 1));
+    frmBackup& w = open();
+    w.resize(800, 600);
+    w.show();
+    dialogs.answer(vbNo).answer(vbNo);
+    QTest::mouseDClick(w.lblVariation, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.empty()) << "a label's double-click";
+    QTest::mouseDClick(&w, Qt::LeftButton, {}, QPoint(w.width() - 5, w.height() / 2));
+    QTest::mouseDClick(w.txtBackupDate, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+TEST_F(BackupWindow, AChosenDriveIsTheCopyTarget) {
+    const QString file = makeFile("accounts.db");
+    const std::int64_t id = add(file, day(2005, 1, 1), 30, day(2005, 3, 1));
+    frmBackup& w = open();
+    w.dtaBackupData->FindFirst("[ID] = ?", {dao::Value(id)});
+    ASSERT_GT(w.Drive1->count(), 0);
+    w.Drive1->setCurrentIndex(0);
+    w.Drive1_Change();
+    QString drive = w.Drive1->currentText();
+    if (!drive.endsWith('/'))
+        drive += '/';
+    EXPECT_EQ(w.txtFileCopy->text(), drive + "accounts.db");
 }
 
 TEST_F(BackupWindow, CopyRefusesTheSourceItselfAndStampsOnlyAfterACopy) {

@@ -80,6 +80,10 @@ protected:
                        rs["DATE"].toDate().date().toString(Qt::ISODate);
         return out;
     }
+    int count(const QString& table) {
+        return int(db.OpenRecordset("SELECT COUNT(*) FROM [" + table + "]", dao::dbOpenSnapshot)[0]
+                       .toLong());
+    }
     dao::Value field(const QString& table, std::int64_t id, const QString& name) {
         dao::Recordset rs = db.OpenRecordset("SELECT * FROM [" + table + "] WHERE [ID]=?",
                                              dao::dbOpenSnapshot, {dao::Value(id)});
@@ -183,6 +187,35 @@ TEST_F(RecordEditor, ANewAppointmentIsDatedAndTimedNow) {
     EXPECT_TRUE(field("BILLS", lastId("BILLS"), "BILL").toString().isEmpty());
 }
 
+TEST_F(RecordEditor, ANewRowLeftUntouchedGoesWithTheWindow) {
+    struct Case {
+        const char* kind;
+        const char* table;
+        bool typed;
+    };
+    const Case cases[] = {{"A", "APPOINTMENTS", false}, {"B", "BILLS", false},
+                          {"E", "EVENTS", false},       {"A", "APPOINTMENTS", true},
+                          {"B", "BILLS", true},         {"E", "EVENTS", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.typed ? " typed" : " untouched"));
+        db.Execute(QStringLiteral("DELETE FROM [%1]").arg(QLatin1String(c.table)));
+        frmRecord& w = open(c.kind);
+        w.cmdNew_Click();
+        ASSERT_EQ(count(c.table), 1);
+        if (c.typed) {
+            QPlainTextEdit* text = c.kind == QLatin1String("A")   ? w.txtAppointment
+                                   : c.kind == QLatin1String("B") ? w.txtBill
+                                                                  : w.txtEvent;
+            text->setPlainText("Dentist");
+        }
+        ListNeedsRefresh = false;
+        w.reject();
+        EXPECT_EQ(count(c.table), c.typed ? 1 : 0);
+        EXPECT_TRUE(ListNeedsRefresh);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
 TEST_F(RecordEditor, DuplicateAsksAndCopiesAllButIdDateAndUser) {
     db.Execute("INSERT INTO [BILLS] ([BILL],[DATE],[AMOUNT],[OwingTo],[PAID],[PeriodMonth],"
                "[WeekNum],[WeekDay],[FixedAmount],[Website],[UsersName],[IDNUM]) VALUES "
@@ -238,6 +271,62 @@ TEST_F(RecordEditor, SavingARepeatingAppointmentRebuildsOnlyItsFutureCopies) {
                            "Swim 2005-06-18", "Swim 2005-09-26", "Swim 2006-01-04",
                            "Swim 2006-04-14", "Swim 2006-07-23", "Swim 2006-10-31"}));
     EXPECT_EQ(field("APPOINTMENTS", lastId("APPOINTMENTS"), "APPTIME").toString(), "09:00 AM");
+}
+
+TEST_F(RecordEditor, EditingACopyOfASeriesNeverDoublesIt) {
+    // A weekly series started last week; next week's copy is edited.
+    struct Case {
+        const char* what;
+        const char* time;
+        const char* text;
+        const char* periodDays;
+        int weeksApart; // between later rows; 0: none after the edited row
+    };
+    const Case cases[] = {
+        {"time changed", "04:00 PM", "Weekly team meeting", "7", 1},
+        {"text changed", "03:00 PM", "Weekly team meeting - special", "7", 1},
+        {"both", "04:00 PM", "Weekly team meeting - special", "7", 1},
+        {"rule changed", "03:00 PM", "Weekly team meeting", "14", 2},
+        {"rule removed", "04:00 PM", "Weekly team meeting - special", "0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Execute("DELETE FROM [APPOINTMENTS]");
+        const std::int64_t first = addAppointment("Weekly team meeting", day(2005, 3, 2), 0, 7);
+        db.Execute("UPDATE [APPOINTMENTS] SET [APPTIME]='03:00 PM'");
+        ASSERT_TRUE(open("A", first).SaveRecord());
+        dao::Recordset copy = db.OpenRecordset("SELECT [ID] FROM [APPOINTMENTS] WHERE [DATE]=?",
+                                               dao::dbOpenSnapshot, {day(2005, 3, 16)});
+        ASSERT_FALSE(copy.isEOF());
+        frmRecord& w = open("A", copy[0].toLong());
+        w.cboTime->setCurrentText(c.time);
+        w.txtAppointment->setPlainText(c.text);
+        w.txtPeriodDays->setText(c.periodDays);
+        ASSERT_TRUE(w.SaveRecord());
+
+        std::vector<VbDate> later;
+        for (dao::Recordset rs =
+                 db.OpenRecordset("SELECT * FROM [APPOINTMENTS] WHERE [DATE] > ? ORDER BY [DATE]",
+                                  dao::dbOpenSnapshot, {day(2005, 3, 16)});
+             !rs.isEOF(); rs.MoveNext()) {
+            EXPECT_EQ(rs["APPOINTMENT"].toString(), c.text);
+            EXPECT_EQ(rs["APPTIME"].toString(), c.time);
+            later.push_back(rs["DATE"].toDate());
+        }
+        if (c.weeksApart == 0)
+            EXPECT_TRUE(later.empty());
+        else
+            ASSERT_FALSE(later.empty());
+        VbDate previous = day(2005, 3, 16);
+        for (const VbDate date : later) {
+            EXPECT_EQ(date.serial() - previous.serial(), 7 * c.weeksApart);
+            previous = date;
+        }
+        // History stays as it was, the edited row as typed.
+        EXPECT_EQ(field("APPOINTMENTS", first, "APPOINTMENT").toString(), "Weekly team meeting");
+        EXPECT_EQ(field("APPOINTMENTS", first, "APPTIME").toString(), "03:00 PM");
+        EXPECT_EQ(field("APPOINTMENTS", copy[0].toLong(), "APPOINTMENT").toString(), c.text);
+    }
 }
 
 TEST_F(RecordEditor, DeleteUsesTheStoredTextNotAnEditedOne) {
@@ -535,16 +624,19 @@ TEST_F(RecordEditor, TheNewEntryDialogOpensTheEditorOnANewRow) {
     auto* dialog = new frmNewEntry([&] { refilled = true; });
     dialog->optCategory[1]->setChecked(true);
     QString shownKind;
+    dao::Value shownDate;
     QTimer::singleShot(0, [&] {
         if (auto* open = qobject_cast<frmRecord*>(QApplication::activeModalWidget())) {
             shownKind = open->Kind;
+            shownDate = field("BILLS", lastId("BILLS"), "DATE");
             open->done(0);
         }
     });
     dialog->cmdOK_Click();
     EXPECT_EQ(shownKind, "B");
     EXPECT_TRUE(refilled);
-    EXPECT_EQ(field("BILLS", lastId("BILLS"), "DATE").toDate(), day(2005, 3, 9));
+    EXPECT_EQ(shownDate.toDate(), day(2005, 3, 9));
+    EXPECT_EQ(count("BILLS"), 0); // closed untouched: the new row went with it
 }
 
 } // namespace

@@ -34,15 +34,15 @@ TEST(ReminderOrder, ColumnClicksRewriteTheOrderPart) {
     const Case cases[] = {
         // The date column alternates, beginning with the full date.
         {head + "[APPTIME] DESC", ReminderKind::Appointments, 1,
-         head + "[DATE],[APPTIME],[APPOINTMENT]"},
-        {head + "[date],[apptime],[appointment]", ReminderKind::Appointments, 1,
-         head + "MONTH([DATE]),DAY([DATE]),MONTH([DATE]),[APPTIME],[APPOINTMENT]"},
-        {head + "MONTH([DATE]),DAY([DATE]),MONTH([DATE]),[APPTIME],[APPOINTMENT]",
-         ReminderKind::Appointments, 1, head + "[DATE],[APPTIME],[APPOINTMENT]"},
+         head + "[DATE],JETDATE([APPTIME]),[APPOINTMENT]"},
+        {head + "[date],jetdate([apptime]),[appointment]", ReminderKind::Appointments, 1,
+         head + "MONTH([DATE]),DAY([DATE]),MONTH([DATE]),JETDATE([APPTIME]),[APPOINTMENT]"},
+        {head + "MONTH([DATE]),DAY([DATE]),MONTH([DATE]),JETDATE([APPTIME]),[APPOINTMENT]",
+         ReminderKind::Appointments, 1, head + "[DATE],JETDATE([APPTIME]),[APPOINTMENT]"},
         {"x ORDER BY [DATE],[BILL],[AMOUNT]", ReminderKind::Bills, 1,
          "x ORDER BY MONTH([DATE]),DAY([DATE]),[BILL],[AMOUNT]"},
         {"x ORDER BY [DATE]", ReminderKind::Events, 1, "x ORDER BY [DATE],[SUBJECT],[EVENT]"},
-        {"x ORDER BY [DATE]", ReminderKind::Appointments, 2, "x ORDER BY [APPTIME]"},
+        {"x ORDER BY [DATE]", ReminderKind::Appointments, 2, "x ORDER BY JETDATE([APPTIME])"},
         {"x ORDER BY [DATE]", ReminderKind::Bills, 2, "x ORDER BY [AMOUNT]"},
         {"x ORDER BY [DATE]", ReminderKind::Events, 3, "x ORDER BY [EVENT]"},
         {"x ORDER BY [DATE]", ReminderKind::Bills, 4, "x ORDER BY [DATE]"},
@@ -136,7 +136,7 @@ TEST_F(ListEvents, ColumnClickRewritesAllThreeQueriesAndRefills) {
     CurrentCategory = "B";
     w->FillList();
     w->lv_ColumnClick(2);
-    EXPECT_TRUE(AppointmentsSQL.endsWith("ORDER BY [APPTIME]"));
+    EXPECT_TRUE(AppointmentsSQL.endsWith("ORDER BY JETDATE([APPTIME])"));
     EXPECT_TRUE(BillsSQL.endsWith("ORDER BY [AMOUNT]"));
     EXPECT_TRUE(EventsSQL.endsWith("ORDER BY [SUBJECT]"));
     // The bills now come by amount: water (2) before gas (5).

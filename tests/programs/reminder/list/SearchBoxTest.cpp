@@ -39,6 +39,8 @@ protected:
 TEST_F(SearchBox, ReminderViewsSelectTheFirstListRowContainingTheText) {
     main_.Execute("INSERT INTO [APPOINTMENTS] ([DATE],[APPTIME],[APPOINTMENT]) VALUES (?,?,?)",
                   {day(2005, 3, 9), "09:00 AM", "dentist"});
+    main_.Execute("INSERT INTO [APPOINTMENTS] ([DATE],[APPTIME],[APPOINTMENT]) VALUES (?,?,?)",
+                  {day(2005, 3, 10), "10:00 AM", "Call O`Brien"});
     main_.Execute("INSERT INTO [BILLS] ([DATE],[BILL],[PAID]) VALUES (?,?,?)",
                   {day(2005, 3, 11), "water", false});
     auto w = window();
@@ -48,9 +50,16 @@ TEST_F(SearchBox, ReminderViewsSelectTheFirstListRowContainingTheText) {
         const char* selected; // third column of the selected row
     };
     const Case cases[] = {
-        {"All", "bills", "BILLS"}, {"All", "DENT", "Dentist"}, {"All", "ist", "Dentist"},
-        {"AB", "wat", "Water"},    {"B", "water", "Water"},    {"All", "[ab", ""},
+        {"All", "bills", "BILLS"},
+        {"All", "DENT", "Dentist"},
+        {"All", "ist", "Dentist"},
+        {"AB", "wat", "Water"},
+        {"B", "water", "Water"},
+        {"All", "[ab", ""},
         {"All", "nothing", ""},
+        // The typed apostrophe is turned as the stored one was.
+        {"All", "o'brien", "Call O`Brien"},
+        {"A", "O`Brien", "Call O`Brien"},
     };
     for (const Case& c : cases) {
         show(*w, c.code);

@@ -77,6 +77,7 @@ TEST_F(LoginTest, TheListDropsNamelessRowsAndShowsTheFirstUsersHint) {
     EXPECT_EQ(login.Label1->toolTip(), " door ");
     EXPECT_EQ(stored("Password", ""), "<none>");
     EXPECT_FALSE(login.cmdOK->isEnabled());
+    EXPECT_FALSE(login.cmdChange->isEnabled()) << "the list filling the name box is no typing";
     login.cboUsername->activated(1);
     EXPECT_EQ(login.Label1->toolTip(), " green ");
 
@@ -84,8 +85,11 @@ TEST_F(LoginTest, TheListDropsNamelessRowsAndShowsTheFirstUsersHint) {
     EXPECT_FALSE(login.cmdOK->isEnabled());
     login.txtPassword->setText("x");
     EXPECT_TRUE(login.cmdOK->isEnabled() && login.cmdChange->isEnabled());
-    login.cboUsername->setEditText(" ");
+    login.cboUsername->lineEdit()->clear();
+    QTest::keyClicks(login.cboUsername->lineEdit(), " ");
     EXPECT_FALSE(login.cmdChange->isEnabled());
+    QTest::keyClicks(login.cboUsername->lineEdit(), "x");
+    EXPECT_TRUE(login.cmdChange->isEnabled());
 }
 
 struct LoginCase {
@@ -179,10 +183,11 @@ TEST_F(LoginTest, ANewUserIsAddedUpperCasedAndEachMissingEntryIsRefusedWithABeep
              "You have not entered a password hint!\r\nEnsure the hint is something "
              "only you are aware of",
              "Password Hint Missing", w.txtPasswordHint},
-            {" pass ", "pass", "h", "You have entered an incorrect confirmation password",
+            {"pass", "pas", "h", "You have entered an incorrect confirmation password",
              "Password(s) Missing", w.txtConfirmPassword},
         };
         for (const auto& r : refusals) {
+            w.AttemptCount = 0; // each press as the first
             dialogs.messages.clear();
             sounds.played.clear();
             fillChange(w, r.newPassword, r.confirm, r.hint);
@@ -193,8 +198,8 @@ TEST_F(LoginTest, ANewUserIsAddedUpperCasedAndEachMissingEntryIsRefusedWithABeep
             EXPECT_EQ(dialogs.messages[0].flags, vbCritical);
             EXPECT_EQ(sounds.played.size(), 1);
             EXPECT_EQ(stored("Username", "zoe"), "<none>");
-            EXPECT_EQ(w.AttemptCount, 0); // missing entries count nothing
         }
+        w.AttemptCount = 0;
         dialogs.messages.clear();
         fillChange(w, " pass ", " pass ", "my hint");
         w.cmdOK->click();
@@ -216,15 +221,16 @@ TEST_F(LoginTest, ANewUserIsAddedUpperCasedAndEachMissingEntryIsRefusedWithABeep
     EXPECT_FALSE(CheckUserPassword("zoe", " pass "));
 }
 
-TEST_F(LoginTest, BlanksAroundANewPasswordAreKeptAndTheHintIsShownUnframed) {
+TEST_F(LoginTest, BlanksAroundANewPasswordAreKeptAndTheHintIsShownFramed) {
     frmPasswordAdmin login;
     login.cboUsername->setEditText("ann");
     login.txtPassword->setText("sesame");
     openChangeWindow(login, [&](frmPasswordUpdate& w) {
         EXPECT_EQ(w.txtOldPassword->text(), "sesame");
         w.txtOldPassword_LostFocus();
-        EXPECT_EQ(w.txtPasswordHint->text(), "door");
-        fillChange(w, " two words ", " two words ", w.txtPasswordHint->text());
+        EXPECT_EQ(w.txtPasswordHint->text(), " door ");
+        // The confirmation is compared trimmed; the password keeps its blanks.
+        fillChange(w, " two words ", "two words", w.txtPasswordHint->text());
         w.cmdOK->click();
     });
     EXPECT_TRUE(CheckUserPassword("ANN", " TWO WORDS "));
@@ -232,27 +238,36 @@ TEST_F(LoginTest, BlanksAroundANewPasswordAreKeptAndTheHintIsShownUnframed) {
     EXPECT_EQ(stored("PasswordHint", "ANN"), "door");
 }
 
-TEST_F(LoginTest, TheThirdWrongCurrentPasswordClosesTheChangeWindow) {
+TEST_F(LoginTest, TheChangeWindowLimitsGuessesOfTheCurrentPassword) {
     frmPasswordAdmin login;
     login.cboUsername->setEditText("ANN");
     login.txtPassword->setText("wrong");
+    // Every exit from the box counts, a right password's too: the third closes.
     openChangeWindow(login, [&](frmPasswordUpdate& w) {
         w.txtOldPassword_LostFocus();
-        w.txtOldPassword->setText("sesame"); // right ones count nothing
+        w.txtOldPassword->setText("sesame");
         w.txtOldPassword_LostFocus();
-        w.txtOldPassword_LostFocus();
-        w.txtOldPassword->setText("");
-        w.txtOldPassword_LostFocus(); // nothing given, nothing counted
-        w.txtOldPassword->setText("still wrong");
-        fillChange(w, "new", "new", "hint");
-        w.cmdOK->click();
         EXPECT_TRUE(w.isVisible());
         w.txtOldPassword_LostFocus();
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(prompts(), (std::vector<QString>{"Incorrect Current Password Entered",
-                                               "Incorrect Current Password Entered",
                                                "Invalid Password entered ... Update cancelled"}));
+
+    // The OK presses share the counter: from the fourth on, nothing is tried.
+    dialogs.messages.clear();
+    openChangeWindow(login, [&](frmPasswordUpdate& w) {
+        fillChange(w, "new", "new", "hint");
+        for (int press = 0; press < 3; ++press)
+            w.cmdOK->click();
+        w.txtOldPassword->setText("sesame");
+        w.cmdOK->click();
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_EQ(prompts(),
+              (std::vector<QString>{"Incorrect Current Password Entered",
+                                    "Incorrect Current Password Entered",
+                                    "Incorrect Current Password Entered", "Access denied"}));
     EXPECT_TRUE(CheckUserPassword("ANN", "sesame"));
 }
 

@@ -121,6 +121,36 @@ TEST_F(ShoppingList, ATickSavedByUpdateChangesTheFooter) {
     EXPECT_EQ(footer(w, frmShoppingList::ColTotal), "3.75");
 }
 
+TEST_F(ShoppingList, ANewRowWithEmptyNumberCellsIsSaved) {
+    addArticles({{"Bread", "Baker", 2.5, false}});
+    frmShoppingList w;
+    w.show();
+    QAbstractItemModel& model = *w.grdShoppingList->view()->model();
+    const int newRow = model.rowCount() - 1;
+    w.grdShoppingList->view()->setCurrentIndex(cell(w, newRow, frmShoppingList::ColItem));
+    // LAST and TOTAL are passed through with the Tab key: their editors
+    // hand back an empty text.
+    const std::pair<int, const char*> typed[] = {
+        {frmShoppingList::ColItem, "Milk"},   {frmShoppingList::ColStore, "Corner"},
+        {frmShoppingList::ColNumber, "2"},    {frmShoppingList::ColLast, ""},
+        {frmShoppingList::ColAmount, "0.95"}, {frmShoppingList::ColTotal, ""},
+    };
+    for (const auto& [column, text] : typed)
+        ASSERT_TRUE(model.setData(cell(w, newRow, column), QString::fromLatin1(text)));
+    w.cmdUpdate->click();
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
+    dao::Database db = open(SuiteFile::Main);
+    dao::Recordset rs =
+        db.OpenRecordset("SELECT * FROM [SHOPPING] WHERE [ITEM]='Milk'", dao::dbOpenSnapshot);
+    ASSERT_FALSE(rs.isEOF());
+    EXPECT_EQ(rs["STORE"].toString(), "Corner");
+    EXPECT_EQ(rs["NUMBER"].toLong(), 2);
+    EXPECT_DOUBLE_EQ(rs["AMOUNT"].toDouble(), 0.95);
+    EXPECT_TRUE(rs["LASTCOST"].isNull());
+    EXPECT_TRUE(rs["TOTAL"].isNull());
+    EXPECT_EQ(footer(w, frmShoppingList::ColTotal), "0.00");
+}
+
 TEST_F(ShoppingList, ClearKeepsTheEditedRowAndUnticksEveryRow) {
     addArticles({{"Bread", "", 2.5, true}, {"Milk", "", 1.0, true}, {"Tea", "", 3.0, true, 20000}});
     frmShoppingList w;

@@ -185,6 +185,35 @@ TEST_F(HubReports, TheJournalIsReadThroughTheHandleThatHoldsIt) {
     EXPECT_EQ(OpenProtectedFile(SuitePaths[SuiteFile::Journal]).Name(), held.Name());
 }
 
+TEST_F(HubReports, ALongLabelStaysInsideItsLabel) {
+    const QString name = QStringLiteral("THE VERY LONG NAME OF A COMPANY ").repeated(4);
+    QStringList street;
+    for (int i = 1; i <= 12; ++i)
+        street << QStringLiteral("Line %1").arg(i);
+    short start = 1;
+    PrintLabels(
+        {{name, street.join("\r\n"), "Town", "ST", "1234", "Australia"}, {"B", "", "", "", "", ""}},
+        start);
+    QStringList left;  // the first label's lines
+    QStringList right; // the label beside it
+    for (const QString& line : scriptBody()) {
+        if (line.startsWith("LPRINT 273,")) {
+            const float y = line.section(',', 1, 1).toFloat();
+            EXPECT_LT(y, 2846) << "printed into the label below: " << line.toStdString();
+            if (y < 2846)
+                left << line.section('"', 1, 1);
+        } else if (line.startsWith("LPRINT 6113,")) {
+            right << line.section('"', 1, 1);
+        }
+    }
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_TRUE(name.startsWith(left.first()));
+    EXPECT_LT(left.first().size(), name.size()) << "the name is cut to the label";
+    EXPECT_GE(left.first().size(), 30);
+    EXPECT_EQ(left.mid(1, 2), (QStringList{"Line 1", "Line 2"}));
+    EXPECT_EQ(right, QStringList{"B"});
+}
+
 TEST_F(HubReports, LabelsAdvanceTheStartPosition) {
     short start = 13;
     PrintLabels({{"A", "", "", "", "", ""}, {"B", "", "", "", "", ""}, {"C", "", "", "", "", ""}},

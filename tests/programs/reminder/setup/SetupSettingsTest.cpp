@@ -1,6 +1,9 @@
 #include "tests/programs/reminder/setup/SetupFixture.h"
 
 #include "platform/services/ProgramFolder.h"
+#include "shared/dialogs/frmEmail.h"
+#include "shared/dialogs/frmPreview.h"
+#include "shared/library/HandOffRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -95,12 +99,14 @@ TEST_F(SetupSettingsTest, KeyEncodingsAreReadAsSpecified) {
     struct Case {
         const char* stored;
         bool yesNo;     // a yes/no key (Tips)
-        bool flag;      // a flag key (ShowSplashScreen)
+        bool flag;      // a flag key written as 1 or 0 (ShowSplashScreen)
         QString number; // a number key (AWarningBefore)
     };
     const Case cases[] = {
-        {"true", true, false, "0"}, {"FALSE", false, false, "0"}, {"12abc", false, false, "12"},
-        {"", false, false, "0"},    {"1", true, true, "1"},       {"-1", true, false, "-1"},
+        // Both keys read as every Yes/No key does; no Yes/No text is the default.
+        {"true", true, true, "0"}, {"FALSE", false, false, "0"}, {"12abc", true, true, "12"},
+        {"", true, true, "0"},     {"1", true, true, "1"},       {"-1", true, true, "-1"},
+        {"No", false, false, "0"},
     };
     for (const Case& c : cases) {
         setting("Tips", c.stored);
@@ -296,6 +302,26 @@ TEST_F(SetupSettingsTest, ProgramWideValuesFollowTheWindow) {
     EXPECT_EQ(NumberFormat, "######0.000");
     EXPECT_EQ(values.AWarningBefore, 5);
     EXPECT_EQ(setting("EmailName"), "Ann");
+}
+
+TEST_F(SetupSettingsTest, TheMailServerAndTheSoundSwitchReachTheProgram) {
+    MailServerName.clear();
+    SoundsEnabled = false;
+    setting("PlaySound", "True");
+    main_.Execute("DELETE FROM [Setup]");
+    main_.Execute("INSERT INTO [Setup] ([MailServer]) VALUES ('smtp.example.org')");
+    frmSetup& w = open();
+    EXPECT_TRUE(SoundsEnabled) << "loading reads the switch";
+    w.chkSound->setChecked(false);
+    ASSERT_TRUE(close());
+    EXPECT_EQ(MailServerName, "smtp.example.org");
+    EXPECT_FALSE(SoundsEnabled);
+    frmEmail mail;
+    mail.show();
+    mail.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mail));
+    EXPECT_EQ(mail.txt_smtp_server->text(), "smtp.example.org");
+    MailServerName.clear();
 }
 
 } // namespace
