@@ -66,12 +66,7 @@ void WriteStickySetting(const QString& key, QString value) {
 }
 
 bool ReadStickyFlag(const QString& key, bool defaultValue) {
-    const QString text = ReadStickySetting(key, defaultValue ? "True" : "False");
-    try {
-        return vb::CBool(text.trimmed());
-    } catch (const std::exception&) {
-        return defaultValue;
-    }
+    return YesNoValue(ReadStickySetting(key, QString())).value_or(defaultValue);
 }
 
 double ReadStickyTwips(const QString& key, const QString& defaultValue) {

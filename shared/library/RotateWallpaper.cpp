@@ -29,9 +29,7 @@ void writeSetting(const char* key, QString value) {
 
 bool changeIsDue() {
     // Anything but a truth word is off.
-    if (readSetting("Wallpaper", QStringLiteral("False"))
-            .trimmed()
-            .compare(QLatin1String("True"), Qt::CaseInsensitive) != 0)
+    if (!YesNoValue(readSetting("Wallpaper", QString())).value_or(false))
         return false;
     const int days = WallpaperPeriodDays(readSetting("WallpaperPeriod", QString()));
     if (days == 0)

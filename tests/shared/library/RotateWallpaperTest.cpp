@@ -52,7 +52,8 @@ TEST_F(Rotation, ChangesOnlyWhenSwitchedOnAndThePeriodHasPassed) {
         bool changes;
     } cases[] = {
         {nullptr, "Weekly", nullptr, false},
-        {"yes", "Weekly", nullptr, false},
+        {"maybe", "Weekly", nullptr, false},
+        {"yes", "Weekly", nullptr, true},        // read as every Yes/No setting
         {"TRUE", "Weekly", "08/03/2005", true},  // seven days ago
         {"TRUE", "Weekly", "09/03/2005", false}, // six days ago
         {"True", "Weekly", nullptr, true},
