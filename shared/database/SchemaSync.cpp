@@ -151,7 +151,6 @@ private:
     }
 
     void synchronise() {
-        working_ = attempt([] { return MakeTempFileName(QStringLiteral("cdb")); });
         oldVersion_ = instance_.passwordProtected ? GetProtectedDatabaseVersion(path_)
                                                   : GetDatabaseVersion(path_);
         hold_ = attempt([&] { return std::make_unique<dao::FileHold>(path_); });
@@ -160,7 +159,7 @@ private:
                 throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path_));
             });
         existing_ = QFileInfo(path_).isFile() ? checkOrRecover() : mayCreate();
-        database_ = existing_ ? backUpAndCompact() : createWorkingDatabase();
+        database_ = existing_ ? openInPlace() : createWorkingDatabase();
         if (!attempt([&] { return BeforeUpdate(database_, oldVersion_, instance_.version); }))
             decline();
         attempt([&] { dropSavedQueries(); });
@@ -174,7 +173,7 @@ private:
         attempt([&] { dropRelations(); });
         if (!attempt([&] { return AfterUpdate(database_, oldVersion_, instance_.version); }))
             decline();
-        attempt([&] { replaceFile(); });
+        attempt([&] { finish(); });
     }
 
     // The check of an existing file. True when it is whole (or a backup took
@@ -238,18 +237,29 @@ private:
         return vb::Format(changed.datePart(), ShortDateFormat);
     }
 
-    dao::Database backUpAndCompact() {
-        datedBackup_ =
-            attempt([&] { return BackUpDatabaseFile(path_, instance_.passwordProtected); });
-        removeQuietly(working_);
+    // An existing file is rebuilt in itself, in one transaction, under
+    // SQLite's own locks: a write of any other client (the sqlite3 shell, a
+    // backup tool) lands before the rebuild, waits and lands in the rebuilt
+    // file, or is refused as busy. Killed at any moment, the file is as it
+    // was or rebuilt whole.
+    dao::Database openInPlace() {
+        dao::Database db =
+            attempt([&] { return dao::DBEngine::OpenDatabase(path_, true, false, connect_); });
+        // The exclusive connection keeps the lock its first write takes until
+        // it closes: from the backup to the end nobody else reads or writes.
         attempt([&] {
-            dao::DBEngine::CompactDatabase(path_, working_, QString::fromLatin1(dao::dbLangGeneral),
-                                           dao::dbVersion30, connect_);
+            db.BeginTrans();
+            db.CommitTrans();
         });
-        return openWorkingDatabase();
+        datedBackup_ = attempt([&] { return BackUpDatabaseFile(db); });
+        attempt([&] { db.BeginTrans(); });
+        return db;
     }
 
+    // A missing file is made as a private working copy that takes its place
+    // whole, so that the path never holds a file half made.
     dao::Database createWorkingDatabase() {
+        working_ = attempt([] { return MakeTempFileName(QStringLiteral("cdb")); });
         removeQuietly(working_);
         attempt([&] {
             dao::DBEngine::CreateDatabase(
@@ -262,7 +272,7 @@ private:
     }
 
     // The working copy is this run's alone: opened exclusively, it is
-    // rebuilt without taking the file's locks for every statement.
+    // built without taking the file's locks for every statement.
     dao::Database openWorkingDatabase() {
         return attempt(
             [&] { return dao::DBEngine::OpenDatabase(working_, true, false, connect_); });
@@ -315,6 +325,15 @@ private:
         }
     }
 
+    // The external indexes that the new table takes over leave the saved
+    // table first, since an index name is the file's once.
+    void dropExternalIndexes(const dao::TableDef& definition) {
+        for (const dao::Index& index : definition.Indexes())
+            if (index.external())
+                database_.Execute(QStringLiteral("DROP INDEX IF EXISTS [") + index.Name() +
+                                  QStringLiteral("]"));
+    }
+
     void applyToExistingFile() {
         restoreTablesWithoutDefinition();
         std::vector<bool> existedBefore;
@@ -342,18 +361,25 @@ private:
             }
             const dao::TableDef definition = attempt(
                 [&] { return WithKeptColumns(definitions_[i], database_.TableDefs()[saved]); });
+            attempt([&] { dropExternalIndexes(definition); });
             attempt([&] { database_.TableDefs().Append(definition); });
             attempt([&] { CopyTableRows(database_, definition, &conversions_); });
             attempt([&] { database_.TableDefs().Delete(saved); });
         }
     }
 
-    // Stamps the rebuilt working file and puts it in the file's place.
-    // A failed stamp leaves the version as it was, as the version routines do.
-    void replaceFile() {
-        runSteps({[&] { StampVersion(database_, instance_.version); }});
-        database_.Close();
-        replaceDatabaseFile(working_, path_);
+    // Stamps the rebuilt file and commits it, or puts the new working file
+    // in the file's place. A failed stamp leaves the version as it was, as
+    // the version routines do; a file of a newer version keeps its version.
+    void finish() {
+        runSteps({[&] { StampVersion(database_, std::max(oldVersion_, instance_.version)); }});
+        if (existing_) {
+            database_.CommitTrans();
+            database_.Close();
+        } else {
+            database_.Close();
+            replaceDatabaseFile(working_, path_);
+        }
         end_ = SyncEnd::Replaced;
     }
 
