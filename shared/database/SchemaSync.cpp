@@ -69,21 +69,13 @@ QString conversionLines(const ConversionCounts& counts) {
     return lines;
 }
 
-// Adds the report to DBERROR.LOG, after what the log already holds.
-void logConversions(const QString& report) {
-    QFile log(programFile(QStringLiteral("DBERROR.LOG")));
-    if (log.open(QIODevice::Append))
-        log.write(toCp1252(vb::Format(vb::Now()) + QStringLiteral("\r\n") + report +
-                           QStringLiteral("\r\n\r\n")));
-}
-
 void reportConversions(const QString& path, const ConversionCounts& counts,
                        const QString& datedBackup) {
     const QString report =
         QStringLiteral("Some values could not be carried over unchanged when ") + path +
         QStringLiteral(" was brought up to date:") + conversionLines(counts) +
         QStringLiteral("\r\n\r\nThe file as it was before is kept as: ") + datedBackup;
-    logConversions(report);
+    AppendToDatabaseErrorLog(report);
     MsgBox(report, vbExclamation | vbOKOnly);
 }
 
@@ -122,15 +114,18 @@ private:
                     reportError(error);
                     throw Ended{};
                 }
-                if (MsgBox(inUseMessage(error), vbExclamation | vbRetryCancel) != vbRetry)
+                if (MsgBox(inUseMessage(error), vbExclamation | vbRetryCancel) != vbRetry) {
+                    end_ = SyncEnd::Cancelled;
                     throw Ended{};
+                }
             }
         }
     }
 
-    static QString inUseMessage(const VbError& error) {
+    QString inUseMessage(const VbError& error) const {
         const QString first = error.number() == 3356 ? error.description() : kInUseText;
-        return first + QStringLiteral("\r\n\r\n") + kRetryText;
+        return first + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path_) +
+               QStringLiteral("\r\n\r\n") + kRetryText;
     }
 
     // A refusal of the file system is what it is: one box that names the

@@ -53,7 +53,8 @@ struct DatabaseInstance {
 // How a synchronisation ended.
 enum class SyncEnd {
     Replaced,          // the rebuilt file took the place of the file at path
-    Declined,          // the user answered No or Cancel, or a hook refused
+    Declined,          // the user answered No, or a hook refused
+    Cancelled,         // the user cancelled at "in use": the program is to close
     FileError,         // the disk or the file system refused (full, read-only)
     ConstructionError, // any other error
 };
@@ -83,7 +84,7 @@ enum class SyncEnd {
 // - Values the conversion cut, emptied or changed are counted by table and
 //   field, written to "DBERROR.LOG" and shown in one message that names the
 //   dated backup holding the originals.
-// A file in use elsewhere asks Retry/Cancel; a full disk, a read-only file
+// A file in use elsewhere asks Retry/Cancel, naming the file; a full disk, a read-only file
 // and other refusals of the file system are reported in one box naming the
 // file; any other error is reported as the instance says.
 SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path);

@@ -378,17 +378,20 @@ private:
 };
 
 TEST_F(SchemaSync, FileHeldByAnotherProcess) {
-    const QString inUse = QStringLiteral(
-        "The database is currently in use by someone else and cannot be updated, find out "
-        "who else is running the program and get them to close it.\r\n\r\n"
-        "Click on retry to try again or cancel to abort the update and close the program.");
+    const QString inUse =
+        QStringLiteral(
+            "The database is currently in use by someone else and cannot be updated, find out "
+            "who else is running the program and get them to close it.\r\n\r\n") +
+        path +
+        QStringLiteral("\r\n\r\nClick on retry to try again or cancel to "
+                       "abort the update and close the program.");
     makeFile();
     {
-        // Cancel: nothing changes.
+        // Cancel: nothing changes, and the caller is told to close the program.
         Holder holder(path);
         ScriptedDialogs dialogs;
         dialogs.answer(vbCancel);
-        EXPECT_FALSE(CreateDatabase(fixtures::instance(true), path));
+        EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path), SyncEnd::Cancelled);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].prompt, inUse);
         EXPECT_EQ(dialogs.messages[0].flags, vbExclamation | vbRetryCancel);
@@ -865,4 +868,13 @@ TEST_F(SchemaSync, IndexMadeByAnotherToolIsKept) {
                   1);
         EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"3"}));
     }
+}
+
+// A file that a newer version of the program stamped keeps its version.
+TEST_F(SchemaSync, NewerVersionIsNeverLowered) {
+    makeFile();
+    SetDatabaseVersion(path, 400);
+    EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+    EXPECT_EQ(GetDatabaseVersion(path), 400);
+    EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"3"}));
 }

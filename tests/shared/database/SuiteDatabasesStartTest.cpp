@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr SuiteFile everyFile[] = {
@@ -118,6 +121,62 @@ TEST_F(SuiteStart, AnOlderMainDatabaseResynchronisesEveryFileKeepingEveryRow) {
     EXPECT_EQ(counts(), before);
     expectUsersRows();
     EXPECT_TRUE(dialogs.messages.empty());
+    // Every backup is one whole file: no journal lies beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.BAK-*"}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+// Files a newer version of the program made are named in one message and left
+// as they are: neither rebuilt nor stamped with this version.
+TEST_F(SuiteStart, FilesOfANewerVersionAreNamedOnceAndKeepTheirVersion) {
+    start();
+    addUsersRows();
+    stamp(SuiteFile::Main, 338); // the full upgrade is due
+    stamp(SuiteFile::Books, 400);
+    stamp(SuiteFile::Journal, 400);
+    start();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              QStringLiteral("These files were made by a newer version of the program, so they "
+                             "were left as they are:\r\n") +
+                  paths[SuiteFile::Books] + QStringLiteral("\r\n") + paths[SuiteFile::Journal]);
+    EXPECT_EQ(version(SuiteFile::Books), 400);
+    EXPECT_EQ(version(SuiteFile::Journal), 400);
+    EXPECT_EQ(version(SuiteFile::Main), 339);
+    EXPECT_EQ(version(SuiteFile::Contacts), 339);
+    expectUsersRows();
+}
+
+// Cancel at the question about a file in use closes the program: the start
+// ends there, having asked once and named the file, and upgrades nothing more.
+TEST_F(SuiteStart, CancelAtAFileInUseEndsTheStart) {
+    start();
+    stamp(SuiteFile::Main, 338);
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        dao::Database db = dao::DBEngine::OpenDatabase(paths[SuiteFile::Garden]);
+        char c = 'r';
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(release[0], &c, 1);
+        ::_exit(0);
+    }
+    char c = 0;
+    (void)!::read(ready[0], &c, 1);
+    dialogs.answer(vbCancel);
+    const bool goesOn = CreateSuiteDatabases(paths, QStringLiteral("dd/mm/yyyy"));
+    (void)!::write(release[1], &c, 1);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(goesOn);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains(paths[SuiteFile::Garden]))
+        << dialogs.messages[0].prompt.toStdString();
+    EXPECT_EQ(dialogs.messages[0].flags, vbExclamation | vbRetryCancel);
+    EXPECT_EQ(version(SuiteFile::Main), 338);
+    for (int fd : {ready[0], ready[1], release[0], release[1]})
+        ::close(fd);
 }
 
 TEST_F(SuiteStart, CurrentMainDatabaseLeavesTheOtherVersionsAlone) {

@@ -197,3 +197,20 @@ TEST_F(DbTool, SyncHonoursTheKey) {
 }
 
 } // namespace
+
+namespace {
+
+// A file that a newer version of the program made keeps its version, and the
+// tool says so.
+TEST_F(DbTool, SyncNeverLowersAVersion) {
+    const QString velmo = folder.file("VELMO.MDB");
+    ASSERT_EQ(run({"sync", velmo}).result, 0);
+    SetDatabaseVersion(velmo, 400);
+    const ToolRun r = run({"sync", velmo});
+    EXPECT_EQ(r.result, 0) << r.err.toStdString();
+    EXPECT_EQ(GetDatabaseVersion(velmo), 400);
+    EXPECT_EQ(r.out, QStringLiteral("Synchronised ") + velmo + QStringLiteral(" at version 400\n"));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("newer version"))) << r.err.toStdString();
+}
+
+} // namespace
