@@ -343,40 +343,6 @@ private:
     DialogSeam::Override override_;
 };
 
-// Another process holding the file open until told to close it.
-class Holder {
-public:
-    explicit Holder(const QString& path, bool exclusive = false) {
-        if (::pipe(ready_) != 0 || ::pipe(release_) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            dao::Database db = dao::DBEngine::OpenDatabase(path, exclusive);
-            char c = 'r';
-            (void)!::write(ready_[1], &c, 1);
-            (void)!::read(release_[0], &c, 1);
-            db.Close();
-            ::_exit(0);
-        }
-        char c;
-        (void)!::read(ready_[0], &c, 1);
-    }
-    ~Holder() { release(); }
-    void release() {
-        if (pid_ <= 0)
-            return;
-        char c = 'x';
-        (void)!::write(release_[1], &c, 1);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
-private:
-    int ready_[2] = {-1, -1};
-    int release_[2] = {-1, -1};
-    pid_t pid_ = 0;
-};
-
 TEST_F(SchemaSync, FileHeldByAnotherProcess) {
     const QString inUse =
         QStringLiteral(
@@ -388,7 +354,7 @@ TEST_F(SchemaSync, FileHeldByAnotherProcess) {
     makeFile();
     {
         // Cancel: nothing changes, and the caller is told to close the program.
-        Holder holder(path);
+        fixtures::Holder holder(path);
         ScriptedDialogs dialogs;
         dialogs.answer(vbCancel);
         EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path), SyncEnd::Cancelled);
@@ -400,7 +366,7 @@ TEST_F(SchemaSync, FileHeldByAnotherProcess) {
     EXPECT_TRUE(leftInTemp().isEmpty());
     {
         // Retry once the other program has closed the file.
-        Holder holder(path);
+        fixtures::Holder holder(path);
         ActingDialogs dialogs([&](const QString&) {
             holder.release();
             return vbRetry;
@@ -566,7 +532,7 @@ TEST_F(SchemaSync, FileInUseOrOfANewerFormatIsNeverCalledDamaged) {
     const QByteArray before = original.readAll();
     original.close();
     {
-        Holder holder(path, true);
+        fixtures::Holder holder(path, true);
         ScriptedDialogs dialogs;
         dialogs.answer(vbCancel);
         EXPECT_FALSE(CreateDatabase(fixtures::instance(), path));

@@ -3,10 +3,9 @@
 #include "shared/database/basDatabase.h"
 #include "tests/shared/database/SuiteDatabasesFixture.h"
 
-#include <QFileInfo>
+#include "tests/shared/database/DatabaseFixtures.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <QFileInfo>
 
 namespace {
 
@@ -152,31 +151,16 @@ TEST_F(SuiteStart, FilesOfANewerVersionAreNamedOnceAndKeepTheirVersion) {
 TEST_F(SuiteStart, CancelAtAFileInUseEndsTheStart) {
     start();
     stamp(SuiteFile::Main, 338);
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        dao::Database db = dao::DBEngine::OpenDatabase(paths[SuiteFile::Garden]);
-        char c = 'r';
-        (void)!::write(ready[1], &c, 1);
-        (void)!::read(release[0], &c, 1);
-        ::_exit(0);
-    }
-    char c = 0;
-    (void)!::read(ready[0], &c, 1);
+    fixtures::Holder holder(paths[SuiteFile::Garden]);
     dialogs.answer(vbCancel);
     const bool goesOn = CreateSuiteDatabases(paths, QStringLiteral("dd/mm/yyyy"));
-    (void)!::write(release[1], &c, 1);
-    ::waitpid(holder, nullptr, 0);
+    holder.release();
     EXPECT_FALSE(goesOn);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].prompt.contains(paths[SuiteFile::Garden]))
         << dialogs.messages[0].prompt.toStdString();
     EXPECT_EQ(dialogs.messages[0].flags, vbExclamation | vbRetryCancel);
     EXPECT_EQ(version(SuiteFile::Main), 338);
-    for (int fd : {ready[0], ready[1], release[0], release[1]})
-        ::close(fd);
 }
 
 TEST_F(SuiteStart, CurrentMainDatabaseLeavesTheOtherVersionsAlone) {
