@@ -241,6 +241,12 @@ void Database::CommitTrans() const {
     c.transactionDepth = 0;
 }
 
+void Database::Rollback() const {
+    Connection& c = connection();
+    c.exec(QStringLiteral("ROLLBACK"));
+    c.transactionDepth = 0;
+}
+
 QString Database::Name() const {
     return connection().path();
 }

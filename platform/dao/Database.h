@@ -100,6 +100,7 @@ public:
     // rolls back one left open.
     void BeginTrans() const;
     void CommitTrans() const;
+    void Rollback() const;
 
     QString Name() const; // the file's path
     bool isOpen() const;
