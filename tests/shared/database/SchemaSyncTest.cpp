@@ -668,6 +668,9 @@ TEST_F(SchemaSync, WriteOfAnotherSqliteClientIsNeverLost) {
         EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"),
                   QStringList({landed ? "4" : "3"}));
         EXPECT_EQ(GetDatabaseVersion(path), 339);
+        // The backup is one whole file, though the client kept a journal open.
+        EXPECT_EQ(QDir(folder.path()).entryList({"*.BAK-*"}, QDir::Files | QDir::Hidden),
+                  QStringList());
         for (int fd : {start[0], start[1], ready[0], ready[1]})
             ::close(fd);
     }
