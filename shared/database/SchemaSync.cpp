@@ -235,17 +235,13 @@ private:
     // An existing file is rebuilt in itself, in one transaction, under
     // SQLite's own locks: a write of any other client (the sqlite3 shell, a
     // backup tool) lands before the rebuild, waits and lands in the rebuilt
-    // file, or is refused as busy. Killed at any moment, the file is as it
-    // was or rebuilt whole.
+    // file, or is refused as busy; a reader goes on reading the file as it
+    // was until the rebuild commits. Killed at any moment, the file is as it
+    // was or rebuilt whole. The backup is the file as this connection sees
+    // it before the transaction begins.
     dao::Database openInPlace() {
         dao::Database db =
-            attempt([&] { return dao::DBEngine::OpenDatabase(path_, true, false, connect_); });
-        // The exclusive connection keeps the lock its first write takes until
-        // it closes: from the backup to the end nobody else reads or writes.
-        attempt([&] {
-            db.BeginTrans();
-            db.CommitTrans();
-        });
+            attempt([&] { return dao::DBEngine::OpenDatabase(path_, false, false, connect_); });
         datedBackup_ = attempt([&] { return BackUpDatabaseFile(db); });
         attempt([&] { db.BeginTrans(); });
         return db;

@@ -189,7 +189,7 @@ void CompactDatabaseFile(const QString& path) {
         // In the file itself, under SQLite's own locks, so that no other
         // client (the sqlite3 shell, a backup tool) writes into a file that
         // is then replaced.
-        dao::Database db = dao::DBEngine::OpenDatabase(path, true);
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
         db.Execute(QStringLiteral("VACUUM"));
         db.Close();
     } catch (const VbError&) {

@@ -614,12 +614,14 @@ TEST_F(SchemaSync, RowWrittenDuringARebuildSurvives) {
 
 // Another SQLite client (the sqlite3 shell, a backup tool) knows nothing of
 // the suite's lock file. Whether it holds a write transaction when the
-// rebuild begins or starts one during it, its row ends in the rebuilt file,
+// rebuild begins, only has the file open or starts writing during the
+// rebuild, the rebuild goes ahead and the client's row ends in the rebuilt file,
 // or its write was refused as busy: it is never written into a file that is
 // then thrown away.
 TEST_F(SchemaSync, WriteOfAnotherSqliteClientIsNeverLost) {
-    enum class Writes { HoldingWhenTheRebuildBegins, DuringTheRebuild };
-    for (const Writes when : {Writes::HoldingWhenTheRebuildBegins, Writes::DuringTheRebuild}) {
+    enum class Writes { HoldingWhenTheRebuildBegins, AfterReadingBefore, DuringTheRebuild };
+    for (const Writes when : {Writes::HoldingWhenTheRebuildBegins, Writes::AfterReadingBefore,
+                              Writes::DuringTheRebuild}) {
         SCOPED_TRACE(static_cast<int>(when));
         for (const QString& f : QDir(folder.path()).entryList({"TEST*"}, QDir::Files))
             QFile::remove(folder.file(f));
@@ -636,10 +638,16 @@ TEST_F(SchemaSync, WriteOfAnotherSqliteClientIsNeverLost) {
             sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
                             nullptr);
             sqlite3_busy_timeout(db, 20000);
+            if (when == Writes::AfterReadingBefore) {
+                sqlite3_exec(db, "SELECT COUNT(*) FROM People", nullptr, nullptr, nullptr);
+                (void)!::write(ready[1], "r", 1);
+                ::usleep(800000); // open, reading nothing, while the rebuild runs
+            }
             const int began =
                 sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO People (NAME) VALUES ('Outside')",
                              nullptr, nullptr, nullptr);
-            (void)!::write(ready[1], "r", 1);
+            if (when != Writes::AfterReadingBefore)
+                (void)!::write(ready[1], "r", 1);
             if (when == Writes::HoldingWhenTheRebuildBegins)
                 ::usleep(800000); // the rebuild begins meanwhile
             const int committed =
@@ -657,7 +665,7 @@ TEST_F(SchemaSync, WriteOfAnotherSqliteClientIsNeverLost) {
             return people(db);
         };
         char c;
-        if (when == Writes::HoldingWhenTheRebuildBegins)
+        if (when != Writes::DuringTheRebuild)
             (void)!::read(ready[0], &c, 1);
         EXPECT_TRUE(CreateDatabase(instance, path));
         int status = -1;
