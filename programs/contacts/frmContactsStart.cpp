@@ -203,8 +203,14 @@ void frmContactsStart::CheckDatabase() {
         createWhenMissing(SuiteFile::Contacts, ContactsDBPath);
     } else if (GetDatabaseVersion(ContactsDBPath) < contacts.version) {
         // Rebuilt to the current definitions with its rows; a rebuild the
-        // user declines leaves the file as it was, which still opens.
-        if (CreateDatabase(contacts, ContactsDBPath))
+        // user declines leaves the file as it was, which still opens. Cancel
+        // at the question about a file in use closes the program, as it says.
+        const SyncEnd end = SynchroniseDatabase(contacts, ContactsDBPath);
+        if (end == SyncEnd::Cancelled) {
+            quitRequested_ = true;
+            return;
+        }
+        if (end == SyncEnd::Replaced)
             CompactDatabaseFile(ContactsDBPath);
     }
     createWhenMissing(SuiteFile::Main, DataPath);

@@ -23,6 +23,8 @@ public:
     // Creates or upgrades CONTACTS.MDB, creates a missing VELMO.MDB, gives
     // the main database its Setup row and an empty contacts table its two
     // samples. Raises std::runtime_error naming the file a step failed on.
+    // Cancel at the question about a file in use ends the start: the program
+    // closes.
     void CheckDatabase();
 
     // Ends the program at the end of the start instead of opening the main

@@ -8,13 +8,11 @@
 #include "shared/database/SchemaSync.h"
 #include "shared/database/basDatabase.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/HoldingProcess.h"
 
 #include <sqlcipher/sqlite3.h>
 
 #include <QStringList>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -134,41 +132,5 @@ inline bool storageKept(const QString& path, const QString& table) {
                               .toUtf8()
                               .constData()) == 1;
 }
-
-// Another process holding the file open until told to close it.
-class Holder {
-public:
-    explicit Holder(const QString& path, bool exclusive = false) {
-        if (::pipe(ready_) != 0 || ::pipe(release_) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            dao::Database db = dao::DBEngine::OpenDatabase(path, exclusive);
-            char c = 'r';
-            (void)!::write(ready_[1], &c, 1);
-            (void)!::read(release_[0], &c, 1);
-            db.Close();
-            ::_exit(0);
-        }
-        char c;
-        (void)!::read(ready_[0], &c, 1);
-    }
-    ~Holder() { release(); }
-    void release() {
-        if (pid_ <= 0)
-            return;
-        char c = 'x';
-        (void)!::write(release_[1], &c, 1);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-        for (int fd : {ready_[0], ready_[1], release_[0], release_[1]})
-            ::close(fd);
-    }
-
-private:
-    int ready_[2] = {-1, -1};
-    int release_[2] = {-1, -1};
-    pid_t pid_ = 0;
-};
 
 } // namespace fixtures

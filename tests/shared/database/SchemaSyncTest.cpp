@@ -354,7 +354,7 @@ TEST_F(SchemaSync, FileHeldByAnotherProcess) {
     makeFile();
     {
         // Cancel: nothing changes, and the caller is told to close the program.
-        fixtures::Holder holder(path);
+        HoldingProcess holder(path);
         ScriptedDialogs dialogs;
         dialogs.answer(vbCancel);
         EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path), SyncEnd::Cancelled);
@@ -366,7 +366,7 @@ TEST_F(SchemaSync, FileHeldByAnotherProcess) {
     EXPECT_TRUE(leftInTemp().isEmpty());
     {
         // Retry once the other program has closed the file.
-        fixtures::Holder holder(path);
+        HoldingProcess holder(path);
         ActingDialogs dialogs([&](const QString&) {
             holder.release();
             return vbRetry;
@@ -532,7 +532,7 @@ TEST_F(SchemaSync, FileInUseOrOfANewerFormatIsNeverCalledDamaged) {
     const QByteArray before = original.readAll();
     original.close();
     {
-        fixtures::Holder holder(path, true);
+        HoldingProcess holder(path, true);
         ScriptedDialogs dialogs;
         dialogs.answer(vbCancel);
         EXPECT_FALSE(CreateDatabase(fixtures::instance(), path));

@@ -151,7 +151,7 @@ TEST_F(SuiteStart, FilesOfANewerVersionAreNamedOnceAndKeepTheirVersion) {
 TEST_F(SuiteStart, CancelAtAFileInUseEndsTheStart) {
     start();
     stamp(SuiteFile::Main, 338);
-    fixtures::Holder holder(paths[SuiteFile::Garden]);
+    HoldingProcess holder(paths[SuiteFile::Garden]);
     dialogs.answer(vbCancel);
     const bool goesOn = CreateSuiteDatabases(paths, QStringLiteral("dd/mm/yyyy"));
     holder.release();
