@@ -308,15 +308,17 @@ void copyRowByRow(const dao::Database& database, const QString& table, const QSt
 }
 
 // The new table numbers on from the highest number the saved one ever gave,
-// so that a number whose row was deleted is never given again.
+// so that a number whose row was deleted is never given again. Table names
+// match ignoring case, as everywhere in the file.
 void carryCounter(const dao::Database& database, const QString& table, const QString& saved) {
     const dao::Value highest =
-        database.OpenRecordset(QStringLiteral("SELECT MAX(seq) FROM sqlite_sequence WHERE name IN "
-                                              "(?, ?)"),
+        database.OpenRecordset(QStringLiteral("SELECT MAX(seq) FROM sqlite_sequence WHERE "
+                                              "lower(name) IN (lower(?), lower(?))"),
                                dao::dbOpenSnapshot, {table, saved})[0];
     if (highest.isNull())
         return;
-    database.Execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table});
+    database.Execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE lower(name) = lower(?)"),
+                     {table});
     database.Execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"),
                      {table, highest});
 }

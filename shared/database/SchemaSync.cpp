@@ -4,7 +4,6 @@
 #include "platform/dao/LockFile.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
-#include "platform/vb/Cp1252.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"

@@ -818,14 +818,25 @@ TEST_F(SchemaSync, DatedBackupsKeepTheNewestFew) {
 
 } // namespace
 // A rebuilt table numbers on from the highest number its counter ever gave:
-// the number of a deleted last row is never given again.
+// the number of a deleted last row is never given again, whatever the case
+// the file spells the table's name in.
 TEST_F(SchemaSync, AutoNumberCounterSurvivesARebuild) {
-    makeFile();
-    fixtures::rawSql(path, "DELETE FROM [People] WHERE [ID] = 3");
-    EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
-    fixtures::addRows(path, 1);
-    EXPECT_EQ(fixtures::column(path, "SELECT [ID] FROM [People] ORDER BY [ID]"),
-              QStringList({"1", "2", "4"}));
+    for (const char* spelling : {"People", "PEOPLE"}) {
+        SCOPED_TRACE(spelling);
+        for (const QString& f : QDir(folder.path()).entryList({"TEST*"}, QDir::Files))
+            QFile::remove(folder.file(f));
+        makeFile();
+        fixtures::rawSql(path, QStringLiteral("ALTER TABLE [People] RENAME TO [tmp]; ALTER TABLE "
+                                              "[tmp] RENAME TO [%1]; DELETE FROM [People] WHERE "
+                                              "[ID] = 3")
+                                   .arg(QLatin1String(spelling))
+                                   .toUtf8()
+                                   .constData());
+        EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+        fixtures::addRows(path, 1);
+        EXPECT_EQ(fixtures::column(path, "SELECT [ID] FROM [People] ORDER BY [ID]"),
+                  QStringList({"1", "2", "4"}));
+    }
 }
 
 // An index that a user made with another tool is no reason for a rebuild and
