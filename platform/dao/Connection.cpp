@@ -229,8 +229,8 @@ void Connection::open(const QString& password, bool create) {
         raiseSqlite(db_, rc);
     sqlite3_extended_result_codes(db_, 1);
     if (!password.isEmpty()) {
-        const QByteArray key = cipherKeyText(path_, password);
-        sqlite3_key(db_, key.constData(), int(key.size()));
+        keyText_ = cipherKeyText(path_, password);
+        sqlite3_key(db_, keyText_.constData(), int(keyText_.size()));
     }
     const int check =
         sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);

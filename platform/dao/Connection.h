@@ -82,6 +82,8 @@ public:
     // seeing the file as it was when it began, whatever other connections write.
     bool inWalMode() const { return walMode_; }
     sqlite3* handle() const; // 3420 once closed
+    // The key SQLCipher was given for a protected file; empty for a plain one.
+    const QByteArray& keyText() const { return keyText_; }
 
     // The recordset still reading its rows, one at a time. Any other statement
     // on the connection (and closing it) first has it read the rest, so it
@@ -122,6 +124,7 @@ private:
     bool exclusive_ = false;
     bool walMode_ = false;
     RecordsetData* pendingReader_ = nullptr;
+    QByteArray keyText_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<LockFile> lock_;
     struct Cached {

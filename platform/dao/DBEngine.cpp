@@ -229,6 +229,40 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
     }
 }
 
+void DBEngine::BackUpDatabase(const Database& source, const QString& target) {
+    Connection& from = source.connection();
+    if (QFileInfo::exists(target))
+        raise(3204, describe(3204));
+    sqlite3* to = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &to,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK && !from.keyText().isEmpty())
+        rc = sqlite3_key(to, from.keyText().constData(), int(from.keyText().size()));
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from.handle(), "main");
+        if (!backup) {
+            rc = sqlite3_errcode(to);
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        }
+    }
+    if (rc != SQLITE_OK) {
+        try {
+            if ((rc & 0xff) == SQLITE_FULL)
+                raiseFileError(ENOSPC, target);
+            raiseSqlite(to, rc); // another client's write lock is the file in use
+        } catch (...) {
+            sqlite3_close_v2(to);
+            removeWithCompanions(target);
+            throw;
+        }
+    }
+    sqlite3_close_v2(to);
+    flushToDisk(target);
+}
+
 FileCondition DBEngine::CheckDatabase(const QString& path, const QString& connect) {
     requireFile(path);
     const auto lock = std::make_unique<LockFile>(path, LockFile::Mode::Exclusive);
@@ -328,7 +362,8 @@ void copyDatabaseFile(const QString& source, const QString& target) {
     QFile::remove(partial);
     copyFileContents(source, partial);
     removeWithCompanions(target);
-    if (QFileInfo::exists(source + QStringLiteral("-wal")))
+    // An empty journal holds nothing: a copy of it would only lie beside the copy.
+    if (QFileInfo(source + QStringLiteral("-wal")).size() > 0)
         copyFileContents(source + QStringLiteral("-wal"), target + QStringLiteral("-wal"));
     if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) !=
         0) {

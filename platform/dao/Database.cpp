@@ -76,14 +76,19 @@ void TableDef::setName(const QString& name) {
     if (boundTo_) {
         Connection& c = *boundTo_;
         const QString old = name_;
+        // Index names are unique in the whole file, so ours follow the
+        // table's; SQLite moves an external index to the renamed table as it is.
+        NamedList<Index> own;
+        for (const Index& index : indexes_)
+            if (!index.external())
+                own.Append(index);
         c.atomically([&] {
             c.exec(
                 QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(old), quoteName(name)));
-            // Index names are unique in the whole file, so they follow the table's.
-            for (const Index& index : indexes_)
+            for (const Index& index : own)
                 c.exec(QStringLiteral("DROP INDEX %1")
                            .arg(quoteName(physicalIndexName(old, index.Name()))));
-            for (const QString& sql : createIndexSql(name, indexes_))
+            for (const QString& sql : createIndexSql(name, own))
                 c.exec(sql);
         });
     }
@@ -222,6 +227,24 @@ TableDefs Database::TableDefs() const {
 QueryDefs Database::QueryDefs() const {
     connection();
     return dao::QueryDefs(connection_);
+}
+
+void Database::BeginTrans() const {
+    Connection& c = connection();
+    c.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    c.transactionDepth = 1;
+}
+
+void Database::CommitTrans() const {
+    Connection& c = connection();
+    c.exec(QStringLiteral("COMMIT"));
+    c.transactionDepth = 0;
+}
+
+void Database::Rollback() const {
+    Connection& c = connection();
+    c.exec(QStringLiteral("ROLLBACK"));
+    c.transactionDepth = 0;
 }
 
 QString Database::Name() const {

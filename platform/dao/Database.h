@@ -95,6 +95,13 @@ public:
     dao::Relations Relations() const { return {}; }
     TableDef CreateTableDef(const QString& name) const { return TableDef(name); }
 
+    // A transaction of this database alone, where the workspace's spans
+    // every open database: BeginTrans takes the write lock at once, Close
+    // rolls back one left open.
+    void BeginTrans() const;
+    void CommitTrans() const;
+    void Rollback() const;
+
     QString Name() const; // the file's path
     bool isOpen() const;
     void Close();

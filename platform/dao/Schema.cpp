@@ -233,9 +233,9 @@ std::optional<Field> parseColumn(const std::vector<SqlToken>& def) {
 
 Index parseIndex(const QString& table, const QString& physicalName, const QString& sql) {
     const QString prefix = table + QLatin1Char('$');
-    Index index(physicalName.startsWith(prefix, Qt::CaseInsensitive)
-                    ? physicalName.mid(prefix.size())
-                    : physicalName);
+    const bool ours = physicalName.startsWith(prefix, Qt::CaseInsensitive);
+    Index index(ours ? physicalName.mid(prefix.size()) : physicalName);
+    index.setExternal(!ours);
     const std::vector<SqlToken> tokens = tokenizeSql(sql);
     std::size_t open = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -308,6 +308,10 @@ QString physicalIndexName(const QString& table, const QString& index) {
     return table + QLatin1Char('$') + index;
 }
 
+QString physicalIndexName(const QString& table, const Index& index) {
+    return index.external() ? index.Name() : physicalIndexName(table, index.Name());
+}
+
 QString createTableSql(const TableDef& table) {
     if (table.Fields().Count() == 0)
         raise(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
@@ -333,7 +337,7 @@ QStringList createIndexSql(const QString& table, const NamedList<Index>& indexes
             flags = QStringLiteral(" /*Required*/");
         statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4%5)")
                           .arg(index.Unique() ? QStringLiteral("UNIQUE ") : QString(),
-                               quoteName(physicalIndexName(table, index.Name())), quoteName(table),
+                               quoteName(physicalIndexName(table, index)), quoteName(table),
                                fields.join(QStringLiteral(", ")), flags);
     }
     return statements;

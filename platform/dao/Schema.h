@@ -17,8 +17,10 @@ class Connection;
 
 QString createTableSql(const TableDef& table);
 QStringList createIndexSql(const QString& table, const NamedList<Index>& indexes);
-// The indexes' names inside SQLite, unique in the file.
+// The indexes' names inside SQLite, unique in the file; an external index
+// keeps the name it was made with.
 QString physicalIndexName(const QString& table, const QString& index);
+QString physicalIndexName(const QString& table, const Index& index);
 
 // Reads every user table of the file, in the order they were made.
 std::vector<TableDef> readTableDefs(Connection& connection);

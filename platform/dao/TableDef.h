@@ -111,6 +111,11 @@ public:
     void setUnique(bool unique) { unique_ = unique; }
     bool Required() const { return required_ || primary_; }
     void setRequired(bool required) { required_ = required; }
+    // An index that another program (the sqlite3 shell, a user) made in the
+    // file: it goes by its own name there, no definition names it, and
+    // renaming or rebuilding its table keeps it.
+    bool external() const { return external_; }
+    void setExternal(bool external) { external_ = external; }
 
     Field CreateField(const QString& name) const { return Field(name, dbText); }
     NamedList<Field>& Fields() { return fields_; }
@@ -121,6 +126,7 @@ private:
     bool primary_ = false;
     bool unique_ = false;
     bool required_ = false;
+    bool external_ = false;
     NamedList<Field> fields_;
 };
 

@@ -55,7 +55,9 @@ public:
     void CheckForPics();
     void FillContactsTree();
     void AddNewRecord();
-    // False when the user chose to complete the contact first: nothing saved.
+    // Writes the contact and its album page in one transaction. False when
+    // the user chose to complete the contact first, or the database refused
+    // the write (which is shown): nothing saved.
     bool SaveCurrentContact();
     void UpdateRecord();
     void CheckForDuplicates();

@@ -113,12 +113,28 @@ bool frmContacts::SaveCurrentContact() {
             return false;
         }
     }
-    if (dtaGeneral->hasCurrentRow())
-        dtaGeneral->UpdateRecord();
     lblNewImport->setText(QStringLiteral("0"));
     colourFullName(false);
     UpdateRecord();
-    dtaContactsData->UpdateRecord();
+    // The album and the contact are written in one transaction of their one
+    // connection: stopped half way, neither is half saved.
+    ContactsDb.BeginTrans();
+    bool albumWritten = false;
+    bool written = false;
+    try {
+        albumWritten = dtaGeneral->hasCurrentRow() && dtaGeneral->UpdateRecord();
+        written = (albumWritten || !dtaGeneral->hasCurrentRow()) && dtaContactsData->UpdateRecord();
+    } catch (...) {
+        ContactsDb.Rollback();
+        throw;
+    }
+    if (!written) {
+        ContactsDb.Rollback();
+        if (albumWritten)
+            dtaGeneral->Refresh(); // the album as it stays stored
+        return false;              // the contact's typing stays for the user to complete
+    }
+    ContactsDb.CommitTrans();
     return true;
 }
 

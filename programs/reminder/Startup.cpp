@@ -136,7 +136,10 @@ bool Startup::Form_Load() {
         QApplication::restoreOverrideCursor();
         return false;
     }
-    CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
+    if (!CreateSuiteDatabases(SuitePaths, DateDisplayFormat)) {
+        QApplication::restoreOverrideCursor();
+        return false; // the user cancelled the update, which closes the program
+    }
     PrinterReady = GetPrinter();
     WordProcessorFound = DetectOfficeApps(WordProcessorApp);
     // The ticks are counted from the end of the load.

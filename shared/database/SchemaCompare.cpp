@@ -107,6 +107,8 @@ bool FieldsDiffer(const dao::NamedList<dao::Field>& a, const dao::NamedList<dao:
 bool IndexesDiffer(const dao::NamedList<dao::Index>& a, const dao::NamedList<dao::Index>& b,
                    bool nameOnly) {
     for (const dao::Index& index : b) {
+        if (index.external())
+            continue; // another program's own, kept as it is
         const dao::Index* match = a.find(index.Name());
         if (!match)
             return true;
@@ -305,6 +307,22 @@ void copyRowByRow(const dao::Database& database, const QString& table, const QSt
     closeBoth();
 }
 
+// The new table numbers on from the highest number the saved one ever gave,
+// so that a number whose row was deleted is never given again. Table names
+// match ignoring case, as everywhere in the file.
+void carryCounter(const dao::Database& database, const QString& table, const QString& saved) {
+    const dao::Value highest =
+        database.OpenRecordset(QStringLiteral("SELECT MAX(seq) FROM sqlite_sequence WHERE "
+                                              "lower(name) IN (lower(?), lower(?))"),
+                               dao::dbOpenSnapshot, {table, saved})[0];
+    if (highest.isNull())
+        return;
+    database.Execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE lower(name) = lower(?)"),
+                     {table});
+    database.Execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"),
+                     {table, highest});
+}
+
 } // namespace
 
 dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableDef& saved) {
@@ -316,6 +334,13 @@ dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableD
         // The table numbers its rows through the definition's own field.
         kept.setAttributes(field.Attributes() & ~dao::dbAutoIncrField);
         extended.Fields().Append(kept);
+    }
+    for (const dao::Index& index : saved.Indexes()) {
+        const bool columnsKept =
+            std::all_of(index.Fields().begin(), index.Fields().end(),
+                        [&](const dao::Field& f) { return extended.Fields().find(f.Name()); });
+        if (index.external() && columnsKept && !extended.Indexes().find(index.Name()))
+            extended.Indexes().Append(index);
     }
     return extended;
 }
@@ -329,11 +354,14 @@ bool CopyTableRows(const dao::Database& database, const dao::TableDef& definitio
         return true;
     if (std::all_of(columns.begin(), columns.end(), copiesUnchanged)) {
         copyUnchangedColumns(database, definition.Name(), saved, columns);
-        return true;
+    } else {
+        LossTally tally(definition.Name(), columns);
+        copyRowByRow(database, definition.Name(), saved, columns, tally);
+        if (counts)
+            tally.appendTo(*counts);
     }
-    LossTally tally(definition.Name(), columns);
-    copyRowByRow(database, definition.Name(), saved, columns, tally);
-    if (counts)
-        tally.appendTo(*counts);
+    if (std::any_of(definition.Fields().begin(), definition.Fields().end(),
+                    [](const dao::Field& f) { return f.isAutoIncrement(); }))
+        carryCounter(database, definition.Name(), saved);
     return true;
 }

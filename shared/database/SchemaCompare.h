@@ -14,7 +14,8 @@
 QString SavedTableName(const QString& tableName);
 
 // True when the definition's fields or indexes differ from its saved table's:
-// a field the saved table lacks, an index added or removed, or a field or
+// a field the saved table lacks, an index added or removed (an external
+// index, another program's own, does not count), or a field or
 // index whose compared properties differ (type, size, zero-length, default,
 // required, validation, a declaration an earlier version of the database
 // layer wrote; for an index Unique, Primary and its columns). A column of the saved table that the
@@ -41,8 +42,9 @@ struct ColumnCopyRecord {
 };
 
 // The definition with every column of its saved table that it does not name
-// added after its own, as the saved table declares it, so that a rebuild
-// carries those columns and their values along.
+// added after its own, as the saved table declares it, and the saved table's
+// external indexes on columns it keeps, so that a rebuild carries those
+// columns, their values and those indexes along.
 dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableDef& saved);
 
 // How many values of one column did not arrive as they were.
@@ -57,7 +59,8 @@ using ConversionCounts = std::vector<ConversionCount>;
 
 // Copies every row of the saved table into the appended table of the same
 // definition, column by column for the columns both have, converting each
-// value to its new column. Auto-numbers keep their values. A row the new
+// value to its new column. Auto-numbers keep their values, and the table's
+// counter goes on from the saved table's, never giving a number again. A row the new
 // table refuses raises the engine's error. Every value that was cut, emptied
 // or changed is counted in counts, when given. Returns true once done.
 bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition,

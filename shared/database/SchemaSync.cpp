@@ -4,7 +4,6 @@
 #include "platform/dao/LockFile.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
-#include "platform/vb/Cp1252.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -69,21 +68,13 @@ QString conversionLines(const ConversionCounts& counts) {
     return lines;
 }
 
-// Adds the report to DBERROR.LOG, after what the log already holds.
-void logConversions(const QString& report) {
-    QFile log(programFile(QStringLiteral("DBERROR.LOG")));
-    if (log.open(QIODevice::Append))
-        log.write(toCp1252(vb::Format(vb::Now()) + QStringLiteral("\r\n") + report +
-                           QStringLiteral("\r\n\r\n")));
-}
-
 void reportConversions(const QString& path, const ConversionCounts& counts,
                        const QString& datedBackup) {
     const QString report =
         QStringLiteral("Some values could not be carried over unchanged when ") + path +
         QStringLiteral(" was brought up to date:") + conversionLines(counts) +
         QStringLiteral("\r\n\r\nThe file as it was before is kept as: ") + datedBackup;
-    logConversions(report);
+    AppendToDatabaseErrorLog(report);
     MsgBox(report, vbExclamation | vbOKOnly);
 }
 
@@ -122,15 +113,18 @@ private:
                     reportError(error);
                     throw Ended{};
                 }
-                if (MsgBox(inUseMessage(error), vbExclamation | vbRetryCancel) != vbRetry)
+                if (MsgBox(inUseMessage(error), vbExclamation | vbRetryCancel) != vbRetry) {
+                    end_ = SyncEnd::Cancelled;
                     throw Ended{};
+                }
             }
         }
     }
 
-    static QString inUseMessage(const VbError& error) {
+    QString inUseMessage(const VbError& error) const {
         const QString first = error.number() == 3356 ? error.description() : kInUseText;
-        return first + QStringLiteral("\r\n\r\n") + kRetryText;
+        return first + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path_) +
+               QStringLiteral("\r\n\r\n") + kRetryText;
     }
 
     // A refusal of the file system is what it is: one box that names the
@@ -151,7 +145,6 @@ private:
     }
 
     void synchronise() {
-        working_ = attempt([] { return MakeTempFileName(QStringLiteral("cdb")); });
         oldVersion_ = instance_.passwordProtected ? GetProtectedDatabaseVersion(path_)
                                                   : GetDatabaseVersion(path_);
         hold_ = attempt([&] { return std::make_unique<dao::FileHold>(path_); });
@@ -160,7 +153,7 @@ private:
                 throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path_));
             });
         existing_ = QFileInfo(path_).isFile() ? checkOrRecover() : mayCreate();
-        database_ = existing_ ? backUpAndCompact() : createWorkingDatabase();
+        database_ = existing_ ? openInPlace() : createWorkingDatabase();
         if (!attempt([&] { return BeforeUpdate(database_, oldVersion_, instance_.version); }))
             decline();
         attempt([&] { dropSavedQueries(); });
@@ -174,7 +167,7 @@ private:
         attempt([&] { dropRelations(); });
         if (!attempt([&] { return AfterUpdate(database_, oldVersion_, instance_.version); }))
             decline();
-        attempt([&] { replaceFile(); });
+        attempt([&] { finish(); });
     }
 
     // The check of an existing file. True when it is whole (or a backup took
@@ -238,18 +231,25 @@ private:
         return vb::Format(changed.datePart(), ShortDateFormat);
     }
 
-    dao::Database backUpAndCompact() {
-        datedBackup_ =
-            attempt([&] { return BackUpDatabaseFile(path_, instance_.passwordProtected); });
-        removeQuietly(working_);
-        attempt([&] {
-            dao::DBEngine::CompactDatabase(path_, working_, QString::fromLatin1(dao::dbLangGeneral),
-                                           dao::dbVersion30, connect_);
-        });
-        return openWorkingDatabase();
+    // An existing file is rebuilt in itself, in one transaction, under
+    // SQLite's own locks: a write of any other client (the sqlite3 shell, a
+    // backup tool) lands before the rebuild, waits and lands in the rebuilt
+    // file, or is refused as busy; a reader goes on reading the file as it
+    // was until the rebuild commits. Killed at any moment, the file is as it
+    // was or rebuilt whole. The backup is the file as this connection sees
+    // it before the transaction begins.
+    dao::Database openInPlace() {
+        dao::Database db =
+            attempt([&] { return dao::DBEngine::OpenDatabase(path_, false, false, connect_); });
+        datedBackup_ = attempt([&] { return BackUpDatabaseFile(db); });
+        attempt([&] { db.BeginTrans(); });
+        return db;
     }
 
+    // A missing file is made as a private working copy that takes its place
+    // whole, so that the path never holds a file half made.
     dao::Database createWorkingDatabase() {
+        working_ = attempt([] { return MakeTempFileName(QStringLiteral("cdb")); });
         removeQuietly(working_);
         attempt([&] {
             dao::DBEngine::CreateDatabase(
@@ -262,7 +262,7 @@ private:
     }
 
     // The working copy is this run's alone: opened exclusively, it is
-    // rebuilt without taking the file's locks for every statement.
+    // built without taking the file's locks for every statement.
     dao::Database openWorkingDatabase() {
         return attempt(
             [&] { return dao::DBEngine::OpenDatabase(working_, true, false, connect_); });
@@ -315,6 +315,15 @@ private:
         }
     }
 
+    // The external indexes that the new table takes over leave the saved
+    // table first, since an index name is the file's once.
+    void dropExternalIndexes(const dao::TableDef& definition) {
+        for (const dao::Index& index : definition.Indexes())
+            if (index.external())
+                database_.Execute(QStringLiteral("DROP INDEX IF EXISTS [") + index.Name() +
+                                  QStringLiteral("]"));
+    }
+
     void applyToExistingFile() {
         restoreTablesWithoutDefinition();
         std::vector<bool> existedBefore;
@@ -342,18 +351,25 @@ private:
             }
             const dao::TableDef definition = attempt(
                 [&] { return WithKeptColumns(definitions_[i], database_.TableDefs()[saved]); });
+            attempt([&] { dropExternalIndexes(definition); });
             attempt([&] { database_.TableDefs().Append(definition); });
             attempt([&] { CopyTableRows(database_, definition, &conversions_); });
             attempt([&] { database_.TableDefs().Delete(saved); });
         }
     }
 
-    // Stamps the rebuilt working file and puts it in the file's place.
-    // A failed stamp leaves the version as it was, as the version routines do.
-    void replaceFile() {
-        runSteps({[&] { StampVersion(database_, instance_.version); }});
-        database_.Close();
-        replaceDatabaseFile(working_, path_);
+    // Stamps the rebuilt file and commits it, or puts the new working file
+    // in the file's place. A failed stamp leaves the version as it was, as
+    // the version routines do; a file of a newer version keeps its version.
+    void finish() {
+        runSteps({[&] { StampVersion(database_, std::max(oldVersion_, instance_.version)); }});
+        if (existing_) {
+            database_.CommitTrans();
+            database_.Close();
+        } else {
+            database_.Close();
+            replaceDatabaseFile(working_, path_);
+        }
         end_ = SyncEnd::Replaced;
     }
 

@@ -53,7 +53,8 @@ struct DatabaseInstance {
 // How a synchronisation ended.
 enum class SyncEnd {
     Replaced,          // the rebuilt file took the place of the file at path
-    Declined,          // the user answered No or Cancel, or a hook refused
+    Declined,          // the user answered No, or a hook refused
+    Cancelled,         // the user cancelled at "in use": the program is to close
     FileError,         // the disk or the file system refused (full, read-only)
     ConstructionError, // any other error
 };
@@ -62,24 +63,28 @@ enum class SyncEnd {
 // instance.version.
 // - A missing file is created with every table, empty; when a damaged copy
 //   of it lies beside it (".damaged"), the user is asked first.
-// - An existing file is held exclusively from its check to its replacement,
-//   so no other program writes it in between. Its check decides: a file the
-//   engine finds damaged (and only such a file) is offered its newest backup
-//   or a new database, and is moved aside only when the user answers Yes,
-//   the question naming where it goes. A whole file is backed up
-//   (BackUpDatabaseFile: "VELMO.BAK" and a dated copy), compacted into a
-//   private working file and rebuilt there: tables whose definition changed
-//   are recreated with every column they had that the definition does not
-//   name, and get their rows back, converted; unchanged tables keep their
-//   storage; tables no definition names are kept as they are; saved queries
-//   and relations are dropped.
-// - The rebuilt file replaces the file at path in one atomic rename, keeping
-//   its permissions, so the path always holds either the old file or the new
-//   one, whole.
+// - An existing file is held exclusively from its check to its end, so no
+//   other program of the suite writes it in between. Its check decides: a
+//   file the engine finds damaged (and only such a file) is offered its
+//   newest backup or a new database, and is moved aside only when the user
+//   answers Yes, the question naming where it goes. A whole file is rebuilt
+//   in itself, in one transaction under SQLite's own locks, so that a write
+//   of any other SQLite client lands in the rebuilt file or is refused as
+//   busy, and a run killed at any moment leaves the file as it was: first
+//   backed up as its connection sees it (BackUpDatabaseFile: "VELMO.BAK" and
+//   a dated copy), then tables whose definition changed are recreated with
+//   every column they had that the definition does not name, and get their
+//   rows and their auto-number counter back, converted; unchanged tables keep
+//   their storage; tables no definition names and indexes another program
+//   made are kept; saved queries and relations are dropped.
+// - A missing file is built in a private working file that takes its place
+//   in one atomic rename.
+// - The version stamped is instance.version, or the file's own when that is
+//   newer: a version is never lowered.
 // - Values the conversion cut, emptied or changed are counted by table and
 //   field, written to "DBERROR.LOG" and shown in one message that names the
 //   dated backup holding the originals.
-// A file in use elsewhere asks Retry/Cancel; a full disk, a read-only file
+// A file in use elsewhere asks Retry/Cancel, naming the file; a full disk, a read-only file
 // and other refusals of the file system are reported in one box naming the
 // file; any other error is reported as the instance says.
 SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path);

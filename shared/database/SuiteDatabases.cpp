@@ -158,6 +158,8 @@ public:
     explicit StartPass(const SuiteDatabasePaths& paths) : paths_(paths) {}
 
     bool stopped() const { return stopped_; }
+    // The user cancelled an update of a file in use, which closes the program.
+    bool cancelled() const { return cancelled_; }
     // A file's synchronisation was cancelled or failed in this pass, so the
     // upgrade is not complete.
     bool unfinished() const { return unfinished_; }
@@ -174,7 +176,8 @@ public:
         if (stopped_ || skipped(file))
             return false;
         const SyncEnd end = SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file]);
-        stopped_ = end == SyncEnd::FileError;
+        cancelled_ = end == SyncEnd::Cancelled;
+        stopped_ = end == SyncEnd::FileError || cancelled_;
         unfinished_ = unfinished_ || end != SyncEnd::Replaced;
         // Declined or reported: the rest of the start leaves the file alone
         // rather than report it again.
@@ -192,6 +195,7 @@ private:
     const SuiteDatabasePaths& paths_;
     std::vector<SuiteFile> skipped_;
     bool stopped_ = false;
+    bool cancelled_ = false;
     bool unfinished_ = false;
 };
 
@@ -251,7 +255,7 @@ void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
         pass.synchronise(file, version);
         pass.compact(file);
     }
-    if (!pass.stopped() && !pass.unfinished())
+    if (!pass.stopped() && !pass.unfinished() && !pass.skipped(SuiteFile::Main))
         SetDatabaseVersion(main, SuiteVersion);
 }
 
@@ -321,6 +325,21 @@ void skipReadOnlyFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
                                      !QFileInfo(info.absolutePath()).isWritable());
         },
         settingsReadOnly ? QStringList{SettingsFilePath} : QStringList{});
+}
+
+// A file that a newer version of the program made holds what this version
+// does not know: it is named once and left as it is, never rebuilt to this
+// version's definitions nor stamped with an older version.
+void skipFilesOfANewerVersion(const SuiteDatabasePaths& paths, StartPass& pass) {
+    skipNamingFiles(paths, pass,
+                    QStringLiteral("These files were made by a newer version of the program, so "
+                                   "they were left as they are:"),
+                    [&](SuiteFile file) {
+                        const QString& path = paths[file];
+                        return (SuiteDatabaseInstance(file).passwordProtected
+                                    ? GetProtectedDatabaseVersion(path)
+                                    : GetDatabaseVersion(path)) > SuiteVersion;
+                    });
 }
 
 // What runs that were killed left behind: their working copies in the
@@ -399,21 +418,23 @@ SuiteDatabasePaths SuiteDatabasePaths::inFolder(const QString& folder) {
     return paths;
 }
 
-void CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDisplay) {
+bool CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDisplay) {
     const BusyCursor busy;
     SetDateFormats();
     removeLeftovers(paths);
     StartPass pass(paths);
     skipPathsHoldingSomethingElse(paths, pass);
     skipReadOnlyFiles(paths, pass);
+    skipFilesOfANewerVersion(paths, pass);
     createMissingFiles(paths, pass);
     const bool mainOutdated =
         !pass.skipped(SuiteFile::Main) && GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion;
     if (!pass.stopped() && (mainOutdated || anyFileDeclaredByAnEarlierLayer(paths, pass)))
         upgradeAllFiles(paths, pass);
     if (pass.stopped())
-        return;
+        return !pass.cancelled();
     const SampleContext context{dateDisplay, samplePicturePath(),
                                 QCoreApplication::applicationName()};
     addDefaultAndSampleRows(paths, context, pass);
+    return true;
 }

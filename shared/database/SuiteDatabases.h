@@ -66,5 +66,7 @@ private:
 //   profile tables whose name is blank.
 // dateDisplay is the hub's date display setting, which formats the date of
 // the accounts database's first rows (empty: the date and the time). An
-// error in one step is reported and the next step runs.
-void CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDisplay);
+// error in one step is reported and the next step runs. A file that a newer
+// version made is named in one message and left as it is. False when the
+// user cancelled the update of a file in use: the program closes.
+bool CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDisplay);

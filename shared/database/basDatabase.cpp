@@ -13,10 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
 const QString kBracketedVersionTable = QStringLiteral("[Database Info]");
+const QString kErrorLog = QStringLiteral("DBERROR.LOG");
+// The line that ends every entry of the log (an entry holds empty lines).
+const QByteArray kEntryEnd = QByteArray(40, '-') + QByteArrayLiteral("\r\n");
 const QString kVersionField = QStringLiteral("[Version]");
 
 // A file is there when it is there, whatever its name (a leading dot
@@ -163,6 +167,26 @@ bool AfterUpdate(dao::Database&, short, short) {
     return true;
 }
 
+bool AppendToDatabaseErrorLog(const QString& entry) {
+    const QString path = programFile(kErrorLog);
+    QFile old(path);
+    QByteArray log = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+    old.close();
+    QString text = entry;
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    log +=
+        toCp1252(vb::Format(vb::Now()) + QStringLiteral("\r\n") + text + QStringLiteral("\r\n")) +
+        kEntryEnd;
+    // The oldest entries go first, whole, once the log outgrows its bound.
+    if (log.size() > DatabaseErrorLogLimit) {
+        const qsizetype cut = log.indexOf(kEntryEnd, log.size() - DatabaseErrorLogLimit);
+        log = cut < 0 ? QByteArray() : log.mid(cut + kEntryEnd.size());
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(log) == log.size() && file.commit();
+}
+
 void ShowDatabaseError(const VbError& error, const QString& procedure) {
     ShowDatabaseError(error, procedure, dao::DBEngine::Errors());
 }
@@ -173,19 +197,15 @@ void ShowDatabaseError(const VbError& error, const QString& procedure,
                       QString::number(error.number()) + QStringLiteral("\r\n") +
                       error.description();
     if (errors.size() > 1 && errors.back().Number == error.number()) {
-        const QString logPath = programFile(QStringLiteral("DBERROR.LOG"));
-        QString log =
-            vb::Format(vb::Now()) + QStringLiteral("\r\n") + message + QStringLiteral("\r\n");
+        QString entry = message + QStringLiteral("\r\n");
         for (const dao::ErrorItem& item : errors)
-            log += QStringLiteral("\r\nSource: ") + item.Source + QStringLiteral("\r\nNumber: ") +
-                   QString::number(item.Number) + QStringLiteral("\r\nDescription: ") +
-                   item.Description + QStringLiteral("\r\n");
-        QFile::remove(logPath);
-        QFile file(logPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(toCp1252(log)) < 0)
+            entry += QStringLiteral("\r\nSource: ") + item.Source + QStringLiteral("\r\nNumber: ") +
+                     QString::number(item.Number) + QStringLiteral("\r\nDescription: ") +
+                     item.Description + QStringLiteral("\r\n");
+        if (!AppendToDatabaseErrorLog(entry))
             throw VbError(75, QStringLiteral("Path/File access error"));
-        file.close();
-        message += QStringLiteral("\r\n\r\nFor more details, refer to the file: ") + logPath;
+        message += QStringLiteral("\r\n\r\nFor more details, refer to the file: ") +
+                   programFile(kErrorLog);
     }
     MsgBox(message, vbCritical | vbOKOnly);
 }

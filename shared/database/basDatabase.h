@@ -63,10 +63,18 @@ QString MakeTempFileName(const QString& prefix);
 bool BeforeUpdate(dao::Database& database, short oldVersion, short newVersion);
 bool AfterUpdate(dao::Database& database, short oldVersion, short newVersion);
 
+// How large "DBERROR.LOG" grows before its oldest entries go.
+inline constexpr qsizetype DatabaseErrorLogLimit = 64 * 1024;
+
+// Adds a dated entry to "DBERROR.LOG" in the program folder, after what the
+// log holds, dropping its oldest entries whole once it would outgrow
+// DatabaseErrorLogLimit. False when the log cannot be written.
+bool AppendToDatabaseErrorLog(const QString& entry);
+
 // Shows "Error in <procedure>: <number>" and the description in a critical
 // box. When the engine listed several errors, the last being this one, they
-// are first written to "DBERROR.LOG" in the program folder and the box names
-// that file.
+// are first added to "DBERROR.LOG" (AppendToDatabaseErrorLog) and the box
+// names that file.
 void ShowDatabaseError(const VbError& error, const QString& procedure);
 // The same against a given list of engine errors.
 void ShowDatabaseError(const VbError& error, const QString& procedure,

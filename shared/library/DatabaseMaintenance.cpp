@@ -61,13 +61,13 @@ void requireReplaceable(const QString& path) {
         throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path));
 }
 
-// Copies source beside path with the given permissions and renames the copy
-// over path.
-void replaceWithCopy(const QString& source, const QString& path, mode_t mode) {
+// Writes a new file beside path through write, gives it the mode and renames
+// it over path.
+template <class Write> void replaceWith(Write write, const QString& path, mode_t mode) {
     requireReplaceable(path);
     const QString sibling = siblingFileName(path);
     try {
-        dao::copyDatabaseFile(source, sibling);
+        write(sibling);
         ::chmod(QFile::encodeName(sibling).constData(), mode);
         flushToDisk(sibling);
         dao::moveDatabaseFile(sibling, path);
@@ -82,13 +82,6 @@ mode_t modeOf(const QString& path) {
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return 0600;
     return info.st_mode & 07777;
-}
-
-bool looksLikeADatabase(const QString& path, bool passwordProtected) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return false;
-    return passwordProtected || dao::IsPlainDatabaseFile(path);
 }
 
 // The dated backups of path, newest first.
@@ -155,7 +148,8 @@ bool IsReadOnlyFile(const QString& path) {
 }
 
 void replaceDatabaseFile(const QString& source, const QString& path) {
-    replaceWithCopy(source, path, modeOf(QFileInfo::exists(path) ? path : source));
+    replaceWith([&](const QString& copy) { dao::copyDatabaseFile(source, copy); }, path,
+                modeOf(QFileInfo::exists(path) ? path : source));
 }
 
 QString BackupPathOf(const QString& path) {
@@ -166,13 +160,11 @@ QString BackupPathOf(const QString& path) {
     return info.dir().filePath(base + QStringLiteral(".BAK"));
 }
 
-QString BackUpDatabaseFile(const QString& path, bool passwordProtected) {
-    if (!looksLikeADatabase(path, passwordProtected))
-        throw VbError(3049, QStringLiteral("Cannot back up '%1': the file is empty or is no "
-                                           "database. The earlier backups are kept.")
-                                .arg(path));
+QString BackUpDatabaseFile(const dao::Database& database) {
+    const QString path = database.Name();
     const QString backup = BackupPathOf(path);
-    replaceWithCopy(path, backup, modeOf(path));
+    replaceWith([&](const QString& copy) { dao::DBEngine::BackUpDatabase(database, copy); }, backup,
+                modeOf(path));
     const QString dated = freeDatedName(backup);
     keepDatedCopy(backup, dated);
     pruneDatedBackups(path);
@@ -190,19 +182,16 @@ QString NewestBackupOf(const QString& path) {
 void CompactDatabaseFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return;
-    QString compacted;
     try {
         const dao::FileHold hold(path);
         if (dao::DBEngine::CheckDatabase(path) != dao::FileCondition::Whole)
             return;
-        compacted = makePrivateTempFile(QStringLiteral("cmp"));
-        QFile::remove(compacted); // the compaction makes its target itself
-        dao::DBEngine::CompactDatabase(path, compacted);
-        replaceDatabaseFile(compacted, path);
+        // In the file itself, under SQLite's own locks, so that no other
+        // client (the sqlite3 shell, a backup tool) writes into a file that
+        // is then replaced.
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        db.Execute(QStringLiteral("VACUUM"));
+        db.Close();
     } catch (const VbError&) {
-    }
-    if (!compacted.isEmpty()) {
-        removeWithCompanions(compacted);
-        QFile::remove(dao::lockFilePath(compacted));
     }
 }

@@ -4,15 +4,19 @@
 
 #include <QString>
 
+namespace dao {
+class Database;
+}
+
 // Makes the engine reread from disk, so rows another program or connection
 // wrote are seen at once. Engine errors reach the caller.
 void RefreshDbCache();
 
-// Repairs the database file at path and compacts it through a private
-// working copy; the compacted copy replaces the file only when the
-// compaction succeeded. The file is held from the check to the replacement,
-// so no other program writes it in between. A missing file, a damaged one,
-// one in use or one that needs a password stays as it is. Reports nothing.
+// Repairs the database file at path and compacts it in place, in one
+// transaction: killed half way, the file is as it was. The file is held from
+// the check to the end, so no other program writes it in between. A missing
+// file, a damaged one, one in use or one that needs a password stays as it
+// is. Reports nothing.
 void CompactDatabaseFile(const QString& path);
 
 // Puts a copy of the closed database file source in the place of path: the
@@ -37,14 +41,13 @@ QString BackupPathOf(const QString& path);
 // How many dated backups of one file are kept.
 inline constexpr int KeptDatedBackups = 5;
 
-// Copies the database file at path, which the caller has checked, to its
-// backup (BackupPathOf) and keeps the same copy under a dated name that no
-// later backup overwrites ("VELMO.2026-12-17.BAK", then
-// "VELMO.2026-12-17-2.BAK" ...), the newest KeptDatedBackups of them. The
-// copies take the database's permissions. A source that is empty or, unless
-// it is protected, no database is refused with 3049 and the earlier backups
-// stay as they were. Returns the dated name.
-QString BackUpDatabaseFile(const QString& path, bool passwordProtected = false);
+// Copies the open database, which the caller has checked, to its backup
+// (BackupPathOf its file) as its connection sees it, and keeps the same copy
+// under a dated name that no later backup overwrites ("VELMO.2026-12-17.BAK",
+// then "VELMO.2026-12-17-2.BAK" ...), the newest KeptDatedBackups of them.
+// Each copy is one whole file with the database's permissions. Returns the
+// dated name.
+QString BackUpDatabaseFile(const dao::Database& database);
 
 // The newest backup of path: its ".BAK" when there is one, else its newest
 // dated backup; empty when it has none.

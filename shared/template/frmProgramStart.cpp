@@ -172,8 +172,14 @@ void frmProgramStart::CheckDatabase() {
         CreateMissingDatabase(database, path);
     } else if (GetDatabaseVersion(path) < program_.databaseVersion) {
         // Rebuilt to the current definitions with its rows; the program does
-        // not run on a file its windows were not made for.
-        if (!CreateDatabase(database, path))
+        // not run on a file its windows were not made for. Cancel at the
+        // question about a file in use closes the program, as it says.
+        const SyncEnd end = SynchroniseDatabase(database, path);
+        if (end == SyncEnd::Cancelled) {
+            quitRequested_ = true;
+            return;
+        }
+        if (end != SyncEnd::Replaced)
             failOn(path, QStringLiteral("The file could not be brought up to date."));
         CompactDatabaseFile(path);
     }

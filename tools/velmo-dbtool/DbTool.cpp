@@ -4,9 +4,11 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "shared/database/SuiteDatabases.h"
+#include "shared/database/basDatabase.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -155,12 +157,17 @@ int syncFile(const QString& path, const QString& password, std::optional<bool> y
         if (instance.fileName.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         instance.password = password;
+        const short found = instance.passwordProtected ? 0 : GetDatabaseVersion(path);
+        if (found > instance.version)
+            err << path << " was made by a newer version of the program (" << found
+                << "); it keeps that version.\n";
         const ConsoleDialogs dialogs(err, yes);
         if (SynchroniseDatabase(instance, path) != SyncEnd::Replaced) {
             err << "Not synchronised: " << path << '\n';
             return 1;
         }
-        out << "Synchronised " << path << " at version " << instance.version << '\n';
+        out << "Synchronised " << path << " at version " << std::max(found, instance.version)
+            << '\n';
         return 0;
     }
     err << "No suite database is named " << name << '\n';

@@ -6,6 +6,7 @@
 #include "programs/contacts/frmContacts.h"
 #include "programs/contacts/frmContactsStart.h"
 #include "shared/database/basDatabase.h"
+#include "tests/support/HoldingProcess.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -200,6 +201,21 @@ TEST_F(ContactsStart, AnOlderContactsDatabaseIsRebuiltWithItsRows) {
     EXPECT_EQ(GetDatabaseVersion(ContactsDBPath), SuiteVersion);
     EXPECT_EQ(contactCount(), 1); // its contact kept, no samples beside it
     EXPECT_EQ(stored(1, "SORTNAME").toString(), "KEPT, Kay");
+}
+
+// Cancel at the question about a file in use does what the question says:
+// the update stops and the program closes without its main window.
+TEST_F(ContactsStart, CancelAtAContactsFileInUseClosesTheProgram) {
+    createDatabases();
+    SetDatabaseVersion(ContactsDBPath, 336);
+    HoldingProcess holder(ContactsDBPath);
+    dialogs_.answer(vbCancel);
+    EXPECT_EQ(start(), nullptr);
+    holder.release();
+    EXPECT_TRUE(start_->failed());
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.contains(ContactsDBPath));
+    EXPECT_EQ(GetDatabaseVersion(ContactsDBPath), 336);
 }
 
 TEST_F(ContactsStart, SamplesComeBackToAnEmptyTableAndTheAlbumOnlyWithThem) {

@@ -4,6 +4,7 @@
 #include "platform/forms/DataControl.h"
 #include "programs/contacts/frmContacts.h"
 #include "shared/admin/frmAdmin.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/transfer/frmImportEvents.h"
 #include "tests/shared/database/DatabaseFixtures.h"
 
@@ -17,6 +18,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -477,6 +481,47 @@ TEST_F(ContactsWindow, TheFileMenuOpensTheTransferAndAdministrationWindowsModele
     for (QWidget* window : windows)
         if (qobject_cast<frmImportEvents*>(window) || qobject_cast<frmAdmin*>(window))
             window->close();
+}
+
+} // namespace
+
+namespace {
+
+// A save writes the contact and its album page together: a program stopped
+// right after the album's write (killed) leaves neither changed, and the
+// next save writes both.
+TEST_F(ContactsWindow, AContactIsSavedWholeOrNotAtAll) {
+    const auto id = addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "ADAMS"}});
+    {
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        db.Execute("INSERT INTO [CONTACTDATA] ([ID], [PICFILE1CAPTION]) VALUES (?, 'old')",
+                   {dao::Value(id)});
+        db.Close();
+    }
+    frmContacts& w = open();
+    ASSERT_TRUE(w.dtaGeneral->hasCurrentRow());
+    w.picPictures->txtCaption[0]->setText("new");
+    w.txtSurname->setText("BAKER");
+    const auto stored = [&] {
+        return QStringList{this->stored(id, "LastName").toString(),
+                           count(ContactsDBPath,
+                                 "SELECT COUNT(*) FROM [CONTACTDATA] WHERE [PICFILE1CAPTION]='new'")
+                               ? QStringLiteral("new")
+                               : QStringLiteral("old")};
+    };
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        QObject::connect(w.dtaGeneral, &DataControl::rowWritten, [] { ::_exit(0); });
+        w.SaveCurrentContact();
+        ::_exit(1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0); // stopped after the album
+    EXPECT_EQ(stored(), QStringList({"ADAMS", "old"}));
+
+    ASSERT_TRUE(w.SaveCurrentContact());
+    EXPECT_EQ(stored(), QStringList({"BAKER", "new"}));
 }
 
 } // namespace

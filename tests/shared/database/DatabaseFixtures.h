@@ -8,6 +8,7 @@
 #include "shared/database/SchemaSync.h"
 #include "shared/database/basDatabase.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/HoldingProcess.h"
 
 #include <sqlcipher/sqlite3.h>
 

@@ -343,52 +343,21 @@ private:
     DialogSeam::Override override_;
 };
 
-// Another process holding the file open until told to close it.
-class Holder {
-public:
-    explicit Holder(const QString& path, bool exclusive = false) {
-        if (::pipe(ready_) != 0 || ::pipe(release_) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            dao::Database db = dao::DBEngine::OpenDatabase(path, exclusive);
-            char c = 'r';
-            (void)!::write(ready_[1], &c, 1);
-            (void)!::read(release_[0], &c, 1);
-            db.Close();
-            ::_exit(0);
-        }
-        char c;
-        (void)!::read(ready_[0], &c, 1);
-    }
-    ~Holder() { release(); }
-    void release() {
-        if (pid_ <= 0)
-            return;
-        char c = 'x';
-        (void)!::write(release_[1], &c, 1);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
-private:
-    int ready_[2] = {-1, -1};
-    int release_[2] = {-1, -1};
-    pid_t pid_ = 0;
-};
-
 TEST_F(SchemaSync, FileHeldByAnotherProcess) {
-    const QString inUse = QStringLiteral(
-        "The database is currently in use by someone else and cannot be updated, find out "
-        "who else is running the program and get them to close it.\r\n\r\n"
-        "Click on retry to try again or cancel to abort the update and close the program.");
+    const QString inUse =
+        QStringLiteral(
+            "The database is currently in use by someone else and cannot be updated, find out "
+            "who else is running the program and get them to close it.\r\n\r\n") +
+        path +
+        QStringLiteral("\r\n\r\nClick on retry to try again or cancel to "
+                       "abort the update and close the program.");
     makeFile();
     {
-        // Cancel: nothing changes.
-        Holder holder(path);
+        // Cancel: nothing changes, and the caller is told to close the program.
+        HoldingProcess holder(path);
         ScriptedDialogs dialogs;
         dialogs.answer(vbCancel);
-        EXPECT_FALSE(CreateDatabase(fixtures::instance(true), path));
+        EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path), SyncEnd::Cancelled);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].prompt, inUse);
         EXPECT_EQ(dialogs.messages[0].flags, vbExclamation | vbRetryCancel);
@@ -397,7 +366,7 @@ TEST_F(SchemaSync, FileHeldByAnotherProcess) {
     EXPECT_TRUE(leftInTemp().isEmpty());
     {
         // Retry once the other program has closed the file.
-        Holder holder(path);
+        HoldingProcess holder(path);
         ActingDialogs dialogs([&](const QString&) {
             holder.release();
             return vbRetry;
@@ -563,7 +532,7 @@ TEST_F(SchemaSync, FileInUseOrOfANewerFormatIsNeverCalledDamaged) {
     const QByteArray before = original.readAll();
     original.close();
     {
-        Holder holder(path, true);
+        HoldingProcess holder(path, true);
         ScriptedDialogs dialogs;
         dialogs.answer(vbCancel);
         EXPECT_FALSE(CreateDatabase(fixtures::instance(), path));
@@ -603,27 +572,32 @@ TEST_F(SchemaSync, HiddenNameKeepsItsRows) {
     EXPECT_EQ(GetDatabaseVersion(path), 339);
 }
 
-// Another process that writes while the file is rebuilt waits until the
-// rebuilt file is in place: its row lands in the new file.
+// A program of the suite that writes while the file is rebuilt waits until
+// the rebuild is done: its row lands in the rebuilt file. The writer starts
+// before anything opens the file, so it carries none of this process's state.
 TEST_F(SchemaSync, RowWrittenDuringARebuildSurvives) {
     makeFile();
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        char c;
+        (void)!::read(start[0], &c, 1);
+        closeInheritedFiles(); // a program of its own, not this one's copy
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            try {
+                fixtures::addRows(path, 1);
+                ::_exit(0);
+            } catch (const VbError&) {
+                ::usleep(10000);
+            }
+        }
+        ::_exit(1);
+    }
     DatabaseInstance instance = fixtures::instance(true);
-    pid_t writer = 0;
     const TableBuilder people = instance.builders[0];
     instance.builders[0] = [&](const dao::Database& db) {
-        writer = ::fork();
-        if (writer == 0) {
-            closeInheritedFiles(); // a program of its own, not this one's copy
-            for (int attempt = 0; attempt < 600; ++attempt) {
-                try {
-                    fixtures::addRows(path, 1);
-                    ::_exit(0);
-                } catch (const VbError&) {
-                    ::usleep(10000);
-                }
-            }
-            ::_exit(1);
-        }
+        (void)!::write(start[1], "go", 1);
         ::usleep(100000); // the writer tries while the file is held
         return people(db);
     };
@@ -634,6 +608,80 @@ TEST_F(SchemaSync, RowWrittenDuringARebuildSurvives) {
     EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"4"}));
     EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People] WHERE [EMAIL] IS NULL"),
               QStringList({"4"}));
+    ::close(start[0]);
+    ::close(start[1]);
+}
+
+// Another SQLite client (the sqlite3 shell, a backup tool) knows nothing of
+// the suite's lock file. Whether it holds a write transaction when the
+// rebuild begins, only has the file open or starts writing during the
+// rebuild, the rebuild goes ahead and the client's row ends in the rebuilt file,
+// or its write was refused as busy: it is never written into a file that is
+// then thrown away.
+TEST_F(SchemaSync, WriteOfAnotherSqliteClientIsNeverLost) {
+    enum class Writes { HoldingWhenTheRebuildBegins, AfterReadingBefore, DuringTheRebuild };
+    for (const Writes when : {Writes::HoldingWhenTheRebuildBegins, Writes::AfterReadingBefore,
+                              Writes::DuringTheRebuild}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        for (const QString& f : QDir(folder.path()).entryList({"TEST*"}, QDir::Files))
+            QFile::remove(folder.file(f));
+        makeFile();
+        int start[2], ready[2];
+        ASSERT_EQ(::pipe(start), 0);
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t client = ::fork();
+        if (client == 0) {
+            char c;
+            if (when == Writes::DuringTheRebuild)
+                (void)!::read(start[0], &c, 1);
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
+                            nullptr);
+            sqlite3_busy_timeout(db, 20000);
+            if (when == Writes::AfterReadingBefore) {
+                sqlite3_exec(db, "SELECT COUNT(*) FROM People", nullptr, nullptr, nullptr);
+                (void)!::write(ready[1], "r", 1);
+                ::usleep(800000); // open, reading nothing, while the rebuild runs
+            }
+            const int began =
+                sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO People (NAME) VALUES ('Outside')",
+                             nullptr, nullptr, nullptr);
+            if (when != Writes::AfterReadingBefore)
+                (void)!::write(ready[1], "r", 1);
+            if (when == Writes::HoldingWhenTheRebuildBegins)
+                ::usleep(800000); // the rebuild begins meanwhile
+            const int committed =
+                began == SQLITE_OK ? sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) : began;
+            sqlite3_close(db);
+            ::_exit(committed == SQLITE_OK ? 0 : (committed & 0xff) == SQLITE_BUSY ? 2 : 1);
+        }
+        DatabaseInstance instance = fixtures::instance(true);
+        const TableBuilder people = instance.builders[0];
+        instance.builders[0] = [&](const dao::Database& db) {
+            if (when == Writes::DuringTheRebuild) {
+                (void)!::write(start[1], "go", 1);
+                ::usleep(200000); // the client waits on the file meanwhile
+            }
+            return people(db);
+        };
+        char c;
+        if (when != Writes::DuringTheRebuild)
+            (void)!::read(ready[0], &c, 1);
+        EXPECT_TRUE(CreateDatabase(instance, path));
+        int status = -1;
+        ASSERT_EQ(::waitpid(client, &status, 0), client);
+        ASSERT_TRUE(WIFEXITED(status));
+        const bool landed = WEXITSTATUS(status) == 0;
+        EXPECT_TRUE(landed || WEXITSTATUS(status) == 2) << WEXITSTATUS(status);
+        EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"),
+                  QStringList({landed ? "4" : "3"}));
+        EXPECT_EQ(GetDatabaseVersion(path), 339);
+        // The backup is one whole file, though the client kept a journal open.
+        EXPECT_EQ(QDir(folder.path()).entryList({"*.BAK-*"}, QDir::Files | QDir::Hidden),
+                  QStringList());
+        for (int fd : {start[0], start[1], ready[0], ready[1]})
+            ::close(fd);
+    }
 }
 
 // The rebuilt file and its backups keep the permissions the user gave the file.
@@ -769,3 +817,52 @@ TEST_F(SchemaSync, DatedBackupsKeepTheNewestFew) {
 }
 
 } // namespace
+// A rebuilt table numbers on from the highest number its counter ever gave:
+// the number of a deleted last row is never given again, whatever the case
+// the file spells the table's name in.
+TEST_F(SchemaSync, AutoNumberCounterSurvivesARebuild) {
+    for (const char* spelling : {"People", "PEOPLE"}) {
+        SCOPED_TRACE(spelling);
+        for (const QString& f : QDir(folder.path()).entryList({"TEST*"}, QDir::Files))
+            QFile::remove(folder.file(f));
+        makeFile();
+        fixtures::rawSql(path, QStringLiteral("ALTER TABLE [People] RENAME TO [tmp]; ALTER TABLE "
+                                              "[tmp] RENAME TO [%1]; DELETE FROM [People] WHERE "
+                                              "[ID] = 3")
+                                   .arg(QLatin1String(spelling))
+                                   .toUtf8()
+                                   .constData());
+        EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+        fixtures::addRows(path, 1);
+        EXPECT_EQ(fixtures::column(path, "SELECT [ID] FROM [People] ORDER BY [ID]"),
+                  QStringList({"1", "2", "4"}));
+    }
+}
+
+// An index that a user made with another tool is no reason for a rebuild and
+// is kept, whether or not its table is rebuilt.
+TEST_F(SchemaSync, IndexMadeByAnotherToolIsKept) {
+    makeFile();
+    fixtures::rawSql(path, "CREATE INDEX [by_name] ON [People] ([NAME])");
+    fixtures::markStorage(path, "People");
+    for (const bool rebuild : {false, true}) {
+        SCOPED_TRACE(rebuild);
+        ScriptedDialogs dialogs;
+        EXPECT_EQ(SynchroniseDatabase(fixtures::instance(rebuild), path), SyncEnd::Replaced);
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(fixtures::storageKept(path, "People"), !rebuild);
+        EXPECT_EQ(fixtures::rawCount(path, "SELECT COUNT(*) FROM sqlite_master WHERE type='index' "
+                                           "AND name='by_name' AND tbl_name='People'"),
+                  1);
+        EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"3"}));
+    }
+}
+
+// A file that a newer version of the program stamped keeps its version.
+TEST_F(SchemaSync, NewerVersionIsNeverLowered) {
+    makeFile();
+    SetDatabaseVersion(path, 400);
+    EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+    EXPECT_EQ(GetDatabaseVersion(path), 400);
+    EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"3"}));
+}

@@ -3,6 +3,8 @@
 #include "shared/database/basDatabase.h"
 #include "tests/shared/database/SuiteDatabasesFixture.h"
 
+#include "tests/shared/database/DatabaseFixtures.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -118,6 +120,47 @@ TEST_F(SuiteStart, AnOlderMainDatabaseResynchronisesEveryFileKeepingEveryRow) {
     EXPECT_EQ(counts(), before);
     expectUsersRows();
     EXPECT_TRUE(dialogs.messages.empty());
+    // Every backup is one whole file: no journal lies beside it.
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.BAK-*"}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+// Files a newer version of the program made are named in one message and left
+// as they are: neither rebuilt nor stamped with this version.
+TEST_F(SuiteStart, FilesOfANewerVersionAreNamedOnceAndKeepTheirVersion) {
+    start();
+    addUsersRows();
+    stamp(SuiteFile::Main, 338); // the full upgrade is due
+    stamp(SuiteFile::Books, 400);
+    stamp(SuiteFile::Journal, 400);
+    start();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              QStringLiteral("These files were made by a newer version of the program, so they "
+                             "were left as they are:\r\n") +
+                  paths[SuiteFile::Books] + QStringLiteral("\r\n") + paths[SuiteFile::Journal]);
+    EXPECT_EQ(version(SuiteFile::Books), 400);
+    EXPECT_EQ(version(SuiteFile::Journal), 400);
+    EXPECT_EQ(version(SuiteFile::Main), 339);
+    EXPECT_EQ(version(SuiteFile::Contacts), 339);
+    expectUsersRows();
+}
+
+// Cancel at the question about a file in use closes the program: the start
+// ends there, having asked once and named the file, and upgrades nothing more.
+TEST_F(SuiteStart, CancelAtAFileInUseEndsTheStart) {
+    start();
+    stamp(SuiteFile::Main, 338);
+    HoldingProcess holder(paths[SuiteFile::Garden]);
+    dialogs.answer(vbCancel);
+    const bool goesOn = CreateSuiteDatabases(paths, QStringLiteral("dd/mm/yyyy"));
+    holder.release();
+    EXPECT_FALSE(goesOn);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains(paths[SuiteFile::Garden]))
+        << dialogs.messages[0].prompt.toStdString();
+    EXPECT_EQ(dialogs.messages[0].flags, vbExclamation | vbRetryCancel);
+    EXPECT_EQ(version(SuiteFile::Main), 338);
 }
 
 TEST_F(SuiteStart, CurrentMainDatabaseLeavesTheOtherVersionsAlone) {

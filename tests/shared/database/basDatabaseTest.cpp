@@ -199,7 +199,7 @@ TEST_F(DatabaseErrorReport, EngineListWritesTheLog) {
     const QString message =
         QStringLiteral("Error in CreateDatabase: 3010\r\nTable 'X' already exists.");
     const QStringList lines = log().split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 3 + 3 * 4 + 1);
+    ASSERT_EQ(lines.size(), 3 + 3 * 4 + 2);
     EXPECT_TRUE(lines[0].contains(QStringLiteral("2006"))) << lines[0].toStdString();
     EXPECT_EQ(lines[1] + QStringLiteral("\r\n") + lines[2], message);
     EXPECT_EQ(lines.mid(3, 4),
@@ -210,6 +210,34 @@ TEST_F(DatabaseErrorReport, EngineListWritesTheLog) {
     EXPECT_EQ(dialogs.messages[0].prompt,
               message + QStringLiteral("\r\n\r\nFor more details, refer to the file: ") + path);
     EXPECT_EQ(dialogs.messages[0].flags, vbCritical);
+}
+
+// Every report is added after the earlier ones (a start with two failing
+// files keeps both), and the log keeps its newest entries, whole, once it
+// outgrows its bound.
+TEST_F(DatabaseErrorReport, ReportsAreAddedAndTheLogStaysBounded) {
+    FixedClock clock(QDateTime(QDate(2006, 12, 25), QTime(14, 3, 7)));
+    const std::vector<dao::ErrorItem> engine = {
+        {QStringLiteral("SQLite"), 11, QStringLiteral("database disk image is malformed")},
+        {QStringLiteral("DAO"), 3049, QStringLiteral("Cannot open database")},
+    };
+    for (const char* file : {"GARDEN.MDB", "BOOKS.MDB"})
+        ShowDatabaseError(VbError(3049, QStringLiteral("Cannot open database '%1'").arg(file)),
+                          QStringLiteral("CreateDatabase"), engine);
+    EXPECT_TRUE(log().contains(QStringLiteral("Cannot open database 'GARDEN.MDB'")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Cannot open database 'BOOKS.MDB'")));
+    EXPECT_EQ(log().count(QStringLiteral("2006")), 2); // each entry dated
+
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(AppendToDatabaseErrorLog(QStringLiteral("entry %1").arg(i)));
+    const QString bounded = log();
+    EXPECT_LE(bounded.size(), DatabaseErrorLogLimit);
+    EXPECT_GT(bounded.size(), DatabaseErrorLogLimit / 2);
+    EXPECT_FALSE(bounded.contains(QStringLiteral("GARDEN")));
+    EXPECT_TRUE(bounded.contains(QStringLiteral("\r\nentry 2999\r\n")));
+    const QStringList first = bounded.split(QStringLiteral("\r\n")).mid(0, 2);
+    EXPECT_TRUE(first[0].contains(QStringLiteral("2006"))) << first[0].toStdString();
+    EXPECT_TRUE(first[1].startsWith(QStringLiteral("entry "))) << first[1].toStdString();
 }
 
 TEST_F(DatabaseErrorReport, ProgramErrorShowsTheMessageAloneAndKeepsAnOldLog) {

@@ -3,15 +3,13 @@
 #include "platform/dao/DBEngine.h"
 #include "shared/database/basDatabase.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/HoldingProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -135,23 +133,8 @@ TEST_F(DbTool, SyncRunsWithoutAWindowSystem) {
     EXPECT_TRUE(r.err.contains(QStringLiteral("Error in CreateDatabase: "))) << r.err.toStdString();
 
     {
-        int ready[2];
-        int release[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        ASSERT_EQ(::pipe(release), 0);
-        const pid_t holder = ::fork();
-        if (holder == 0) {
-            dao::Database db = dao::DBEngine::OpenDatabase(velmo);
-            char c = 'r';
-            (void)!::write(ready[1], &c, 1);
-            (void)!::read(release[0], &c, 1);
-            ::_exit(0);
-        }
-        char c = 0;
-        (void)!::read(ready[0], &c, 1);
+        HoldingProcess holder(velmo);
         r = run({"sync", velmo, "--yes"});
-        (void)!::write(release[1], &c, 1);
-        ::waitpid(holder, nullptr, 0);
     }
     EXPECT_EQ(r.result, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("currently in use"))) << r.err.toStdString();
@@ -194,6 +177,23 @@ TEST_F(DbTool, SyncHonoursTheKey) {
     const ToolRun again = run({"sync", journal, "--key", "OTHER"});
     EXPECT_EQ(again.result, 0) << again.err.toStdString();
     EXPECT_EQ(run({"sync", journal, "--key", "WRONG"}).result, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A file that a newer version of the program made keeps its version, and the
+// tool says so.
+TEST_F(DbTool, SyncNeverLowersAVersion) {
+    const QString velmo = folder.file("VELMO.MDB");
+    ASSERT_EQ(run({"sync", velmo}).result, 0);
+    SetDatabaseVersion(velmo, 400);
+    const ToolRun r = run({"sync", velmo});
+    EXPECT_EQ(r.result, 0) << r.err.toStdString();
+    EXPECT_EQ(GetDatabaseVersion(velmo), 400);
+    EXPECT_EQ(r.out, QStringLiteral("Synchronised ") + velmo + QStringLiteral(" at version 400\n"));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("newer version"))) << r.err.toStdString();
 }
 
 } // namespace
