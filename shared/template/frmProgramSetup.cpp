@@ -66,11 +66,18 @@ const RecordProgram& programOf(const QString& code) {
 
 } // namespace
 
+namespace {
+
+QString fileIdentity(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
 bool SameDatabaseFile(const QString& a, const QString& b) {
-    if (a.compare(b, Qt::CaseInsensitive) == 0)
-        return true;
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+    return fileIdentity(a) == fileIdentity(b);
 }
 
 frmProgramSetup::frmProgramSetup(const QString& code, QWidget* parent)

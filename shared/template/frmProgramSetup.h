@@ -26,8 +26,8 @@ class QPushButton;
 struct RecordProgram;
 struct SetupRow;
 
-// Two paths name the same file: the same text in another letter case, or
-// links to one file.
+// Two paths name the same file, however spelt (links, "."); letter case
+// counts, as it does for the file system.
 bool SameDatabaseFile(const QString& a, const QString& b);
 
 class frmProgramSetup : public QDialog {

@@ -5,7 +5,10 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/frmProgramSetup.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -238,6 +241,38 @@ TEST_F(HealthWindow, ARefusedWriteSaysWhyAndKeepsTheRowAndTheTyping) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [HEALTH]"), 1);
     EXPECT_EQ(window.currentId(), ann);
     EXPECT_EQ(window.txtName->text(), "Ann");
+}
+
+} // namespace
+
+namespace {
+
+// The setup window closes its own way (saving) before the window; a changed
+// database path ends the program by the window's ordinary close, which
+// writes the person shown.
+TEST_F(HealthWindow, TheSetupWindowSavesOnCloseAndAChangedPathClosesTheWindow) {
+    const int ann = addPerson("Ann");
+    frmHealth& window = open();
+    window.mnuSetup_Click();
+    ASSERT_NE(window.setupWindow(), nullptr);
+    window.close();
+    EXPECT_EQ(ReadSetting("HealthSplashScreen", ""), "1");
+    EXPECT_TRUE(dialogs_.messages.empty());
+
+    frmHealth& again = open();
+    again.mnuSetup_Click();
+    auto* setup = static_cast<frmProgramSetup*>(again.setupWindow());
+    QFile other(folder_.file("other.mdb"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    setup->txtContactsDB->setText(other.fileName());
+    again.txtName->setText("Anna");
+    setup->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.startsWith("One or more Database paths"));
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_EQ(stored(ann, "USERNAME").toString(), "Anna");
+    EXPECT_EQ(ReadSetting("HowToDBPath", ""), other.fileName());
 }
 
 } // namespace
