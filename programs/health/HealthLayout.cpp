@@ -18,7 +18,7 @@ HealthLayout HealthDesign() {
     s.cmdSlideShow = {0, 0, 400, 375};
     s.cmdAll = {0, 0, 0, 375};
     s.dtaHealth = {0, 0, 0, 375};
-    s.dtaGeneral = {0, 0, 2400, 375};
+    s.dtaGeneral = {0, 0, 3300, 375};
     s.panSearch = {0, 0, 0, 375};
     const double widths[] = {900, 900, 900, 900, 900, 1000, 1000, 1100, 1100, 900, 900};
     for (std::size_t i = 0; i < s.buttons.size(); ++i)
@@ -80,7 +80,7 @@ void ArrangeHealth(HealthLayout& s) {
     s.TabStrip1.left = 0;
     s.TabStrip1.width = atLeastZero(s.TreeView.left - 50);
     s.TabStrip1.top = s.panName.bottom() + 10;
-    s.panName.width = s.TabStrip1.width;
+    s.panName.width = atLeastZero(std::min(s.TabStrip1.width, s.cmdSlideShow.left - 50));
     s.page = {0, s.TabStrip1.bottom(), s.TabStrip1.width,
               atLeastZero(cmdNew.top - 200 - s.TabStrip1.bottom())};
     s.picPictures = s.page;

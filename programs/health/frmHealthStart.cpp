@@ -2,6 +2,7 @@
 
 #include "programs/health/frmHealth.h"
 #include "shared/database/SuiteDatabases.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 
 frmHealthStart::frmHealthStart(QWidget* parent) : frmProgramStart(QStringLiteral("O"), parent) {}
@@ -14,6 +15,7 @@ std::unique_ptr<QWidget> frmHealthStart::OpenMainWindow() {
     CreateMissingDatabase(SuiteDatabaseInstance(SuiteFile::HowTo), HowToDBPath);
     auto main = std::make_unique<frmHealth>();
     main->Form_Load();
+    CentreOnScreen(*main, *main);
     main->show();
     return main;
 }
