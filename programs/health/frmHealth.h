@@ -28,6 +28,9 @@ class RichTextBox;
 class RichTextToolbar;
 struct HealthLayout;
 
+// The program's title, which its message boxes show.
+inline constexpr const char* HealthTitle = "Velmo Health";
+
 // What the health window calls of its pages, pictures, reports and meal
 // planner; a hook not set does nothing.
 struct HealthHooks {

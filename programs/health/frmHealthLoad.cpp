@@ -34,7 +34,8 @@ constexpr const char* kAllWeights = "SELECT * FROM [WEIGHT] ORDER BY [DATE]";
 void frmHealth::Form_Load() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const QString version = QApplication::applicationVersion().section(QLatin1Char('.'), 0, 0);
-    lblPicInfo1->setText((QStringLiteral("Velmo Health ") + version).toUpper());
+    lblPicInfo1->setText(
+        QString(QLatin1String(HealthTitle) + QLatin1Char(' ') + version).toUpper());
     const QString colour = ReadSetting(QStringLiteral("HEALTHBACKCOLOUR"), QString());
     if (const long value = ColourSettingValue(colour, -1); value >= 0)
         SetAreaBackColour(this, QPalette::Window, colorFromVb(value));
@@ -43,7 +44,7 @@ void frmHealth::Form_Load() {
     try {
         HowToDb = dao::DBEngine::OpenDatabase(HowToDBPath);
     } catch (const VbError& error) {
-        MsgBox(error.description(), vbExclamation, QStringLiteral("Velmo Health"));
+        MsgBox(error.description(), vbExclamation, QLatin1String(HealthTitle));
     }
     for (DataControl* control :
          {dtaHealth, dtaGeneral, dtaVisits, dtaInjections, dtaWeight, dtaHealthInfoData})

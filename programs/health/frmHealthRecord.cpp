@@ -18,21 +18,16 @@
 #include <QPushButton>
 #include <QTabBar>
 
-namespace {
-
-const QString& healthTitle() {
-    static const QString title = QStringLiteral("Velmo Health");
-    return title;
-}
-
-} // namespace
-
 void frmHealth::cmdNew_Click() {
     if (cmdNew->text() != QLatin1String("Pics")) {
         AddNewRecord();
         return;
     }
-    if (MsgBox(QStringLiteral("Add More Pictures?"), vbYesNo | vbQuestion, healthTitle()) != vbYes)
+    if (MsgBox(QStringLiteral("Add More Pictures?"), vbYesNo | vbQuestion,
+               QLatin1String(HealthTitle)) != vbYes)
+        return;
+    // An album row belongs to a person; the row shown keeps its edits.
+    if (currentId() == 0 || (dtaGeneral->hasCurrentRow() && !dtaGeneral->UpdateRecord()))
         return;
     try {
         dao::Recordset& album = dtaGeneral->Recordset();
@@ -43,7 +38,7 @@ void frmHealth::cmdNew_Click() {
         dtaGeneral->Refresh();
         dtaGeneral->MoveLast();
     } catch (const VbError& error) {
-        MsgBox(error.description(), vbExclamation, healthTitle());
+        MsgBox(error.description(), vbExclamation, QLatin1String(HealthTitle));
     }
 }
 
@@ -59,7 +54,7 @@ void frmHealth::AddNewRecord() {
         people.Update();
         dtaHealth->setBookmark(people.LastModified());
     } catch (const VbError& error) {
-        MsgBox(error.description(), vbExclamation, healthTitle());
+        MsgBox(error.description(), vbExclamation, QLatin1String(HealthTitle));
         return;
     }
     if (TabStrip1->currentIndex() == 0)

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmo Health"));
+    QApplication::setApplicationName(QLatin1String(HealthTitle));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     InstallPreviewWindow();

@@ -276,3 +276,22 @@ TEST_F(HealthWindow, TheSetupWindowSavesOnCloseAndAChangedPathClosesTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// A HOWTO.MDB that another program holds exclusively: the engine's message,
+// an empty window that still closes.
+TEST_F(HealthWindow, ALockedDatabaseGivesTheEnginesMessage) {
+    addPerson("Ann");
+    dao::Database holder = dao::DBEngine::OpenDatabase(HowToDBPath, true);
+    frmHealth& window = open();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_FALSE(dialogs_.messages[0].prompt.isEmpty());
+    EXPECT_EQ(window.txtName->text(), "");
+    EXPECT_EQ(window.TreeView->topLevelItemCount(), 0);
+    holder.Close();
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
