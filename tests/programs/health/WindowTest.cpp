@@ -295,3 +295,31 @@ TEST_F(HealthWindow, ALockedDatabaseGivesTheEnginesMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// The search finds names holding the typed text literally, next and
+// previous from the person shown; a text matching no one stays put.
+TEST_F(HealthWindow, TheSearchFindsByNameAndStaysWhenNothingMatches) {
+    const int ann = addPerson("Ann 50%");
+    const int bob = addPerson("Bob");
+    const int anna = addPerson("Joanna");
+    frmHealth& window = open();
+    const struct {
+        const char* typed;
+        void (frmHealth::*press)();
+        int shown;
+    } steps[] = {
+        {"ann", &frmHealth::txtSearch_Enter, ann},   {"ann", &frmHealth::cmdNext_Click, anna},
+        {"ann", &frmHealth::cmdPrevious_Click, ann}, {"50%", &frmHealth::txtSearch_Enter, ann},
+        {"b", &frmHealth::txtSearch_Enter, bob},     {"5_", &frmHealth::txtSearch_Enter, bob},
+        {"zzz", &frmHealth::txtSearch_Enter, bob},
+    };
+    for (const auto& step : steps) {
+        window.txtSearch->setText(step.typed);
+        (window.*step.press)();
+        EXPECT_EQ(window.currentId(), step.shown) << step.typed;
+    }
+}
+
+} // namespace
