@@ -65,6 +65,7 @@ PY
 # The contacts program's splash picture and the pictures of its tree's mode
 # buttons (orange: the mode chosen).
 picture contacts.jpg '#2f6fa8' '#0f2540' "Velmo Contacts"
+picture health.jpg '#3fa37a' '#123d2b' "Velmo Health"
 "$convert" -size 16x16 xc:'#d4d0c8' -fill '#ff8c1a' -draw 'circle 8,8 8,2' -type TrueColor BMP3:ORANGE.BMP
 "$convert" -size 16x16 xc:'#d4d0c8' -fill '#a0a0a0' -draw 'circle 8,8 8,2' -type TrueColor BMP3:GREY.BMP
 

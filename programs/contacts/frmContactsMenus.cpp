@@ -18,10 +18,12 @@
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/reports/SharedLists.h"
 #include "shared/template/AlbumPage.h"
+#include "shared/template/FieldRules.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QAction>
@@ -57,15 +59,6 @@ QString moduleItemName(const char* caption) {
 QAction* namedMenuItem(QAction* item, const char* name) {
     item->setObjectName(QLatin1String(name));
     return item;
-}
-
-void centreToolWindow(QWidget& window, const QWidget& owner) {
-    const QScreen* screen = owner.screen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    window.move(area.left() + (area.width() - window.width()) / 2,
-                area.top() + (area.height() - window.height()) / 2);
 }
 
 // A panel's background picture, drawn over its background colour: style 0
@@ -116,14 +109,6 @@ int backgroundPictureStyle(const QString& path) {
     if (path.size() < 5)
         return 1;
     return QStringLiteral("234789").contains(path.at(path.size() - 5)) ? 0 : 1;
-}
-
-void setAreaBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-    if (role == QPalette::Window)
-        widget->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -255,26 +240,21 @@ void frmContacts::mnuSetup_Click() {
 void frmContacts::mnuCalculator_Click() {
     CloseHoverCard();
     frmCalculator calculator(this);
-    centreToolWindow(calculator, *this);
+    CentreOnScreen(calculator, *this);
     calculator.exec();
 }
 
 void frmContacts::mnuCalendar_Click() {
     CloseHoverCard();
     frmCalendar calendar(this);
-    centreToolWindow(calendar, *this);
+    CentreOnScreen(calendar, *this);
     calendar.exec();
 }
 
 void frmContacts::cmdColor_Click() {
-    CommonDialog dialog;
-    dialog.Flags = 259; // full dialog, any colour, the current one chosen
-    dialog.Color = vbFromColor(palette().color(QPalette::Window));
-    if (!dialog.ShowColor())
+    if (!ChooseWindowColour(*this, QStringLiteral("ContactsBackColour")))
         return;
-    setAreaBackColour(this, QPalette::Window, colorFromVb(dialog.Color));
     GetColours();
-    WriteSetting(QStringLiteral("ContactsBackColour"), QString::number(dialog.Color));
     TreeView->setFocus();
     dtaContactsData->FindFirst(QStringLiteral("ID=?"),
                                {dao::Value(static_cast<std::int64_t>(currentId()))});
@@ -285,10 +265,10 @@ void frmContacts::GetColours() {
     for (QWidget* area :
          {panPrivate, panAddress, panDates, panOther, panPhone, panEmail, panCheckBoxes,
           static_cast<QWidget*>(picImage), static_cast<QWidget*>(picPictures)})
-        setAreaBackColour(area, QPalette::Window, colour);
+        SetAreaBackColour(area, QPalette::Window, colour);
     for (int slot = 0; slot < 6; ++slot) {
-        setAreaBackColour(imgOther[slot], QPalette::Window, colour);
-        setAreaBackColour(txtCaption[slot], QPalette::Base, colour);
+        SetAreaBackColour(imgOther[slot], QPalette::Window, colour);
+        SetAreaBackColour(txtCaption[slot], QPalette::Base, colour);
     }
     const QString path =
         resolveFileIgnoringCase(ReadSetting(QStringLiteral("ContactsBackPicture"), QString()));

@@ -17,6 +17,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/frmProgramSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,15 +39,6 @@ QString setupKey(const char* key, const char* defaultValue) {
 
 QString trueFalse(bool on) {
     return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-}
-
-// Two paths name the same file: the same text in another letter case, or
-// links to one file.
-bool sameDatabaseFile(const QString& a, const QString& b) {
-    if (a.compare(b, Qt::CaseInsensitive) == 0)
-        return true;
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
 void setBackColour(QWidget* widget, const QString& colour, long fallback) {
@@ -302,7 +294,7 @@ void frmContactsSetup::SaveSetupInfo() {
     AutoEmail = chkAutoEmails->isChecked();
     DateDisplay = cboDateDisplay->currentText().size() == 11 ? LongDateFormat : ShortDateFormat;
     const QString path = checkedDatabasePath();
-    pathChanged_ = !sameDatabaseFile(path, ContactsDBPath);
+    pathChanged_ = !SameDatabaseFile(path, ContactsDBPath);
     listGraphics_ = chkListGraphics->isChecked();
     const QFont font = lblListFontName->font();
     const QString section = QStringLiteral("Settings");

@@ -30,26 +30,13 @@ frmContacts* frmContactsStart::mainWindow() const {
 }
 
 bool frmContactsStart::LoadProgramSettings() {
-    DateDisplay = ReadSetting(QStringLiteral("DateDisplay"), QString());
-    if (DateDisplay.isEmpty())
-        DateDisplay = ShortDateFormat;
+    if (!frmProgramStart::LoadProgramSettings())
+        return false;
     BirthdayFormat =
         ReadSetting(QStringLiteral("BirthdayFormat"), QStringLiteral("Lastname, Firstname/s"));
-    DefaultColour = ReadSetting(QStringLiteral("DefaultColour"), QStringLiteral("16777215"));
-    EditColour = ReadSetting(QStringLiteral("EditColour"), QStringLiteral("65535"));
-    NumberFormat = ReadSetting(QStringLiteral("NumberFormat"), QString());
-    if (NumberFormat.isEmpty())
-        NumberFormat = QStringLiteral("######0.00");
     AutoEmail = ReadBoolSetting(QStringLiteral("AutoEmail"), QStringLiteral("False"));
     // The hub's alarm sound, which a hand-off's sound switch lets the events play.
     AlarmSoundFile = ReadSetting(QStringLiteral("SoundFile"), QString());
-    if (!LoadProgramDatabasePath())
-        return false;
-    const std::optional<QString> main =
-        LoadDatabasePath(QStringLiteral("DataPath"), QStringLiteral("VELMO.MDB"));
-    if (!main)
-        return false;
-    DataPath = *main;
     return true;
 }
 

@@ -3,6 +3,8 @@
 // The program-wide values of the vehicle program: loaded by its start form
 // and kept for the whole run.
 
+#include "shared/template/RecordSettings.h"
+
 #include <QString>
 
 // The program's title, which message boxes without a title of their own show.
@@ -12,7 +14,4 @@ inline constexpr const char* VehicleProgram = "VelmoVehicle";
 // The product's major version, shown in capitals over the default picture.
 inline constexpr const char* VehicleMajorVersion = "2005";
 
-extern QString DateDisplay;    // the date display; the locale's short date when not set
-extern QString DefaultColour;  // back colour of a box without the focus (decimal &H00BBGGRR)
-extern QString EditColour;     // back colour of the box with the focus
 extern bool AccountsFeatureOn; // service expenses are posted to ACCOUNTS.MDB

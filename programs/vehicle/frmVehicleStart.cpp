@@ -3,11 +3,11 @@
 #include "platform/vb/Conversion.h"
 #include "programs/vehicle/VehicleState.h"
 #include "programs/vehicle/frmVehicle.h"
-#include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/template/RecordSettings.h"
 
 frmVehicleStart::frmVehicleStart(QWidget* parent) : frmProgramStart(QStringLiteral("MV"), parent) {}
 
@@ -16,25 +16,12 @@ frmVehicle* frmVehicleStart::mainWindow() const {
 }
 
 bool frmVehicleStart::LoadProgramSettings() {
-    DateDisplay = ReadSetting(QStringLiteral("DateDisplay"), QString());
-    if (DateDisplay.isEmpty())
-        DateDisplay = ShortDateFormat;
+    if (!LoadRecordSettings(program()))
+        return false;
     AccountsFeatureOn = vb::Val(ReadIniValue(SettingsFilePath, QStringLiteral("Features"),
                                              QStringLiteral("Accounts"), QStringLiteral("1"))) == 1;
-    NumberFormat = ReadSetting(QStringLiteral("NumberFormat"), QString());
-    if (NumberFormat.isEmpty())
-        NumberFormat = QStringLiteral("######0.00");
-    DefaultColour = ReadSetting(QStringLiteral("DefaultColour"), QStringLiteral("16777215"));
-    EditColour = ReadSetting(QStringLiteral("EditColour"), QStringLiteral("65535"));
     // A hand-off record's sound switch, read after this, holds over the setting.
     SoundsEnabled = ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True"));
-    const std::optional<QString> main =
-        LoadDatabasePath(QStringLiteral("DataPath"), QStringLiteral("VELMO.MDB"));
-    if (!main)
-        return false;
-    DataPath = *main;
-    if (!LoadProgramDatabasePath())
-        return false;
     const std::optional<QString> accounts =
         LoadDatabasePath(QStringLiteral("AccountsDBPath"), QStringLiteral("ACCOUNTS.MDB"));
     if (!accounts)

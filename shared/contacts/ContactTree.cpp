@@ -1,6 +1,7 @@
 #include "shared/contacts/ContactTree.h"
 
 #include "platform/vb/Strings.h"
+#include "shared/template/LetterTree.h"
 
 #include <QHash>
 
@@ -63,21 +64,12 @@ QHash<QString, std::vector<Person>> personsByCompany(const dao::Database& db) {
     return persons;
 }
 
-RecordTreeNode heading(const QString& text, int picture = 0) {
-    return {text, {}, TreeHeadingColour, true, picture};
-}
-
 RecordTreeNode contactNode(const QString& text, const ContactRow& row, int picture) {
     return {text, row.id, row.imported ? TreeImportColour : TreeRecordColour, false, picture};
 }
 
 int kindPicture(const ContactRow& row) {
     return row.isPrivate ? PrivateContactPicture : BusinessContactPicture;
-}
-
-// The letter a row files under: the first character of its name, as a capital.
-QChar initialOf(const QString& name) {
-    return name.isEmpty() ? QChar() : name.front().toUpper();
 }
 
 class TreeBuilder {
@@ -110,7 +102,7 @@ private:
             // Private contacts file under their sort name as stored, the
             // others under the trimmed name.
             const QString& name = business ? row.companyName : row.sortName;
-            byInitial[initialOf(mode == ContactTreeMode::PrivateByLetter ? name : vb::Trim(name))]
+            byInitial[TreeInitial(mode == ContactTreeMode::PrivateByLetter ? name : vb::Trim(name))]
                 .push_back(&row);
         }
         const int headingPicture = business ? BusinessContactPicture
@@ -119,7 +111,7 @@ private:
                                        : 0;
         QString previous;
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            nodes_.push_back(heading(QString(QLatin1Char(letter)), picture(headingPicture)));
+            nodes_.push_back(TreeHeading(QString(QLatin1Char(letter)), picture(headingPicture)));
             for (const ContactRow* row : byInitial.value(QLatin1Char(letter))) {
                 const QString text = vb::Trim(business ? row->companyName : row->sortName);
                 const bool repeat = nameKey(text) == nameKey(previous);
@@ -182,9 +174,9 @@ private:
             members[key].push_back(&row);
         }
         if (nullCategory)
-            nodes_.push_back(heading(QString()));
+            nodes_.push_back(TreeHeading(QString()));
         for (const QString& category : categories) {
-            nodes_.push_back(heading(category));
+            nodes_.push_back(TreeHeading(category));
             for (const ContactRow* row : members.value(nameKey(category)))
                 nodes_.push_back(contactNode(QStringLiteral("  ") + row->sortName, *row,
                                              picture(kindPicture(*row))));

@@ -1,6 +1,9 @@
 #include "shared/template/FieldRules.h"
 
+#include "platform/forms/CommonDialogs.h"
 #include "platform/forms/EditBoxes.h"
+#include "platform/forms/Twips.h"
+#include "shared/library/Settings.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -133,4 +136,23 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+void SetAreaBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+bool ChooseWindowColour(QWidget& window, const QString& settingKey) {
+    CommonDialog dialog;
+    dialog.Flags = 259; // full dialog, any colour, the current one chosen
+    dialog.Color = vbFromColor(window.palette().color(QPalette::Window));
+    if (!dialog.ShowColor())
+        return false;
+    SetAreaBackColour(&window, QPalette::Window, colorFromVb(dialog.Color));
+    WriteSetting(settingKey, QString::number(dialog.Color));
+    return true;
 }

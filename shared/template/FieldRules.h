@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPalette>
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,15 @@ inline constexpr long DefaultBackColour = 0xFFFFFF;
 // A colour setting's decimal text (&H00BBGGRR) as a colour value; a text
 // that is no whole number from 0 to &HFFFFFF gives the default.
 long ColourSettingValue(const QString& decimalText, long defaultColour);
+
+// The colour button of the record windows: the colour dialog (full, preset
+// to the window's colour); a chosen colour becomes the window's and is
+// stored as decimal text under the key of section "Settings". False when
+// the dialog was cancelled.
+bool ChooseWindowColour(QWidget& window, const QString& settingKey);
+
+// Gives an area (QPalette::Window, filled) or a box (QPalette::Base) a colour.
+void SetAreaBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
 class FieldRules : public QObject {
 public:

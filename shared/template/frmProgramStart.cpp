@@ -10,6 +10,7 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/template/RecordSettings.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -192,6 +193,10 @@ DatabaseInstance frmProgramStart::ProgramDatabase() const {
         throw std::logic_error(program_.executable.toStdString() +
                                " gives its database definitions itself");
     return SuiteDatabaseInstance(*program_.suiteFile, program_.databaseVersion);
+}
+
+bool frmProgramStart::LoadProgramSettings() {
+    return LoadRecordSettings(program_);
 }
 
 bool frmProgramStart::LoadProgramDatabasePath() {

@@ -8,7 +8,8 @@
 // row's settings file, the splash setting; then Timer1 ticks once and runs,
 // in this order:
 //   1. SetDateFormats, so the loader sees the locale's short date format;
-//   2. LoadProgramSettings()  hook: the program's settings (false ends the
+//   2. LoadProgramSettings()  hook, by default the shared loader: the
+//      program's settings (false ends the
 //      program: a database the user wants to reconnect first);
 //   3. ReadHandOffRecord: the record another program left; its sound flag
 //      overrides the one the loader read;
@@ -81,7 +82,8 @@ Q_SIGNALS:
 protected:
     // The program's settings, read from SettingsFilePath. False ends the
     // program without a message (the user chose to reconnect a database).
-    virtual bool LoadProgramSettings() = 0;
+    // Default: the record programs' loader (LoadRecordSettings) for the row.
+    virtual bool LoadProgramSettings();
     // The definitions the database check synchronises the row's file with;
     // by default the row's suite file at the row's version.
     virtual DatabaseInstance ProgramDatabase() const;

@@ -4,6 +4,7 @@
 // answers from a script and records what it was asked.
 
 #include "platform/forms/CommonDialogs.h"
+#include "platform/forms/FileDialogs.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/Wallpaper.h"
@@ -62,6 +63,22 @@ public:
 
 private:
     CommonDialogSeam::Override override_;
+};
+
+// An open-file dialog that answers the same each time (nullopt: cancelled)
+// and records what it was asked.
+class ScriptedFileDialog final : public FileDialogService {
+public:
+    ScriptedFileDialog() : override_(*this) {}
+    std::optional<QString> openFile(const OpenFileRequest& request) override {
+        requests.push_back(request);
+        return answer;
+    }
+    std::optional<QString> answer;
+    std::vector<OpenFileRequest> requests;
+
+private:
+    FileDialogSeam::Override override_;
 };
 
 class FixedClock final : public Clock {

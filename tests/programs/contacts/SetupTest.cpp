@@ -13,20 +13,6 @@
 
 namespace {
 
-class ScriptedFileDialog final : public FileDialogService {
-public:
-    ScriptedFileDialog() : override_(*this) {}
-    std::optional<QString> openFile(const OpenFileRequest& request) override {
-        requests.push_back(request);
-        return answer;
-    }
-    std::optional<QString> answer;
-    std::vector<OpenFileRequest> requests;
-
-private:
-    FileDialogSeam::Override override_;
-};
-
 class SetupWindow : public ContactsFixture {
 protected:
     SetupWindow() {

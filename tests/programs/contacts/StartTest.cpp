@@ -62,7 +62,7 @@ TEST_F(ContactsStart, AFreshFolderGetsBothDatabasesTheSamplesAndOnlyTheTwoPaths)
     frmContacts* main = start();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(start_->isVisible() == false);
-    EXPECT_EQ(settingKeys(), QStringList({"ContactsDBPath", "DataPath"}));
+    EXPECT_EQ(settingKeys(), QStringList({"DataPath", "ContactsDBPath"}));
     EXPECT_EQ(ContactsDBPath, folder_.file("CONTACTS.MDB"));
     EXPECT_EQ(DataPath, folder_.file("VELMO.MDB"));
     EXPECT_EQ(contactCount(), 2);

@@ -1,0 +1,232 @@
+#include "programs/health/frmHealth.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
+#include "programs/health/HealthLayout.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/template/FieldRules.h"
+#include "shared/template/RecordSettings.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace {
+
+// The five tabs, numbered from 1 as ShowInfo takes them.
+constexpr const char* kTabCaptions[] = {" Notes ", " Weight Records ", " Doctors Visits",
+                                        "Innoculations", "Pictures"};
+
+struct ButtonDesign {
+    const char* name;
+    const char* caption;
+    const char* tip;
+};
+
+// In HealthButtonOrder: the row from the right edge leftwards.
+constexpr ButtonDesign kButtons[] = {
+    {"cmdNew", "New", " Creates a new blank record "},
+    {"cmdDelete", "Delete", " Deletes this record "},
+    {"cmdUpdate", "Save", " Updates and Saves this Record "},
+    {"cmdView", "View", " View on Browser "},
+    {"cmdInfo", "Info", " Displays relevant information on this module "},
+    {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures "},
+    {"cmdCalendar", "Calendar", " Calendar with handy printout "},
+    {"cmdCalculator", "Calculator", " Calculator including Metric Converter "},
+    {"cmdMeal", "Meal Plan", " Displays relevant information on this module "},
+    {"cmdShow", "Weight", " Meal Planner Print Preview "},
+    {"cmdPrint", "Print", " Prints this Record "},
+};
+
+QWidget* page(const char* name, QWidget* parent) {
+    auto* area = new QWidget(parent);
+    area->setObjectName(QLatin1String(name));
+    area->setAutoFillBackground(true);
+    return area;
+}
+
+} // namespace
+
+frmHealth::frmHealth(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmHealth"));
+    setCentralWidget(new QWidget(this));
+    dtaHealth = new DataControl(this);
+    dtaGeneral = new DataControl(this);
+    dtaVisits = new DataControl(this);
+    dtaInjections = new DataControl(this);
+    dtaWeight = new DataControl(this);
+    dtaHealthInfoData = new DataControl(this);
+    for (DataControl* control : {dtaHealth, dtaGeneral})
+        control->setCaption(QStringLiteral("<Previous ------- Next>"));
+    buildWindow();
+    buildPages();
+    buildButtons();
+    buildMenus();
+    bindPerson();
+    Timer3.setInterval(1);
+    Timer3.setSingleShot(true);
+    connect(&Timer3, &QTimer::timeout, this, &frmHealth::Timer3_Timer);
+    const HealthLayout design = HealthDesign();
+    resize(twipsToPixels(HealthDesignWidth),
+           twipsToPixels(HealthDesignHeight) + menuBar()->sizeHint().height());
+    applyLayout(design);
+}
+
+frmHealth::~frmHealth() = default;
+
+void frmHealth::buildWindow() {
+    QWidget* area = centralWidget();
+    panName = new QWidget(area);
+    lblName = new QLabel(QStringLiteral("Name"), panName);
+    lblName->setGeometry(twipsRect(60, 30, 600, 255));
+    txtName = new QLineEdit(panName);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMaxLength(100);
+    lblID = new QLabel(QStringLiteral("ID #"), area);
+    lblIDNum = new QLabel(area);
+    lblPictureFile = new BoundLabel(area);
+    lblPictureFile->hide();
+    picImage = new QLabel(area);
+    picImage->setObjectName(QStringLiteral("picImage"));
+    picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
+    picImage->setAlignment(Qt::AlignCenter);
+    picImage->setAutoFillBackground(true);
+    picImage->installEventFilter(this);
+    lblPicInfo1 = new QLabel(picImage);
+    lblPicInfo2 =
+        new QLabel(QStringLiteral("Please refer this software to your friends and business "
+                                  "acquaintances"),
+                   picImage);
+    lblPicInfo2->setWordWrap(true);
+
+    TreeView = new QTreeWidget(area);
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    TreeView->setHeaderHidden(true);
+    TreeView->setRootIsDecorated(false);
+    connect(TreeView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* node) { TreeView_NodeClick(node); });
+    cmdColor = new QPushButton(QStringLiteral("C"), area);
+    cmdColor->setToolTip(QStringLiteral(" Change Page Colour "));
+    connect(cmdColor, &QPushButton::clicked, this, &frmHealth::cmdColor_Click);
+    cmdSlideShow = new QPushButton(QStringLiteral("S"), area);
+    cmdSlideShow->setToolTip(QStringLiteral(" Click to View Slide Show "));
+    connect(cmdSlideShow, &QPushButton::clicked, this,
+            [this] { HealthHooks::run(hooks.SlideShow); });
+    cmdAll = new QPushButton(QStringLiteral("All"), area);
+    cmdAll->setToolTip(QStringLiteral(" Display the Contacts alphabetically "));
+    connect(cmdAll, &QPushButton::clicked, this, &frmHealth::cmdAll_Click);
+    dtaHealthBar = new DataNavigator(dtaHealth, area);
+    dtaGeneralBar = new DataNavigator(dtaGeneral, area);
+    panSearch = new QWidget(area);
+    auto* searchCaption = new QLabel(QStringLiteral("  Search"), panSearch);
+    searchCaption->setGeometry(twipsRect(0, 60, 700, 255));
+    txtSearch = new QLineEdit(QStringLiteral(" enter search text"), panSearch);
+    txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
+    connect(txtSearch, &QLineEdit::returnPressed, this, &frmHealth::txtSearch_Enter);
+    cmdPrevious = new QPushButton(QStringLiteral("<"), panSearch);
+    cmdPrevious->setToolTip(QStringLiteral(" Find Previous "));
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmHealth::cmdPrevious_Click);
+    cmdNext = new QPushButton(QStringLiteral(">"), panSearch);
+    cmdNext->setToolTip(QStringLiteral(" Find Next "));
+    connect(cmdNext, &QPushButton::clicked, this, &frmHealth::cmdNext_Click);
+    finder_ = std::make_unique<RecordFinder>(*dtaHealth, QStringLiteral("USERNAME"));
+}
+
+void frmHealth::buildPages() {
+    QWidget* area = centralWidget();
+    TabStrip1 = new QTabBar(area);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setExpanding(false);
+    for (const char* caption : kTabCaptions)
+        TabStrip1->addTab(QLatin1String(caption));
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
+    picNotes = page("picNotes", area);
+    picWeight = page("picWeight", area);
+    picVisits = page("picVisits", area);
+    picInjections = page("picInjections", area);
+    picPictures = page("picPictures", area);
+    lblInfo = new QLabel(QStringLiteral("Click on the Heading to Sort the Data "), picVisits);
+    lblInfo->setGeometry(twipsRect(200, 60, 4000, 255));
+    TB = new RichTextToolbar(picNotes);
+    TB->setObjectName(QStringLiteral("TB"));
+    txtNotes = new RichTextBox(picNotes);
+    txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes->viewport()->installEventFilter(this);
+    rules_ = new FieldRules(this, DefaultColour, EditColour);
+    rules_->focusColours(txtNotes).backQuotes(txtNotes);
+}
+
+QPushButton* frmHealth::button(const char* name, const char* caption, const char* tip) {
+    auto* made = new QPushButton(QLatin1String(caption), centralWidget());
+    made->setObjectName(QLatin1String(name));
+    made->setToolTip(QLatin1String(tip));
+    return made;
+}
+
+void frmHealth::buildButtons() {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i] = button(kButtons[i].name, kButtons[i].caption, kButtons[i].tip);
+    cmdNew = buttons[0];
+    cmdDelete = buttons[1];
+    cmdUpdate = buttons[2];
+    cmdView = buttons[3];
+    cmdInfo = buttons[4];
+    cmdThumbnails = buttons[5];
+    cmdCalendar = buttons[6];
+    cmdCalculator = buttons[7];
+    cmdMeal = buttons[8];
+    cmdShow = buttons[9];
+    cmdPrint = buttons[10];
+    connect(cmdNew, &QPushButton::clicked, this, &frmHealth::cmdNew_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmHealth::cmdDelete_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmHealth::cmdUpdate_Click);
+    connect(cmdView, &QPushButton::clicked, this, [this] { HealthHooks::run(hooks.NotesReport); });
+    connect(cmdInfo, &QPushButton::clicked, this, &frmHealth::DisplayInfo);
+    connect(cmdThumbnails, &QPushButton::clicked, this,
+            [this] { HealthHooks::run(hooks.Thumbnails); });
+    connect(cmdCalendar, &QPushButton::clicked, this, &frmHealth::mnuCalendar_Click);
+    connect(cmdCalculator, &QPushButton::clicked, this, &frmHealth::mnuCalculator_Click);
+    connect(cmdMeal, &QPushButton::clicked, this,
+            [this] { HealthHooks::run(hooks.ShowMealPlanner); });
+    connect(cmdShow, &QPushButton::clicked, this,
+            [this] { HealthHooks::run(hooks.ShowWeightPage); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        if (hooks.PrintVisitsReport)
+            hooks.PrintVisitsReport(currentId(), txtName->text());
+    });
+}
+
+void frmHealth::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuSetup = file->addAction(QStringLiteral("Setup"), this, &frmHealth::mnuSetup_Click);
+    mnuSetup->setObjectName(QStringLiteral("mnuSetup"));
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCalendar = tools->addAction(QStringLiteral("Calendar"), this, &frmHealth::mnuCalendar_Click);
+    mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
+    mnuCalculator =
+        tools->addAction(QStringLiteral("Calculator"), this, &frmHealth::mnuCalculator_Click);
+    mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+}
+
+void frmHealth::bindPerson() {
+    dtaHealth->bind(txtName, QStringLiteral("USERNAME"));
+    dtaHealth->bind(lblIDNum, QStringLiteral("ID"));
+    dtaHealth->bind(lblPictureFile, QStringLiteral("FILENAME"));
+    dtaHealth->bind(txtNotes, QStringLiteral("NOTES"));
+    connect(dtaHealth, &DataControl::Reposition, this, &frmHealth::dtaHealth_Reposition);
+    connect(dtaGeneral, &DataControl::Reposition, this,
+            [this] { HealthHooks::run(hooks.LoadOtherPics); });
+}
+
+int frmHealth::currentId() const {
+    return lblIDNum->text().trimmed().toInt();
+}
