@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -284,4 +285,6 @@ private:
     // The van picture on the first two pages.
     QLabel* otherBackdrop_ = nullptr;
     QLabel* purchaseBackdrop_ = nullptr;
+    // The setup window while it is open.
+    QPointer<QWidget> setup_;
 };

@@ -12,17 +12,18 @@
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/template/AlbumPage.h"
+#include "shared/template/frmProgramSetup.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -31,14 +32,6 @@ namespace {
 QAction* named(QAction* item, const char* name) {
     item->setObjectName(QLatin1String(name));
     return item;
-}
-
-void centreOnScreen(QWidget& window, const QWidget& owner) {
-    if (const QScreen* screen = owner.screen()) {
-        const QRect area = screen->geometry();
-        window.move(area.left() + (area.width() - window.width()) / 2,
-                    area.top() + (area.height() - window.height()) / 2);
-    }
 }
 
 // A command whose window this version does not carry says so, once per press.
@@ -96,18 +89,25 @@ void frmVehicle::mnuAbout_Click() {
 }
 
 void frmVehicle::mnuSetup_Click() {
-    notAvailable(QStringLiteral("The Setup window"));
+    if (setup_) {
+        setup_->raise();
+        return;
+    }
+    auto* setup = new frmProgramSetup(QStringLiteral("MV"), this);
+    setup_ = setup;
+    setup->Form_Load();
+    setup->show();
 }
 
 void frmVehicle::mnuCalendar_Click() {
     frmCalendar calendar(this);
-    centreOnScreen(calendar, *this);
+    CentreOnScreen(calendar, *this);
     calendar.exec();
 }
 
 void frmVehicle::mnuCalculator_Click() {
     frmCalculator calculator(this);
-    centreOnScreen(calculator, *this);
+    CentreOnScreen(calculator, *this);
     calculator.exec();
 }
 
