@@ -1,6 +1,7 @@
 #include "programs/accounts/AccountsWindows.h"
 
 #include "platform/forms/MessageBox.h"
+#include "programs/accounts/frmVelmoAccountsSetup.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 
 #include <QPointer>
@@ -17,7 +18,6 @@ struct OtherWindow {
 OtherWindow invoiceWindow{"invoice", {}};
 OtherWindow reportWindow{"report", {}};
 OtherWindow incomeWindow{"income", {}};
-OtherWindow payBillWindow{"bill payment", {}};
 
 void showOther(const OtherWindow& window, QWidget* parent, bool modal) {
     if (window.show)
@@ -56,10 +56,6 @@ void InstallIncomeWindow(ShowWindowRoutine routine) {
     incomeWindow.show = std::move(routine);
 }
 
-void InstallPayBillWindow(ShowWindowRoutine routine) {
-    payBillWindow.show = std::move(routine);
-}
-
 void ShowInvoiceWindow(QWidget* parent, bool modal) {
     showOther(invoiceWindow, parent, modal);
 }
@@ -74,6 +70,8 @@ bool CloseAccountsWindows() {
     return !expenses || expenses->close();
 }
 
-void ShowPayBillWindow(QWidget* parent, bool modal) {
-    showOther(payBillWindow, parent, modal);
+void ShowSetupWindow(QWidget* parent) {
+    frmVelmoAccountsSetup setup(parent);
+    setup.Form_Load();
+    setup.exec();
 }

@@ -17,17 +17,18 @@ frmVelmoExpenses* ShowExpensesWindow();
 frmVelmoExpenses* ExpensesWindow();
 
 // The windows other parts of the suite provide (the invoice, report,
-// income and bill payment windows): a program installs the routine that shows each; until
+// and income windows): a program installs the routine that shows each; until
 // then the user is told the window is not available.
 using ShowWindowRoutine = std::function<void(QWidget* parent, bool modal)>;
 void InstallInvoiceWindow(ShowWindowRoutine routine);
 void InstallReportWindow(ShowWindowRoutine routine);
 void InstallIncomeWindow(ShowWindowRoutine routine);
-void InstallPayBillWindow(ShowWindowRoutine routine);
 void ShowInvoiceWindow(QWidget* parent, bool modal);
 void ShowReportWindow(QWidget* parent, bool modal);
 void ShowIncomeWindow(QWidget* parent, bool modal);
-void ShowPayBillWindow(QWidget* parent, bool modal);
+
+// The accounts setup window, modal.
+void ShowSetupWindow(QWidget* parent);
 
 // Closes the open windows, each saving what it shows; false when one stays
 // open to keep typing it could not save.

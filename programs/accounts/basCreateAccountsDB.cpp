@@ -54,12 +54,12 @@ template <class Writes> void inTransaction(Writes&& writes) {
     }
 }
 
-bool isCheque(const QString& method) {
+} // namespace
+
+bool IsChequePayment(const QString& method) {
     const QString upper = method.toUpper();
     return upper == QLatin1String("CHEQUE") || upper == QLatin1String("CHEQUE ACCOUNT");
 }
-
-} // namespace
 
 Currency BillOwing(std::int32_t billID) {
     if (billID == 0)
@@ -117,7 +117,7 @@ void RecordBillPayment(const BillPayment& payment) {
         if (bill.isEOF())
             return;
         bill.Edit();
-        if (isCheque(payment.method))
+        if (IsChequePayment(payment.method))
             bill.setValue("ChequeNumber", chequeNumber);
         bill.setValue("PaymentMethod", payment.method);
         // Paid in parts or at once: paid once the payments reach the total.

@@ -31,6 +31,9 @@ struct BillPayment {
     QString datePaid;     // in the short date format
 };
 
+// "Cheque" or "Cheque Account" in any case: the methods that need a number.
+bool IsChequePayment(const QString& method);
+
 // One payment of a bill, in one transaction: the payment row, the bill's
 // method (and cheque number for a cheque), and the bill marked paid on that
 // date once its payments reach its total. A missing bill still gets its

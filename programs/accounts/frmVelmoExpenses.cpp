@@ -8,6 +8,9 @@
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "shared/database/DefaultAccounts.h"
+#include "shared/dialogs/frmAbout.h"
+#include "shared/dialogs/frmCalculator.h"
+#include "shared/dialogs/frmCalendar.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/Money.h"
@@ -22,7 +25,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -77,55 +83,59 @@ frmVelmoExpenses::frmVelmoExpenses(QWidget* parent) : QWidget(parent, Qt::Window
 frmVelmoExpenses::~frmVelmoExpenses() = default;
 
 void frmVelmoExpenses::buildControls() {
+    buildMenus();
+    auto* body = new QWidget(this);
+    body->setGeometry(0, menuBar_->sizeHint().height(), width(),
+                      height() - menuBar_->sizeHint().height());
     BILLDATA = new DataControl(this);
     BILLDATA->setCaption(QStringLiteral("BILLS"));
     vendorFinder_ = std::make_unique<RecordFinder>(*BILLDATA, QStringLiteral("VENDOR"));
     BILLDATA->setObjectName(QStringLiteral("BILLDATA"));
     const int left = 240;
-    heading(this, QStringLiteral("DATE"), twipsRect(left, 120, 1800, 260));
-    txtDate = box<DateBox>(this, "txtDate", twipsRect(left, 400, 1800, 330));
-    heading(this, QStringLiteral("BILL DUE"), twipsRect(2280, 120, 1800, 260));
-    txtDueDate = box<DateBox>(this, "txtDueDate", twipsRect(2280, 400, 1800, 330));
-    heading(this, QStringLiteral("OWING"), twipsRect(4320, 120, 1500, 260));
-    txtOwing = moneyBox(this, "txtOwing", twipsRect(4320, 400, 1500, 330));
+    heading(body, QStringLiteral("DATE"), twipsRect(left, 120, 1800, 260));
+    txtDate = box<DateBox>(body, "txtDate", twipsRect(left, 400, 1800, 330));
+    heading(body, QStringLiteral("BILL DUE"), twipsRect(2280, 120, 1800, 260));
+    txtDueDate = box<DateBox>(body, "txtDueDate", twipsRect(2280, 400, 1800, 330));
+    heading(body, QStringLiteral("OWING"), twipsRect(4320, 120, 1500, 260));
+    txtOwing = moneyBox(body, "txtOwing", twipsRect(4320, 400, 1500, 330));
     txtOwing->setAlignment(Qt::AlignCenter);
-    chkCredit = tick(this, "chkCredit", QStringLiteral("CREDIT"), twipsRect(6060, 400, 1200, 330));
-    CHK_Lock = tick(this, "CHK_Lock", QStringLiteral("LOCKED"), twipsRect(7380, 400, 1300, 330));
+    chkCredit = tick(body, "chkCredit", QStringLiteral("CREDIT"), twipsRect(6060, 400, 1200, 330));
+    CHK_Lock = tick(body, "CHK_Lock", QStringLiteral("LOCKED"), twipsRect(7380, 400, 1300, 330));
     CHK_Lock->setToolTip(QStringLiteral("Locks the Bill for Input"));
     CHK_Lock->setChecked(true);
 
-    heading(this, QStringLiteral("CONTACT"), twipsRect(left, 900, 3000, 260));
-    cboVendor = combo(this, "cboVendor", twipsRect(left, 1180, 4300, 330));
-    cmdContact = box<QToolButton>(this, "cmdContact", twipsRect(4600, 1180, 360, 330));
+    heading(body, QStringLiteral("CONTACT"), twipsRect(left, 900, 3000, 260));
+    cboVendor = combo(body, "cboVendor", twipsRect(left, 1180, 4300, 330));
+    cmdContact = box<QToolButton>(body, "cmdContact", twipsRect(4600, 1180, 360, 330));
     cmdContact->setArrowType(Qt::RightArrow);
     cmdContact->setToolTip(QStringLiteral(" Display Contact "));
-    heading(this, QStringLiteral("REFERENCE #"), twipsRect(5160, 900, 2400, 260));
-    TXT_Reference = box<QLineEdit>(this, "TXT_Reference", twipsRect(5160, 1180, 3500, 330));
+    heading(body, QStringLiteral("REFERENCE #"), twipsRect(5160, 900, 2400, 260));
+    TXT_Reference = box<QLineEdit>(body, "TXT_Reference", twipsRect(5160, 1180, 3500, 330));
     TXT_Reference->setMaxLength(50);
 
-    heading(this, QStringLiteral("ACCOUNT TYPE"), twipsRect(left, 1680, 3000, 260));
-    cboAccountType = combo(this, "cboAccountType", twipsRect(left, 1960, 4300, 330));
-    heading(this, QStringLiteral("ACCOUNT NAME"), twipsRect(5160, 1680, 3000, 260));
-    cboAccount = combo(this, "cboAccount", twipsRect(5160, 1960, 3500, 330));
+    heading(body, QStringLiteral("ACCOUNT TYPE"), twipsRect(left, 1680, 3000, 260));
+    cboAccountType = combo(body, "cboAccountType", twipsRect(left, 1960, 4300, 330));
+    heading(body, QStringLiteral("ACCOUNT NAME"), twipsRect(5160, 1680, 3000, 260));
+    cboAccount = combo(body, "cboAccount", twipsRect(5160, 1960, 3500, 330));
 
     const int amountsTop = 2520;
-    heading(this, QStringLiteral("AMOUNT (EX TAX)"), twipsRect(left, amountsTop, 2000, 260));
-    txtAmount = moneyBox(this, "txtAmount", twipsRect(left, amountsTop + 280, 2000, 330));
-    chkGST = tick(this, "chkGST", QString(), twipsRect(2400, amountsTop + 280, 300, 330));
-    lblGST = heading(this, QString(), twipsRect(2700, amountsTop, 1700, 260));
-    txtGST = moneyBox(this, "txtGST", twipsRect(2700, amountsTop + 280, 1700, 330));
-    chkPST = tick(this, "chkPST", QString(), twipsRect(4560, amountsTop + 280, 300, 330));
-    lblOtherTax = heading(this, QString(), twipsRect(4860, amountsTop, 1700, 260));
-    txtOtherTax = moneyBox(this, "txtOtherTax", twipsRect(4860, amountsTop + 280, 1700, 330));
-    heading(this, QStringLiteral("TOTAL AMOUNT"), twipsRect(6720, amountsTop, 1940, 260));
-    txtAmountDue = moneyBox(this, "txtAmountDue", twipsRect(6720, amountsTop + 280, 1940, 330));
+    heading(body, QStringLiteral("AMOUNT (EX TAX)"), twipsRect(left, amountsTop, 2000, 260));
+    txtAmount = moneyBox(body, "txtAmount", twipsRect(left, amountsTop + 280, 2000, 330));
+    chkGST = tick(body, "chkGST", QString(), twipsRect(2400, amountsTop + 280, 300, 330));
+    lblGST = heading(body, QString(), twipsRect(2700, amountsTop, 1700, 260));
+    txtGST = moneyBox(body, "txtGST", twipsRect(2700, amountsTop + 280, 1700, 330));
+    chkPST = tick(body, "chkPST", QString(), twipsRect(4560, amountsTop + 280, 300, 330));
+    lblOtherTax = heading(body, QString(), twipsRect(4860, amountsTop, 1700, 260));
+    txtOtherTax = moneyBox(body, "txtOtherTax", twipsRect(4860, amountsTop + 280, 1700, 330));
+    heading(body, QStringLiteral("TOTAL AMOUNT"), twipsRect(6720, amountsTop, 1940, 260));
+    txtAmountDue = moneyBox(body, "txtAmountDue", twipsRect(6720, amountsTop + 280, 1940, 330));
     chkGST->setChecked(true);
     chkPST->setChecked(true);
 
-    heading(this, QStringLiteral("MEMO"), twipsRect(left, 3300, 2000, 260));
-    TXT_Memo = box<QPlainTextEdit>(this, "TXT_Memo", twipsRect(left, 3580, 8420, 1500));
+    heading(body, QStringLiteral("MEMO"), twipsRect(left, 3300, 2000, 260));
+    TXT_Memo = box<QPlainTextEdit>(body, "TXT_Memo", twipsRect(left, 3580, 8420, 1500));
 
-    lblPaid = new QLabel(QStringLiteral(" PAID "), this);
+    lblPaid = new QLabel(QStringLiteral(" PAID "), body);
     lblPaid->setGeometry(twipsRect(left, 5200, 1800, 700));
     lblPaid->setAlignment(Qt::AlignCenter);
     lblPaid->setStyleSheet(QStringLiteral("color: red; border: 4px solid red; border-radius: 10px;"
@@ -138,28 +148,28 @@ void frmVelmoExpenses::buildControls() {
     } payment[] = {{" DATE PAID ", 2280, 5200}, {"", 2280, 5480},         {"", 4380, 5480},
                    {" METHOD", 4380, 5200},     {"CHEQUE #", 6480, 5200}, {"", 6480, 5480}};
     for (int i = 0; i < 6; ++i) {
-        lblDatePaid[i] = new QLabel(QString::fromLatin1(payment[i].text), this);
+        lblDatePaid[i] = new QLabel(QString::fromLatin1(payment[i].text), body);
         lblDatePaid[i]->setGeometry(twipsRect(payment[i].left, payment[i].top, 2000, 260));
     }
 
-    lblID = new QLabel(this);
+    lblID = new QLabel(body);
     lblID->setGeometry(twipsRect(7380, 5200, 1300, 330));
     lblID->setToolTip(QStringLiteral("Bill Identification Number"));
-    lblAccountNumber = new QLabel(this);
+    lblAccountNumber = new QLabel(body);
     lblAccountNumber->setGeometry(twipsRect(7380, 5500, 1300, 330));
     lblAccountNumber->hide();
 
-    txtSearch = box<QLineEdit>(this, "txtSearch", twipsRect(left, 6300, 5600, 330));
+    txtSearch = box<QLineEdit>(body, "txtSearch", twipsRect(left, 6300, 5600, 330));
     txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
-    cmdPrevious = box<QToolButton>(this, "cmdPrevious", twipsRect(5900, 6300, 400, 330));
+    cmdPrevious = box<QToolButton>(body, "cmdPrevious", twipsRect(5900, 6300, 400, 330));
     cmdPrevious->setArrowType(Qt::LeftArrow);
     cmdPrevious->setToolTip(QStringLiteral(" Find Previous "));
-    cmdNext = box<QToolButton>(this, "cmdNext", twipsRect(6340, 6300, 400, 330));
+    cmdNext = box<QToolButton>(body, "cmdNext", twipsRect(6340, 6300, 400, 330));
     cmdNext->setArrowType(Qt::RightArrow);
     cmdNext->setToolTip(QStringLiteral(" Find Next "));
     cmdPrevious->setEnabled(false);
     cmdNext->setEnabled(false);
-    navigator = new DataNavigator(BILLDATA, this);
+    navigator = new DataNavigator(BILLDATA, body);
     navigator->setGeometry(twipsRect(left, 6800, 6500, 400));
 
     // The column of buttons at the right edge, 20 twips apart.
@@ -183,11 +193,15 @@ void frmVelmoExpenses::buildControls() {
          " Pay this or other Bills "},
         {&cmdReport, "cmdReport", "Reports", QStyle::SP_FileDialogContentsView,
          "Go to the Reports Page "},
+        {&cmdCalculator, "cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
+         " Calculator including Metric Converter "},
+        {&cmdCalendar, "cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
+         " Calendar with handy printout "},
     };
-    const int buttonHeight = 780;
+    const int buttonHeight = 700;
     int top = 20;
     for (const ButtonRow& row : buttons) {
-        *row.button = PictureButton(this, QString::fromLatin1(row.caption), row.picture,
+        *row.button = PictureButton(body, QString::fromLatin1(row.caption), row.picture,
                                     QString::fromLatin1(row.tip));
         (*row.button)->setObjectName(QString::fromLatin1(row.name));
         (*row.button)->setGeometry(twipsRect(11775 - 20 - 1500 - 120, top, 1500, buttonHeight));
@@ -195,7 +209,38 @@ void frmVelmoExpenses::buildControls() {
     }
 }
 
+void frmVelmoExpenses::buildMenus() {
+    menuBar_ = new QMenuBar(this);
+    QMenu* file = menuBar_->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("About"), this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
+    menuBar_->addAction(QStringLiteral("&Income"), this, [this] { ShowIncomeWindow(this, false); });
+    menuBar_->addAction(QStringLiteral("In&voice"), this,
+                        [this] { ShowInvoiceWindow(this, false); });
+    menuBar_->addAction(QStringLiteral("Setup"), this, [this] { ShowSetupWindow(this); });
+    QMenu* tools = menuBar_->addMenu(QStringLiteral("Tools"));
+    tools->addAction(QStringLiteral("Calendar"), this, &frmVelmoExpenses::cmdCalendar_Click);
+    tools->addAction(QStringLiteral("Calculator"), this, &frmVelmoExpenses::cmdCalculator_Click);
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+}
+
+void frmVelmoExpenses::cmdCalculator_Click() {
+    frmCalculator calculator(this);
+    calculator.move(screen()->availableGeometry().center() - calculator.rect().center());
+    calculator.exec();
+}
+
+void frmVelmoExpenses::cmdCalendar_Click() {
+    frmCalendar calendar(this);
+    calendar.move(screen()->availableGeometry().center() - calendar.rect().center());
+    calendar.exec();
+}
+
 void frmVelmoExpenses::connectControls() {
+    connect(cmdCalculator, &QToolButton::clicked, this, &frmVelmoExpenses::cmdCalculator_Click);
+    connect(cmdCalendar, &QToolButton::clicked, this, &frmVelmoExpenses::cmdCalendar_Click);
     connect(BILLDATA, &DataControl::Reposition, this, &frmVelmoExpenses::BILLDATA_Reposition);
     connect(BILLDATA, &DataControl::Validate, this, [this](ValidateEvent& event) {
         if (!CHK_Lock->isChecked())

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPlainTextEdit;
 class QToolButton;
 class RecordFinder;
@@ -39,6 +40,8 @@ public:
     void cmdReplicate_Click();
     void cmdContact_Click();
     void cmdPaybill_Click();
+    void cmdCalculator_Click();
+    void cmdCalendar_Click();
     void txtSearch_Change();
     void cmdNext_Click();
     void cmdPrevious_Click();
@@ -90,6 +93,8 @@ public:
     QToolButton* cmdNew = nullptr;
     QToolButton* cmdPaybill = nullptr;
     QToolButton* cmdReport = nullptr;
+    QToolButton* cmdCalculator = nullptr;
+    QToolButton* cmdCalendar = nullptr;
 
     double firstRate() const { return firstRate_; }
     double secondRate() const { return secondRate_; }
@@ -99,6 +104,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildMenus();
     void buildControls();
     void connectControls();
     void showPayment(bool paid);
@@ -109,6 +115,7 @@ private:
 
     double firstRate_ = 0;
     double secondRate_ = 0;
+    QMenuBar* menuBar_ = nullptr;
     bool loading_ = false;
     std::unique_ptr<RecordFinder> vendorFinder_;
 };

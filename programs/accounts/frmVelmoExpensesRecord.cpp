@@ -16,6 +16,7 @@
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/basCreateAccountsDB.h"
+#include "programs/accounts/frmPayBill.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
@@ -303,11 +304,19 @@ void frmVelmoExpenses::cmdContact_Click() {
     WriteHandOffRecord(record);
     const QString program = findProgram(QStringLiteral("VelmoContacts"));
     if (program.isEmpty() || !LauncherSeam::get().startProgram(program, {}))
-        MsgBox(QStringLiteral("Velmo Contacts could not be started."), vbExclamation);
+        MsgBox(QStringLiteral("Velmo Contacts was not found in the program folder"), vbExclamation);
     QCoreApplication::processEvents();
 }
 
 void frmVelmoExpenses::cmdPaybill_Click() {
-    ShowPayBillWindow(this, true);
+    const auto id = static_cast<std::int64_t>(ParseNumber(lblID->text(), NumberText::Amount));
+    if (hasRows() && !BILLDATA->UpdateRecord())
+        return;
+    frmPayBill payment(this);
+    payment.setWindowTitle(QStringLiteral("General Ledger - Payments Cashbook"));
+    payment.Form_Load();
+    payment.preselect(id);
+    payment.exec();
     BILLDATA->Refresh();
+    BILLDATA->FindFirst(QStringLiteral("[ID] = ?"), {dao::Value(id)});
 }
