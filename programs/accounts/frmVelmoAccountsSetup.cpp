@@ -25,13 +25,13 @@ const QString DefaultStartPercent = QStringLiteral("60 (default)");
 const char AbsentKey[] = "\x01";
 
 template <class Box>
-Box* field(QWidget* parent, const QString& caption, const char* name, int left, int top,
-           int width) {
+Box* field(QWidget* parent, const QString& caption, const char* name, int left, int top, int width,
+           int captionWidth = 1600) {
     auto* label = new QLabel(caption, parent);
-    label->setGeometry(twipsRect(left, top, 1600, 285));
+    label->setGeometry(twipsRect(left, top, captionWidth, 285));
     auto* box = new Box(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twipsRect(left + 1620, top, width, 315));
+    box->setGeometry(twipsRect(left + captionWidth + 20, top, width, 315));
     return box;
 }
 
@@ -75,7 +75,7 @@ frmVelmoAccountsSetup::frmVelmoAccountsSetup(QWidget* parent) : QDialog(parent) 
     dtaSetup = new DataControl(this);
 
     Combo1 = field<QComboBox>(this, QStringLiteral("Fiscal Year Commencement Month"), "Combo1", 120,
-                              120, 2000);
+                              120, 2000, 3000);
     for (int month = 1; month <= 12; ++month)
         Combo1->addItem(QLocale::c().standaloneMonthName(month));
 

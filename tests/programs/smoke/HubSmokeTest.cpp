@@ -9,6 +9,7 @@
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "tests/programs/smoke/MenuItems.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/RecordingSounds.h"
@@ -40,18 +41,6 @@ public:
 private:
     WallpaperSeam::Override override_;
 };
-
-// Every entry of a menu and its submenus that a user can choose.
-void collectMenuItems(const QList<QAction*>& actions, std::vector<QAction*>& items) {
-    for (QAction* action : actions) {
-        if (action->isSeparator() || !action->isVisible())
-            continue;
-        if (action->menu())
-            collectMenuItems(action->menu()->actions(), items);
-        else
-            items.push_back(action);
-    }
-}
 
 // The commands that end the program are the only ones left out.
 bool endsTheProgram(const QAction& action) {
