@@ -68,7 +68,9 @@ QComboBox* combo(QWidget* parent, const char* name, QRect twips) {
 
 } // namespace
 
-frmVelmoExpenses::frmVelmoExpenses(QWidget* parent) : QWidget(parent, Qt::Window) {
+frmVelmoExpenses::frmVelmoExpenses(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint) {
     setObjectName(QStringLiteral("frmVelmoExpenses"));
     setFixedSize(twipsToPixels(11775), twipsToPixels(7800));
     setWindowTitle(QStringLiteral("Velmo Reminder Pro - Enter Bill or Expense "));
@@ -276,6 +278,9 @@ void frmVelmoExpenses::Form_Load() {
     firstRate_ = ParseNumber(GetSetupValue(QStringLiteral("GSTDEFAULT")), NumberText::Amount);
     secondRate_ = ParseNumber(GetSetupValue(QStringLiteral("PROVDEFAULT")), NumberText::Amount);
     BILLDATA->setDatabaseName(AccountsDBPath);
+    // Centred on the screen unless it takes the window of the program that
+    // started this one.
+    move(screen()->availableGeometry().center() - rect().center());
     RestoreFormPosition(this);
     ClearFormFields(this);
     cboAccountType->clear();
@@ -339,7 +344,7 @@ bool frmVelmoExpenses::eventFilter(QObject* watched, QEvent* event) {
             SplitTotalAmount();
     } else if (event->type() == QEvent::FocusOut && watched == TXT_Reference) {
         TXT_Reference->setText(TXT_Reference->text().toUpper());
-    } else if (event->type() == QEvent::FocusOut && watched == cboVendor->lineEdit() &&
+    } else if (event->type() == QEvent::FocusOut && watched == cboVendor &&
                !CHK_Lock->isChecked()) {
         const QString vendor = cboVendor->currentText();
         CheckContactListed(vendor, this);
@@ -355,15 +360,19 @@ bool frmVelmoExpenses::eventFilter(QObject* watched, QEvent* event) {
         if (locked && (watched == TXT_Reference || watched == TXT_Memo || watched == txtAmountDue))
             return !key->text().isEmpty() || key->key() == Qt::Key_Backspace ||
                    key->key() == Qt::Key_Delete;
-        if (watched == cboVendor->lineEdit() && key->text() == QLatin1String("'"))
+        // An editable list takes its keys for its text box.
+        QObject* target = watched;
+        if (auto* list = qobject_cast<QComboBox*>(watched); list && list->lineEdit())
+            target = list->lineEdit();
+        if (target == cboVendor->lineEdit() && key->text() == QLatin1String("'"))
             return true;
         const QString upper = key->text().toUpper();
         if (!key->text().isEmpty() && upper != key->text() && key->text().at(0).isPrint()) {
-            if (auto* line = qobject_cast<QLineEdit*>(watched); line && !line->isReadOnly()) {
+            if (auto* line = qobject_cast<QLineEdit*>(target); line && !line->isReadOnly()) {
                 line->insert(upper);
                 return true;
             }
-            if (auto* memo = qobject_cast<QPlainTextEdit*>(watched); memo && !memo->isReadOnly()) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(target); memo && !memo->isReadOnly()) {
                 memo->insertPlainText(upper);
                 return true;
             }
