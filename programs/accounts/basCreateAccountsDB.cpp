@@ -9,6 +9,8 @@
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/basVelmo.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The suite's rule for names stored in its databases.
@@ -52,6 +54,12 @@ template <class Writes> void inTransaction(Writes&& writes) {
         workspace.Rollback();
         throw;
     }
+}
+
+// The accounts program runs without the contacts program's database: its
+// vendors are then typed, never looked up.
+bool contactsFileExists() {
+    return QFileInfo(ContactsDBPath).isFile();
 }
 
 } // namespace
@@ -145,6 +153,8 @@ void DeleteInvoicePayments(const QString& invoiceNumber) {
 }
 
 QString GetContactID(const QString& name) {
+    if (!contactsFileExists())
+        return {};
     dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
     const QString id = firstValue(
         db, QStringLiteral("SELECT [ID] FROM [CONTACTS] WHERE [SortName]=? ORDER BY [ID]"),
@@ -154,7 +164,7 @@ QString GetContactID(const QString& name) {
 }
 
 QString GetContactField(std::int32_t contactID, const QString& fieldName) {
-    if (contactID == 0)
+    if (contactID == 0 || !contactsFileExists())
         return {};
     dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
     QString value;
@@ -176,8 +186,8 @@ QString GetAccountType(const QString& accountName) {
 }
 
 void CheckContactListed(const QString& name, QWidget* parent) {
-    if (name.isEmpty())
-        return;
+    if (name.isEmpty() || !contactsFileExists())
+        return; // without a contacts database there is no list to add to
     if (!GetContactID(name).isEmpty())
         return;
     if (MsgBox(QStringLiteral("This Contact DOES NOT appear in the Contacts List!\r\n"

@@ -283,8 +283,6 @@ void frmVelmoExpenses::Form_Load() {
     move(screen()->availableGeometry().center() - rect().center());
     RestoreFormPosition(this);
     ClearFormFields(this);
-    cboAccountType->clear();
-    cboAccountType->addItem(QStringLiteral("Expense"));
     BILLDATA->bind(txtDate, QStringLiteral("Date"));
     BILLDATA->bind(txtDueDate, QStringLiteral("DueDate"));
     BILLDATA->bind(cboVendor, QStringLiteral("Vendor"));
@@ -303,6 +301,9 @@ void frmVelmoExpenses::Form_Load() {
     BILLDATA->bind(lblDatePaid[2], QStringLiteral("PaymentMethod"));
     BILLDATA->bind(lblDatePaid[5], QStringLiteral("ChequeNumber"));
     BILLDATA->bind(lblID, QStringLiteral("ID"));
+    cboAccountType->clear();
+    cboAccountType->addItem(QStringLiteral("Expense"));
+    cboAccountType->setEditText(QStringLiteral("Expense"));
     RefreshContactData();
     RefreshAccountData();
     RefreshAccountTypes();

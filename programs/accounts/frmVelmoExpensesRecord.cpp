@@ -92,9 +92,11 @@ void frmVelmoExpenses::RefreshAccountData() {
     const QString type = cboAccountType->currentText();
     QStringList names;
     if (type.toUpper() == QLatin1String("EXPENSE"))
-        names = columnTexts(AccountsDBPath,
-                            QStringLiteral("SELECT [Name] FROM [Accounts] WHERE [Type] IN "
-                                           "('Asset', 'Expense', 'Cost Of Goods')"));
+        names = columnTexts(
+            AccountsDBPath,
+            QStringLiteral("SELECT [Name] FROM [Accounts] WHERE [Type]=? OR [Type]=? OR [Type]=?"),
+            {dao::Value(QStringLiteral("Asset")), dao::Value(QStringLiteral("Expense")),
+             dao::Value(QStringLiteral("Cost Of Goods"))});
     else
         names = columnTexts(AccountsDBPath,
                             QStringLiteral("SELECT [Name] FROM [Accounts] WHERE [Type]=?"),

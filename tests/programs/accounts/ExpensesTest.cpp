@@ -254,6 +254,22 @@ TEST_F(Expenses, TheContactButtonHandsTheVendorToTheContactsProgramOnce) {
     EXPECT_GT(record.Width, 0);
 }
 
+TEST_F(Expenses, TheExpenseTypeListsAssetExpenseAndCostOfGoodsAccounts) {
+    for (const auto& [name, type] : {std::pair{"Rent", "Expense"},
+                                     {"Van", "Asset"},
+                                     {"Purchases", "Cost Of Goods"},
+                                     {"Sales", "Income"}})
+        addRow(AccountsDBPath, "Accounts", {{"Name", name}, {"Type", type}});
+    frmVelmoExpenses& w = open();
+    QStringList names;
+    for (int i = 0; i < w.cboAccount->count(); ++i)
+        names << w.cboAccount->itemText(i);
+    EXPECT_EQ(names, QStringList({"Purchases", "Rent", "Van"}));
+    w.cboAccountType->setEditText("Income");
+    w.RefreshAccountData();
+    EXPECT_EQ(w.cboAccount->count(), 1);
+}
+
 TEST_F(Expenses, AnEmptyTableLeavesOnlyNew) {
     frmVelmoExpenses& w = open();
     EXPECT_FALSE(w.cmdUpdate->isEnabled());

@@ -4,6 +4,8 @@
 #include "platform/vb/VbError.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 
+#include <QFile>
+
 namespace {
 
 class Routines : public AccountsFixture {
@@ -148,6 +150,11 @@ TEST_F(Routines, AVendorThatIsNoContactIsOfferedAsOne) {
     CheckContactListed("NEW VENDOR");
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].title, "Add New Contact");
+    // Without the contacts database vendors are typed: nothing is looked up or offered.
+    ASSERT_TRUE(QFile::remove(ContactsDBPath));
+    CheckContactListed("ANOTHER VENDOR");
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(GetContactID("ACME"), "");
 }
 
 } // namespace
