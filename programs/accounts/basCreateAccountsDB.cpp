@@ -43,15 +43,17 @@ QString firstValue(const dao::Database& db, const QString& sql, const dao::Param
     return rows.isEOF() ? QString() : rows[0].toString();
 }
 
-// Runs the writes in one transaction of the first workspace.
-template <class Writes> void inTransaction(Writes&& writes) {
-    dao::Workspace& workspace = dao::DBEngine::Workspaces(0);
-    workspace.BeginTrans();
+// Runs the writes in one transaction of the routine's own connection. The
+// workspace's transaction would take in the windows' connections to the
+// same file, whose write lock this connection would then wait for.
+template <class Writes> void inTransaction(const dao::Database& db, Writes&& writes) {
+    db.Execute(QStringLiteral("SAVEPOINT AccountsRoutine"));
     try {
         writes();
-        workspace.CommitTrans();
+        db.Execute(QStringLiteral("RELEASE AccountsRoutine"));
     } catch (...) {
-        workspace.Rollback();
+        db.Execute(QStringLiteral("ROLLBACK TO AccountsRoutine"));
+        db.Execute(QStringLiteral("RELEASE AccountsRoutine"));
         throw;
     }
 }
@@ -104,7 +106,7 @@ void RecordBillPayment(const BillPayment& payment) {
     const double chequeNumber = numberOf(payment.chequeNumber);
     const dao::Value billID(static_cast<std::int64_t>(numberOf(payment.billID)));
     dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-    inTransaction([&] {
+    inTransaction(db, [&] {
         dao::Recordset payments = db.OpenRecordset(QStringLiteral("SELECT * FROM [Payments];"));
         RefreshDbCache();
         payments.AddNew();
@@ -143,7 +145,7 @@ void DeleteInvoicePayments(const QString& invoiceNumber) {
     if (invoiceNumber.isEmpty() || number == 0)
         return;
     dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-    inTransaction([&] {
+    inTransaction(db, [&] {
         const dao::Params n{dao::Value(number)};
         db.Execute(QStringLiteral("DELETE FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?"),
                    n);

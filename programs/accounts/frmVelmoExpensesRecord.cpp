@@ -224,6 +224,7 @@ void frmVelmoExpenses::cmdUpdate_Click() {
     FormatCurrencyValues();
     if (!BILLDATA->UpdateRecord())
         return; // the data control told why; the typing stays
+    FormatCurrencyValues();
     if (ParseMoney(txtAmountDue->text()) == Currency()) {
         MsgBox(QStringLiteral("Zero Amount Entered"), vbOKOnly);
         CHK_Lock->setChecked(false);

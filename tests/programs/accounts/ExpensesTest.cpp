@@ -1,6 +1,7 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 
 #include "platform/forms/DataControl.h"
+#include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "shared/database/SampleRecords.h"
 
@@ -268,6 +269,16 @@ TEST_F(Expenses, TheExpenseTypeListsAssetExpenseAndCostOfGoodsAccounts) {
     w.cboAccountType->setEditText("Income");
     w.RefreshAccountData();
     EXPECT_EQ(w.cboAccount->count(), 1);
+}
+
+TEST_F(Expenses, ABillIsPaidWhileTheWindowShowsIt) {
+    const std::int64_t id =
+        addBill({{"Vendor", "ACME"}, {"TotalAmount", AccountsFixture::money("5")}});
+    frmVelmoExpenses& w = open();
+    w.cmdNew->click(); // the window has written through its own connection
+    RecordBillPayment({QString::number(id), "", "", "ACME", AccountsFixture::money("5"), "Cash", "",
+                       "05/03/2026"});
+    EXPECT_TRUE(billField(id, "Paid").toBool());
 }
 
 TEST_F(Expenses, AnEmptyTableLeavesOnlyNew) {
