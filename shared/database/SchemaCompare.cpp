@@ -320,9 +320,42 @@ dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableD
     return extended;
 }
 
+namespace {
+
+// The rebuilt table numbers on from the saved table's counter, not from its
+// highest row: a number once given (its row since deleted) is never given
+// again.
+void carryAutoNumberCounter(const dao::Database& database, const QString& saved,
+                            const QString& table) {
+    const auto counter = [&database](const QString& name) -> std::optional<std::int64_t> {
+        dao::Recordset row =
+            database.OpenRecordset(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"),
+                                   dao::dbOpenSnapshot, {dao::Value(name)});
+        return row.isEOF() ? std::nullopt : std::optional(row[0].toLong());
+    };
+    dao::Recordset counters = database.OpenRecordset(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'sqlite_sequence'"),
+        dao::dbOpenSnapshot);
+    if (counters.isEOF())
+        return; // no table of the file counts
+    const std::optional<std::int64_t> before = counter(saved);
+    if (!before)
+        return;
+    const std::optional<std::int64_t> now = counter(table);
+    if (!now)
+        database.Execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"),
+                         {dao::Value(table), dao::Value(*before)});
+    else if (*now < *before)
+        database.Execute(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"),
+                         {dao::Value(*before), dao::Value(table)});
+}
+
+} // namespace
+
 bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition,
                    ConversionCounts* counts) {
     const QString saved = SavedTableName(definition.Name());
+    carryAutoNumberCounter(database, saved, definition.Name());
     const std::vector<ColumnCopyRecord> columns =
         commonColumns(database.TableDefs()[saved], definition);
     if (columns.empty())
