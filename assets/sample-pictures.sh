@@ -29,6 +29,9 @@ picture DefaultS.jpg '#e0e0e0' '#a0a0a0' "No picture"
     -stroke '#00000080' -strokewidth 1 -pointsize 40 -annotate 0 "No picture chosen" \
     -strip -quality 82 DefaultL.jpg
 
+# The accounts program's launcher picture, at its window's size.
+"$convert" -size 407x281 "gradient:#e8efe4-#7d9a86" -strip -quality 82 accounts.jpg
+
 # The detail card's paper and the main screen's background pictures.
 "$convert" -size 640x480 "xc:#f5f0e1" -attenuate 0.25 +noise Uniform -blur 0x1 -strip -quality 82 Paper.jpg
 "$convert" -size 800x600 "gradient:#3a6ea5-#0e2640" -strip -quality 82 defaultscreen4.jpg

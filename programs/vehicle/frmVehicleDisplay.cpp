@@ -13,7 +13,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "programs/vehicle/VehicleState.h"
-#include "shared/library/ParseMoney.h"
+#include "shared/library/Money.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"

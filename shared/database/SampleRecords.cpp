@@ -132,13 +132,18 @@ VbDate firstRowsDate(const SampleContext& context) {
 
 // --- The accounts database: its first rows ---------------------------------
 
-void addAccountsSetup(const dao::Database& db, const SampleContext&) {
-    addWhenEmpty(db, "select * from [SETUP];", [](dao::Recordset& rows) {
+void addAccountsSetup(const dao::Database& db, const SampleContext& context) {
+    addWhenEmpty(db, "select * from [SETUP];", [&](dao::Recordset& rows) {
+        // The sample logo when the program folder holds it.
+        const dao::Value logo = context.samplePicturePath.isEmpty()
+                                    ? dao::Value()
+                                    : dao::Value(context.samplePicturePath);
         addRow(rows, {{"InvoiceHeading", "Tax Invoice"},
                       {"TAXNAME1", "GST"},
                       {"TAXNAME2", "PST"},
                       {"PrintName", true},
-                      {"FiscalMonth", dayFirst() ? "July" : "January"}});
+                      {"FiscalMonth", dayFirst() ? "July" : "January"},
+                      {"Logo", logo}});
     });
 }
 
@@ -148,6 +153,11 @@ void addFirstInvoice(const dao::Database& db, const SampleContext& context) {
                       {"Include", true},
                       {"AP-Account", "Sales"},
                       {"TaxSystem", "G"}});
+        // The invoice is numbered by its own ID, known once it is written.
+        rows.setBookmark(rows.LastModified());
+        rows.Edit();
+        rows.setValue("InvoiceNumber", rows["ID"]);
+        rows.Update();
     });
 }
 

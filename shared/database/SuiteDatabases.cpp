@@ -353,10 +353,14 @@ void removeLeftovers(const SuiteDatabasePaths& paths) {
     }
 }
 
-QString samplePicturePath() {
+} // namespace
+
+QString SamplePicturePath() {
     const QString path = resolveFileIgnoringCase(programFile(QStringLiteral("orvane2.jpg")));
     return QFileInfo(path).isFile() ? path : QString();
 }
+
+namespace {
 
 // The default and sample rows, block by block. Blocks on the same file share
 // one connection; each block's error is reported and the next block runs.
@@ -433,7 +437,7 @@ bool CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDi
         upgradeAllFiles(paths, pass);
     if (pass.stopped())
         return !pass.cancelled();
-    const SampleContext context{dateDisplay, samplePicturePath(),
+    const SampleContext context{dateDisplay, SamplePicturePath(),
                                 QCoreApplication::applicationName()};
     addDefaultAndSampleRows(paths, context, pass);
     return true;

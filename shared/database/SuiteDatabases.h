@@ -37,6 +37,10 @@ inline constexpr int SuiteFileCount = 15;
 // that keeps its own version passes it here (the accounts program 336).
 DatabaseInstance SuiteDatabaseInstance(SuiteFile file, short version = SuiteVersion);
 
+// "orvane2.jpg" of the program folder, the sample rows' picture and the
+// accounts' sample logo; empty when the folder lacks it.
+QString SamplePicturePath();
+
 // The key of section "Settings" that holds the file's path ("DataPath",
 // "GardenDBPath" ...).
 QString SuiteSettingsKey(SuiteFile file);

@@ -3,6 +3,7 @@
 #include "programs/health/frmHealthStart.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "tests/programs/smoke/SmokeCommands.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/RecordingSounds.h"
@@ -30,11 +31,6 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return *start_.mainWindow();
     }
-    QString errorLog() const {
-        QFile log(folder_.file("ZQMERROR.TXT"));
-        return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
-    }
-
     TempProgramFolder folder_;
     RecordingLauncher launcher_;
     RecordingSounds sounds_;
@@ -87,7 +83,7 @@ TEST_F(HealthSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.frameGeometry().size(), size);
-    EXPECT_EQ(errorLog(), QString()) << "an error escaped a handler";
+    EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
     EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
         << watchdog.windowsSeen.join(", ").toStdString();

@@ -140,6 +140,17 @@ TEST_F(SchemaSync, OnlyTheChangedTableIsRebuilt) {
     EXPECT_EQ(fixtures::column(path, "SELECT MAX([ID]) FROM [People]"), QStringList({"4"}));
 }
 
+TEST_F(SchemaSync, ARebuiltTableNeverGivesADeletedNumberAgain) {
+    makeFile(4);
+    dao::Database db = dao::DBEngine::OpenDatabase(path);
+    db.Execute("DELETE FROM [People] WHERE [ID]=4");
+    db.Close();
+    EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+    fixtures::addRows(path, 1);
+    EXPECT_EQ(fixtures::column(path, "SELECT [ID] FROM [People] ORDER BY [ID]"),
+              QStringList({"1", "2", "3", "5"}));
+}
+
 TEST_F(SchemaSync, TablesOfOtherProgramsAndOtherCaseKeepTheirRows) {
     makeFile();
     {

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/vb/Currency.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class DataControl;
+class DataNavigator;
+class DateBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
+class QToolButton;
+class RecordFinder;
+
+// The bills and expenses window: the rows of Bill, each with its vendor,
+// account, dates, reference, amount, two taxes, total, what is owed and the
+// payment the bill payment records. A bill arrives locked; its taxes are
+// worked out from the amount or taken of the total.
+class frmVelmoExpenses : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmVelmoExpenses(QWidget* parent = nullptr);
+    ~frmVelmoExpenses() override;
+
+    void Form_Load();
+
+    // Record editing.
+    void BILLDATA_Reposition();
+    void CheckLock();
+    void EnableBillFields();
+    void cmdNew_Click();
+    void cmdUpdate_Click();
+    void cmdDelete_Click();
+    void cmdReplicate_Click();
+    void cmdContact_Click();
+    void cmdPaybill_Click();
+    void cmdCalculator_Click();
+    void cmdCalendar_Click();
+    void txtSearch_Change();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void RefreshBillData();
+    void RefreshContactData();
+    void RefreshAccountTypes();
+    void RefreshAccountData();
+
+    // Taxes and totals.
+    void txtAmount_KeyUp();
+    void SplitTotalAmount();
+    void chkGST_MouseUp();
+    void chkPST_MouseUp();
+    void TotalBill();
+    void FormatCurrencyValues();
+
+    DataControl* BILLDATA = nullptr;
+    DataNavigator* navigator = nullptr;
+    DateBox* txtDate = nullptr;
+    DateBox* txtDueDate = nullptr;
+    QLineEdit* txtOwing = nullptr;
+    QCheckBox* chkCredit = nullptr;
+    QCheckBox* CHK_Lock = nullptr;
+    QComboBox* cboVendor = nullptr;
+    QToolButton* cmdContact = nullptr;
+    QComboBox* cboAccountType = nullptr;
+    QComboBox* cboAccount = nullptr;
+    QLineEdit* TXT_Reference = nullptr;
+    QLineEdit* txtAmount = nullptr;
+    QCheckBox* chkGST = nullptr;
+    QLineEdit* txtGST = nullptr;
+    QLabel* lblGST = nullptr;
+    QCheckBox* chkPST = nullptr;
+    QLineEdit* txtOtherTax = nullptr;
+    QLabel* lblOtherTax = nullptr;
+    QLineEdit* txtAmountDue = nullptr;
+    QPlainTextEdit* TXT_Memo = nullptr;
+    QLabel* lblPaid = nullptr;
+    QLabel* lblDatePaid[6] = {};
+    QLabel* lblID = nullptr;
+    QLabel* lblAccountNumber = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QToolButton* cmdPrevious = nullptr;
+    QToolButton* cmdNext = nullptr;
+    QToolButton* cmdReplicate = nullptr;
+    QToolButton* cmdInfo = nullptr;
+    QToolButton* cmdDelete = nullptr;
+    QToolButton* cmdUpdate = nullptr;
+    QToolButton* cmdNew = nullptr;
+    QToolButton* cmdPaybill = nullptr;
+    QToolButton* cmdReport = nullptr;
+    QToolButton* cmdCalculator = nullptr;
+    QToolButton* cmdCalendar = nullptr;
+
+    double firstRate() const { return firstRate_; }
+    double secondRate() const { return secondRate_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void connectControls();
+    void showPayment(bool paid);
+    bool hasRows();
+    // The boxes that hold money, as Currency.
+    Currency amount() const;
+    void setMoney(QLineEdit* box, Currency value);
+
+    double firstRate_ = 0;
+    double secondRate_ = 0;
+    QMenuBar* menuBar_ = nullptr;
+    bool loading_ = false;
+    std::unique_ptr<RecordFinder> vendorFinder_;
+};

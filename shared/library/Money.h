@@ -1,0 +1,28 @@
+#pragma once
+
+// Amounts typed into and shown in the money boxes of the accounts windows,
+// and the tax arithmetic behind them, all in Currency so that a row's parts
+// add up to its total to the cent.
+
+#include "platform/vb/Currency.h"
+
+#include <QString>
+
+// The amount a money box holds: "1,234.50" is 1234.50, "$10.00" is 10.00,
+// and in a locale that writes "10,00 €" that text is 10.00 too; brackets
+// around the amount or a minus make it negative; a text without a number is
+// 0.00. Read straight to four places, never through a floating number.
+// VbError 6 for an amount Currency cannot hold.
+Currency ParseMoney(const QString& text);
+
+// Rounded to the cent as the format "######0.00" rounds: halves away from 0.
+Currency RoundToCents(Currency amount);
+
+// rate percent of base, rounded to the cent.
+Currency TaxOf(Currency base, double ratePercent);
+
+// The amount as the money boxes show it: "######0.00".
+QString MoneyText(Currency amount);
+// In the locale's currency form ("$10.00"), as a tax box shows a tax just
+// worked out from a typed amount.
+QString CurrencyText(Currency amount);

@@ -1,0 +1,87 @@
+#pragma once
+
+// A program folder with the accounts and contacts databases made through the
+// real schema code, and ways to add and read rows behind the windows' backs.
+
+#include "platform/dao/DBEngine.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "programs/accounts/AccountsState.h"
+#include "shared/database/SuiteDatabases.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/HandOffRecord.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+#include "tests/support/Doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using RowFields = std::initializer_list<std::pair<const char*, dao::Value>>;
+
+class AccountsFixture : public ::testing::Test {
+protected:
+    AccountsFixture() {
+        vb::setLocaleDateOrder(DateOrder::DayFirst);
+        SetDateFormats();
+        AccountsDateDisplay = ShortDateFormat;
+        SettingsFilePath = folder_.file("ZQM.ini");
+        AccountsDBPath = folder_.file("ACCOUNTS.MDB");
+        ContactsDBPath = folder_.file("CONTACTS.MDB");
+        DataPath = folder_.file("VELMO.MDB");
+        CurrentCategory = "EX";
+        HandOffRecord = {};
+    }
+    ~AccountsFixture() override {
+        HandOffRecord = {};
+        CurrentCategory.clear();
+    }
+
+    void createDatabases() {
+        ASSERT_TRUE(
+            CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts, 336), AccountsDBPath));
+        ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
+    }
+
+    // Adds a row to a table and returns the row's ID.
+    static std::int64_t addRow(const QString& path, const char* table, RowFields fields) {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table));
+        rs.AddNew();
+        for (const auto& [name, value] : fields)
+            rs.setValue(name, value);
+        rs.Update();
+        rs.setBookmark(rs.LastModified());
+        std::int64_t id = 0;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            if (rs.Fields(i).Name().compare("ID", Qt::CaseInsensitive) == 0)
+                id = rs[i].toLong();
+        db.Close();
+        return id;
+    }
+    std::int64_t addBill(RowFields fields) { return addRow(AccountsDBPath, "Bill", fields); }
+
+    static dao::Value value(const QString& path, const QString& sql,
+                            const dao::Params& params = {}) {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
+        const dao::Value found = rs.isEOF() ? dao::Value() : rs[0];
+        db.Close();
+        return found;
+    }
+    int count(const QString& sql, const dao::Params& params = {}) {
+        return static_cast<int>(value(AccountsDBPath, sql, params).toLong());
+    }
+    dao::Value billField(std::int64_t id, const char* field) {
+        return value(AccountsDBPath,
+                     QStringLiteral("SELECT [%1] FROM [Bill] WHERE [ID]=?").arg(field),
+                     {dao::Value(id)});
+    }
+
+    static Currency money(const char* text) { return vb::CCur(QString::fromLatin1(text)); }
+
+    TempProgramFolder folder_;
+    ScriptedDialogs dialogs_;
+};

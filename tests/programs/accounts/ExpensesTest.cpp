@@ -1,0 +1,294 @@
+#include "tests/programs/accounts/AccountsFixture.h"
+
+#include "platform/forms/DataControl.h"
+#include "programs/accounts/basCreateAccountsDB.h"
+#include "programs/accounts/frmVelmoExpenses.h"
+#include "shared/database/SampleRecords.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class Expenses : public AccountsFixture {
+protected:
+    Expenses() {
+        createDatabases();
+        addRow(
+            AccountsDBPath, "Setup",
+            {{"TAXNAME1", "GST"}, {"TAXNAME2", "PST"}, {"GSTDefault", 10.0}, {"ProvDefault", 5.0}});
+    }
+    frmVelmoExpenses& open() {
+        window_ = std::make_unique<frmVelmoExpenses>();
+        window_->Form_Load();
+        window_->show();
+        return *window_;
+    }
+    // A new bill, unlocked, its boxes ready for typing.
+    frmVelmoExpenses& openOnNewBill() {
+        frmVelmoExpenses& w = open();
+        w.cmdNew->click();
+        return w;
+    }
+    static void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+    static QStringList money(const frmVelmoExpenses& w) {
+        return {w.txtAmount->text(), w.txtGST->text(), w.txtOtherTax->text(),
+                w.txtAmountDue->text()};
+    }
+    void fillRequired(frmVelmoExpenses& w) {
+        w.cboVendor->setEditText("ACME");
+        w.cboAccountType->setEditText("Expense");
+        w.cboAccount->setEditText("Rent");
+    }
+    QString prompts() const {
+        QStringList texts;
+        for (const RecordedMessage& message : dialogs_.messages)
+            texts << message.prompt;
+        return texts.join('|');
+    }
+
+    std::unique_ptr<frmVelmoExpenses> window_;
+};
+
+TEST_F(Expenses, TaxesAndTotalsFollowTheAmountTheTotalAndTheTicks) {
+    frmVelmoExpenses& w = openOnNewBill();
+    EXPECT_EQ(w.lblGST->text(), "GST");
+    EXPECT_EQ(w.lblOtherTax->text(), "PST");
+    const struct {
+        const char* typed;
+        bool intoTotal;
+        bool firstTicked;
+        bool secondTicked;
+        QStringList shown; // amount, first tax, second tax, total as typing leaves them
+        QStringList formatted;
+    } cases[] = {
+        {"100",
+         false,
+         true,
+         true,
+         {"100", "$10.00", "$5.00", "115.00"},
+         {"100.00", "10.00", "5.00", "115.00"}},
+        {"110",
+         true,
+         true,
+         false,
+         {"99.00", "11.00", "", "110"},
+         {"99.00", "11.00", "0.00", "110.00"}},
+        {"33.33",
+         false,
+         true,
+         true,
+         {"33.33", "$3.33", "$1.67", "38.33"},
+         {"33.33", "3.33", "1.67", "38.33"}},
+        {"0.05",
+         false,
+         true,
+         true,
+         {"0.05", "$0.01", "$0.00", "0.06"},
+         {"0.05", "0.01", "0.00", "0.06"}},
+    };
+    for (const auto& c : cases) {
+        w.chkGST->setChecked(c.firstTicked);
+        w.chkPST->setChecked(c.secondTicked);
+        w.txtOtherTax->clear();
+        w.txtGST->clear();
+        type(c.intoTotal ? w.txtAmountDue : w.txtAmount, c.typed);
+        EXPECT_EQ(money(w), c.shown) << c.typed;
+        w.FormatCurrencyValues();
+        EXPECT_EQ(money(w), c.formatted) << c.typed;
+    }
+    // Unticking the first tax empties it and totals again; ticking takes it of the total.
+    w.chkGST->setChecked(true);
+    w.chkPST->setChecked(true);
+    type(w.txtAmount, "100");
+    QTest::mouseClick(w.chkGST, Qt::LeftButton, {}, QPoint(5, w.chkGST->height() / 2));
+    EXPECT_EQ(money(w), QStringList({"100", "", "$5.00", "105.00"}));
+    QTest::mouseClick(w.chkGST, Qt::LeftButton, {}, QPoint(5, w.chkGST->height() / 2));
+    EXPECT_EQ(w.txtGST->text(), "10.50");
+    EXPECT_EQ(w.txtAmountDue->text(), "115.50");
+}
+
+TEST_F(Expenses, EachSavedBillsPartsAddUpToItsTotal) {
+    frmVelmoExpenses& w = open();
+    for (const char* typed : {"33.33", "0.05", "1234.56", "19.99"}) {
+        w.cmdNew->click();
+        fillRequired(w);
+        type(w.txtAmount, typed);
+        w.cmdUpdate->click();
+    }
+    EXPECT_EQ(prompts(), "");
+    dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+    int rows = 0;
+    for (dao::Recordset rs = db.OpenRecordset("SELECT * FROM [Bill] WHERE [Vendor]='ACME'");
+         !rs.isEOF(); rs.MoveNext(), ++rows)
+        EXPECT_EQ(rs["Amount"].toCurrency() + rs["GST"].toCurrency() + rs["OtherTax"].toCurrency(),
+                  rs["TotalAmount"].toCurrency())
+            << rs["Amount"].toString().toStdString();
+    db.Close();
+    EXPECT_EQ(rows, 4);
+}
+
+TEST_F(Expenses, ALockedBillTakesNoTypingAndUpdateSavesNothing) {
+    addBill(
+        {{"Vendor", "KEPT"}, {"Reference", "R1"}, {"TotalAmount", AccountsFixture::money("10")}});
+    frmVelmoExpenses& w = open();
+    EXPECT_TRUE(w.CHK_Lock->isChecked());
+    QTest::keyClicks(w.TXT_Reference, "XYZ");
+    QTest::keyClicks(w.TXT_Memo, "XYZ");
+    EXPECT_EQ(w.TXT_Reference->text(), "R1");
+    EXPECT_EQ(w.TXT_Memo->toPlainText(), "");
+    w.cmdUpdate->click();
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='KEPT' AND [Reference]='R1'"), 1);
+}
+
+TEST_F(Expenses, UpdateNamesWhatIsMissingInOrderAndWarnsOfAZeroTotalAfterSaving) {
+    frmVelmoExpenses& w = openOnNewBill();
+    const struct {
+        const char* vendor;
+        const char* type;
+        const char* account;
+        const char* message;
+    } cases[] = {
+        {"", "Expense", "Rent", "Vendor Not Selected"},
+        {"ACME", "", "Rent", "Account Type Not Selected"},
+        {"ACME", "Expense", "", "Account Not Selected"},
+    };
+    for (const auto& c : cases) {
+        dialogs_.messages.clear();
+        w.cboVendor->setEditText(c.vendor);
+        w.cboAccountType->setEditText(c.type);
+        w.cboAccount->setEditText(c.account);
+        w.cmdUpdate->click();
+        EXPECT_EQ(prompts(), c.message);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='ACME'"), 0);
+    dialogs_.messages.clear();
+    fillRequired(w);
+    w.cmdUpdate->click();
+    EXPECT_EQ(prompts(), "Zero Amount Entered");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='ACME' AND [TotalAmount]=0"), 1);
+    EXPECT_FALSE(w.CHK_Lock->isChecked());
+    EXPECT_TRUE(w.txtAmountDue->styleSheet().contains("#00FF00"));
+}
+
+TEST_F(Expenses, TypedTextBecomesUpperCaseAndEnterMovesOn) {
+    frmVelmoExpenses& w = openOnNewBill();
+    w.TXT_Memo->setFocus();
+    QTest::keyClicks(w.TXT_Memo, "paid late");
+    QTest::keyClick(w.TXT_Memo, Qt::Key_Return);
+    EXPECT_EQ(w.TXT_Memo->toPlainText(), "PAID LATE");
+    QTest::keyClicks(w.cboVendor->lineEdit(), "o'brien");
+    EXPECT_EQ(w.cboVendor->currentText(), "OBRIEN");
+}
+
+TEST_F(Expenses, ReplicateCopiesTheBillWithoutItsSecondTaxAndReference) {
+    frmVelmoExpenses& w = openOnNewBill();
+    fillRequired(w);
+    w.TXT_Reference->setText("INV-1");
+    type(w.txtAmount, "100");
+    w.cmdUpdate->click();
+    dialogs_.answer(vbYes);
+    w.cmdReplicate->click();
+    EXPECT_EQ(w.cboVendor->currentText(), "ACME");
+    EXPECT_EQ(w.TXT_Reference->text(), "");
+    EXPECT_EQ(money(w), QStringList({"100.00", "10.00", "", "115.00"}));
+    EXPECT_FALSE(w.CHK_Lock->isChecked());
+    w.cmdUpdate->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='ACME' AND [TotalAmount]=110"), 1);
+    dialogs_.answer(vbNo);
+    w.cmdReplicate->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='ACME'"), 2);
+}
+
+TEST_F(Expenses, SearchFindsAReferenceFirstThenAVendorLiterally) {
+    addBill({{"Vendor", "O`BRIEN"}, {"Reference", "A1"}});
+    addBill({{"Vendor", "STAR*"}, {"Reference", "B1"}});
+    addBill({{"Vendor", "STARLIGHT"}, {"Reference", "STAR"}});
+    addBill({{"Vendor", "MOON"}, {"Reference", "C1"}});
+    frmVelmoExpenses& w = open();
+    const struct {
+        const char* text;
+        const char* vendor;
+    } cases[] = {{"O'BRIEN", "O`BRIEN"}, {"*", "STAR*"}, {"STAR", "STARLIGHT"}, {"MOO", "MOON"}};
+    for (const auto& c : cases) {
+        w.txtSearch->setText(c.text);
+        EXPECT_EQ(w.cboVendor->currentText(), c.vendor) << c.text;
+    }
+    EXPECT_TRUE(w.cmdNext->isEnabled());
+    w.txtSearch->clear();
+    EXPECT_FALSE(w.cmdNext->isEnabled());
+}
+
+TEST_F(Expenses, TheContactButtonHandsTheVendorToTheContactsProgramOnce) {
+    RecordingLauncher launcher;
+    QFile program(folder_.file("VelmoContacts"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    program.close();
+    addBill({{"Vendor", "NOBODY"}});
+    addBill({{"Vendor", "ACME"}, {"AccountNumber", "27"}});
+    frmVelmoExpenses& w = open();
+    w.cmdContact->click(); // the first bill has no contact
+    EXPECT_TRUE(launcher.started.empty());
+    EXPECT_FALSE(QFile::exists(folder_.file("Roruz.set")));
+    w.BILLDATA->MoveNext();
+    w.cmdContact->click();
+    ASSERT_EQ(launcher.started.size(), 1u);
+    QFile file(folder_.file("Roruz.set"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), HandOff::RecordLength);
+    const HandOff record = DecodeHandOff(bytes);
+    EXPECT_EQ(record.RecordID, 27);
+    EXPECT_EQ(record.StartNew, 0);
+    EXPECT_GT(record.Width, 0);
+}
+
+TEST_F(Expenses, TheExpenseTypeListsAssetExpenseAndCostOfGoodsAccounts) {
+    for (const auto& [name, type] : {std::pair{"Rent", "Expense"},
+                                     {"Van", "Asset"},
+                                     {"Purchases", "Cost Of Goods"},
+                                     {"Sales", "Income"}})
+        addRow(AccountsDBPath, "Accounts", {{"Name", name}, {"Type", type}});
+    frmVelmoExpenses& w = open();
+    QStringList names;
+    for (int i = 0; i < w.cboAccount->count(); ++i)
+        names << w.cboAccount->itemText(i);
+    EXPECT_EQ(names, QStringList({"Purchases", "Rent", "Van"}));
+    w.cboAccountType->setEditText("Income");
+    w.RefreshAccountData();
+    EXPECT_EQ(w.cboAccount->count(), 1);
+}
+
+TEST_F(Expenses, ABillIsPaidWhileTheWindowShowsIt) {
+    const std::int64_t id =
+        addBill({{"Vendor", "ACME"}, {"TotalAmount", AccountsFixture::money("5")}});
+    frmVelmoExpenses& w = open();
+    w.cmdNew->click(); // the window has written through its own connection
+    RecordBillPayment({QString::number(id), "", "", "ACME", AccountsFixture::money("5"), "Cash", "",
+                       "05/03/2026"});
+    EXPECT_TRUE(billField(id, "Paid").toBool());
+}
+
+TEST_F(Expenses, AnEmptyTableLeavesOnlyNew) {
+    frmVelmoExpenses& w = open();
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_FALSE(w.txtAmount->isEnabled());
+    EXPECT_TRUE(w.cmdNew->isEnabled());
+    w.cmdNew->click();
+    EXPECT_TRUE(w.txtAmount->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [TaxSystem]='G' AND [BillID]=[ID]"), 1);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "tests/programs/accounts/AccountsFixture.h"
+
+#include "programs/accounts/frmPayBill.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class PayBill : public AccountsFixture {
+protected:
+    PayBill() { createDatabases(); }
+
+    std::int64_t unpaid(const char* vendor, const char* total, const char* account = "Rent") {
+        return addBill({{"Vendor", vendor},
+                        {"TotalAmount", money(total)},
+                        {"Type", 0},
+                        {"Paid", false},
+                        {"AP-Account", account},
+                        {"Reference", "R"}});
+    }
+    frmPayBill& open(std::int64_t preselected = 0) {
+        window_ = std::make_unique<frmPayBill>();
+        window_->Form_Load();
+        if (preselected)
+            window_->preselect(preselected);
+        return *window_;
+    }
+    void payment(std::int64_t bill, const char* amount = "30") {
+        addRow(AccountsDBPath, "Payments",
+               {{"ID", bill}, {"Amount", money(amount)}, {"PaymentMethod", "TRANSFER"}});
+    }
+    static QStringList listed(const QTreeWidget* list) {
+        QStringList ids;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            ids << list->topLevelItem(i)->text(0);
+        return ids;
+    }
+    static void pick(QTreeWidget* list, const QString& id) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == id)
+                list->setCurrentItem(list->topLevelItem(i));
+    }
+    QString lastMessage() const {
+        return dialogs_.messages.empty() ? QString() : dialogs_.messages.back().prompt;
+    }
+
+    std::unique_ptr<frmPayBill> window_;
+};
+
+TEST_F(PayBill, NoBillToPayShowsTheLabelAndLeavesAcceptOff) {
+    unpaid("", "10");    // no vendor
+    unpaid("ZERO", "0"); // no total
+    addBill({{"Vendor", "CREDIT"}, {"TotalAmount", money("5")}, {"Type", -1}});
+    frmPayBill& w = open();
+    EXPECT_FALSE(w.lblBills->isHidden());
+    EXPECT_EQ(w.lvBills->topLevelItemCount(), 0);
+    EXPECT_FALSE(w.cmdAccept->isEnabled());
+}
+
+TEST_F(PayBill, ACostOfGoodsSoldAccountKeepsItsBillsOutOfTheList) {
+    addRow(AccountsDBPath, "Accounts", {{"Name", "Stock"}, {"Type", "cost of goods sold"}});
+    addRow(AccountsDBPath, "Accounts", {{"Name", "Purchases"}, {"Type", "Cost Of Goods"}});
+    unpaid("A", "10", "Stock");
+    const std::int64_t purchases = unpaid("B", "10", "Purchases");
+    const std::int64_t missing = unpaid("C", "10", "No Such Account");
+    frmPayBill& w = open();
+    EXPECT_EQ(listed(w.lvBills),
+              QStringList({QString::number(purchases), QString::number(missing)}));
+    EXPECT_TRUE(w.lblBills->isHidden());
+}
+
+TEST_F(PayBill, AcceptRefusesInOrderAndPaysTheBillOffTheList) {
+    const std::int64_t id = unpaid("ACME", "100");
+    payment(id);
+    frmPayBill& w = open(id);
+    EXPECT_EQ(w.txtAmount->text(), "100.00"); // the total, though 30 is paid
+    EXPECT_EQ(w.lblOwing->text(), "70.00");
+    const struct {
+        const char* amount;
+        const char* method;
+        const char* cheque;
+        const char* date;
+        const char* message;
+    } refusals[] = {
+        {"0", "CASH", "", "05/03/2026", "You have a zero value!"},
+        {"abc", "CASH", "", "05/03/2026", "You have a zero value!"},
+        {"100", "CASH", "", "05/03/2026", "The value you have entered exceeds the amount owing!"},
+        {"70", "cheque", "", "05/03/2026", "You have omitted the Cheque Number!"},
+        {"70", "", "", "05/03/2026", "You have NOT selected a Payment Method!"},
+        {"70", "CASH", "", "someday", "Invalid Date"},
+    };
+    for (const auto& r : refusals) {
+        w.txtAmount->setText(r.amount);
+        w.cboPaymentMethod->setEditText(r.method);
+        w.txtChequeNum->setText(r.cheque);
+        w.txtDate->setText(r.date);
+        w.cmdAccept->click();
+        EXPECT_EQ(lastMessage(), r.message) << r.amount << " " << r.method;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Payments]"), 1);
+    w.txtAmount->setText("70");
+    w.cboPaymentMethod->setEditText("Cheque");
+    w.txtChequeNum->setText("55");
+    w.txtDate->setText("05/03/2026");
+    w.cmdAccept->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Payments]"), 2);
+    EXPECT_TRUE(billField(id, "Paid").toBool()); // its payments reached its total
+    EXPECT_EQ(w.lvBills->topLevelItemCount(), 0);
+    EXPECT_EQ(w.cboPaymentMethod->itemText(0), "CHEQUE");
+}
+
+TEST_F(PayBill, TwoGatheredBillsArePaidWhatEachOwesInTwoRows) {
+    const std::int64_t first = unpaid("ACME", "100");
+    const std::int64_t second = unpaid("BOLT", "40.50");
+    payment(first, "25");
+    const std::int64_t third = unpaid("CART", "9");
+    frmPayBill& w = open();
+    w.cmdMultiple->click();
+    EXPECT_FALSE(w.cmdAccept->isEnabled());
+    for (std::int64_t id : {first, second}) {
+        pick(w.lvBills, QString::number(id));
+        w.lvBills_DblClick();
+    }
+    EXPECT_EQ(w.lblBillTotal->text(), "115.50");
+    EXPECT_TRUE(w.cmdAccept->isEnabled());
+    w.cboPaymentMethod->setEditText("CASH");
+    w.txtDate->setText("05/03/2026");
+    w.cmdAccept->click();
+    EXPECT_EQ(lastMessage(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Payments] WHERE [PaymentMethod]='CASH'"), 2);
+    EXPECT_EQ(value(AccountsDBPath,
+                    "SELECT [Amount] FROM [Payments] WHERE [ID]=? AND [PaymentMethod]='CASH'",
+                    {dao::Value(first)})
+                  .toCurrency(),
+              money("75"));
+    EXPECT_TRUE(billField(first, "Paid").toBool());
+    EXPECT_TRUE(billField(second, "Paid").toBool());
+    EXPECT_EQ(listed(w.lvBills), QStringList({QString::number(third)}));
+}
+
+TEST_F(PayBill, SwitchingMultipleOffReturnsTheGatheredBills) {
+    const std::int64_t first = unpaid("ACME", "10");
+    const std::int64_t second = unpaid("BOLT", "20");
+    frmPayBill& w = open();
+    w.cmdMultiple->click();
+    pick(w.lvBills, QString::number(first));
+    w.lvBills_DblClick();
+    EXPECT_EQ(listed(w.lvBills), QStringList({QString::number(second)}));
+    w.cmdMultiple->click();
+    EXPECT_EQ(listed(w.lvBills), QStringList({QString::number(second), QString::number(first)}));
+    EXPECT_TRUE(w.lvMultiple->isHidden());
+}
+
+} // namespace

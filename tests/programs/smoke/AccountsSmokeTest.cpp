@@ -1,0 +1,100 @@
+#include "platform/forms/Twips.h"
+#include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/frmVelmoExpenses.h"
+#include "programs/accounts/frmVelmoExpensesStart.h"
+#include "shared/database/SuiteDatabases.h"
+#include "shared/database/basDatabase.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+#include "tests/programs/smoke/SmokeCommands.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/WindowWatchdog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool fitsTheSmallScreen(const QWidget& window) {
+    return window.frameGeometry().width() <= 1366 && window.frameGeometry().height() <= 768;
+}
+
+// The accounts program started from a fresh program folder as a user starts
+// it: its launcher, each window the launcher opens, and every menu item and
+// button of the expenses window.
+class AccountsSmoke : public ::testing::Test {
+protected:
+    // The suite's other files as the hub leaves them: the calendar reads the
+    // main database, the vendor lists the contacts.
+    AccountsSmoke() {
+        SettingsFilePath = folder_.file("ZQM.ini");
+        for (SuiteFile file : {SuiteFile::Main, SuiteFile::Contacts})
+            EXPECT_TRUE(CreateDatabase(
+                SuiteDatabaseInstance(file),
+                folder_.file(file == SuiteFile::Main ? "VELMO.MDB" : "CONTACTS.MDB")));
+    }
+
+    TempProgramFolder folder_;
+    RecordingLauncher launcher_;
+};
+
+TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
+    frmVelmoExpensesStart start;
+    ASSERT_TRUE(start.Form_Load());
+    ASSERT_TRUE(start.isVisible());
+    EXPECT_EQ(start.size(), QSize(twipsToPixels(6105), twipsToPixels(4215)));
+    QStringList problems;
+    WindowWatchdog watchdog(&start, [&](QWidget& window) {
+        // The shared calendar's captions are the hub's smoke test's to check.
+        if (window.objectName() != QLatin1String("frmCalendar"))
+            problems << CaptionsThatDoNotFit(window);
+        if (!fitsTheSmallScreen(window))
+            problems << window.objectName() + QStringLiteral(" does not fit 1366x768");
+    });
+    problems << CaptionsThatDoNotFit(start);
+    int run = 0;
+    for (QAbstractButton* button :
+         {start.cmdExpenses, start.cmdInvoice, start.cmdIncome, start.cmdReports}) {
+        button->click();
+        EXPECT_TRUE(watchdog.settle()) << button->objectName().toStdString();
+        ASSERT_TRUE(start.isVisible());
+        ++run;
+    }
+
+    // The expenses window driven on its own: its menus and buttons.
+    frmVelmoExpenses* expenses = ShowExpensesWindow();
+    watchdog.leaveAlone(expenses);
+    problems << CaptionsThatDoNotFit(*expenses);
+    EXPECT_TRUE(fitsTheSmallScreen(*expenses));
+    std::vector<QAction*> items;
+    collectMenuItems(expenses->findChild<QMenuBar*>()->actions(), items);
+    for (QAction* item : items) {
+        item->trigger();
+        EXPECT_TRUE(watchdog.settle()) << item->text().toStdString();
+        ++run;
+    }
+    for (QAbstractButton* button : expenses->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        button->click();
+        EXPECT_TRUE(watchdog.settle()) << button->objectName().toStdString();
+        ASSERT_TRUE(expenses->isVisible()) << button->objectName().toStdString();
+        ++run;
+    }
+    EXPECT_GT(run, 20);
+    RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
+        << watchdog.windowsSeen.join(", ").toStdString();
+    EXPECT_TRUE(CloseAccountsWindows());
+    EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
+    EXPECT_EQ(problems.join('\n').toStdString(), "");
+}
+
+} // namespace
