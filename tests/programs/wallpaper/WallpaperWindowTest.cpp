@@ -249,7 +249,7 @@ TEST_F(WallpaperWindow, SetupWritesTheSwitchAndThePeriodAsShownWhenClosed) {
         {true, "every so often", "TRUE", "every so often"},
     };
     open();
-    setting("Wallpaper", "yes");
+    setting("Wallpaper", "maybe");
     {
         frmWallpaperSetup setup;
         EXPECT_FALSE(setup.chkWallpaper->isChecked()) << "no truth word is off";
