@@ -136,7 +136,7 @@ void frmPictureSort::placeCells() {
         lblInfo->setGeometry(8, 4, std::max(width() - 8 - 67, 50), top - 8);
     } else if (lblInfo) {
         top = 20;
-        lblInfo->setGeometry(0, 0, width(), top);
+        lblInfo->setGeometry(4, 0, width() - 4, top);
     }
     scroller_->setGeometry(0, top, width(), height() - top);
     const int pitchX = cellSize_ + 3 + gap_;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -457,6 +458,65 @@ TEST_F(PictureOverviewTest, ShowsTheRecordsPicturesAtTheRowsSizes) {
         EXPECT_EQ(view->lblInfo->text(), values.note);
         EXPECT_EQ(view->panInfo != nullptr, c.panel);
     }
+}
+
+// Shows each window on the screen and saves the screen, when asked to.
+TEST_F(PictureOverviewTest, ScreenshotsOfTheTemplateWindows) {
+    const QString shots = qEnvironmentVariable("VELMO_SCREENSHOTS");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "no folder for screenshots";
+    const auto save = [&](QWidget& window, const char* name) {
+        window.show();
+        window.raise();
+        window.activateWindow();
+        QTest::qWait(400);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(shots + "/" + name + ".png");
+    };
+    const QString car = picture("VehiclePictures/car.jpg", {640, 400});
+    const QString side = picture("side.jpg", {300, 200});
+    addRow(5, {Slot::make(car, 1, "Front"), Slot::make(side, 2, "Side"), Slot::make(car, 3)});
+    addRow(5, {Slot::make(side, 4), Slot::make(car, 5)});
+
+    SelectedFilePath = car;
+    frmProgramDataPath dialog(row("MV"));
+    dialog.openFor("Vehicle Other Picture 3", car, "Ford Falcon");
+    save(dialog, "datapath-file");
+    dialog.close();
+
+    SelectedFilePath = car;
+    frmProgramDataPath slides(row("MV"));
+    slides.setWindowTitle("Slide Show - Ford Falcon");
+    slides.Picture1->show();
+    slides.GetSlideShowFiles(nullptr, 5);
+    slides.Timer1->stop();
+    save(slides, "datapath-slides");
+    slides.close();
+
+    frmProgramInfo info(row("MV").windows.info.front());
+    info.txtInfo->setHtml("<h3>Vehicle</h3><p>Keep each vehicle's purchase, service and "
+                          "<i>pictures</i> here.</p>");
+    info.resize(700, 300);
+    info.show();
+    QTest::qWait(300);
+    QTest::mouseClick(info.txtInfo->viewport(), Qt::RightButton, {}, {60, 60});
+    save(info, "info-menu");
+    info.mnuFormat->hide();
+    info.close();
+
+    QLineEdit caption("Front view, after the respray");
+    frmProgramEdit edit(&caption);
+    save(edit, "memo");
+    edit.close();
+
+    const auto overview = ProgramPictureSort(row("MV"), 5, "Ford Falcon");
+    overview->resize(800, 500);
+    save(*overview, "overview");
+    overview->close();
+    CurrentCategory = "Q";
+    addRow(5, {Slot::make(side, 1), Slot::make(car, 2)});
+    const auto thumbnails = ProgramPictureSort(row("Q"), 5, "");
+    thumbnails->resize(600, 400);
+    save(*thumbnails, "thumbnails");
 }
 
 } // namespace
