@@ -46,6 +46,12 @@ frmPictureSort::frmPictureSort(QWidget* parent, const PictureSortLayout& layout)
     : QDialog(parent), imageSize_(std::max(layout.imageSize, 50)), cellSize_(layout.frameSize),
       gap_(layout.frameGap) {
     setWindowTitle(QStringLiteral("View All Pictures"));
+    showViewer = [this](const QString& path) {
+        SelectedFilePath = path;
+        frmDataPath viewer(this);
+        viewer.setViewerMode(path);
+        viewer.exec();
+    };
     if (!layout.note.isEmpty()) {
         QWidget* holder = this;
         if (layout.notePanel) {
@@ -173,7 +179,7 @@ bool frmPictureSort::eventFilter(QObject* watched, QEvent* event) {
             qobject_cast<QLabel*>(watched) &&
             std::find(cellPictures.begin(), cellPictures.end(), watched) != cellPictures.end();
         if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton && onPicture)
-            showInViewer(elementId_);
+            showViewer(elementId_);
         break;
     }
     case QEvent::MouseButtonRelease:
@@ -192,11 +198,4 @@ bool frmPictureSort::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmPictureSort::showInViewer(const QString& path) {
-    SelectedFilePath = path;
-    frmDataPath viewer(this);
-    viewer.setViewerMode(path);
-    viewer.exec();
 }

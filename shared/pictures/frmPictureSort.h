@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 class QScrollArea;
@@ -61,6 +62,9 @@ public:
     const std::vector<PictureCell>& cells() const { return cells_; }
     // The cell widgets in page order; each picture carries its path as ID.
     std::vector<QWidget*> cellPictures;
+    // Shows a pressed picture: by default in the picture-file dialog as a
+    // viewer.
+    std::function<void(const QString& path)> showViewer;
     // The note above the pictures, on the panel panInfo when it has one.
     QWidget* panInfo = nullptr;
     QLabel* lblInfo = nullptr;
@@ -77,7 +81,6 @@ protected:
 private:
     void buildPage();
     void placeCells();
-    void showInViewer(const QString& path);
 
     static constexpr int kLabelHeight = 50;
     int imageSize_;

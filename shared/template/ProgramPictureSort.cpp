@@ -1,6 +1,7 @@
 #include "shared/template/ProgramPictureSort.h"
 
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/template/frmProgramDataPath.h"
 
 std::unique_ptr<frmPictureSort> ProgramPictureSort(const RecordProgram& program, int recordId,
                                                    const QString& recordName, QWidget* parent) {
@@ -11,6 +12,14 @@ std::unique_ptr<frmPictureSort> ProgramPictureSort(const RecordProgram& program,
                                   values.notePanel});
     window->setObjectName(values.window);
     window->setWindowTitle(values.caption + recordName);
+    if (!values.sharedViewer) {
+        window->showViewer = [&program, parent = window.get()](const QString& path) {
+            SelectedFilePath = path;
+            frmProgramDataPath viewer(program, parent);
+            viewer.setViewerMode(path);
+            viewer.exec();
+        };
+    }
     return window;
 }
 

@@ -40,7 +40,7 @@ TemplateWindows templateWindows(const QString& code) {
           {{"frmGolfInfo", "GOLF INFORMATION", "INFOSPORT.RTF"}},
           "frmGolfEdit",
           {"frmGolfDataPath", "Sport Picture", "Sport Picture ", 10, true, true},
-          {"frmThumbnails", "Thumbnail View", 80, 90, 20, kThumbnailNote, true}}},
+          {"frmThumbnails", "Thumbnail View", 80, 90, 20, kThumbnailNote, true, true}}},
         {"L",
          {"frmProfile",
           {{"frmProfileInfo", "PROFILE INFORMATION", "INFOPROFILE.RTF"}},

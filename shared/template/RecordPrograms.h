@@ -41,6 +41,9 @@ struct OverviewValues {
     int frameGap = 20;
     QString note{};         // the note above the pictures
     bool notePanel = false; // on a panel of its own at the top (golf)
+    // A pressed picture shows in the shared picture-file dialog (golf), not
+    // in the program's own.
+    bool sharedViewer = false;
 };
 struct TemplateWindows {
     QString mainWindow{};                 // "frmVehicle": the record window

@@ -35,11 +35,11 @@ TEST(TemplateWindowRows, NameEachProgramsWindowsAndTheirValues) {
         int infoWindows;
         const char* edit;
         const char* dataPath; // window|picture mode|slot mode|slots|allots picture|allots slots
-        const char* overview; // window|caption|image|frame|gap|note panel
+        const char* overview; // window|caption|image|frame|gap|note panel|shared viewer
     } rows[] = {
         {"MV", "frmVehicle", "frmVehicleInfo|VEHICLE INFORMATION|INFOVEHICLE.RTF", 1,
          "frmVehicleEdit", "frmVehicleDataPath|Vehicle Picture|Vehicle Other Picture |6|0|0",
-         "frmVehiclePictureSort|View All Pictures - |140|150|20|0"},
+         "frmVehiclePictureSort|View All Pictures - |140|150|20|0|0"},
         {"P", "frmContacts", "", 0, "frmContactEdit", "||||0|0", ""},
         {"R", "frmRecipes", "frmRecipeInfo|RECIPE INFORMATION|INFORECIPE.RTF", 1, "", "||||0|0",
          ""},
@@ -47,10 +47,10 @@ TEST(TemplateWindowRows, NameEachProgramsWindowsAndTheirValues) {
          ""},
         {"O", "frmHealth", "frmHealthInfo|HEALTH INFORMATION|INFOHEALTH.RTF", 1, "frmHealthEdit",
          "frmHealthDataPath|Health Picture|Health Picture |10|0|0",
-         "frmHealthPictureSort|View All Pictures - |140|150|20|0"},
+         "frmHealthPictureSort|View All Pictures - |140|150|20|0|0"},
         {"Q", "frmGolf", "frmGolfInfo|GOLF INFORMATION|INFOSPORT.RTF", 1, "frmGolfEdit",
          "frmGolfDataPath|Sport Picture|Sport Picture |10|1|1",
-         "frmThumbnails|Thumbnail View|80|90|20|1"},
+         "frmThumbnails|Thumbnail View|80|90|20|1|1"},
         {"L", "frmProfile", "frmProfileInfo|PROFILE INFORMATION|INFOPROFILE.RTF", 1,
          "frmProfileEdit", "||||0|0", ""},
         {"Z", "frmGarden", "frmGardenInfo|GARDEN INFORMATION|INFOGARDEN.RTF", 1, "frmGardenEdit",
@@ -88,7 +88,7 @@ TEST(TemplateWindowRows, NameEachProgramsWindowsAndTheirValues) {
                 ? QString()
                 : QStringList({o.window, o.caption, QString::number(o.imageSize),
                                QString::number(o.frameSize), QString::number(o.frameGap),
-                               QString::number(o.notePanel)})
+                               QString::number(o.notePanel), QString::number(o.sharedViewer)})
                       .join('|');
         EXPECT_EQ(overview, e.overview);
         EXPECT_EQ(o.window.isEmpty(), o.note.isEmpty());
@@ -413,6 +413,31 @@ TEST_F(ProgramDataPathTest, InfoShowsThePickerHelpInTheProgramsInformationWindow
     EXPECT_EQ(title, "VEHICLE INFORMATION");
 }
 
+TEST_F(ProgramDataPathTest, TheSlideShowShowsTheVehiclesExistingPicturesInSlotOrder) {
+    const QString a = picture("a.jpg"), b = picture("b.jpg"), c = picture("c.jpg");
+    addRow(9, {Slot::make(c, 3, "third"), Slot::make(folder.file("gone.jpg"), 1),
+               Slot::make(a, 2, "first"), Slot{}, Slot::make(b, 9, "second")});
+    CurrentRecordID = 0; // the vehicle's slide show takes the ID it is given
+    SelectedFilePath = a;
+    frmProgramDataPath dialog(row("MV"));
+    dialog.show();
+    dialog.GetSlideShowFiles(nullptr, 9);
+    EXPECT_EQ(dialog.lblNum->text(), "1/3");
+    EXPECT_EQ(dialog.txtCaption->toPlainText(), "third");
+    EXPECT_TRUE(dialog.Timer1->isActive());
+    dialog.cmdPrevious->setEnabled(true);
+    dialog.cmdPrevious->click();
+    EXPECT_EQ(dialog.lblNum->text(), "3/3");
+    EXPECT_EQ(dialog.txtCaption->toPlainText(), "second");
+    EXPECT_FALSE(dialog.Timer1->isActive());
+
+    frmProgramDataPath empty(row("MV"));
+    empty.show();
+    empty.GetSlideShowFiles(nullptr, 10);
+    EXPECT_EQ(empty.txtCaption->toPlainText(), "NO PICTURES TO VIEW");
+    EXPECT_FALSE(empty.Timer1->isActive());
+}
+
 class PictureOverviewTest : public TemplateWindowTest {};
 
 TEST_F(PictureOverviewTest, ShowsTheRecordsPicturesAtTheRowsSizes) {
@@ -424,13 +449,21 @@ TEST_F(PictureOverviewTest, ShowsTheRecordsPicturesAtTheRowsSizes) {
         const char* code;
         const char* name;
         const char* caption;
+        const char* viewer;
         int frame;
         QSize wideShown;
         QSize smallShown;
         bool panel;
     } cases[] = {
-        {"MV", "Ford Falcon", "View All Pictures - Ford Falcon", 150, {140, 93}, {100, 60}, false},
-        {"Q", "", "Thumbnail View", 90, {80, 53}, {80, 48}, true},
+        {"MV",
+         "Ford Falcon",
+         "View All Pictures - Ford Falcon",
+         "frmProgramDataPath",
+         150,
+         {140, 93},
+         {100, 60},
+         false},
+        {"Q", "", "Thumbnail View", "frmDataPath", 90, {80, 53}, {80, 48}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -457,6 +490,15 @@ TEST_F(PictureOverviewTest, ShowsTheRecordsPicturesAtTheRowsSizes) {
         ASSERT_NE(view->lblInfo, nullptr);
         EXPECT_EQ(view->lblInfo->text(), values.note);
         EXPECT_EQ(view->panInfo != nullptr, c.panel);
+
+        // A left press shows the picture in the program's dialog as a viewer.
+        view->show();
+        QString viewed;
+        const QString shown = RunClosingModal(
+            [&] { QTest::mousePress(view->cellPictures[0], Qt::LeftButton); },
+            [&](QWidget& w) { viewed = static_cast<frmDataPath&>(w).lblCurrentPath->text(); });
+        EXPECT_EQ(shown, c.viewer);
+        EXPECT_EQ(viewed, wide);
     }
 }
 
