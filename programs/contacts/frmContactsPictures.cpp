@@ -1,8 +1,8 @@
 // The contact's picture and album: the picture-file dialog for each, the
 // slide show, the thumbnails and the import of a folder's pictures.
 
-#include "programs/contacts/frmContactEdit.h"
 #include "programs/contacts/frmContacts.h"
+#include "shared/template/frmProgramEdit.h"
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
@@ -139,7 +139,7 @@ void frmContacts::txtPicNum_KeyDown(int) {
 }
 
 void frmContacts::txtCaption_DblClick(int index) {
-    frmContactEdit edit(txtCaption[index], this);
+    frmProgramEdit edit(txtCaption[index], this);
     edit.exec();
 }
 

@@ -122,15 +122,26 @@ void frmModuleInformation::sizeToActiveWindow() {
         resize(int(active->width() * 0.9), int(active->height() * 0.5));
 }
 
+void frmModuleInformation::showFile(const QString& path) {
+    txtInfo->LoadFile(path);
+    txtInfo->moveCursor(QTextCursor::Start);
+    sizeToActiveWindow();
+    exec();
+}
+
 bool frmModuleInformation::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtInfo->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        putOnClipboard(txtInfo->toPlainText());
+        txtInfo_RightRelease(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
     if (watched == txtInfo->viewport() && event->type() == QEvent::ContextMenu)
         return true;
     return QDialog::eventFilter(watched, event);
+}
+
+void frmModuleInformation::txtInfo_RightRelease(const QPoint&) {
+    putOnClipboard(txtInfo->toPlainText());
 }
 
 void frmModuleInformation::mnuClear_Click() {
@@ -263,8 +274,5 @@ void ShowInformationFile(const QString& path, const QString& caption) {
     frmModuleInformation viewer(QApplication::activeWindow());
     if (!caption.isEmpty())
         viewer.setWindowTitle(caption);
-    viewer.txtInfo->LoadFile(path);
-    viewer.txtInfo->moveCursor(QTextCursor::Start); // read from the top
-    viewer.sizeToActiveWindow();
-    viewer.exec();
+    viewer.showFile(path);
 }

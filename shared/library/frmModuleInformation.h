@@ -20,13 +20,16 @@ extern QStringList IngredientNames;
 // The information window: a modal viewer of a help text or file, and the
 // owner of the "Format" pop-up menu that windows show over their rich-text
 // boxes. The menu's commands act on the focused control of the active window.
-class frmModuleInformation final : public QDialog {
+class frmModuleInformation : public QDialog {
     Q_OBJECT
 public:
     explicit frmModuleInformation(QWidget* parent = nullptr);
 
     // Width and height 0.9 and 0.5 times the active window's.
     void sizeToActiveWindow();
+    // Loads the file, sizes the window to the active window and shows it
+    // modally, the text read from the top.
+    void showFile(const QString& path);
 
     RichTextBox* txtInfo;
     CommonDialog* CommonDialog1;
@@ -56,6 +59,9 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The right button released over txtInfo: the whole text, plain, on the
+    // clipboard.
+    virtual void txtInfo_RightRelease(const QPoint& globalPosition);
 };
 
 // The program's hidden information window that owns the pop-up menu, made on

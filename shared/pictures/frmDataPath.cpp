@@ -391,10 +391,14 @@ void frmDataPath::cmdSearch_Click() {
 }
 
 void frmDataPath::cmdApply_Click() {
+    AllotPictures();
+    accept();
+}
+
+void frmDataPath::AllotPictures() {
     if (!QFileInfo::exists(lblSelectedPath->text()))
         lblSelectedPath->setText(programFile(QStringLiteral("DefaultS.jpg")));
     SelectedFilePath = lblSelectedPath->text();
-    accept();
 }
 
 void frmDataPath::cmdRemove_Click() {
@@ -479,16 +483,16 @@ void frmDataPath::cmdAutoSearch_Click() {
             Drive1->setCurrentIndex(best);
         return;
     }
-    runDriveSearch();
+    QStringList volumes = VolumeSeam::get().fixedVolumes();
+    const int start = volumes.indexOf(Drive1->currentText());
+    if (start > 0)
+        volumes.swapItemsAt(0, start);
+    runDriveSearch(volumes);
 }
 
-void frmDataPath::runDriveSearch() {
+void frmDataPath::runDriveSearch(const QStringList& volumes) {
     FileFound = false;
     StopRequested = false;
-    QStringList searchDrives = VolumeSeam::get().fixedVolumes();
-    const int start = searchDrives.indexOf(Drive1->currentText());
-    if (start > 0)
-        searchDrives.swapItemsAt(0, start);
     const QString name = fileNameOf(lblCurrentPath->text());
     if (name.trimmed().isEmpty())
         return; // nothing to look for: the selection stays as it is
@@ -499,9 +503,10 @@ void frmDataPath::runDriveSearch() {
     placeInTwips(txtCaption, captionLeft_, innerHeight() / 2 - 705 / 2.0, 1965, 705);
     captionWidth_ = 1965;
     showSearchBanner(QStringLiteral(" Searching ... Please wait "));
-    QCoreApplication::processEvents();
+    // The banner painted now; input waits for the search's own Esc poll.
+    repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (QString root : searchDrives) {
+    for (QString root : volumes) {
         int found = 0, folders = 0;
         FindFilesInFolders(root, SearchFileName, found, folders);
         if (FileFound || StopRequested)

@@ -23,8 +23,8 @@ extern QString SelectedFilePath;
 // The picture and sound file dialog. Its caption is the mode the caller sets
 // ("Contact Picture", "Cal Pic" ...; empty for the viewer); the mode chooses
 // the filter, the start folder and the picture folder. It also plays a
-// record's album as a slide show.
-class frmDataPath final : public QDialog {
+// record's album as a slide show. The record programs' build derives from it.
+class frmDataPath : public QDialog {
     Q_OBJECT
 public:
     // Loads the dialog for the file in SelectedFilePath.
@@ -40,6 +40,9 @@ public:
     void GetSlideShowFiles(QWidget* caller, double recordId);
     // The picture's tool tip and whether a click opens the image editor.
     void GetTipInfo();
+    // Apply's hand-over: the selected file (the no-picture file when it is
+    // missing) into SelectedFilePath.
+    virtual void AllotPictures();
     void ShowSlide();
 
     QFrame* panInfo1;
@@ -83,10 +86,10 @@ public Q_SLOTS:
     void cmdSearch_Click();
     void cmdApply_Click();
     void cmdRemove_Click();
-    void cmdInfo_Click();
+    virtual void cmdInfo_Click();
     void cmdColor_Click();
     void cmdTransfer_Click();
-    void cmdAutoSearch_Click();
+    virtual void cmdAutoSearch_Click();
     void picImage_Click();
     void Timer1_Timer();
     void cmdNext_Click();
@@ -98,6 +101,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Looks for the current path's file name over the volumes, in order.
+    void runDriveSearch(const QStringList& volumes);
 
 private:
     void layoutForm();
@@ -105,7 +110,6 @@ private:
     void displayRule();
     void centrePicture();
     void setBackColour(long colour);
-    void runDriveSearch();
     void showSearchBanner(const QString& text);
     double innerWidth() const;
     double innerHeight() const;

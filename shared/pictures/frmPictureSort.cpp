@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,8 +42,29 @@ QSize FitPicture(QSize picture, int imageSize) {
     return {imageSize, int(std::lround(double(h) * imageSize / w))};
 }
 
-frmPictureSort::frmPictureSort(QWidget* parent) : QDialog(parent) {
+frmPictureSort::frmPictureSort(QWidget* parent, const PictureSortLayout& layout)
+    : QDialog(parent), imageSize_(std::max(layout.imageSize, 50)), cellSize_(layout.frameSize),
+      gap_(layout.frameGap) {
     setWindowTitle(QStringLiteral("View All Pictures"));
+    showViewer = [this](const QString& path) {
+        SelectedFilePath = path;
+        frmDataPath viewer(this);
+        viewer.setViewerMode(path);
+        viewer.exec();
+    };
+    if (!layout.note.isEmpty()) {
+        QWidget* holder = this;
+        if (layout.notePanel) {
+            auto* panel = new QFrame(this);
+            panel->setObjectName(QStringLiteral("panInfo"));
+            panel->setFrameShape(QFrame::Panel);
+            panel->setFrameShadow(QFrame::Raised);
+            panInfo = holder = panel;
+        }
+        lblInfo = new QLabel(layout.note, holder);
+        lblInfo->setObjectName(QStringLiteral("lblInfo"));
+        lblInfo->setWordWrap(true);
+    }
     scroller_ = new QScrollArea(this);
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("picturePage"));
@@ -83,7 +105,7 @@ void frmPictureSort::buildPage() {
         auto* picture = new QLabel(frame);
         picture->setObjectName(cell.path);
         picture->setAlignment(Qt::AlignCenter);
-        picture->setGeometry(0, 0, kCellSize, kCellSize);
+        picture->setGeometry(0, 0, cellSize_, cellSize_);
         picture->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #AAAAAA; }"
                                               "QLabel:hover { border-color: #333333; "
                                               "background: #888888; }"));
@@ -97,7 +119,7 @@ void frmPictureSort::buildPage() {
                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         auto* label = new QLabel(QStringLiteral("(%1) ").arg(cell.sortNumber), frame);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(0, kCellSize, kCellSize + 3, kLabelHeight / 2);
+        label->setGeometry(0, cellSize_, cellSize_ + 3, kLabelHeight / 2);
         label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #666666;"));
         for (QWidget* part : {static_cast<QWidget*>(picture), static_cast<QWidget*>(label)}) {
             part->setProperty("elementId", cell.path);
@@ -111,22 +133,34 @@ void frmPictureSort::buildPage() {
 }
 
 void frmPictureSort::placeCells() {
-    scroller_->setGeometry(rect());
-    const int pitchX = kCellSize + 3 + kGap;
-    const int pitchY = kCellSize + kLabelHeight / 2 + kGap;
+    // The note above the page: a line of its own, or a panel whose label
+    // leaves room at its right.
+    int top = 0;
+    if (panInfo) {
+        top = 40;
+        panInfo->setGeometry(0, 0, width(), top);
+        lblInfo->setGeometry(8, 4, std::max(width() - 8 - 67, 50), top - 8);
+    } else if (lblInfo) {
+        top = 20;
+        lblInfo->setGeometry(4, 0, width() - 4, top);
+    }
+    scroller_->setGeometry(0, top, width(), height() - top);
+    const int pitchX = cellSize_ + 3 + gap_;
+    const int pitchY = cellSize_ + kLabelHeight / 2 + gap_;
     // The window's width less the scroll bar: the viewport takes its size
     // only once the scroll area has been laid out.
     const int width = std::max(this->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
                                    2 * scroller_->frameWidth(),
-                               pitchX + kGap);
-    const int columns = std::max(1, (width - kGap) / pitchX);
+                               pitchX + gap_);
+    const int columns = std::max(1, (width - gap_) / pitchX);
     for (std::size_t i = 0; i < cellFrames_.size(); ++i) {
         const int column = int(i) % columns, row = int(i) / columns;
-        cellFrames_[i]->setGeometry(kGap + column * pitchX, kGap + row * pitchY, kCellSize + 3,
-                                    kCellSize + kLabelHeight / 2);
+        cellFrames_[i]->setGeometry(gap_ + column * pitchX, gap_ + row * pitchY, cellSize_ + 3,
+                                    cellSize_ + kLabelHeight / 2);
     }
     const int rows = (int(cellFrames_.size()) + columns - 1) / columns;
-    page_->resize(width, std::max(kGap + rows * pitchY, height() - 2 * scroller_->frameWidth()));
+    page_->resize(
+        width, std::max(gap_ + rows * pitchY, scroller_->height() - 2 * scroller_->frameWidth()));
 }
 
 void frmPictureSort::resizeEvent(QResizeEvent* event) {
@@ -145,7 +179,7 @@ bool frmPictureSort::eventFilter(QObject* watched, QEvent* event) {
             qobject_cast<QLabel*>(watched) &&
             std::find(cellPictures.begin(), cellPictures.end(), watched) != cellPictures.end();
         if (static_cast<QMouseEvent*>(event)->button() != Qt::RightButton && onPicture)
-            showInViewer(elementId_);
+            showViewer(elementId_);
         break;
     }
     case QEvent::MouseButtonRelease:
@@ -164,11 +198,4 @@ bool frmPictureSort::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmPictureSort::showInViewer(const QString& path) {
-    SelectedFilePath = path;
-    frmDataPath viewer(this);
-    viewer.setViewerMode(path);
-    viewer.exec();
 }

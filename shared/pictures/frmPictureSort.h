@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 class QScrollArea;
@@ -31,11 +32,24 @@ std::vector<PictureCell> SortedPictureCells(const std::vector<AlbumSlot>& slots)
 // the image size, its proportions kept; never enlarged.
 QSize FitPicture(QSize picture, int imageSize);
 
+// The sizes of a page, in pixels: the longest side a picture is shown at,
+// the side of its frame and the margin between frames; and the note shown
+// above the pictures, on a panel of its own or as a line (none when empty).
+struct PictureSortLayout {
+    int imageSize = 140;
+    int frameSize = 150;
+    int frameGap = 20;
+    QString note;
+    bool notePanel = false;
+};
+
+class QLabel;
+
 class frmPictureSort final : public QDialog {
     Q_OBJECT
 public:
     // Loads the page of CurrentRecordID's album (of CurrentCategory).
-    explicit frmPictureSort(QWidget* parent = nullptr);
+    explicit frmPictureSort(QWidget* parent = nullptr, const PictureSortLayout& layout = {});
 
     // Builds and shows the page when the folder can be opened; otherwise
     // "Path does not exists" and the page stays empty.
@@ -48,6 +62,12 @@ public:
     const std::vector<PictureCell>& cells() const { return cells_; }
     // The cell widgets in page order; each picture carries its path as ID.
     std::vector<QWidget*> cellPictures;
+    // Shows a pressed picture: by default in the picture-file dialog as a
+    // viewer.
+    std::function<void(const QString& path)> showViewer;
+    // The note above the pictures, on the panel panInfo when it has one.
+    QWidget* panInfo = nullptr;
+    QLabel* lblInfo = nullptr;
 
 Q_SIGNALS:
     void click(QString& elementId);
@@ -61,12 +81,11 @@ protected:
 private:
     void buildPage();
     void placeCells();
-    void showInViewer(const QString& path);
 
-    static constexpr int kCellSize = 150;
-    static constexpr int kGap = 20;
     static constexpr int kLabelHeight = 50;
-    int imageSize_ = 140;
+    int imageSize_;
+    int cellSize_;
+    int gap_;
     QString elementId_;
     std::vector<PictureCell> cells_;
     std::vector<QWidget*> cellFrames_;

@@ -2,11 +2,92 @@
 
 #include "shared/library/ProgramSettings.h"
 
+#include <stdexcept>
 #include <vector>
+
+namespace {
+
+const QString kOverviewNote = QStringLiteral(
+    "PLEASE NOTE: if a picture does NOT appear in the list then it may be too large. JPG format "
+    "files less than 1 meg in size are recommended.");
+const QString kThumbnailNote =
+    QStringLiteral("Please Note: If a picture does NOT appear normally the image is too large. It "
+                   "is recommended to reduce the size of the jpg images.");
+
+// Help and picture windows of the programs, by code.
+TemplateWindows templateWindows(const QString& code) {
+    static const std::vector<std::pair<QString, TemplateWindows>> windows = {
+        {"MV",
+         {"frmVehicle",
+          {{"frmVehicleInfo", "VEHICLE INFORMATION", "INFOVEHICLE.RTF"}},
+          "frmVehicleEdit",
+          {"frmVehicleDataPath", "Vehicle Picture", "Vehicle Other Picture ", 6},
+          {"frmVehiclePictureSort", "View All Pictures - ", 140, 150, 20, kOverviewNote}}},
+        {"P", {"frmContacts", {}, "frmContactEdit"}},
+        {"R", {"frmRecipes", {{"frmRecipeInfo", "RECIPE INFORMATION", "INFORECIPE.RTF"}}}},
+        {"EX",
+         {"frmVelmoExpenses",
+          {{"frmVelmoExpensesInfo", "EXPENSES INFORMATION", ""},
+           {"frmInvoiceInfo", "INVOICE INFORMATION", ""}}}},
+        {"O",
+         {"frmHealth",
+          {{"frmHealthInfo", "HEALTH INFORMATION", "INFOHEALTH.RTF"}},
+          "frmHealthEdit",
+          {"frmHealthDataPath", "Health Picture", "Health Picture ", 10},
+          {"frmHealthPictureSort", "View All Pictures - ", 140, 150, 20, kOverviewNote}}},
+        {"Q",
+         {"frmGolf",
+          {{"frmGolfInfo", "GOLF INFORMATION", "INFOSPORT.RTF"}},
+          "frmGolfEdit",
+          {"frmGolfDataPath", "Sport Picture", "Sport Picture ", 10, true, true},
+          {"frmThumbnails", "Thumbnail View", 80, 90, 20, kThumbnailNote, true, true}}},
+        {"L",
+         {"frmProfile",
+          {{"frmProfileInfo", "PROFILE INFORMATION", "INFOPROFILE.RTF"}},
+          "frmProfileEdit"}},
+        {"Z",
+         {"frmGarden",
+          {{"frmGardenInfo", "GARDEN INFORMATION", "INFOGARDEN.RTF"}},
+          "frmGardenEdit"}},
+        {"M", {"frmGifts", {{"frmGiftsInfo", "GIFTS INFORMATION", "INFOGIFTS.RTF"}}}},
+        {"I",
+         {"frmInventory",
+          {{"frmAssetsInfo", "ASSET INFORMATION", ""}},
+          {},
+          {"frmAssetsDataPath", "Asset Picture", {}, 0, true}}},
+        {"K",
+         {"frmBooks",
+          {{"frmBooksInfo", "BOOKS INFORMATION", ""}},
+          {},
+          {"frmBooksDataPath", "Book Picture", {}, 0, true}}},
+        {"V",
+         {"frmMovies",
+          {{"frmMovieInfo", "MOVIES INFORMATION", ""}},
+          {},
+          {"frmMovieDataPath", "Movie Picture", {}, 0, true}}},
+        {"U",
+         {"frmMusic",
+          {{"frmMusicInfo", "MUSIC INFORMATION", "INFOMUSIC.RTF"}},
+          {},
+          {"frmMusicDataPath", "Music Picture", {}, 0, true}}},
+    };
+    for (const auto& [rowCode, values] : windows)
+        if (rowCode == code)
+            return values;
+    return {};
+}
+
+std::vector<RecordProgram> withTemplateWindows(std::vector<RecordProgram> rows) {
+    for (RecordProgram& row : rows)
+        row.windows = templateWindows(row.code);
+    return rows;
+}
+
+} // namespace
 
 std::span<const RecordProgram> RecordPrograms() {
     using F = SuiteFile;
-    static const std::vector<RecordProgram> rows = {
+    static const std::vector<RecordProgram> rows = withTemplateWindows({
         {"MV",
          "Velmo Vehicle",
          "VelmoVehicle",
@@ -128,7 +209,7 @@ std::span<const RecordProgram> RecordPrograms() {
          &MusicDBPath,
          336,
          F::Music},
-    };
+    });
     return rows;
 }
 
@@ -137,4 +218,10 @@ const RecordProgram* FindRecordProgram(const QString& code) {
         if (program.code == code)
             return &program;
     return nullptr;
+}
+
+const RecordProgram& CurrentRecordProgram() {
+    if (const RecordProgram* program = FindRecordProgram(CurrentCategory))
+        return *program;
+    throw std::invalid_argument("no record program has the code " + CurrentCategory.toStdString());
 }

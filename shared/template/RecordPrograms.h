@@ -13,6 +13,45 @@
 
 #include <optional>
 #include <span>
+#include <vector>
+
+// The template windows of a program: the names and values in which its
+// copies of the information window, the memo box, the picture-file dialog
+// and the picture overview differ.
+struct InfoWindowValues {
+    QString window{}; // "frmVehicleInfo"
+    QString title{};  // "VEHICLE INFORMATION"
+    QString file{};   // "INFOVEHICLE.RTF" in the program folder; empty: none
+};
+struct DataPathValues {
+    QString window{};      // "frmVehicleDataPath"; empty: the program has none
+    QString pictureMode{}; // "Vehicle Picture": the record's own picture
+    QString slotMode{};    // "Vehicle Other Picture ": followed by the slot's index
+    int slots = 0;         // the album slots the slot modes number
+    // Apply also writes the path into the caller's labels: the picture mode
+    // into its picture label, slot mode n into its album label n.
+    bool allotsPicture = false;
+    bool allotsSlots = false;
+};
+struct OverviewValues {
+    QString window{};  // "frmVehiclePictureSort"; empty: the program has none
+    QString caption{}; // the opener adds the record's name
+    int imageSize = 140;
+    int frameSize = 150;
+    int frameGap = 20;
+    QString note{};         // the note above the pictures
+    bool notePanel = false; // on a panel of its own at the top (golf)
+    // A pressed picture shows in the shared picture-file dialog (golf), not
+    // in the program's own.
+    bool sharedViewer = false;
+};
+struct TemplateWindows {
+    QString mainWindow{};                 // "frmVehicle": the record window
+    std::vector<InfoWindowValues> info{}; // the first shows the program's help
+    QString editWindow{};                 // "frmVehicleEdit"; empty: no memo box
+    DataPathValues dataPath{};
+    OverviewValues overview{};
+};
 
 struct RecordProgram {
     QString code;       // CurrentCategory while the program runs: "MV"
@@ -36,6 +75,7 @@ struct RecordProgram {
     // The start window is the program's main menu and stays open (accounts):
     // its start steps run at its load, without the timer.
     bool startFormStays = false;
+    TemplateWindows windows{};
 };
 
 // The thirteen record programs.
@@ -43,3 +83,7 @@ std::span<const RecordProgram> RecordPrograms();
 
 // The row of the program with that code ("MV"); nullptr for an unknown code.
 const RecordProgram* FindRecordProgram(const QString& code);
+
+// The row of the running program (CurrentCategory); std::invalid_argument
+// when no row has that code.
+const RecordProgram& CurrentRecordProgram();

@@ -2,9 +2,9 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
-#include "programs/contacts/frmContactEdit.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/template/frmProgramEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,16 +267,16 @@ TEST_F(CardBoxes, EveryWayOfClosingTheEditWindowWritesBackIntoItsBox) {
     QLineEdit* caption = w.txtCaption[0];
     const struct {
         const char* name;
-        void (*close)(frmContactEdit&);
+        void (*close)(frmProgramEdit&);
     } ways[] = {
-        {"close box", [](frmContactEdit& e) { e.close(); }},
+        {"close box", [](frmProgramEdit& e) { e.close(); }},
         {"double-click",
-         [](frmContactEdit& e) { QTest::mouseDClick(e.txtEdit->viewport(), Qt::LeftButton); }},
+         [](frmProgramEdit& e) { QTest::mouseDClick(e.txtEdit->viewport(), Qt::LeftButton); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         caption->setText("Beach");
-        frmContactEdit edit(caption, &w);
+        frmProgramEdit edit(caption, &w);
         EXPECT_EQ(edit.windowTitle(), " Enlarged Edit Feature");
         EXPECT_EQ(edit.txtEdit->toPlainText(), "Beach");
         edit.show();

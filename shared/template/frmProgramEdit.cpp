@@ -1,0 +1,29 @@
+#include "shared/template/frmProgramEdit.h"
+
+#include "shared/library/ProgramSettings.h"
+#include "shared/template/RecordPrograms.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+frmProgramEdit::frmProgramEdit(QWidget* box, QWidget* parent) : frmEdit(parent), box_(box) {
+    if (const RecordProgram* program = FindRecordProgram(CurrentCategory))
+        setObjectName(program->windows.editWindow);
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        txtEdit->setPlainText(line->text());
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        txtEdit->setPlainText(plain->toPlainText());
+    else if (auto* rich = qobject_cast<QTextEdit*>(box))
+        txtEdit->setPlainText(rich->toPlainText());
+}
+
+void frmProgramEdit::ExitEdit() {
+    const QString text = txtEdit->toPlainText();
+    if (auto* line = qobject_cast<QLineEdit*>(box_))
+        line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box_))
+        plain->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(box_))
+        rich->setPlainText(text);
+}

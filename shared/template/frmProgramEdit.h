@@ -1,0 +1,21 @@
+#pragma once
+
+// A record program's memo box: the shared edit box, which takes the text of
+// the box whose double-click opened it and writes the edited text back into
+// that box however it is closed, unchanged text too. There is no cancel.
+
+#include "shared/dialogs/frmEdit.h"
+
+#include <QPointer>
+
+class frmProgramEdit final : public frmEdit {
+    Q_OBJECT
+public:
+    // The box: a line, plain-text or rich-text box; its text as plain text.
+    explicit frmProgramEdit(QWidget* box, QWidget* parent = nullptr);
+
+    void ExitEdit() override;
+
+private:
+    QPointer<QWidget> box_;
+};
