@@ -67,3 +67,6 @@ PY
 picture contacts.jpg '#2f6fa8' '#0f2540' "Velmo Contacts"
 "$convert" -size 16x16 xc:'#d4d0c8' -fill '#ff8c1a' -draw 'circle 8,8 8,2' -type TrueColor BMP3:ORANGE.BMP
 "$convert" -size 16x16 xc:'#d4d0c8' -fill '#a0a0a0' -draw 'circle 8,8 8,2' -type TrueColor BMP3:GREY.BMP
+
+# The recipes program's splash picture.
+picture recipe.jpg '#c8703a' '#4a2410' "Velmo Recipes"
