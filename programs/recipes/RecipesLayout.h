@@ -39,11 +39,12 @@ struct RecipesLayout {
 };
 
 // The designed inner size, and the least inner size at which no computed
-// size comes out below 0.
+// size of a control comes out below 0 (the text boxes under the toolbar
+// need the most height).
 inline constexpr double RecipesDesignWidth = 9510;
 inline constexpr double RecipesDesignHeight = 5790;
 inline constexpr double RecipesMinimumWidth = 3820;
-inline constexpr double RecipesMinimumHeight = 2640;
+inline constexpr double RecipesMinimumHeight = 2960;
 
 // Every control at its design size, placed for the designed inner size.
 RecipesLayout RecipesDesign();
