@@ -4,5 +4,4 @@ QString DateDisplay;
 QString DefaultColour = QStringLiteral("16777215");
 QString EditColour = QStringLiteral("65535");
 bool WordInstalled = false;
-bool UseOutlook = false;
 bool RecipesTransferOn = false;

@@ -12,5 +12,4 @@ extern QString DateDisplay;    // the date display; the locale's short date when
 extern QString DefaultColour;  // back colour of a box without the focus (decimal &H00BBGGRR)
 extern QString EditColour;     // back colour of the box with the focus
 extern bool WordInstalled;     // a word processor takes recipe documents
-extern bool UseOutlook;        // the transfer window mails through Outlook
 extern bool RecipesTransferOn; // the transfer window offers the recipes

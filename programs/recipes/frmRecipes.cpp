@@ -87,7 +87,6 @@ RichTextBox* pageText(QWidget* page, const char* name) {
 frmRecipes::frmRecipes(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmRecipes"));
     setWindowTitle(QStringLiteral("VELMO REMINDER PRO - Recipes"));
-    setFont(arial(8.25, false));
     dtaRecipeData = new DataControl(this);
     dtaRecipeData->setCaption(QStringLiteral("<Previous ------- Next>"));
     dtaIngredients = new DataControl(this);
@@ -99,6 +98,8 @@ frmRecipes::frmRecipes(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
+    // The window's own font; the windows it opens keep theirs.
+    inner->setFont(arial(8.25, false));
     setCentralWidget(inner);
     buildHead(inner);
     buildPages(inner);

@@ -11,6 +11,7 @@
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
+#include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/RichTextUndo.h"

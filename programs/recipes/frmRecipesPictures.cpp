@@ -42,6 +42,10 @@ void frmRecipes::ShowPic() {
             std::max(label->heightForWidth(picImage->width()), label->sizeHint().height()));
     }
     lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
+    // Without even the default picture there is nothing for them to lie over.
+    if (picImage->picture().isNull())
+        for (QLabel* label : {lblPicInfo1, lblPicInfo2})
+            label->hide();
 }
 
 void frmRecipes::GetFilePath() {

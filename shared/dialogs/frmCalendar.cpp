@@ -771,8 +771,8 @@ void frmCalendar::layoutForm() {
     placeInTwips(cboCategory, 5620, choices, 2400, rowHeight - 30);
     const double checks = choices + rowHeight - 30;
     placeInTwips(chkEvents, 4620, checks, 900, rowHeight - 60);
-    placeInTwips(chkBills, 5520, checks, 750, rowHeight - 60);
-    placeInTwips(chkAppointments, 6270, checks, 1350, rowHeight - 60);
+    placeInTwips(chkBills, 5520, checks, 690, rowHeight - 60);
+    placeInTwips(chkAppointments, 6210, checks, 1410, rowHeight - 60);
     placeInTwips(chkToDo, 7620, checks, 850, rowHeight - 60);
     placeInTwips(chkCalendar, 4620, checks + rowHeight - 30, 2800, rowHeight - 60);
 

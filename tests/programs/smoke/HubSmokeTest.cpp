@@ -11,6 +11,7 @@
 #include "shared/library/basVelmo.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/MenuItems.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/WindowWatchdog.h"
 
@@ -40,18 +41,6 @@ public:
 private:
     WallpaperSeam::Override override_;
 };
-
-// Every entry of a menu and its submenus that a user can choose.
-void collectMenuItems(const QList<QAction*>& actions, std::vector<QAction*>& items) {
-    for (QAction* action : actions) {
-        if (action->isSeparator() || !action->isVisible())
-            continue;
-        if (action->menu())
-            collectMenuItems(action->menu()->actions(), items);
-        else
-            items.push_back(action);
-    }
-}
 
 // The commands that end the program are the only ones left out.
 bool endsTheProgram(const QAction& action) {
@@ -110,7 +99,7 @@ TEST_F(HubSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheMainWindowAsItWas
     captionProblems << CaptionsThatDoNotFit(main);
 
     std::vector<QAction*> commands;
-    collectMenuItems(main.menuBar()->actions(), commands);
+    CollectMenuItems(main.menuBar()->actions(), commands);
     for (QAction* action : main.TB2->actions())
         if (!action->isSeparator() && action->isVisible())
             commands.push_back(action);
