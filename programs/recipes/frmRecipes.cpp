@@ -113,6 +113,9 @@ frmRecipes::frmRecipes(QWidget* parent) : QMainWindow(parent) {
     connect(&Timer2, &QTimer::timeout, this, &frmRecipes::Timer2_Timer);
     // The layout keeps every computed size at 0 or more from this size on.
     inner->setMinimumSize(twipsToPixels(RecipesMinimumWidth), twipsToPixels(RecipesMinimumHeight));
+    // The pan size stands where the tab strip's right end begins.
+    for (QWidget* panSize : {static_cast<QWidget*>(lblPanSize), static_cast<QWidget*>(cboPansize)})
+        panSize->raise();
     RecipesLayout design = RecipesDesign();
     placeLayout(design);
     resize(twipsToPixels(RecipesDesignWidth), twipsToPixels(RecipesDesignHeight));

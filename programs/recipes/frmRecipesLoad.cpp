@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -34,6 +35,8 @@ void frmRecipes::Form_Load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (ReadBoolSetting(QStringLiteral("RecipesScreen"), QStringLiteral("True")))
         setWindowState(windowState() | Qt::WindowMaximized);
+    else if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
     lblPicInfo1->setText(vb::UCase(QLatin1String(RecipesTitle)));
     const QString backColour = ReadSetting(QStringLiteral("RecipeBackColour"), QString());
     if (const long colour = ColourSettingValue(backColour, -1); colour >= 0) {
