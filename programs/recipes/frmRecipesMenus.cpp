@@ -6,11 +6,13 @@
 
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/recipes/RecipesState.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
+#include "shared/dialogs/frmShoppingList.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
@@ -182,7 +184,12 @@ void frmRecipes::notYetAvailable(const QString& command) {
 }
 
 void frmRecipes::mnuViewShoppingList_Click() {
-    notYetAvailable(QStringLiteral("The shopping list"));
+    frmShoppingList shopping(this);
+    shopping.DateFormat = DateDisplay;
+    // Over the recipe window, as the hub shows it over its own.
+    shopping.resize(width(), height() - twipsToPixels(800));
+    shopping.move(geometry().topLeft());
+    shopping.exec();
 }
 
 void frmRecipes::UpdateAllRecipes() {

@@ -373,7 +373,7 @@ TEST_F(RecipesWindow, EveryMenuItemReachesItsWindowOrSaysWhatItCannotDoYet) {
         {w.mnuPrintRecipe, "", "Printing the recipe card"},
         {w.mnuPrintShoppingList, "", "Printing the shopping list"},
         {w.mnuSetup, "", "The recipes setup"},
-        {w.mnuViewShoppingList, "", "The shopping list"},
+        {w.mnuViewShoppingList, "frmShoppingList", ""},
     };
     for (const auto& c : cases) {
         dialogs_.messages.clear();
