@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
@@ -236,6 +237,20 @@ TEST_F(RecipesWindow, LeavingTheTitleSavesItAndShowsTheHeadAsLabels) {
     EXPECT_EQ(w.txtSearch->palette().color(QPalette::Base), colorFromVb(0x00FFFF));
     w.TreeView->setFocus();
     EXPECT_EQ(w.txtSearch->palette().color(QPalette::Base), QColor(192, 255, 192));
+}
+
+TEST_F(RecipesWindow, TheBoxesTakeNoMoreThanTheirFieldsAndApostrophesAsBackQuotes) {
+    addRecipe({{"TITLE", "Apple"}});
+    frmRecipes& w = open();
+    const struct {
+        QLineEdit* box;
+        int characters;
+    } cases[] = {{w.txtTitle, 100}, {w.txtPrepTime, 25}, {w.txtYield, 25}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.box->maxLength(), c.characters) << c.box->objectName().toStdString();
+    w.txtTitle->clear();
+    QTest::keyClicks(w.txtTitle, "Mum's Pie");
+    EXPECT_EQ(w.txtTitle->text(), "Mum`s Pie");
 }
 
 TEST_F(RecipesWindow, AHeadingClickSavesTheFieldsAndKeepsTheRecipe) {
