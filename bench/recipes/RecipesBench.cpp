@@ -121,6 +121,15 @@ void BM_SaveRecipe(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRecipe)->Unit(benchmark::kMillisecond);
 
+// The pick lists Save fills again.
+void BM_FillCategories(benchmark::State& state) {
+    std::unique_ptr<frmRecipes> window = openWindow();
+    for (auto _ : state)
+        window->FillCategories();
+    window->close();
+}
+BENCHMARK(BM_FillCategories)->Unit(benchmark::kMillisecond);
+
 // From the start form's tick to the recipe window with its tree and lists
 // (the one-second waits of the two timers not counted).
 void BM_RecipesStartToWindow(benchmark::State& state) {

@@ -110,7 +110,9 @@ void frmRecipes::cmdUpdate_Click() {
         NewRecipeAdded = false;
     }
     FillCategories();
-    FindRecipe(id);
+    // The saved recipe shows again; a find is needed only when it was left.
+    if (currentId() != id)
+        FindRecipe(id);
 }
 
 void frmRecipes::cmdDelete_Click() {

@@ -53,25 +53,27 @@ RecordTreeNode recordNode(const dao::Recordset& rs, const QString& textField) {
             2};
 }
 
-// A heading per distinct non-empty value of group, each followed by its records.
+// A heading per distinct non-empty value of group (values that differ only
+// in letter case are one group, as the engine compares them), each followed
+// by its records. One pass over the table in the group's order: no value of
+// the table enters a statement.
 void groupedNodes(std::vector<RecordTreeNode>& nodes, const dao::Database& db, const QString& table,
                   const QString& group, const QString& order, const QString& textField,
                   long headingColour) {
-    const QString groups =
-        QStringLiteral("SELECT DISTINCT [%1] FROM [%2] WHERE [%1]<>'' ORDER BY [%1]")
-            .arg(group, table);
-    const QString records =
-        QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%3]").arg(table, group, order);
-    std::vector<QString> values;
-    ForEachTreeRow(
-        db, groups, {}, [&](dao::Recordset& rs) { values.push_back(TreeFieldText(rs, group)); },
-        false);
-    for (const QString& value : values) {
-        nodes.push_back({value, {}, headingColour, true, 1});
-        ForEachTreeRow(
-            db, records, {dao::Value(value)},
-            [&](dao::Recordset& rs) { nodes.push_back(recordNode(rs, textField)); }, false);
-    }
+    const QString sql =
+        QStringLiteral("SELECT [ID],[%1],[%2],[%3] FROM [%4] WHERE [%1]<>'' ORDER BY [%1],[%2]")
+            .arg(group, order, textField, table);
+    QString heading;
+    bool first = true;
+    ForEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
+        const QString value = TreeFieldText(rs, group);
+        if (first || value.compare(heading, Qt::CaseInsensitive) != 0) {
+            heading = value;
+            first = false;
+            nodes.push_back({value, {}, headingColour, true, 1});
+        }
+        nodes.push_back(recordNode(rs, textField));
+    });
 }
 
 // One pass over the table in the field's order puts each record under its
@@ -80,8 +82,8 @@ void initialNodes(std::vector<RecordTreeNode>& nodes, const dao::Database& db, c
                   const QString& field) {
     const bool digits = table.toUpper() != QLatin1String("INVENTORY");
     std::vector<std::vector<RecordTreeNode>> groups(36);
-    ForEachTreeRow(db, QStringLiteral("SELECT * FROM [%1] ORDER BY [%2]").arg(table, field), {},
-                   [&](dao::Recordset& rs) {
+    ForEachTreeRow(db, QStringLiteral("SELECT [ID],[%1] FROM [%2] ORDER BY [%1]").arg(field, table),
+                   {}, [&](dao::Recordset& rs) {
                        const int group = InitialGroup(TreeFieldText(rs, field), digits);
                        if (group >= 0)
                            groups[group].push_back(recordNode(rs, field));

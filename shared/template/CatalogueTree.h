@@ -45,8 +45,8 @@ QString InitialGroupText(int group);
 //   and letter that a value of field begins with, then those records by field.
 // Record nodes are black, proper-cased, tagged with the record's ID and show
 // picture 2; headings are bold, untagged, shown as stored, with picture 1.
-// Group values are bound, never pasted into the statement. A query that
-// fails adds nothing of its own.
+// No value of the table enters a statement. A query that fails adds
+// nothing of its own.
 std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mode,
                                                const QString& table, const QString& field,
                                                const QString& code);
