@@ -249,6 +249,8 @@ private:
     void setModeButton(QPushButton* chosen);
     void changeTreeMode(short mode, QPushButton* button);
     bool hasRecipes() const;
+    // What the ingredients grid lets the user change.
+    void applyGridLock();
     // The message of a command a later part of the program brings.
     void notYetAvailable(const QString& command);
     // The leave rules of the head fields and the times.

@@ -142,7 +142,7 @@ void frmRecipes::changeEvent(QEvent* event) {
 
 void frmRecipes::closeEvent(QCloseEvent* event) {
     // A recipe the database refused stays on view with what was typed.
-    if (!dtaRecipeData->closeRequest()) {
+    if (!dtaIngredients->closeRequest() || !dtaRecipeData->closeRequest()) {
         event->ignore();
         return;
     }

@@ -112,7 +112,7 @@ void frmRecipes::wireCommands() {
 
 void frmRecipes::ShowInfo(int index) {
     lstCategories->hide();
-    grdIngredients->setAllowAddNew(!chkLocked->isChecked());
+    applyGridLock();
     for (QWidget* page : {picIngredients, picProcess, picNotes, picFullRecipe, picPicture})
         page->hide();
     TB->hide();

@@ -161,10 +161,18 @@ void frmRecipes::CheckLock() {
     for (RichTextBox* box : {txtProcess, txtFullRecipe, txtNotes})
         box->setReadOnly(locked);
     picImage->setEnabled(!locked);
-    grdIngredients->setAllowAddNew(!locked);
-    grdIngredients->setAllowUpdate(!locked);
-    grdIngredients->setAllowDelete(!locked);
+    applyGridLock();
     lstCategories->hide();
+}
+
+void frmRecipes::applyGridLock() {
+    // A row written here would belong to no recipe: rows are added, changed
+    // and deleted only with the ingredient rules, which stamp each row with
+    // the recipe's ID. Until the grid has them it shows the ingredients only,
+    // locked recipe or not.
+    grdIngredients->setAllowAddNew(false);
+    grdIngredients->setAllowUpdate(false);
+    grdIngredients->setAllowDelete(false);
 }
 
 void frmRecipes::chkLocked_Click() {
