@@ -43,7 +43,7 @@ void frmRecipes::ShowPic() {
     }
     lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
     // Without even the default picture there is nothing for them to lie over.
-    if (picImage->picture().isNull())
+    if (picImage->picture().isNull() && picImage->drawing().isNull())
         for (QLabel* label : {lblPicInfo1, lblPicInfo2})
             label->hide();
 }
