@@ -141,3 +141,6 @@ for colour in '#ffff80' '#ff8040'; do
 done
 "$convert" -delay 40 -loop 0 "$tmp"/*.miff email_default5.gif
 rm -r "$tmp"
+
+# The recipes program's splash picture.
+picture recipe.jpg '#c8703a' '#4a2410' "Velmo Recipes"

@@ -7,7 +7,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
-#include "programs/reminder/organiser/frmShoppingList.h"
+#include "shared/dialogs/frmShoppingList.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"

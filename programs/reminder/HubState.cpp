@@ -14,7 +14,6 @@ QString DefaultBackColour;
 dao::Database SharedDatabase;
 short DeleteAfterDays = 0;
 short BackupAfterDays = 0;
-bool UseOutlook = false;
 bool WordProcessorFound = false;
 bool LoginAccepted = false;
 QString CurrentUserName;

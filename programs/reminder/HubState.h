@@ -6,7 +6,8 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/VbDate.h"
 #include "shared/database/SuiteDatabases.h"
-#include "shared/library/Settings.h" // ReadSetting, WriteSetting, ReadBoolSetting
+#include "shared/library/ProgramSettings.h" // UseOutlook
+#include "shared/library/Settings.h"        // ReadSetting, WriteSetting, ReadBoolSetting
 
 #include <QString>
 
@@ -30,7 +31,6 @@ extern dao::Database SharedDatabase;
 extern short DeleteAfterDays;
 extern short BackupAfterDays;
 
-extern bool UseOutlook;
 // A word processor was found at the start (the Tools menu's Wordpad item).
 extern bool WordProcessorFound;
 // The log-in result and the user it accepted (the log-in window sets both).

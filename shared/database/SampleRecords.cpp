@@ -307,8 +307,10 @@ void addSampleMusic(const dao::Database& db, const SampleContext&) {
     });
 }
 
+} // namespace
+
 // A recipe and its ingredient lines, which take the new recipe's ID.
-void addSampleRecipe(const dao::Database& db, const SampleContext&) {
+void AddSampleRecipe(const dao::Database& db, const SampleContext&) {
     addWhenEmpty(db, "select * from [RECIPE];", [&](dao::Recordset& recipes) {
         addRow(recipes,
                {{"CATEGORY", "Chicken"},
@@ -345,6 +347,8 @@ void addSampleRecipe(const dao::Database& db, const SampleContext&) {
         ingredients.Close();
     });
 }
+
+namespace {
 
 // --- The golf database -------------------------------------------------------
 
@@ -586,7 +590,7 @@ constexpr SampleBlock blocks[] = {
     {SuiteFile::Main, addSampleEvents},        {SuiteFile::HowTo, addSampleHowTo},
     {SuiteFile::Movies, addSampleMovie},       {SuiteFile::Books, addSampleBook},
     {SuiteFile::Music, addSampleMusic},        {SuiteFile::Assets, addSampleInventory},
-    {SuiteFile::Main, addSampleShopping},      {SuiteFile::Recipe, addSampleRecipe},
+    {SuiteFile::Main, addSampleShopping},      {SuiteFile::Recipe, AddSampleRecipe},
     {SuiteFile::Sports, addSampleGolfer},      {SuiteFile::HowTo, addSampleHealth},
     {SuiteFile::Contacts, AddSampleContacts},  {SuiteFile::Garden, addSampleGarden},
     {SuiteFile::HowTo, addSampleVehicle},      {SuiteFile::Profile, addSampleProfiles},

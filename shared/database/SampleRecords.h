@@ -35,5 +35,9 @@ void AddMainSetupRow(const dao::Database& db, const SampleContext& context);
 // person was given: the album never lands on a user's own contact.
 void AddSampleContacts(const dao::Database& db, const SampleContext& context);
 
+// The sample recipe and its eight ingredient lines, linked by the recipe's
+// new ID, when the Recipe table is empty.
+void AddSampleRecipe(const dao::Database& db, const SampleContext& context);
+
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

@@ -13,6 +13,7 @@ QString PeriodStart;
 QString PeriodEnd;
 QString AlarmSoundFile;
 bool UseUpperCaseNames = true;
+bool UseOutlook = false;
 QString NumberFormat = QStringLiteral("######0.00");
 
 QString DataPath;

@@ -28,6 +28,10 @@ extern QString AlarmSoundFile;
 // False: in proper case. Loaded from ContactsUpperCase (default "True").
 extern bool UseUpperCaseNames;
 
+// The e-mail client setting names Outlook: the transfer window and the mail
+// routes then go through Outlook.
+extern bool UseOutlook;
+
 // The amount format; an empty setting means "######0.00".
 extern QString NumberFormat;
 

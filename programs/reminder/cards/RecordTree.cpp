@@ -8,6 +8,7 @@
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/template/CatalogueTree.h"
 
 #include <QFileInfo>
 
@@ -15,8 +16,6 @@
 #include <functional>
 
 namespace {
-
-using TreeRows = std::function<void(dao::Recordset&)>;
 
 bool isTreeCategory(const char* code) {
     return CurrentCategory == QLatin1String(code);
@@ -26,36 +25,13 @@ bool isPresentInTree(const QString& value) {
     return !value.trimmed().isEmpty();
 }
 
-QString treeFieldText(const dao::Recordset& rs, const QString& name) {
-    try {
-        return rs[name].toString();
-    } catch (const std::exception&) {
-        return {}; // a field that cannot be read gives an empty text
-    }
-}
-
 QString recordTag(const QString& kind, const dao::Recordset& rs) {
-    return kind + treeFieldText(rs, QStringLiteral("ID"));
-}
-
-// Runs the query and hands each row to the visitor; a query that fails adds nothing.
-void forEachTreeRow(const dao::Database& db, const QString& sql, const dao::Params& params,
-                    const TreeRows& visit, bool refresh = true) {
-    dao::Recordset rs;
-    try {
-        rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, dao::dbReadOnly, params);
-        if (refresh)
-            RefreshDbCache();
-    } catch (const std::exception&) {
-        return;
-    }
-    for (; !rs.isEOF(); rs.MoveNext())
-        visit(rs);
+    return kind + TreeFieldText(rs, QStringLiteral("ID"));
 }
 
 QString profileTreeName(const dao::Recordset& rs) {
-    return treeFieldText(rs, QStringLiteral("Surname")) + QLatin1Char(' ') +
-           treeFieldText(rs, QStringLiteral("OtherNames"));
+    return TreeFieldText(rs, QStringLiteral("Surname")) + QLatin1Char(' ') +
+           TreeFieldText(rs, QStringLiteral("OtherNames"));
 }
 
 class TreeBuilder {
@@ -73,18 +49,18 @@ public:
                 .arg(group, table_);
         const QString records = QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%3]")
                                     .arg(table_, group, field_);
-        forEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
-            const QString value = treeFieldText(header, group);
+        ForEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
+            const QString value = TreeFieldText(header, group);
             nodes_.push_back({value, {}, kTreeRed, true});
-            forEachTreeRow(
+            ForEachTreeRow(
                 db, records, {value},
                 [&](dao::Recordset& rs) {
                     QString text;
                     if (isTreeCategory("Y"))
-                        text = treeFieldText(rs, field_);
+                        text = TreeFieldText(rs, field_);
                     else
                         text = InNameCase(isTreeCategory("L") ? profileTreeName(rs)
-                                                              : treeFieldText(rs, field_));
+                                                              : TreeFieldText(rs, field_));
                     nodes_.push_back({text, recordTag(kind_, rs), kTreeBlue, true});
                 },
                 false);
@@ -99,14 +75,14 @@ public:
         const QString records =
             QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%2]").arg(table_, field_);
         const bool titled = isTreeCategory("K") || isTreeCategory("R") || isTreeCategory("U");
-        forEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
-            const QString value = treeFieldText(header, field_);
+        ForEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
+            const QString value = TreeFieldText(header, field_);
             nodes_.push_back({value, {}, kTreeBlue, true});
-            forEachTreeRow(
+            ForEachTreeRow(
                 db, records, {value},
                 [&](dao::Recordset& rs) {
                     const QString text =
-                        treeFieldText(rs, titled ? QStringLiteral("TITLE") : field_);
+                        TreeFieldText(rs, titled ? QStringLiteral("TITLE") : field_);
                     nodes_.push_back({InNameCase(text), recordTag(kind_, rs), kTreeBlack, true});
                 },
                 false);
@@ -120,16 +96,8 @@ public:
         const bool inventory = table_.toUpper() == QLatin1String("INVENTORY");
         std::vector<std::vector<RecordTreeNode>> groups(36);
         const QString sql = QStringLiteral("SELECT * FROM [%1] ORDER BY [%2]").arg(table_, field_);
-        forEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
-            const QString value = treeFieldText(rs, field_);
-            if (value.isEmpty())
-                return;
-            const QChar initial = value.at(0).toUpper();
-            int group = -1;
-            if (initial >= QLatin1Char('0') && initial <= QLatin1Char('9') && !inventory)
-                group = initial.unicode() - '0';
-            else if (initial >= QLatin1Char('A') && initial <= QLatin1Char('Z'))
-                group = 10 + initial.unicode() - 'A';
+        ForEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
+            const int group = InitialGroup(TreeFieldText(rs, field_), !inventory);
             if (group < 0)
                 return;
             groups[group].push_back({indexText(rs), recordTag(kind_, rs),
@@ -138,8 +106,7 @@ public:
         for (int group = 0; group < 36; ++group) {
             if (groups[group].empty())
                 continue;
-            const QChar initial = group < 10 ? QChar('0' + group) : QChar('A' + group - 10);
-            nodes_.push_back({QString(initial), {}, kTreeRed, true});
+            nodes_.push_back({InitialGroupText(group), {}, kTreeRed, true});
             nodes_.insert(nodes_.end(), groups[group].begin(), groups[group].end());
         }
     }
@@ -147,17 +114,17 @@ public:
     // The logged-in user's entries: organisation, user name and the masked password.
     void passwordList(const dao::Database& db) {
         const ListQuery query = ModuleListQuery(QStringLiteral("W"), CurrentUserName);
-        forEachTreeRow(
+        ForEachTreeRow(
             db, query.sql, query.params,
             [&](dao::Recordset& rs) {
-                const QString tag = QStringLiteral("W") + treeFieldText(rs, QStringLiteral("ID"));
+                const QString tag = QStringLiteral("W") + TreeFieldText(rs, QStringLiteral("ID"));
                 nodes_.push_back(
-                    {treeFieldText(rs, QStringLiteral("Organisation")), tag, kTreeBlue, true});
+                    {TreeFieldText(rs, QStringLiteral("Organisation")), tag, kTreeBlue, true});
                 nodes_.push_back(detail(QStringLiteral(" USERNAME =  ") +
-                                            treeFieldText(rs, QStringLiteral("Username")),
+                                            TreeFieldText(rs, QStringLiteral("Username")),
                                         tag));
                 nodes_.push_back(detail(QStringLiteral(" PASSWORD =  ") +
-                                            treeFieldText(rs, QStringLiteral("Password")),
+                                            TreeFieldText(rs, QStringLiteral("Password")),
                                         tag));
             },
             false);
@@ -166,12 +133,12 @@ public:
     // A name node per contact and a line per number or address line present.
     void contactList(const dao::Database& db) {
         const ListQuery query = ModuleListQuery(CurrentCategory, {});
-        forEachTreeRow(
+        ForEachTreeRow(
             db, query.sql, query.params,
             [&](dao::Recordset& rs) {
-                const QString tag = QStringLiteral("T") + treeFieldText(rs, QStringLiteral("ID"));
+                const QString tag = QStringLiteral("T") + TreeFieldText(rs, QStringLiteral("ID"));
                 nodes_.push_back(
-                    {treeFieldText(rs, QStringLiteral("SORTNAME")), tag, kTreeBlue, true});
+                    {TreeFieldText(rs, QStringLiteral("SORTNAME")), tag, kTreeBlue, true});
                 for (const QString& line : contactLines(rs))
                     nodes_.push_back(detail(line, tag));
             },
@@ -185,9 +152,9 @@ private:
 
     QString indexText(const dao::Recordset& rs) const {
         if (isTreeCategory("I")) {
-            QString text = treeFieldText(rs, QStringLiteral("ITEM"));
+            QString text = TreeFieldText(rs, QStringLiteral("ITEM"));
             for (const char* part : {"MAKE", "MODEL"}) {
-                const QString value = treeFieldText(rs, QLatin1String(part));
+                const QString value = TreeFieldText(rs, QLatin1String(part));
                 if (isPresentInTree(value))
                     text += QStringLiteral(" - ") + value;
             }
@@ -196,9 +163,9 @@ private:
         if (isTreeCategory("L"))
             return profileTreeName(rs);
         if (isTreeCategory("MV"))
-            return InNameCase(treeFieldText(rs, QStringLiteral("VehicleMake")) + QLatin1Char(' ') +
-                              treeFieldText(rs, QStringLiteral("VEHICLEMODEL")));
-        return treeFieldText(rs, field_);
+            return InNameCase(TreeFieldText(rs, QStringLiteral("VehicleMake")) + QLatin1Char(' ') +
+                              TreeFieldText(rs, QStringLiteral("VEHICLEMODEL")));
+        return TreeFieldText(rs, field_);
     }
 
     static QStringList contactLines(const dao::Recordset& rs) {
@@ -222,14 +189,14 @@ private:
             {" Bus     : .. ", "Business2TelephoneNumber"}};
         QStringList lines;
         if (isTreeCategory("C")) {
-            const QString street = treeFieldText(rs, QStringLiteral("MailingAddressStreet"));
-            const QString city = treeFieldText(rs, QStringLiteral("MailingAddressCity"));
-            const QString country = treeFieldText(rs, QStringLiteral("MailingAddressCountry"));
+            const QString street = TreeFieldText(rs, QStringLiteral("MailingAddressStreet"));
+            const QString city = TreeFieldText(rs, QStringLiteral("MailingAddressCity"));
+            const QString country = TreeFieldText(rs, QStringLiteral("MailingAddressCountry"));
             if (isPresentInTree(street))
                 lines << street;
             if (isPresentInTree(city))
                 lines << city + QLatin1Char(' ') +
-                             treeFieldText(rs, QStringLiteral("MailingAddressPostalCode"));
+                             TreeFieldText(rs, QStringLiteral("MailingAddressPostalCode"));
             if (isPresentInTree(country))
                 lines << country;
             return lines;
@@ -238,7 +205,7 @@ private:
                                          : isTreeCategory("D") ? businessLines
                                                                : emergencyLines;
         for (const Line& line : table) {
-            const QString value = treeFieldText(rs, QLatin1String(line.field));
+            const QString value = TreeFieldText(rs, QLatin1String(line.field));
             if (isPresentInTree(value))
                 lines << QLatin1String(line.label) + value;
         }

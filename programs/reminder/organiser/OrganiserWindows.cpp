@@ -8,6 +8,8 @@
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/frmInformation.h"
+#include "programs/reminder/frmMain.h"
+#include "shared/dialogs/frmShoppingList.h"
 
 #include <QDialog>
 #include <QMouseEvent>
@@ -144,4 +146,14 @@ bool FormatMenuOnRightPress(QTextEdit& box, QEvent* event) {
     box.setFocus();
     PopUpFormatMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return true;
+}
+
+// The category "Shopping": the window as wide as the main window and 800
+// twips less high.
+void frmMain::ShowShoppingList() {
+    frmShoppingList shopping(this);
+    shopping.DateFormat = DateDisplayFormat;
+    shopping.resize(width(), height() - twipsToPixels(800));
+    shopping.move(geometry().topLeft());
+    shopping.exec();
 }

@@ -5,7 +5,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
-#include "programs/reminder/organiser/frmShoppingList.h"
+#include "shared/dialogs/frmShoppingList.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>

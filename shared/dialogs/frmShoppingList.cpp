@@ -1,4 +1,4 @@
-#include "programs/reminder/organiser/frmShoppingList.h"
+#include "shared/dialogs/frmShoppingList.h"
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
@@ -6,7 +6,6 @@
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
-#include "programs/reminder/frmMain.h"
 #include "shared/library/ProgramSettings.h"
 
 #include <QCloseEvent>
@@ -268,13 +267,4 @@ void frmShoppingList::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
-}
-
-// The category "Shopping": the window as wide as the main window and 800
-// twips less high.
-void frmMain::ShowShoppingList() {
-    frmShoppingList shopping(this);
-    shopping.resize(width(), height() - twipsToPixels(800));
-    shopping.move(geometry().topLeft());
-    shopping.exec();
 }

@@ -2,8 +2,8 @@
 
 // The shopping list: the main database's SHOPPING table in a grid, one row
 // per article with its store, number, costs and a BUY tick; the footer sums
-// the totals of the ticked rows. The caller sizes the window and shows it
-// modally.
+// the totals of the ticked rows. The hub and the recipes program open it; the
+// caller sizes the window and shows it modally.
 
 #include <QDialog>
 
@@ -48,6 +48,8 @@ public:
     // The ticked articles (or, when the user asks, a blank list of all of
     // them) as a ruled report in the preview.
     void PrintShoppingList();
+    // The date format of the printout's title: the opening program's date display.
+    QString DateFormat = QStringLiteral("Short Date");
 
     void cmdUpdate_Click();
     void cmdClear_Click();

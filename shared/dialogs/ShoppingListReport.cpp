@@ -1,7 +1,7 @@
 // The shopping list's printout: the ticked articles, or a blank list of all
 // of them, as a ruled six-column report with ten empty lines to write on.
 
-#include "programs/reminder/organiser/frmShoppingList.h"
+#include "shared/dialogs/frmShoppingList.h"
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataGrid.h"
@@ -10,7 +10,6 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
-#include "programs/reminder/HubState.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/reports/BusyPointer.h"
@@ -39,8 +38,9 @@ QString shoppingAmount(const dao::Value& value) {
 class ShoppingListRun {
 public:
     ShoppingListRun(dao::Recordset& rows, bool blankList, const QStringList& headings,
-                    const QFont& windowFont)
-        : rows_(rows), blank_(blankList), headings_(headings), metrics_(windowFont) {}
+                    const QFont& windowFont, const QString& dateFormat)
+        : rows_(rows), blank_(blankList), headings_(headings), metrics_(windowFont),
+          dateFormat_(dateFormat) {}
 
     void record(int count) {
         StartReport(QStringLiteral("Arial"), 12, 1, 1);
@@ -91,8 +91,8 @@ private:
         SetCurrentY(GetCurrentY() + 0.5f);
     }
 
-    static QString title() {
-        return QStringLiteral("SHOPPING LIST as at ") + vb::Format(vb::Date(), DateDisplayFormat);
+    QString title() const {
+        return QStringLiteral("SHOPPING LIST as at ") + vb::Format(vb::Date(), dateFormat_);
     }
 
     void newPage() {
@@ -172,6 +172,7 @@ private:
     bool blank_;
     QStringList headings_;
     QFontMetrics metrics_;
+    QString dateFormat_;
     int width_ = 0;
     float height_ = 0;
     std::array<int, 6> tab_{};
@@ -218,6 +219,7 @@ void frmShoppingList::PrintShoppingList() {
             count = rows.RecordCount();
             rows.MoveFirst();
         }
-        ShoppingListRun(rows, blankList, headings, grdShoppingList->font()).record(count);
+        ShoppingListRun(rows, blankList, headings, grdShoppingList->font(), DateFormat)
+            .record(count);
     });
 }

@@ -1,0 +1,156 @@
+// The recipes program over 10 000 recipes (200 categories, 500 sources,
+// 80 000 ingredient rows): the record tree in each of its modes, the move to
+// the next recipe, Save, and the start from the start form's timer tick to
+// the recipe window shown with its tree and lists filled.
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/DataControl.h"
+#include "platform/services/ProgramFolder.h"
+#include "programs/recipes/frmRecipeStart.h"
+#include "programs/recipes/frmRecipes.h"
+#include "shared/database/SuiteDatabases.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int recipeCount = 10000;
+constexpr int ingredientsPerRecipe = 8;
+
+// One program folder with the recipes, made once.
+class RecipesFolder {
+public:
+    RecipesFolder() {
+        setProgramFolder(dir_.path());
+        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
+        SetDateFormats();
+        CurrentCategory = QStringLiteral("R");
+        RecipeDBPath = programFile(QStringLiteral("RECIPE.MDB"));
+        DataPath = programFile(QStringLiteral("VELMO.MDB"));
+        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Recipe), RecipeDBPath);
+        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
+        QString normal = QStringLiteral("False");
+        WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("RecipesScreen"),
+                      normal);
+        fill();
+    }
+
+private:
+    static void fill() {
+        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
+        dao::DBEngine::Workspaces().BeginTrans();
+        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        for (int i = 1; i <= recipeCount; ++i) {
+            db.Execute(QStringLiteral("INSERT INTO [Recipe] ([ID],[TITLE],[CATEGORY],[SOURCE],"
+                                      "[METHOD]) VALUES (?,?,?,?,?)"),
+                       {dao::Value(i),
+                        dao::Value(letters[(i * 7) % 26] + QStringLiteral("recipe %1").arg(i)),
+                        dao::Value(QStringLiteral("Category %1").arg(i % 200)),
+                        dao::Value(QStringLiteral("Source %1").arg(i % 500)),
+                        dao::Value(QStringLiteral("1. Mix.\r\n2. Bake at 425F."))});
+            for (int line = 0; line < ingredientsPerRecipe; ++line)
+                db.Execute(QStringLiteral("INSERT INTO [Ingredients] ([ID],[AMOUNT],[MEASURE],"
+                                          "[INGREDIENT]) VALUES (?,?,?,?)"),
+                           {dao::Value(i), dao::Value(QString::number(line + 1)),
+                            dao::Value(QStringLiteral("Cup")),
+                            dao::Value(QStringLiteral("Ingredient %1").arg((i + line) % 700))});
+        }
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+    }
+
+    QTemporaryDir dir_;
+};
+
+RecipesFolder& folder() {
+    static RecipesFolder made;
+    return made;
+}
+
+// The recipe window as the start leaves it, its tree and lists filled.
+std::unique_ptr<frmRecipes> openWindow() {
+    folder();
+    auto window = std::make_unique<frmRecipes>();
+    window->Form_Load();
+    window->show();
+    window->Timer2_Timer();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void BM_RecipeTreeFill(benchmark::State& state) {
+    std::unique_ptr<frmRecipes> window = openWindow();
+    const auto mode = static_cast<short>(state.range(0));
+    for (auto _ : state) {
+        window->FillTree(mode);
+        QCoreApplication::processEvents();
+    }
+    window->close();
+}
+BENCHMARK(BM_RecipeTreeFill)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+// Fields, ingredients, picture and the tree's node of the next recipe.
+void BM_NextRecipe(benchmark::State& state) {
+    std::unique_ptr<frmRecipes> window = openWindow();
+    for (auto _ : state) {
+        if (!window->dtaRecipeData->MoveNext() || !window->dtaRecipeData->hasCurrentRow())
+            window->dtaRecipeData->MoveFirst();
+        QCoreApplication::processEvents();
+    }
+    window->close();
+}
+BENCHMARK(BM_NextRecipe)->Unit(benchmark::kMillisecond);
+
+void BM_SaveRecipe(benchmark::State& state) {
+    std::unique_ptr<frmRecipes> window = openWindow();
+    int n = 0;
+    for (auto _ : state) {
+        window->txtYield->setText(QStringLiteral("%1 people").arg(++n));
+        window->cmdUpdate_Click();
+        QCoreApplication::processEvents();
+    }
+    window->close();
+}
+BENCHMARK(BM_SaveRecipe)->Unit(benchmark::kMillisecond);
+
+// The pick lists Save fills again.
+void BM_FillCategories(benchmark::State& state) {
+    std::unique_ptr<frmRecipes> window = openWindow();
+    for (auto _ : state)
+        window->FillCategories();
+    window->close();
+}
+BENCHMARK(BM_FillCategories)->Unit(benchmark::kMillisecond);
+
+// From the start form's tick to the recipe window with its tree and lists
+// (the one-second waits of the two timers not counted).
+void BM_RecipesStartToWindow(benchmark::State& state) {
+    folder();
+    for (auto _ : state) {
+        frmRecipeStart start;
+        start.Timer1.setInterval(0);
+        bool started = false;
+        QObject::connect(&start, &frmRecipeStart::started, [&started] { started = true; });
+        state.PauseTiming(); // the single-instance claim comes before the tick
+        start.Form_Load();
+        state.ResumeTiming();
+        while (!started)
+            QCoreApplication::processEvents();
+        start.mainWindow()->Timer2_Timer();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        start.mainWindow()->close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecipesStartToWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,263 @@
+#pragma once
+
+#include "shared/template/RecordFinder.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class BoundLabel;
+class DataControl;
+class DataGrid;
+class DataNavigator;
+class FieldRules;
+class PictureBox;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class RichTextBox;
+class RichTextToolbar;
+struct RecipesLayout;
+struct ScreenBox;
+
+// The search box's own colour, light green, while it is not being typed in.
+inline constexpr long SearchBoxColour = 0xC0FFC0;
+
+// The recipes program's main window: one recipe at a time bound to
+// dtaRecipeData (head fields, times, four pages), its picture over the
+// record tree, the search box under it. Closing it ends the program.
+class frmRecipes : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmRecipes(QWidget* parent = nullptr);
+    ~frmRecipes() override;
+
+    void Form_Load();
+
+    // record: the recipe on view, new, saved, deleted, locked.
+    void AddNewRecord();
+    // Delete, Save and Print need a recipe.
+    void AllowInput();
+    // The head fields as labels, unless the recipe is locked.
+    void DefaultInput();
+    // The lock of the recipe on view applied to its fields.
+    void CheckLock();
+    void cmdNew_Click();
+    void cmdUpdate_Click();
+    void cmdDelete_Click();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void txtSearch_Change();
+    void chkLocked_Click();
+    // A head label's click opens its editor, locked recipe or not.
+    void lblEditTitle_Click();
+    void lblEditCategory_Click();
+    void lblEditSource_Click();
+    // The head fields as editors (false) or labels (true).
+    void showHeadLabels(bool labels);
+    // Writes the bound fields of the recipe on view now; false when the
+    // database refused them (the typing stays).
+    bool SaveRecipeFields();
+    // Makes the recipe with that ID current; false when there is none.
+    bool FindRecipe(int id);
+    // The ID of the recipe on view; 0 when none.
+    int currentId() const;
+
+    // tree: the record tree, its mode buttons, the category list and the
+    // pick lists.
+    void FillCategories();
+    // mode 1 all by initial, 2 by category, 3 by source.
+    void FillTree(short mode);
+    void cmdAll_Click();
+    void cmdCategory_Click();
+    void cmdSource_Click();
+    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void lstCategories_Click();
+
+    // pictures and colours.
+    void ShowPic();
+    void GetFilePath();
+    void cmdColor_Click();
+    void GetColours();
+    void Timer2_Timer();
+
+    // pages: the tab switch with its hint line.
+    void ShowInfo(int index);
+    void TabStrip1_Click();
+
+    // menus: the shared windows, and the commands later parts of the program
+    // bring (each says so until then).
+    void mnuExport_Click();
+    void mnuAbout_Click();
+    void mnuCalendar_Click();
+    void mnuCalculator_Click();
+    void mnuViewShoppingList_Click();
+    void UpdateAllRecipes();
+    void ShowRecipeMenu();
+    void PrintRecipeCard();
+    void PrintRecipeShoppingList();
+    void ShowRecipesSetup();
+    void ViewRecipePage();
+    void DisplayInfo();
+    void ShowRecipeDocument();
+    void ShowCookingTips();
+    void SaveGridLayout();
+    void ChooseGridFont();
+    void ConvertMeasures();
+    void BuildFullRecipe();
+
+    // layout:
+    std::vector<std::pair<QWidget*, ScreenBox*>> layoutBoxes(RecipesLayout& layout) const;
+    void Form_Resize();
+    void placeLayout(RecipesLayout& layout);
+
+    // Form-level state.
+    int TreeMode = 2;
+    bool NewRecipeAdded = false;
+
+    DataControl* dtaRecipeData = nullptr;
+    DataControl* dtaIngredients = nullptr;
+    DataControl* dtaAmount = nullptr;
+    DataControl* dtaMeasures = nullptr;
+    DataControl* dtaIngredientList = nullptr;
+    DataNavigator* dtaRecipeDataNavigator = nullptr;
+    QTimer Timer2;
+
+    // Head fields and their labels.
+    QLabel* lblTitle = nullptr;
+    QLineEdit* txtTitle = nullptr;
+    QLabel* lblEditTitle = nullptr;
+    QLabel* lblCategory = nullptr;
+    QComboBox* cboCategory = nullptr;
+    QLabel* lblEditCategory = nullptr;
+    QLabel* lblSource = nullptr;
+    QComboBox* cboSource = nullptr;
+    QLabel* lblEditSource = nullptr;
+    // Times and sizes.
+    QLabel* lblPreHeat = nullptr;
+    QComboBox* cboPreHeat = nullptr;
+    QLabel* lblCookTime = nullptr;
+    QComboBox* cboCookTime = nullptr;
+    QLabel* lblPrepTime = nullptr;
+    QLineEdit* txtPrepTime = nullptr;
+    QLabel* lblYield = nullptr;
+    QLineEdit* txtYield = nullptr;
+    QLabel* lblPanSize = nullptr;
+    QComboBox* cboPansize = nullptr;
+    QPlainTextEdit* txtFullRecipeNoFormat = nullptr;
+
+    // The small buttons at the top.
+    QPushButton* cmdColor = nullptr;
+    QPushButton* cmdLayout = nullptr;
+    QPushButton* cmdGridFont = nullptr;
+    QPushButton* cmdConvert = nullptr;
+    QPushButton* cmdFullRecipe = nullptr;
+    QLabel* lblQuarter = nullptr;
+    QLabel* lblHalf = nullptr;
+    QLabel* lbl3Quarter = nullptr;
+
+    // The pages.
+    QTabBar* TabStrip1 = nullptr;
+    QWidget* picIngredients = nullptr;
+    QWidget* picProcess = nullptr;
+    QWidget* picFullRecipe = nullptr;
+    QWidget* picNotes = nullptr;
+    QWidget* picPicture = nullptr;
+    DataGrid* grdIngredients = nullptr;
+    RichTextBox* txtProcess = nullptr;
+    RichTextBox* txtFullRecipe = nullptr;
+    RichTextBox* txtNotes = nullptr;
+    BoundLabel* lblPictureFile = nullptr;
+    RichTextToolbar* TB = nullptr;
+
+    // The picture, the tree and the search.
+    PictureBox* picImage = nullptr;
+    PictureBox* picHidden = nullptr;
+    QLabel* lblPicInfo1 = nullptr;
+    QLabel* lblPicInfo2 = nullptr;
+    QPushButton* cmdAll = nullptr;
+    QPushButton* cmdCategory = nullptr;
+    QPushButton* cmdSource = nullptr;
+    QTreeWidget* TreeView = nullptr;
+    QListWidget* lstCategories = nullptr;
+    QFrame* panSearch = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+
+    // The bottom left and the bottom row.
+    QLabel* lblInfo = nullptr;
+    QLabel* lblID = nullptr;
+    QLabel* lblIDNum = nullptr;
+    QCheckBox* chkLocked = nullptr;
+    QToolButton* cmdNew = nullptr;
+    QToolButton* cmdDelete = nullptr;
+    QToolButton* cmdUpdate = nullptr;
+    QToolButton* cmdPrint = nullptr;
+    QToolButton* cmdView = nullptr;
+    QToolButton* cmdInfo = nullptr;
+    QToolButton* cmdWord = nullptr;
+    QToolButton* cmdTips = nullptr;
+    QToolButton* cmdCalendar = nullptr;
+    QToolButton* cmdCalculator = nullptr;
+
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuPrint = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuExport = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuUpdate = nullptr;
+    QAction* mnuMenu = nullptr;
+    QAction* mnuPrintRecipe = nullptr;
+    QAction* mnuPrintShoppingList = nullptr;
+    QAction* mnuSetup = nullptr;
+    QAction* mnuViewShoppingList = nullptr;
+    QAction* mnuCalendar = nullptr;
+    QAction* mnuCalculator = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHead(QWidget* inner);
+    void buildPages(QWidget* inner);
+    void buildTree(QWidget* inner);
+    void buildButtons(QWidget* inner);
+    void buildMenus();
+    void wireRecord();
+    void wireFieldRules();
+    void wireCommands();
+    void dtaRecipeData_Reposition();
+    void setModeButton(QPushButton* chosen);
+    void changeTreeMode(short mode, QPushButton* button);
+    bool hasRecipes() const;
+    // What the ingredients grid lets the user change.
+    void applyGridLock();
+    // The message of a command a later part of the program brings.
+    void notYetAvailable(const QString& command);
+    // The leave rules of the head fields and the times.
+    void headFieldLeft(QWidget* field);
+    void headFieldEntered(QWidget* field);
+
+    std::unique_ptr<RecordFinder> finder_;
+    FieldRules* rules_ = nullptr;
+    QList<QIcon> treePictures_;
+};

@@ -1,0 +1,241 @@
+// The menu bar, the side buttons and the companion windows they open, the
+// tab switch with its hint line, and the commands that later parts of the
+// program bring.
+
+#include "programs/recipes/frmRecipes.h"
+
+#include "platform/forms/DataGrid.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/services/ProgramFolder.h"
+#include "programs/recipes/RecipesState.h"
+#include "shared/dialogs/frmAbout.h"
+#include "shared/dialogs/frmCalculator.h"
+#include "shared/dialogs/frmCalendar.h"
+#include "shared/dialogs/frmShoppingList.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/library/RichTextUndo.h"
+#include "shared/library/frmModuleInformation.h"
+#include "shared/transfer/frmImportEvents.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+
+namespace {
+
+QAction* namedItem(QAction* item, const char* name) {
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+void centreOnScreen(QWidget& window, const QWidget& owner) {
+    if (const QScreen* screen = owner.screen()) {
+        const QRect area = screen->geometry();
+        window.move(area.left() + (area.width() - window.width()) / 2,
+                    area.top() + (area.height() - window.height()) / 2);
+    }
+}
+
+// The hint line of each page, and the one shown before a page is chosen.
+const char* const kPageHints[] = {
+    " Click the S/L Button to add an ingredient to the Shopping List ",
+    " Enter or paste the Processing information in this section ",
+    " Highlight the Recipe section, right mouse click and select to paste",
+    " Enter any applicable notes in this section ",
+};
+
+} // namespace
+
+void frmRecipes::buildMenus() {
+    QMenuBar* bar = menuBar();
+    mnuFile = bar->addMenu(QStringLiteral("File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExport = namedItem(
+        mnuFile->addAction(QStringLiteral("Export/Import"), this, &frmRecipes::mnuExport_Click),
+        "mnuExport");
+    mnuAbout = namedItem(
+        mnuFile->addAction(QStringLiteral("About"), this, &frmRecipes::mnuAbout_Click), "mnuAbout");
+    mnuUpdate = namedItem(mnuFile->addAction(QStringLiteral("Update All Recipes"), this,
+                                             &frmRecipes::UpdateAllRecipes),
+                          "mnuUpdate");
+    mnuMenu = namedItem(bar->addAction(QStringLiteral("Menu"), this, &frmRecipes::ShowRecipeMenu),
+                        "mnuMenu");
+    mnuPrint = bar->addMenu(QStringLiteral("Print"));
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrintRecipe =
+        namedItem(mnuPrint->addAction(QStringLiteral("Recipe"), this, &frmRecipes::PrintRecipeCard),
+                  "mnuPrintRecipe");
+    mnuPrintShoppingList = namedItem(mnuPrint->addAction(QStringLiteral("Shopping List"), this,
+                                                         &frmRecipes::PrintRecipeShoppingList),
+                                     "mnuPrintShoppingList");
+    mnuSetup = namedItem(
+        bar->addAction(QStringLiteral("Setup"), this, &frmRecipes::ShowRecipesSetup), "mnuSetup");
+    mnuViewShoppingList = namedItem(bar->addAction(QStringLiteral("Shopping List"), this,
+                                                   &frmRecipes::mnuViewShoppingList_Click),
+                                    "mnuViewShoppingList");
+    mnuTools = bar->addMenu(QStringLiteral("Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCalendar = namedItem(
+        mnuTools->addAction(QStringLiteral("Calendar"), this, &frmRecipes::mnuCalendar_Click),
+        "mnuCalendar");
+    mnuCalculator = namedItem(
+        mnuTools->addAction(QStringLiteral("Calculator"), this, &frmRecipes::mnuCalculator_Click),
+        "mnuCalculator");
+}
+
+void frmRecipes::wireCommands() {
+    const std::pair<QAbstractButton*, void (frmRecipes::*)()> commands[] = {
+        {cmdPrint, &frmRecipes::PrintRecipeCard},
+        {cmdView, &frmRecipes::ViewRecipePage},
+        {cmdInfo, &frmRecipes::DisplayInfo},
+        {cmdWord, &frmRecipes::ShowRecipeDocument},
+        {cmdTips, &frmRecipes::ShowCookingTips},
+        {cmdCalendar, &frmRecipes::mnuCalendar_Click},
+        {cmdCalculator, &frmRecipes::mnuCalculator_Click},
+        {cmdLayout, &frmRecipes::SaveGridLayout},
+        {cmdGridFont, &frmRecipes::ChooseGridFont},
+        {cmdConvert, &frmRecipes::ConvertMeasures},
+        {cmdFullRecipe, &frmRecipes::BuildFullRecipe},
+    };
+    for (const auto& [button, command] : commands)
+        connect(button, &QAbstractButton::clicked, this, command);
+}
+
+void frmRecipes::ShowInfo(int index) {
+    lstCategories->hide();
+    applyGridLock();
+    for (QWidget* page : {picIngredients, picProcess, picNotes, picFullRecipe, picPicture})
+        page->hide();
+    TB->hide();
+    cmdFullRecipe->hide();
+    if (index >= 1 && index <= 4)
+        lblInfo->setText(QLatin1String(kPageHints[index - 1]));
+    switch (index) {
+    case 1:
+        picIngredients->show();
+        break;
+    case 2:
+        picProcess->show();
+        TB->show();
+        ClearUndoHistory(this);
+        SaveUndoSnapshot(this, txtProcess);
+        break;
+    case 3:
+        picFullRecipe->show();
+        cmdFullRecipe->show();
+        TB->show();
+        ClearUndoHistory(this);
+        SaveUndoSnapshot(this, txtFullRecipe);
+        break;
+    case 4:
+        picNotes->show();
+        TB->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmRecipes::TabStrip1_Click() {
+    ShowInfo(TabStrip1->currentIndex() + 1);
+}
+
+void frmRecipes::mnuExport_Click() {
+    TransferHost host{QLatin1String(RecipesTitle), {}, UseOutlook};
+    if (RecipesTransferOn)
+        host.switchedOn << QStringLiteral("Recipes");
+    OpenExportImportWindow(this, host);
+}
+
+void frmRecipes::mnuAbout_Click() {
+    auto* about = new frmAbout(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
+}
+
+void frmRecipes::mnuCalendar_Click() {
+    frmCalendar calendar(this);
+    centreOnScreen(calendar, *this);
+    calendar.exec();
+}
+
+void frmRecipes::mnuCalculator_Click() {
+    frmCalculator calculator(this);
+    centreOnScreen(calculator, *this);
+    calculator.exec();
+}
+
+void frmRecipes::DisplayInfo() {
+    ShowInformationFile(resolveFileIgnoringCase(programFile(QStringLiteral("INFORECIPE.RTF"))));
+}
+
+void frmRecipes::notYetAvailable(const QString& command) {
+    MsgBox(command + QStringLiteral(" is not available in this version of Velmo Recipes."),
+           vbInformation, QLatin1String(RecipesTitle));
+}
+
+void frmRecipes::mnuViewShoppingList_Click() {
+    frmShoppingList shopping(this);
+    shopping.DateFormat = DateDisplay;
+    // Over the recipe window, as the hub shows it over its own.
+    shopping.resize(width(), height() - twipsToPixels(800));
+    shopping.move(geometry().topLeft());
+    shopping.exec();
+}
+
+void frmRecipes::UpdateAllRecipes() {
+    notYetAvailable(QStringLiteral("Updating all recipes"));
+}
+
+void frmRecipes::ShowRecipeMenu() {
+    notYetAvailable(QStringLiteral("The recipe menu"));
+}
+
+void frmRecipes::PrintRecipeCard() {
+    notYetAvailable(QStringLiteral("Printing the recipe card"));
+}
+
+void frmRecipes::PrintRecipeShoppingList() {
+    notYetAvailable(QStringLiteral("Printing the shopping list"));
+}
+
+void frmRecipes::ShowRecipesSetup() {
+    notYetAvailable(QStringLiteral("The recipes setup"));
+}
+
+void frmRecipes::ViewRecipePage() {
+    notYetAvailable(QStringLiteral("Viewing the recipe in the web browser"));
+}
+
+void frmRecipes::ShowRecipeDocument() {
+    notYetAvailable(QStringLiteral("The recipe document for the word processor"));
+}
+
+void frmRecipes::ShowCookingTips() {
+    notYetAvailable(QStringLiteral("The cooking tips document"));
+}
+
+void frmRecipes::SaveGridLayout() {
+    notYetAvailable(QStringLiteral("Saving the grid layout"));
+}
+
+void frmRecipes::ChooseGridFont() {
+    notYetAvailable(QStringLiteral("Choosing the grid font"));
+}
+
+void frmRecipes::ConvertMeasures() {
+    notYetAvailable(QStringLiteral("Converting the measures"));
+}
+
+void frmRecipes::BuildFullRecipe() {
+    notYetAvailable(QStringLiteral("Building the full recipe"));
+}

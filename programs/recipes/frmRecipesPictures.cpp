@@ -1,0 +1,104 @@
+// The recipe's picture and its file, the page colour and the first fill of
+// the tree and lists.
+
+#include "programs/recipes/frmRecipes.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/CommonDialogs.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
+#include "platform/forms/EditBoxes.h"
+#include "platform/forms/Twips.h"
+#include "programs/recipes/RecipesState.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/Settings.h"
+#include "shared/library/SmallRoutines.h"
+#include "shared/pictures/frmDataPath.h"
+#include "shared/template/FieldRules.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cmath>
+
+void frmRecipes::ShowPic() {
+    const ScreenBox tree = screenBoxOf(TreeView);
+    const double buttonsTop = screenBoxOf(cmdAll).top;
+    QString path = lblPictureFile->text();
+    ShowRecordPicture(this, path, 10, 10, static_cast<int>(std::lround(tree.width)),
+                      static_cast<int>(std::lround(buttonsTop)));
+    picImage->setLeft(tree.left + tree.width / 2 - picImage->Width() / 2);
+    picImage->setTop(buttonsTop / 2 - picImage->Height() / 2);
+    // The hints over the default picture span it.
+    for (QLabel* label : {lblPicInfo1, lblPicInfo2}) {
+        label->setFixedWidth(picImage->width());
+        label->setFixedHeight(
+            std::max(label->heightForWidth(picImage->width()), label->sizeHint().height()));
+    }
+    lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
+    // Without even the default picture there is nothing for them to lie over.
+    if (picImage->picture().isNull() && picImage->drawing().isNull())
+        for (QLabel* label : {lblPicInfo1, lblPicInfo2})
+            label->hide();
+}
+
+void frmRecipes::GetFilePath() {
+    lstCategories->hide();
+    SelectedFilePath = lblPictureFile->text();
+    frmDataPath dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Recipe Picture"));
+    const bool hasPicture = !SelectedFilePath.trimmed().isEmpty();
+    dialog.setCurrentFile(hasPicture ? SelectedFilePath : QString());
+    dialog.cmdAutoSearch->setEnabled(hasPicture);
+    dialog.lblInfo->setText(txtTitle->text());
+    dialog.lblInfo->setVisible(true);
+    dialog.exec();
+    // The chosen picture, none after Remove, or the old one; stored with the
+    // recipe at its next save.
+    lblPictureFile->setText(SelectedFilePath);
+    ShowPic();
+}
+
+void frmRecipes::cmdColor_Click() {
+    CommonDialog dialog;
+    dialog.Flags = 259; // the current colour given, the full dialog, any colour
+    dialog.Color = vbFromColor(palette().color(QPalette::Window));
+    if (!dialog.ShowColor())
+        return;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colorFromVb(dialog.Color));
+    setPalette(palette);
+    WriteSetting(QStringLiteral("RecipeBackColour"), QString::number(dialog.Color));
+    GetColours();
+    TreeView->setFocus();
+    FindRecipe(currentId());
+    ShowPic();
+}
+
+void frmRecipes::GetColours() {
+    const long page = vbFromColor(palette().color(QPalette::Window));
+    for (QWidget* area :
+         {picIngredients, picNotes, picProcess, picPicture, static_cast<QWidget*>(picImage),
+          picFullRecipe, static_cast<QWidget*>(grdIngredients)}) {
+        SetBackColour(area, page);
+        area->setAutoFillBackground(true);
+    }
+    const long boxes = ColourSettingValue(DefaultColour, DefaultBackColour);
+    for (QWidget* box : {static_cast<QWidget*>(cboCategory), static_cast<QWidget*>(cboSource),
+                         static_cast<QWidget*>(txtTitle), static_cast<QWidget*>(txtProcess),
+                         static_cast<QWidget*>(txtNotes), static_cast<QWidget*>(txtFullRecipe)})
+        SetBackColour(box, boxes);
+}
+
+void frmRecipes::Timer2_Timer() {
+    Timer2.stop();
+    FillTree(2);
+    SelectTreeNodeByTag(this, lblIDNum->text());
+    FillCategories();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The record tree of the catalogue-like record programs (recipes, assets,
+// books, movies, music): the records of one table listed by the first
+// character of a field, by category, or under each value of a field.
+
+#include "platform/dao/Database.h"
+#include "shared/template/RecordTree.h"
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QTreeWidget;
+
+// The heading colour of the value groups (mode 3).
+inline constexpr long TreeValueHeadingColour = 0xFF0000; // blue
+
+// Runs the query and hands each row to visit; a query that fails, or a row
+// that cannot be read, ends the rows without a word. refresh: the engine's
+// read cache is refreshed once the rows are open.
+void ForEachTreeRow(const dao::Database& db, const QString& sql, const dao::Params& params,
+                    const std::function<void(dao::Recordset&)>& visit, bool refresh = true);
+
+// A field of the current row as text; a field that cannot be read gives "".
+QString TreeFieldText(const dao::Recordset& rs, const QString& name);
+
+// The group of the first character of a value in the tree by initial:
+// 0 to 9 the digits (when digits count), 10 to 35 the letters A to Z in
+// either case; -1 for an empty value or any other first character.
+int InitialGroup(const QString& value, bool digits);
+// The heading of an initial group: "0" ... "9", "A" ... "Z".
+QString InitialGroupText(int group);
+
+// The nodes of the tree of table in db, for the program with that category
+// code:
+// - mode 2: a red heading per non-empty category, then its records by field;
+// - mode 3: a blue heading per non-empty value of field, then its records
+//   (by TITLE for the recipes program "R", else by field); the books,
+//   recipes and music programs ("K", "R", "U") show the records' titles;
+// - any other mode: a red heading per digit (none for the table INVENTORY)
+//   and letter that a value of field begins with, then those records by field.
+// Record nodes are black, proper-cased, tagged with the record's ID and show
+// picture 2; headings are bold, untagged, shown as stored, with picture 1.
+// No value of the table enters a statement. A query that fails adds
+// nothing of its own.
+std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mode,
+                                               const QString& table, const QString& field,
+                                               const QString& code);
+
+// Replaces the tree's nodes by the nodes of the database at path for the
+// running program (CurrentCategory), with one open of the file. A file that
+// cannot be opened leaves the tree empty.
+void FillCatalogueTree(QTreeWidget& tree, short mode, const QString& path, const QString& table,
+                       const QString& field, const QList<QIcon>& pictures = {});

@@ -1,0 +1,121 @@
+#include "shared/template/CatalogueTree.h"
+
+#include "platform/dao/DBEngine.h"
+#include "shared/database/SuiteDatabases.h"
+#include "shared/library/ProgramSettings.h"
+#include "tests/support/Doubles.h"
+
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One table of recipes that meets every rule of the tree once.
+class CatalogueTree : public ::testing::Test {
+protected:
+    CatalogueTree() {
+        EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Recipe), path_));
+        db_ = dao::DBEngine::OpenDatabase(path_);
+        const char* rows[][3] = {
+            {"apple crumble", "Baking", "Nan"}, // 1: a lower-case initial
+            {" Blank Start", "Baking", ""},     // 2: a blank first, no source
+            {"#1 Soup", "", "Book"},            // 3: a sign first, no category
+            {"Éclair", "Baking", "Nan"},        // 4: an accented initial
+            {"9 Inch Pie", "Baking", ""},       // 5: a digit first
+            {"BEEF STEW", "Mum's", "Book"},     // 6 and 7: equal titles under an apostrophe
+            {"Beef Stew", "Mum's", "Book"},
+        };
+        for (const auto& row : rows)
+            db_.Execute("INSERT INTO [Recipe] ([TITLE],[CATEGORY],[SOURCE]) VALUES (?,?,?)",
+                        {dao::Value(QString::fromUtf8(row[0])),
+                         dao::Value(QString::fromUtf8(row[1])),
+                         dao::Value(QString::fromUtf8(row[2]))});
+    }
+    ~CatalogueTree() override { db_.Close(); }
+
+    // Each node as text|colour|bold|picture|tag.
+    QStringList dump(short mode, const QString& field, const QString& code = "R") {
+        QStringList lines;
+        for (const RecordTreeNode& node : CatalogueTreeNodes(db_, mode, "RECIPE", field, code))
+            lines << QStringLiteral("%1|%2|%3|%4|%5")
+                         .arg(node.text)
+                         .arg(node.colour)
+                         .arg(node.bold ? "bold" : "plain")
+                         .arg(node.picture)
+                         .arg(node.tag);
+        return lines;
+    }
+
+    TempProgramFolder folder_;
+    QString path_ = folder_.file("RECIPE.MDB");
+    dao::Database db_;
+};
+
+TEST_F(CatalogueTree, ListsTheRecordsByInitialCategoryOrValue) {
+    const QStringList byInitial = {
+        "9|255|bold|1|",         "9 Inch Pie|0|plain|2|5",
+        "A|255|bold|1|",         "Apple Crumble|0|plain|2|1",
+        "B|255|bold|1|",         "Beef Stew|0|plain|2|6",
+        "Beef Stew|0|plain|2|7",
+    };
+    const struct {
+        short mode;
+        const char* field;
+        QStringList nodes;
+    } cases[] = {
+        {1, "TITLE", byInitial},
+        {0, "TITLE", byInitial},
+        {4, "TITLE", byInitial},
+        {2,
+         "TITLE",
+         {"Baking|255|bold|1|", " Blank Start|0|plain|2|2", "9 Inch Pie|0|plain|2|5",
+          "Apple Crumble|0|plain|2|1", "Éclair|0|plain|2|4", "Mum's|255|bold|1|",
+          "Beef Stew|0|plain|2|6", "Beef Stew|0|plain|2|7"}},
+        {3,
+         "SOURCE",
+         {"Book|16711680|bold|1|", "#1 Soup|0|plain|2|3", "Beef Stew|0|plain|2|6",
+          "Beef Stew|0|plain|2|7", "Nan|16711680|bold|1|", "Apple Crumble|0|plain|2|1",
+          "Éclair|0|plain|2|4"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dump(c.mode, c.field), c.nodes) << "mode " << c.mode;
+}
+
+TEST_F(CatalogueTree, ValueGroupsShowTitlesOnlyInTheTitledPrograms) {
+    const struct {
+        const char* code;
+        const char* firstRecord;
+    } cases[] = {{"R", "#1 Soup"}, {"K", "#1 Soup"}, {"U", "#1 Soup"}, {"I", "Book"}};
+    for (const auto& c : cases) {
+        const QStringList nodes = dump(3, "SOURCE", c.code);
+        ASSERT_GE(nodes.size(), 2) << c.code;
+        EXPECT_EQ(nodes[1].section('|', 0, 0), c.firstRecord) << c.code;
+    }
+}
+
+TEST_F(CatalogueTree, TheInventoryHasNoDigitHeadings) {
+    TempProgramFolder folder;
+    const QString path = folder.file("ASSETS.MDB");
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Assets), path));
+    dao::Database db = dao::DBEngine::OpenDatabase(path);
+    for (const char* item : {"4WD Jack", "Ladder"})
+        db.Execute("INSERT INTO [INVENTORY] ([ITEM]) VALUES (?)", {dao::Value(item)});
+    QStringList texts;
+    for (const RecordTreeNode& node : CatalogueTreeNodes(db, 1, "INVENTORY", "ITEM", "I"))
+        texts << node.text;
+    db.Close();
+    EXPECT_EQ(texts, QStringList({"L", "Ladder"}));
+}
+
+TEST_F(CatalogueTree, AFileThatCannotBeOpenedLeavesTheTreeEmpty) {
+    QTreeWidget tree;
+    tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"old"}));
+    CurrentCategory = "R";
+    FillCatalogueTree(tree, 2, folder_.file("MISSING.MDB"), "RECIPE", "TITLE");
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    FillCatalogueTree(tree, 2, path_, "RECIPE", "TITLE");
+    EXPECT_EQ(tree.topLevelItemCount(), 8);
+}
+
+} // namespace
