@@ -64,13 +64,6 @@ std::optional<qint32> wholeNumber(const QString& text) {
     return ok ? std::optional<qint32>(number) : std::nullopt;
 }
 
-// The recipe record: the texts between quotes, the ID as bare digits.
-QByteArray recipeLine(const QStringList& texts, const QString& id) {
-    QByteArray line = CsvLine(texts);
-    line.chop(2);
-    return line + ',' + id.toLatin1() + "\r\n";
-}
-
 struct StoredRecipe {
     QString method, full, notes;
 };
@@ -123,6 +116,14 @@ QString overwriteQuestion(const PreviewRow& row) {
 }
 
 } // namespace
+
+QByteArray RecipeFileLine(const QStringList& texts, qint64 id) {
+    QByteArray line =
+        CsvLine({texts.value(0), texts.value(1), texts.value(2), memoText(texts.value(3)),
+                 memoText(texts.value(4)), memoText(texts.value(5))});
+    line.chop(2); // its CR LF
+    return line + ',' + QByteArray::number(id) + "\r\n";
+}
 
 TransferPreview RecipesFromDatabase(const QString& recipePath) {
     TransferPreview preview;
@@ -209,10 +210,9 @@ TransferResult ExportRecipeFiles(const QString& recipePath, const QString& recip
             current = row.cells.value(1);
             // A recipe deleted since the preview goes with "-" and no lines.
             const StoredRecipe recipe = stored.value(row.id);
-            recipes +=
-                recipeLine({row.cells.value(0), row.cells.value(1), row.cells.value(2),
-                            memoText(recipe.method), memoText(recipe.full), memoText(recipe.notes)},
-                           QString::number(row.id));
+            recipes += RecipeFileLine({row.cells.value(0), row.cells.value(1), row.cells.value(2),
+                                       recipe.method, recipe.full, recipe.notes},
+                                      row.id);
             ingredients += lines.value(row.id);
             ++result.count;
         }

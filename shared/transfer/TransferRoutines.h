@@ -115,6 +115,11 @@ TransferPreview RecipesFromDatabase(const QString& recipePath);
 // The recipes of RECIPESA.TXT; each row's number is its record's in the file.
 TransferPreview RecipesFromFile(const QByteArray& bytes);
 
+// A record of RECIPESA.TXT: category, title and source between quotes as
+// they are; method, full text and notes back-quoted, each double quote
+// "inch" and "-" when empty; the ID as bare digits.
+QByteArray RecipeFileLine(const QStringList& texts, qint64 id);
+
 // Writes both files from the ticked rows, each recipe found by its ID; an
 // empty list writes the recipe file's header and removes the ingredient file.
 TransferResult ExportRecipeFiles(const QString& recipePath, const QString& recipeFile,
