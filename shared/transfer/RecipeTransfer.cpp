@@ -183,7 +183,8 @@ TransferResult ExportRecipeFiles(const QString& recipePath, const QString& recip
     TransferResult result;
     QByteArray recipes = CsvLine(recipeHeader);
     QByteArray ingredients = CsvLine(ingredientHeader);
-    QString current;
+    // Every recipe and line is read before a file is touched, so a database
+    // that fails leaves the earlier files as they were.
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(recipePath);
         QHash<qint64, StoredRecipe> stored;
@@ -207,7 +208,6 @@ TransferResult ExportRecipeFiles(const QString& recipePath, const QString& recip
         for (const PreviewRow& row : rows) {
             if (!row.ticked)
                 continue;
-            current = row.cells.value(1);
             // A recipe deleted since the preview goes with "-" and no lines.
             const StoredRecipe recipe = stored.value(row.id);
             recipes += RecipeFileLine({row.cells.value(0), row.cells.value(1), row.cells.value(2),
@@ -218,11 +218,9 @@ TransferResult ExportRecipeFiles(const QString& recipePath, const QString& recip
         }
     } catch (const VbError& error) {
         result.count = 0;
-        result.failure = current.isEmpty()
-                             ? QStringLiteral("Nothing was exported: %1").arg(error.description())
-                             : QStringLiteral("Nothing was exported: the recipe \"%1\" cannot be "
-                                              "read (%2).")
-                                   .arg(current, error.description());
+        result.failure =
+            QStringLiteral("Nothing was exported: the recipes database cannot be read (%1).")
+                .arg(error.description());
         return result;
     }
     // An empty list leaves no ingredient file.
