@@ -68,6 +68,8 @@ bool escapingQuestions = false;
 
 // The answer the Escape key gives a box of these flags.
 int escapeAnswer(int flags) {
+    if ((flags & vbEscapeAnswersNo) && (flags & 7) == vbYesNoCancel)
+        return vbNo;
     switch (flags & 7) {
     case vbOKOnly:
         return vbOK;
@@ -96,6 +98,8 @@ public:
                                                               : 0;
         if (defaultIndex < static_cast<int>(specs.size()))
             box.setDefaultButton(specs[defaultIndex].button);
+        if (escapeAnswer(flags) == vbNo)
+            box.setEscapeButton(QMessageBox::No);
         const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& spec : specs)
             if (spec.button == clicked)

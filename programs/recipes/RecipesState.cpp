@@ -4,4 +4,3 @@ QString DateDisplay;
 QString DefaultColour = QStringLiteral("16777215");
 QString EditColour = QStringLiteral("65535");
 bool WordInstalled = false;
-bool RecipesTransferOn = false;

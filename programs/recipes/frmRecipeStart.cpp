@@ -16,7 +16,6 @@ frmRecipes* frmRecipeStart::mainWindow() const {
 }
 
 bool frmRecipeStart::LoadProgramSettings() {
-    RecipesTransferOn = true;
     DateDisplay = ReadSetting(QStringLiteral("DateDisplay"), QString());
     if (DateDisplay.isEmpty())
         DateDisplay = ShortDateFormat;

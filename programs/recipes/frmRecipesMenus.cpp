@@ -150,10 +150,7 @@ void frmRecipes::TabStrip1_Click() {
 }
 
 void frmRecipes::mnuExport_Click() {
-    TransferHost host{QLatin1String(RecipesTitle), {}, UseOutlook};
-    if (RecipesTransferOn)
-        host.switchedOn << QStringLiteral("Recipes");
-    OpenExportImportWindow(this, host);
+    OpenExportImportWindow(this, RecipesTransferHost());
 }
 
 void frmRecipes::mnuAbout_Click() {

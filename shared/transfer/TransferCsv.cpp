@@ -9,9 +9,10 @@ bool isCsvLineEnd(QChar c) {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-// A control character that no value may hold; CR and LF are line ends.
+// A control character that no value may hold; CR and LF are line ends, and
+// a tab is text (recipes are typed with them).
 bool isForbiddenControl(QChar c) {
-    return c.category() == QChar::Other_Control && !isCsvLineEnd(c);
+    return c.category() == QChar::Other_Control && !isCsvLineEnd(c) && c != QLatin1Char('\t');
 }
 
 // Why a value cannot hold the character, or an empty text.

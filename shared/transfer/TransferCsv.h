@@ -23,7 +23,7 @@ struct TransferDamage {
 };
 
 // One record as a line of the file, CR LF at its end. Control characters
-// other than CR and LF become blanks, so every line the writer makes reads
+// other than CR, LF and tab become blanks, so every line the writer makes reads
 // back the same.
 QByteArray CsvLine(const QStringList& values);
 

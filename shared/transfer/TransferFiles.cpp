@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace {
 // Far beyond what an export writes (32,767 contacts are 420 MB), and small
 // enough to read at once.
@@ -51,6 +53,32 @@ QString WriteTransferFile(const QString& path, const std::vector<QByteArray>& pa
         return {};
     return QStringLiteral("The file %1 cannot be written: %2")
         .arg(QFileInfo(path).fileName(), file.errorString());
+}
+
+QString WriteTransferFiles(const std::vector<std::pair<QString, QByteArray>>& files,
+                           const QStringList& removed) {
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    const auto failure = [](const QString& path, const QFileDevice& file) {
+        return QStringLiteral("The file %1 cannot be written: %2")
+            .arg(QFileInfo(path).fileName(), file.errorString());
+    };
+    for (const auto& [path, bytes] : files) {
+        auto file = std::make_unique<QSaveFile>(resolveFileIgnoringCase(path));
+        if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size())
+            return failure(path, *file);
+        written.push_back(std::move(file));
+    }
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (!written[i]->commit())
+            return failure(files[i].first, *written[i]);
+    }
+    for (const QString& path : removed) {
+        QFile file(resolveFileIgnoringCase(path));
+        if (file.exists() && !file.remove())
+            return QStringLiteral("The file %1 cannot be removed: %2")
+                .arg(QFileInfo(path).fileName(), file.errorString());
+    }
+    return {};
 }
 
 bool IsFileSubject(const QString& subject) {

@@ -65,6 +65,12 @@ QString WriteTransferFile(const QString& path, const std::vector<QByteArray>& pa
 inline QString WriteTransferFile(const QString& path, const QByteArray& bytes) {
     return WriteTransferFile(path, std::vector<QByteArray>{bytes});
 }
+// Files that travel together: each is written whole beside the earlier one,
+// and only when every one is complete do they replace the earlier files and
+// are the files to remove removed. Returns why it failed, or nothing; after
+// a failure the earlier files are as they were.
+QString WriteTransferFiles(const std::vector<std::pair<QString, QByteArray>>& files,
+                           const QStringList& removed);
 
 // An event subject names its file: empty, "." and "..", and subjects with a
 // path separator name none.
@@ -101,6 +107,41 @@ TransferResult ExportContactsFile(const QString& contactsPath, const QString& fi
 TransferResult ImportContactsFile(const QString& contactsPath, const QByteArray& fileBytes,
                                   const std::vector<PreviewRow>& rows,
                                   const ProgressReport& progress);
+
+// ---- recipes ----
+
+// The titled recipes in category and title order, for RECIPESA.TXT and RECIPESB.TXT.
+TransferPreview RecipesFromDatabase(const QString& recipePath);
+// The recipes of RECIPESA.TXT; each row's number is its record's in the file.
+TransferPreview RecipesFromFile(const QByteArray& bytes);
+
+// A record of RECIPESA.TXT: category, title and source between quotes as
+// they are; method, full text and notes back-quoted, each double quote
+// "inch" and "-" when empty; the ID as bare digits.
+QByteArray RecipeFileLine(const QStringList& texts, qint64 id);
+
+// Writes both files from the ticked rows, each recipe found by its ID; an
+// empty list writes the recipe file's header and removes the ingredient file.
+TransferResult ExportRecipeFiles(const QString& recipePath, const QString& recipeFile,
+                                 const QString& ingredientFile,
+                                 const std::vector<PreviewRow>& rows);
+
+// The answer (vbYes, vbNo or vbCancel for all) to the question whether an
+// existing recipe is overwritten.
+using OverwriteQuestion = std::function<int(const QString& question)>;
+
+struct RecipeImportResult : TransferResult {
+    int valuesCut = 0; // texts longer than their column, cut to fit
+};
+
+// Adds the recipes of the ticked rows, or overwrites the one already there
+// when the user agrees, with their lines of the ingredient file (nothing
+// when it is missing) under the stored recipe's ID. A declined row is
+// unticked.
+RecipeImportResult ImportRecipeFiles(const QString& recipePath,
+                                     const std::optional<QByteArray>& ingredientBytes,
+                                     std::vector<PreviewRow>& rows, const OverwriteQuestion& ask,
+                                     const ProgressReport& progress);
 
 // The version text of field 162: the program's major version plus its revision.
 QString TransferVersionText();

@@ -58,7 +58,9 @@ struct frmImportEvents::Category {
     QString fileName; // empty: the chosen event subject's file
     QString exportSentence;
     QString importSentence;
-    bool outlook = false; // exchanged with Outlook, nothing to mail
+    bool outlook = false;        // exchanged with Outlook, nothing to mail
+    QString secondFileName = {}; // a file that travels with the first
+    QString mailNote = {};       // what the mail link's subject says of the files
 };
 
 namespace {
@@ -105,6 +107,13 @@ void setFloodPercent(int percent) {
 }
 
 } // namespace
+
+TransferHost RecipesTransferHost() {
+    return {QStringLiteral("Velmo Recipes"),
+            {QStringLiteral("Recipes")},
+            ReadIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                         QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook")};
+}
 
 TransferHost ContactsTransferHost() {
     TransferHost host{QStringLiteral("Velmo Contacts"), {QStringLiteral("Contacts")}, false};
@@ -157,6 +166,18 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
          QStringLiteral("This option IMPORTS your new or amended Outlook Contacts into the %1 "
                         "Contacts database."),
          true},
+        {QStringLiteral("Recipes"), &frmImportEvents::previewRecipesExport,
+         &frmImportEvents::previewRecipesImport, &frmImportEvents::exportRecipes,
+         &frmImportEvents::importRecipes, QStringLiteral("RECIPESA.TXT"),
+         QStringLiteral("This option EXPORTS Recipes from the %1 Recipes database to text files "
+                        "named RECIPESA.TXT and RECIPESB.TXT which can be transmitted to other %1 "
+                        "users for importing"),
+         QStringLiteral("This option IMPORTS Recipes from the RECIPESA.TXT and RECIPESB.TXT files "
+                        "(if resident) to the %1 Recipes") +
+             importEnding,
+         false, QStringLiteral("RECIPESB.TXT"),
+         QStringLiteral("RECIPESA.TXT and RECIPESB.TXT\r\n and the Recipe Picture (if "
+                        "applicable)")},
         {QStringLiteral("Outlook - Tasks"), nullptr, &frmImportEvents::previewOutlookTasks, nullptr,
          &frmImportEvents::importOutlookTasks, QString(), QString(),
          QStringLiteral("This option IMPORTS your Outlook Tasks into the %1 To Do list."), true},
@@ -718,6 +739,20 @@ void frmImportEvents::previewOutlookCalendar() {
         LogError(*listing.failure, QStringLiteral("GetOutlookCalendar"));
 }
 
+void frmImportEvents::previewRecipesExport() {
+    showTablePreview(RecipesFromDatabase(RecipeDBPath));
+}
+
+void frmImportEvents::previewRecipesImport() {
+    QString failure;
+    const auto bytes = ReadTransferFile(programFile(QStringLiteral("RECIPESA.TXT")), failure);
+    if (!bytes) {
+        MsgBox(failure);
+        return;
+    }
+    showPreview(RecipesFromFile(*bytes));
+}
+
 void frmImportEvents::cmdImport_Click() {
     runAction();
 }
@@ -822,6 +857,32 @@ void frmImportEvents::exportContacts() {
                  path);
 }
 
+void frmImportEvents::exportRecipes() {
+    showResult(ExportRecipeFiles(RecipeDBPath, programFile(QStringLiteral("RECIPESA.TXT")),
+                                 programFile(QStringLiteral("RECIPESB.TXT")), listedRows()));
+}
+
+// The ingredient file is read once, before anything is stored; the overwrite
+// question's Escape and close answer No, only its Cancel button means all.
+void frmImportEvents::importRecipes() {
+    QString failure;
+    const auto ingredients = ReadTransferFile(programFile(QStringLiteral("RECIPESB.TXT")), failure);
+    std::vector<PreviewRow> rows = listedRows();
+    ShowProgress(true);
+    const RecipeImportResult result = ImportRecipeFiles(
+        RecipeDBPath, ingredients, rows,
+        [](const QString& question) {
+            return MsgBox(question, vbYesNoCancel + vbQuestion + vbEscapeAnswersNo,
+                          QStringLiteral("Recipe Import"));
+        },
+        setFloodPercent);
+    showImportedRows(result, rows);
+    if (result.succeeded() && result.valuesCut > 0)
+        lblInfo->setText(QStringLiteral("%1 values were longer than their fields and were cut "
+                                        "to fit.")
+                             .arg(result.valuesCut));
+}
+
 void frmImportEvents::importAppointments() {
     if (!TransferFileExists(programFile(QStringLiteral("APPOINTS.TXT")))) {
         refuseAction(missingFileText);
@@ -923,6 +984,8 @@ QStringList frmImportEvents::mailFileNames() const {
     const Category* category = currentCategory();
     if (!category)
         return {};
+    if (!category->secondFileName.isEmpty())
+        return {category->fileName, category->secondFileName};
     if (!category->fileName.isEmpty())
         return {category->fileName};
     return {eventSubject() + QStringLiteral(".TXT")};
@@ -960,8 +1023,8 @@ void frmImportEvents::cmdEmail_Click() {
     }
     MsgBox(QStringLiteral("You will need to locate the file/s named\r\n") + files.join(" and ") +
            QStringLiteral("\r\n and then insert this file/s into the email before sending"));
-    const QString subject =
-        QStringLiteral("Velmo Reminder Pro IMPORT FILE - ") + name + QStringLiteral(" ()");
+    const QString subject = QStringLiteral("Velmo Reminder Pro IMPORT FILE - ") + name +
+                            QStringLiteral(" (") + category->mailNote + QStringLiteral(")");
     const QString body =
         QStringLiteral("Save the attachments into the Velmo Reminder Pro default "
                        "Folder for Importing.\r\nThen go into Velmo Reminder Pro to "

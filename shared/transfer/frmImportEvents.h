@@ -32,6 +32,9 @@ struct TransferHost {
 // The contacts program's window: "Contacts", with Outlook's calendar and
 // contacts when Outlook is the e-mail client; mail through the mail link.
 TransferHost ContactsTransferHost();
+// The recipes program's window: "Recipes" alone; mail through Outlook when
+// it is the e-mail client.
+TransferHost RecipesTransferHost();
 
 class frmImportEvents final : public QDialog {
     Q_OBJECT
@@ -136,6 +139,10 @@ private:
     void importAppointments();
     void importEvents();
     void importContacts();
+    void previewRecipesExport();
+    void previewRecipesImport();
+    void exportRecipes();
+    void importRecipes();
     void previewOutlookContacts();
     void previewContactsForOutlook();
     void exportContactsToOutlook();

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,22 @@ TEST(MessageBox, AQuestionShowsTheQuestionIconAndTheWholeTitle) {
     }
 }
 
+// A question whose Cancel button means "all of them": Escape and closing the
+// box answer No, and the Cancel button still answers Cancel.
+TEST(MessageBox, EscapeAndClosingAnswerNoWhereCancelMeansAll) {
+    const auto answerWith = [](const std::function<void(QMessageBox&)>& act) {
+        QTimer::singleShot(0, [act] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                act(*box);
+        });
+        return MsgBox("Overwrite?", vbYesNoCancel + vbQuestion + vbEscapeAnswersNo);
+    };
+    EXPECT_EQ(answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }), vbNo);
+    EXPECT_EQ(answerWith([](QMessageBox& box) { box.close(); }), vbNo);
+    EXPECT_EQ(answerWith([](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }),
+              vbCancel);
+}
+
 // The real boxes, as a program ending on a termination signal meets them:
 // the open one and every later one get the Escape key's answer, and none
 // waits for the user.
@@ -49,8 +68,9 @@ TEST(MessageBox, EscapingAnswersTheOpenBoxAndEveryLaterOneAsEscapeWould) {
         int answer;
     };
     for (const Case& c : {Case{vbYesNo, vbNo}, Case{vbYesNoCancel, vbCancel},
-                          Case{vbOKCancel, vbCancel}, Case{vbRetryCancel, vbCancel},
-                          Case{vbAbortRetryIgnore, vbAbort}, Case{vbOKOnly + vbCritical, vbOK}})
+                          Case{vbYesNoCancel + vbEscapeAnswersNo, vbNo}, Case{vbOKCancel, vbCancel},
+                          Case{vbRetryCancel, vbCancel}, Case{vbAbortRetryIgnore, vbAbort},
+                          Case{vbOKOnly + vbCritical, vbOK}})
         EXPECT_EQ(MsgBox("Later question", c.flags), c.answer) << c.flags;
     EXPECT_EQ(InputBox("Name?"), std::nullopt);
 }

@@ -114,7 +114,6 @@ TEST_F(RecipesStart, TheSettingsLoadWithTheirDefaults) {
         EXPECT_FALSE(ShortDateFormat.isEmpty());
         EXPECT_EQ(DefaultColour, "16777215");
         EXPECT_EQ(EditColour, "65535");
-        EXPECT_TRUE(RecipesTransferOn);
         main->close();
         start_.reset();
     }

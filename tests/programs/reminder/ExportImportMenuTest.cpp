@@ -17,19 +17,24 @@ class ExportImportMenu : public CalendarFixture {};
 // The menu opens one window, modeless, with the categories whose switch is
 // on; a second use brings the same window back.
 TEST_F(ExportImportMenu, OpensTheWindowWithTheSwitchedOnCategories) {
-    setting("Contacts", "0", "Features");
-    auto w = openMainWindow();
-    w->menuItems.at("mnuExportImport")->trigger();
-    const auto windows = w->findChildren<frmImportEvents*>();
-    ASSERT_EQ(windows.size(), 1);
-    EXPECT_TRUE(windows[0]->isVisible());
-    EXPECT_FALSE(windows[0]->isModal());
-    QStringList offered;
-    for (int i = 0; i < windows[0]->cboCategory->count(); ++i)
-        offered << windows[0]->cboCategory->itemText(i);
-    EXPECT_EQ(offered, QStringList({"Appointments", "Events"}));
-    w->menuItems.at("mnuExportImport")->trigger();
-    EXPECT_EQ(w->findChildren<frmImportEvents*>().size(), 1);
+    for (const auto& [recipes, expected] :
+         {std::pair{"1", QStringList({"Appointments", "Events", "Recipes"})},
+          std::pair{"0", QStringList({"Appointments", "Events"})}}) {
+        setting("Contacts", "0", "Features");
+        setting("Recipes", recipes, "Features");
+        auto w = openMainWindow();
+        w->menuItems.at("mnuExportImport")->trigger();
+        const auto windows = w->findChildren<frmImportEvents*>();
+        ASSERT_EQ(windows.size(), 1);
+        EXPECT_TRUE(windows[0]->isVisible());
+        EXPECT_FALSE(windows[0]->isModal());
+        QStringList offered;
+        for (int i = 0; i < windows[0]->cboCategory->count(); ++i)
+            offered << windows[0]->cboCategory->itemText(i);
+        EXPECT_EQ(offered, expected) << recipes;
+        w->menuItems.at("mnuExportImport")->trigger();
+        EXPECT_EQ(w->findChildren<frmImportEvents*>().size(), 1);
+    }
 }
 
 // With Outlook as the e-mail client the Outlook categories join those of

@@ -8,6 +8,7 @@
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/transfer/frmImportEvents.h"
 #include "tests/programs/smoke/SmokeCommands.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,35 @@ TEST_F(HubSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheMainWindowAsItWas
         << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmDayView").size() > 0);
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmPreview").size() > 0);
+}
+
+// The export and import window's "Recipes" row on both sides, with the
+// sample recipe: every button runs, and the boxes and windows they open are
+// closed as Escape closes them.
+TEST_F(HubSmoke, TheRecipesRowOfTheExportImportWindowRunsBothWays) {
+    frmMain& main = start();
+    QAction* menuItem = main.findChild<QAction*>("mnuExportImport");
+    ASSERT_NE(menuItem, nullptr);
+    menuItem->trigger();
+    frmImportEvents* window = main.findChild<frmImportEvents*>();
+    ASSERT_NE(window, nullptr);
+    WindowWatchdog watchdog(&main, {});
+    watchdog.leaveAlone(window);
+    for (const bool importSide : {false, true}) {
+        window->ChooseCategory("Recipes", importSide);
+        EXPECT_EQ(window->windowTitle(), importSide ? "IMPORT RECIPES" : "EXPORT RECIPES");
+        EXPECT_GT(window->GetGridCell(1, 1).size(), 0) << "no recipe listed";
+        for (QToolButton* button : {window->cmdImport, window->cmdEmail, window->cmdInfo}) {
+            if (!button->isEnabled())
+                continue;
+            button->click();
+            EXPECT_TRUE(watchdog.settle()) << button->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(QFile::exists(folder_.file("RECIPESA.TXT")));
+    EXPECT_TRUE(QFile::exists(folder_.file("RECIPESB.TXT")));
+    window->close();
+    EXPECT_EQ(errorLogText(folder_), QString());
 }
 
 } // namespace

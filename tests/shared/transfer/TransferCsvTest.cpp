@@ -11,9 +11,9 @@ TEST(TransferCsv, WritesEveryValueQuotedWithDoubledQuotesInWindows1252) {
               QByteArray("\"a,b\",\"say \"\"hi\"\"\",\"O'Neil\",\"\",\"5 \x80\",\"caf\xe9\"\r\n"));
 }
 
-TEST(TransferCsv, WriterTurnsControlCharactersButLineBreaksIntoBlanks) {
+TEST(TransferCsv, WriterTurnsControlCharactersButLineBreaksAndTabsIntoBlanks) {
     EXPECT_EQ(CsvLine({QString("a\tb") + QChar(0) + "c", "two\r\nlines"}),
-              QByteArray("\"a b c\",\"two\r\nlines\"\r\n"));
+              QByteArray("\"a\tb c\",\"two\r\nlines\"\r\n"));
 }
 
 struct ReadCase {
@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TruncatedMidRecord", "\"A\",\"B\"\r\n\"c\"", 1, 2, "1 values instead of 2"},
         ReadCase{"Semicolons", "\"A\";\"B\"\r\n", 0, 1, "after a closing quote"},
         ReadCase{"Tabs", "\"A\"\t\"B\"\r\n", 0, 1, "after a closing quote"},
-        ReadCase{"TabsUnquoted", "A\tB\r\n", 0, 1, "control character"},
+        ReadCase{"TabsUnquoted", "A\tB\r\n", 0, 1, "1 values instead of 2"},
+        ReadCase{"TabInsideQuotes", "\"A\tB\",\"C\"\r\n", 1, 0, ""},
         ReadCase{"TooManyValues", "\"A\",\"B\",\"C\"\r\n", 0, 1, "3 values instead of 2"},
         ReadCase{"Nul", QByteArray("\"A\",\"B\0\"\r\n", 10), 0, 1, "control character"},
         ReadCase{"BareQuote", "A\"B,C\r\n", 0, 1, "double quote inside"}),

@@ -27,6 +27,7 @@ protected:
         SettingsFilePath = folder.file("ZQM.ini");
         DataPath = folder.file("VELMO.MDB");
         ContactsDBPath = folder.file("CONTACTS.MDB");
+        RecipeDBPath = folder.file("RECIPE.MDB");
         EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath));
         EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
     }

@@ -61,10 +61,12 @@ TEST_F(ExportImportWindow, OffersTheBuiltCategoriesOfItsHost) {
         TransferHost host;
         QStringList offered;
     } cases[] = {
-        {hub(), {"Appointments", "Contacts", "Events"}},
-        {hub({"Events", "Recipes"}), {"Events"}},
+        {hub(), {"Appointments", "Contacts", "Events", "Recipes"}},
+        {hub({"Events", "Recipes"}), {"Events", "Recipes"}},
+        {hub({"Events"}), {"Events"}},
         {hub({}), {}},
         {ContactsTransferHost(), {"Contacts"}},
+        {RecipesTransferHost(), {"Recipes"}},
     };
     for (const auto& c : cases) {
         frmImportEvents window(c.host);
@@ -386,6 +388,13 @@ TEST_F(ExportImportWindow, InformationTextsNameTheCategoryAndItsFile) {
         {"Contacts", false,
          "This option IMPORTS Contacts from the CONTACTS.TXT file (if resident) "
          "into the PN Contacts database\r\n\r\nALL"},
+        {"Recipes", true,
+         "This option EXPORTS Recipes from the PN Recipes database to text files named "
+         "RECIPESA.TXT and RECIPESB.TXT which can be transmitted to other PN users for "
+         "importing\r\n\r\nALL"},
+        {"Recipes", false,
+         "This option IMPORTS Recipes from the RECIPESA.TXT and RECIPESB.TXT files (if "
+         "resident) to the PN Recipes database. This action"},
     };
     for (const auto& c : cases) {
         const QString text = frmImportEvents::InformationText(c.category, c.exportSide, "PN");
