@@ -167,6 +167,8 @@ frmVehicle::frmVehicle(QWidget* parent) : QMainWindow(parent) {
     wireFields();
     wireDisplay();
     wireCommands();
+    wireDueDates();
+    wireGrids();
     Timer3.setInterval(1);
     Timer3.setSingleShot(true);
     connect(&Timer3, &QTimer::timeout, this, &frmVehicle::Timer3_Timer);

@@ -3,6 +3,8 @@
 #include "platform/dao/Database.h"
 #include "shared/template/RecordFinder.h"
 
+#include "platform/vb/Currency.h"
+
 #include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
@@ -94,9 +96,29 @@ public:
     void mnuCalendar_Click();
     void mnuCalculator_Click();
 
-    // Ends here; the vehicle's reminders, grids, pictures and printouts
-    // come with their own windows and fill these in.
+    // due dates: the four boxes beside the date boxes and their bills and
+    // appointments in the main database.
+    void chkDueDate_MouseUp(QCheckBox* box);
+    // kind: "INSURANCE DUE", "REGISTRATION DUE", "PLATES DUE", "NEXT SERVICE
+    // DUE" or "LEASE EXPIRY"; any case for the delete.
+    void AddDueDateReminder(const QString& kind);
+    void DeleteDueDateReminder(const QString& kind, const QString& dateText);
     void RefreshDueDateChecks();
+    // "REGISTRATION DUE" under a day-first date order, else "PLATES DUE".
+    static QString RegistrationKind();
+
+    // grids: the service expenses and the log book.
+    void grdExpenses_InitColumnProps();
+    void grdLog_InitColumnProps();
+    // Amounts read as typed ("1,234.50"), a non-number refused; the vehicle
+    // on view and the total filled in.
+    void grdExpenses_BeforeUpdate(bool& cancel);
+    void grdLog_BeforeUpdate(bool& cancel);
+    // Posts the written row to the accounts while the feature is on.
+    void grdExpenses_AfterUpdate();
+
+    // Ends here; the vehicle's pictures come with their own windows and
+    // fill these in.
     void EnablePictures();
     void GetFilePath();
     void imgOther_Click(int index);
@@ -270,6 +292,18 @@ private:
     void wireFields();
     void wireDisplay();
     void wireCommands();
+    void wireDueDates();
+    void wireGrids();
+
+    struct DueDateBox {
+        QCheckBox* box;
+        DateBox* date;
+        QString kind;
+    };
+    // The four in the order insurance, registration, next service, lease.
+    std::array<DueDateBox, 4> dueDateBoxes() const;
+    DateBox* dueDateBoxOf(const QString& kind) const;
+    QString reminderText(const QString& kind) const;
 
     // The six money boxes in the order FormatMoneyFields rewrites them.
     std::array<NumberBox*, 6> moneyBoxes() const;
@@ -285,3 +319,13 @@ private:
     QLabel* otherBackdrop_ = nullptr;
     QLabel* purchaseBackdrop_ = nullptr;
 };
+
+// The bill of one service row in the accounts database (AccountsDBPath):
+// the bill whose VEHICLEID is the row's BILLID is rewritten, or added when
+// there is none, in one transaction; other fields of an existing bill (its
+// payment) stay. The date text is read once; a text that is no date leaves
+// the bill undated. A missing or locked file raises its VbError; the file is
+// never created here.
+void PostVehicleExpense(long billLink, const QString& dateText, const QString& vendor,
+                        const QString& accountType, const QString& account, Currency amount,
+                        Currency firstTax, Currency secondTax, Currency total, const QString& memo);

@@ -135,13 +135,6 @@ void frmVehicle::cmdCancel_Click() {
     panPrint->hide();
 }
 
-void frmVehicle::RefreshDueDateChecks() {
-    // Unticked until the due-date reminders of the main database are read.
-    for (QCheckBox* box : {chkInsuranceExpiryDate, chkRegistrationExpiryDate, chkNextServiceDate,
-                           chkLeaseExpiryDate})
-        box->setChecked(false);
-}
-
 void frmVehicle::cmdPrint_Click() {
     panPrint->show();
     panPrint->raise();

@@ -10,13 +10,27 @@
 // The full path of the program's settings file, set by the start form
 // before the first setting is read.
 extern QString SettingsFilePath;
+
+namespace dao {
+class Database;
+}
+
+// True when the table of the open database has a column of that name
+// (ignoring case): a field name a caller passes in reaches a statement only
+// after this test.
+bool TableHasColumn(const dao::Database& db, const QString& table, const QString& column);
+
+// One value of the Setup row of the accounts database (AccountsDBPath), as
+// text: Yes/No as "True"/"False", Null as "". A name that is no column of
+// Setup, a missing file or an empty table give "" without a word.
+QString GetSetupValue(const QString& fieldName);
 #include "shared/library/ParseNumber.h"
 
 #include "shared/library/DateTexts.h"
-#include "shared/library/Settings.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/RichTextUndo.h"
+#include "shared/library/Settings.h"
 
 #include "shared/library/CapitalisationRepair.h"
 #include "shared/library/ErrorLog.h"
