@@ -4,6 +4,7 @@
 #include "shared/template/RecordFinder.h"
 
 #include "platform/vb/Currency.h"
+#include "platform/vb/VbDate.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
+struct ListLayout;
+struct ListReport;
 struct ScreenBox;
 struct VehicleLayout;
 
@@ -117,14 +121,26 @@ public:
     // Posts the written row to the accounts while the feature is on.
     void grdExpenses_AfterUpdate();
 
+    // reports: the print panel, the log book and the expense report.
+    void cmdPrint_Click();
+    void cmdPrintBlank_Click();
+    void ShowPrintOptions();
+    void OPT_Period_Click(int index);
+    // Writes the chosen period into txtFrom and txtTo in DateDisplay.
+    void GetPeriod();
+    // Both grids' pending rows are written first; a refused row, lines per
+    // page outside 1 to 57 or (unless blank) a From or To that is no date
+    // print nothing.
+    void cmdPrintLog_Click();
+    void PrintLogBook(bool blank, short pages, short linesPerPage, bool faceSheet);
+    void PrintExpenseReport(short pages, short linesPerPage);
+    bool BlankLogMode = false;
+
     // Ends here; the vehicle's pictures come with their own windows and
     // fill these in.
     void EnablePictures();
     void GetFilePath();
     void imgOther_Click(int index);
-    void cmdPrint_Click();
-    void cmdPrintBlank_Click();
-    void cmdPrintLog_Click();
     void cmdView_Click();
     void cmdThumbnails_Click();
     void cmdSlideShow_Click();
@@ -294,6 +310,15 @@ private:
     void wireCommands();
     void wireDueDates();
     void wireGrids();
+    void wirePrintPanel();
+    // The print button's tag: the log book, else the expense report.
+    bool printingLog() const;
+    std::optional<VbDate> oldestReportDate() const;
+    bool writePendingGridRows();
+    // A report of the vehicle: its title the start, make, model, year and
+    // licence; its fonts and database.
+    ListReport vehicleReport(const QString& titleStart) const;
+    void printFaceSheet(const ListLayout& layout) const;
 
     struct DueDateBox {
         QCheckBox* box;
