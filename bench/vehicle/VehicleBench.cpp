@@ -20,7 +20,6 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/basVelmo.h"
-#include "shared/reports/PreviewWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -269,29 +268,8 @@ void BM_VehicleServiceSavedAndPosted(benchmark::State& state) {
 }
 BENCHMARK(BM_VehicleServiceSavedAndPosted)->Unit(benchmark::kMillisecond);
 
-// The preview closes as soon as it is shown: the report's query, recording
-// and first page are measured, not the reader.
-class ClosingPreview final : public PreviewWindowFactory {
-public:
-    ClosingPreview() : override_(*this) {}
-    std::unique_ptr<PreviewWindow> create() override { return std::make_unique<Window>(); }
-
-private:
-    class Window final : public PreviewWindow {
-    public:
-        void setPageCaption(const QString&) override {}
-        QString typedPage() const override { return {}; }
-        void setBookVisible(bool) override {}
-        void setEmailVisible(bool) override {}
-        void setCaption(const QString&) override {}
-        void refresh() override {}
-        void showModal() override {}
-        void unload() override {}
-    };
-    PreviewWindowSeam::Override override_;
-};
-
-// The busy vehicle's year 2004 on the print panel.
+// The busy vehicle's year 2004 on the print panel. No preview window is
+// installed, so the report's pages are drawn and nothing is shown.
 frmVehicle& busyWindow(int page) {
     frmVehicle& w = window();
     w.dtaVehicleData->FindFirst(QStringLiteral("ID=?"), {dao::Value(busyVehicle)});
@@ -305,7 +283,6 @@ frmVehicle& busyWindow(int page) {
 }
 
 void BM_VehicleLogBook(benchmark::State& state) {
-    ClosingPreview preview;
     frmVehicle& w = busyWindow(5);
     for (auto _ : state)
         w.PrintLogBook(false, 10, 57, false);
@@ -313,7 +290,6 @@ void BM_VehicleLogBook(benchmark::State& state) {
 BENCHMARK(BM_VehicleLogBook)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_VehicleExpenseReport(benchmark::State& state) {
-    ClosingPreview preview;
     frmVehicle& w = busyWindow(4);
     for (auto _ : state)
         w.PrintExpenseReport(10, 57);
