@@ -79,7 +79,9 @@ private:
 
     bool pastBottom() const {
         if (r_.rowLines) {
-            const float height = r_.rowLines(rows_) * GetTextHeight(QStringLiteral("A")) + 40;
+            // The engine starts a page of its own once the line after the
+            // row's last would not fit: the row and that line must.
+            const float height = (r_.rowLines(rows_) + 1) * GetTextHeight(QStringLiteral("A")) + 40;
             return GetCurrentY() + height > GetScaleHeight();
         }
         return r_.heightTest && GetCurrentY() >= 0.9f * GetScaleHeight();

@@ -273,6 +273,25 @@ TEST_F(VehicleReports, TheExpenseReportSumsItsAmountsAndWrapsItsReasons) {
     EXPECT_TRUE(scriptText().contains("NUMBER OF RECORDS LISTED:4"));
 }
 
+TEST_F(VehicleReports, ARowThatWouldPassThePagesBottomStartsANewPageWithItsHead) {
+    const int van = add("Ford", "Transit");
+    std::vector<Expense> rows(30, {"01/03/2024", 1, 1, 0, 0, 2, QString(150, 'r')});
+    addExpenses(van, rows);
+    frmVehicle& w = panel(4);
+    w.cmdPrintLog->click();
+    const QStringList lines = script();
+    int pages = 1;
+    for (const QString& line : lines) {
+        pages += line == "NEWPAGE";
+        if (line.startsWith("LPRINT")) {
+            const double y = line.section(',', 1, 1).toDouble();
+            EXPECT_LT(y + 220, 12240) << line.toStdString(); // the landscape page's height
+        }
+    }
+    EXPECT_EQ(countOf("VEHICLE EXPENSES for the period"), pages);
+    EXPECT_GT(pages, 1);
+}
+
 TEST_F(VehicleReports, NoRowsOrAFailingQueryGiveTheirMessageAndNoScript) {
     add("Ford", "Transit");
     frmVehicle& w = panel(4);
