@@ -1,12 +1,17 @@
 // The vehicle program over 5 000 vehicles (40 categories; each with 3 album
 // rows, 50 log rows and 20 service rows; the album naming 1-megapixel
-// pictures) beside 20 000 bills and appointments: the tree in each view, a
-// move with its chain, a search key, and the start from the timer tick to
-// the window shown with its tree.
+// pictures) beside 20 000 bills and appointments and 50 000 accounts bills:
+// the tree in each view, a move with its chain, a search key, the start from
+// the timer tick to the window shown with its tree, a due-date tick, a
+// service saved and posted, and the log book and expense report of one
+// vehicle with 5 000 trips and 2 000 services.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/vb/Format.h"
 #include "programs/vehicle/VehicleState.h"
 #include "programs/vehicle/VehicleTree.h"
 #include "programs/vehicle/frmVehicle.h"
@@ -16,9 +21,13 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/basVelmo.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -28,6 +37,8 @@ namespace {
 
 constexpr int vehicleCount = 5000;
 constexpr int pictureCount = 12;
+// The vehicle with the long log and the many services: the last one.
+constexpr int busyVehicle = vehicleCount;
 
 // One program folder with both databases, the vehicles and their pictures,
 // made once.
@@ -42,11 +53,15 @@ public:
         CurrentCategory = QStringLiteral("MV");
         HowToDBPath = programFile(QStringLiteral("HOWTO.MDB"));
         DataPath = programFile(QStringLiteral("VELMO.MDB"));
+        AccountsDBPath = programFile(QStringLiteral("ACCOUNTS.MDB"));
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::HowTo, 336), HowToDBPath);
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
+        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts), AccountsDBPath);
         makePictures();
         fillVehicles();
+        fillBusyVehicle();
         fillReminders();
+        fillBills();
     }
 
 private:
@@ -91,6 +106,42 @@ private:
                                           "VALUES (?,'01/02/2004','Garage',10,20,30)"),
                            {i});
         }
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+    }
+
+    static void fillBusyVehicle() {
+        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
+        dao::DBEngine::Workspaces().BeginTrans();
+        for (int row = 0; row < 5000; ++row)
+            db.Execute(QStringLiteral("INSERT INTO [VehicleLogData] ([ID],[DATE],[START],"
+                                      "[FINISH],[BUSINESS],[REASON]) VALUES (?,?,'100','150',?,?)"),
+                       {busyVehicle, dayOf2004(row), row % 2 == 0,
+                        QStringLiteral("Trip %1 to the client").arg(row)});
+        for (int row = 0; row < 2000; ++row)
+            db.Execute(QStringLiteral("INSERT INTO [VehicleServiceData] ([ID],[DATE],"
+                                      "[GARAGENAME],[PARTSCOST],[LABOURCOST],[GST],[TOTALCOST],"
+                                      "[EXPENSEREASON]) VALUES (?,?,'Garage',10,20,3,33,?)"),
+                       {busyVehicle, dayOf2004(row),
+                        QStringLiteral("A service with new parts and the usual checks of the "
+                                       "brakes, the lights and the tyres, number %1")
+                            .arg(row)});
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+    }
+
+    // A day of 2004 in the user's short date order.
+    static QString dayOf2004(int n) {
+        return vb::Format(vb::DateSerial(2004, 1, 1 + n % 366), ShortDateFormat);
+    }
+
+    static void fillBills() {
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        dao::DBEngine::Workspaces().BeginTrans();
+        for (int i = 1; i <= 50000; ++i)
+            db.Execute(QStringLiteral("INSERT INTO [Bill] ([VEHICLEID],[Vendor],[Amount]) "
+                                      "VALUES (?,'Garage',10)"),
+                       {100000 + i});
         dao::DBEngine::Workspaces().CommitTrans();
         db.Close();
     }
@@ -188,5 +239,61 @@ void BM_VehicleStartToWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VehicleStartToWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One click on the insurance box: the add or the delete in the main database
+// among 20 000 bills and appointments, and the four boxes read again.
+void BM_VehicleDueDateTick(benchmark::State& state) {
+    frmVehicle& w = window();
+    w.TabStrip1->setCurrentIndex(0);
+    w.txtInsuranceExpiryDate->setText(vb::Format(vb::DateSerial(2004, 5, 10), ShortDateFormat));
+    for (auto _ : state)
+        w.chkInsuranceExpiryDate->click();
+}
+BENCHMARK(BM_VehicleDueDateTick)->Unit(benchmark::kMillisecond);
+
+// A service row's notes changed and saved: its total, the row written and
+// its bill found and rewritten among 50 000 bills.
+void BM_VehicleServiceSavedAndPosted(benchmark::State& state) {
+    frmVehicle& w = window();
+    w.dtaVehicleData->MoveFirst();
+    w.TabStrip1->setCurrentIndex(3);
+    QAbstractItemModel* model = w.grdExpenses->view()->model();
+    const QModelIndex notes = model->index(0, w.grdExpenses->columnIndex(QStringLiteral("NOTES")));
+    int n = 0;
+    for (auto _ : state) {
+        w.grdExpenses->view()->setCurrentIndex(notes);
+        model->setData(notes, QStringLiteral("Checked %1").arg(n++));
+        w.dtaExpenses->Update();
+    }
+}
+BENCHMARK(BM_VehicleServiceSavedAndPosted)->Unit(benchmark::kMillisecond);
+
+// The busy vehicle's year 2004 on the print panel. No preview window is
+// installed, so the report's pages are drawn and nothing is shown.
+frmVehicle& busyWindow(int page) {
+    frmVehicle& w = window();
+    w.dtaVehicleData->FindFirst(QStringLiteral("ID=?"), {dao::Value(busyVehicle)});
+    w.TabStrip1->setCurrentIndex(page - 1);
+    w.cmdPrint_Click();
+    w.cmbYear->clear();
+    w.cmbYear->addItem(QStringLiteral("2004"));
+    w.cmbYear->setCurrentIndex(0);
+    w.GetPeriod();
+    return w;
+}
+
+void BM_VehicleLogBook(benchmark::State& state) {
+    frmVehicle& w = busyWindow(5);
+    for (auto _ : state)
+        w.PrintLogBook(false, 10, 57, false);
+}
+BENCHMARK(BM_VehicleLogBook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_VehicleExpenseReport(benchmark::State& state) {
+    frmVehicle& w = busyWindow(4);
+    for (auto _ : state)
+        w.PrintExpenseReport(10, 57);
+}
+BENCHMARK(BM_VehicleExpenseReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

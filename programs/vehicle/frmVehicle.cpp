@@ -167,6 +167,9 @@ frmVehicle::frmVehicle(QWidget* parent) : QMainWindow(parent) {
     wireFields();
     wireDisplay();
     wireCommands();
+    wireDueDates();
+    wireGrids();
+    wirePrintPanel();
     Timer3.setInterval(1);
     Timer3.setSingleShot(true);
     connect(&Timer3, &QTimer::timeout, this, &frmVehicle::Timer3_Timer);

@@ -3,6 +3,9 @@
 #include "platform/dao/Database.h"
 #include "shared/template/RecordFinder.h"
 
+#include "platform/vb/Currency.h"
+#include "platform/vb/VbDate.h"
+
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -10,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +41,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
+struct ListLayout;
+struct ListReport;
 struct ScreenBox;
 struct VehicleLayout;
 
@@ -95,15 +101,47 @@ public:
     void mnuCalendar_Click();
     void mnuCalculator_Click();
 
-    // Ends here; the vehicle's reminders, grids, pictures and printouts
-    // come with their own windows and fill these in.
+    // due dates: the four boxes beside the date boxes and their bills and
+    // appointments in the main database.
+    void chkDueDate_MouseUp(QCheckBox* box);
+    // kind: "INSURANCE DUE", "REGISTRATION DUE", "PLATES DUE", "NEXT SERVICE
+    // DUE" or "LEASE EXPIRY"; any case for the delete.
+    void AddDueDateReminder(const QString& kind);
+    void DeleteDueDateReminder(const QString& kind, const QString& dateText);
     void RefreshDueDateChecks();
+    // "REGISTRATION DUE" under a day-first date order, else "PLATES DUE".
+    static QString RegistrationKind();
+
+    // grids: the service expenses and the log book.
+    void grdExpenses_InitColumnProps();
+    void grdLog_InitColumnProps();
+    // Amounts read as typed ("1,234.50"), a non-number refused; the vehicle
+    // on view and the total filled in.
+    void grdExpenses_BeforeUpdate(bool& cancel);
+    void grdLog_BeforeUpdate(bool& cancel);
+    // Posts the written row to the accounts while the feature is on.
+    void grdExpenses_AfterUpdate();
+
+    // reports: the print panel, the log book and the expense report.
+    void cmdPrint_Click();
+    void cmdPrintBlank_Click();
+    void ShowPrintOptions();
+    void OPT_Period_Click(int index);
+    // Writes the chosen period into txtFrom and txtTo in DateDisplay.
+    void GetPeriod();
+    // Both grids' pending rows are written first; a refused row, lines per
+    // page outside 1 to 57 or (unless blank) a From or To that is no date
+    // print nothing.
+    void cmdPrintLog_Click();
+    void PrintLogBook(bool blank, short pages, short linesPerPage, bool faceSheet);
+    void PrintExpenseReport(short pages, short linesPerPage);
+    bool BlankLogMode = false;
+
+    // Ends here; the vehicle's pictures come with their own windows and
+    // fill these in.
     void EnablePictures();
     void GetFilePath();
     void imgOther_Click(int index);
-    void cmdPrint_Click();
-    void cmdPrintBlank_Click();
-    void cmdPrintLog_Click();
     void cmdView_Click();
     void cmdThumbnails_Click();
     void cmdSlideShow_Click();
@@ -271,6 +309,27 @@ private:
     void wireFields();
     void wireDisplay();
     void wireCommands();
+    void wireDueDates();
+    void wireGrids();
+    void wirePrintPanel();
+    // The print button's tag: the log book, else the expense report.
+    bool printingLog() const;
+    std::optional<VbDate> oldestReportDate() const;
+    bool writePendingGridRows();
+    // A report of the vehicle: its title the start, make, model, year and
+    // licence; its fonts and database.
+    ListReport vehicleReport(const QString& titleStart) const;
+    void printFaceSheet(const ListLayout& layout) const;
+
+    struct DueDateBox {
+        QCheckBox* box;
+        DateBox* date;
+        QString kind;
+    };
+    // The four in the order insurance, registration, next service, lease.
+    std::array<DueDateBox, 4> dueDateBoxes() const;
+    DateBox* dueDateBoxOf(const QString& kind) const;
+    QString reminderText(const QString& kind) const;
 
     // The six money boxes in the order FormatMoneyFields rewrites them.
     std::array<NumberBox*, 6> moneyBoxes() const;
@@ -288,3 +347,13 @@ private:
     // The setup window while it is open.
     QPointer<QWidget> setup_;
 };
+
+// The bill of one service row in the accounts database (AccountsDBPath):
+// the bill whose VEHICLEID is the row's BILLID is rewritten, or added when
+// there is none, in one transaction; other fields of an existing bill (its
+// payment) stay. The date text is read once; a text that is no date leaves
+// the bill undated. A missing or locked file raises its VbError; the file is
+// never created here.
+void PostVehicleExpense(long billLink, const QString& dateText, const QString& vendor,
+                        const QString& accountType, const QString& account, Currency amount,
+                        Currency firstTax, Currency secondTax, Currency total, const QString& memo);

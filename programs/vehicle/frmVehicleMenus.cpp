@@ -135,27 +135,6 @@ void frmVehicle::cmdCancel_Click() {
     panPrint->hide();
 }
 
-void frmVehicle::RefreshDueDateChecks() {
-    // Unticked until the due-date reminders of the main database are read.
-    for (QCheckBox* box : {chkInsuranceExpiryDate, chkRegistrationExpiryDate, chkNextServiceDate,
-                           chkLeaseExpiryDate})
-        box->setChecked(false);
-}
-
-void frmVehicle::cmdPrint_Click() {
-    panPrint->show();
-    panPrint->raise();
-}
-
-void frmVehicle::cmdPrintBlank_Click() {
-    fraPeriod->hide();
-    cmdPrint_Click();
-}
-
-void frmVehicle::cmdPrintLog_Click() {
-    notAvailable(QStringLiteral("Printing the log book and the expense report"));
-}
-
 void frmVehicle::GetFilePath() {
     notAvailable(QStringLiteral("Choosing the vehicle's picture"));
 }

@@ -83,6 +83,8 @@ void frmVehicle::Form_Load() {
         box->setDisplayFormat(DateDisplay);
     for (NumberBox* box : moneyBoxes())
         box->setFormat(NumberFormat);
+    grdExpenses_InitColumnProps();
+    grdLog_InitColumnProps();
     if (vb::Val(ReadSetting(QStringLiteral("ShowVehiclePic"), QStringLiteral("1"))) == 1) {
         const QPixmap van(resolveFileIgnoringCase(programFile(QStringLiteral("van.jpg"))));
         for (QLabel* backdrop : {otherBackdrop_, purchaseBackdrop_}) {

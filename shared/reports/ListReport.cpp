@@ -25,16 +25,12 @@ public:
     ListRun(const ListReport& report, const dao::Recordset& rows) : r_(report), rows_(rows) {}
 
     void record(int total) {
-        StartReport(QStringLiteral("Arial"), r_.fontSize, 1, r_.orientation);
-        layout_.sw = listTwips(GetScaleWidth());
-        for (const ListColumn& column : r_.columns)
-            layout_.x.push_back(layout_.at(column.percent));
+        start();
         headingBlock();
         int onPage = 0;
         int read = 0;
         for (; !rows_.isEOF(); rows_.MoveNext()) {
-            if (onPage >= r_.rowsPerPage ||
-                (r_.heightTest && GetCurrentY() >= 0.9f * GetScaleHeight())) {
+            if (onPage >= r_.rowsPerPage || pastBottom()) {
                 columnLines();
                 StartNewPage();
                 onPage = 0;
@@ -45,11 +41,52 @@ public:
             ++onPage;
             ++read;
         }
+        if (r_.afterRows) {
+            r_.afterRows(layout_);
+            last_ = listTwips(GetCurrentY());
+        }
         countLine(r_.countRowsRead ? read : total);
         EndReport();
     }
 
+    void recordBlank(int pages) {
+        start();
+        for (int page = 1; page <= pages; ++page) {
+            headingBlock();
+            for (int row = 0; row < r_.rowsPerPage; ++row) {
+                PrintAt(static_cast<short>(layout_.x.back()), QStringLiteral("L"), QString(), 1);
+                ruleUnderRow();
+            }
+            columnLines();
+            if (page < pages)
+                StartNewPage();
+        }
+        DrawRule();
+        SetCurrentY(GetCurrentY() + 0.5f);
+        CheckPageFooter();
+        EndReport();
+    }
+
 private:
+    void start() {
+        StartReport(QStringLiteral("Arial"), r_.fontSize, 1, r_.orientation);
+        layout_.sw = listTwips(GetScaleWidth());
+        for (const ListColumn& column : r_.columns)
+            layout_.x.push_back(layout_.at(column.percent));
+        if (r_.coverPage)
+            r_.coverPage(layout_);
+    }
+
+    bool pastBottom() const {
+        if (r_.rowLines) {
+            // The engine starts a page of its own once the line after the
+            // row's last would not fit: the row and that line must.
+            const float height = (r_.rowLines(rows_) + 1) * GetTextHeight(QStringLiteral("A")) + 40;
+            return GetCurrentY() + height > GetScaleHeight();
+        }
+        return r_.heightTest && GetCurrentY() >= 0.9f * GetScaleHeight();
+    }
+
     void headingBlock() {
         ReportFontSize(r_.titleSize);
         ReportBold(1);
@@ -63,6 +100,8 @@ private:
         for (std::size_t k = 0; k < r_.columns.size(); ++k)
             PrintAt(static_cast<short>(layout_.x[k]), r_.columns[k].alignment,
                     r_.columns[k].heading, k + 1 == r_.columns.size() ? 1 : 0);
+        if (r_.rowSize != 0)
+            ReportFontSize(r_.rowSize);
         ReportBold(0);
         DrawRule();
         // A page whose rows all print nothing keeps its lines to the headings.
@@ -171,6 +210,13 @@ void PrintListReport(const ListReport& report) {
             report.beforeReport();
         ListRun(report, rows).record(total);
     });
+}
+
+void PrintBlankListPages(const ListReport& report, int pages) {
+    if (!CheckPrinter())
+        return;
+    ShowBusyPointer();
+    RunReportBuild([&] { ListRun(report, dao::Recordset()).recordBlank(pages); });
 }
 
 void PrintPageNumber() {

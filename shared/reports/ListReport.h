@@ -36,13 +36,17 @@ struct ListReport {
     short orientation = 1; // 1 portrait, 2 landscape
     short titleSize = 10;
     short headingSize = 0; // 0: the headings and rows keep the title's size
+    short rowSize = 0;     // 0: the rows keep the headings' size
     std::vector<ListColumn> columns;
     // Prints one row from the current position; false when it printed
     // nothing, so it gets no rule (it still takes its place on the page and
     // in the count).
     std::function<bool(const dao::Recordset&, const ListLayout&)> printRow;
     short rowsPerPage = 27;
-    bool heightTest = true;     // a new page once 90 % of the page is used
+    bool heightTest = true; // a new page once 90 % of the page is used
+    // With it, in place of the 90 % test: the text lines a row takes, and a
+    // new page before a row that would pass the page's bottom.
+    std::function<int(const dao::Recordset&)> rowLines;
     bool countRowsRead = false; // the count line: the rows read, not the query's count
     QString noRowsMessage = QStringLiteral("No Records Applicable for this Report");
     // The x of the column lines; by default the left edge, sw - 10 and 70
@@ -54,12 +58,21 @@ struct ListReport {
     std::function<void(const ListLayout&)> finishCountLine;
     // Runs once the query has rows, before the report starts.
     std::function<void()> beforeReport;
+    // Printed under the last row, inside the column lines (a sums line).
+    std::function<void(const ListLayout&)> afterRows;
+    // A page of its own before the list (it starts the list's page itself).
+    std::function<void(const ListLayout&)> coverPage;
 };
 
 // Runs the pattern. A database that cannot be opened, a query that fails or
 // a row that cannot be read ends the list with a message naming the error:
 // nothing is previewed and the pointer is back to normal.
 void PrintListReport(const ListReport& report);
+
+// The report's pages without a query: each the headings over rowsPerPage
+// empty ruled rows with the column lines; no count line. A report with no
+// rows per page ends its lines at the headings' rule.
+void PrintBlankListPages(const ListReport& report, int pages);
 
 // name " as at " today as dd/MM/yyyy.
 QString ListTitle(const QString& name);

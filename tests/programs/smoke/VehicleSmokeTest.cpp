@@ -1,3 +1,4 @@
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/Twips.h"
 #include "programs/vehicle/frmVehicle.h"
 #include "programs/vehicle/frmVehicleStart.h"
@@ -10,10 +11,12 @@
 #include "tests/support/WindowWatchdog.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
@@ -93,6 +96,23 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
             button->click();
             settle(button->objectName());
         }
+    }
+    // The due-date boxes with dates, and the print panel's period options.
+    main.TabStrip1->setCurrentIndex(0);
+    for (DateBox* date : {main.txtInsuranceExpiryDate, main.txtRegoExpiryDate,
+                          main.txtNextServiceDate, main.txtLeaseExpiryDate})
+        date->setText("25/12/2003");
+    for (QCheckBox* box : {main.chkInsuranceExpiryDate, main.chkRegistrationExpiryDate,
+                           main.chkNextServiceDate, main.chkLeaseExpiryDate}) {
+        box->click();
+        settle(QStringLiteral("a due-date box"));
+    }
+    main.TabStrip1->setCurrentIndex(4);
+    main.cmdPrint->click();
+    for (QRadioButton* option : main.OPT_Period) {
+        option->click();
+        main.cmdPrintLog->click();
+        settle(option->text());
     }
     main.cmdDelete->click();
     settle(QStringLiteral("cmdDelete"));

@@ -61,16 +61,16 @@ TEST_F(VehicleWindow, OpensOnTheFirstVehicleAndEachMoveRunsTheChain) {
         EXPECT_EQ(w.TreeView->currentItem()->data(0, Qt::UserRole).toString(), QString::number(id));
     }
     // The log page shows the log of the vehicle on view, also of one chosen
-    // while another page was on show.
+    // while another page was on show (and the line for a new row).
     ASSERT_TRUE(showVehicle(corolla));
     w.TabStrip1->setCurrentIndex(4);
-    EXPECT_EQ(w.grdLog->rowCount(), 1);
+    EXPECT_EQ(w.grdLog->rowCount(), 2);
     ASSERT_TRUE(showVehicle(golf));
-    EXPECT_EQ(w.grdLog->rowCount(), 0);
+    EXPECT_EQ(w.grdLog->rowCount(), 1);
     w.TabStrip1->setCurrentIndex(0);
     ASSERT_TRUE(showVehicle(corolla));
     w.TabStrip1->setCurrentIndex(4);
-    EXPECT_EQ(w.grdLog->rowCount(), 1);
+    EXPECT_EQ(w.grdLog->rowCount(), 2);
 }
 
 TEST_F(VehicleWindow, AHandOffOpensOnANewVehicleOrOnItsVehicle) {

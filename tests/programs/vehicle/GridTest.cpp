@@ -1,0 +1,272 @@
+#include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
+#include "platform/forms/MessageBox.h"
+#include "tests/programs/vehicle/VehicleFixture.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using Cells = std::map<QString, QString>;
+
+class VehicleGrids : public VehicleFixture {
+protected:
+    VehicleGrids() {
+        AccountsDBPath = folder_.file("ACCOUNTS.MDB");
+        EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts), AccountsDBPath));
+        AccountsFeatureOn = true;
+    }
+    ~VehicleGrids() override { AccountsFeatureOn = true; }
+
+    // Types the cells into the grid's row and saves it.
+    bool typeRow(DataGrid& grid, int row, const Cells& cells) {
+        QAbstractItemModel* model = grid.view()->model();
+        for (const auto& [field, text] : cells) {
+            const QModelIndex cell = model->index(row, grid.columnIndex(field));
+            grid.view()->setCurrentIndex(cell);
+            model->setData(cell, text);
+        }
+        return grid.dataSource()->Update();
+    }
+    QModelIndex cell(DataGrid& grid, int row, const char* field) {
+        return grid.view()->model()->index(row, grid.columnIndex(field));
+    }
+    // The fields of the table's rows in their stored order.
+    std::vector<Cells> rows(const QString& path, const QString& sql, const QStringList& fields) {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot);
+        std::vector<Cells> found;
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            Cells row;
+            for (const QString& f : fields)
+                row[f] = rs[f].toString();
+            found.push_back(row);
+        }
+        db.Close();
+        return found;
+    }
+    std::vector<Cells> services(const QStringList& fields) {
+        return rows(HowToDBPath, "SELECT * FROM [VehicleServiceData] ORDER BY [BILLID]", fields);
+    }
+    std::vector<Cells> bills(const QStringList& fields) {
+        return rows(AccountsDBPath, "SELECT * FROM [Bill] ORDER BY [VEHICLEID]", fields);
+    }
+    frmVehicle& openOnPage(int tab) {
+        frmVehicle& w = open();
+        w.TabStrip1->setCurrentIndex(tab);
+        return w;
+    }
+};
+
+const QStringList billFields = {"VEHICLEID", "Date", "Vendor",   "AccountType", "AP-Account",
+                                "Amount",    "GST",  "OtherTax", "TotalAmount", "Memo"};
+
+TEST_F(VehicleGrids, AServiceIsStoredWithItsTotalAndPostedAsOneBill) {
+    const int van = add("Ford", "Transit");
+    frmVehicle& w = openOnPage(3);
+    DataGrid& g = *w.grdExpenses;
+    ASSERT_TRUE(typeRow(g, 0,
+                        {{"DATE", "25/12/2003"},
+                         {"GARAGENAME", "Joe's Garage"},
+                         {"EXPENSEREASON", "Brakes"},
+                         {"PARTSCOST", "100"},
+                         {"LABOURCOST", "50.5"},
+                         {"GST", "15.05"},
+                         {"PST", ""}}));
+    const std::vector<Cells> stored =
+        services({"ID", "GARAGENAME", "PARTSCOST", "PST", "TOTALCOST", "BILLID"});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].at("ID"), QString::number(van));
+    EXPECT_EQ(stored[0].at("GARAGENAME"), "Joe`s Garage");
+    EXPECT_EQ(stored[0].at("PST"), "0");
+    EXPECT_EQ(stored[0].at("TOTALCOST"), "165.55");
+    const QString link = stored[0].at("BILLID");
+    EXPECT_NE(link, "0");
+    const std::vector<Cells> expected = {{{"VEHICLEID", link},
+                                          {"Date", "25/12/2003"},
+                                          {"Vendor", "Joe`s Garage"},
+                                          {"AccountType", "Expense"},
+                                          {"AP-Account", "Motor Vehicle"},
+                                          {"Amount", "150.5"},
+                                          {"GST", "15.05"},
+                                          {"OtherTax", "0"},
+                                          {"TotalAmount", "165.55"},
+                                          {"Memo", "Brakes"}}};
+    EXPECT_EQ(bills(billFields), expected);
+
+    // The accounts pay the bill; a change of notes rewrites that bill only.
+    dao::Database accounts = dao::DBEngine::OpenDatabase(AccountsDBPath);
+    accounts.Execute("UPDATE [Bill] SET [Paid]=True, [ChequeNumber]=77");
+    accounts.Close();
+    ASSERT_TRUE(typeRow(g, 0, {{"NOTES", "new pads"}}));
+    EXPECT_EQ(bills(billFields), expected);
+    EXPECT_EQ(bills({"Paid", "ChequeNumber"}),
+              (std::vector<Cells>{{{"Paid", "True"}, {"ChequeNumber", "77"}}}));
+    EXPECT_TRUE(prompts().isEmpty());
+}
+
+TEST_F(VehicleGrids, AmountsAreReadAsTypedAndANonNumberIsRefusedWithTheRowKept) {
+    const struct {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {
+        {"1,234.50", "1234.5"}, {"$12.25", "12.25"}, {"", "0"},
+        {"abc", nullptr},       {"12 kg", nullptr},
+    };
+    add("Ford", "Transit");
+    frmVehicle& w = openOnPage(3);
+    DataGrid& g = *w.grdExpenses;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs_.messages.clear();
+        const int row = g.rowCount() - 1;
+        const bool saved = typeRow(g, row, {{"GARAGENAME", "Bob"}, {"PARTSCOST", c.typed}});
+        EXPECT_EQ(saved, c.stored != nullptr);
+        if (c.stored) {
+            EXPECT_EQ(services({"PARTSCOST"}).back().at("PARTSCOST"), c.stored);
+            EXPECT_TRUE(prompts().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(prompts().size(), 1);
+        EXPECT_TRUE(prompts()[0].contains("PARTS COST"));
+        EXPECT_TRUE(w.dtaExpenses->isAdding()); // the row and its typing stay
+        EXPECT_EQ(g.cellText(row, g.columnIndex("PARTSCOST")), c.typed);
+        ASSERT_TRUE(typeRow(g, row, {{"PARTSCOST", "1"}}));
+    }
+}
+
+TEST_F(VehicleGrids, TheRowTakesTheVehicleOnViewAndTheSwitchKeepsTheAccountsOut) {
+    add("Audi", "A4");
+    const int van = add("Ford", "Transit");
+    AccountsFeatureOn = false;
+    frmVehicle& w = open();
+    ASSERT_TRUE(w.dtaVehicleData->FindFirst("ID=?", {dao::Value(van)}));
+    w.TabStrip1->setCurrentIndex(3);
+    ASSERT_TRUE(typeRow(*w.grdExpenses, 0, {{"ID", "3"}, {"PARTSCOST", "10"}}));
+    EXPECT_EQ(services({"ID"}), (std::vector<Cells>{{{"ID", QString::number(van)}}}));
+    EXPECT_TRUE(bills({"VEHICLEID"}).empty());
+}
+
+TEST_F(VehicleGrids, AMissingOrLockedAccountsFileIsNamedAndTheServiceIsPostedAtItsNextSave) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "missing");
+        run("DELETE FROM [VehicleServiceData]");
+        run("DELETE FROM [MotorVehicle]");
+        add("Ford", "Transit");
+        dao::Database holder;
+        if (locked)
+            holder = dao::DBEngine::OpenDatabase(AccountsDBPath, true);
+        else
+            QFile::rename(AccountsDBPath, AccountsDBPath + ".away");
+        dialogs_.messages.clear();
+        frmVehicle& w = openOnPage(3);
+        ASSERT_TRUE(typeRow(*w.grdExpenses, 0, {{"PARTSCOST", "10"}}));
+        EXPECT_EQ(services({"TOTALCOST"}).size(), 1u);
+        ASSERT_EQ(prompts().size(), 1);
+        EXPECT_TRUE(prompts()[0].contains("ACCOUNTS.MDB")) << prompts()[0].toStdString();
+        EXPECT_EQ(QFile::exists(AccountsDBPath), locked); // never made here
+        if (locked)
+            holder.Close();
+        else
+            QFile::rename(AccountsDBPath + ".away", AccountsDBPath);
+        ASSERT_TRUE(typeRow(*w.grdExpenses, 0, {{"PARTSCOST", "20"}}));
+        EXPECT_EQ(bills({"TotalAmount"}), (std::vector<Cells>{{{"TotalAmount", "20"}}}));
+        run("DELETE FROM [VehicleServiceData]");
+        dao::Database accounts = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        accounts.Execute("DELETE FROM [Bill]");
+        accounts.Close();
+        window_->VehicleDb.Close();
+        window_.reset();
+    }
+}
+
+TEST_F(VehicleGrids, TheTaxCaptionsComeFromTheAccountsSetup) {
+    const struct {
+        const char* name;
+        const char* first;
+        const char* second;
+        bool file;
+        QString shownFirst, shownSecond;
+    } cases[] = {
+        {"named", "VAT", "LEVY", true, "VAT", "LEVY"},
+        {"no names", "", "", true, "GST", "OTHER TAX"},
+        {"no file", "", "", false, "GST", "OTHER TAX"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file) {
+            dao::Database accounts = dao::DBEngine::OpenDatabase(AccountsDBPath);
+            accounts.Execute("DELETE FROM [Setup]");
+            accounts.Execute("INSERT INTO [Setup] ([TAXNAME1], [TAXNAME2]) VALUES (?, ?)",
+                             {dao::Value(c.first), dao::Value(c.second)});
+            accounts.Close();
+        } else {
+            QFile::remove(AccountsDBPath);
+        }
+        frmVehicle& w = open();
+        const auto caption = [&w](const char* field) {
+            return w.grdExpenses->columns()[std::size_t(w.grdExpenses->columnIndex(field))].caption;
+        };
+        EXPECT_EQ(caption("GST"), c.shownFirst);
+        EXPECT_EQ(caption("PST"), c.shownSecond);
+        EXPECT_FALSE(w.grdExpenses->view()->isColumnHidden(w.grdExpenses->columnIndex("DATE")));
+        for (const char* hidden : {"ID", "USERNAME", "BILLID"})
+            EXPECT_TRUE(w.grdExpenses->view()->isColumnHidden(w.grdExpenses->columnIndex(hidden)));
+        window_->VehicleDb.Close();
+        window_.reset();
+    }
+}
+
+TEST_F(VehicleGrids, LogRowsKeepBothTicksAndTheirTextsAndAreEditedByPosition) {
+    const int van = add("Ford", "Transit");
+    addDetail("VehicleLogData", van);
+    addDetail("VehicleLogData", van);
+    frmVehicle& w = openOnPage(4);
+    DataGrid& g = *w.grdLog;
+    ASSERT_EQ(g.rowCount(), 3);
+    // The second of two equal rows changes alone.
+    ASSERT_TRUE(
+        typeRow(g, 1, {{"REASON", "Client's office"}, {"START", "900"}, {"FINISH", "850"}}));
+    g.view()->setCurrentIndex(cell(g, 1, "PERSONAL"));
+    g.view()->model()->setData(cell(g, 1, "PERSONAL"), Qt::Checked, Qt::CheckStateRole);
+    g.view()->model()->setData(cell(g, 1, "BUSINESS"), Qt::Checked, Qt::CheckStateRole);
+    ASSERT_TRUE(w.dtaLog->Update());
+    const QStringList fields = {"ID", "START", "FINISH", "PERSONAL", "BUSINESS", "REASON"};
+    const QString id = QString::number(van);
+    EXPECT_EQ(rows(HowToDBPath, "SELECT * FROM [VehicleLogData]", fields),
+              (std::vector<Cells>{{{"ID", id},
+                                   {"START", ""},
+                                   {"FINISH", ""},
+                                   {"PERSONAL", "False"},
+                                   {"BUSINESS", "False"},
+                                   {"REASON", ""}},
+                                  {{"ID", id},
+                                   {"START", "900"},
+                                   {"FINISH", "850"},
+                                   {"PERSONAL", "True"},
+                                   {"BUSINESS", "True"},
+                                   {"REASON", "Client`s office"}}}));
+}
+
+TEST_F(VehicleGrids, ARowGoesOnlyAfterYesAndItsBillStays) {
+    add("Ford", "Transit");
+    frmVehicle& w = openOnPage(3);
+    DataGrid& g = *w.grdExpenses;
+    ASSERT_TRUE(typeRow(g, 0, {{"PARTSCOST", "10"}}));
+    g.view()->setCurrentIndex(cell(g, 0, "PARTSCOST"));
+    for (const int answer : {vbNo, vbYes}) {
+        dialogs_.answer(answer);
+        EXPECT_EQ(g.deleteCurrentRow(), answer == vbYes);
+    }
+    EXPECT_EQ(prompts(), QStringList(2, "Do you want to Delete this Record ?"));
+    EXPECT_TRUE(services({"ID"}).empty());
+    EXPECT_EQ(bills({"TotalAmount"}).size(), 1u);
+}
+
+} // namespace
