@@ -11,7 +11,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
 #include "programs/vehicle/VehicleState.h"
-#include "shared/library/ParseMoney.h"
+#include "shared/library/Money.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
