@@ -1,8 +1,7 @@
-#include "platform/forms/MessageBox.h"
-#include "platform/services/QuitSignals.h"
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/library/ProgramApplication.h"
+#include "shared/template/RunRecordProgram.h"
 
 int main(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
@@ -10,13 +9,5 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // the launcher's own button ends the program
     frmVelmoExpensesStart start;
-    QuitOnTerminationSignals([&start] { start.CmdAction_Click(); });
-    try {
-        if (!start.Form_Load())
-            return 0;
-    } catch (const std::exception& error) {
-        MsgBox(QString::fromUtf8(error.what()), vbCritical);
-        return 1;
-    }
-    return QApplication::exec();
+    return RunRecordProgram(start, [&start] { start.CmdAction_Click(); });
 }

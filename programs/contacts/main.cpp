@@ -1,11 +1,8 @@
-#include "platform/services/QuitSignals.h"
-#include "programs/contacts/frmContacts.h"
 #include "programs/contacts/frmContactsStart.h"
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
-
-#include "platform/forms/MessageBox.h"
+#include "shared/template/RunRecordProgram.h"
 
 int main(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
@@ -15,18 +12,5 @@ int main(int argc, char* argv[]) {
     InstallPreviewWindow();
     InstallEmailWindow();
     frmContactsStart start;
-    QuitOnTerminationSignals([&start] {
-        if (frmContacts* main = start.mainWindow())
-            main->close(); // saves the contact shown and closes the database
-        else
-            start.requestQuit();
-    });
-    try {
-        if (!start.Form_Load())
-            return 0;
-    } catch (const std::exception& error) {
-        MsgBox(QString::fromUtf8(error.what()), vbCritical);
-        return 1;
-    }
-    return QApplication::exec();
+    return RunRecordProgram(start);
 }
