@@ -4,7 +4,6 @@
 #include "programs/recipes/RecipesState.h"
 #include "programs/recipes/frmRecipes.h"
 #include "shared/database/SampleRecords.h"
-#include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/SystemUtilities.h"
@@ -16,25 +15,12 @@ frmRecipes* frmRecipeStart::mainWindow() const {
 }
 
 bool frmRecipeStart::LoadProgramSettings() {
-    DateDisplay = ReadSetting(QStringLiteral("DateDisplay"), QString());
-    if (DateDisplay.isEmpty())
-        DateDisplay = ShortDateFormat;
-    NumberFormat = ReadSetting(QStringLiteral("NumberFormat"), QString());
-    if (NumberFormat.isEmpty())
-        NumberFormat = QStringLiteral("######0.00");
+    if (!LoadRecordSettings(program()))
+        return false;
     WordInstalled = DetectOfficeApps(0);
-    DefaultColour = ReadSetting(QStringLiteral("DefaultColour"), QStringLiteral("16777215"));
-    EditColour = ReadSetting(QStringLiteral("EditColour"), QStringLiteral("65535"));
     // Only the exact word: "outlook" leaves the other mail route.
     if (ReadSetting(QStringLiteral("EmailClient"), QString()) == QLatin1String("Outlook"))
         UseOutlook = true;
-    if (!LoadProgramDatabasePath())
-        return false;
-    const std::optional<QString> main =
-        LoadDatabasePath(QStringLiteral("DataPath"), QStringLiteral("VELMO.MDB"));
-    if (!main)
-        return false;
-    DataPath = *main;
     return true;
 }
 
