@@ -203,6 +203,18 @@ QString recordByteProblem(char byte) {
     return undefinedInCp1252(QChar(static_cast<unsigned char>(byte)));
 }
 
+// Whether a byte of a text field is text: asked of every byte read, so
+// answered from a table made once.
+bool isRecordText(char byte) {
+    static const std::array<bool, 256> text = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[std::size_t(c)] = recordByteProblem(static_cast<char>(c)).isEmpty();
+        return table;
+    }();
+    return text[static_cast<unsigned char>(byte)];
+}
+
 } // namespace
 
 std::span<const ContactTransferField> ContactTransferFields() {
@@ -224,7 +236,7 @@ void ContactTransferRecord::setText(int fieldNumber, const QString& value) {
     char* out = bytes_.data() + ContactFieldOffset(fieldNumber);
     const qsizetype length = std::min<qsizetype>(encoded.size(), field.width);
     for (qsizetype i = 0; i < length; ++i)
-        out[i] = recordByteProblem(encoded[i]).isEmpty() ? encoded[i] : ' ';
+        out[i] = isRecordText(encoded[i]) ? encoded[i] : ' ';
     std::memset(out + length, ' ', static_cast<std::size_t>(field.width - length));
 }
 
@@ -260,11 +272,10 @@ QString ContactTransferRecord::textProblem() const {
             continue;
         const int offset = ContactFieldOffset(n);
         for (int i = offset; i < offset + field.width; ++i) {
-            const QString problem = recordByteProblem(bytes_[i]);
-            if (!problem.isEmpty())
+            if (!isRecordText(bytes_[i]))
                 return QStringLiteral("field %1 (%2): %3")
                     .arg(n)
-                    .arg(QLatin1String(field.column), problem);
+                    .arg(QLatin1String(field.column), recordByteProblem(bytes_[i]));
         }
     }
     return {};
