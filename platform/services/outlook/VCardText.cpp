@@ -11,14 +11,14 @@ namespace {
 
 constexpr qsizetype kVCardFoldOctets = 75;
 
-QString withoutControlCharacters(const QString& text) {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text)
-        clean += (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F
-                     ? QLatin1Char(' ')
-                     : c;
-    return clean;
+bool isControlCharacter(QChar c) {
+    return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
+}
+
+QString withoutControlCharacters(QString text) {
+    if (std::any_of(text.cbegin(), text.cend(), isControlCharacter))
+        std::replace_if(text.begin(), text.end(), isControlCharacter, QLatin1Char(' '));
+    return text;
 }
 
 QByteArray withoutLineEnd(QByteArray line) {
