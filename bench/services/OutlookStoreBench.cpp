@@ -5,6 +5,7 @@
 #include "platform/services/outlook/ContactStoreFile.h"
 #include "platform/services/outlook/OutlookStore.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,9 +31,19 @@ QByteArray addressBook() {
     return book;
 }
 
+// The cards are also written where VELMO_BENCH_CARDS_OUT names, for
+// compare-vcard-reading.sh to give the same ones to the peer parser.
+void writeAddressBookForPeer(const QByteArray& book) {
+    const QString path = qEnvironmentVariable("VELMO_BENCH_CARDS_OUT");
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::WriteOnly))
+        file.write(book);
+}
+
 void BM_FirstReadingOfAnAddressBook(benchmark::State& state) {
     const QByteArray book = addressBook();
-    int run = 0;
+    writeAddressBookForPeer(book);
+    static int run = 0; // across repetitions too: each reading is a first one
     for (auto _ : state) {
         // A file not read before: every card goes through the library.
         const auto content = ReadContactCards(QStringLiteral("book%1.vcf").arg(++run), book);

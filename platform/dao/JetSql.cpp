@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+#include <utility>
+
 namespace dao {
 namespace {
 
@@ -214,7 +217,9 @@ std::vector<SqlToken> tokenizeSql(const QString& sql) {
     return tokens;
 }
 
-TranslatedSql translateJetSql(const QString& jetSql) {
+namespace {
+
+TranslatedSql translated(const QString& jetSql) {
     const std::vector<SqlToken> tokens = tokenizeSql(jetSql);
     const bool definition = !tokens.empty() && [&] {
         for (const SqlToken& t : tokens)
@@ -289,6 +294,16 @@ TranslatedSql translateJetSql(const QString& jetSql) {
     result.sql = out.text();
     result.sortByAllColumns = distinctOrUnion && !ordered;
     return result;
+}
+
+} // namespace
+
+TranslatedSql translateJetSql(const QString& jetSql) {
+    // Callers run one statement row after row: its last translation is kept.
+    thread_local std::optional<std::pair<QString, TranslatedSql>> last;
+    if (!last || last->first != jetSql)
+        last.emplace(jetSql, translated(jetSql));
+    return last->second;
 }
 
 } // namespace dao

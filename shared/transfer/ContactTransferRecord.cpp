@@ -203,6 +203,18 @@ QString recordByteProblem(char byte) {
     return undefinedInCp1252(QChar(static_cast<unsigned char>(byte)));
 }
 
+// Which bytes of a text field are text, by byte value: every byte read is
+// asked, so the answers are made once.
+const std::array<bool, 256>& recordTextBytes() {
+    static const std::array<bool, 256> text = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[std::size_t(c)] = recordByteProblem(static_cast<char>(c)).isEmpty();
+        return table;
+    }();
+    return text;
+}
+
 } // namespace
 
 std::span<const ContactTransferField> ContactTransferFields() {
@@ -223,8 +235,9 @@ void ContactTransferRecord::setText(int fieldNumber, const QString& value) {
     const QByteArray encoded = toCp1252(value.left(field.width));
     char* out = bytes_.data() + ContactFieldOffset(fieldNumber);
     const qsizetype length = std::min<qsizetype>(encoded.size(), field.width);
+    const std::array<bool, 256>& isText = recordTextBytes();
     for (qsizetype i = 0; i < length; ++i)
-        out[i] = recordByteProblem(encoded[i]).isEmpty() ? encoded[i] : ' ';
+        out[i] = isText[static_cast<unsigned char>(encoded[i])] ? encoded[i] : ' ';
     std::memset(out + length, ' ', static_cast<std::size_t>(field.width - length));
 }
 
@@ -254,17 +267,17 @@ bool ContactTransferRecord::endsFile() const {
 }
 
 QString ContactTransferRecord::textProblem() const {
+    const std::array<bool, 256>& isText = recordTextBytes();
     for (int n = 1; n <= static_cast<int>(std::size(contactFields)); ++n) {
         const ContactTransferField& field = contactFields[n - 1];
         if (field.isFlag())
             continue;
         const int offset = ContactFieldOffset(n);
         for (int i = offset; i < offset + field.width; ++i) {
-            const QString problem = recordByteProblem(bytes_[i]);
-            if (!problem.isEmpty())
+            if (!isText[static_cast<unsigned char>(bytes_[i])])
                 return QStringLiteral("field %1 (%2): %3")
                     .arg(n)
-                    .arg(QLatin1String(field.column), problem);
+                    .arg(QLatin1String(field.column), recordByteProblem(bytes_[i]));
         }
     }
     return {};

@@ -287,14 +287,20 @@ bool sameSlot(const ContactCardField& a, const ContactCardField& b) {
            qstrcmp(a.types, b.types) == 0 && a.occurrence == b.occurrence;
 }
 
+// Whether name, upper case as every line's is, is the store's own name for
+// the field's property.
+bool isOwnName(QStringView name, const ContactCardField& field) {
+    const QLatin1String prefix(kXVelmo);
+    return name.startsWith(prefix) &&
+           name.mid(prefix.size()).compare(QLatin1String(field.property), Qt::CaseInsensitive) == 0;
+}
+
 const ContactCardField* fieldOfLine(const VCardLine& line, int occurrence) {
+    const QString kind = lineKind(line);
     for (const ContactCardField& field : ContactCardFields()) {
-        if (field.vcardName
-                ? line.name == QLatin1String(field.vcardName) &&
-                      lineKind(line) == QLatin1String(field.types) && occurrence == field.occurrence
-                : line.name == lineName(field))
-            return &field;
-        if (field.vcardName && line.name == QLatin1String(kXVelmo) + upper(field.property))
+        if ((field.vcardName && line.name == QLatin1String(field.vcardName) &&
+             kind == QLatin1String(field.types) && occurrence == field.occurrence) ||
+            isOwnName(line.name, field))
             return &field;
     }
     return nullptr;

@@ -46,7 +46,7 @@ ContactCard readCard(const QString& path, int position, const VCardBlock& block)
     auto card = ReadContactCard(normalised, reason);
     if (!card)
         RaiseUnreadableStoreFile(path, label, reason);
-    if (!acceptedByVCardLibrary(WriteVCardLines(normalised)))
+    if (!IsPlainVCard(normalised) && !acceptedByVCardLibrary(WriteVCardLines(normalised)))
         RaiseUnreadableStoreFile(path, label, QStringLiteral("it is not a valid vCard"));
     return *card;
 }

@@ -11,14 +11,14 @@ namespace {
 
 constexpr qsizetype kVCardFoldOctets = 75;
 
-QString withoutControlCharacters(const QString& text) {
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar c : text)
-        clean += (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F
-                     ? QLatin1Char(' ')
-                     : c;
-    return clean;
+bool isControlCharacter(QChar c) {
+    return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
+}
+
+QString withoutControlCharacters(QString text) {
+    if (std::any_of(text.cbegin(), text.cend(), isControlCharacter))
+        std::replace_if(text.begin(), text.end(), isControlCharacter, QLatin1Char(' '));
+    return text;
 }
 
 QByteArray withoutLineEnd(QByteArray line) {
@@ -353,6 +353,83 @@ QString escaped(const QString& text, bool component) {
     return withoutControlCharacters(result);
 }
 
+// ---- plain cards ----
+
+// How a value of a property may look for this reader to vouch for it.
+struct PlainValue {
+    const char* name;
+    bool commas;            // a list of values (N and ADR parts are lists too)
+    bool escapedSemicolons; // structured values only
+    int semicolons;         // unescaped: the parts of a structured value - 1; -1 for any
+};
+
+constexpr PlainValue kPlainValues[] = {
+    {"FN", false, false, -1},   {"TITLE", false, false, -1},   {"ROLE", false, false, -1},
+    {"NOTE", false, false, -1}, {"EMAIL", false, false, -1},   {"TEL", false, false, -1},
+    {"UID", false, false, -1},  {"NICKNAME", true, false, -1}, {"CATEGORIES", true, false, -1},
+    {"ORG", false, true, -1},   {"N", true, true, 4},          {"ADR", true, true, 6},
+};
+
+// Escapes: \\ \, \n \N, and \; where allowed; a comma only in a list.
+bool isPlainValue(const QString& value, const PlainValue& form) {
+    int semicolons = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('\\')) {
+            const QChar next = ++i < value.size() ? value[i] : QChar();
+            if (!QStringLiteral("\\,nN").contains(next) &&
+                !(form.escapedSemicolons && next == QLatin1Char(';')))
+                return false;
+        } else if (c == QLatin1Char(',') && !form.commas) {
+            return false;
+        } else if (c == QLatin1Char(';')) {
+            ++semicolons;
+        }
+    }
+    return !value.isEmpty() && (form.semicolons < 0 || semicolons == form.semicolons);
+}
+
+bool isPlainDate(const VCardLine& line) {
+    static const QRegularExpression date(QStringLiteral("^\\d{8}(T\\d{6}Z?)?$"));
+    static const QRegularExpression timestamp(QStringLiteral("^\\d{8}T\\d{6}Z?$"));
+    if (line.name == QLatin1String("REV"))
+        return timestamp.match(line.value).hasMatch();
+    return (line.name == QLatin1String("BDAY") || line.name == QLatin1String("ANNIVERSARY")) &&
+           date.match(line.value).hasMatch();
+}
+
+bool hasPlainParams(const VCardLine& line) {
+    static const QRegularExpression type(QStringLiteral("^[A-Za-z0-9-]+$"));
+    static const QRegularExpression pref(QStringLiteral("^[1-9][0-9]?$"));
+    for (const VCardParam& param : line.params) {
+        const bool isType = param.name == QLatin1String("TYPE");
+        if (!isType && param.name != QLatin1String("PREF"))
+            return false;
+        for (const QString& value : param.values) {
+            if (!(isType ? type : pref).match(value).hasMatch())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isPlainLine(const VCardLine& line) {
+    if (!line.group.isEmpty() || !hasPlainParams(line))
+        return false;
+    if (line.name.startsWith(QLatin1String("X-")) && line.name.size() > 2)
+        return isPlainValue(line.value, {"X-", true, false, -1});
+    for (const PlainValue& form : kPlainValues) {
+        if (line.name == QLatin1String(form.name))
+            return isPlainValue(line.value, form);
+    }
+    return isPlainDate(line);
+}
+
+bool isLine(const VCardLine& line, const char* name, const char* value) {
+    return line.group.isEmpty() && line.params.empty() && line.name == QLatin1String(name) &&
+           line.value == QLatin1String(value);
+}
+
 } // namespace
 
 QStringList VCardLine::param(const QString& paramName) const {
@@ -498,6 +575,13 @@ std::vector<VCardLine> NormaliseVCardLines(std::vector<VCardLine> lines) {
                      fn);
     }
     return lines;
+}
+
+bool IsPlainVCard(const std::vector<VCardLine>& lines) {
+    if (lines.size() < 3 || !isLine(lines.front(), "BEGIN", "VCARD") ||
+        !isLine(lines[1], "VERSION", "4.0") || !isLine(lines.back(), "END", "VCARD"))
+        return false;
+    return std::all_of(lines.begin() + 2, lines.end() - 1, isPlainLine);
 }
 
 QByteArray WriteVCardLine(const VCardLine& line) {

@@ -67,6 +67,13 @@ std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QSt
 // kept in order.
 std::vector<VCardLine> NormaliseVCardLines(std::vector<VCardLine> lines);
 
+// Whether every line of a normalised card is one this reader can vouch for
+// as valid 4.0: BEGIN, VERSION 4.0 and END in their places, known text,
+// structured and date properties with plain values, no group, and no
+// parameter but TYPE and PREF. Any other card is for the vCard library to
+// judge.
+bool IsPlainVCard(const std::vector<VCardLine>& lines);
+
 // The card as vCard 4.0 text, lines folded at 75 octets, CR LF endings.
 QByteArray WriteVCardLines(const std::vector<VCardLine>& lines);
 QByteArray WriteVCardLine(const VCardLine& line);

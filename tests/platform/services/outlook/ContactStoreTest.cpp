@@ -2,6 +2,7 @@
 #include "platform/services/outlook/ContactStoreFile.h"
 #include "platform/services/outlook/OutlookStore.h"
 #include "platform/services/outlook/StoreFile.h"
+#include "platform/services/outlook/VCardText.h"
 #include "platform/vb/VbError.h"
 #include "tests/support/Doubles.h"
 
@@ -268,6 +269,54 @@ TEST_F(ContactStore, DamageIsNamedAndTheFileNeverRewritten) {
         } else {
             item->save();
             EXPECT_TRUE(bytes("Contacts.vcf").startsWith(c.bytes)) << c.name;
+        }
+    }
+}
+
+// The reader vouches for a card on its own only where the library would
+// accept it too; any line it is unsure of leaves the card to the library.
+TEST(PlainVCard, OnlyCardsTheLibraryAcceptsArePlain) {
+    struct Case {
+        const char* lines; // between BEGIN and END of a 3.0 card
+        bool plain;
+    } cases[] = {
+        {"FN:Alex Brown\r\nN:Brown;Alex;;;\r\nORG:Acme\\; Ltd;Sales\r\n"
+         "EMAIL;TYPE=INTERNET;TYPE=WORK:alex@example.com\r\nTEL;TYPE=WORK,VOICE:+44 20\r\n"
+         "ADR;TYPE=HOME:;;1 Long Lane;Leeds;;LS1 4AB;UK\r\nBDAY:1975-06-14\r\n"
+         "REV:2024-03-05T10:20:30Z\r\nNOTE:Met\\, 2019\\nagain \\\\ \xc3\xa9\xf0\x9f\x98\x80\r\n"
+         "CATEGORIES:Business,Friends\r\nNICKNAME:Al,Ally\r\nUID:card-1\r\n"
+         "X-VELMO-SPOUSE:Sam\\, Jo\r\nTEL;PREF=1;TYPE=CELL:1\r\nTITLE:\tBoss;Chief\r\n",
+         true},
+        {"N:Brown,Browne;Alex;;;\r\nADR:;;a,b;c\\;d;;;\r\nCATEGORIES:,", true},
+        {"FN:Lee\r\nURL:not a link", false},
+        {"FN:Lee\r\nNOTE:a,b", false},
+        {"FN:Lee\r\nNOTE:a\\qb", false},
+        {"FN:Lee\r\nNOTE:a\\", false},
+        {"FN:Lee\r\nX-VELMO-A:a\\;b", false},
+        {"FN:Lee\r\nTEL:", false},
+        {"FN:Lee\r\nUID:", false},
+        {"FN:Lee\r\nN:a;b;c;d;e;f", false},
+        {"FN:Lee\r\nADR:;;;;;;;;", false},
+        {"FN:Lee\r\nBDAY;VALUE=text:circa 1800", false},
+        {"FN:Lee\r\nREV:20240305", false},
+        {"FN:Lee\r\nEMAIL;TYPE=\"a b\":x@example.com", false},
+        {"FN:Lee\r\nEMAIL;PREF=101:x@example.com", false},
+        {"FN:Lee\r\nitem1.EMAIL:x@example.com", false},
+        {"FN:Lee\r\nGENDER:Q", false},
+        {"FN:Lee\r\nX-:a", false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray card =
+            QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n") + c.lines + "\r\nEND:VCARD\r\n";
+        QString reason;
+        const auto lines = ReadVCardLines(card, reason);
+        ASSERT_TRUE(lines) << c.lines;
+        const std::vector<VCardLine> normalised = NormaliseVCardLines(*lines);
+        EXPECT_EQ(IsPlainVCard(normalised), c.plain) << c.lines;
+        if (c.plain) {
+            EXPECT_TRUE(belcard::BelCardParser::getInstance()->parseOne(
+                WriteVCardLines(normalised).toStdString()))
+                << c.lines;
         }
     }
 }
