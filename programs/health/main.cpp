@@ -1,3 +1,4 @@
+#include "programs/health/frmHealth.h"
 #include "programs/health/frmHealthStart.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
