@@ -86,7 +86,7 @@ TEST_F(HubSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheMainWindowAsItWas
     captionProblems << CaptionsThatDoNotFit(main);
 
     std::vector<QAction*> commands;
-    CollectMenuItems(main.menuBar()->actions(), commands);
+    collectMenuItems(main.menuBar()->actions(), commands);
     for (QAction* action : main.TB2->actions())
         if (!action->isSeparator() && action->isVisible())
             commands.push_back(action);
