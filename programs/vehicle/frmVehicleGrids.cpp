@@ -162,8 +162,12 @@ void frmVehicle::grdExpenses_BeforeUpdate(bool& cancel) {
     for (const char* name : AmountFields) {
         const int field = fieldIndex(rs, name);
         const dao::Value value = rowValue(data, field);
+        if (value.isNull()) {
+            data.setPendingValue(field, 0.0); // a blank amount is 0
+            continue;
+        }
         if (value.kind() != dao::Value::Kind::Text) {
-            total += value.isNull() ? Currency() : value.toCurrency();
+            total += value.toCurrency();
             continue;
         }
         if (!isAmountText(value.toString())) {

@@ -60,7 +60,7 @@ TEST_F(RecipesStart, AFreshFolderGetsTheDatabaseWithTheSampleRecipeAndOnlyThePat
     frmRecipes* main = start();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(start_->isVisible());
-    EXPECT_EQ(settingKeys(), QStringList({"RecipesScreen", "RecipeDBPath", "DataPath"}));
+    EXPECT_EQ(settingKeys(), QStringList({"RecipesScreen", "DataPath", "RecipeDBPath"}));
     EXPECT_EQ(RecipeDBPath, folder_.file("RECIPE.MDB"));
     EXPECT_EQ(GetDatabaseVersion(RecipeDBPath), 339);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Recipe]"), 1);
