@@ -3,21 +3,20 @@
 
 #include "programs/health/frmHealth.h"
 
-#include "platform/services/ProgramFolder.h"
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
 #include "shared/library/FormPlacement.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/frmModuleInformation.h"
+#include "shared/template/frmProgramInfo.h"
 #include "shared/template/frmProgramSetup.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
 void frmHealth::DisplayInfo() {
-    ShowInformationFile(resolveFileIgnoringCase(programFile(QStringLiteral("INFOHEALTH.RTF"))),
-                        QStringLiteral("HEALTH INFORMATION"));
+    ::DisplayInfo(*FindRecordProgram(QStringLiteral("O")));
 }
 
 void frmHealth::mnuSetup_Click() {

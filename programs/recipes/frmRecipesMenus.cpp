@@ -7,7 +7,6 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/ProgramFolder.h"
 #include "programs/recipes/RecipesState.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
@@ -17,7 +16,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/RichTextUndo.h"
-#include "shared/library/frmModuleInformation.h"
+#include "shared/template/frmProgramInfo.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QAbstractButton>
@@ -172,7 +171,7 @@ void frmRecipes::mnuCalculator_Click() {
 }
 
 void frmRecipes::DisplayInfo() {
-    ShowInformationFile(resolveFileIgnoringCase(programFile(QStringLiteral("INFORECIPE.RTF"))));
+    ::DisplayInfo(*FindRecordProgram(QStringLiteral("R")));
 }
 
 void frmRecipes::notYetAvailable(const QString& command) {

@@ -7,7 +7,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/ProgramFolder.h"
 #include "programs/vehicle/VehicleState.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
@@ -15,8 +14,8 @@
 #include "shared/library/FormPlacement.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
-#include "shared/library/frmModuleInformation.h"
 #include "shared/template/AlbumPage.h"
+#include "shared/template/frmProgramInfo.h"
 #include "shared/template/frmProgramSetup.h"
 
 #include <QAction>
@@ -128,7 +127,7 @@ void frmVehicle::cmdColor_Click() {
 }
 
 void frmVehicle::cmdInfo_Click() {
-    ShowInformationFile(programFile(QStringLiteral("INFOVEHICLE.RTF")));
+    DisplayInfo(*FindRecordProgram(QStringLiteral("MV")));
 }
 
 void frmVehicle::cmdCancel_Click() {
