@@ -7,6 +7,7 @@
 #include "programs/contacts/frmContactsStart.h"
 #include "shared/database/basDatabase.h"
 #include "tests/support/HoldingProcess.h"
+#include "tests/support/ProgramStart.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,15 +23,8 @@ protected:
     // event-loop pass instead of a second later. Null when the start ended.
     frmContacts* start() {
         start_ = std::make_unique<frmContactsStart>();
-        start_->Timer1.setInterval(0);
-        bool done = false;
-        QObject::connect(start_.get(), &frmContactsStart::started, [&done] { done = true; });
-        if (!start_->Form_Load())
+        if (!RunProgramStart(*start_))
             return nullptr;
-        const QDeadlineTimer deadline(20000);
-        while (!done && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(done);
         return start_->mainWindow();
     }
     // Ends the running start, as closing the program does.

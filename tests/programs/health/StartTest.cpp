@@ -2,6 +2,7 @@
 
 #include "platform/services/SuiteInstance.h"
 #include "programs/health/frmHealthStart.h"
+#include "tests/support/ProgramStart.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,15 +18,8 @@ protected:
     // event-loop pass. Null when the start ended.
     frmHealth* start() {
         start_ = std::make_unique<frmHealthStart>();
-        start_->Timer1.setInterval(0);
-        bool done = false;
-        QObject::connect(start_.get(), &frmProgramStart::started, [&done] { done = true; });
-        if (!start_->Form_Load())
+        if (!RunProgramStart(*start_))
             return nullptr;
-        const QDeadlineTimer deadline(20000);
-        while (!done && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(done);
         if (frmHealth* main = start_->mainWindow())
             main->Timer3_Timer();
         return start_->mainWindow();

@@ -3,6 +3,7 @@
 #include "platform/services/SuiteInstance.h"
 #include "programs/recipes/frmRecipeStart.h"
 #include "shared/database/basDatabase.h"
+#include "tests/support/ProgramStart.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,15 +22,8 @@ protected:
     frmRecipes* start() {
         setting("RecipesScreen", "False");
         start_ = std::make_unique<frmRecipeStart>();
-        start_->Timer1.setInterval(0);
-        bool done = false;
-        QObject::connect(start_.get(), &frmRecipeStart::started, [&done] { done = true; });
-        if (!start_->Form_Load())
+        if (!RunProgramStart(*start_))
             return nullptr;
-        const QDeadlineTimer deadline(20000);
-        while (!done && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(done);
         return start_->mainWindow();
     }
     ~RecipesStart() override {

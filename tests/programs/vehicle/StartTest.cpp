@@ -3,6 +3,7 @@
 #include "platform/services/SuiteInstance.h"
 #include "programs/vehicle/frmVehicleStart.h"
 #include "shared/database/basDatabase.h"
+#include "tests/support/ProgramStart.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,15 +25,8 @@ protected:
     // event-loop pass. Null when the start ended.
     frmVehicle* start() {
         start_ = std::make_unique<frmVehicleStart>();
-        start_->Timer1.setInterval(0);
-        bool done = false;
-        QObject::connect(start_.get(), &frmVehicleStart::started, [&done] { done = true; });
-        if (!start_->Form_Load())
+        if (!RunProgramStart(*start_))
             return nullptr;
-        const QDeadlineTimer deadline(20000);
-        while (!done && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_TRUE(done);
         return start_->mainWindow();
     }
     void stop() {
