@@ -14,12 +14,11 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/TestRows.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
-
-using RowFields = std::initializer_list<std::pair<const char*, dao::Value>>;
 
 class AccountsFixture : public ::testing::Test {
 protected:
@@ -46,20 +45,8 @@ protected:
     }
 
     // Adds a row to a table and returns the row's ID.
-    static std::int64_t addRow(const QString& path, const char* table, RowFields fields) {
-        dao::Database db = dao::DBEngine::OpenDatabase(path);
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table));
-        rs.AddNew();
-        for (const auto& [name, value] : fields)
-            rs.setValue(name, value);
-        rs.Update();
-        rs.setBookmark(rs.LastModified());
-        std::int64_t id = 0;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            if (rs.Fields(i).Name().compare("ID", Qt::CaseInsensitive) == 0)
-                id = rs[i].toLong();
-        db.Close();
-        return id;
+    static std::int64_t addRow(const QString& path, const char* table, const RowFields& fields) {
+        return AddRow(path, table, fields);
     }
     std::int64_t addBill(RowFields fields) { return addRow(AccountsDBPath, "Bill", fields); }
 

@@ -15,13 +15,12 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/TestRows.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
-
-using ContactFields = std::initializer_list<std::pair<const char*, dao::Value>>;
 
 class ContactsFixture : public ::testing::Test {
 protected:
@@ -56,19 +55,10 @@ protected:
     }
 
     // Adds a visible contact and returns its ID.
-    std::int64_t addContact(ContactFields fields) {
-        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
-        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [Contacts] WHERE [ID]=0");
-        rs.AddNew();
-        rs.setValue("Invisible", false);
-        rs.setValue("Private", true);
-        for (const auto& [name, value] : fields)
-            rs.setValue(name, value);
-        rs.Update();
-        rs.setBookmark(rs.LastModified());
-        const std::int64_t id = rs["ID"].toLong();
-        db.Close();
-        return id;
+    std::int64_t addContact(const RowFields& fields) {
+        RowFields all{{"Invisible", false}, {"Private", true}};
+        all.insert(all.end(), fields.begin(), fields.end());
+        return AddRow(ContactsDBPath, "Contacts", all);
     }
 
     dao::Value stored(std::int64_t id, const char* field) {

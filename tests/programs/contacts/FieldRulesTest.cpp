@@ -50,7 +50,7 @@ void sendCardFocus(QWidget* box, QEvent::Type type) {
 
 class CardBoxes : public ContactsWindowFixture {
 protected:
-    frmContacts& openOn(ContactFields fields) {
+    frmContacts& openOn(const RowFields& fields) {
         contact_ = addContact(fields);
         frmContacts& w = open();
         QApplication::setActiveWindow(&w);

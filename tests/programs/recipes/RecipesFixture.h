@@ -15,13 +15,12 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/TestRows.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
-
-using RecipeFields = std::initializer_list<std::pair<const char*, dao::Value>>;
 
 class RecipesFixture : public ::testing::Test {
 protected:
@@ -49,17 +48,8 @@ protected:
     }
 
     // Adds a recipe and returns its ID.
-    std::int64_t addRecipe(RecipeFields fields) {
-        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
-        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [Recipe] WHERE [ID]=0");
-        rs.AddNew();
-        for (const auto& [name, value] : fields)
-            rs.setValue(name, value);
-        rs.Update();
-        rs.setBookmark(rs.LastModified());
-        const std::int64_t id = rs["ID"].toLong();
-        db.Close();
-        return id;
+    std::int64_t addRecipe(const RowFields& fields) {
+        return AddRow(RecipeDBPath, "Recipe", fields);
     }
 
     void addIngredient(std::int64_t recipe, const char* ingredient) {

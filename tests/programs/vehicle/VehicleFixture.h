@@ -15,6 +15,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/TestRows.h"
 
 #include <QApplication>
 
@@ -22,8 +23,6 @@
 
 #include <memory>
 #include <utility>
-
-using VehicleFields = std::initializer_list<std::pair<const char*, dao::Value>>;
 
 class VehicleFixture : public ::testing::Test {
 protected:
@@ -52,17 +51,8 @@ protected:
     }
 
     // Adds a vehicle and returns its ID.
-    int addVehicle(VehicleFields fields) {
-        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
-        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [MotorVehicle] WHERE [ID]=0");
-        rs.AddNew();
-        for (const auto& [name, value] : fields)
-            rs.setValue(name, value);
-        rs.Update();
-        rs.setBookmark(rs.LastModified());
-        const int id = static_cast<int>(rs["ID"].toLong());
-        db.Close();
-        return id;
+    int addVehicle(const RowFields& fields) {
+        return static_cast<int>(AddRow(HowToDBPath, "MotorVehicle", fields));
     }
     int add(const char* make, const char* model, const char* category = "", const char* year = "") {
         return addVehicle({{"VEHICLEMAKE", QString::fromUtf8(make)},
