@@ -144,3 +144,7 @@ rm -r "$tmp"
 
 # The recipes program's splash picture.
 picture recipe.jpg '#c8703a' '#4a2410' "Velmo Recipes"
+
+# The profile program's splash picture and its sample film actor.
+picture profile.jpg '#7a5a9a' '#2a1a3a' "Velmo Profile"
+picture dorrimer.jpg '#9a8a70' '#3a3020' "Alwin Dorrimer"

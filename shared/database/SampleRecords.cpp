@@ -515,12 +515,12 @@ QString actorBiography() {
     const QStringList lines = {
         "Born 3 March 1921 in Harwick, Northumberland.",
         "Died 14 November 1994.",
-        "Laurence Ashby was a famous actor of stage and screen,",
-        "the son of the schoolmaster Walter Ashby and his wife",
+        "Alwin Dorrimer was a famous actor of stage and screen,",
+        "the son of the schoolmaster Walter Dorrimer and his wife",
         "Margaret, a singer in the local choir.",
         "Through his mother's ancestors he was a distant relation",
         "of a minor royal house of the northern counties.",
-        "His best known films:",
+        "Some of his films include:-",
         "-- The Long Road North",
         "-- Harbour Lights",
         "-- A Winter Crossing",
@@ -539,48 +539,72 @@ QString actorBiography() {
 
 QString houseHistory() {
     const QStringList lines = {
-        "Rented in June 1998",
-        "Bought in March 2001",
+        "We rented this house in June 1987",
+        "We purchased it in January 1989",
         "Renovations:",
-        "New kitchen, August 2003",
+        "We added a second story in February 1990",
     };
     return textLines(lines) + CRLF;
 }
 
-// Four profiles and the fourth one's album, which takes its new ID.
+// The four example profiles into the empty table, and the fourth one's
+// album under its new ID; with onlyIntoEmptyAlbums, only when the album
+// table is empty too.
+void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
+                        const SampleContext& context, bool onlyIntoEmptyAlbums) {
+    addRow(profiles, {{"Surname", "Dorrimer"},
+                      {"OtherNames", "Alwin"},
+                      {"Category", "Movie Stars"},
+                      {"NOTES", actorBiography()},
+                      {"FILENAME", picture("dorrimer.jpg")}});
+    addRow(profiles, {{"Surname", "TARVELLON"},
+                      {"OtherNames", "25 Brennock Street"},
+                      {"Category", "Houses"},
+                      {"NOTES", houseHistory()},
+                      {"FILENAME", picture("DefaultPicC.jpg")}});
+    addRow(profiles, {{"Surname", "BRENNOCK"},
+                      {"OtherNames", "Edwin Arthur"},
+                      {"Category", "Family"},
+                      {"FILENAME", context.samplePicturePath}});
+    const QString otherNames = QStringLiteral("Ada Louise");
+    const QString surname = QStringLiteral("Tollivar");
+    addRow(profiles, {{"Surname", surname},
+                      {"OtherNames", otherNames},
+                      {"Category", "Family"},
+                      {"NOTES", "You can profile anything or anyone from your children to "
+                                "your houses to boy/girl friends, even your favourite "
+                                "sporting team"},
+                      {"FILENAME", picture("DefaultPicJ.jpg")}});
+    const std::int64_t profileId = idOfNewRow(profiles);
+    dao::Recordset albums = openRows(db, "select * from [PROFILEDATA];");
+    const bool albumsEmpty = albums.RecordCount() == 0;
+    albums.Close();
+    if (onlyIntoEmptyAlbums && !albumsEmpty)
+        return;
+    QStringList captions = numbered(QStringLiteral("EXAMPLE PIC #"), 6);
+    captions.last() = QStringLiteral("EXAMPLE PIC #10 click Pics to add more");
+    addAlbumRow(db, "select * from [PROFILEDATA];",
+                {{"USERNAME", QString(otherNames + u' ' + surname)}, {"ID", profileId}},
+                numbered(QStringLiteral("PROFILEPIC"), 6, QStringLiteral(".JPG")), captions);
+}
+
+// The hub's start: the examples, or the repair of blank names.
 void addSampleProfiles(const dao::Database& db, const SampleContext& context) {
     addOrNameBlanks(db, "select * from [PROFILE];", "Surname", [&](dao::Recordset& profiles) {
-        addRow(profiles, {{"Surname", "Ashby"},
-                          {"OtherNames", "Laurence"},
-                          {"Category", "Movie Stars"},
-                          {"NOTES", actorBiography()},
-                          {"FILENAME", picture("ashby.jpg")}});
-        addRow(profiles, {{"Surname", "BRIGHTWATER"},
-                          {"OtherNames", sampleStreet},
-                          {"Category", "Houses"},
-                          {"NOTES", houseHistory()},
-                          {"FILENAME", picture("DefaultPicC.jpg")}});
-        addRow(profiles, {{"Surname", "ORVANE"},
-                          {"OtherNames", "Lucy May"},
-                          {"Category", "Family"},
-                          {"FILENAME", context.samplePicturePath}});
-        const QString otherNames = QStringLiteral("Emma Rose");
-        const QString surname = QStringLiteral("Tallis");
-        addRow(profiles, {{"Surname", surname},
-                          {"OtherNames", otherNames},
-                          {"Category", "Family"},
-                          {"NOTES", "You can profile anything or anyone from your children to "
-                                    "your houses to boy/girl friends, even your favourite "
-                                    "sporting team"},
-                          {"FILENAME", picture("DefaultPicJ.jpg")}});
-        const std::int64_t profileId = idOfNewRow(profiles);
-        QStringList captions = numbered(QStringLiteral("EXAMPLE PIC #"), 6);
-        captions.last() = QStringLiteral("EXAMPLE PIC #10 click Pics to add more");
-        addAlbumRow(db, "select * from [PROFILEDATA];",
-                    {{"USERNAME", QString(otherNames + u' ' + surname)}, {"ID", profileId}},
-                    numbered(QStringLiteral("PROFILEPIC"), 6, QStringLiteral(".JPG")), captions);
+        addProfileExamples(db, profiles, context, false);
     });
 }
+
+} // namespace
+
+void AddSampleProfiles(const dao::Database& db, const SampleContext& context) {
+    dao::Recordset profiles = openRows(db, "select * from [PROFILE];");
+    if (profiles.RecordCount() == 0)
+        addProfileExamples(db, profiles, context, true);
+    profiles.Close();
+}
+
+namespace {
 
 constexpr SampleBlock blocks[] = {
     {SuiteFile::Accounts, addAccountsSetup},   {SuiteFile::Accounts, addFirstInvoice},

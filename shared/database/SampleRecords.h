@@ -39,5 +39,10 @@ void AddSampleContacts(const dao::Database& db, const SampleContext& context);
 // new ID, when the Recipe table is empty.
 void AddSampleRecipe(const dao::Database& db, const SampleContext& context);
 
+// The four example profiles when the PROFILE table is empty, and the
+// fourth one's album row under its new ID when ProfileData is empty too.
+// A table that holds rows is left as it is.
+void AddSampleProfiles(const dao::Database& db, const SampleContext& context);
+
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 QChar TreeInitial(const QString& name) {
     if (name.isEmpty())
         return {};
@@ -15,28 +17,78 @@ RecordTreeNode TreeHeading(const QString& text, int picture) {
     return {text, {}, TreeHeadingColour, true, picture};
 }
 
-std::vector<RecordTreeNode> RecordLetterTree(const dao::Database& db, const QString& table,
-                                             const QString& nameField, const QString& idField) {
-    // One read in name order: the rows of each letter keep that order.
-    dao::Recordset rs =
-        db.OpenRecordset(QStringLiteral("SELECT [%2],[%3] FROM [%1] ORDER BY [%2],[%3]")
-                             .arg(table, nameField, idField),
-                         dao::dbOpenSnapshot);
+namespace {
+
+QString bracketed(const QStringList& fields) {
+    QStringList names;
+    for (const QString& field : fields)
+        names << QLatin1Char('[') + field + QLatin1Char(']');
+    return names.join(QLatin1Char(','));
+}
+
+// The listing's records in the order given first, then its sort: the ID,
+// the key the record files under and its text fields, in that order.
+dao::Recordset listingRows(const dao::Database& db, const TreeListing& listing, const QString& key,
+                           const QStringList& orderFirst = {}) {
+    return db.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM [%2] ORDER BY %3")
+            .arg(bracketed(QStringList{listing.idField, key} + listing.textFields), listing.table,
+                 bracketed(orderFirst + listing.sortFields + QStringList{listing.idField})),
+        dao::dbOpenSnapshot);
+}
+
+RecordTreeNode recordNode(const dao::Recordset& rows, const TreeListing& listing) {
+    QStringList parts;
+    for (int i = 0; i < listing.textFields.size(); ++i)
+        if (const QString part = rows[i + 2].toString(); !part.isEmpty())
+            parts << part;
+    return {parts.join(QStringLiteral(", ")), rows[0].toString(), TreeRecordColour, false, 0};
+}
+
+} // namespace
+
+std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing& listing) {
+    // One read in the listing's order: the rows of each letter keep it.
+    dao::Recordset rows = listingRows(db, listing, listing.letterField);
     QHash<QChar, std::vector<RecordTreeNode>> byLetter;
-    for (; !rs.isEOF(); rs.MoveNext()) {
-        const QString name = rs[0].toString();
-        const QChar letter = TreeInitial(name);
-        if (!letter.isNull())
-            byLetter[letter].push_back({name, rs[1].toString(), TreeRecordColour, false, 0});
-    }
-    rs.Close();
+    for (; !rows.isEOF(); rows.MoveNext())
+        if (const QChar letter = TreeInitial(rows[1].toString()); !letter.isNull())
+            byLetter[letter].push_back(recordNode(rows, listing));
+    rows.Close();
     std::vector<RecordTreeNode> nodes;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const auto records = byLetter.constFind(QLatin1Char(letter));
-        if (records == byLetter.cend())
+        if (records == byLetter.cend() && !listing.allLetters)
             continue;
         nodes.push_back(TreeHeading(QString(QLatin1Char(letter))));
-        nodes.insert(nodes.end(), records->begin(), records->end());
+        if (records != byLetter.cend())
+            nodes.insert(nodes.end(), records->begin(), records->end());
     }
     return nodes;
+}
+
+std::vector<RecordTreeNode> CategoryTreeNodes(const dao::Database& db, const TreeListing& listing) {
+    dao::Recordset rows =
+        listingRows(db, listing, listing.categoryField, QStringList{listing.categoryField});
+    std::vector<RecordTreeNode> nodes;
+    std::optional<QString> heading;
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        const QString category = rows[1].toString();
+        if (category.isEmpty() && !listing.emptyCategory)
+            continue;
+        if (!heading || heading->compare(category, Qt::CaseInsensitive) != 0) {
+            heading = category;
+            nodes.push_back(TreeHeading(category));
+        }
+        nodes.push_back(recordNode(rows, listing));
+    }
+    rows.Close();
+    return nodes;
+}
+
+std::vector<RecordTreeNode> RecordLetterTree(const dao::Database& db, const QString& table,
+                                             const QString& nameField, const QString& idField) {
+    TreeListing listing{table, nameField, {nameField}, {nameField}};
+    listing.idField = idField;
+    return LetterTreeNodes(db, listing);
 }

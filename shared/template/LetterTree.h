@@ -7,6 +7,7 @@
 #include "shared/template/RecordTree.h"
 
 #include <QChar>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,6 +18,33 @@ QChar TreeInitial(const QString& name);
 
 // A red bold heading node.
 RecordTreeNode TreeHeading(const QString& text, int picture = 0);
+
+// How a record program lists its records in its tree.
+struct TreeListing {
+    QString table;
+    // The name whose first character files a record under a letter.
+    QString letterField;
+    // The order of the records under a heading; ties go by ID.
+    QStringList sortFields;
+    // A record's node text: these fields joined by ", ", empty ones left out.
+    QStringList textFields;
+    QString categoryField = QStringLiteral("CATEGORY");
+    QString idField = QStringLiteral("ID");
+    // The letter arrangement shows all 26 headings, with records or not.
+    bool allLetters = false;
+    // The category arrangement lists records without a category under an
+    // empty heading; otherwise they are in no heading.
+    bool emptyCategory = false;
+};
+
+// The letter arrangement: a red bold heading per letter, then a black node
+// per record filed under it, in the listing's order. Records whose name
+// files under no letter are not listed.
+std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing& listing);
+
+// The category arrangement: a heading per category (letter case ignored, in
+// the database's text order), then its records in the listing's order.
+std::vector<RecordTreeNode> CategoryTreeNodes(const dao::Database& db, const TreeListing& listing);
 
 // The records of a table under their letters, in the database's text order
 // of the name (case ignored), a letter without records left out: a red bold

@@ -77,9 +77,9 @@ TEST_F(SampleRecords, DependentRowsBelongToTheirParents) {
               QStringList{"True"});
     EXPECT_EQ(column(SuiteFile::Profile, "SELECT [ID] FROM [ProfileData]"), QStringList{"4"});
     EXPECT_EQ(column(SuiteFile::Profile, "SELECT [USERNAME] FROM [ProfileData]"),
-              QStringList{"Emma Rose Tallis"});
+              QStringList{"Ada Louise Tollivar"});
     EXPECT_EQ(column(SuiteFile::Profile, "SELECT [OtherNames] FROM [PROFILE] WHERE [ID] = 4"),
-              QStringList{"Emma Rose"});
+              QStringList{"Ada Louise"});
 }
 
 TEST_F(SampleRecords, TextsAreStoredExactly) {

@@ -52,7 +52,7 @@ TEST(TemplateWindowRows, NameEachProgramsWindowsAndTheirValues) {
          "frmGolfDataPath|Sport Picture|Sport Picture |10|1|1",
          "frmThumbnails|Thumbnail View|80|90|20|1|1"},
         {"L", "frmProfile", "frmProfileInfo|PROFILE INFORMATION|INFOPROFILE.RTF", 1,
-         "frmProfileEdit", "||||0|0", ""},
+         "frmProfileEdit", "frmProfileDataPath|Profile Picture|Profile Other Picture |6|0|0", ""},
         {"Z", "frmGarden", "frmGardenInfo|GARDEN INFORMATION|INFOGARDEN.RTF", 1, "frmGardenEdit",
          "||||0|0", ""},
         {"M", "frmGifts", "frmGiftsInfo|GIFTS INFORMATION|INFOGIFTS.RTF", 1, "", "||||0|0", ""},

@@ -1,0 +1,337 @@
+// The window's controls, captions and bindings, and its layout.
+
+#include "programs/profile/frmProfile.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
+#include "platform/forms/Twips.h"
+#include "programs/profile/ProfileLayout.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/template/AlbumPage.h"
+#include "shared/template/FieldRules.h"
+#include "shared/template/RecordSettings.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace {
+
+struct ButtonDesign {
+    const char* name;
+    const char* caption;
+    const char* tip;
+};
+
+// In ProfileButtonOrder: the row from the right edge leftwards.
+constexpr ButtonDesign kButtons[] = {
+    {"cmdNew", "New", " Creates a new blank record "},
+    {"cmdDelete", "Delete", " Deletes this record "},
+    {"cmdUpdate", "Save", " Updates and Saves this Record "},
+    {"cmdView", "View", " Views this record in your web browser "},
+    {"cmdInfo", "Info", " Displays relevant information on this module "},
+    {"cmdPrint", "Print", " Prints this Record "},
+    {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures "},
+    {"cmdCalendar", "Calendar", " Calendar with handy printout "},
+    {"cmdCalculator", "Calculator", " Calculator including Metric Converter "},
+    {"cmdImportAll", "Import", " Import all of the pictures from a selected folder "},
+};
+
+constexpr const char* kTabs[][2] = {{"Info", ""},
+                                    {"Other", ""},
+                                    {"Pictures", " Select 6 pictures for display here "},
+                                    {"Sound", "Play a Sound"}};
+
+QFrame* page(QWidget* parent, const char* name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setAutoFillBackground(true);
+    frame->hide();
+    return frame;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const char* tip) {
+    auto* made = new QPushButton(caption, parent);
+    made->setObjectName(QLatin1String(name));
+    made->setToolTip(QLatin1String(tip));
+    return made;
+}
+
+DataGridColumn soundColumn(const char* field, const char* caption, int width, bool visible) {
+    DataGridColumn column;
+    column.field = QLatin1String(field);
+    column.caption = QLatin1String(caption);
+    column.widthTwips = width;
+    column.visible = visible;
+    return column;
+}
+
+void place(QWidget* widget, const ScreenBox& box) {
+    widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height));
+}
+
+ScreenBox boxOf(const QWidget* widget) {
+    const QRect r = widget->geometry();
+    return {pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()),
+            pixelsToTwips(r.height())};
+}
+
+} // namespace
+
+frmProfile::frmProfile(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmProfile"));
+    setWindowTitle(QStringLiteral("VELMO REMINDER PRO - PROFILE"));
+    dtaProfileData = new DataControl(this);
+    dtaProfileData->setCaption(QStringLiteral("<Previous ------- Next>"));
+    dtaPictures = new DataControl(this);
+    dtaPictures->setCaption(QStringLiteral("< Pictures >"));
+    dtaSounds = new DataControl(this);
+    dtaSounds->setCaption(QStringLiteral("Sounds"));
+    buildMenus();
+    inner = new QWidget(this);
+    inner->setObjectName(QStringLiteral("inner"));
+    setCentralWidget(inner);
+    buildHeader();
+    buildColumn();
+    buildPages();
+    buildButtons();
+    wire();
+    // Once every control exists: the search box's keys, the notes' mouse,
+    // and the inner area's resizes, which lay the window out.
+    for (QObject* watched :
+         {static_cast<QObject*>(txtSearch), static_cast<QObject*>(txtNotes->viewport()),
+          static_cast<QObject*>(txtOther->viewport()), static_cast<QObject*>(inner)})
+        watched->installEventFilter(this);
+    Timer3.setInterval(1);
+    Timer3.setSingleShot(true);
+    connect(&Timer3, &QTimer::timeout, this, &frmProfile::Timer3_Timer);
+    ProfileLayout design = ProfileDesign();
+    ArrangeProfile(design, false);
+    applyLayout(design);
+    resize(twipsToPixels(ProfileDesignWidth),
+           twipsToPixels(ProfileDesignHeight) + menuBar()->sizeHint().height());
+}
+
+frmProfile::~frmProfile() = default;
+
+void frmProfile::buildHeader() {
+    lblSurname = new QLabel(QStringLiteral("Name"), inner);
+    lblNames = new QLabel(QStringLiteral(" Other Name/s"), inner);
+    lblCategory = new QLabel(QStringLiteral("Category"), inner);
+    txtSurname = new QLineEdit(inner);
+    txtSurname->setObjectName(QStringLiteral("txtSurname"));
+    txtSurname->setToolTip(QStringLiteral("Surname of Person being Recorded"));
+    txtNames = new QLineEdit(inner);
+    txtNames->setObjectName(QStringLiteral("txtNames"));
+    txtNames->setToolTip(QStringLiteral(" Christian Name/s "));
+    cboCategory = new QComboBox(inner);
+    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory->setEditable(true);
+    cboCategory->setInsertPolicy(QComboBox::NoInsert);
+    cboCategory->setToolTip(
+        QStringLiteral("Category eg Hair Stylist or Real Estate or Chiropractor etc"));
+    lblID = new QLabel(QStringLiteral("ID #"), inner);
+    lblIDNum = new BoundLabel(inner);
+    lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
+    lblPictureFile = new BoundLabel(inner);
+    lblPictureFile->setObjectName(QStringLiteral("lblPictureFile"));
+    lblPictureFile->hide();
+}
+
+void frmProfile::buildColumn() {
+    const RecordPicture picture = AddRecordPicture(inner);
+    picImage = picture.picImage;
+    picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
+    lblPicInfo1 = new QLabel(picImage);
+    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
+    lblPicInfo1->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    lblPicInfo2 = new QLabel(
+        QStringLiteral("Please refer this software to your friends and business acquaintances"),
+        picImage);
+    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
+    lblPicInfo2->setWordWrap(true);
+    cmdColor = button(inner, "cmdColor", QStringLiteral("C"), " Change Page Colour ");
+    cmdSlideShow = button(inner, "cmdSlideShow", QStringLiteral("S"), " Click to View Slide Show ");
+    cmdAll =
+        button(inner, "cmdAll", QStringLiteral("All"), " Display the Contacts alphabetically ");
+    cmdCategory = button(inner, "cmdCategory", QStringLiteral("Category"),
+                         " Display the Contacts by Category ");
+    TreeView = new QTreeWidget(inner);
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    TreeView->setHeaderHidden(true);
+    TreeView->setRootIsDecorated(false);
+    dtaProfileDataBar = new DataNavigator(dtaProfileData, inner);
+    dtaPicturesBar = new DataNavigator(dtaPictures, inner);
+    dtaPicturesBar->setToolTip(QStringLiteral(" Scroll through the Pictures "));
+    dtaPicturesBar->hide();
+    panSearch = new QFrame(inner);
+    panSearch->setObjectName(QStringLiteral("panSearch"));
+    auto* searchCaption = new QLabel(QStringLiteral("  Search"), panSearch);
+    searchCaption->setGeometry(twipsRect(0, 60, 700, 255));
+    txtSearch = new QLineEdit(QStringLiteral(" enter search text"), panSearch);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
+    cmdPrevious = button(panSearch, "cmdPrevious", QStringLiteral("<"), " Find Previous ");
+    cmdNext = button(panSearch, "cmdNext", QStringLiteral(">"), " Find Next ");
+    surnameFinder_ = std::make_unique<RecordFinder>(*dtaProfileData, QStringLiteral("SURNAME"));
+    finder_ = std::make_unique<RecordFinder>(
+        *dtaProfileData, QStringList{QStringLiteral("SURNAME"), QStringLiteral("OTHERNAMES")});
+}
+
+void frmProfile::buildPages() {
+    TabStrip1 = new QTabBar(inner);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setExpanding(false);
+    for (const auto& [caption, tip] : kTabs) {
+        const int index = TabStrip1->addTab(QLatin1String(caption));
+        TabStrip1->setTabToolTip(index, QLatin1String(tip));
+    }
+    TB = new RichTextToolbar(inner);
+    TB->setObjectName(QStringLiteral("TB"));
+    txtNotes = new RichTextBox(inner);
+    txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    txtNotes->setContextMenuPolicy(Qt::NoContextMenu); // the Format menu comes instead
+    picOther = page(inner, "picOther");
+    txtOther = new RichTextBox(picOther);
+    txtOther->setObjectName(QStringLiteral("txtOther"));
+    txtOther->setContextMenuPolicy(Qt::NoContextMenu);
+    picPictures = new AlbumPage(dtaPictures, inner);
+    picPictures->setObjectName(QStringLiteral("picPictures"));
+    picPictures->setAutoFillBackground(true);
+    picPictures->hide();
+    picSounds = page(inner, "picSounds");
+    grdSounds = new DataGrid(picSounds);
+    grdSounds->setObjectName(QStringLiteral("grdSounds"));
+    grdSounds->setCaption(QString());
+    grdSounds->setDataSource(dtaSounds);
+    grdSounds->setAllowAddNew(true);
+    grdSounds->setAllowDelete(true);
+    // Who owns a row and the columns this program never writes stay hidden.
+    grdSounds->setColumns({
+        soundColumn("ID", "ID", 600, false),
+        soundColumn("SOUNDNAME", "SOUND NAME", 3875, true),
+        soundColumn("PASSWORD", "PASSWORD", 1000, false),
+        soundColumn("USERNAME", "USERNAME", 1000, false),
+        soundColumn("SOUNDFILE",
+                    "SOUND FILE (double click in relevant cell  to locate a sound file)", 3875,
+                    true),
+    });
+    cmdPlaysound =
+        button(picSounds, "cmdPlaysound", QStringLiteral("Play"), " Plays a selected sound file ");
+    dtaSoundsBar = new DataNavigator(dtaSounds, picSounds);
+    dtaSoundsBar->setToolTip(QStringLiteral(" Scrolls through sound files "));
+    rules_ = new FieldRules(this, DefaultColour, EditColour);
+    rules_->focusColours(txtSurname).backQuotes(txtSurname).typingLimit(txtSurname, 50);
+    rules_->focusColours(txtNames).backQuotes(txtNames).typingLimit(txtNames, 50);
+    rules_->focusColours(cboCategory).typingLimit(cboCategory, 50);
+    rules_->focusColours(txtNotes).focusColours(txtOther);
+}
+
+void frmProfile::buildButtons() {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i] =
+            button(inner, kButtons[i].name, QLatin1String(kButtons[i].caption), kButtons[i].tip);
+    cmdNew = buttons[0];
+    cmdDelete = buttons[1];
+    cmdUpdate = buttons[2];
+    cmdView = buttons[3];
+    cmdInfo = buttons[4];
+    cmdPrint = buttons[5];
+    cmdThumbnails = buttons[6];
+    cmdCalendar = buttons[7];
+    cmdCalculator = buttons[8];
+    cmdImportAll = buttons[9];
+    // No report of a profile exists to print.
+    cmdPrint->setEnabled(false);
+}
+
+ProfileLayout frmProfile::currentLayout() const {
+    ProfileLayout s = ProfileDesign();
+    s.scaleWidth = pixelsToTwips(inner->width());
+    s.scaleHeight = pixelsToTwips(inner->height());
+    // Each pass starts from the places of the last one.
+    s.cboCategory.top = categoryTop_;
+    s.TreeView = boxOf(TreeView);
+    s.picOther = boxOf(picOther);
+    s.picPictures = boxOf(picPictures);
+    s.picSounds = boxOf(picSounds);
+    s.txtNotes = boxOf(txtNotes);
+    s.grdSounds = boxOf(grdSounds);
+    s.txtOther = boxOf(txtOther);
+    return s;
+}
+
+void frmProfile::Form_Resize() {
+    ProfileLayout layout = currentLayout();
+    if (!ArrangeProfile(layout, isMinimized()))
+        return;
+    applyLayout(layout);
+    ShowPic();
+    if (TabStrip1->currentIndex() == 2)
+        LoadOtherPics();
+}
+
+void frmProfile::applyLayout(const ProfileLayout& s) {
+    // Not drawn while it moves; hiding the window would unmap it.
+    setUpdatesEnabled(false);
+    categoryTop_ = s.cboCategory.top;
+    const std::pair<QWidget*, const ScreenBox*> boxes[] = {
+        {TreeView, &s.TreeView},
+        {cmdColor, &s.cmdColor},
+        {cmdSlideShow, &s.cmdSlideShow},
+        {cmdAll, &s.cmdAll},
+        {cmdCategory, &s.cmdCategory},
+        {dtaProfileDataBar, &s.dtaProfileData},
+        {panSearch, &s.panSearch},
+        {dtaPicturesBar, &s.dtaPictures},
+        {lblSurname, &s.lblSurname},
+        {txtSurname, &s.txtSurname},
+        {lblNames, &s.lblNames},
+        {txtNames, &s.txtNames},
+        {lblCategory, &s.lblCategory},
+        {cboCategory, &s.cboCategory},
+        {lblID, &s.lblID},
+        {lblIDNum, &s.lblIDNum},
+        {TabStrip1, &s.TabStrip1},
+        {TB, &s.TB},
+        {txtNotes, &s.txtNotes},
+        {picOther, &s.picOther},
+        {txtOther, &s.txtOther},
+        {picPictures, &s.picPictures},
+        {picSounds, &s.picSounds},
+        {grdSounds, &s.grdSounds},
+        {cmdPlaysound, &s.cmdPlaysound},
+        {dtaSoundsBar, &s.dtaSounds},
+    };
+    for (const auto& [widget, box] : boxes)
+        place(widget, *box);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        place(buttons[i], s.buttons[i]);
+    QHeaderView* header = grdSounds->view()->horizontalHeader();
+    for (const int column : {1, 4})
+        header->resizeSection(column, twipsToPixels(s.soundColumnWidth));
+    // The search panel's caption, box and arrows across its width.
+    const double w = s.panSearch.width;
+    txtSearch->setGeometry(twipsRect(700, 30, std::max(0.0, w - 700 - 760), 315));
+    cmdPrevious->setGeometry(twipsRect(std::max(0.0, w - 740), 30, 360, 315));
+    cmdNext->setGeometry(twipsRect(std::max(0.0, w - 380), 30, 360, 315));
+    setUpdatesEnabled(true);
+}
+
+int frmProfile::currentId() const {
+    return lblIDNum->text().trimmed().toInt();
+}
+
+QString frmProfile::profileName() const {
+    const QString names = txtNames->text();
+    return names.isEmpty() ? txtSurname->text() : txtSurname->text() + u", " + names;
+}

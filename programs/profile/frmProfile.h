@@ -1,0 +1,197 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+#include "shared/template/LetterTree.h"
+#include "shared/template/RecordFinder.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class AlbumPage;
+class BoundLabel;
+class DataControl;
+class DataGrid;
+class DataNavigator;
+class FieldRules;
+class PictureBox;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class RichTextBox;
+class RichTextToolbar;
+struct ProfileLayout;
+
+// The program's title, which its message boxes show.
+inline constexpr const char* ProfileTitle = "Velmo Profile";
+
+// How the tree lists the profiles: "Surname, Other names" under the letter
+// of the surname, or under the category; no heading for an empty category.
+TreeListing ProfileTreeListing();
+
+// The notes a new profile starts with: nine headings, each followed by two
+// line breaks.
+QString ProfileNotesTemplate();
+
+// The profile program's main window: one profile of PROFILE.MDB at a time,
+// its notes, other notes, picture album and sounds on four tabs, the tree of
+// all profiles and the search under it. Closing it ends the program.
+class frmProfile : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmProfile(QWidget* parent = nullptr);
+    ~frmProfile() override;
+
+    // record: load, the record move, New, Save, Delete, Find.
+    void Form_Load();
+    void Timer3_Timer();
+    void AddNewRecord();
+    void AllowInput();
+    void cmdNew_Click();
+    void cmdUpdate_Click();
+    void SaveProfileRecord();
+    void cmdDelete_Click();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    // The profile on view; 0 when none is.
+    int currentId() const;
+
+    // tree and search.
+    void FillProfileTree(int arrangement);
+    void FillCategories();
+    void cmdAll_Click();
+    void cmdCategory_Click();
+    void TreeView_NodeClick(QTreeWidgetItem* node);
+    // A key going down in the search box, before it changes the text.
+    void txtSearch_KeyDown(int key);
+
+    // pages, pictures, sounds.
+    void ShowInfo(int page);
+    void ShowPic();
+    void LoadOtherPics();
+    void EnablePictures();
+    void GetFilePath();
+    void imgOther_Click(int index);
+    void txtCaption_DblClick(int index);
+    void SavePictures(int id);
+    void cmdSlideShow_Click();
+    void cmdThumbnails_Click();
+    void cmdImportAll_Click();
+    void RefreshSounds();
+    void grdSounds_DblClick();
+    void cmdPlaysound_Click();
+
+    // commands and windows.
+    void GetColours();
+    void cmdColor_Click();
+    void cmdView_Click();
+    void cmdInfo_Click();
+    void mnuAbout_Click();
+    void mnuSetup_Click();
+    void mnuCalendar_Click();
+    void mnuCalculator_Click();
+
+    void Form_Resize();
+
+    dao::Database ProfileDb;
+    // The size at which the main picture was last fitted, in twips.
+    double MainPicWidth = 0;
+    double MainPicHeight = 0;
+
+    DataControl* dtaProfileData = nullptr;
+    DataControl* dtaPictures = nullptr;
+    DataControl* dtaSounds = nullptr;
+    DataNavigator* dtaProfileDataBar = nullptr;
+    DataNavigator* dtaPicturesBar = nullptr;
+    DataNavigator* dtaSoundsBar = nullptr;
+    QTimer Timer3;
+
+    QWidget* inner = nullptr;
+    QLabel* lblSurname = nullptr;
+    QLineEdit* txtSurname = nullptr;
+    QLabel* lblNames = nullptr;
+    QLineEdit* txtNames = nullptr;
+    QLabel* lblCategory = nullptr;
+    QComboBox* cboCategory = nullptr;
+    QLabel* lblID = nullptr;
+    BoundLabel* lblIDNum = nullptr;
+    BoundLabel* lblPictureFile = nullptr;
+    PictureBox* picImage = nullptr;
+    QLabel* lblPicInfo1 = nullptr;
+    QLabel* lblPicInfo2 = nullptr;
+
+    QPushButton* cmdColor = nullptr;
+    QPushButton* cmdSlideShow = nullptr;
+    QPushButton* cmdAll = nullptr;
+    QPushButton* cmdCategory = nullptr;
+    QTreeWidget* TreeView = nullptr;
+    QFrame* panSearch = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+
+    QTabBar* TabStrip1 = nullptr;
+    RichTextToolbar* TB = nullptr;
+    RichTextBox* txtNotes = nullptr;
+    QFrame* picOther = nullptr;
+    RichTextBox* txtOther = nullptr;
+    AlbumPage* picPictures = nullptr;
+    QFrame* picSounds = nullptr;
+    DataGrid* grdSounds = nullptr;
+    QPushButton* cmdPlaysound = nullptr;
+
+    // The button row from the right edge leftwards (ProfileButtonOrder).
+    std::array<QPushButton*, 10> buttons{};
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdView = nullptr;
+    QPushButton* cmdInfo = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdThumbnails = nullptr;
+    QPushButton* cmdCalendar = nullptr;
+    QPushButton* cmdCalculator = nullptr;
+    QPushButton* cmdImportAll = nullptr;
+
+    QAction* mnuAbout = nullptr;
+    QAction* mnuSetup = nullptr;
+    QAction* mnuCalendar = nullptr;
+    QAction* mnuCalculator = nullptr;
+
+    // The setup window while it is open.
+    QWidget* setupWindow() const { return setup_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildColumn();
+    void buildPages();
+    void buildButtons();
+    void buildMenus();
+    void wire();
+    void dtaProfileData_Reposition();
+    bool findProfile(int id);
+    void applyLayout(const ProfileLayout& layout);
+    ProfileLayout currentLayout() const;
+    // "Surname, Other names", or the surname alone.
+    QString profileName() const;
+
+    FieldRules* rules_ = nullptr;
+    std::unique_ptr<RecordFinder> finder_;        // Find Next and Previous: either name
+    std::unique_ptr<RecordFinder> surnameFinder_; // the search box: the surname
+    QPointer<QWidget> setup_;
+    // The category box's top as the last layout pass left it.
+    double categoryTop_ = 630;
+};

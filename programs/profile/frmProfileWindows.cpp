@@ -1,0 +1,158 @@
+// The menus, the colour button and the windows the profile window opens:
+// information, setup, about, calendar and calculator; the notes' Format menu.
+
+#include "programs/profile/frmProfile.h"
+
+#include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
+#include "shared/dialogs/frmAbout.h"
+#include "shared/dialogs/frmCalculator.h"
+#include "shared/dialogs/frmCalendar.h"
+#include "shared/library/FormPlacement.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/library/RichTextUndo.h"
+#include "shared/library/frmModuleInformation.h"
+#include "shared/template/AlbumPage.h"
+#include "shared/template/FieldRules.h"
+#include "shared/template/ModulesMenu.h"
+#include "shared/template/RecordSettings.h"
+#include "shared/template/frmProgramInfo.h"
+#include "shared/template/frmProgramSetup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr ModuleProgram kModules[] = {
+    {"Accounts", "VelmoAccounts"}, {"Books", "VelmoBooks"},     {"Contacts", "VelmoContacts"},
+    {"Gardening", "VelmoGarden"},  {"Golf", "VelmoGolf"},       {"Health", "VelmoHealth"},
+    {"Inventory", "VelmoAssets"},  {"Movies", "VelmoMovies"},   {"Music", "VelmoMusic"},
+    {"Recipes", "VelmoRecipes"},   {"Vehicle", "VelmoVehicle"},
+};
+
+QAction* named(QAction* item, const char* name) {
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+void setTextColours(QLineEdit* box, const QString& back, long backDefault, long text) {
+    SetAreaBackColour(box, QPalette::Base, colorFromVb(ColourSettingValue(back, backDefault)));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colorFromVb(text));
+    box->setPalette(palette);
+}
+
+} // namespace
+
+void frmProfile::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuAbout = named(file->addAction(QStringLiteral("About"), this, &frmProfile::mnuAbout_Click),
+                     "mnuAbout");
+    AddModulesMenu(*menuBar(), kModules);
+    mnuSetup =
+        named(menuBar()->addAction(QStringLiteral("Setup"), this, &frmProfile::mnuSetup_Click),
+              "mnuSetup");
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCalendar =
+        named(tools->addAction(QStringLiteral("Calendar"), this, &frmProfile::mnuCalendar_Click),
+              "mnuCalendar");
+    mnuCalculator = named(
+        tools->addAction(QStringLiteral("Calculator"), this, &frmProfile::mnuCalculator_Click),
+        "mnuCalculator");
+}
+
+void frmProfile::GetColours() {
+    const QColor colour = palette().color(QPalette::Window);
+    for (QWidget* area : {static_cast<QWidget*>(picImage), static_cast<QWidget*>(picOther),
+                          static_cast<QWidget*>(picPictures), static_cast<QWidget*>(picSounds)})
+        SetAreaBackColour(area, QPalette::Window, colour);
+    for (int slot = 0; slot < AlbumPage::Slots; ++slot) {
+        SetAreaBackColour(picPictures->imgOther[slot], QPalette::Window, colour);
+        SetAreaBackColour(picPictures->txtCaption[slot], QPalette::Base, colour);
+    }
+    const QColor boxes = colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour));
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{cboCategory, txtNames, txtSurname, txtNotes, txtOther})
+        SetAreaBackColour(box, QPalette::Base, boxes);
+}
+
+void frmProfile::cmdColor_Click() {
+    if (!ChooseWindowColour(*this, QStringLiteral("ProfileBackColour")))
+        return;
+    GetColours();
+    ShowPic();
+    TreeView->setFocus();
+    findProfile(currentId());
+}
+
+void frmProfile::cmdInfo_Click() {
+    DisplayInfo(*FindRecordProgram(QStringLiteral("L")));
+}
+
+void frmProfile::mnuAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmProfile::mnuSetup_Click() {
+    if (setup_) {
+        setup_->raise();
+        return;
+    }
+    auto* setup = new frmProgramSetup(QStringLiteral("L"), this);
+    setup_ = setup;
+    // After the message the program ends by this window's ordinary close.
+    connect(setup, &frmProgramSetup::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
+    setup->Form_Load();
+    setup->show();
+}
+
+void frmProfile::mnuCalendar_Click() {
+    frmCalendar calendar(this);
+    CentreOnScreen(calendar, *this);
+    calendar.exec();
+}
+
+void frmProfile::mnuCalculator_Click() {
+    frmCalculator calculator(this);
+    CentreOnScreen(calculator, *this);
+    calculator.exec();
+}
+
+bool frmProfile::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == inner && type == QEvent::Resize) {
+        Form_Resize();
+    } else if (watched == txtSearch) {
+        if (type == QEvent::FocusIn) {
+            txtSearch->clear();
+            setTextColours(txtSearch, EditColour, DefaultEditColour, 0);
+        } else if (type == QEvent::FocusOut) {
+            setTextColours(txtSearch, DefaultColour, DefaultBackColour, 12632256);
+        } else if (type == QEvent::KeyPress) {
+            txtSearch_KeyDown(static_cast<QKeyEvent*>(event)->key());
+        }
+    } else if ((watched == txtNotes->viewport() || watched == txtOther->viewport()) &&
+               type == QEvent::MouseButtonRelease) {
+        const bool notes = watched == txtNotes->viewport();
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            ShowFormatMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            if (notes)
+                SaveUndoSnapshot(this, txtNotes);
+        }
+        if (notes)
+            SyncRichTextToolbar(this);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

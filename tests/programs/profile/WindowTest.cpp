@@ -1,0 +1,228 @@
+#include "tests/programs/profile/ProfileFixture.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/template/AlbumPage.h"
+#include "tests/support/RecordingSounds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using ProfileWindow = ProfileWindowFixture;
+
+QStringList treeTexts(const QTreeWidget& tree) {
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        texts << tree.topLevelItem(i)->text(0);
+    return texts;
+}
+
+QTreeWidgetItem* nodeOf(const QTreeWidget& tree, const QString& text) {
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        if (tree.topLevelItem(i)->text(0) == text)
+            return tree.topLevelItem(i);
+    return nullptr;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(ProfileWindow, TheTreeListsByLetterOrByCategory) {
+    addProfile("adams", "", "Family");
+    addProfile("Abel", "Ann", "Family");
+    addProfile("7 Up", "", "O'Hara's");
+    addProfile("Zed", "", "");
+    frmProfile& window = open();
+    EXPECT_EQ(treeTexts(*window.TreeView), QStringList({"A", "Abel, Ann", "adams", "Z", "Zed"}));
+    window.cmdCategory_Click();
+    EXPECT_EQ(treeTexts(*window.TreeView),
+              QStringList({"Family", "Abel, Ann", "adams", "O'Hara's", "7 Up"}));
+    EXPECT_EQ(window.txtSurname->text(), "7 Up"); // the first in surname order
+    window.TreeView_NodeClick(nodeOf(*window.TreeView, "Abel, Ann"));
+    EXPECT_EQ(window.txtSurname->text(), "Abel");
+    // A heading click only writes what was typed.
+    window.txtNames->setText("Anna");
+    window.TreeView_NodeClick(nodeOf(*window.TreeView, "Family"));
+    EXPECT_EQ(column("SELECT [OtherNames] FROM [PROFILE] WHERE [Surname]='Abel'"),
+              QStringList{"Anna"});
+    EXPECT_EQ(window.txtSurname->text(), "Abel");
+}
+
+// New without the example: the template notes exactly, no save pass (the
+// category stays empty); with it: the example's names, notes and picture,
+// saved with the default category.
+TEST_F(ProfileWindow, NewOffersTheExampleData) {
+    frmProfile& window = open();
+    EXPECT_FALSE(window.txtSurname->isEnabled());
+    dialogs_.answer(vbNo);
+    window.cmdNew_Click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Do you wish to place the Example data?");
+    const int id = window.currentId();
+    EXPECT_EQ(column("SELECT [NOTES] FROM [PROFILE] WHERE [ID]=?", {dao::Value(id)}),
+              QStringList{ProfileNotesTemplate()});
+    EXPECT_EQ(ProfileNotesTemplate().count("\r\n\r\n"), 9);
+    EXPECT_EQ(column("SELECT [Category] FROM [PROFILE]"), QStringList{""});
+    EXPECT_TRUE(window.txtSurname->isEnabled());
+
+    for (const bool rtf : {false, true}) {
+        if (rtf) {
+            writeFile(folder_.file("PROFILE.RTF"), "{\\rtf1 Example notes\\par}");
+            writeFile(folder_.file("orvane2.JPG"), "");
+        }
+        dialogs_.answer(vbYes);
+        window.cmdNew_Click();
+        const dao::Params byId{dao::Value(window.currentId())};
+        EXPECT_EQ(column("SELECT [Surname] & '/' & [OtherNames] & '/' & [Category] FROM [PROFILE] "
+                         "WHERE [ID]=?",
+                         byId),
+                  QStringList{"BRENNOCK/Edwin Arthur/UNCATEGORIZED"});
+        EXPECT_EQ(column("SELECT [FILENAME] FROM [PROFILE] WHERE [ID]=?", byId),
+                  QStringList{rtf ? folder_.file("orvane2.JPG") : QString()});
+        EXPECT_EQ(
+            column("SELECT [NOTES] FROM [PROFILE] WHERE [ID]=?", byId).value(0).contains("Example"),
+            rtf);
+    }
+}
+
+TEST_F(ProfileWindow, AnEmptyCategoryIsStoredAsUncategorizedOnClose) {
+    const int id = addProfile("Abel", "Ann", "");
+    frmProfile& window = open();
+    window.txtNames->setText("Anne");
+    window.close();
+    EXPECT_EQ(column("SELECT [Category] & '/' & [OtherNames] FROM [PROFILE] WHERE [ID]=?",
+                     {dao::Value(id)}),
+              QStringList{"UNCATEGORIZED/Anne"});
+}
+
+TEST_F(ProfileWindow, PicsAddsASetOnlyForANamedProfile) {
+    const int id = addProfile("");
+    frmProfile& window = open();
+    window.TabStrip1->setCurrentIndex(2);
+    EXPECT_EQ(window.cmdNew->text(), "Pics");
+    EXPECT_FALSE(window.picPictures->imgOther[0]->isEnabled());
+    window.cmdNew_Click();
+    EXPECT_TRUE(dialogs_.messages.empty());
+    window.txtSurname->setText("Abel");
+    dialogs_.answer(vbYes);
+    window.cmdNew_Click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Add Picture Set?");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [PROFILEDATA] WHERE [ID]=?", {dao::Value(id)}), 1);
+    EXPECT_TRUE(window.picPictures->imgOther[0]->isEnabled());
+    window.TabStrip1->setCurrentIndex(0);
+    EXPECT_EQ(window.cmdNew->text(), "New");
+}
+
+// Delete goes only on Yes, and takes the profile's album and sounds by ID.
+TEST_F(ProfileWindow, DeleteRemovesTheProfileWithItsRowsOnly) {
+    const int abel = addProfile("Abel");
+    const int baker = addProfile("Baker");
+    for (const int id : {abel, baker}) {
+        addRow("PROFILEDATA", {{"ID", id}, {"USERNAME", "Abel"}});
+        addRow("PROFILESOUND", {{"ID", id}, {"SOUNDNAME", "x"}});
+    }
+    frmProfile& window = open();
+    dialogs_.answer(vbNo);
+    window.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [PROFILE]"), 2);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Do you want to Delete this Record ?");
+    EXPECT_EQ(dialogs_.messages[0].title, "Question?");
+    EXPECT_EQ(dialogs_.messages[0].flags, 532);
+    dialogs_.answer(vbYes);
+    window.cmdDelete_Click();
+    EXPECT_EQ(column("SELECT [ID] FROM [PROFILE]"), QStringList{QString::number(baker)});
+    EXPECT_EQ(column("SELECT [ID] FROM [PROFILEDATA]"), QStringList{QString::number(baker)});
+    EXPECT_EQ(column("SELECT [ID] FROM [PROFILESOUND]"), QStringList{QString::number(baker)});
+    EXPECT_EQ(window.txtSurname->text(), "Baker");
+    dialogs_.answer(vbYes);
+    window.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [PROFILE]"), 0);
+    EXPECT_EQ(window.TreeView->topLevelItemCount(), 0);
+    EXPECT_FALSE(window.txtSurname->isEnabled());
+    dialogs_.answer(vbYes);
+    window.cmdDelete_Click(); // an empty table: nothing happens
+    EXPECT_EQ(dialogs_.messages.size(), 4u);
+}
+
+// The search runs on the key going down, so it looks for the text as it
+// stood before the key; apostrophes are looked for as back-quotes.
+TEST_F(ProfileWindow, TheSearchBoxFindsByTheTextBeforeTheKey) {
+    addProfile("Abel");
+    addProfile("Smart");
+    addProfile("Smith");
+    addProfile("O`Hara");
+    frmProfile& window = open();
+    QApplication::setActiveWindow(&window);
+    window.txtSearch->setFocus();
+    EXPECT_EQ(window.txtSearch->text(), ""); // emptied as it takes the focus
+    QTest::keyClick(window.txtSearch, Qt::Key_S);
+    EXPECT_EQ(window.txtSurname->text(), "Abel"); // nothing searched yet
+    QTest::keyClick(window.txtSearch, Qt::Key_M);
+    EXPECT_EQ(window.txtSurname->text(), "Smart"); // "S"
+    QTest::keyClick(window.txtSearch, Qt::Key_I);
+    QTest::keyClick(window.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(window.txtSurname->text(), "Smith"); // "SMI"
+    window.txtSearch->setText("o'h");
+    QTest::keyClick(window.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(window.txtSurname->text(), "O`Hara");
+    EXPECT_TRUE(window.cmdNext->isEnabled());
+}
+
+TEST_F(ProfileWindow, TheCategoryTakesFiftyCharactersAndTheColourCancelChangesNothing) {
+    addProfile("Abel");
+    frmProfile& window = open();
+    window.cboCategory->setFocus();
+    window.cboCategory->setEditText(QString(50, 'c'));
+    QTest::keyClick(window.cboCategory, Qt::Key_D);
+    EXPECT_EQ(window.cboCategory->currentText(), QString(50, 'c'));
+    ScriptedCommonDialogs colours; // cancels
+    const QColor before = window.palette().color(QPalette::Window);
+    window.cmdColor_Click();
+    EXPECT_EQ(window.palette().color(QPalette::Window), before);
+    EXPECT_EQ(ReadSetting("ProfileBackColour", "none"), "none");
+}
+
+// A sound added is the profile's; the file column alone opens the dialog,
+// whose pick is written at once; only a file that exists plays.
+TEST_F(ProfileWindow, SoundsBelongToTheProfileAndPlayOnlyWhenTheFileIsThere) {
+    const int id = addProfile("Abel");
+    frmProfile& window = open();
+    window.TabStrip1->setCurrentIndex(3);
+    ScriptedFileDialog files;
+    RecordingSounds sounds;
+    QTableView* view = window.grdSounds->view();
+    view->setCurrentIndex(view->model()->index(0, 1));
+    window.grdSounds_DblClick();
+    EXPECT_TRUE(files.requests.empty());
+    const QString wave = folder_.file("ring.wav");
+    files.answer = wave;
+    view->setCurrentIndex(view->model()->index(0, 4));
+    window.grdSounds_DblClick();
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].filter, "Sound(*.wav)|*.wav");
+    EXPECT_EQ(column("SELECT [ID] & '|' & [SOUNDFILE] FROM [PROFILESOUND]"),
+              QStringList{QString::number(id) + "|" + wave});
+    window.cmdPlaysound_Click();
+    EXPECT_TRUE(sounds.played.isEmpty()); // no such file yet
+    writeFile(wave, "RIFF");
+    window.cmdPlaysound_Click();
+    EXPECT_EQ(sounds.played, QStringList{wave});
+    EXPECT_TRUE(window.grdSounds->view()->isColumnHidden(2));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "programs/profile/frmProfile.h"
+#include "programs/profile/frmProfileStart.h"
+#include "shared/library/RichTextToolbar.h"
+#include "tests/programs/smoke/RecordWindowSmoke.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/RecordingSounds.h"
+
+#include <QPushButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The profile program started from a fresh program folder as a user starts
+// it, with its example profiles; outside programs and sounds are recorded,
+// not run.
+class ProfileSmoke : public ::testing::Test {
+protected:
+    frmProfile& start() {
+        EXPECT_TRUE(start_.Form_Load());
+        while (!start_.mainWindow() || start_.mainWindow()->Timer3.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return *start_.mainWindow();
+    }
+    TempProgramFolder folder_;
+    RecordingLauncher launcher_;
+    RecordingSounds sounds_;
+    frmProfileStart start_;
+};
+
+TEST_F(ProfileSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
+    frmProfile& main = start();
+    ASSERT_TRUE(main.isVisible());
+    const QSize size = main.frameGeometry().size();
+    EXPECT_LE(size.width(), 1366);
+    EXPECT_LE(size.height(), 768);
+    QStringList captionProblems;
+    WindowWatchdog watchdog(
+        &main, [&](QWidget& window) { captionProblems << CaptionsThatDoNotFit(window); });
+    captionProblems << CaptionsThatDoNotFit(main);
+    const int run = PressEveryCommand(main, *main.TabStrip1, *main.TB, watchdog);
+    EXPECT_GT(run, 40);
+    RecordProperty("commands", run);
+    RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.frameGeometry().size(), size);
+    EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
+    EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmProfileSetup").size() > 0)
+        << watchdog.windowsSeen.join(", ").toStdString();
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0);
+    main.close();
+}
+
+} // namespace

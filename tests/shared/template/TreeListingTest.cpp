@@ -1,0 +1,57 @@
+#include "shared/template/LetterTree.h"
+
+#include "platform/dao/DBEngine.h"
+#include "shared/database/SuiteDatabases.h"
+#include "tests/support/Doubles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList texts(const std::vector<RecordTreeNode>& nodes) {
+    QStringList shown;
+    for (const RecordTreeNode& node : nodes)
+        shown << (node.bold ? "[" + node.text + "]" : node.text);
+    return shown;
+}
+
+// The listings as the profile (used letters, no empty category) and the
+// garden program (every letter, an empty category heading) ask for them.
+TEST(TreeListing, LettersAndCategoriesAsEachProgramListsThem) {
+    TempProgramFolder folder;
+    const QString path = folder.file("PROFILE.MDB");
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Profile, 336), path));
+    dao::Database db = dao::DBEngine::OpenDatabase(path);
+    const struct {
+        const char* surname;
+        const char* names;
+        const char* category;
+    } rows[] = {{"adams", "", "family"},
+                {"Abel", "Ann", "Family"},
+                {"7 Up", "", "O'Hara's"},
+                {"Zed", "Zoe", ""},
+                {"", "Nobody", "Family"}};
+    for (const auto& row : rows)
+        db.Execute("INSERT INTO [PROFILE] ([Surname],[OtherNames],[Category]) VALUES (?,?,?)",
+                   {dao::Value(row.surname), dao::Value(row.names), dao::Value(row.category)});
+    const QStringList names{"SURNAME", "OTHERNAMES"};
+    TreeListing listing{"PROFILE", "SURNAME", names, names};
+    EXPECT_EQ(texts(LetterTreeNodes(db, listing)),
+              QStringList({"[A]", "Abel, Ann", "adams", "[Z]", "Zed, Zoe"}));
+    EXPECT_EQ(texts(CategoryTreeNodes(db, listing)),
+              QStringList({"[Family]", "Nobody", "Abel, Ann", "adams", "[O'Hara's]", "7 Up"}));
+    listing.allLetters = true;
+    listing.emptyCategory = true;
+    const QStringList letters = texts(LetterTreeNodes(db, listing));
+    EXPECT_EQ(letters.size(), 26 + 3);
+    EXPECT_EQ(letters.mid(0, 5), QStringList({"[A]", "Abel, Ann", "adams", "[B]", "[C]"}));
+    EXPECT_EQ(texts(CategoryTreeNodes(db, listing)).mid(0, 3),
+              QStringList({"[]", "Zed, Zoe", "[Family]"}));
+    // A record node carries its ID as its tag; a heading none.
+    const std::vector<RecordTreeNode> nodes = LetterTreeNodes(db, listing);
+    EXPECT_EQ(nodes[1].tag, "2");
+    EXPECT_EQ(nodes[0].tag, "");
+    db.Close();
+}
+
+} // namespace
