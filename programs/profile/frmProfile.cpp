@@ -24,6 +24,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct ButtonDesign {
@@ -314,6 +316,10 @@ void frmProfile::applyLayout(const ProfileLayout& s) {
     };
     for (const auto& [widget, box] : boxes)
         place(widget, *box);
+    // The toolbar shows all its buttons where the page leaves the room.
+    TB->resize(std::clamp(TB->sizeHint().width(), TB->width(),
+                          std::max(TB->width(), twipsToPixels(s.panelWidth))),
+               TB->height());
     for (std::size_t i = 0; i < buttons.size(); ++i)
         place(buttons[i], s.buttons[i]);
     QHeaderView* header = grdSounds->view()->horizontalHeader();

@@ -95,6 +95,9 @@ void frmProfile::ShowPic() {
     picImage->setTop(band / 2 - picImage->Height() / 2);
     MainPicWidth = picImage->Width();
     MainPicHeight = picImage->Height();
+    // No picture, no captions over it.
+    for (QLabel* label : {lblPicInfo1, lblPicInfo2})
+        label->setVisible(picImage->width() >= lblPicInfo1->sizeHint().width());
     lblPicInfo1->setGeometry(0, 0, picImage->width(), lblPicInfo1->sizeHint().height());
     lblPicInfo2->setFixedWidth(picImage->width());
     lblPicInfo2->setFixedHeight(lblPicInfo2->heightForWidth(picImage->width()));
