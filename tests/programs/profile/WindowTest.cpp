@@ -5,8 +5,10 @@
 #include "platform/forms/DataGrid.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/template/AlbumPage.h"
+#include "shared/template/frmProgramSetup.h"
 #include "tests/support/RecordingSounds.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -223,6 +225,83 @@ TEST_F(ProfileWindow, SoundsBelongToTheProfileAndPlayOnlyWhenTheFileIsThere) {
     window.cmdPlaysound_Click();
     EXPECT_EQ(sounds.played, QStringList{wave});
     EXPECT_TRUE(window.grdSounds->view()->isColumnHidden(2));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileWindow, TheSetupWindowKeepsThePathOrAsksForARestart) {
+    frmProfile& window = open();
+    window.mnuSetup_Click();
+    ASSERT_NE(window.setupWindow(), nullptr);
+    window.setupWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ReadSetting("ProfileDBPath", ""), ProfileDBPath);
+    EXPECT_EQ(ReadSetting("ProfileSplashScreen", ""), "1");
+    EXPECT_EQ(ReadSetting("EmailClient", ""), "Outlook Express");
+    EXPECT_TRUE(dialogs_.messages.empty());
+    // Running on another file, an emptied box takes the default: restart.
+    ProfileDBPath = folder_.file("other.mdb");
+    window.mnuSetup_Click();
+    static_cast<frmProgramSetup*>(window.setupWindow())->txtContactsDB->setText("");
+    window.setupWindow()->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt,
+              "One or more Database paths have been changed, therefore please re-run this "
+              "software");
+    EXPECT_EQ(ReadSetting("ProfileDBPath", ""), folder_.file("PROFILE.MDB"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ProfileWindow, TheModulesMenuStartsTheSuitesProgramsThroughTheLauncher) {
+    RecordingLauncher launcher;
+    writeFile(folder_.file("VelmoGarden"), "");
+    QFile(folder_.file("VelmoGarden")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    frmProfile& window = open();
+    window.findChild<QAction*>("mnuGarden")->trigger();
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].program, folder_.file("VelmoGarden"));
+    window.findChild<QAction*>("mnuContacts")->trigger();
+    EXPECT_EQ(launcher.started.size(), 1u);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Velmo Contacts was not found in the program folder");
+    EXPECT_TRUE(window.isVisible());
+}
+
+// A file another program holds exclusively: the engine's message, and a
+// window that still answers.
+TEST_F(ProfileWindow, ALockedDatabaseIsReportedAndTheWindowStaysUsable) {
+    addProfile("Abel");
+    dao::Database holder = dao::DBEngine::OpenDatabase(ProfileDBPath, true);
+    frmProfile& window = open();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_FALSE(dialogs_.messages[0].prompt.isEmpty());
+    EXPECT_EQ(window.TreeView->topLevelItemCount(), 0);
+    EXPECT_FALSE(window.cmdDelete->isEnabled());
+    window.cmdCategory_Click();
+    window.TabStrip1->setCurrentIndex(3);
+    EXPECT_TRUE(window.isVisible());
+    holder.Close();
+}
+
+// A sound file path longer than the field: the engine's message, and the
+// row as it was.
+TEST_F(ProfileWindow, ATooLongSoundPathIsRefusedAndTheRowKept) {
+    const int id = addProfile("Abel");
+    addRow("PROFILESOUND", {{"ID", id}, {"SOUNDNAME", "ring"}, {"SOUNDFILE", "a.wav"}});
+    frmProfile& window = open();
+    window.TabStrip1->setCurrentIndex(3);
+    ScriptedFileDialog files;
+    files.answer = "/" + QString(300, 'x') + ".wav";
+    QTableView* view = window.grdSounds->view();
+    view->setCurrentIndex(view->model()->index(0, 4));
+    window.grdSounds_DblClick();
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(column("SELECT [SOUNDNAME] & '|' & [SOUNDFILE] FROM [PROFILESOUND]"),
+              QStringList{"ring|a.wav"});
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace
