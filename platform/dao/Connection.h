@@ -5,6 +5,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/LockFile.h"
+#include "platform/dao/Schema.h"
 #include "platform/dao/Value.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -110,6 +111,8 @@ public:
         }
         exec(QStringLiteral("RELEASE dao_step"));
     }
+
+    TableCache tableCache;
 
     int queryTimeout = 60;
     int recordsAffected = 0;

@@ -6,6 +6,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
 
+#include <cstring>
 #include <vector>
 
 namespace dao {
@@ -21,6 +22,34 @@ int digits(const QChar* p, int count) {
         n = n * 10 + p[i].digitValue();
     }
     return n;
+}
+
+int digits(const char* p, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        n = n * 10 + (p[i] - '0');
+    }
+    return n;
+}
+
+// How much of a stored ISO date text JETDATE gives back as it is: 10 or 19
+// characters (a midnight time dropped), or 0 when the text must be read.
+int isoPrefixKept(sqlite3_value* value) {
+    if (sqlite3_value_type(value) != SQLITE_TEXT)
+        return 0;
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    if ((size != 10 && size != 19) || t[4] != '-' || t[7] != '-' ||
+        !QDate(digits(t, 4), digits(t + 5, 2), digits(t + 8, 2)).isValid())
+        return 0;
+    if (size == 10)
+        return 10;
+    if (t[10] != ' ' || t[13] != ':' || t[16] != ':' ||
+        !QTime(digits(t + 11, 2), digits(t + 14, 2), digits(t + 17, 2)).isValid())
+        return 0;
+    return std::memcmp(t + 11, "00:00:00", 8) == 0 ? 10 : 19;
 }
 
 // ---- Text comparison ignoring case ----
@@ -230,6 +259,9 @@ void dateSerial(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 void jetDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (const int kept = isoPrefixKept(argv[0]))
+        return sqlite3_result_text(ctx, reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                   kept, SQLITE_TRANSIENT);
     const std::optional<VbDate> date = dateFromStored(argv[0]);
     if (!date)
         return sqlite3_result_null(ctx);
@@ -238,13 +270,26 @@ void jetDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 } // namespace
 
+// Written digit by digit: date functions run once per row of a query.
 QString dateToIso(VbDate date) {
     const QDate d = date.date();
     const QTime t = date.time();
-    QString text = QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
-    if (t.isValid() && t != QTime(0, 0))
-        text += QString::asprintf(" %02d:%02d:%02d", t.hour(), t.minute(), t.second());
-    return text;
+    if (d.year() < 0 || d.year() > 9999)
+        return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+    char text[] = "0000-00-00 00:00:00";
+    const auto put = [&](int at, int value, int width) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10)
+            text[i] = char('0' + value % 10);
+    };
+    put(0, d.year(), 4);
+    put(5, d.month(), 2);
+    put(8, d.day(), 2);
+    if (!t.isValid() || t == QTime(0, 0))
+        return QString::fromLatin1(text, 10);
+    put(11, t.hour(), 2);
+    put(14, t.minute(), 2);
+    put(17, t.second(), 2);
+    return QString::fromLatin1(text, 19);
 }
 
 std::optional<VbDate> dateFromIso(const QString& text) {

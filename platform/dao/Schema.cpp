@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+#include <tuple>
+
 namespace dao {
 namespace {
 
@@ -260,23 +263,42 @@ Index parseIndex(const QString& table, const QString& physicalName, const QStrin
     return index;
 }
 
-TableDef parseTable(Connection& c, const QString& name, const QString& sql) {
-    TableDef table(name);
-    const std::vector<SqlToken> tokens = tokenizeSql(sql);
+TableDef parseTable(const TableStatements& statements) {
+    TableDef table(statements.name);
+    const std::vector<SqlToken> tokens = tokenizeSql(statements.sql);
     std::size_t open = 0;
     while (open < tokens.size() && !tokens[open].isSymbol("("))
         ++open;
     for (const auto& def : splitTopLevel(tokens, open + 1))
         if (std::optional<Field> f = parseColumn(def))
             table.Fields().Append(*f);
-    CachedStatement indexes =
-        c.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND "
-                                 "tbl_name=?1 AND sql IS NOT NULL ORDER BY rowid"));
-    indexes.bind(1, name);
-    while (indexes.step() == SQLITE_ROW)
-        table.Indexes().Append(
-            parseIndex(name, indexes.column(0).toString(), indexes.column(1).toString()));
+    for (const auto& [name, sql] : statements.indexes)
+        table.Indexes().Append(parseIndex(statements.name, name, sql));
     return table;
+}
+
+// The statements of the file's user tables (or of the one named), read from
+// the schema in one pass.
+std::vector<TableStatements> readTableStatements(Connection& c, const QString& onlyTable = {}) {
+    CachedStatement schema = c.prepare(QStringLiteral(
+        "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
+        "substr(name,1,7)<>'sqlite_' AND (?1 IS NULL OR tbl_name=?1 COLLATE NOCASE) "
+        "ORDER BY rowid"));
+    schema.bind(1, onlyTable.isNull() ? Value() : Value(onlyTable));
+    std::vector<TableStatements> tables;
+    std::vector<std::tuple<QString, QString, QString>> indexes; // table, name, sql
+    while (schema.step() == SQLITE_ROW) {
+        if (schema.column(0).toString() == u"table")
+            tables.push_back({schema.column(1).toString(), schema.column(3).toString(), {}});
+        else if (schema.column(0).toString() == u"index")
+            indexes.emplace_back(schema.column(2).toString(), schema.column(1).toString(),
+                                 schema.column(3).toString());
+    }
+    for (const auto& [table, name, sql] : indexes)
+        for (TableStatements& t : tables)
+            if (t.name == table)
+                t.indexes.emplace_back(name, sql);
+    return tables;
 }
 
 } // namespace
@@ -343,33 +365,28 @@ QStringList createIndexSql(const QString& table, const NamedList<Index>& indexes
     return statements;
 }
 
+// A synchronisation reads the tables after every change it makes; only the
+// tables whose statements changed since the last reading are parsed again.
 std::vector<TableDef> readTableDefs(Connection& connection) {
-    std::vector<std::pair<QString, QString>> found;
-    {
-        CachedStatement tables = connection.prepare(
-            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND "
-                           "substr(name,1,7)<>'sqlite_' ORDER BY rowid"));
-        while (tables.step() == SQLITE_ROW)
-            found.emplace_back(tables.column(0).toString(), tables.column(1).toString());
-    }
+    TableCache read;
     std::vector<TableDef> result;
-    for (const auto& [name, sql] : found)
-        result.push_back(parseTable(connection, name, sql));
+    for (TableStatements& statements : readTableStatements(connection)) {
+        const auto& kept = connection.tableCache.entries;
+        const auto same = std::find_if(
+            kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == statements; });
+        TableDef table = same != kept.end() ? same->second : parseTable(statements);
+        result.push_back(table);
+        read.entries.emplace_back(std::move(statements), std::move(table));
+    }
+    connection.tableCache = std::move(read);
     return result;
 }
 
 std::optional<TableDef> readTableDef(Connection& connection, const QString& name) {
-    QString realName, sql;
-    {
-        CachedStatement table = connection.prepare(QStringLiteral(
-            "SELECT name, sql FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
-        table.bind(1, name);
-        if (table.step() != SQLITE_ROW)
-            return std::nullopt;
-        realName = table.column(0).toString();
-        sql = table.column(1).toString();
-    }
-    return parseTable(connection, realName, sql);
+    for (const TableStatements& statements : readTableStatements(connection, name))
+        if (statements.name.compare(name, Qt::CaseInsensitive) == 0)
+            return parseTable(statements);
+    return std::nullopt;
 }
 
 } // namespace dao

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace dao {
 
 class Connection;
@@ -21,6 +24,22 @@ QStringList createIndexSql(const QString& table, const NamedList<Index>& indexes
 // keeps the name it was made with.
 QString physicalIndexName(const QString& table, const QString& index);
 QString physicalIndexName(const QString& table, const Index& index);
+
+// A table's own statement and its indexes' names and statements, in the
+// order they were made.
+struct TableStatements {
+    QString name;
+    QString sql;
+    std::vector<std::pair<QString, QString>> indexes;
+
+    bool operator==(const TableStatements&) const = default;
+};
+
+// The tables as a connection last read them, each with the statements it
+// was read from, so that a later reading parses only what changed.
+struct TableCache {
+    std::vector<std::pair<TableStatements, TableDef>> entries;
+};
 
 // Reads every user table of the file, in the order they were made.
 std::vector<TableDef> readTableDefs(Connection& connection);

@@ -175,6 +175,16 @@ TEST_F(EngineTest, ProtectedFileNeedsItsPassword) {
     QFile raw(file);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_FALSE(raw.readAll().contains("secret words"));
+    // each file its own salt, so one password's key is never derived for two
+    const QString second = path("DATAP.MDB");
+    dao::DBEngine::CreateDatabase(second, QString(dao::dbLangGeneral) + ";pwd=QENDPLOW")
+        .Execute("CREATE TABLE [Passwords] ([Notes] MEMO)");
+    const auto saltOf = [](const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.read(16) : QByteArray();
+    };
+    EXPECT_NE(saltOf(file), saltOf(second));
+    EXPECT_FALSE(saltOf(second).startsWith("SQLite format 3"));
 
     // a missing or wrong password is an open error, never damage
     EXPECT_NE(errorOf([&] { dao::DBEngine::RepairDatabase(file); }), 0);

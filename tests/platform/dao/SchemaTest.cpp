@@ -113,6 +113,26 @@ TEST_F(SchemaTest, IndexesRoundTripAndFollowARenamedTable) {
         3022);
 }
 
+// The tables are read again whenever the file's statements differ from the
+// last reading: after another program's change and after a rolled-back one.
+TEST_F(SchemaTest, TablesReadAgainShowEveryChangeOfTheFile) {
+    makeKinds("WORDS");
+    ASSERT_EQ(db.TableDefs()["WORDS"].Fields().find("EXTRA"), nullptr);
+
+    EXPECT_EQ(runSqliteShell(path("TEST.MDB"), "ALTER TABLE WORDS ADD COLUMN EXTRA TEXT(5); "
+                                               "CREATE INDEX OTHERS ON WORDS (EXTRA)"),
+              "");
+    const dao::TableDef changed = db.TableDefs()["WORDS"];
+    EXPECT_NE(changed.Fields().find("EXTRA"), nullptr);
+    EXPECT_TRUE(changed.Indexes()["OTHERS"].external());
+
+    db.BeginTrans();
+    db.Execute("DROP INDEX [OTHERS]");
+    EXPECT_EQ(db.TableDefs()["WORDS"].Indexes().find("OTHERS"), nullptr);
+    db.Rollback();
+    EXPECT_NE(db.TableDefs()["WORDS"].Indexes().find("OTHERS"), nullptr);
+}
+
 TEST_F(SchemaTest, CollectionErrorsCarryTheEngineNumbers) {
     makeKinds();
     dao::TableDef td = db.CreateTableDef("KINDS");
