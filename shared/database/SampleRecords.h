@@ -39,5 +39,9 @@ void AddSampleContacts(const dao::Database& db, const SampleContext& context);
 // new ID, when the Recipe table is empty.
 void AddSampleRecipe(const dao::Database& db, const SampleContext& context);
 
+// The steps of one file, run on the open database: a record program's start
+// gives its own file its sample rows.
+void AddSampleRecords(const dao::Database& db, SuiteFile file, const SampleContext& context);
+
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

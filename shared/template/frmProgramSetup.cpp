@@ -49,6 +49,7 @@ constexpr SetupRow kSetupRows[] = {
     {"MV", nullptr, false, nullptr},
     {"O", "Health Database:", false, nullptr},
     {"Q", "Golf Database:", true, "GolfScore.grd"},
+    {"I", "Assets Database:", false, nullptr},
 };
 
 const SetupRow& setupRowOf(const QString& code) {
