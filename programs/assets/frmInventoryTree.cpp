@@ -15,7 +15,13 @@ void frmInventory::GetCategories() {
         dao::Database db = dao::DBEngine::OpenDatabase(AssetsDBPath);
         ForEachTreeRow(
             db, QStringLiteral("select Distinct(CATEGORY) from [INVENTORY] ORDER BY [CATEGORY]  ;"),
-            {}, [&categories](dao::Recordset& rs) { categories << TreeFieldText(rs, "CATEGORY"); },
+            {},
+            [&categories](dao::Recordset& rs) {
+                // A Null and an empty category are one empty entry.
+                const QString category = TreeFieldText(rs, "CATEGORY");
+                if (categories.isEmpty() || categories.last() != category)
+                    categories << category;
+            },
             false);
         db.Close();
     } catch (const VbError&) {
