@@ -357,6 +357,72 @@ TEST_F(ProgramDataPathTest, ApplyWritesTheRowsModesIntoTheCallersLabels) {
     EXPECT_EQ(SelectedFilePath, folder.file("DefaultS.jpg"));
 }
 
+TEST_F(ProgramDataPathTest, ACatalogueApplyHandsTheSelectionToItsWindowsPictureLabel) {
+    const QString jpg = picture("Books/cover.jpg");
+    const QString png = picture("Books/cover.png");
+    const struct {
+        const char* name;
+        QString selected;
+        QString handed;
+    } cases[] = {
+        {"an existing picture", jpg, jpg},
+        {"a missing file", folder.file("gone.jpg"), folder.file("DefaultS.jpg")},
+        {"no selection", "", ""},
+        {"a PNG picture", png, png},
+    };
+    for (const char* code : {"K", "V", "U"}) {
+        const QString mode = row(code).windows.dataPath.pictureMode;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(code) + " " + c.name);
+            QLabel lblPictureFile("before");
+            auto dialog = open(code, mode, c.selected);
+            dialog->setAllotLabels(&lblPictureFile, {});
+            dialog->cmdApply->setEnabled(true);
+            dialog->cmdApply->click();
+            EXPECT_EQ(SelectedFilePath, c.handed);
+            EXPECT_EQ(lblPictureFile.text(), c.handed);
+        }
+    }
+}
+
+TEST_F(ProgramDataPathTest, ACatalogueSearchStartsInItsPictureFolderAndPreviewsOnlyItsKinds) {
+    const QString kept = picture("old.jpg");
+    // A one-pixel GIF, which the picture library reads but does not write.
+    const QString gif = writeFile(
+        "y.GIF",
+        QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw=="));
+    const struct {
+        const char* name;
+        QString current;
+        std::optional<QString> answer;
+        QString startFolder; // empty: opens on the current file
+        QString selected;
+        bool copyShown;
+        QString handed; // SelectedFilePath after the search
+    } cases[] = {
+        {"no picture yet", "", picture("a/x.Jpg"), folder.file("BookPictures"),
+         folder.file("a/x.Jpg"), true, folder.file("a/x.Jpg")},
+        {"a gone picture", folder.file("gone.jpg"), gif, folder.file("BookPictures"), gif, true,
+         gif},
+        {"an existing picture", kept, picture("a/z.png"), "", folder.file("a/z.png"), false, kept},
+        {"a cancel", kept, std::nullopt, "", kept, true, kept},
+        {"a pattern", kept, QString("*.jpg"), "", "", false, kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedFileDialogs files;
+        files.answers.push_back(c.answer);
+        auto dialog = open("K", "Book Picture", c.current);
+        dialog->cmdSearch->click();
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_EQ(QDir::cleanPath(files.requests[0].folder), QDir::cleanPath(c.startFolder));
+        EXPECT_EQ(files.requests[0].filter, "Pictures(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif");
+        EXPECT_EQ(dialog->lblSelectedPath->text(), c.selected);
+        EXPECT_EQ(dialog->cmdTransfer->isVisible(), c.copyShown);
+        EXPECT_EQ(SelectedFilePath, c.handed);
+    }
+}
+
 TEST_F(ProgramDataPathTest, AutoSearchGoesOverEveryLocalVolumeInOrder) {
     const QString c = folder.file("c/"), d = folder.file("d/"), e = folder.file("e/");
     const QString first = picture("d/Pics/truck.jpg");
