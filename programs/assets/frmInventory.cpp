@@ -292,6 +292,8 @@ void frmInventory::buildColumn(QWidget* inner) {
     tree->beforeStartFill = [this] { GetCategories(); };
     tree->afterStartFill = [this] { AllowInput(); };
     tree->navigator->setObjectName(QStringLiteral("dtaInventoryData"));
+    // The caption fits the column at the window's design width.
+    tree->navigator->captionLabel()->setFont(arial(7));
     TreeView->setFont(arial(9));
     placeInTwips(tree->panSearch, 0, 0, 2955, 405);
     placeInTwips(tree->navigator, 0, 0, 2955, 465);
@@ -311,7 +313,6 @@ void frmInventory::buildColumn(QWidget* inner) {
     lblPicInfo1->setGeometry(twipsRect(30, 90, 3225, 615));
     lblPicInfo2 = new QLabel(picImage);
     lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
-    lblPicInfo2->hide();
     for (QLabel* label : {lblPicInfo1, lblPicInfo2}) {
         label->setStyleSheet(QStringLiteral("background: transparent;"));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -112,7 +112,7 @@ void frmInventory::ShowPic() {
                       static_cast<int>(std::nearbyint(screenBoxOf(cmdAll).top)));
     picImage->setLeft((W - list.left) / 2 + list.left - picImage->Width() / 2);
     picImage->setTop(0);
-    lblPicInfo1->setFixedWidth(picImage->width());
+    FitPictureCaptions(picImage, lblPicInfo1, lblPicInfo2);
 }
 
 void frmInventory::GetColours() {

@@ -6,6 +6,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/template/CatalogueTree.h"
 #include "shared/template/FieldRules.h"
@@ -64,6 +65,20 @@ void PlaceKeepingSize(QWidget* widget, const ScreenBox& box) {
     const ScreenBox now = screenBoxOf(widget);
     placeInTwips(widget, box.left, box.top, box.width < 0 ? now.width : box.width,
                  box.height < 0 ? now.height : box.height);
+}
+
+// ---- The picture ----
+
+void FitPictureCaptions(const PictureBox* picImage, QLabel* top, QLabel* bottom) {
+    for (QLabel* label : {top, bottom}) {
+        label->setFixedWidth(picImage->width());
+        label->setFixedHeight(
+            std::max(label->heightForWidth(picImage->width()), label->sizeHint().height()));
+    }
+    bottom->move(0, picImage->height() - bottom->height());
+    if (picImage->picture().isNull() && picImage->drawing().isNull())
+        for (QLabel* label : {top, bottom})
+            label->hide();
 }
 
 // ---- The tab panels ----

@@ -22,6 +22,7 @@
 
 class DataControl;
 class DataNavigator;
+class PictureBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -67,6 +68,12 @@ CatalogueArrangement ArrangeCatalogueWindow(const CatalogueDesign& design, doubl
 // Puts a control at its place; a width or height below 0 keeps the one the
 // control has.
 void PlaceKeepingSize(QWidget* widget, const ScreenBox& box);
+
+// ---- The picture ----
+
+// The captions over the record's picture (lblPicInfo1 at the top, lblPicInfo2
+// at the bottom) span it; without even the default picture they hide.
+void FitPictureCaptions(const PictureBox* picImage, QLabel* top, QLabel* bottom);
 
 // ---- The tab panels ----
 
