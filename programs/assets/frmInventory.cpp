@@ -39,7 +39,7 @@ template <class Box> Box* box(QWidget* parent, const char* name, const QString& 
     return b;
 }
 
-QLabel* caption(QWidget* parent, const char* text, double left, double top, double width = 1300) {
+QLabel* caption(QWidget* parent, const char* text, double left, double top, double width = 1680) {
     auto* label = new QLabel(QLatin1String(text), parent);
     label->setFont(arial(8.25, true));
     label->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -56,7 +56,7 @@ QWidget* panel(QWidget* parent, const char* name) {
 }
 
 constexpr double kCaptionLeft = 100;
-constexpr double kBoxLeft = 1500;
+constexpr double kBoxLeft = 1800;
 constexpr double kBoxWidth = 3400;
 constexpr double kLineHeight = 315;
 

@@ -183,16 +183,17 @@ QString CatalogueTreeColumn::currentTag() const {
 }
 
 void CatalogueTreeColumn::fill(short mode) {
+    // The mode pictures follow the grouping shown; read at every filling,
+    // as the user may have changed them.
+    const QIcon orange(resolveFileIgnoringCase(programFile(QStringLiteral("ORANGE.BMP"))));
+    const QIcon grey(resolveFileIgnoringCase(programFile(QStringLiteral("GREY.BMP"))));
+    for (std::size_t i = 0; i < modeButtons.size(); ++i)
+        modeButtons[i]->setIcon(modes_[i] == mode ? orange : grey);
     FillCatalogueTree(*TreeView, mode, databasePath_, table_, nameField_, treePictures_);
     SelectTreeNodeByTag(window_, currentTag());
 }
 
 void CatalogueTreeColumn::chooseMode(std::size_t button) {
-    // Read at every click, as the user may have changed them.
-    const QIcon orange(resolveFileIgnoringCase(programFile(QStringLiteral("ORANGE.BMP"))));
-    const QIcon grey(resolveFileIgnoringCase(programFile(QStringLiteral("GREY.BMP"))));
-    for (std::size_t i = 0; i < modeButtons.size(); ++i)
-        modeButtons[i]->setIcon(i == button ? orange : grey);
     fill(modes_.at(button));
     TreeView->setFocus();
 }

@@ -105,7 +105,6 @@ struct TreeModeButton {
 
 // The record tree with its mode buttons, the data control's navigator and
 // the search panel, for the records of one table listed by a name field.
-// The first mode button comes up active ("\ORANGE.BMP"), the others grey.
 class CatalogueTreeColumn : public QObject {
     Q_OBJECT
 public:
@@ -116,13 +115,12 @@ public:
                         const std::vector<TreeModeButton>& modes);
     ~CatalogueTreeColumn() override;
 
-    // A mode button's click: its picture orange and the others grey (both
-    // read from disk at each click), the tree filled in its mode, the
-    // current record's node selected, the focus on the tree.
-    void chooseMode(std::size_t button);
-    // Refresh: the tree filled in the mode and the current record's node
-    // selected; the mode pictures and the focus stay.
+    // The tree filled in the mode, the current record's node selected, and
+    // the mode's button showing "\ORANGE.BMP", the others "\GREY.BMP" (Refresh,
+    // the start tick, the refill after a first save).
     void fill(short mode);
+    // A mode button's click: its mode filled, the focus on the tree.
+    void chooseMode(std::size_t button);
     // A node click: the record's edits written, then a record node's record
     // made current; a heading leaves the record.
     void nodeClicked(QTreeWidgetItem* node);

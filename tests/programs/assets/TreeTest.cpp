@@ -2,6 +2,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "shared/library/SmallRoutines.h"
+#include "tests/support/TestPictures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,12 +17,18 @@ namespace {
 class InventoryTree : public InventoryWindowFixture {
 protected:
     InventoryTree() {
+        SaveTestPicture(folder_.file("ORANGE.BMP"), {16, 16}, Qt::red);
+        SaveTestPicture(folder_.file("GREY.BMP"), {16, 16}, Qt::gray);
         addItem({{"ITEM", "apple"}, {"CATEGORY", "Fruit"}});
         addItem({{"ITEM", "Apple"}, {"CATEGORY", "Fruit"}});
         addItem({{"ITEM", "2nd freezer"}, {"CATEGORY", "Kitchen"}});
         addItem({{"ITEM", "Refrigerator"}, {"CATEGORY", "Kitchen"}});
         addItem({{"ITEM", "Lamp"}});                  // Null category
         addItem({{"ITEM", "Mop"}, {"CATEGORY", ""}}); // empty category
+    }
+    // Whether the button shows the active mode's picture.
+    static bool orange(const QPushButton* button) {
+        return button->icon().pixmap(16, 16).toImage().pixelColor(8, 8) == QColor(Qt::red);
     }
     // The tree as lines: a heading in brackets, a record with its tag.
     QStringList dump() {
@@ -37,14 +44,19 @@ protected:
 
 TEST_F(InventoryTree, BothModesGroupAsTheButtonsSay) {
     frmInventory& w = open();
+    EXPECT_TRUE(orange(w.cmdAll));
+    EXPECT_FALSE(orange(w.cmdCategory));
     EXPECT_EQ(dump(), QStringList({"[A]", "Apple", "Apple", "[L]", "Lamp", "[M]", "Mop", "[R]",
                                    "Refrigerator"}));
     w.cmdCategory->click();
     EXPECT_EQ(dump(), QStringList({"[Fruit]", "Apple", "Apple", "[Kitchen]", "2nd Freezer",
                                    "Refrigerator"}));
-    EXPECT_FALSE(w.cmdCategory->icon().isNull());
+    EXPECT_TRUE(orange(w.cmdCategory));
+    EXPECT_FALSE(orange(w.cmdAll));
     w.cmdRefresh->click();
     EXPECT_EQ(dump().first(), "[A]");
+    EXPECT_TRUE(orange(w.cmdAll)); // the pictures follow the grouping shown
+    EXPECT_FALSE(orange(w.cmdCategory));
     // The categories offered: the empty one (Null and "") first, each once.
     QStringList offered;
     for (int i = 0; i < w.cboCategory->count(); ++i)
