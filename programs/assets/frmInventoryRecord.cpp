@@ -67,7 +67,7 @@ void frmInventory::Form_Load() {
     QPalette page = palette();
     page.setColor(QPalette::Window, colorFromVb(ColourSettingValue(back, kDesignBackColour)));
     setPalette(page);
-    if (ReadSetting(QStringLiteral("ShowAssetPic"), QStringLiteral("1")) == QLatin1String("1"))
+    if (ReadBoolSetting(QStringLiteral("ShowAssetPic"), QStringLiteral("1")))
         detailsPicture_ = resolveFileIgnoringCase(programFile(QStringLiteral("inventory.jpg")));
     if (!QFileInfo::exists(detailsPicture_))
         detailsPicture_.clear();

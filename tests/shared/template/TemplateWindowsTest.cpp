@@ -407,6 +407,8 @@ TEST_F(ProgramDataPathTest, ACatalogueSearchStartsInItsPictureFolderAndPreviewsO
         {"an existing picture", kept, picture("a/z.png"), "", folder.file("a/z.png"), false, kept},
         {"a cancel", kept, std::nullopt, "", kept, true, kept},
         {"a pattern", kept, QString("*.jpg"), "", "", false, kept},
+        {"a missing name", kept, folder.file("typed.jpg"), "", folder.file("typed.jpg"), false,
+         kept},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,6 +421,8 @@ TEST_F(ProgramDataPathTest, ACatalogueSearchStartsInItsPictureFolderAndPreviewsO
         EXPECT_EQ(files.requests[0].filter, "Pictures(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif");
         EXPECT_EQ(dialog->lblSelectedPath->text(), c.selected);
         EXPECT_EQ(dialog->cmdTransfer->isVisible(), c.copyShown);
+        EXPECT_EQ(SelectedFilePath, c.handed);
+        dialog->reject(); // closed without Apply: the record keeps its picture
         EXPECT_EQ(SelectedFilePath, c.handed);
     }
 }
