@@ -30,8 +30,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <cmath>
-
 const CatalogueDesign& frmInventory::Design() {
     static const CatalogueDesign design = [] {
         CatalogueDesign d;
@@ -105,14 +103,7 @@ void frmInventory::changeEvent(QEvent* event) {
 }
 
 void frmInventory::ShowPic() {
-    const ScreenBox list = screenBoxOf(TreeView);
-    const double W = pixelsToTwips(centralWidget()->width());
-    QString path = lblPictureFile->text();
-    ShowRecordPicture(this, path, 10, 10, static_cast<int>(std::nearbyint(list.width - 20)),
-                      static_cast<int>(std::nearbyint(screenBoxOf(cmdAll).top)));
-    picImage->setLeft((W - list.left) / 2 + list.left - picImage->Width() / 2);
-    picImage->setTop(0);
-    FitPictureCaptions(picImage, lblPicInfo1, lblPicInfo2);
+    tree->showPicture(lblPictureFile->text(), 20);
 }
 
 void frmInventory::GetColours() {

@@ -240,6 +240,25 @@ bool CatalogueTreeColumn::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void CatalogueTreeColumn::showPicture(const QString& file, double widthMargin) {
+    const RecordPicture picture = FindRecordPicture(window_);
+    if (!picture.picImage)
+        return;
+    const ScreenBox tree = screenBoxOf(TreeView);
+    const double modesTop = screenBoxOf(modeButtons.front()).top;
+    const double W = pixelsToTwips(TreeView->parentWidget()->width());
+    QString shown = file; // the record keeps its own path
+    ShowRecordPicture(window_, shown, 10, 10,
+                      static_cast<int>(std::nearbyint(tree.width - widthMargin)),
+                      static_cast<int>(std::nearbyint(modesTop)));
+    picture.picImage->setLeft((W - tree.left) / 2 + tree.left - picture.picImage->Width() / 2);
+    picture.picImage->setTop(0);
+    auto* top = window_->findChild<QLabel*>(QStringLiteral("lblPicInfo1"));
+    auto* bottom = window_->findChild<QLabel*>(QStringLiteral("lblPicInfo2"));
+    if (top && bottom)
+        FitPictureCaptions(picture.picImage, top, bottom);
+}
+
 void CatalogueTreeColumn::Timer3_Timer() {
     Timer3.stop();
     if (beforeStartFill)

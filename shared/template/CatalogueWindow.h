@@ -130,6 +130,12 @@ public:
     void searchKeyReleased(int key);
     void searchEntered();
 
+    // ShowPic: the record's picture file (a default one for none) fitted into
+    // the column's width less widthMargin and the height above the mode
+    // buttons, centred over the column from the tree's left edge to the
+    // window's right edge, at the top; its captions span it.
+    void showPicture(const QString& file, double widthMargin);
+
     // The start tick (1 ms, once, started by the window after it shows):
     // before(), the tree filled in mode 1 with the record selected, after().
     QTimer Timer3;
