@@ -82,6 +82,8 @@ frmInventory::frmInventory(QWidget* parent) : QMainWindow(parent) {
     wireFieldRules();
     connect(dtaInventoryData, &DataControl::Reposition, this,
             &frmInventory::dtaInventoryData_Reposition);
+    // Typed amounts are written as amounts, however the item is left.
+    connect(dtaInventoryData, &DataControl::Validate, this, &frmInventory::FormatAmounts);
     resize(twipsToPixels(8925), twipsToPixels(4590) + menuBar()->sizeHint().height());
 }
 
@@ -187,9 +189,9 @@ void frmInventory::buildPurchase() {
     txtPaymentMethod =
         box<QLineEdit>(page, "txtPaymentMethod",
                        QStringLiteral(" How you paid for this Item eg Credit Card, Cash etc "));
-    txtCost = box<QLineEdit>(page, "txtCost", QStringLiteral(" Purchase Amount "));
-    txtGST = box<QLineEdit>(page, "txtGST");
-    txtOtherTax = box<QLineEdit>(page, "txtOtherTax");
+    txtCost = box<NumberBox>(page, "txtCost", QStringLiteral(" Purchase Amount "));
+    txtGST = box<NumberBox>(page, "txtGST");
+    txtOtherTax = box<NumberBox>(page, "txtOtherTax");
     const std::tuple<QWidget*, const char*, double, double, double> places[] = {
         {txtDatePurchased, "Date Purchased", 60, kBoxWidth / 2, kLineHeight},
         {txtPurchasedFrom, "Purchased From", 420, kBoxWidth, 1300},
@@ -199,11 +201,10 @@ void frmInventory::buildPurchase() {
         placeInTwips(field, kBoxLeft, top, width, height);
         caption(page, text, kCaptionLeft, top + 40);
     }
-    const std::pair<QLineEdit*, const char*> amounts[] = {
+    const std::pair<NumberBox*, const char*> amounts[] = {
         {txtCost, "Purchase Amt ($)"}, {txtGST, "GST ($)"}, {txtOtherTax, "Other Tax ($)"}};
     double top = 1770;
     for (const auto& [amount, text] : amounts) {
-        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         placeInTwips(amount, kBoxLeft + kBoxWidth / 2 + 1700, top, 1200, kLineHeight);
         caption(page, text, kBoxLeft + kBoxWidth / 2 + 150, top + 40, 1500);
         top += 360;
@@ -223,8 +224,7 @@ void frmInventory::buildDisposal() {
     QWidget* page = picDisposal;
     txtDateDisposed = box<DateBox>(page, "txtDateDisposed");
     txtDisposedTo = box<QPlainTextEdit>(page, "txtDisposedTo");
-    txtDisposalCost = box<QLineEdit>(page, "txtDisposalCost", QStringLiteral(" Disposal amount "));
-    txtDisposalCost->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtDisposalCost = box<NumberBox>(page, "txtDisposalCost", QStringLiteral(" Disposal amount "));
     const std::tuple<QWidget*, const char*, double, double, double> places[] = {
         {txtDateDisposed, "Date Disposed", 60, kBoxWidth / 2, kLineHeight},
         {txtDisposedTo, "Disposed To", 420, kBoxWidth, 1300},

@@ -11,6 +11,7 @@ class BoundLabel;
 class DataControl;
 class DateBox;
 class FieldRules;
+class NumberBox;
 class PictureBox;
 class QAction;
 class QCheckBox;
@@ -116,13 +117,13 @@ public:
     QPlainTextEdit* txtPurchasedFrom = nullptr;
     QLineEdit* txtReceiptNumber = nullptr;
     QLineEdit* txtPaymentMethod = nullptr;
-    QLineEdit* txtCost = nullptr;
-    QLineEdit* txtGST = nullptr;
-    QLineEdit* txtOtherTax = nullptr;
+    NumberBox* txtCost = nullptr;
+    NumberBox* txtGST = nullptr;
+    NumberBox* txtOtherTax = nullptr;
     // Disposal
     DateBox* txtDateDisposed = nullptr;
     QPlainTextEdit* txtDisposedTo = nullptr;
-    QLineEdit* txtDisposalCost = nullptr;
+    NumberBox* txtDisposalCost = nullptr;
     // Other
     QLineEdit* txtWarrantyPeriod = nullptr;
     DateBox* txtWarrantyExpiryDate = nullptr;

@@ -75,6 +75,9 @@ void frmInventory::Form_Load() {
     DesignHeight = pixelsToTwips(centralWidget()->height());
     for (DateBox* date : {txtDatePurchased, txtDateDisposed, txtWarrantyExpiryDate})
         date->setDisplayFormat(DateDisplay);
+    // Shown in the amount format as read, so an amount on view is no edit.
+    for (NumberBox* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost})
+        amount->setFormat(NumberFormat);
     dtaInventoryData->setDatabaseName(AssetsDBPath);
     dtaInventoryData->setRecordSource(QStringLiteral("SELECT * FROM [Inventory] ORDER BY [Item]"));
     dtaInventoryData->Refresh();
@@ -170,7 +173,7 @@ void frmInventory::dtaInventoryData_Reposition() {
 }
 
 void frmInventory::FormatAmounts() {
-    for (QLineEdit* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost}) {
+    for (NumberBox* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost}) {
         const QString shown = FormatAmount(amount->text(), NumberFormat);
         if (amount->text() != shown)
             amount->setText(shown);
@@ -191,12 +194,12 @@ void frmInventory::wireFieldRules() {
     rules_ = new FieldRules(this, DefaultColour, EditColour);
     for (QWidget* box : inputBoxes())
         rules_->focusColours(box);
-    for (QLineEdit* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost})
+    for (NumberBox* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost})
         rules_->typingLimit(amount, 10);
     rules_->typingLimit(txtWarrantyPeriod, 3);
     tree->editColour = &EditColour;
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-        for (QLineEdit* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost})
+        for (NumberBox* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost})
             if (old == amount) {
                 FormatAmounts();
                 return;

@@ -124,6 +124,20 @@ TEST_F(InventoryEditor, SaveWritesAmountsAndTheWarrantysEndAsShortDates) {
     EXPECT_EQ(stored(id, "WARRANTYEXPIRYDATE").toString(), "15/01/2006");
 }
 
+TEST_F(InventoryEditor, AnItemOnViewIsNoEditAndATypedAmountIsWrittenAsAnAmountOnAnyMove) {
+    const std::int64_t id = addItem({{"ITEM", "Bed"}, {"COST", Currency::fromDouble(200)}});
+    addItem({{"ITEM", "Chair"}});
+    frmInventory& w = open();
+    EXPECT_EQ(w.txtCost->text(), "200.00");
+    EXPECT_FALSE(w.dtaInventoryData->DataChanged());
+    w.txtCost->setText("1,234.50");
+    w.dtaInventoryData->MoveNext();
+    EXPECT_EQ(w.cboItem->currentText(), "Chair");
+    EXPECT_FALSE(w.dtaInventoryData->DataChanged());
+    EXPECT_EQ(stored(id, "COST").toCurrency(), Currency::fromDouble(1234.5));
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
 TEST_F(InventoryEditor, AStoredTextThatIsNoDateShowsAsStored) {
     addItem({{"ITEM", "Fridge"}, {"DATEPURCHASED", "last June"}});
     frmInventory& w = open();
