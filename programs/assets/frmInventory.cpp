@@ -241,8 +241,7 @@ void frmInventory::buildDisposal() {
 void frmInventory::buildOther() {
     QWidget* page = picOther;
     txtWarrantyPeriod =
-        box<QLineEdit>(page, "txtWarrantyPeriod", QStringLiteral(" Warranty Period in months "));
-    txtWarrantyPeriod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box<NumberBox>(page, "txtWarrantyPeriod", QStringLiteral(" Warranty Period in months "));
     txtWarrantyExpiryDate = box<DateBox>(page, "txtWarrantyExpiryDate");
     cmdTransfer = PictureButton(page, QStringLiteral("> Events"), QStyle::SP_ArrowForward,
                                 QStringLiteral("Transfer this Info to the Events"));

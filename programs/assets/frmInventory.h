@@ -125,7 +125,7 @@ public:
     QPlainTextEdit* txtDisposedTo = nullptr;
     NumberBox* txtDisposalCost = nullptr;
     // Other
-    QLineEdit* txtWarrantyPeriod = nullptr;
+    NumberBox* txtWarrantyPeriod = nullptr;
     DateBox* txtWarrantyExpiryDate = nullptr;
     QToolButton* cmdTransfer = nullptr;
     QPlainTextEdit* txtOnLoan = nullptr;

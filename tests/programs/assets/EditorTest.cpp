@@ -118,10 +118,18 @@ TEST_F(InventoryEditor, SaveWritesAmountsAndTheWarrantysEndAsShortDates) {
     EXPECT_EQ(stored(id, "DATEPURCHASED").toString(), "15/01/2005");
     EXPECT_EQ(stored(id, "WARRANTYEXPIRYDATE").toString(), "15/01/2006");
     EXPECT_EQ(stored(id, "WARRANTYPERIOD").toLong(), 12);
+    // A fractional period rounds half to even, in the end and in the field.
+    w.txtWarrantyPeriod->setText("2.5");
+    w.cmdUpdate->click();
+    EXPECT_EQ(stored(id, "WARRANTYEXPIRYDATE").toString(), "15/03/2005");
+    EXPECT_EQ(stored(id, "WARRANTYPERIOD").toLong(), 2);
     // A period of 0 leaves the end as it is.
     w.txtWarrantyPeriod->setText("0");
     w.cmdUpdate->click();
-    EXPECT_EQ(stored(id, "WARRANTYEXPIRYDATE").toString(), "15/01/2006");
+    EXPECT_EQ(stored(id, "WARRANTYEXPIRYDATE").toString(), "15/03/2005");
+    w.txtWarrantyPeriod->clear();
+    w.cmdUpdate->click();
+    EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 TEST_F(InventoryEditor, AnItemOnViewIsNoEditAndATypedAmountIsWrittenAsAnAmountOnAnyMove) {
