@@ -148,3 +148,8 @@ picture recipe.jpg '#c8703a' '#4a2410' "Velmo Recipes"
 # The profile program's splash picture and its sample film actor.
 picture profile.jpg '#7a5a9a' '#2a1a3a' "Velmo Profile"
 picture dorrimer.jpg '#9a8a70' '#3a3020' "Alwin Dorrimer"
+# The assets program's splash picture and its details page picture.
+picture assets.jpg '#7a8fa6' '#26323f' "Velmo Assets"
+"$convert" -size 640x400 "gradient:#fbfbf4-#e8ecef" -fill '#d8dde2' -stroke '#c4cad0' \
+    -draw "rectangle 420,250 600,380" -draw "rectangle 440,190 580,250" \
+    -draw "roundrectangle 470,120 560,190 8,8" -strip -quality 82 inventory.jpg

@@ -3,6 +3,8 @@
 #include "platform/dao/TableDef.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/VbDate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +16,9 @@
 namespace boundfields {
 
 namespace {
+
+// A date box bound to a text field: the field holds the date as text.
+constexpr const char* kStoresText = "boundStoresText";
 
 // A multi-line text box has no length limit of its own: typing past the
 // field's size is undone as it happens.
@@ -39,6 +44,8 @@ void limitPlainText(QPlainTextEdit* edit, int size) {
 } // namespace
 
 void prepare(QWidget* widget, const dao::FieldRef& field) {
+    if (qobject_cast<DateBox*>(widget))
+        widget->setProperty(kStoresText, field.Type() == dao::dbText);
     const int size = field.Type() == dao::dbText ? field.Size() : 0;
     if (size <= 0)
         return;
@@ -51,9 +58,13 @@ void prepare(QWidget* widget, const dao::FieldRef& field) {
 
 void show(QWidget* widget, const dao::Value& value) {
     if (auto* box = qobject_cast<DateBox*>(widget)) {
-        box->setDate(value.isNull() || value.kind() == dao::Value::Kind::Text
-                         ? std::optional<VbDate>(vb::ParseDate(value.toString()))
-                         : std::optional<VbDate>(value.toDate()));
+        // A text field's text that is no date shows as it is stored.
+        if (value.kind() == dao::Value::Kind::Text && !vb::ParseDate(value.toString()))
+            box->setText(value.toString());
+        else
+            box->setDate(value.isNull() || value.kind() == dao::Value::Kind::Text
+                             ? std::optional<VbDate>(vb::ParseDate(value.toString()))
+                             : std::optional<VbDate>(value.toDate()));
     } else if (auto* number = qobject_cast<NumberBox*>(widget)) {
         number->setValue(value);
     } else if (auto* time = qobject_cast<TimeBox*>(widget)) {
@@ -109,6 +120,9 @@ dao::Value read(QWidget* widget) {
         return label->text();
     if (auto* box = qobject_cast<DateBox*>(widget)) {
         const std::optional<VbDate> date = box->date();
+        // Into a text field in the short date form, which the locale reads back.
+        if (box->property(kStoresText).toBool())
+            return date ? dao::Value(vb::Format(*date, QStringLiteral("Short Date"))) : QString();
         return date ? dao::Value(*date) : dao::Value();
     }
     if (auto* number = qobject_cast<NumberBox*>(widget))

@@ -88,9 +88,7 @@ void frmVelmoExpensesStart::CheckDatabaseExtras() {
         dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
         const SampleContext context{AccountsDateDisplay, SamplePicturePath(),
                                     QString::fromLatin1(AccountsTitle)};
-        for (const SampleBlock& block : SuiteSampleBlocks())
-            if (block.file == SuiteFile::Accounts)
-                block.run(db, context);
+        AddSampleRecords(db, SuiteFile::Accounts, context);
         db.Close();
     });
 }

@@ -13,11 +13,11 @@
 #include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/template/CatalogueWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -302,36 +302,13 @@ void frmRecipes::buildTree(QWidget* inner) {
     dtaRecipeDataNavigator = new DataNavigator(dtaRecipeData, inner);
     dtaRecipeDataNavigator->setObjectName(QStringLiteral("dtaRecipeData"));
     dtaRecipeDataNavigator->setToolTip(QStringLiteral(" Scroll between Records "));
-    panSearch = new QFrame(inner);
-    panSearch->setObjectName(QStringLiteral("panSearch"));
-    panSearch->setFrameShape(QFrame::Panel);
-    panSearch->setFrameShadow(QFrame::Raised);
-    auto* line = new QHBoxLayout(panSearch);
-    line->setContentsMargins(4, 1, 4, 1);
-    line->setSpacing(2);
-    auto* caption = new QLabel(QStringLiteral(" Search"));
-    caption->setFont(arial(8));
-    txtSearch = new QLineEdit;
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
+    const SearchPanel search = AddSearchPanel(inner, QStringLiteral(" Search"));
+    panSearch = search.panSearch;
+    search.caption->setFont(arial(8));
+    txtSearch = search.txtSearch;
     SetBackColour(txtSearch, SearchBoxColour);
-    cmdPrevious = new QPushButton;
-    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
-    cmdPrevious->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    cmdPrevious->setToolTip(QStringLiteral(" Find Previous "));
-    cmdNext = new QPushButton;
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    cmdNext->setToolTip(QStringLiteral(" Find Next "));
-    for (QPushButton* find : {cmdPrevious, cmdNext}) {
-        find->setFocusPolicy(Qt::NoFocus);
-        find->setFixedWidth(twipsToPixels(375));
-        find->setEnabled(false);
-    }
-    line->addWidget(caption);
-    line->addWidget(txtSearch, 1);
-    line->addWidget(cmdPrevious);
-    line->addWidget(cmdNext);
+    cmdPrevious = search.cmdPrevious;
+    cmdNext = search.cmdNext;
 
     connect(cmdAll, &QPushButton::clicked, this, &frmRecipes::cmdAll_Click);
     connect(cmdCategory, &QPushButton::clicked, this, &frmRecipes::cmdCategory_Click);

@@ -15,6 +15,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/template/CatalogueWindow.h"
 #include "shared/template/FieldRules.h"
 
 #include <QComboBox>
@@ -35,17 +36,7 @@ void frmRecipes::ShowPic() {
                       static_cast<int>(std::lround(buttonsTop)));
     picImage->setLeft(tree.left + tree.width / 2 - picImage->Width() / 2);
     picImage->setTop(buttonsTop / 2 - picImage->Height() / 2);
-    // The hints over the default picture span it.
-    for (QLabel* label : {lblPicInfo1, lblPicInfo2}) {
-        label->setFixedWidth(picImage->width());
-        label->setFixedHeight(
-            std::max(label->heightForWidth(picImage->width()), label->sizeHint().height()));
-    }
-    lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
-    // Without even the default picture there is nothing for them to lie over.
-    if (picImage->picture().isNull() && picImage->drawing().isNull())
-        for (QLabel* label : {lblPicInfo1, lblPicInfo2})
-            label->hide();
+    FitPictureCaptions(picImage, lblPicInfo1, lblPicInfo2);
 }
 
 void frmRecipes::GetFilePath() {

@@ -625,3 +625,9 @@ constexpr SampleBlock blocks[] = {
 std::span<const SampleBlock> SuiteSampleBlocks() {
     return blocks;
 }
+
+void AddSampleRecords(const dao::Database& db, SuiteFile file, const SampleContext& context) {
+    for (const SampleBlock& block : SuiteSampleBlocks())
+        if (block.file == file)
+            block.run(db, context);
+}

@@ -43,6 +43,9 @@ void AddSampleRecipe(const dao::Database& db, const SampleContext& context);
 // fourth one's album row under its new ID when ProfileData is empty too.
 // A table that holds rows is left as it is.
 void AddSampleProfiles(const dao::Database& db, const SampleContext& context);
+// The steps of one file, run on the open database: a record program's start
+// gives its own file its sample rows.
+void AddSampleRecords(const dao::Database& db, SuiteFile file, const SampleContext& context);
 
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

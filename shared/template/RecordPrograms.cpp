@@ -53,9 +53,8 @@ TemplateWindows templateWindows(const QString& code) {
         {"M", {"frmGifts", {{"frmGiftsInfo", "GIFTS INFORMATION", "INFOGIFTS.RTF"}}}},
         {"I",
          {"frmInventory",
-          {{"frmAssetsInfo", "ASSET INFORMATION", ""}},
-          {},
-          {"frmAssetsDataPath", "Asset Picture", {}, 0, true}}},
+          // Its picture is chosen in the shared picture-file dialog.
+          {{"frmAssetsInfo", "ASSET INFORMATION", ""}}}},
         {"K",
          {"frmBooks",
           {{"frmBooksInfo", "BOOKS INFORMATION", ""}},

@@ -60,7 +60,11 @@ std::optional<int> AllotTarget(const DataPathValues& values, const QString& mode
 }
 
 void frmProgramDataPath::AllotPictures() {
-    frmDataPath::AllotPictures();
+    // An empty choice (a search that returned no name) hands over no picture.
+    if (lblSelectedPath->text().isEmpty())
+        SelectedFilePath.clear();
+    else
+        frmDataPath::AllotPictures();
     const std::optional<int> target = AllotTarget(program_.windows.dataPath, windowTitle());
     if (!target)
         return;

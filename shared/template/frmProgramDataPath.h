@@ -40,6 +40,8 @@ public:
     // writes for the row's modes.
     void setAllotLabels(QLabel* picture, std::vector<QLabel*> album);
 
+    // The selected file, the no-picture file when it is missing, nothing
+    // when none is selected.
     void AllotPictures() override;
 
 public Q_SLOTS:

@@ -56,8 +56,7 @@ TEST(TemplateWindowRows, NameEachProgramsWindowsAndTheirValues) {
         {"Z", "frmGarden", "frmGardenInfo|GARDEN INFORMATION|INFOGARDEN.RTF", 1, "frmGardenEdit",
          "||||0|0", ""},
         {"M", "frmGifts", "frmGiftsInfo|GIFTS INFORMATION|INFOGIFTS.RTF", 1, "", "||||0|0", ""},
-        {"I", "frmInventory", "frmAssetsInfo|ASSET INFORMATION|", 1, "",
-         "frmAssetsDataPath|Asset Picture|||1|0", ""},
+        {"I", "frmInventory", "frmAssetsInfo|ASSET INFORMATION|", 1, "", "||||0|0", ""},
         {"K", "frmBooks", "frmBooksInfo|BOOKS INFORMATION|", 1, "",
          "frmBooksDataPath|Book Picture|||1|0", ""},
         {"V", "frmMovies", "frmMovieInfo|MOVIES INFORMATION|", 1, "",
@@ -356,6 +355,76 @@ TEST_F(ProgramDataPathTest, ApplyWritesTheRowsModesIntoTheCallersLabels) {
     auto dialog = open("Q", "Sport Picture", folder.file("gone.jpg"));
     dialog->cmdApply->click();
     EXPECT_EQ(SelectedFilePath, folder.file("DefaultS.jpg"));
+}
+
+TEST_F(ProgramDataPathTest, ACatalogueApplyHandsTheSelectionToItsWindowsPictureLabel) {
+    const QString jpg = picture("Books/cover.jpg");
+    const QString png = picture("Books/cover.png");
+    const struct {
+        const char* name;
+        QString selected;
+        QString handed;
+    } cases[] = {
+        {"an existing picture", jpg, jpg},
+        {"a missing file", folder.file("gone.jpg"), folder.file("DefaultS.jpg")},
+        {"no selection", "", ""},
+        {"a PNG picture", png, png},
+    };
+    for (const char* code : {"K", "V", "U"}) {
+        const QString mode = row(code).windows.dataPath.pictureMode;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(code) + " " + c.name);
+            QLabel lblPictureFile("before");
+            auto dialog = open(code, mode, c.selected);
+            dialog->setAllotLabels(&lblPictureFile, {});
+            dialog->cmdApply->setEnabled(true);
+            dialog->cmdApply->click();
+            EXPECT_EQ(SelectedFilePath, c.handed);
+            EXPECT_EQ(lblPictureFile.text(), c.handed);
+        }
+    }
+}
+
+TEST_F(ProgramDataPathTest, ACatalogueSearchStartsInItsPictureFolderAndPreviewsOnlyItsKinds) {
+    const QString kept = picture("old.jpg");
+    // A one-pixel GIF, which the picture library reads but does not write.
+    const QString gif = writeFile(
+        "y.GIF",
+        QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw=="));
+    const struct {
+        const char* name;
+        QString current;
+        std::optional<QString> answer;
+        QString startFolder; // empty: opens on the current file
+        QString selected;
+        bool copyShown;
+        QString handed; // SelectedFilePath after the search
+    } cases[] = {
+        {"no picture yet", "", picture("a/x.Jpg"), folder.file("BookPictures"),
+         folder.file("a/x.Jpg"), true, folder.file("a/x.Jpg")},
+        {"a gone picture", folder.file("gone.jpg"), gif, folder.file("BookPictures"), gif, true,
+         gif},
+        {"an existing picture", kept, picture("a/z.png"), "", folder.file("a/z.png"), false, kept},
+        {"a cancel", kept, std::nullopt, "", kept, true, kept},
+        {"a pattern", kept, QString("*.jpg"), "", "", false, kept},
+        {"a missing name", kept, folder.file("typed.jpg"), "", folder.file("typed.jpg"), false,
+         kept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedFileDialogs files;
+        files.answers.push_back(c.answer);
+        auto dialog = open("K", "Book Picture", c.current);
+        dialog->cmdSearch->click();
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_EQ(QDir::cleanPath(files.requests[0].folder), QDir::cleanPath(c.startFolder));
+        EXPECT_EQ(files.requests[0].filter, "Pictures(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif");
+        EXPECT_EQ(dialog->lblSelectedPath->text(), c.selected);
+        EXPECT_EQ(dialog->cmdTransfer->isVisible(), c.copyShown);
+        EXPECT_EQ(SelectedFilePath, c.handed);
+        dialog->reject(); // closed without Apply: the record keeps its picture
+        EXPECT_EQ(SelectedFilePath, c.handed);
+    }
 }
 
 TEST_F(ProgramDataPathTest, AutoSearchGoesOverEveryLocalVolumeInOrder) {

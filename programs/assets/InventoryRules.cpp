@@ -1,0 +1,100 @@
+#include "programs/assets/InventoryRules.h"
+
+#include "platform/services/ProgramFolder.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/VbError.h"
+#include "shared/library/HtmlPage.h"
+#include "shared/library/Money.h"
+
+QString FormatAmount(const QString& text, const QString& numberFormat) {
+    Currency amount;
+    try {
+        amount = ParseMoney(text);
+    } catch (const VbError&) {
+        // more than an amount field holds: no amount
+    }
+    return vb::Format(amount, numberFormat);
+}
+
+std::optional<VbDate> WarrantyExpiry(const QString& purchased, const QString& period) {
+    const double months = vb::Val(period);
+    const std::optional<VbDate> bought = vb::ParseDate(purchased.trimmed());
+    if (months <= 0 || !bought)
+        return std::nullopt;
+    try {
+        return vb::DateAdd(QStringLiteral("m"), vb::CInt(months), *bought);
+    } catch (const VbError&) {
+        return std::nullopt; // a period no date can be reached by
+    }
+}
+
+QString WarrantyEventText(const QString& item, const QString& make, const QString& model) {
+    QString text = item + QLatin1Char(' ') + make + QLatin1Char(' ') + model;
+    text.replace(QLatin1Char('\''), QLatin1Char('`'));
+    return text.left(250);
+}
+
+namespace {
+
+QString normal(const QString& value) {
+    return QStringLiteral("<span style='font-style: normal'>") + htmlText(value) +
+           QStringLiteral(" </span>");
+}
+
+} // namespace
+
+QStringList InventoryPageLines(const InventoryPage& page) {
+    QStringList lines;
+    const bool noPicture = page.pictureFile == programFile(QStringLiteral("DefaultL.jpg")) ||
+                           page.pictureFile == programFile(QStringLiteral("DefaultS.jpg"));
+    const QString reference = noPicture ? QString() : htmlPictureReference(page.pictureFile);
+    if (!reference.isEmpty())
+        lines << QStringLiteral(
+                     "<p><img border='0' src=%1 width=%2 height=%3 align='right'></i></p>")
+                     .arg(reference)
+                     .arg(vb::CInt(page.fittedWidth * 0.1))
+                     .arg(vb::CInt(page.fittedHeight * 0.1));
+    lines << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
+          << QStringLiteral("<b></address>")
+          << QStringLiteral("<span style='font-style: Normal'>INVENTORY</span></address>")
+          << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<address><b>")
+          << QStringLiteral("<address><span style= 'font-style: normal'>")
+          << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
+          << QStringLiteral("ITEM</b></font></span></address>")
+          // The source's open size='2 quote is closed, so the item shows.
+          << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
+                            "size='2'>ITEM</font></b></address>")
+          << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
+          << QStringLiteral("</b>") << htmlText(page.item)
+          << QStringLiteral("</font></span></address>") << QStringLiteral("<b></address>")
+          << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
+          << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='2' >")
+          << QStringLiteral("<p>")
+          << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
+          << QStringLiteral("</b>") << QStringLiteral("<address>") << normal(page.category);
+    const std::pair<const char*, const QString*> blocks[] = {
+        {"MAKE", &page.make}, {"MODEL", &page.model}, {"SERIAL NUMBER", &page.serialNumber}};
+    const auto head = [&lines](const char* heading) {
+        lines << QStringLiteral("&nbsp;</ul>")
+              << QStringLiteral("<address align='left'><span style='font-style: normal'><b>%1</b>")
+                     .arg(QLatin1String(heading))
+              << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
+    };
+    for (const auto& [heading, value] : blocks) {
+        head(heading);
+        lines << QStringLiteral("<address>") << normal(*value);
+    }
+    head("NOTES");
+    // One line per piece between line breaks; a break at the very end adds none.
+    QString rest = page.notes;
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf(QStringLiteral("\r\n"));
+        const QString piece = end < 0 ? rest : rest.left(end);
+        rest = end < 0 ? QString() : rest.mid(end + 2);
+        lines << QStringLiteral("<span style='font-style: normal'>") + htmlText(piece) +
+                     QStringLiteral("</address> <address>");
+    }
+    lines << QStringLiteral("</address>") << QStringLiteral("</address>") << QStringLiteral("<p>");
+    return lines;
+}
