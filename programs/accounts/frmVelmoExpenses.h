@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vb/Currency.h"
+#include "programs/accounts/RecordBoxes.h"
 
 #include <QWidget>
 
@@ -51,10 +51,6 @@ public:
     void RefreshAccountData();
 
     // Taxes and totals.
-    void txtAmount_KeyUp();
-    void SplitTotalAmount();
-    void chkGST_MouseUp();
-    void chkPST_MouseUp();
     void TotalBill();
     void FormatCurrencyValues();
 
@@ -96,9 +92,6 @@ public:
     QToolButton* cmdCalculator = nullptr;
     QToolButton* cmdCalendar = nullptr;
 
-    double firstRate() const { return firstRate_; }
-    double secondRate() const { return secondRate_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,12 +102,7 @@ private:
     void connectControls();
     void showPayment(bool paid);
     bool hasRows();
-    // The boxes that hold money, as Currency.
-    Currency amount() const;
-    void setMoney(QLineEdit* box, Currency value);
-
-    double firstRate_ = 0;
-    double secondRate_ = 0;
+    TaxBoxes money_;
     QMenuBar* menuBar_ = nullptr;
     bool loading_ = false;
     std::unique_ptr<RecordFinder> vendorFinder_;
