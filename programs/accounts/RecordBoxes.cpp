@@ -102,7 +102,94 @@ bool TaxBoxes::handle(QObject* watched, QEvent* event) {
     return false;
 }
 
-// ---- Lists and contacts ----
+// ---- RecordForm ----
+
+void RecordForm::buildRecordForm(QWidget* body, const char* contactName) {
+    const int left = 240;
+    HeadingLabel(body, QStringLiteral("CONTACT"), twipsRect(left, 900, 3000, 260));
+    contactList = ListBox(body, contactName, twipsRect(left, 1180, 4300, 330));
+    cmdContact = NamedBox<QToolButton>(body, "cmdContact", twipsRect(4600, 1180, 360, 330));
+    cmdContact->setArrowType(Qt::RightArrow);
+    cmdContact->setToolTip(QStringLiteral(" Display Contact "));
+    HeadingLabel(body, QStringLiteral("REFERENCE #"), twipsRect(5160, 900, 2400, 260));
+    TXT_Reference = NamedBox<QLineEdit>(body, "TXT_Reference", twipsRect(5160, 1180, 3500, 330));
+    TXT_Reference->setMaxLength(50);
+
+    HeadingLabel(body, QStringLiteral("ACCOUNT TYPE"), twipsRect(left, 1680, 3000, 260));
+    cboAccountType = ListBox(body, "cboAccountType", twipsRect(left, 1960, 4300, 330));
+    HeadingLabel(body, QStringLiteral("ACCOUNT NAME"), twipsRect(5160, 1680, 3000, 260));
+    cboAccount = ListBox(body, "cboAccount", twipsRect(5160, 1960, 3500, 330));
+
+    const int top = 2520;
+    HeadingLabel(body, QStringLiteral("AMOUNT (EX TAX)"), twipsRect(left, top, 2000, 260));
+    txtAmount = MoneyBox(body, "txtAmount", twipsRect(left, top + 280, 2000, 330));
+    chkGST = TickBox(body, "chkGST", QString(), twipsRect(2400, top + 280, 300, 330));
+    lblGST = HeadingLabel(body, QString(), twipsRect(2700, top, 1700, 260));
+    txtGST = MoneyBox(body, "txtGST", twipsRect(2700, top + 280, 1700, 330));
+    chkPST = TickBox(body, "chkPST", QString(), twipsRect(4560, top + 280, 300, 330));
+    lblOtherTax = HeadingLabel(body, QString(), twipsRect(4860, top, 1700, 260));
+    txtOtherTax = MoneyBox(body, "txtOtherTax", twipsRect(4860, top + 280, 1700, 330));
+    HeadingLabel(body, QStringLiteral("TOTAL AMOUNT"), twipsRect(6720, top, 1940, 260));
+    txtAmountDue = MoneyBox(body, "txtAmountDue", twipsRect(6720, top + 280, 1940, 330));
+    chkGST->setChecked(true);
+    chkPST->setChecked(true);
+    money_ = {txtAmount, chkGST, txtGST, chkPST, txtOtherTax, txtAmountDue};
+}
+
+void RecordForm::replicateRecord(const std::function<void()>& addNew) {
+    const QString name = contactList->currentText();
+    const QString id = lblAccountNumber->text();
+    const QString type = cboAccountType->currentText();
+    const QString account = cboAccount->currentText();
+    const Currency net = ParseMoney(txtAmount->text());
+    const Currency tax = ParseMoney(txtGST->text());
+    const Currency total = ParseMoney(txtAmountDue->text());
+    const QString memo = TXT_Memo->toPlainText();
+    addNew();
+    QCoreApplication::processEvents();
+    contactList->setEditText(name);
+    lblAccountNumber->setText(id);
+    cboAccountType->setEditText(type);
+    cboAccount->setEditText(account);
+    txtAmount->setText(MoneyText(net));
+    txtGST->setText(MoneyText(tax));
+    txtOtherTax->clear();
+    txtAmountDue->setText(MoneyText(total));
+    TXT_Memo->setPlainText(memo);
+}
+
+void RecordForm::warnOfZeroTotal(QCheckBox* lock, const std::function<void()>& checkLock) {
+    if (ParseMoney(txtAmountDue->text()) != Currency())
+        return;
+    MsgBox(QStringLiteral("Zero Amount Entered"), vbOKOnly);
+    lock->setChecked(false);
+    checkLock();
+    txtAmountDue->setStyleSheet(QStringLiteral("background: #00FF00;"));
+    txtAmountDue->setFocus();
+}
+
+// ---- Rows, lists and contacts ----
+
+std::optional<dao::Value> AddNumberedRow(dao::Recordset& rows, RowValues values,
+                                         const char* idCopy) {
+    try {
+        rows.AddNew();
+        for (const auto& [field, value] : values)
+            rows.setValue(field, value);
+        rows.Update();
+        rows.setBookmark(rows.LastModified());
+        const dao::Value id = rows["ID"];
+        rows.Edit();
+        rows.setValue(idCopy, id);
+        rows.Update();
+        return id;
+    } catch (const VbError& error) {
+        if (rows.EditMode() != 0)
+            rows.CancelUpdate();
+        MsgBox(error.description(), vbExclamation);
+        return std::nullopt;
+    }
+}
 
 QStringList ColumnTexts(const QString& path, const QString& sql, const dao::Params& params) {
     QStringList texts;

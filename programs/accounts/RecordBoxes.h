@@ -5,13 +5,17 @@
 // the contacts program, and the window's key preview.
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +23,7 @@ class QEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 class QObject;
 class QWidget;
@@ -53,6 +58,48 @@ struct TaxBoxes {
     // first tax empties on entry when it is 0. True when the focus left one
     // of the boxes, so the window formats its money.
     bool handle(QObject* watched, QEvent* event);
+};
+
+// Adds a row of these values to a window's records, then copies the row's
+// own ID, known once it is written, into idCopy (BillID, IncomeID). The ID;
+// nothing when the database refused the row, which the user is told.
+using RowValues = std::initializer_list<std::pair<const char*, dao::Value>>;
+std::optional<dao::Value> AddNumberedRow(dao::Recordset& rows, RowValues values,
+                                         const char* idCopy);
+
+// The boxes both record windows show in the same places, from the contact
+// down to the total, with the memo and the hidden contact ID label that the
+// windows place themselves, and what the windows do with them alike. The
+// windows take it as a base, so the boxes go by their control names.
+struct RecordForm {
+    QComboBox* contactList = nullptr; // the window's own name for it
+    QToolButton* cmdContact = nullptr;
+    QLineEdit* TXT_Reference = nullptr;
+    QComboBox* cboAccountType = nullptr;
+    QComboBox* cboAccount = nullptr;
+    QLineEdit* txtAmount = nullptr;
+    QCheckBox* chkGST = nullptr;
+    QLineEdit* txtGST = nullptr;
+    QLabel* lblGST = nullptr;
+    QCheckBox* chkPST = nullptr;
+    QLineEdit* txtOtherTax = nullptr;
+    QLabel* lblOtherTax = nullptr;
+    QLineEdit* txtAmountDue = nullptr;
+    QLabel* lblAccountNumber = nullptr;
+    QPlainTextEdit* TXT_Memo = nullptr;
+
+protected:
+    // Builds the boxes from the contact down to the total.
+    void buildRecordForm(QWidget* body, const char* contactName);
+    // Keeps the contact, its ID, the account type and account, the amount,
+    // first tax and total and the memo; runs New; writes them into the new
+    // record. The second tax, the reference and the rest are not copied.
+    void replicateRecord(const std::function<void()>& addNew);
+    // After a save: a zero total is named, the record unlocked (checkLock
+    // applies the lock box) and its total marked for typing.
+    void warnOfZeroTotal(QCheckBox* lock, const std::function<void()>& checkLock);
+
+    TaxBoxes money_;
 };
 
 // The texts of the first column of a query.

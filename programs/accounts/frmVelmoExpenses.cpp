@@ -67,34 +67,8 @@ void frmVelmoExpenses::buildControls() {
     CHK_Lock->setToolTip(QStringLiteral("Locks the Bill for Input"));
     CHK_Lock->setChecked(true);
 
-    HeadingLabel(body, QStringLiteral("CONTACT"), twipsRect(left, 900, 3000, 260));
-    cboVendor = ListBox(body, "cboVendor", twipsRect(left, 1180, 4300, 330));
-    cmdContact = NamedBox<QToolButton>(body, "cmdContact", twipsRect(4600, 1180, 360, 330));
-    cmdContact->setArrowType(Qt::RightArrow);
-    cmdContact->setToolTip(QStringLiteral(" Display Contact "));
-    HeadingLabel(body, QStringLiteral("REFERENCE #"), twipsRect(5160, 900, 2400, 260));
-    TXT_Reference = NamedBox<QLineEdit>(body, "TXT_Reference", twipsRect(5160, 1180, 3500, 330));
-    TXT_Reference->setMaxLength(50);
-
-    HeadingLabel(body, QStringLiteral("ACCOUNT TYPE"), twipsRect(left, 1680, 3000, 260));
-    cboAccountType = ListBox(body, "cboAccountType", twipsRect(left, 1960, 4300, 330));
-    HeadingLabel(body, QStringLiteral("ACCOUNT NAME"), twipsRect(5160, 1680, 3000, 260));
-    cboAccount = ListBox(body, "cboAccount", twipsRect(5160, 1960, 3500, 330));
-
-    const int amountsTop = 2520;
-    HeadingLabel(body, QStringLiteral("AMOUNT (EX TAX)"), twipsRect(left, amountsTop, 2000, 260));
-    txtAmount = MoneyBox(body, "txtAmount", twipsRect(left, amountsTop + 280, 2000, 330));
-    chkGST = TickBox(body, "chkGST", QString(), twipsRect(2400, amountsTop + 280, 300, 330));
-    lblGST = HeadingLabel(body, QString(), twipsRect(2700, amountsTop, 1700, 260));
-    txtGST = MoneyBox(body, "txtGST", twipsRect(2700, amountsTop + 280, 1700, 330));
-    chkPST = TickBox(body, "chkPST", QString(), twipsRect(4560, amountsTop + 280, 300, 330));
-    lblOtherTax = HeadingLabel(body, QString(), twipsRect(4860, amountsTop, 1700, 260));
-    txtOtherTax = MoneyBox(body, "txtOtherTax", twipsRect(4860, amountsTop + 280, 1700, 330));
-    HeadingLabel(body, QStringLiteral("TOTAL AMOUNT"), twipsRect(6720, amountsTop, 1940, 260));
-    txtAmountDue = MoneyBox(body, "txtAmountDue", twipsRect(6720, amountsTop + 280, 1940, 330));
-    chkGST->setChecked(true);
-    chkPST->setChecked(true);
-    money_ = {txtAmount, chkGST, txtGST, chkPST, txtOtherTax, txtAmountDue};
+    buildRecordForm(body, "cboVendor");
+    cboVendor = contactList;
 
     HeadingLabel(body, QStringLiteral("MEMO"), twipsRect(left, 3300, 2000, 260));
     TXT_Memo = NamedBox<QPlainTextEdit>(body, "TXT_Memo", twipsRect(left, 3580, 8420, 1500));
@@ -165,7 +139,7 @@ void frmVelmoExpenses::buildMenus() {
         frmAbout about(this);
         about.exec();
     });
-    menuBar_->addAction(QStringLiteral("&Income"), this, [this] { ShowIncomeWindow(this, false); });
+    menuBar_->addAction(QStringLiteral("&Income"), this, [] { ShowIncomeWindow(); });
     menuBar_->addAction(QStringLiteral("In&voice"), this,
                         [this] { ShowInvoiceWindow(this, false); });
     menuBar_->addAction(QStringLiteral("Setup"), this, [this] { ShowSetupWindow(this); });

@@ -22,7 +22,7 @@ class RecordFinder;
 // account, dates, reference, amount, two taxes, total, what is owed and the
 // payment the bill payment records. A bill arrives locked; its taxes are
 // worked out from the amount or taken of the total.
-class frmVelmoExpenses : public QWidget {
+class frmVelmoExpenses : public QWidget, public RecordForm {
     Q_OBJECT
 public:
     explicit frmVelmoExpenses(QWidget* parent = nullptr);
@@ -62,23 +62,9 @@ public:
     QCheckBox* chkCredit = nullptr;
     QCheckBox* CHK_Lock = nullptr;
     QComboBox* cboVendor = nullptr;
-    QToolButton* cmdContact = nullptr;
-    QComboBox* cboAccountType = nullptr;
-    QComboBox* cboAccount = nullptr;
-    QLineEdit* TXT_Reference = nullptr;
-    QLineEdit* txtAmount = nullptr;
-    QCheckBox* chkGST = nullptr;
-    QLineEdit* txtGST = nullptr;
-    QLabel* lblGST = nullptr;
-    QCheckBox* chkPST = nullptr;
-    QLineEdit* txtOtherTax = nullptr;
-    QLabel* lblOtherTax = nullptr;
-    QLineEdit* txtAmountDue = nullptr;
-    QPlainTextEdit* TXT_Memo = nullptr;
     QLabel* lblPaid = nullptr;
     QLabel* lblDatePaid[6] = {};
     QLabel* lblID = nullptr;
-    QLabel* lblAccountNumber = nullptr;
     QLineEdit* txtSearch = nullptr;
     QToolButton* cmdPrevious = nullptr;
     QToolButton* cmdNext = nullptr;
@@ -102,7 +88,6 @@ private:
     void connectControls();
     void showPayment(bool paid);
     bool hasRows();
-    TaxBoxes money_;
     QMenuBar* menuBar_ = nullptr;
     bool loading_ = false;
     std::unique_ptr<RecordFinder> vendorFinder_;

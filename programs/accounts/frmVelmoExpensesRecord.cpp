@@ -135,27 +135,17 @@ void frmVelmoExpenses::CheckLock() {
 void frmVelmoExpenses::cmdNew_Click() {
     if (hasRows() && !BILLDATA->UpdateRecord())
         return;
-    dao::Recordset& rows = BILLDATA->Recordset();
-    try {
-        rows.AddNew();
-        rows.setValue("Date", vb::Date());
-        rows.setValue("AP-Account", QString());
-        rows.setValue("Reference", QString());
-        rows.setValue("TaxSystem", QStringLiteral("G"));
-        rows.Update();
-        // The ID is known once the row is written.
-        rows.setBookmark(rows.LastModified());
-        rows.Edit();
-        rows.setValue("BillID", rows["ID"]);
-        rows.Update();
-    } catch (const VbError& error) {
-        if (rows.EditMode() != 0)
-            rows.CancelUpdate();
-        MsgBox(error.description(), vbExclamation);
+    const std::optional<dao::Value> id = AddNumberedRow(BILLDATA->Recordset(),
+                                                        {{"Date", vb::Date()},
+                                                         {"AP-Account", QString()},
+                                                         {"Reference", QString()},
+                                                         {"TaxSystem", QStringLiteral("G")}},
+                                                        "BillID");
+    if (!id)
         return;
-    }
+    // The new bill, wherever its date sorts it.
     BILLDATA->Refresh();
-    BILLDATA->MoveLast();
+    BILLDATA->FindFirst(QStringLiteral("[ID] = ?"), {*id});
     EnableBillFields();
     CHK_Lock->setChecked(false);
     CheckLock();
@@ -188,13 +178,7 @@ void frmVelmoExpenses::cmdUpdate_Click() {
     if (!BILLDATA->UpdateRecord())
         return; // the data control told why; the typing stays
     FormatCurrencyValues();
-    if (ParseMoney(txtAmountDue->text()) == Currency()) {
-        MsgBox(QStringLiteral("Zero Amount Entered"), vbOKOnly);
-        CHK_Lock->setChecked(false);
-        CheckLock();
-        txtAmountDue->setStyleSheet(QStringLiteral("background: #00FF00;"));
-        txtAmountDue->setFocus();
-    }
+    warnOfZeroTotal(CHK_Lock, [this] { CheckLock(); });
 }
 
 void frmVelmoExpenses::cmdDelete_Click() {
@@ -211,26 +195,8 @@ void frmVelmoExpenses::cmdReplicate_Click() {
     if (MsgBox(QStringLiteral("Do you want to Replicate this Bill?"), vbYesNo,
                QStringLiteral("Replicate Bill")) != vbYes)
         return;
-    const QString vendor = cboVendor->currentText();
-    const QString contact = lblAccountNumber->text();
-    const QString type = cboAccountType->currentText();
-    const QString account = cboAccount->currentText();
-    const Currency net = ParseMoney(txtAmount->text());
-    const Currency tax = ParseMoney(txtGST->text());
-    const Currency total = ParseMoney(txtAmountDue->text());
-    const QString memo = TXT_Memo->toPlainText();
-    cmdNew_Click();
-    QCoreApplication::processEvents();
-    cboVendor->setEditText(vendor);
-    lblAccountNumber->setText(contact);
-    cboAccountType->setEditText(type);
-    cboAccount->setEditText(account);
-    txtAmount->setText(MoneyText(net));
-    txtGST->setText(MoneyText(tax));
-    txtOtherTax->clear();
-    txtAmountDue->setText(MoneyText(total));
-    txtOwing->setText(MoneyText(total));
-    TXT_Memo->setPlainText(memo);
+    replicateRecord([this] { cmdNew_Click(); });
+    txtOwing->setText(txtAmountDue->text());
 }
 
 void frmVelmoExpenses::txtSearch_Change() {
