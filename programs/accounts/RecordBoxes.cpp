@@ -125,9 +125,11 @@ void RecordForm::buildRecordForm(QWidget* body, const char* contactName) {
     txtAmount = MoneyBox(body, "txtAmount", twipsRect(left, top + 280, 2000, 330));
     chkGST = TickBox(body, "chkGST", QString(), twipsRect(2400, top + 280, 300, 330));
     lblGST = HeadingLabel(body, QString(), twipsRect(2700, top, 1700, 260));
+    lblGST->setObjectName(QStringLiteral("lblGST"));
     txtGST = MoneyBox(body, "txtGST", twipsRect(2700, top + 280, 1700, 330));
     chkPST = TickBox(body, "chkPST", QString(), twipsRect(4560, top + 280, 300, 330));
     lblOtherTax = HeadingLabel(body, QString(), twipsRect(4860, top, 1700, 260));
+    lblOtherTax->setObjectName(QStringLiteral("lblOtherTax"));
     txtOtherTax = MoneyBox(body, "txtOtherTax", twipsRect(4860, top + 280, 1700, 330));
     HeadingLabel(body, QStringLiteral("TOTAL AMOUNT"), twipsRect(6720, top, 1940, 260));
     txtAmountDue = MoneyBox(body, "txtAmountDue", twipsRect(6720, top + 280, 1940, 330));
@@ -274,6 +276,7 @@ bool TypeUpperCase(QObject* watched, QKeyEvent* key) {
 
 QLabel* HeadingLabel(QWidget* parent, const QString& text, QRect twips) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("Label2")); // the headings' control array
     label->setGeometry(twips);
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     return label;

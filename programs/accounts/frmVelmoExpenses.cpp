@@ -2,12 +2,15 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/vb/Clock.h"
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "shared/database/DefaultAccounts.h"
 #include "shared/dialogs/frmAbout.h"
+#include "shared/dialogs/frmAdminEdit.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/Money.h"
@@ -96,6 +99,9 @@ void frmVelmoExpenses::buildControls() {
     lblAccountNumber = new QLabel(body);
     lblAccountNumber->setGeometry(twipsRect(7380, 5500, 1300, 330));
     lblAccountNumber->hide();
+    cmdAccount = NamedBox<QToolButton>(body, "cmdAccount", twipsRect(8700, 1960, 360, 330));
+    cmdAccount->setArrowType(Qt::RightArrow);
+    cmdAccount->setToolTip(QStringLiteral(" Display All Accounts and Codes "));
 
     txtSearch = NamedBox<QLineEdit>(body, "txtSearch", twipsRect(left, 6300, 5600, 330));
     txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
@@ -173,6 +179,7 @@ void frmVelmoExpenses::connectControls() {
     connect(cmdReplicate, &QToolButton::clicked, this, &frmVelmoExpenses::cmdReplicate_Click);
     connect(cmdContact, &QToolButton::clicked, this, &frmVelmoExpenses::cmdContact_Click);
     connect(cmdPaybill, &QToolButton::clicked, this, &frmVelmoExpenses::cmdPaybill_Click);
+    connect(cmdAccount, &QToolButton::clicked, this, &frmVelmoExpenses::cmdAccount_Click);
     connect(cmdInfo, &QToolButton::clicked, this, [] {
         RecordKind = QStringLiteral("E");
         ShowModuleHelp();
@@ -220,10 +227,11 @@ void frmVelmoExpenses::Form_Load() {
     cboAccountType->clear();
     cboAccountType->addItem(QStringLiteral("Expense"));
     cboAccountType->setEditText(QStringLiteral("Expense"));
+    // The chart first, so that a fresh file lists its accounts.
+    AddDefaultAccounts(AccountsDBPath);
     RefreshContactData();
     RefreshAccountData();
     RefreshAccountTypes();
-    AddDefaultAccounts(AccountsDBPath);
     txtDate->setDisplayFormat(AccountsDateDisplay);
     txtDueDate->setDisplayFormat(AccountsDateDisplay);
     lblGST->setText(GetSetupValue(QStringLiteral("TAXNAME1")));
@@ -247,11 +255,18 @@ bool frmVelmoExpenses::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
+    // A list's own pop-up takes the focus for a while; that is no leaving.
+    const bool popup = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+                       static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
     if (money_.handle(watched, event)) {
         FormatCurrencyValues();
+    } else if (event->type() == QEvent::FocusIn && !popup && dropsOnEntry(widget)) {
+        dropsOnEntry(widget)->showPopup();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        return doubleClicked(widget);
     } else if (event->type() == QEvent::FocusOut && watched == TXT_Reference) {
         TXT_Reference->setText(TXT_Reference->text().toUpper());
-    } else if (event->type() == QEvent::FocusOut && watched == cboVendor &&
+    } else if (event->type() == QEvent::FocusOut && watched == cboVendor && !popup &&
                !CHK_Lock->isChecked()) {
         CheckContactBox(cboVendor, this);
     } else if (event->type() == QEvent::KeyPress) {
@@ -270,4 +285,35 @@ bool frmVelmoExpenses::eventFilter(QObject* watched, QEvent* event) {
         return TypeUpperCase(watched, key);
     }
     return false;
+}
+
+QComboBox* frmVelmoExpenses::dropsOnEntry(QWidget* widget) const {
+    for (QComboBox* list : {cboVendor, cboAccount})
+        if (widget == list || widget == list->lineEdit())
+            return list;
+    return nullptr;
+}
+
+bool frmVelmoExpenses::doubleClicked(QWidget* widget) {
+    if (widget->objectName() == QLatin1String("Label2")) {
+        CHK_Lock->setEnabled(true); // also on a paid bill
+        return true;
+    }
+    if (widget == txtDate) {
+        if (MsgBox(QStringLiteral("Do you want to apply todays date?"), vbYesNo | vbQuestion) ==
+            vbYes)
+            txtDate->setDate(vb::Date());
+        return true;
+    }
+    if (widget == lblAccountNumber->parentWidget())
+        lblAccountNumber->show();
+    return false;
+}
+
+void frmVelmoExpenses::cmdAccount_Click() {
+    AddDefaultAccounts(AccountsDBPath);
+    frmAdminEdit chart(AccountsDBPath, this);
+    chart.exec();
+    RefreshAccountTypes();
+    RefreshAccountData();
 }

@@ -40,6 +40,8 @@ public:
     void cmdReplicate_Click();
     void cmdContact_Click();
     void cmdPaybill_Click();
+    // The chart of accounts in the table editor.
+    void cmdAccount_Click();
     void cmdCalculator_Click();
     void cmdCalendar_Click();
     void txtSearch_Change();
@@ -77,6 +79,7 @@ public:
     QToolButton* cmdReport = nullptr;
     QToolButton* cmdCalculator = nullptr;
     QToolButton* cmdCalendar = nullptr;
+    QToolButton* cmdAccount = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +89,11 @@ private:
     void buildMenus();
     void buildControls();
     void connectControls();
+    // A heading re-enables the lock box, the date box offers today, the
+    // background shows the contact ID; true when the click was taken.
+    bool doubleClicked(QWidget* widget);
+    // The vendor or account list of a box: they drop when entered.
+    QComboBox* dropsOnEntry(QWidget* widget) const;
     void showPayment(bool paid);
     bool hasRows();
     QMenuBar* menuBar_ = nullptr;

@@ -107,9 +107,9 @@ void frmVelmoExpenses::EnableBillFields() {
              TXT_Reference, txtOwing, chkCredit, cboVendor, cboAccount, cboAccountType, cmdDelete,
              cmdPaybill, cmdReplicate, cmdUpdate})
         widget->setEnabled(rows);
-    if (rows && lblPaid->isVisible())
+    if (rows && !lblPaid->isHidden())
         cmdPaybill->setEnabled(false);
-    chkGST->setEnabled(rows && !lblDatePaid[1]->isVisible());
+    chkGST->setEnabled(rows && lblDatePaid[1]->isHidden());
     chkPST->setEnabled(chkGST->isEnabled());
     chkCredit->setEnabled(chkGST->isEnabled());
     CHK_Lock->setEnabled(chkGST->isEnabled());

@@ -1,11 +1,14 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 #include "tests/programs/accounts/MoneyBoxChecks.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/vb/VbDate.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "shared/database/SampleRecords.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -205,6 +208,48 @@ TEST_F(Expenses, AnEmptyTableLeavesOnlyNew) {
     w.cmdNew->click();
     EXPECT_TRUE(w.txtAmount->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [TaxSystem]='G' AND [BillID]=[ID]"), 1);
+}
+
+TEST_F(Expenses, DoubleClicksReEnableTheLockOfAPaidBillAndOfferToday) {
+    addBill({{"Vendor", "ACME"},
+             {"TotalAmount", AccountsFixture::money("5")},
+             {"Paid", true},
+             {"DatePaid", vb::DateSerial(2026, 3, 5)},
+             {"Date", vb::DateSerial(2026, 3, 1)}});
+    frmVelmoExpenses& w = open();
+    EXPECT_FALSE(w.CHK_Lock->isEnabled());
+    QLabel* heading = nullptr;
+    for (QLabel* label : w.findChildren<QLabel*>("Label2"))
+        if (label->text() == "MEMO")
+            heading = label;
+    ASSERT_NE(heading, nullptr);
+    QTest::mouseDClick(heading, Qt::LeftButton);
+    EXPECT_TRUE(w.CHK_Lock->isEnabled());
+
+    QTest::mouseClick(w.CHK_Lock, Qt::LeftButton, {}, QPoint(5, w.CHK_Lock->height() / 2));
+    ASSERT_TRUE(w.txtDate->isEnabled());
+    dialogs_.answer(vbNo).answer(vbYes);
+    QTest::mouseDClick(w.txtDate, Qt::LeftButton);
+    EXPECT_EQ(w.txtDate->date(), vb::DateSerial(2026, 3, 1));
+    QTest::mouseDClick(w.txtDate, Qt::LeftButton);
+    EXPECT_EQ(w.txtDate->date(), vb::Date().datePart());
+    EXPECT_EQ(prompts(), "Do you want to apply todays date?|Do you want to apply todays date?");
+
+    EXPECT_TRUE(w.lblAccountNumber->isHidden());
+    QTest::mouseDClick(w.lblAccountNumber->parentWidget(), Qt::LeftButton);
+    EXPECT_FALSE(w.lblAccountNumber->isHidden());
+}
+
+TEST_F(Expenses, TheVendorAndAccountListsDropOnEntry) {
+    addRow(ContactsDBPath, "Contacts", {{"SORTNAME", "ACME"}});
+    frmVelmoExpenses& w = openOnNewBill();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (QComboBox* list : {w.cboVendor, w.cboAccount}) {
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(list->view()->isVisible()) << list->objectName().toStdString();
+        list->hidePopup();
+    }
 }
 
 } // namespace
