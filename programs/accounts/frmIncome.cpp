@@ -57,7 +57,7 @@ void frmIncome::buildControls() {
     auto* body = new QWidget(this);
     body->setGeometry(0, menuHeight, width(), height() - menuHeight);
     // The captions stand on the background picture.
-    body->setStyleSheet(QStringLiteral("QLabel, QCheckBox { color: white; }"));
+    body->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
     background_ = new QLabel(body);
     background_->setGeometry(body->rect());
     background_->setScaledContents(true);
@@ -71,6 +71,9 @@ void frmIncome::buildControls() {
     CHK_Lock = TickBox(body, "CHK_Lock", QStringLiteral("LOCKED"), twipsRect(2280, 400, 1300, 330));
     CHK_Lock->setToolTip(QStringLiteral("Locks the Income for Input"));
     CHK_Lock->setChecked(true);
+    QPalette onPicture = CHK_Lock->palette();
+    onPicture.setColor(QPalette::WindowText, Qt::white);
+    CHK_Lock->setPalette(onPicture);
     lblID = new QLabel(body);
     lblID->setGeometry(twipsRect(5160, 400, 1500, 330));
     lblID->setToolTip(QStringLiteral("Income Identification Number"));

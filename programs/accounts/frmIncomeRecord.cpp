@@ -152,7 +152,8 @@ void frmIncome::cmdUpdate_Click() {
     }
     FormatCurrencyValues();
     if (!INCOMEDATA->UpdateRecord())
-        return; // the data control told why; the typing stays
+        return;             // the data control told why; the typing stays
+    FormatCurrencyValues(); // the saved amounts as the boxes show money
     warnOfZeroTotal(CHK_Lock, [this] { CheckLock(); });
     FillDeductions();
 }

@@ -165,6 +165,7 @@ TEST_F(Income, ADeductionThatIsNoAmountIsRefusedAndKept) {
     w.txtDeductionAmt[3]->clear(); // emptied: no deduction
     w.cmdUpdate->click();
     EXPECT_EQ(w.txtDeductionAmt[2]->text(), "12.50");
+    EXPECT_EQ(MoneyTexts(w), QStringList({"100.00", "10.00", "5.00", "115.00"}));
     EXPECT_EQ(w.txtDeductionAmt[3]->text(), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Income] WHERE [Vendor]='ACME' AND "
                     "[DeductionAmt3]=12.5 AND [DeductionAmt4] IS NULL AND [TotalAmount]=115"),
