@@ -172,6 +172,20 @@ TEST_F(Income, ADeductionThatIsNoAmountIsRefusedAndKept) {
               1);
 }
 
+TEST_F(Income, AnUntickedTaxIsSavedAsZeroWhenTheRecordIsLeft) {
+    addIncome({{"Vendor", "FIRST"}, {"Date", vb::DateSerial(2026, 1, 1)}});
+    addIncome({{"Vendor", "SECOND"}, {"Date", vb::DateSerial(2026, 1, 2)}});
+    frmIncome& w = open();
+    TypeInto(w.txtAmount, "100");
+    QTest::mouseClick(w.chkPST, Qt::LeftButton, {}, QPoint(5, w.chkPST->height() / 2));
+    EXPECT_EQ(w.txtOtherTax->text(), "");
+    w.INCOMEDATA->MoveNext();
+    EXPECT_EQ(prompts(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Income] WHERE [Vendor]='FIRST' AND [OtherTax]=0 AND "
+                    "[TotalAmount]=110"),
+              1);
+}
+
 TEST_F(Income, ALockedRecordKeepsItsContactAccountAndReferenceButNotItsAmounts) {
     addIncome({{"Vendor", "KEPT"}, {"Reference", "R1"}, {"AP-Account", "Sales - General"}});
     frmIncome& w = open();
