@@ -1,11 +1,14 @@
 // The accounts program over 50 000 bills, each paid once, 5 000 of them
-// still unpaid: the expenses window to its first bill, a move to the next
-// bill, a search for the last vendor, and the bill payment window's list.
+// still unpaid, and 50 000 payroll incomes with deductions: the expenses
+// window to its first bill, a move to the next bill, a search for the last
+// vendor, the bill payment window's list, and the income window to its first
+// record with its deduction names.
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/accounts/AccountsState.h"
+#include "programs/accounts/frmIncome.h"
 #include "programs/accounts/frmPayBill.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "shared/database/SuiteDatabases.h"
@@ -56,6 +59,12 @@ private:
                 db.Execute(QStringLiteral("INSERT INTO [Payments] ([ID],[Amount],[Vendor]) "
                                           "VALUES (?,110,?)"),
                            {i, vendor(i)});
+            db.Execute(QStringLiteral("INSERT INTO [Income] ([ID],[Vendor],[Date],[AP-Account],"
+                                      "[Amount],[TotalAmount],[DeductionName1],[DeductionAmt1],"
+                                      "[DeductionName2],[DeductionAmt2]) "
+                                      "VALUES (?,?,?,'Payroll Income',100,100,'TAX',20,?,5)"),
+                       {i, vendor(i), QStringLiteral("2020-01-01"),
+                        QStringLiteral("UNION %1").arg(i % 50)});
         }
         dao::DBEngine::Workspaces().CommitTrans();
         db.Close();
@@ -83,6 +92,9 @@ void BM_ExpensesMoveToNextBill(benchmark::State& state) {
     folder();
     frmVelmoExpenses window;
     window.Form_Load();
+    // The first write after the fill folds the fill's journal into the file.
+    window.BILLDATA->MoveNext();
+    window.BILLDATA->MovePrevious();
     bool forward = true;
     for (auto _ : state) {
         if (forward)
@@ -113,5 +125,15 @@ void BM_PayBillWindowList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PayBillWindowList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_IncomeWindowToFirstRecord(benchmark::State& state) {
+    folder();
+    for (auto _ : state) {
+        frmIncome window;
+        window.Form_Load();
+        benchmark::DoNotOptimize(window.lblID->text());
+    }
+}
+BENCHMARK(BM_IncomeWindowToFirstRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "programs/accounts/AccountsWindows.h"
 
 #include "platform/forms/MessageBox.h"
+#include "programs/accounts/frmIncome.h"
 #include "programs/accounts/frmVelmoAccountsSetup.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 
@@ -9,6 +10,7 @@
 namespace {
 
 QPointer<frmVelmoExpenses> expenses;
+QPointer<frmIncome> income;
 
 struct OtherWindow {
     const char* name;
@@ -17,7 +19,20 @@ struct OtherWindow {
 
 OtherWindow invoiceWindow{"invoice", {}};
 OtherWindow reportWindow{"report", {}};
-OtherWindow incomeWindow{"income", {}};
+PrintReceiptRoutine receiptPrinter;
+
+// Loads the window on first use, then shows it and brings it forward.
+template <class Window> Window* showOnce(QPointer<Window>& window) {
+    if (!window) {
+        window = new Window;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->Form_Load();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
 
 void showOther(const OtherWindow& window, QWidget* parent, bool modal) {
     if (window.show)
@@ -31,19 +46,19 @@ void showOther(const OtherWindow& window, QWidget* parent, bool modal) {
 } // namespace
 
 frmVelmoExpenses* ShowExpensesWindow() {
-    if (!expenses) {
-        expenses = new frmVelmoExpenses;
-        expenses->setAttribute(Qt::WA_DeleteOnClose);
-        expenses->Form_Load();
-    }
-    expenses->show();
-    expenses->raise();
-    expenses->activateWindow();
-    return expenses;
+    return showOnce(expenses);
 }
 
 frmVelmoExpenses* ExpensesWindow() {
     return expenses;
+}
+
+frmIncome* ShowIncomeWindow() {
+    return showOnce(income);
+}
+
+frmIncome* IncomeWindow() {
+    return income;
 }
 
 void InstallInvoiceWindow(ShowWindowRoutine routine) {
@@ -52,8 +67,8 @@ void InstallInvoiceWindow(ShowWindowRoutine routine) {
 void InstallReportWindow(ShowWindowRoutine routine) {
     reportWindow.show = std::move(routine);
 }
-void InstallIncomeWindow(ShowWindowRoutine routine) {
-    incomeWindow.show = std::move(routine);
+void InstallReceiptPrinter(PrintReceiptRoutine routine) {
+    receiptPrinter = std::move(routine);
 }
 
 void ShowInvoiceWindow(QWidget* parent, bool modal) {
@@ -62,12 +77,16 @@ void ShowInvoiceWindow(QWidget* parent, bool modal) {
 void ShowReportWindow(QWidget* parent, bool modal) {
     showOther(reportWindow, parent, modal);
 }
-void ShowIncomeWindow(QWidget* parent, bool modal) {
-    showOther(incomeWindow, parent, modal);
+void PrintReceipt(const Receipt& receipt) {
+    if (receiptPrinter)
+        receiptPrinter(receipt);
+    else
+        MsgBox(QStringLiteral("The receipt printout is not available in this version."),
+               vbInformation);
 }
 
 bool CloseAccountsWindows() {
-    return !expenses || expenses->close();
+    return (!expenses || expenses->close()) && (!income || income->close());
 }
 
 void ShowSetupWindow(QWidget* parent) {

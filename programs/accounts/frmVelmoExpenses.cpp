@@ -2,15 +2,15 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/PictureButton.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/vb/Clock.h"
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "shared/database/DefaultAccounts.h"
 #include "shared/dialogs/frmAbout.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
+#include "shared/dialogs/frmAdminEdit.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/Money.h"
@@ -30,43 +30,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
-
-namespace {
-
-QLabel* heading(QWidget* parent, const QString& text, QRect twips) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(twips);
-    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return label;
-}
-
-template <class Box> Box* box(QWidget* parent, const char* name, QRect twips) {
-    auto* widget = new Box(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twips);
-    return widget;
-}
-
-QLineEdit* moneyBox(QWidget* parent, const char* name, QRect twips) {
-    auto* line = box<QLineEdit>(parent, name, twips);
-    line->setAlignment(Qt::AlignRight);
-    return line;
-}
-
-QCheckBox* tick(QWidget* parent, const char* name, const QString& text, QRect twips) {
-    auto* check = box<QCheckBox>(parent, name, twips);
-    check->setText(text);
-    return check;
-}
-
-QComboBox* combo(QWidget* parent, const char* name, QRect twips) {
-    auto* list = box<QComboBox>(parent, name, twips);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    return list;
-}
-
-} // namespace
 
 frmVelmoExpenses::frmVelmoExpenses(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -94,48 +57,24 @@ void frmVelmoExpenses::buildControls() {
     vendorFinder_ = std::make_unique<RecordFinder>(*BILLDATA, QStringLiteral("VENDOR"));
     BILLDATA->setObjectName(QStringLiteral("BILLDATA"));
     const int left = 240;
-    heading(body, QStringLiteral("DATE"), twipsRect(left, 120, 1800, 260));
-    txtDate = box<DateBox>(body, "txtDate", twipsRect(left, 400, 1800, 330));
-    heading(body, QStringLiteral("BILL DUE"), twipsRect(2280, 120, 1800, 260));
-    txtDueDate = box<DateBox>(body, "txtDueDate", twipsRect(2280, 400, 1800, 330));
-    heading(body, QStringLiteral("OWING"), twipsRect(4320, 120, 1500, 260));
-    txtOwing = moneyBox(body, "txtOwing", twipsRect(4320, 400, 1500, 330));
+    HeadingLabel(body, QStringLiteral("DATE"), twipsRect(left, 120, 1800, 260));
+    txtDate = NamedBox<DateBox>(body, "txtDate", twipsRect(left, 400, 1800, 330));
+    HeadingLabel(body, QStringLiteral("BILL DUE"), twipsRect(2280, 120, 1800, 260));
+    txtDueDate = NamedBox<DateBox>(body, "txtDueDate", twipsRect(2280, 400, 1800, 330));
+    HeadingLabel(body, QStringLiteral("OWING"), twipsRect(4320, 120, 1500, 260));
+    txtOwing = MoneyBox(body, "txtOwing", twipsRect(4320, 400, 1500, 330));
     txtOwing->setAlignment(Qt::AlignCenter);
-    chkCredit = tick(body, "chkCredit", QStringLiteral("CREDIT"), twipsRect(6060, 400, 1200, 330));
-    CHK_Lock = tick(body, "CHK_Lock", QStringLiteral("LOCKED"), twipsRect(7380, 400, 1300, 330));
+    chkCredit =
+        TickBox(body, "chkCredit", QStringLiteral("CREDIT"), twipsRect(6060, 400, 1200, 330));
+    CHK_Lock = TickBox(body, "CHK_Lock", QStringLiteral("LOCKED"), twipsRect(7380, 400, 1300, 330));
     CHK_Lock->setToolTip(QStringLiteral("Locks the Bill for Input"));
     CHK_Lock->setChecked(true);
 
-    heading(body, QStringLiteral("CONTACT"), twipsRect(left, 900, 3000, 260));
-    cboVendor = combo(body, "cboVendor", twipsRect(left, 1180, 4300, 330));
-    cmdContact = box<QToolButton>(body, "cmdContact", twipsRect(4600, 1180, 360, 330));
-    cmdContact->setArrowType(Qt::RightArrow);
-    cmdContact->setToolTip(QStringLiteral(" Display Contact "));
-    heading(body, QStringLiteral("REFERENCE #"), twipsRect(5160, 900, 2400, 260));
-    TXT_Reference = box<QLineEdit>(body, "TXT_Reference", twipsRect(5160, 1180, 3500, 330));
-    TXT_Reference->setMaxLength(50);
+    buildRecordForm(body, "cboVendor");
+    cboVendor = contactList;
 
-    heading(body, QStringLiteral("ACCOUNT TYPE"), twipsRect(left, 1680, 3000, 260));
-    cboAccountType = combo(body, "cboAccountType", twipsRect(left, 1960, 4300, 330));
-    heading(body, QStringLiteral("ACCOUNT NAME"), twipsRect(5160, 1680, 3000, 260));
-    cboAccount = combo(body, "cboAccount", twipsRect(5160, 1960, 3500, 330));
-
-    const int amountsTop = 2520;
-    heading(body, QStringLiteral("AMOUNT (EX TAX)"), twipsRect(left, amountsTop, 2000, 260));
-    txtAmount = moneyBox(body, "txtAmount", twipsRect(left, amountsTop + 280, 2000, 330));
-    chkGST = tick(body, "chkGST", QString(), twipsRect(2400, amountsTop + 280, 300, 330));
-    lblGST = heading(body, QString(), twipsRect(2700, amountsTop, 1700, 260));
-    txtGST = moneyBox(body, "txtGST", twipsRect(2700, amountsTop + 280, 1700, 330));
-    chkPST = tick(body, "chkPST", QString(), twipsRect(4560, amountsTop + 280, 300, 330));
-    lblOtherTax = heading(body, QString(), twipsRect(4860, amountsTop, 1700, 260));
-    txtOtherTax = moneyBox(body, "txtOtherTax", twipsRect(4860, amountsTop + 280, 1700, 330));
-    heading(body, QStringLiteral("TOTAL AMOUNT"), twipsRect(6720, amountsTop, 1940, 260));
-    txtAmountDue = moneyBox(body, "txtAmountDue", twipsRect(6720, amountsTop + 280, 1940, 330));
-    chkGST->setChecked(true);
-    chkPST->setChecked(true);
-
-    heading(body, QStringLiteral("MEMO"), twipsRect(left, 3300, 2000, 260));
-    TXT_Memo = box<QPlainTextEdit>(body, "TXT_Memo", twipsRect(left, 3580, 8420, 1500));
+    HeadingLabel(body, QStringLiteral("MEMO"), twipsRect(left, 3300, 2000, 260));
+    TXT_Memo = NamedBox<QPlainTextEdit>(body, "TXT_Memo", twipsRect(left, 3580, 8420, 1500));
 
     lblPaid = new QLabel(QStringLiteral(" PAID "), body);
     lblPaid->setGeometry(twipsRect(left, 5200, 1800, 700));
@@ -160,13 +99,16 @@ void frmVelmoExpenses::buildControls() {
     lblAccountNumber = new QLabel(body);
     lblAccountNumber->setGeometry(twipsRect(7380, 5500, 1300, 330));
     lblAccountNumber->hide();
+    cmdAccount = NamedBox<QToolButton>(body, "cmdAccount", twipsRect(8700, 1960, 360, 330));
+    cmdAccount->setArrowType(Qt::RightArrow);
+    cmdAccount->setToolTip(QStringLiteral(" Display All Accounts and Codes "));
 
-    txtSearch = box<QLineEdit>(body, "txtSearch", twipsRect(left, 6300, 5600, 330));
+    txtSearch = NamedBox<QLineEdit>(body, "txtSearch", twipsRect(left, 6300, 5600, 330));
     txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
-    cmdPrevious = box<QToolButton>(body, "cmdPrevious", twipsRect(5900, 6300, 400, 330));
+    cmdPrevious = NamedBox<QToolButton>(body, "cmdPrevious", twipsRect(5900, 6300, 400, 330));
     cmdPrevious->setArrowType(Qt::LeftArrow);
     cmdPrevious->setToolTip(QStringLiteral(" Find Previous "));
-    cmdNext = box<QToolButton>(body, "cmdNext", twipsRect(6340, 6300, 400, 330));
+    cmdNext = NamedBox<QToolButton>(body, "cmdNext", twipsRect(6340, 6300, 400, 330));
     cmdNext->setArrowType(Qt::RightArrow);
     cmdNext->setToolTip(QStringLiteral(" Find Next "));
     cmdPrevious->setEnabled(false);
@@ -174,41 +116,26 @@ void frmVelmoExpenses::buildControls() {
     navigator = new DataNavigator(BILLDATA, body);
     navigator->setGeometry(twipsRect(left, 6800, 6500, 400));
 
-    // The column of buttons at the right edge, 20 twips apart.
-    struct ButtonRow {
-        QToolButton** button;
-        const char* name;
-        const char* caption;
-        QStyle::StandardPixmap picture;
-        const char* tip;
-    };
-    const ButtonRow buttons[] = {
-        {&cmdReplicate, "cmdReplicate", "Replicate", QStyle::SP_FileDialogNewFolder,
-         " Replicate this Bill "},
-        {&cmdInfo, "cmdInfo", "Info", QStyle::SP_MessageBoxInformation,
-         " Displays relevant information on this module "},
-        {&cmdDelete, "cmdDelete", "Delete", QStyle::SP_TrashIcon, " Deletes this record "},
-        {&cmdUpdate, "cmdUpdate", "Update", QStyle::SP_DialogSaveButton,
-         " Updates and Saves this Record "},
-        {&cmdNew, "cmdNew", "New", QStyle::SP_FileIcon, " Creates a new blank record "},
-        {&cmdPaybill, "cmdPaybill", "Pay Bill", QStyle::SP_DialogApplyButton,
-         " Pay this or other Bills "},
-        {&cmdReport, "cmdReport", "Reports", QStyle::SP_FileDialogContentsView,
-         "Go to the Reports Page "},
-        {&cmdCalculator, "cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
-         " Calculator including Metric Converter "},
-        {&cmdCalendar, "cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
-         " Calendar with handy printout "},
-    };
-    const int buttonHeight = 700;
-    int top = 20;
-    for (const ButtonRow& row : buttons) {
-        *row.button = PictureButton(body, QString::fromLatin1(row.caption), row.picture,
-                                    QString::fromLatin1(row.tip));
-        (*row.button)->setObjectName(QString::fromLatin1(row.name));
-        (*row.button)->setGeometry(twipsRect(11775 - 20 - 1500 - 120, top, 1500, buttonHeight));
-        top += buttonHeight + 20;
-    }
+    BuildButtonColumn(
+        body, 11775,
+        {
+            {&cmdReplicate, "cmdReplicate", "Replicate", QStyle::SP_FileDialogNewFolder,
+             " Replicate this Bill "},
+            {&cmdInfo, "cmdInfo", "Info", QStyle::SP_MessageBoxInformation,
+             " Displays relevant information on this module "},
+            {&cmdDelete, "cmdDelete", "Delete", QStyle::SP_TrashIcon, " Deletes this record "},
+            {&cmdUpdate, "cmdUpdate", "Update", QStyle::SP_DialogSaveButton,
+             " Updates and Saves this Record "},
+            {&cmdNew, "cmdNew", "New", QStyle::SP_FileIcon, " Creates a new blank record "},
+            {&cmdPaybill, "cmdPaybill", "Pay Bill", QStyle::SP_DialogApplyButton,
+             " Pay this or other Bills "},
+            {&cmdReport, "cmdReport", "Reports", QStyle::SP_FileDialogContentsView,
+             "Go to the Reports Page "},
+            {&cmdCalculator, "cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
+             " Calculator including Metric Converter "},
+            {&cmdCalendar, "cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
+             " Calendar with handy printout "},
+        });
 }
 
 void frmVelmoExpenses::buildMenus() {
@@ -218,7 +145,7 @@ void frmVelmoExpenses::buildMenus() {
         frmAbout about(this);
         about.exec();
     });
-    menuBar_->addAction(QStringLiteral("&Income"), this, [this] { ShowIncomeWindow(this, false); });
+    menuBar_->addAction(QStringLiteral("&Income"), this, [] { ShowIncomeWindow(); });
     menuBar_->addAction(QStringLiteral("In&voice"), this,
                         [this] { ShowInvoiceWindow(this, false); });
     menuBar_->addAction(QStringLiteral("Setup"), this, [this] { ShowSetupWindow(this); });
@@ -229,15 +156,11 @@ void frmVelmoExpenses::buildMenus() {
 }
 
 void frmVelmoExpenses::cmdCalculator_Click() {
-    frmCalculator calculator(this);
-    calculator.move(screen()->availableGeometry().center() - calculator.rect().center());
-    calculator.exec();
+    ShowCalculator(this);
 }
 
 void frmVelmoExpenses::cmdCalendar_Click() {
-    frmCalendar calendar(this);
-    calendar.move(screen()->availableGeometry().center() - calendar.rect().center());
-    calendar.exec();
+    ShowRemindersCalendar(this);
 }
 
 void frmVelmoExpenses::connectControls() {
@@ -256,6 +179,7 @@ void frmVelmoExpenses::connectControls() {
     connect(cmdReplicate, &QToolButton::clicked, this, &frmVelmoExpenses::cmdReplicate_Click);
     connect(cmdContact, &QToolButton::clicked, this, &frmVelmoExpenses::cmdContact_Click);
     connect(cmdPaybill, &QToolButton::clicked, this, &frmVelmoExpenses::cmdPaybill_Click);
+    connect(cmdAccount, &QToolButton::clicked, this, &frmVelmoExpenses::cmdAccount_Click);
     connect(cmdInfo, &QToolButton::clicked, this, [] {
         RecordKind = QStringLiteral("E");
         ShowModuleHelp();
@@ -264,8 +188,8 @@ void frmVelmoExpenses::connectControls() {
     connect(txtSearch, &QLineEdit::textChanged, this, &frmVelmoExpenses::txtSearch_Change);
     connect(cmdNext, &QToolButton::clicked, this, &frmVelmoExpenses::cmdNext_Click);
     connect(cmdPrevious, &QToolButton::clicked, this, &frmVelmoExpenses::cmdPrevious_Click);
-    connect(chkGST, &QCheckBox::clicked, this, &frmVelmoExpenses::chkGST_MouseUp);
-    connect(chkPST, &QCheckBox::clicked, this, &frmVelmoExpenses::chkPST_MouseUp);
+    connect(chkGST, &QCheckBox::clicked, this, [this] { money_.firstTickReleased(); });
+    connect(chkPST, &QCheckBox::clicked, this, [this] { money_.secondTickReleased(); });
     connect(cboVendor, &QComboBox::activated, this,
             [this] { lblAccountNumber->setText(GetContactID(cboVendor->currentText())); });
     connect(cboAccountType, &QComboBox::activated, this, &frmVelmoExpenses::RefreshAccountData);
@@ -275,8 +199,7 @@ void frmVelmoExpenses::connectControls() {
 
 void frmVelmoExpenses::Form_Load() {
     loading_ = true;
-    firstRate_ = ParseNumber(GetSetupValue(QStringLiteral("GSTDEFAULT")), NumberText::Amount);
-    secondRate_ = ParseNumber(GetSetupValue(QStringLiteral("PROVDEFAULT")), NumberText::Amount);
+    money_.loadRates();
     BILLDATA->setDatabaseName(AccountsDBPath);
     // Centred on the screen unless it takes the window of the program that
     // started this one.
@@ -304,10 +227,11 @@ void frmVelmoExpenses::Form_Load() {
     cboAccountType->clear();
     cboAccountType->addItem(QStringLiteral("Expense"));
     cboAccountType->setEditText(QStringLiteral("Expense"));
+    // The chart first, so that a fresh file lists its accounts.
+    AddDefaultAccounts(AccountsDBPath);
     RefreshContactData();
     RefreshAccountData();
     RefreshAccountTypes();
-    AddDefaultAccounts(AccountsDBPath);
     txtDate->setDisplayFormat(AccountsDateDisplay);
     txtDueDate->setDisplayFormat(AccountsDateDisplay);
     lblGST->setText(GetSetupValue(QStringLiteral("TAXNAME1")));
@@ -331,26 +255,20 @@ bool frmVelmoExpenses::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
-    const bool inMoney = watched == txtAmount || watched == txtGST || watched == txtOtherTax ||
-                         watched == txtAmountDue;
-    if (event->type() == QEvent::FocusOut && inMoney) {
+    // A list's own pop-up takes the focus for a while; that is no leaving.
+    const bool popup = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+                       static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+    if (money_.handle(watched, event)) {
         FormatCurrencyValues();
-    } else if (event->type() == QEvent::FocusIn && watched == txtGST &&
-               ParseMoney(txtGST->text()) == Currency()) {
-        txtGST->clear();
-    } else if (event->type() == QEvent::KeyRelease) {
-        if (watched == txtAmount)
-            txtAmount_KeyUp();
-        else if (watched == txtAmountDue || watched == txtGST || watched == txtOtherTax)
-            SplitTotalAmount();
+    } else if (event->type() == QEvent::FocusIn && !popup && dropsOnEntry(widget)) {
+        dropsOnEntry(widget)->showPopup();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        return doubleClicked(widget);
     } else if (event->type() == QEvent::FocusOut && watched == TXT_Reference) {
         TXT_Reference->setText(TXT_Reference->text().toUpper());
-    } else if (event->type() == QEvent::FocusOut && watched == cboVendor &&
+    } else if (event->type() == QEvent::FocusOut && watched == cboVendor && !popup &&
                !CHK_Lock->isChecked()) {
-        const QString vendor = cboVendor->currentText();
-        CheckContactListed(vendor, this);
-        RefreshContactData();
-        cboVendor->setEditText(vendor);
+        CheckContactBox(cboVendor, this);
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -361,23 +279,41 @@ bool frmVelmoExpenses::eventFilter(QObject* watched, QEvent* event) {
         if (locked && (watched == TXT_Reference || watched == TXT_Memo || watched == txtAmountDue))
             return !key->text().isEmpty() || key->key() == Qt::Key_Backspace ||
                    key->key() == Qt::Key_Delete;
-        // An editable list takes its keys for its text box.
-        QObject* target = watched;
-        if (auto* list = qobject_cast<QComboBox*>(watched); list && list->lineEdit())
-            target = list->lineEdit();
-        if (target == cboVendor->lineEdit() && key->text() == QLatin1String("'"))
+        const QLineEdit* vendorLine = cboVendor->lineEdit();
+        if ((watched == cboVendor || watched == vendorLine) && key->text() == QLatin1String("'"))
             return true;
-        const QString upper = key->text().toUpper();
-        if (!key->text().isEmpty() && upper != key->text() && key->text().at(0).isPrint()) {
-            if (auto* line = qobject_cast<QLineEdit*>(target); line && !line->isReadOnly()) {
-                line->insert(upper);
-                return true;
-            }
-            if (auto* memo = qobject_cast<QPlainTextEdit*>(target); memo && !memo->isReadOnly()) {
-                memo->insertPlainText(upper);
-                return true;
-            }
-        }
+        return TypeUpperCase(watched, key);
     }
     return false;
+}
+
+QComboBox* frmVelmoExpenses::dropsOnEntry(QWidget* widget) const {
+    for (QComboBox* list : {cboVendor, cboAccount})
+        if (widget == list || widget == list->lineEdit())
+            return list;
+    return nullptr;
+}
+
+bool frmVelmoExpenses::doubleClicked(QWidget* widget) {
+    if (widget->objectName() == QLatin1String("Label2")) {
+        CHK_Lock->setEnabled(true); // also on a paid bill
+        return true;
+    }
+    if (widget == txtDate) {
+        if (MsgBox(QStringLiteral("Do you want to apply todays date?"), vbYesNo | vbQuestion) ==
+            vbYes)
+            txtDate->setDate(vb::Date());
+        return true;
+    }
+    if (widget == lblAccountNumber->parentWidget())
+        lblAccountNumber->show();
+    return false;
+}
+
+void frmVelmoExpenses::cmdAccount_Click() {
+    AddDefaultAccounts(AccountsDBPath);
+    frmAdminEdit chart(AccountsDBPath, this);
+    chart.exec();
+    RefreshAccountTypes();
+    RefreshAccountData();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vb/Currency.h"
+#include "programs/accounts/RecordBoxes.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ class RecordFinder;
 // account, dates, reference, amount, two taxes, total, what is owed and the
 // payment the bill payment records. A bill arrives locked; its taxes are
 // worked out from the amount or taken of the total.
-class frmVelmoExpenses : public QWidget {
+class frmVelmoExpenses : public QWidget, public RecordForm {
     Q_OBJECT
 public:
     explicit frmVelmoExpenses(QWidget* parent = nullptr);
@@ -40,6 +40,8 @@ public:
     void cmdReplicate_Click();
     void cmdContact_Click();
     void cmdPaybill_Click();
+    // The chart of accounts in the table editor.
+    void cmdAccount_Click();
     void cmdCalculator_Click();
     void cmdCalendar_Click();
     void txtSearch_Change();
@@ -51,10 +53,6 @@ public:
     void RefreshAccountData();
 
     // Taxes and totals.
-    void txtAmount_KeyUp();
-    void SplitTotalAmount();
-    void chkGST_MouseUp();
-    void chkPST_MouseUp();
     void TotalBill();
     void FormatCurrencyValues();
 
@@ -66,23 +64,9 @@ public:
     QCheckBox* chkCredit = nullptr;
     QCheckBox* CHK_Lock = nullptr;
     QComboBox* cboVendor = nullptr;
-    QToolButton* cmdContact = nullptr;
-    QComboBox* cboAccountType = nullptr;
-    QComboBox* cboAccount = nullptr;
-    QLineEdit* TXT_Reference = nullptr;
-    QLineEdit* txtAmount = nullptr;
-    QCheckBox* chkGST = nullptr;
-    QLineEdit* txtGST = nullptr;
-    QLabel* lblGST = nullptr;
-    QCheckBox* chkPST = nullptr;
-    QLineEdit* txtOtherTax = nullptr;
-    QLabel* lblOtherTax = nullptr;
-    QLineEdit* txtAmountDue = nullptr;
-    QPlainTextEdit* TXT_Memo = nullptr;
     QLabel* lblPaid = nullptr;
     QLabel* lblDatePaid[6] = {};
     QLabel* lblID = nullptr;
-    QLabel* lblAccountNumber = nullptr;
     QLineEdit* txtSearch = nullptr;
     QToolButton* cmdPrevious = nullptr;
     QToolButton* cmdNext = nullptr;
@@ -95,9 +79,7 @@ public:
     QToolButton* cmdReport = nullptr;
     QToolButton* cmdCalculator = nullptr;
     QToolButton* cmdCalendar = nullptr;
-
-    double firstRate() const { return firstRate_; }
-    double secondRate() const { return secondRate_; }
+    QToolButton* cmdAccount = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,14 +89,13 @@ private:
     void buildMenus();
     void buildControls();
     void connectControls();
+    // A heading re-enables the lock box, the date box offers today, the
+    // background shows the contact ID; true when the click was taken.
+    bool doubleClicked(QWidget* widget);
+    // The vendor or account list of a box: they drop when entered.
+    QComboBox* dropsOnEntry(QWidget* widget) const;
     void showPayment(bool paid);
     bool hasRows();
-    // The boxes that hold money, as Currency.
-    Currency amount() const;
-    void setMoney(QLineEdit* box, Currency value);
-
-    double firstRate_ = 0;
-    double secondRate_ = 0;
     QMenuBar* menuBar_ = nullptr;
     bool loading_ = false;
     std::unique_ptr<RecordFinder> vendorFinder_;

@@ -7,9 +7,6 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
-#include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
-#include "platform/services/ProgramFolder.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
@@ -19,7 +16,6 @@
 #include "programs/accounts/frmPayBill.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/DateTexts.h"
-#include "shared/library/HandOffRecord.h"
 #include "shared/library/Money.h"
 #include "shared/library/ParseNumber.h"
 #include "shared/library/ProgramSettings.h"
@@ -34,33 +30,6 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-namespace {
-
-// The search text as the bills store names: apostrophes as back-quotes.
-QString searchText(const QString& text) {
-    return QString(text).replace(QLatin1Char('\''), QLatin1Char('`'));
-}
-
-QStringList columnTexts(const QString& path, const QString& sql, const dao::Params& params = {}) {
-    QStringList texts;
-    dao::Database db = dao::DBEngine::OpenDatabase(path);
-    dao::Recordset rows = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
-    RefreshDbCache();
-    for (; !rows.isEOF(); rows.MoveNext())
-        texts << rows[0].toString();
-    db.Close();
-    return texts;
-}
-
-void fillList(QComboBox* list, const QStringList& items) {
-    const QString text = list->currentText();
-    list->clear();
-    list->addItems(items);
-    list->setEditText(text);
-}
-
-} // namespace
-
 bool frmVelmoExpenses::hasRows() {
     return BILLDATA->isOpen() && BILLDATA->Recordset().RecordCount() > 0;
 }
@@ -72,19 +41,13 @@ void frmVelmoExpenses::RefreshBillData() {
 }
 
 void frmVelmoExpenses::RefreshContactData() {
-    try {
-        fillList(cboVendor, columnTexts(ContactsDBPath, QStringLiteral("SELECT [SORTNAME] FROM "
-                                                                       "[CONTACTS] ORDER BY "
-                                                                       "[SORTNAME];")));
-    } catch (const VbError&) {
-        cboVendor->clear(); // no contacts database yet: the vendor is typed
-    }
+    RefreshContactList(cboVendor);
 }
 
 void frmVelmoExpenses::RefreshAccountTypes() {
-    fillList(
+    FillList(
         cboAccountType,
-        columnTexts(AccountsDBPath,
+        ColumnTexts(AccountsDBPath,
                     QStringLiteral("SELECT DISTINCT [TYPE] FROM [ACCOUNTS] ORDER BY [TYPE];")));
 }
 
@@ -92,17 +55,17 @@ void frmVelmoExpenses::RefreshAccountData() {
     const QString type = cboAccountType->currentText();
     QStringList names;
     if (type.toUpper() == QLatin1String("EXPENSE"))
-        names = columnTexts(
+        names = ColumnTexts(
             AccountsDBPath,
             QStringLiteral("SELECT [Name] FROM [Accounts] WHERE [Type]=? OR [Type]=? OR [Type]=?"),
             {dao::Value(QStringLiteral("Asset")), dao::Value(QStringLiteral("Expense")),
              dao::Value(QStringLiteral("Cost Of Goods"))});
     else
-        names = columnTexts(AccountsDBPath,
+        names = ColumnTexts(AccountsDBPath,
                             QStringLiteral("SELECT [Name] FROM [Accounts] WHERE [Type]=?"),
-                            {dao::Value(searchText(type))});
+                            {dao::Value(BackQuoted(type))});
     names.sort(Qt::CaseInsensitive);
-    fillList(cboAccount, names);
+    FillList(cboAccount, names);
 }
 
 void frmVelmoExpenses::showPayment(bool paid) {
@@ -133,7 +96,7 @@ void frmVelmoExpenses::BILLDATA_Reposition() {
         cboAccountType->setEditText(QStringLiteral("Cost Of Goods"));
     EnableBillFields();
     const auto id = static_cast<std::int32_t>(ParseNumber(lblID->text(), NumberText::Amount));
-    setMoney(txtOwing, BILLDATA->hasCurrentRow() ? BillOwing(id) : Currency());
+    txtOwing->setText(MoneyText(BILLDATA->hasCurrentRow() ? BillOwing(id) : Currency()));
     FormatCurrencyValues();
 }
 
@@ -144,9 +107,9 @@ void frmVelmoExpenses::EnableBillFields() {
              TXT_Reference, txtOwing, chkCredit, cboVendor, cboAccount, cboAccountType, cmdDelete,
              cmdPaybill, cmdReplicate, cmdUpdate})
         widget->setEnabled(rows);
-    if (rows && lblPaid->isVisible())
+    if (rows && !lblPaid->isHidden())
         cmdPaybill->setEnabled(false);
-    chkGST->setEnabled(rows && !lblDatePaid[1]->isVisible());
+    chkGST->setEnabled(rows && lblDatePaid[1]->isHidden());
     chkPST->setEnabled(chkGST->isEnabled());
     chkCredit->setEnabled(chkGST->isEnabled());
     CHK_Lock->setEnabled(chkGST->isEnabled());
@@ -172,27 +135,17 @@ void frmVelmoExpenses::CheckLock() {
 void frmVelmoExpenses::cmdNew_Click() {
     if (hasRows() && !BILLDATA->UpdateRecord())
         return;
-    dao::Recordset& rows = BILLDATA->Recordset();
-    try {
-        rows.AddNew();
-        rows.setValue("Date", vb::Date());
-        rows.setValue("AP-Account", QString());
-        rows.setValue("Reference", QString());
-        rows.setValue("TaxSystem", QStringLiteral("G"));
-        rows.Update();
-        // The ID is known once the row is written.
-        rows.setBookmark(rows.LastModified());
-        rows.Edit();
-        rows.setValue("BillID", rows["ID"]);
-        rows.Update();
-    } catch (const VbError& error) {
-        if (rows.EditMode() != 0)
-            rows.CancelUpdate();
-        MsgBox(error.description(), vbExclamation);
+    const std::optional<dao::Value> id = AddNumberedRow(BILLDATA->Recordset(),
+                                                        {{"Date", vb::Date()},
+                                                         {"AP-Account", QString()},
+                                                         {"Reference", QString()},
+                                                         {"TaxSystem", QStringLiteral("G")}},
+                                                        "BillID");
+    if (!id)
         return;
-    }
+    // The new bill, wherever its date sorts it.
     BILLDATA->Refresh();
-    BILLDATA->MoveLast();
+    BILLDATA->FindFirst(QStringLiteral("[ID] = ?"), {*id});
     EnableBillFields();
     CHK_Lock->setChecked(false);
     CheckLock();
@@ -225,13 +178,7 @@ void frmVelmoExpenses::cmdUpdate_Click() {
     if (!BILLDATA->UpdateRecord())
         return; // the data control told why; the typing stays
     FormatCurrencyValues();
-    if (ParseMoney(txtAmountDue->text()) == Currency()) {
-        MsgBox(QStringLiteral("Zero Amount Entered"), vbOKOnly);
-        CHK_Lock->setChecked(false);
-        CheckLock();
-        txtAmountDue->setStyleSheet(QStringLiteral("background: #00FF00;"));
-        txtAmountDue->setFocus();
-    }
+    warnOfZeroTotal(CHK_Lock, [this] { CheckLock(); });
 }
 
 void frmVelmoExpenses::cmdDelete_Click() {
@@ -248,26 +195,8 @@ void frmVelmoExpenses::cmdReplicate_Click() {
     if (MsgBox(QStringLiteral("Do you want to Replicate this Bill?"), vbYesNo,
                QStringLiteral("Replicate Bill")) != vbYes)
         return;
-    const QString vendor = cboVendor->currentText();
-    const QString contact = lblAccountNumber->text();
-    const QString type = cboAccountType->currentText();
-    const QString account = cboAccount->currentText();
-    const Currency net = ParseMoney(txtAmount->text());
-    const Currency tax = ParseMoney(txtGST->text());
-    const Currency total = ParseMoney(txtAmountDue->text());
-    const QString memo = TXT_Memo->toPlainText();
-    cmdNew_Click();
-    QCoreApplication::processEvents();
-    cboVendor->setEditText(vendor);
-    lblAccountNumber->setText(contact);
-    cboAccountType->setEditText(type);
-    cboAccount->setEditText(account);
-    setMoney(txtAmount, net);
-    setMoney(txtGST, tax);
-    txtOtherTax->clear();
-    setMoney(txtAmountDue, total);
-    setMoney(txtOwing, total);
-    TXT_Memo->setPlainText(memo);
+    replicateRecord([this] { cmdNew_Click(); });
+    txtOwing->setText(txtAmountDue->text());
 }
 
 void frmVelmoExpenses::txtSearch_Change() {
@@ -277,7 +206,7 @@ void frmVelmoExpenses::txtSearch_Change() {
     if (text.isEmpty())
         return;
     // An exact reference first, else a vendor holding the text.
-    if (!BILLDATA->FindFirst(QStringLiteral("[Reference] = ?"), {dao::Value(searchText(text))}))
+    if (!BILLDATA->FindFirst(QStringLiteral("[Reference] = ?"), {dao::Value(BackQuoted(text))}))
         vendorFinder_->findFirst(text);
     vendorFinder_->setText(text);
 }
@@ -291,24 +220,7 @@ void frmVelmoExpenses::cmdPrevious_Click() {
 }
 
 void frmVelmoExpenses::cmdContact_Click() {
-    const double contact = ParseNumber(lblAccountNumber->text(), NumberText::Amount);
-    if (contact == 0)
-        return;
-    HandOff record = HandOffRecord;
-    record.RecordID = contact;
-    record.ListSql.clear();
-    const QRect frame = frameGeometry();
-    record.Height = pixelsToTwips(frame.height());
-    record.Left = pixelsToTwips(frame.left());
-    record.Top = pixelsToTwips(frame.top());
-    record.Width = pixelsToTwips(frame.width());
-    record.PlaySound = SoundsEnabled ? -1 : 0;
-    record.StartNew = 0;
-    WriteHandOffRecord(record);
-    const QString program = findProgram(QStringLiteral("VelmoContacts"));
-    if (program.isEmpty() || !LauncherSeam::get().startProgram(program, {}))
-        MsgBox(QStringLiteral("Velmo Contacts was not found in the program folder"), vbExclamation);
-    QCoreApplication::processEvents();
+    ShowContactInContacts(this, lblAccountNumber->text());
 }
 
 void frmVelmoExpenses::cmdPaybill_Click() {

@@ -102,7 +102,7 @@ void frmVelmoExpensesStart::cmdInvoice_Click() {
 }
 
 void frmVelmoExpensesStart::cmdIncome_Click() {
-    ShowIncomeWindow(this, false);
+    ShowIncomeWindow();
 }
 
 void frmVelmoExpensesStart::cmdReports_Click() {

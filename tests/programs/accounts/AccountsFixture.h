@@ -69,6 +69,20 @@ protected:
 
     static Currency money(const char* text) { return vb::CCur(QString::fromLatin1(text)); }
 
+    // The tax names and rates the record windows' money tests count with.
+    static void addTaxSetup() {
+        addRow(
+            AccountsDBPath, "Setup",
+            {{"TAXNAME1", "GST"}, {"TAXNAME2", "PST"}, {"GSTDefault", 10.0}, {"ProvDefault", 5.0}});
+    }
+    // The messages shown so far, in order.
+    QString prompts() const {
+        QStringList texts;
+        for (const RecordedMessage& message : dialogs_.messages)
+            texts << message.prompt;
+        return texts.join('|');
+    }
+
     TempProgramFolder folder_;
     ScriptedDialogs dialogs_;
 };

@@ -1,10 +1,14 @@
 #include "tests/programs/accounts/AccountsFixture.h"
+#include "tests/programs/accounts/MoneyBoxChecks.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/vb/VbDate.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "shared/database/SampleRecords.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -20,9 +24,7 @@ class Expenses : public AccountsFixture {
 protected:
     Expenses() {
         createDatabases();
-        addRow(
-            AccountsDBPath, "Setup",
-            {{"TAXNAME1", "GST"}, {"TAXNAME2", "PST"}, {"GSTDefault", 10.0}, {"ProvDefault", 5.0}});
+        addTaxSetup();
     }
     frmVelmoExpenses& open() {
         window_ = std::make_unique<frmVelmoExpenses>();
@@ -36,106 +38,23 @@ protected:
         w.cmdNew->click();
         return w;
     }
-    static void type(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->clear();
-        QTest::keyClicks(box, text);
-    }
-    static QStringList money(const frmVelmoExpenses& w) {
-        return {w.txtAmount->text(), w.txtGST->text(), w.txtOtherTax->text(),
-                w.txtAmountDue->text()};
-    }
     void fillRequired(frmVelmoExpenses& w) {
         w.cboVendor->setEditText("ACME");
         w.cboAccountType->setEditText("Expense");
         w.cboAccount->setEditText("Rent");
-    }
-    QString prompts() const {
-        QStringList texts;
-        for (const RecordedMessage& message : dialogs_.messages)
-            texts << message.prompt;
-        return texts.join('|');
     }
 
     std::unique_ptr<frmVelmoExpenses> window_;
 };
 
 TEST_F(Expenses, TaxesAndTotalsFollowTheAmountTheTotalAndTheTicks) {
-    frmVelmoExpenses& w = openOnNewBill();
-    EXPECT_EQ(w.lblGST->text(), "GST");
-    EXPECT_EQ(w.lblOtherTax->text(), "PST");
-    const struct {
-        const char* typed;
-        bool intoTotal;
-        bool firstTicked;
-        bool secondTicked;
-        QStringList shown; // amount, first tax, second tax, total as typing leaves them
-        QStringList formatted;
-    } cases[] = {
-        {"100",
-         false,
-         true,
-         true,
-         {"100", "$10.00", "$5.00", "115.00"},
-         {"100.00", "10.00", "5.00", "115.00"}},
-        {"110",
-         true,
-         true,
-         false,
-         {"99.00", "11.00", "", "110"},
-         {"99.00", "11.00", "0.00", "110.00"}},
-        {"33.33",
-         false,
-         true,
-         true,
-         {"33.33", "$3.33", "$1.67", "38.33"},
-         {"33.33", "3.33", "1.67", "38.33"}},
-        {"0.05",
-         false,
-         true,
-         true,
-         {"0.05", "$0.01", "$0.00", "0.06"},
-         {"0.05", "0.01", "0.00", "0.06"}},
-    };
-    for (const auto& c : cases) {
-        w.chkGST->setChecked(c.firstTicked);
-        w.chkPST->setChecked(c.secondTicked);
-        w.txtOtherTax->clear();
-        w.txtGST->clear();
-        type(c.intoTotal ? w.txtAmountDue : w.txtAmount, c.typed);
-        EXPECT_EQ(money(w), c.shown) << c.typed;
-        w.FormatCurrencyValues();
-        EXPECT_EQ(money(w), c.formatted) << c.typed;
-    }
-    // Unticking the first tax empties it and totals again; ticking takes it of the total.
-    w.chkGST->setChecked(true);
-    w.chkPST->setChecked(true);
-    type(w.txtAmount, "100");
-    QTest::mouseClick(w.chkGST, Qt::LeftButton, {}, QPoint(5, w.chkGST->height() / 2));
-    EXPECT_EQ(money(w), QStringList({"100", "", "$5.00", "105.00"}));
-    QTest::mouseClick(w.chkGST, Qt::LeftButton, {}, QPoint(5, w.chkGST->height() / 2));
-    EXPECT_EQ(w.txtGST->text(), "10.50");
-    EXPECT_EQ(w.txtAmountDue->text(), "115.50");
+    ExpectTaxesFollowTheTyping(openOnNewBill());
 }
 
 TEST_F(Expenses, EachSavedBillsPartsAddUpToItsTotal) {
     frmVelmoExpenses& w = open();
-    for (const char* typed : {"33.33", "0.05", "1234.56", "19.99"}) {
-        w.cmdNew->click();
-        fillRequired(w);
-        type(w.txtAmount, typed);
-        w.cmdUpdate->click();
-    }
+    ExpectSavedPartsAddUp(w, "Bill", [&] { fillRequired(w); });
     EXPECT_EQ(prompts(), "");
-    dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-    int rows = 0;
-    for (dao::Recordset rs = db.OpenRecordset("SELECT * FROM [Bill] WHERE [Vendor]='ACME'");
-         !rs.isEOF(); rs.MoveNext(), ++rows)
-        EXPECT_EQ(rs["Amount"].toCurrency() + rs["GST"].toCurrency() + rs["OtherTax"].toCurrency(),
-                  rs["TotalAmount"].toCurrency())
-            << rs["Amount"].toString().toStdString();
-    db.Close();
-    EXPECT_EQ(rows, 4);
 }
 
 TEST_F(Expenses, ALockedBillTakesNoTypingAndUpdateSavesNothing) {
@@ -196,13 +115,13 @@ TEST_F(Expenses, ReplicateCopiesTheBillWithoutItsSecondTaxAndReference) {
     frmVelmoExpenses& w = openOnNewBill();
     fillRequired(w);
     w.TXT_Reference->setText("INV-1");
-    type(w.txtAmount, "100");
+    TypeInto(w.txtAmount, "100");
     w.cmdUpdate->click();
     dialogs_.answer(vbYes);
     w.cmdReplicate->click();
     EXPECT_EQ(w.cboVendor->currentText(), "ACME");
     EXPECT_EQ(w.TXT_Reference->text(), "");
-    EXPECT_EQ(money(w), QStringList({"100.00", "10.00", "", "115.00"}));
+    EXPECT_EQ(MoneyTexts(w), QStringList({"100.00", "10.00", "", "115.00"}));
     EXPECT_FALSE(w.CHK_Lock->isChecked());
     w.cmdUpdate->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='ACME' AND [TotalAmount]=110"), 1);
@@ -289,6 +208,48 @@ TEST_F(Expenses, AnEmptyTableLeavesOnlyNew) {
     w.cmdNew->click();
     EXPECT_TRUE(w.txtAmount->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [TaxSystem]='G' AND [BillID]=[ID]"), 1);
+}
+
+TEST_F(Expenses, DoubleClicksReEnableTheLockOfAPaidBillAndOfferToday) {
+    addBill({{"Vendor", "ACME"},
+             {"TotalAmount", AccountsFixture::money("5")},
+             {"Paid", true},
+             {"DatePaid", vb::DateSerial(2026, 3, 5)},
+             {"Date", vb::DateSerial(2026, 3, 1)}});
+    frmVelmoExpenses& w = open();
+    EXPECT_FALSE(w.CHK_Lock->isEnabled());
+    QLabel* heading = nullptr;
+    for (QLabel* label : w.findChildren<QLabel*>("Label2"))
+        if (label->text() == "MEMO")
+            heading = label;
+    ASSERT_NE(heading, nullptr);
+    QTest::mouseDClick(heading, Qt::LeftButton);
+    EXPECT_TRUE(w.CHK_Lock->isEnabled());
+
+    QTest::mouseClick(w.CHK_Lock, Qt::LeftButton, {}, QPoint(5, w.CHK_Lock->height() / 2));
+    ASSERT_TRUE(w.txtDate->isEnabled());
+    dialogs_.answer(vbNo).answer(vbYes);
+    QTest::mouseDClick(w.txtDate, Qt::LeftButton);
+    EXPECT_EQ(w.txtDate->date(), vb::DateSerial(2026, 3, 1));
+    QTest::mouseDClick(w.txtDate, Qt::LeftButton);
+    EXPECT_EQ(w.txtDate->date(), vb::Date().datePart());
+    EXPECT_EQ(prompts(), "Do you want to apply todays date?|Do you want to apply todays date?");
+
+    EXPECT_TRUE(w.lblAccountNumber->isHidden());
+    QTest::mouseDClick(w.lblAccountNumber->parentWidget(), Qt::LeftButton);
+    EXPECT_FALSE(w.lblAccountNumber->isHidden());
+}
+
+TEST_F(Expenses, TheVendorAndAccountListsDropOnEntry) {
+    addRow(ContactsDBPath, "Contacts", {{"SORTNAME", "ACME"}});
+    frmVelmoExpenses& w = openOnNewBill();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (QComboBox* list : {w.cboVendor, w.cboAccount}) {
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(list->view()->isVisible()) << list->objectName().toStdString();
+        list->hidePopup();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/forms/Twips.h"
 #include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/frmIncome.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/database/SuiteDatabases.h"
@@ -68,27 +69,30 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
         ++run;
     }
 
-    // The expenses window driven on its own: its menus and buttons.
-    frmVelmoExpenses* expenses = ShowExpensesWindow();
-    watchdog.leaveAlone(expenses);
-    problems << CaptionsThatDoNotFit(*expenses);
-    EXPECT_TRUE(fitsTheSmallScreen(*expenses));
-    std::vector<QAction*> items;
-    collectMenuItems(expenses->findChild<QMenuBar*>()->actions(), items);
-    for (QAction* item : items) {
-        item->trigger();
-        EXPECT_TRUE(watchdog.settle()) << item->text().toStdString();
-        ++run;
-    }
-    for (QAbstractButton* button : expenses->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || !button->isEnabled())
-            continue;
-        button->click();
-        EXPECT_TRUE(watchdog.settle()) << button->objectName().toStdString();
-        ASSERT_TRUE(expenses->isVisible()) << button->objectName().toStdString();
-        ++run;
-    }
-    EXPECT_GT(run, 20);
+    // The expenses and income windows driven on their own: their menus and buttons.
+    const auto drive = [&](QWidget* window) {
+        watchdog.leaveAlone(window);
+        problems << CaptionsThatDoNotFit(*window);
+        EXPECT_TRUE(fitsTheSmallScreen(*window)) << window->objectName().toStdString();
+        std::vector<QAction*> items;
+        collectMenuItems(window->findChild<QMenuBar*>()->actions(), items);
+        for (QAction* item : items) {
+            item->trigger();
+            EXPECT_TRUE(watchdog.settle()) << item->text().toStdString();
+            ++run;
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            button->click();
+            EXPECT_TRUE(watchdog.settle()) << button->objectName().toStdString();
+            ASSERT_TRUE(window->isVisible()) << button->objectName().toStdString();
+            ++run;
+        }
+    };
+    drive(ShowExpensesWindow());
+    drive(ShowIncomeWindow());
+    EXPECT_GT(run, 35);
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
         << watchdog.windowsSeen.join(", ").toStdString();
