@@ -308,7 +308,9 @@ void frmDataPath::layoutForm() {
         label->resize(twipsToPixels(w - 1700 - 50 - kButtonWidth), label->height());
     picImage->show();
     if (panSlide->isVisible()) {
-        ShowSlide();
+        // An empty show keeps its "no pictures" caption.
+        if (SlideCount > 0)
+            ShowSlide();
         return;
     }
     if (!SelectedFilePath.isEmpty())

@@ -1,15 +1,15 @@
 #pragma once
 
-// The album page of the record windows: the six slots of the album row that a
-// data control shows, three columns and two rows of pictures, each with its
-// caption box and, over the picture's bottom edge, its sort-number box. The
-// path of each slot is a hidden bound label; the picture is fitted into the
-// largest box the page leaves for it.
+// The album page of the record windows: the slots of the album row that a
+// data control shows, two rows of pictures (three across for six slots, five
+// for ten), each with its caption box and, over the picture's bottom edge,
+// its sort-number box. The path of each slot is a hidden bound label; the
+// picture is fitted into the largest box the page leaves for it.
 
 #include <QFrame>
 #include <QString>
 
-#include <array>
+#include <vector>
 
 class BoundLabel;
 class DataControl;
@@ -19,13 +19,16 @@ class QLineEdit;
 class AlbumPage : public QFrame {
     Q_OBJECT
 public:
+    // The slots of most programs' album rows.
     static constexpr int Slots = 6;
 
     // Binds the slots to the album row's fields PICFILEn, PICFILEnCAPTION
-    // and PICnSORTNUM.
-    explicit AlbumPage(DataControl* album, QWidget* parent = nullptr);
+    // and PICnSORTNUM; slots is even.
+    explicit AlbumPage(DataControl* album, QWidget* parent = nullptr, int slots = Slots);
 
-    // Shows the six slots of the current row: a slot with a path shows its
+    int slotCount() const { return int(imgOther.size()); }
+
+    // Shows the slots of the current row: a slot with a path shows its
     // picture without a border (an empty box when the file is gone), an
     // empty slot an empty box with a border.
     void LoadOtherPics();
@@ -41,13 +44,13 @@ public:
     bool ChooseSlotPicture(int index, const QString& mode, const QString& info);
 
     // The size, in whole twips, at which each slot's picture was last fitted.
-    std::array<short, Slots> OtherPicWidth{};
-    std::array<short, Slots> OtherPicHeight{};
+    std::vector<short> OtherPicWidth;
+    std::vector<short> OtherPicHeight;
 
-    std::array<PictureBox*, Slots> imgOther{};
-    std::array<BoundLabel*, Slots> lblOtherPicture{};
-    std::array<QLineEdit*, Slots> txtCaption{};
-    std::array<QLineEdit*, Slots> txtPicNum{};
+    std::vector<PictureBox*> imgOther;
+    std::vector<BoundLabel*> lblOtherPicture;
+    std::vector<QLineEdit*> txtCaption;
+    std::vector<QLineEdit*> txtPicNum;
     PictureBox* picHidden = nullptr;
 
 Q_SIGNALS:
@@ -65,6 +68,7 @@ private:
     // The largest picture box of a slot, in twips.
     double boxWidth() const;
     double boxHeight() const;
+    int columns() const { return slotCount() / 2; }
     void arrange();
     void centreOverCaption(int index);
 };
