@@ -108,7 +108,10 @@ void frmHealth::buildWindow() {
         new QLabel(QStringLiteral("Please refer this software to your friends and business "
                                   "acquaintances"),
                    picImage);
-    lblPicInfo2->setWordWrap(true);
+    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
+    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
+    for (QLabel* label : {lblPicInfo1, lblPicInfo2})
+        label->setWordWrap(true);
 
     TreeView = new QTreeWidget(area);
     TreeView->setObjectName(QStringLiteral("TreeView"));

@@ -61,10 +61,13 @@ void frmHealth::ShowPic() {
                       static_cast<int>(std::lround(pixelsToTwips(cmdAll->y()))));
     picImage->setLeft(treeLeft + treeWidth / 2 - picImage->Width() / 2);
     picImage->setTop(0);
-    // The captions over the picture span it.
-    lblPicInfo1->setGeometry(twipsRect(60, 60, std::max(0.0, picImage->Width() - 120), 255));
-    lblPicInfo2->setGeometry(twipsRect(60, std::max(0.0, picImage->Height() - 600),
-                                       std::max(0.0, picImage->Width() - 120), 540));
+    // The captions over a default picture span it, the second at its foot.
+    for (QLabel* label : {lblPicInfo1, lblPicInfo2}) {
+        label->setFixedWidth(picImage->width());
+        label->setFixedHeight(std::max(0, label->heightForWidth(picImage->width())));
+    }
+    lblPicInfo1->move(0, 0);
+    lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
 }
 
 void frmHealth::GetFilePath() {
