@@ -12,6 +12,7 @@
 #include "programs/health/HealthRecords.h"
 #include "programs/health/frmHealthMeal.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/reports/EntryPrintouts.h"
 #include "shared/reports/ListReport.h"
@@ -99,6 +100,7 @@ void frmHealth::cmdMeal_Click() {
         meal_ = new frmHealthMeal(*this);
         meal_->setAttribute(Qt::WA_DeleteOnClose);
         meal_->showPerson(currentId(), txtName->text());
+        CentreOnScreen(*meal_, *this);
     }
     meal_->show();
     meal_->raise();

@@ -135,6 +135,22 @@ TEST_F(HealthPictures, TheSortNumbersRepackTheAlbumOnSave) {
     EXPECT_EQ(generalField(ann, "LUNCHMONDAY"), "Soup");
 }
 
+TEST_F(HealthPictures, ASortNumberThatIsNoNumberIsRefusedAndKept) {
+    const QString a = picture("a.jpg");
+    const int ann = addPerson("Ann");
+    addRow("GENERALHEALTH", {{"IDNUM", ann}, {"PICFILE1", a}, {"PIC1SORTNUM", 1.0}});
+    frmHealth& w = openOnPictures(ann);
+    QLineEdit* number = w.picPictures->txtPicNum[0];
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, "two");
+    w.cmdUpdate_Click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(number->text(), "two");
+    EXPECT_EQ(generalField(ann, "PIC1SORTNUM"), "1");
+    EXPECT_TRUE(w.SortNumbersEdited) << "the repack waits for a number";
+}
+
 TEST_F(HealthPictures, ADoubleClickedCaptionOpensTheEnlargedEditBox) {
     const int ann = addPerson("Ann");
     addRow("GENERALHEALTH", {{"IDNUM", ann}, {"PICFILE1CAPTION", "short"}});
