@@ -7,6 +7,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/Settings.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordSettings.h"
 
@@ -76,6 +77,7 @@ void frmHealth::GetColours() {
     for (QWidget* area : {static_cast<QWidget*>(picImage), picNotes,
                           static_cast<QWidget*>(picPictures), picWeight, picVisits, picInjections})
         SetAreaBackColour(area, QPalette::Window, colour);
+    picPictures->setSlotColour(colour);
     SetAreaBackColour(txtNotes, QPalette::Base,
                       colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour)));
 }

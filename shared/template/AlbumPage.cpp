@@ -6,6 +6,7 @@
 #include "shared/library/RecordPicture.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/template/FieldRules.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -151,6 +152,13 @@ bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString&
     imgOther[index]->setBorderStyle(SelectedFilePath.isEmpty() ? 1 : 0);
     centreOverCaption(index);
     return true;
+}
+
+void AlbumPage::setSlotColour(const QColor& colour) {
+    for (int i = 0; i < slotCount(); ++i) {
+        SetAreaBackColour(imgOther[std::size_t(i)], QPalette::Window, colour);
+        SetAreaBackColour(txtCaption[std::size_t(i)], QPalette::Base, colour);
+    }
 }
 
 void AlbumPage::resizeEvent(QResizeEvent* event) {

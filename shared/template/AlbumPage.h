@@ -43,6 +43,9 @@ public:
     // changes; false.
     bool ChooseSlotPicture(int index, const QString& mode, const QString& info);
 
+    // The pictures and caption boxes take the colour (the window's).
+    void setSlotColour(const QColor& colour);
+
     // The size, in whole twips, at which each slot's picture was last fitted.
     std::vector<short> OtherPicWidth;
     std::vector<short> OtherPicHeight;
