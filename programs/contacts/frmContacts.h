@@ -209,7 +209,7 @@ public:
     short MainPicWidth = 0;
     short MainPicHeight = 0;
     PictureBox* picHidden = nullptr;
-    std::vector<BoundLabel*> lblOtherPicture;
+    std::array<BoundLabel*, 6> lblOtherPicture{};
 
     // directions:
     // The directions report, the envelope, the postal copies and the mail.
@@ -319,9 +319,9 @@ public:
     QLabel* lblOutlookID = nullptr;
     // Pictures page: the album row's pictures, captions and sort numbers.
     AlbumPage* picPictures = nullptr;
-    std::vector<PictureBox*> imgOther;
-    std::vector<QLineEdit*> txtCaption;
-    std::vector<QLineEdit*> txtPicNum;
+    std::array<PictureBox*, 6> imgOther{};
+    std::array<QLineEdit*, 6> txtCaption{};
+    std::array<QLineEdit*, 6> txtPicNum{};
     // Notes page.
     RichTextBox* txtNotes = nullptr;
     RichTextToolbar* TB = nullptr;

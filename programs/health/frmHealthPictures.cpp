@@ -37,7 +37,7 @@ void frmHealth::wirePictures() {
     connect(picPictures, &AlbumPage::captionDoubleClicked, this, &frmHealth::txtCaption_DblClick);
     connect(cmdSlideShow, &QPushButton::clicked, this, &frmHealth::cmdSlideShow_Click);
     connect(cmdThumbnails, &QPushButton::clicked, this, &frmHealth::cmdThumbnails_Click);
-    for (int i = 0; i < picPictures->slotCount(); ++i) {
+    for (int i = 0; i < picPictures->slots(); ++i) {
         rules_->focusColours(picPictures->txtCaption[std::size_t(i)]);
         // What is typed for a person without an album row makes their row,
         // so it has somewhere to go.

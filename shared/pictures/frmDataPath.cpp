@@ -308,8 +308,7 @@ void frmDataPath::layoutForm() {
         label->resize(twipsToPixels(w - 1700 - 50 - kButtonWidth), label->height());
     picImage->show();
     if (panSlide->isVisible()) {
-        // An empty show keeps its "no pictures" caption.
-        if (SlideCount > 0)
+        if (SlideCount > 0) // an empty show keeps its "NO PICTURES TO VIEW"
             ShowSlide();
         return;
     }

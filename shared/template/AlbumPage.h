@@ -1,15 +1,16 @@
 #pragma once
 
-// The album page of the record windows: the slots of the album row that a
-// data control shows, two rows of pictures (three across for six slots, five
-// for ten), each with its caption box and, over the picture's bottom edge,
-// its sort-number box. The path of each slot is a hidden bound label; the
-// picture is fitted into the largest box the page leaves for it.
+// The album page of the record windows: the six or ten slots of the album row
+// that a data control shows, in two rows of pictures (three or five columns),
+// each with its caption box and, over the picture's bottom edge, its
+// sort-number box. The
+// path of each slot is a hidden bound label; the picture is fitted into the
+// largest box the page leaves for it.
 
 #include <QFrame>
 #include <QString>
 
-#include <vector>
+#include <array>
 
 class BoundLabel;
 class DataControl;
@@ -19,14 +20,14 @@ class QLineEdit;
 class AlbumPage : public QFrame {
     Q_OBJECT
 public:
-    // The slots of most programs' album rows.
-    static constexpr int Slots = 6;
+    static constexpr int Slots = 6; // the six-slot album of most programs
+    static constexpr int MaxSlots = 10;
 
-    // Binds the slots to the album row's fields PICFILEn, PICFILEnCAPTION
-    // and PICnSORTNUM; slots is even.
+    // Binds the slots (Slots or MaxSlots of them) to the album row's fields
+    // PICFILEn, PICFILEnCAPTION and PICnSORTNUM.
     explicit AlbumPage(DataControl* album, QWidget* parent = nullptr, int slots = Slots);
 
-    int slotCount() const { return int(imgOther.size()); }
+    int slots() const { return slots_; }
 
     // Shows the slots of the current row: a slot with a path shows its
     // picture without a border (an empty box when the file is gone), an
@@ -47,13 +48,14 @@ public:
     void setSlotColour(const QColor& colour);
 
     // The size, in whole twips, at which each slot's picture was last fitted.
-    std::vector<short> OtherPicWidth;
-    std::vector<short> OtherPicHeight;
+    std::array<short, MaxSlots> OtherPicWidth{};
+    std::array<short, MaxSlots> OtherPicHeight{};
 
-    std::vector<PictureBox*> imgOther;
-    std::vector<BoundLabel*> lblOtherPicture;
-    std::vector<QLineEdit*> txtCaption;
-    std::vector<QLineEdit*> txtPicNum;
+    // Entries past slots() stay null.
+    std::array<PictureBox*, MaxSlots> imgOther{};
+    std::array<BoundLabel*, MaxSlots> lblOtherPicture{};
+    std::array<QLineEdit*, MaxSlots> txtCaption{};
+    std::array<QLineEdit*, MaxSlots> txtPicNum{};
     PictureBox* picHidden = nullptr;
 
 Q_SIGNALS:
@@ -71,7 +73,9 @@ private:
     // The largest picture box of a slot, in twips.
     double boxWidth() const;
     double boxHeight() const;
-    int columns() const { return slotCount() / 2; }
     void arrange();
     void centreOverCaption(int index);
+
+    int slots_;
+    int columns_; // half the slots: two rows
 };
