@@ -427,10 +427,10 @@ public:
                           const QModelIndex& index) const override {
         const DataGridColumn& c = model_->columns[std::size_t(index.column())];
         if (c.dateBox) {
-            auto* box = new DateBox(parent);
+            auto* date = new DateBox(parent);
             if (!c.numberFormat.isEmpty())
-                box->setDisplayFormat(c.numberFormat);
-            return box;
+                date->setDisplayFormat(c.numberFormat);
+            return date;
         }
         if (c.dropDown.empty())
             return QStyledItemDelegate::createEditor(parent, option, index);
