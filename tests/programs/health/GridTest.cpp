@@ -1,5 +1,6 @@
 #include "tests/programs/health/HealthFixture.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthRecords.h"
@@ -97,7 +98,16 @@ TEST_F(HealthGrids, AVisitTypedForAPersonStaysWithThatPerson) {
     frmHealth& window = open();
     show(window, bob);
     window.TabStrip1->setCurrentIndex(2);
-    typeNewRow(*window.grdVisits, {{1, "Dentist"}, {4, "03/04/2020"}});
+    typeNewRow(*window.grdVisits, {{1, "Dentist"}});
+    // The date through the column's date box, written in the display form.
+    QTableView& view = *window.grdVisits->view();
+    const QModelIndex date = view.model()->index(0, 4);
+    view.setCurrentIndex(date);
+    view.edit(date);
+    auto* box = view.findChild<DateBox*>();
+    ASSERT_NE(box, nullptr);
+    box->setText("3/4/2020");
+    view.itemDelegate()->setModelData(box, view.model(), date);
     show(window, ann); // leaving Bob writes his visit
     EXPECT_EQ(count("SELECT COUNT(*) FROM [HEALTHVISITS] WHERE [ID]=? AND [PROFESSION]='Dentist' "
                     "AND [VISITDATE]='03/04/2020'",
