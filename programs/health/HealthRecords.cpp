@@ -89,13 +89,13 @@ QString MenuCellText(const QString& text) {
     qsizetype p = 0;
     while (p < text.size()) {
         const qsizetype end = text.indexOf(pair, p);
-        QString piece = text.mid(p, end < 0 ? -1 : end - p);
+        QString line = text.mid(p, end < 0 ? -1 : end - p);
         if (end >= 0) {
-            const qsizetype first = piece.indexOf(QRegularExpression(QStringLiteral("[^ ]")));
-            piece = first < 0 ? QString() : piece.mid(first);
+            const qsizetype first = line.indexOf(QRegularExpression(QStringLiteral("[^ ]")));
+            line = first < 0 ? QString() : line.mid(first);
         }
         cellText +=
-            QStringLiteral("&nbsp;") + htmlText(piece) + QStringLiteral("</address> <address>");
+            QStringLiteral("&nbsp;") + htmlText(line) + QStringLiteral("</address> <address>");
         p = end < 0 ? text.size() : end + 2;
     }
     return cellText;
