@@ -1,10 +1,12 @@
 // The health program over 200 people, one of them with ten years of daily
 // weights (3 650) and 1 000 visits: the change of person to and from that
-// one, the person tree, and the start from the start form's timer tick to
-// the main window shown with its tree.
+// one, the person tree, the start from the start form's timer tick to the
+// main window shown with its tree, that person's weight page (its
+// recalculation included) and visits report.
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
+#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/health/frmHealth.h"
 #include "programs/health/frmHealthStart.h"
@@ -122,5 +124,44 @@ void BM_HealthStartToMainWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HealthStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The page is written but opened by no browser.
+class NoBrowser final : public Launcher {
+public:
+    bool startProgram(const QString&, const QStringList&) override { return true; }
+    bool openUrl(const QUrl&) override { return true; }
+};
+
+// The weights' differences rewritten each round: every other round finds
+// them all changed.
+void BM_HealthWeightPage(benchmark::State& state) {
+    folder();
+    NoBrowser browser;
+    LauncherSeam::Override noBrowser(browser);
+    frmHealth window;
+    window.Form_Load();
+    window.dtaHealth->FindFirst(QStringLiteral("ID=?"), {dao::Value(busyPerson)});
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.HowToDb.Execute(QStringLiteral("UPDATE [WEIGHT] SET [VARIATION]=?"),
+                               {dao::Value(double(round++ % 2))});
+        state.ResumeTiming();
+        window.WriteWeightPage();
+    }
+    window.close();
+}
+BENCHMARK(BM_HealthWeightPage)->Unit(benchmark::kMillisecond);
+
+// Drawn and recorded; no preview window is installed, so nothing is shown.
+void BM_HealthVisitsReport(benchmark::State& state) {
+    folder();
+    frmHealth window;
+    window.Form_Load();
+    for (auto _ : state)
+        window.PrintVisitsReport(busyPerson, QStringLiteral("Busy person"));
+    window.close();
+}
+BENCHMARK(BM_HealthVisitsReport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

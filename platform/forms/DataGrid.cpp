@@ -1,5 +1,6 @@
 #include "platform/forms/DataGrid.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
@@ -425,6 +426,12 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         const DataGridColumn& c = model_->columns[std::size_t(index.column())];
+        if (c.dateBox) {
+            auto* date = new DateBox(parent);
+            if (!c.numberFormat.isEmpty())
+                date->setDisplayFormat(c.numberFormat);
+            return date;
+        }
         if (c.dropDown.empty())
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
@@ -445,6 +452,13 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<DateBox*>(editor)) {
+            // A date in the column's form; a text that is no date as typed.
+            if (!box->isEmpty() && box->isValidEntry())
+                box->setDate(box->date());
+            model->setData(index, box->text(), Qt::EditRole);
+            return;
+        }
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             // A typed text that is not in the list is stored as typed.
             const int listed =

@@ -9,6 +9,7 @@
 #include "programs/contacts/ContactsLayout.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/template/AlbumPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -112,15 +113,7 @@ void frmContacts::placeLayout(ContactsLayout& s) {
     }
     fraDirections->setVisible(s.fraDirections.visible);
     // The album's pictures and captions take the window's colour.
-    const QColor back = palette().color(QPalette::Window);
-    for (std::size_t slot = 0; slot < imgOther.size(); ++slot) {
-        QPalette picture = imgOther[slot]->palette();
-        picture.setColor(QPalette::Window, back);
-        imgOther[slot]->setPalette(picture);
-        QPalette caption = txtCaption[slot]->palette();
-        caption.setColor(QPalette::Base, back);
-        txtCaption[slot]->setPalette(caption);
-    }
+    picPictures->setSlotColour(palette().color(QPalette::Window));
 }
 
 void frmContacts::placeAtDesign() {

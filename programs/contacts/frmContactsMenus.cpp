@@ -244,10 +244,7 @@ void frmContacts::GetColours() {
          {panPrivate, panAddress, panDates, panOther, panPhone, panEmail, panCheckBoxes,
           static_cast<QWidget*>(picImage), static_cast<QWidget*>(picPictures)})
         SetAreaBackColour(area, QPalette::Window, colour);
-    for (int slot = 0; slot < 6; ++slot) {
-        SetAreaBackColour(imgOther[slot], QPalette::Window, colour);
-        SetAreaBackColour(txtCaption[slot], QPalette::Base, colour);
-    }
+    picPictures->setSlotColour(colour);
     const QString path =
         resolveFileIgnoringCase(ReadSetting(QStringLiteral("ContactsBackPicture"), QString()));
     QPixmap picture;

@@ -48,8 +48,6 @@ void ArrangeHealth(HealthLayout& s) {
     s.cmdAll.left = s.TreeView.left;
     s.cmdAll.width = s.TreeView.width;
     s.TreeView.top = s.cmdAll.bottom();
-    s.picImage = {s.TreeView.left, s.cmdColor.bottom() + 50, s.TreeView.width,
-                  atLeastZero(s.cmdAll.top - s.cmdColor.bottom() - 100)};
 
     // Button row, right to left.
     ScreenBox& cmdNew = s.buttons[0];

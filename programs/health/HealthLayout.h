@@ -14,7 +14,6 @@ struct HealthLayout {
 
     // The right column: tree, its buttons, its bar and the search panel.
     ScreenBox TreeView, cmdColor, cmdSlideShow, cmdAll, dtaHealth, panSearch, dtaGeneral;
-    ScreenBox picImage; // the picture area above cmdAll
     // The button row from the right edge leftwards, in ButtonOrder.
     std::array<ScreenBox, 11> buttons;
     ScreenBox lblID, lblIDNum;

@@ -4,8 +4,10 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthLayout.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordSettings.h"
 
@@ -67,9 +69,12 @@ frmHealth::frmHealth(QWidget* parent) : QMainWindow(parent) {
         control->setCaption(QStringLiteral("<Previous ------- Next>"));
     buildWindow();
     buildPages();
+    buildGrids();
     buildButtons();
     buildMenus();
     bindPerson();
+    wireGrids();
+    wirePictures();
     Timer3.setInterval(1);
     Timer3.setSingleShot(true);
     connect(&Timer3, &QTimer::timeout, this, &frmHealth::Timer3_Timer);
@@ -93,18 +98,20 @@ void frmHealth::buildWindow() {
     lblIDNum = new QLabel(area);
     lblPictureFile = new BoundLabel(area);
     lblPictureFile->hide();
-    picImage = new QLabel(area);
-    picImage->setObjectName(QStringLiteral("picImage"));
+    const RecordPicture picture = AddRecordPicture(area);
+    picImage = picture.picImage;
+    picHidden = picture.picHidden;
     picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
-    picImage->setAlignment(Qt::AlignCenter);
     picImage->setAutoFillBackground(true);
-    picImage->installEventFilter(this);
     lblPicInfo1 = new QLabel(picImage);
     lblPicInfo2 =
         new QLabel(QStringLiteral("Please refer this software to your friends and business "
                                   "acquaintances"),
                    picImage);
-    lblPicInfo2->setWordWrap(true);
+    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
+    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
+    for (QLabel* label : {lblPicInfo1, lblPicInfo2})
+        label->setWordWrap(true);
 
     TreeView = new QTreeWidget(area);
     TreeView->setObjectName(QStringLiteral("TreeView"));
@@ -117,8 +124,6 @@ void frmHealth::buildWindow() {
     connect(cmdColor, &QPushButton::clicked, this, &frmHealth::cmdColor_Click);
     cmdSlideShow = new QPushButton(QStringLiteral("S"), area);
     cmdSlideShow->setToolTip(QStringLiteral(" Click to View Slide Show "));
-    connect(cmdSlideShow, &QPushButton::clicked, this,
-            [this] { HealthHooks::run(hooks.SlideShow); });
     cmdAll = new QPushButton(QStringLiteral("All"), area);
     cmdAll->setToolTip(QStringLiteral(" Display the Contacts alphabetically "));
     connect(cmdAll, &QPushButton::clicked, this, &frmHealth::cmdAll_Click);
@@ -151,7 +156,8 @@ void frmHealth::buildPages() {
     picWeight = page("picWeight", area);
     picVisits = page("picVisits", area);
     picInjections = page("picInjections", area);
-    picPictures = page("picPictures", area);
+    picPictures = new AlbumPage(dtaGeneral, area, 10);
+    picPictures->setAutoFillBackground(true);
     lblInfo = new QLabel(QStringLiteral("Click on the Heading to Sort the Data "), picVisits);
     lblInfo->setGeometry(twipsRect(200, 60, 4000, 255));
     TB = new RichTextToolbar(picNotes);
@@ -187,20 +193,14 @@ void frmHealth::buildButtons() {
     connect(cmdNew, &QPushButton::clicked, this, &frmHealth::cmdNew_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmHealth::cmdDelete_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmHealth::cmdUpdate_Click);
-    connect(cmdView, &QPushButton::clicked, this, [this] { HealthHooks::run(hooks.NotesReport); });
+    connect(cmdView, &QPushButton::clicked, this, &frmHealth::PrintHealthNotesReport);
     connect(cmdInfo, &QPushButton::clicked, this, &frmHealth::DisplayInfo);
-    connect(cmdThumbnails, &QPushButton::clicked, this,
-            [this] { HealthHooks::run(hooks.Thumbnails); });
     connect(cmdCalendar, &QPushButton::clicked, this, &frmHealth::mnuCalendar_Click);
     connect(cmdCalculator, &QPushButton::clicked, this, &frmHealth::mnuCalculator_Click);
-    connect(cmdMeal, &QPushButton::clicked, this,
-            [this] { HealthHooks::run(hooks.ShowMealPlanner); });
-    connect(cmdShow, &QPushButton::clicked, this,
-            [this] { HealthHooks::run(hooks.ShowWeightPage); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] {
-        if (hooks.PrintVisitsReport)
-            hooks.PrintVisitsReport(currentId(), txtName->text());
-    });
+    connect(cmdMeal, &QPushButton::clicked, this, &frmHealth::cmdMeal_Click);
+    connect(cmdShow, &QPushButton::clicked, this, &frmHealth::WriteWeightPage);
+    connect(cmdPrint, &QPushButton::clicked, this,
+            [this] { PrintVisitsReport(currentId(), txtName->text()); });
 }
 
 void frmHealth::buildMenus() {
@@ -223,8 +223,7 @@ void frmHealth::bindPerson() {
     dtaHealth->bind(lblPictureFile, QStringLiteral("FILENAME"));
     dtaHealth->bind(txtNotes, QStringLiteral("NOTES"));
     connect(dtaHealth, &DataControl::Reposition, this, &frmHealth::dtaHealth_Reposition);
-    connect(dtaGeneral, &DataControl::Reposition, this,
-            [this] { HealthHooks::run(hooks.LoadOtherPics); });
+    connect(dtaGeneral, &DataControl::Reposition, this, &frmHealth::LoadOtherPics);
 }
 
 int frmHealth::currentId() const {

@@ -10,13 +10,17 @@
 #include <QTimer>
 
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <memory>
 
+class AlbumPage;
 class BoundLabel;
 class DataControl;
+class DataGrid;
 class DataNavigator;
 class FieldRules;
+class PictureBox;
+class frmHealthMeal;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -30,29 +34,6 @@ struct HealthLayout;
 
 // The program's title, which its message boxes show.
 inline constexpr const char* HealthTitle = "Velmo Health";
-
-// What the health window calls of its pages, pictures, reports and meal
-// planner; a hook not set does nothing.
-struct HealthHooks {
-    std::function<void()> FillList;          // the visits page's lists
-    std::function<void()> ShowPic;           // the person's picture
-    std::function<void()> LoadOtherPics;     // the album of the pictures tab
-    std::function<void()> GetFilePath;       // a click on the picture
-    std::function<void()> RecalculateWeight; // the weight differences, after a save
-    std::function<void()> ShowWeightPage;    // cmdShow
-    std::function<void()> NotesReport;       // cmdView
-    std::function<void(int id, const QString& name)> PrintVisitsReport;
-    std::function<void()> ShowMealPlanner;
-    std::function<void()> Thumbnails;
-    std::function<void()> SlideShow;
-    // Closes the meal planner its own way before the window closes.
-    std::function<void()> CloseMealPlanner;
-
-    static void run(const std::function<void()>& hook) {
-        if (hook)
-            hook();
-    }
-};
 
 // The health program's main window: the people of HOWTO.MDB in a tree under
 // their initials, the current person's notes and four more pages on tabs.
@@ -86,6 +67,44 @@ public:
     void mnuCalculator_Click();
     void TreeView_NodeClick(QTreeWidgetItem* node);
 
+    // grids: visits, injections and weights of the person on view.
+    void LayoutHealthGrids();
+    // The visits grid's drop-down lists: the professions and doctors of
+    // every person, the fixed reasons and the stored ones.
+    void FillList();
+    void grdVisits_HeadClick(int column);
+    // A weight that is no number is refused, the row and typing kept.
+    void grdWeight_BeforeUpdate(bool& cancel);
+    // Reopens the visits ordered by VisitsSortText; "Error:" and the rows
+    // kept on a failure.
+    void SortData();
+    // Rewrites the "+/-" of the person's weights, each against the reading
+    // before it in date order, in one transaction writing only changed rows.
+    // False (the rows as they were) when the database refused.
+    bool RecalculateWeightVariation();
+    QString VisitsSortText;
+
+    // pictures: the person's picture and album, slide show and thumbnails.
+    void ShowPic();
+    void GetFilePath();
+    void LoadOtherPics();
+    void ShowOtherPicture(int index, QString& fileName);
+    void imgOther_Click(int index);
+    void txtCaption_DblClick(int index);
+    void txtPicNum_KeyDown(int index);
+    void cmdSlideShow_Click();
+    void cmdThumbnails_Click();
+    // The person's first album row, made now when they have none; false when
+    // there is no saved person or the row could not be written.
+    bool EnsureAlbumRow();
+
+    // reports: the weight page, the notes report, the visits report.
+    void WriteWeightPage();
+    void PrintHealthNotesReport();
+    void PrintVisitsReport(std::int64_t recordId, const QString& name);
+    void cmdMeal_Click();
+    frmHealthMeal* mealPlanner() const;
+
     // The current person's ID; 0 when none is shown.
     int currentId() const;
     // HOWTO.MDB, which the window's data controls read and write.
@@ -94,7 +113,6 @@ public:
     QString WeightQuery;
     dao::Params WeightParams;
     bool SortNumbersEdited = false;
-    HealthHooks hooks;
 
     DataControl* dtaHealth = nullptr;
     DataControl* dtaGeneral = nullptr;
@@ -111,7 +129,8 @@ public:
     QLabel* lblID = nullptr;
     QLabel* lblIDNum = nullptr;
     BoundLabel* lblPictureFile = nullptr;
-    QLabel* picImage = nullptr;
+    PictureBox* picImage = nullptr;
+    PictureBox* picHidden = nullptr;
     QLabel* lblPicInfo1 = nullptr;
     QLabel* lblPicInfo2 = nullptr;
 
@@ -120,8 +139,11 @@ public:
     QWidget* picWeight = nullptr;
     QWidget* picVisits = nullptr;
     QWidget* picInjections = nullptr;
-    QWidget* picPictures = nullptr;
+    AlbumPage* picPictures = nullptr;
     QLabel* lblInfo = nullptr;
+    DataGrid* grdVisits = nullptr;
+    DataGrid* grdInjections = nullptr;
+    DataGrid* grdWeight = nullptr;
     RichTextBox* txtNotes = nullptr;
     RichTextToolbar* TB = nullptr;
 
@@ -165,6 +187,13 @@ protected:
 private:
     void buildWindow();
     void buildPages();
+    void buildGrids();
+    void wireGrids();
+    void wirePictures();
+    // Fills in the person on view before a grid row is written.
+    void stampPerson(DataGrid& grid);
+    // Appends an album row for the person on view and shows the album anew.
+    bool addAlbumRow();
     void buildButtons();
     void buildMenus();
     void bindPerson();
@@ -177,4 +206,5 @@ private:
     FieldRules* rules_ = nullptr;
     std::unique_ptr<RecordFinder> finder_;
     QPointer<QWidget> setup_;
+    QPointer<frmHealthMeal> meal_;
 };

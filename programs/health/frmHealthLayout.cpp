@@ -3,6 +3,7 @@
 #include "programs/health/frmHealth.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthLayout.h"
 #include "shared/library/RichTextBox.h"
@@ -47,9 +48,6 @@ void frmHealth::applyLayout(const HealthLayout& s) {
     place(dtaHealthBar, s.dtaHealth);
     place(panSearch, s.panSearch);
     place(dtaGeneralBar, s.dtaGeneral);
-    place(picImage, s.picImage);
-    lblPicInfo1->setGeometry(twipsRect(60, 60, s.picImage.width - 120, 255));
-    lblPicInfo2->setGeometry(twipsRect(60, s.picImage.height - 600, s.picImage.width - 120, 540));
     for (std::size_t i = 0; i < buttons.size(); ++i)
         place(buttons[i], s.buttons[i]);
     place(lblID, s.lblID);
@@ -62,10 +60,19 @@ void frmHealth::applyLayout(const HealthLayout& s) {
     place(picPictures, s.picPictures);
     place(TB, s.TB);
     place(txtNotes, s.txtNotes);
+    // The grids fill their pages; the visits grid stands under its hint.
+    const double hint = 360;
+    grdVisits->setGeometry(twipsRect(0, hint, std::max(0.0, s.page.width - 50),
+                                     std::max(0.0, s.page.height - hint - 50)));
+    for (DataGrid* grid : {grdWeight, grdInjections})
+        grid->setGeometry(
+            twipsRect(0, 0, std::max(0.0, s.page.width - 20), std::max(0.0, s.page.height - 20)));
     // The search panel's caption, box and arrows across its width.
     const double w = s.panSearch.width;
     txtSearch->setGeometry(twipsRect(700, 30, std::max(0.0, w - 700 - 760), 315));
     cmdPrevious->setGeometry(twipsRect(std::max(0.0, w - 740), 30, 360, 315));
     cmdNext->setGeometry(twipsRect(std::max(0.0, w - 380), 30, 360, 315));
+    LayoutHealthGrids();
+    ShowPic();
     setUpdatesEnabled(true);
 }

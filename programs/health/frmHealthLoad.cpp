@@ -8,6 +8,8 @@
 #include "platform/forms/Twips.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
+#include "programs/health/HealthRecords.h"
+#include "programs/health/frmHealthMeal.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
@@ -24,12 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
-
-namespace {
-
-constexpr const char* kAllWeights = "SELECT * FROM [WEIGHT] ORDER BY [DATE]";
-
-} // namespace
 
 void frmHealth::Form_Load() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -49,7 +45,7 @@ void frmHealth::Form_Load() {
     for (DataControl* control :
          {dtaHealth, dtaGeneral, dtaVisits, dtaInjections, dtaWeight, dtaHealthInfoData})
         control->setDatabase(HowToDb);
-    WeightQuery = QLatin1String(kAllWeights);
+    WeightQuery = QStringLiteral("SELECT * FROM [WEIGHT] ORDER BY ") + DateOrderKey("DATE");
     WeightParams = {};
     SetAreaBackColour(txtNotes, QPalette::Base,
                       colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour)));
@@ -74,7 +70,7 @@ void frmHealth::Timer3_Timer() {
     Timer3.stop();
     ShowInfo(1);
     FillHealthTree();
-    HealthHooks::run(hooks.FillList);
+    FillList();
 }
 
 void frmHealth::openDetailQueries(int id, const QString& name) {
@@ -89,24 +85,24 @@ void frmHealth::openDetailQueries(int id, const QString& name) {
     dtaGeneral->Refresh();
     if (id != 0) {
         dtaVisits->setRecordSource(
-            QStringLiteral(
-                "SELECT * FROM [HEALTHVISITS] WHERE [ID]=? ORDER BY [VISITDATE],[PROFESSION]"),
+            QStringLiteral("SELECT * FROM [HEALTHVISITS] WHERE [ID]=? ORDER BY ") +
+                DateOrderKey("VISITDATE") + QStringLiteral(",[PROFESSION]"),
             byId);
         dtaVisits->Refresh();
     }
     dtaInjections->setRecordSource(
-        QStringLiteral(
-            "SELECT * FROM [INJECTIONS] WHERE [ID]=? ORDER BY [INNOCULATION],[VISITDATE]"),
+        QStringLiteral("SELECT * FROM [INJECTIONS] WHERE [ID]=? ORDER BY [INNOCULATION],") +
+            DateOrderKey("VISITDATE"),
         byId);
     dtaInjections->Refresh();
     // Rows by name too, as older rows were kept; never for a person without
     // a name, who would take every other unnamed person's rows.
+    const QString order = QStringLiteral(" ORDER BY ") + DateOrderKey("DATE");
     if (name.trimmed().isEmpty()) {
-        WeightQuery = QStringLiteral("SELECT * FROM [WEIGHT] WHERE [ID]=? ORDER BY [DATE]");
+        WeightQuery = QStringLiteral("SELECT * FROM [WEIGHT] WHERE [ID]=?") + order;
         WeightParams = byId;
     } else {
-        WeightQuery =
-            QStringLiteral("SELECT * FROM [WEIGHT] WHERE [ID]=? OR [USERNAME]=? ORDER BY [DATE]");
+        WeightQuery = QStringLiteral("SELECT * FROM [WEIGHT] WHERE [ID]=? OR [USERNAME]=?") + order;
         WeightParams = {dao::Value(id), dao::Value(name)};
     }
     dtaWeight->setRecordSource(WeightQuery, WeightParams);
@@ -118,8 +114,10 @@ void frmHealth::dtaHealth_Reposition() {
     CurrentRecordID = id;
     openDetailQueries(id, txtName->text());
     SelectedFilePath = lblPictureFile->text();
-    HealthHooks::run(hooks.ShowPic);
-    HealthHooks::run(hooks.LoadOtherPics);
+    ShowPic();
+    LoadOtherPics();
+    if (meal_)
+        meal_->showPerson(id, txtName->text());
     ClearUndoHistory(this);
     SaveUndoSnapshot(this, txtNotes);
 }
@@ -130,7 +128,8 @@ void frmHealth::closeEvent(QCloseEvent* event) {
         disconnect(setup_, nullptr, this, nullptr);
         setup_->close();
     }
-    HealthHooks::run(hooks.CloseMealPlanner);
+    if (meal_)
+        meal_->close(); // writes its boxes
     if (!dtaHealth->closeRequest()) {
         event->ignore();
         return;

@@ -26,20 +26,31 @@ void frmHealth::cmdNew_Click() {
     if (MsgBox(QStringLiteral("Add More Pictures?"), vbYesNo | vbQuestion,
                QLatin1String(HealthTitle)) != vbYes)
         return;
-    // An album row belongs to a person; the row shown keeps its edits.
-    if (currentId() == 0 || (dtaGeneral->hasCurrentRow() && !dtaGeneral->UpdateRecord()))
+    // The row shown keeps its edits.
+    if (dtaGeneral->hasCurrentRow() && !dtaGeneral->UpdateRecord())
         return;
+    if (addAlbumRow())
+        dtaGeneral->MoveLast();
+}
+
+bool frmHealth::addAlbumRow() {
+    if (currentId() <= 0)
+        return false; // an album row belongs to a saved person
     try {
         dao::Recordset& album = dtaGeneral->Recordset();
         album.AddNew();
         album.setValue("USERNAME", txtName->text());
         album.setValue("IDNUM", currentId());
         album.Update();
-        dtaGeneral->Refresh();
-        dtaGeneral->MoveLast();
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, QLatin1String(HealthTitle));
+        return false;
     }
+    return dtaGeneral->Refresh();
+}
+
+bool frmHealth::EnsureAlbumRow() {
+    return dtaGeneral->hasCurrentRow() || addAlbumRow();
 }
 
 void frmHealth::AddNewRecord() {
@@ -78,7 +89,7 @@ void frmHealth::cmdUpdate_Click() {
         return;
     if (dtaGeneral->hasCurrentRow())
         dtaGeneral->UpdateRecord();
-    HealthHooks::run(hooks.RecalculateWeight);
+    RecalculateWeightVariation();
     FillHealthTree();
 }
 

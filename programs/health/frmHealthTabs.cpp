@@ -7,6 +7,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/Settings.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordSettings.h"
 
@@ -18,7 +19,7 @@ void frmHealth::ShowInfo(int tab) {
     cmdShow->setEnabled(false);
     cmdView->setEnabled(false);
     cmdPrint->hide();
-    for (QWidget* page : {picWeight, picPictures, picVisits, picInjections})
+    for (QWidget* page : {picWeight, static_cast<QWidget*>(picPictures), picVisits, picInjections})
         page->hide();
     dtaGeneralBar->hide();
     cmdNew->setText(QStringLiteral("New"));
@@ -56,7 +57,7 @@ void frmHealth::ShowInfo(int tab) {
         dtaGeneralBar->show();
         picPictures->show();
         picNotes->hide();
-        HealthHooks::run(hooks.LoadOtherPics);
+        LoadOtherPics();
         break;
     default:
         break;
@@ -73,9 +74,10 @@ void frmHealth::cmdColor_Click() {
 
 void frmHealth::GetColours() {
     const QColor colour = palette().color(QPalette::Window);
-    for (QWidget* area : {static_cast<QWidget*>(picImage), picNotes, picPictures, picWeight,
-                          picVisits, picInjections})
+    for (QWidget* area : {static_cast<QWidget*>(picImage), picNotes,
+                          static_cast<QWidget*>(picPictures), picWeight, picVisits, picInjections})
         SetAreaBackColour(area, QPalette::Window, colour);
+    picPictures->setSlotColour(colour);
     SetAreaBackColour(txtNotes, QPalette::Base,
                       colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour)));
 }

@@ -47,10 +47,6 @@ void frmHealth::mnuCalculator_Click() {
 bool frmHealth::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == picImage) {
-            HealthHooks::run(hooks.GetFilePath);
-            return true;
-        }
         if (watched == txtNotes->viewport() && mouse->button() == Qt::RightButton) {
             ShowFormatMenu(mouse->globalPosition().toPoint());
             SaveUndoSnapshot(this, txtNotes);

@@ -8,7 +8,7 @@
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/LaunchProgram.h"
-#include "programs/reminder/organiser/OrganiserPrintouts.h"
+#include "shared/reports/EntryPrintouts.h"
 #include "programs/reminder/organiser/OrganiserWindows.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/ProgramSettings.h"

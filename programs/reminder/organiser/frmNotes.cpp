@@ -12,7 +12,7 @@
 #include "programs/reminder/LaunchProgram.h"
 #include "programs/reminder/OpenProtectedFile.h"
 #include "programs/reminder/frmNewEntry.h"
-#include "programs/reminder/organiser/OrganiserPrintouts.h"
+#include "shared/reports/EntryPrintouts.h"
 #include "programs/reminder/organiser/OrganiserWindows.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ModuleHelp.h"

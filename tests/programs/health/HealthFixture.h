@@ -4,13 +4,16 @@
 // real schema code, and ways to add and read people behind the window's back.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/DataGrid.h"
 #include "programs/health/frmHealth.h"
+#include "programs/health/frmHealthMeal.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/RecordSettings.h"
 #include "tests/support/Doubles.h"
 
@@ -73,6 +76,18 @@ protected:
             db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [HEALTH] WHERE [ID]=?").arg(field),
                              dao::dbOpenSnapshot, {dao::Value(id)});
         const dao::Value value = rs.isEOF() ? dao::Value() : rs[0];
+        db.Close();
+        return value;
+    }
+
+    // A field of the person's first general-health row; "<no row>" without one.
+    QString generalField(int id, const QString& field) {
+        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
+        dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT [%1] FROM [GENERALHEALTH] WHERE [IDNUM]=? ORDER BY [ID]")
+                .arg(field),
+            dao::dbOpenSnapshot, {dao::Value(id)});
+        const QString value = rs.isEOF() ? QStringLiteral("<no row>") : rs[0].toString();
         db.Close();
         return value;
     }

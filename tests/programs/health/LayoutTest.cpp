@@ -36,8 +36,8 @@ TEST(HealthLayout, TheWindowIsArrangedForItsSizeWithoutNegativeSizes) {
         EXPECT_DOUBLE_EQ(s.TabStrip1.width, std::max(0.0, s.TreeView.left - 50));
         EXPECT_DOUBLE_EQ(s.page.top, s.TabStrip1.bottom());
         EXPECT_DOUBLE_EQ(s.picPictures.height, std::max(0.0, s.page.height - s.dtaGeneral.height));
-        for (const ScreenBox* box : {&s.TreeView, &s.page, &s.picPictures, &s.txtNotes, &s.picImage,
-                                     &s.TabStrip1, &s.panSearch})
+        for (const ScreenBox* box :
+             {&s.TreeView, &s.page, &s.picPictures, &s.txtNotes, &s.TabStrip1, &s.panSearch})
             expectNoNegativeSize(*box, "box");
         if (W == HealthDesignWidth) {
             // Room for everything at the design size: the tree ends 50 above the row.

@@ -183,13 +183,13 @@ TEST_F(HealthWindow, EachTabShowsItsPageAndItsButtons) {
         {2, window.picWeight, "New", true, false, false, false, false},
         {3, window.picVisits, "New", false, false, true, false, false},
         {4, window.picInjections, "New", false, false, false, false, false},
-        {5, window.picPictures, "Pics", false, false, false, false, true},
+        {5, static_cast<QWidget*>(window.picPictures), "Pics", false, false, false, false, true},
         {1, window.picNotes, "New", false, true, false, true, false}, // back from 5
     };
     for (const auto& c : cases) {
         window.TabStrip1->setCurrentIndex(c.tab - 1);
         for (QWidget* page : {window.picNotes, window.picWeight, window.picVisits,
-                              window.picInjections, window.picPictures})
+                              window.picInjections, static_cast<QWidget*>(window.picPictures)})
             EXPECT_EQ(page->isVisible(), page == c.page)
                 << c.tab << page->objectName().toStdString();
         EXPECT_EQ(window.cmdNew->text(), c.newCaption) << c.tab;
@@ -211,8 +211,9 @@ TEST_F(HealthWindow, AChosenColourColoursThePagesNotTheNotesAndIsKept) {
     colours.colour = 255;
     window.cmdColor_Click();
     EXPECT_EQ(ReadSetting("HEALTHBACKCOLOUR", ""), "255");
-    for (QWidget* page : {window.picNotes, window.picWeight, window.picPictures,
-                          static_cast<QWidget*>(window.picImage)})
+    for (QWidget* page :
+         {window.picNotes, window.picWeight, static_cast<QWidget*>(window.picPictures),
+          static_cast<QWidget*>(window.picImage)})
         EXPECT_EQ(page->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_EQ(window.txtNotes->palette().color(QPalette::Base), QColor(Qt::white));
     window.close();

@@ -1,8 +1,11 @@
 #include "platform/forms/Twips.h"
 #include "programs/health/frmHealth.h"
 #include "programs/health/frmHealthStart.h"
+#include "shared/dialogs/frmPreview.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/template/AlbumPage.h"
 #include "tests/programs/smoke/SmokeCommands.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,7 @@ namespace {
 // it; outside programs and sounds are recorded, not run.
 class HealthSmoke : public ::testing::Test {
 protected:
+    HealthSmoke() { InstallPreviewWindow(); }
     frmHealth& start() {
         EXPECT_TRUE(start_.Form_Load());
         while (!start_.mainWindow() || start_.mainWindow()->Timer3.isActive())
@@ -72,6 +77,16 @@ TEST_F(HealthSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
             ++run;
         }
     }
+    // The album: a slot's picture dialog, which makes the person's album row,
+    // then the slide show over it and the person's own picture.
+    main.TabStrip1->setCurrentIndex(4);
+    QTest::mouseClick(main.picPictures->imgOther[9], Qt::LeftButton);
+    EXPECT_TRUE(watchdog.settle());
+    main.cmdSlideShow->click();
+    EXPECT_TRUE(watchdog.settle());
+    QTest::mouseClick(main.picImage, Qt::LeftButton);
+    EXPECT_TRUE(watchdog.settle());
+    run += 3;
     for (QAction* button : main.TB->actions())
         if (!button->isSeparator() && button->isEnabled()) {
             button->trigger();
@@ -88,6 +103,8 @@ TEST_F(HealthSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
         << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmHealthSetup").size() > 0);
+    for (const char* window : {"frmHealthMeal", "frmHealthDataPath", "frmThumbs", "frmPreview"})
+        EXPECT_TRUE(watchdog.windowsSeen.filter(window).size() > 0) << window;
     main.close();
 }
 

@@ -4,7 +4,7 @@
 
 #include "tests/programs/reminder/reports/ReportsFixture.h"
 
-#include "programs/reminder/organiser/OrganiserPrintouts.h"
+#include "shared/reports/EntryPrintouts.h"
 #include "shared/reports/Preview.h"
 
 #include <QRegularExpression>

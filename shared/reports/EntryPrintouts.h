@@ -1,6 +1,6 @@
 #pragma once
 
-// The printouts of one note, journal entry or how-to entry: a landscape
+// The printouts of one note or journal entry, or how-to entry: a landscape
 // page framed by vertical lines, previewed. A text that runs over pages gets
 // its frame on every page it covers. Nothing is recorded when no printer is
 // usable.

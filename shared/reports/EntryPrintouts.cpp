@@ -1,4 +1,4 @@
-#include "programs/reminder/organiser/OrganiserPrintouts.h"
+#include "shared/reports/EntryPrintouts.h"
 
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
