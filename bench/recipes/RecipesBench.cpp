@@ -5,6 +5,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/recipes/frmRecipeStart.h"
 #include "programs/recipes/frmRecipes.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -120,6 +122,22 @@ void BM_SaveRecipe(benchmark::State& state) {
     window->close();
 }
 BENCHMARK(BM_SaveRecipe)->Unit(benchmark::kMillisecond);
+
+// The ingredient drop-down, which reads every ingredient used as it opens.
+void BM_IngredientDropDown(benchmark::State& state) {
+    std::unique_ptr<frmRecipes> window = openWindow();
+    QTableView* view = window->grdIngredients->view();
+    const QModelIndex cell = view->model()->index(0, 3);
+    for (auto _ : state) {
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        QCoreApplication::processEvents();
+        view->closePersistentEditor(cell);
+        view->setCurrentIndex({});
+    }
+    window->close();
+}
+BENCHMARK(BM_IngredientDropDown)->Unit(benchmark::kMillisecond);
 
 // The pick lists Save fills again.
 void BM_FillCategories(benchmark::State& state) {

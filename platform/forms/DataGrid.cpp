@@ -255,6 +255,7 @@ public:
     }
 
     int fieldOf(int column) const { return fields_[std::size_t(column)]; }
+    void readDropDown(int column) { grid_->readDropDown(column); }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid())
@@ -290,7 +291,7 @@ public:
     QString text(int row, int column) const {
         const DataGridColumn& c = columns[std::size_t(column)];
         const dao::Value v = value(row, column);
-        if (!c.dropDown.empty()) {
+        if (!c.dropDown.empty() && !c.dropDownControl) { // a control's list holds the values
             for (const DropDownItem& item : c.dropDown)
                 if (!v.isNull() && (item.value == v || item.value.toString() == v.toString()))
                     return item.text;
@@ -430,8 +431,10 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        if (model_->columns[std::size_t(index.column())].dropDownControl)
+            model_->readDropDown(index.column());
         const DataGridColumn& c = model_->columns[std::size_t(index.column())];
-        if (c.dropDown.empty())
+        if (c.dropDown.empty() && !c.dropDownControl)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         combo->setEditable(c.dropDownTyping);
@@ -643,6 +646,30 @@ bool DataGrid::setDropDownSource(int column, const dao::Database& database, cons
     return true;
 }
 
+void DataGrid::setDropDownControl(int column, DataControl* control, const QString& listField) {
+    DataGridColumn& c = model_->columns[std::size_t(column)];
+    c.dropDownControl = control;
+    c.dropDownField = listField;
+    c.dropDown.clear();
+}
+
+void DataGrid::readDropDown(int column) {
+    DataGridColumn& c = model_->columns[std::size_t(column)];
+    std::vector<DropDownItem> items;
+    if (c.dropDownControl->Refresh()) {
+        try {
+            dao::Recordset& rs = c.dropDownControl->Recordset();
+            for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+                const dao::Value value = rs[c.dropDownField];
+                items.push_back({value.toString(), value});
+            }
+        } catch (const VbError&) {
+            // no rows: an empty list
+        }
+    }
+    c.dropDown = std::move(items);
+}
+
 void DataGrid::setFooterText(int column, const QString& text) {
     model_->columns[std::size_t(column)].footerText = text;
     footer_->update();
@@ -747,6 +774,24 @@ void DataGrid::followControl() {
     // afresh rather than being told its data changed, which would make it
     // measure its rows again.
     view_->verticalHeader()->viewport()->update();
+}
+
+bool DataGrid::setCellValue(int column, const dao::Value& value) {
+    const int row = currentRow();
+    if (row < 0 || model_->fieldOf(column) < 0)
+        return false;
+    control_->setPendingValue(model_->fieldOf(column), value);
+    rowEdited_ = true;
+    model_->rowEdited(row);
+    return true;
+}
+
+bool DataGrid::Update() {
+    if (!control_ || control_->pendingValues().empty())
+        return true;
+    bool cancel = false;
+    Q_EMIT BeforeUpdate(cancel);
+    return !cancel && control_->UpdateRecord();
 }
 
 bool DataGrid::deleteCurrentRow() {

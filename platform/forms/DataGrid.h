@@ -34,7 +34,11 @@ struct DataGridColumn {
     bool button = false;   // a button in each row: ButtonClick
     std::vector<DropDownItem> dropDown;
     bool dropDownTyping = false; // the drop-down also takes a typed value
-    QColor foreColor;            // the column's text colour; invalid: the grid's
+    // A list read afresh from this control's rows each time the drop-down
+    // opens, its listField giving both text and value.
+    DataControl* dropDownControl = nullptr;
+    QString dropDownField;
+    QColor foreColor; // the column's text colour; invalid: the grid's
     QString footerText;
 
     // The name a layout file knows the column by.
@@ -73,6 +77,9 @@ public:
     void setDropDownList(int column, const QStringList& values);
     bool setDropDownSource(int column, const dao::Database& database, const QString& sql,
                            const QString& listField, const QString& boundColumn);
+    // A drop-down that reads its list from the control when it opens, so it
+    // offers every value stored by then.
+    void setDropDownControl(int column, DataControl* control, const QString& listField);
     void setFooterText(int column, const QString& text);
     void setColumnFootersVisible(bool visible);
 
@@ -94,6 +101,12 @@ public:
     bool fetchTo(int row);
     // The text a cell shows.
     QString cellText(int row, int column) const;
+    // Gives a cell of the current row a value, as typing would; the row is
+    // written when it is left. False without a current row or a field.
+    bool setCellValue(int column, const dao::Value& value);
+    // Writes the current row's edits now, as leaving the row would
+    // (BeforeUpdate first); true when there was nothing to write.
+    bool Update();
     // Deletes the current row as the Delete key does (BeforeDelete first).
     bool deleteCurrentRow();
 
@@ -146,6 +159,7 @@ private:
     void followControl();
     void rowChosen(int row);
     void rememberWidth(int column, int pixels);
+    void readDropDown(int column);
     bool applyLayoutStyle(const QStringList& lines);
 
     DataControl* control_ = nullptr;

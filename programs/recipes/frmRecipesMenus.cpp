@@ -100,8 +100,6 @@ void frmRecipes::wireCommands() {
         {cmdTips, &frmRecipes::ShowCookingTips},
         {cmdCalendar, &frmRecipes::mnuCalendar_Click},
         {cmdCalculator, &frmRecipes::mnuCalculator_Click},
-        {cmdLayout, &frmRecipes::SaveGridLayout},
-        {cmdGridFont, &frmRecipes::ChooseGridFont},
         {cmdConvert, &frmRecipes::ConvertMeasures},
         {cmdFullRecipe, &frmRecipes::BuildFullRecipe},
     };
@@ -218,14 +216,6 @@ void frmRecipes::ShowRecipeDocument() {
 
 void frmRecipes::ShowCookingTips() {
     notYetAvailable(QStringLiteral("The cooking tips document"));
-}
-
-void frmRecipes::SaveGridLayout() {
-    notYetAvailable(QStringLiteral("Saving the grid layout"));
-}
-
-void frmRecipes::ChooseGridFont() {
-    notYetAvailable(QStringLiteral("Choosing the grid font"));
 }
 
 void frmRecipes::ConvertMeasures() {

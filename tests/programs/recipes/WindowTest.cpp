@@ -216,12 +216,14 @@ TEST_F(RecipesWindow, ALockedRecipeShowsLabelsAndRefusesChangesButItsTitleLabelO
     EXPECT_TRUE(w.cboCategory->isVisibleTo(&w));
     EXPECT_TRUE(w.cboPreHeat->isEnabled());
     EXPECT_FALSE(w.txtNotes->isReadOnly());
-    // Until the grid stamps new rows with the recipe's ID it writes none.
-    EXPECT_FALSE(w.grdIngredients->allowAddNew());
-    EXPECT_FALSE(w.grdIngredients->allowUpdate());
+    EXPECT_TRUE(w.grdIngredients->allowAddNew());
+    EXPECT_TRUE(w.grdIngredients->allowUpdate());
     w.chkLocked->click();
     EXPECT_TRUE(w.lblEditSource->isVisibleTo(&w));
     EXPECT_TRUE(w.txtPrepTime->isReadOnly());
+    w.ShowInfo(2); // a locked recipe gets no row after a tab click
+    w.ShowInfo(1);
+    EXPECT_FALSE(w.grdIngredients->allowAddNew());
 }
 
 TEST_F(RecipesWindow, LeavingTheTitleSavesItAndShowsTheHeadAsLabels) {
