@@ -1,5 +1,10 @@
 #include "programs/recipes/RecipeText.h"
 
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/richtext/Rtf.h"
+
+#include <QFont>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -36,4 +41,72 @@ QStringList CookTimes() {
             times << whole + QLatin1Char(' ') + QString::number(quarter) + QStringLiteral(" mins");
     }
     return times;
+}
+
+QStringList IngredientLines(const dao::Database& db, int recipeId) {
+    QStringList lines;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT [AMOUNT],[MEASURE],[INGREDIENT] FROM [INGREDIENTS] WHERE [ID]=?"),
+        dao::dbOpenSnapshot, {dao::Value(static_cast<std::int64_t>(recipeId))});
+    for (; !rs.isEOF(); rs.MoveNext())
+        lines << rs[0].toString() + QLatin1Char(' ') + rs[1].toString() + QLatin1Char(' ') +
+                     rs[2].toString();
+    rs.Close();
+    return lines;
+}
+
+QString FullRecipeText(const QStringList& ingredientLines, const QString& method) {
+    QString text = QStringLiteral("INGREDIENTS");
+    for (const QString& line : ingredientLines)
+        text += QLatin1Char('\n') + line;
+    return text + QStringLiteral("\n\nMETHOD\n") + method.trimmed();
+}
+
+void ApplyRecipeFont(QTextDocument& document, const QFont& font) {
+    QTextCharFormat format;
+    format.setFontFamilies({font.family()});
+    format.setFontPointSize(font.pointSizeF());
+    format.setFontWeight(font.bold() ? QFont::Bold : QFont::Normal);
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(format);
+    document.setDefaultFont(font);
+}
+
+void UpdateAllRecipeTexts(const dao::Database& db, const QFont& font,
+                          const std::function<void(int)>& progress) {
+    db.BeginTrans();
+    try {
+        dao::Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT * FROM [RECIPE] ORDER BY [CATEGORY],[TITLE]"),
+                             dao::dbOpenDynaset);
+        if (!rs.isEOF())
+            rs.MoveLast(); // the count of every row
+        const long long total = rs.RecordCount();
+        long long done = 0;
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+            QTextDocument full, method;
+            rtf::setTextRtf(full, rs["FULLRECIPE"].toString());
+            rtf::setTextRtf(method, rs["METHOD"].toString());
+            const QString methodText = method.toPlainText().trimmed();
+            if (full.toPlainText().trimmed().size() < 5 && !methodText.isEmpty()) {
+                const QStringList lines = IngredientLines(db, static_cast<int>(rs["ID"].toLong()));
+                if (!lines.isEmpty())
+                    full.setPlainText(FullRecipeText(lines, methodText));
+            }
+            ApplyRecipeFont(full, font);
+            ApplyRecipeFont(method, font);
+            rs.Edit();
+            rs.setValue("FULLRECIPE", rtf::textRtf(full));
+            rs.setValue("METHOD", rtf::textRtf(method));
+            rs.setValue("FULLRECIPE_NOFORMAT", full.toPlainText());
+            rs.Update();
+            progress(static_cast<int>(++done * 100 / total));
+        }
+        rs.Close();
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
 }

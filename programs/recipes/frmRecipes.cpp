@@ -109,6 +109,7 @@ frmRecipes::frmRecipes(QWidget* parent) : QMainWindow(parent) {
     wireFieldRules();
     wireCommands();
     wireIngredients();
+    wireTexts();
     Timer2.setInterval(1000);
     Timer2.setSingleShot(true);
     connect(&Timer2, &QTimer::timeout, this, &frmRecipes::Timer2_Timer);

@@ -119,7 +119,6 @@ public:
     void mnuCalendar_Click();
     void mnuCalculator_Click();
     void mnuViewShoppingList_Click();
-    void UpdateAllRecipes();
     void ShowRecipeMenu();
     void PrintRecipeCard();
     void PrintRecipeShoppingList();
@@ -128,8 +127,6 @@ public:
     void DisplayInfo();
     void ShowRecipeDocument();
     void ShowCookingTips();
-    void ConvertMeasures();
-    void BuildFullRecipe();
 
     // ingredients: the grid's rules and its layout file.
     void grdIngredients_InitColumnProps();
@@ -140,6 +137,16 @@ public:
     void LoadGridSettings();
     void SaveGridSettings();
     void cmdGridFont_Click();
+
+    // texts: the Format menu's recipe commands, the full recipe, Update All
+    // Recipes and the conversion of written fractions.
+    void ShowRecipeFormatMenu(const QPoint& globalPosition);
+    void mnuRecipeTitle_Click();
+    void mnuRecipeProcess_Click();
+    void mnuRecipeIngredient_Click();
+    void cmdFullRecipe_Click();
+    void cmdConvert_Click();
+    void mnuUpdate_Click();
 
     // layout:
     std::vector<std::pair<QWidget*, ScreenBox*>> layoutBoxes(RecipesLayout& layout) const;
@@ -250,6 +257,11 @@ public:
     QAction* mnuViewShoppingList = nullptr;
     QAction* mnuCalendar = nullptr;
     QAction* mnuCalculator = nullptr;
+    // The recipe items of the shared Format menu.
+    QAction* mnuDivision2 = nullptr;
+    QAction* mnuRecipeTitle = nullptr;
+    QAction* mnuRecipeProcess = nullptr;
+    QAction* mnuDivision3 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -267,6 +279,9 @@ private:
     void wireFieldRules();
     void wireCommands();
     void wireIngredients();
+    void wireTexts();
+    void richTextRightReleased(RichTextBox* box, const QPoint& globalPosition);
+    bool convertAllMeasures();
     void dtaRecipeData_Reposition();
     void setModeButton(QPushButton* chosen);
     void changeTreeMode(short mode, QPushButton* button);

@@ -116,6 +116,10 @@ void frmRecipes::dtaRecipeData_Reposition() {
 bool frmRecipes::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        for (RichTextBox* box : {txtProcess, txtFullRecipe, txtNotes})
+            if (watched == box->viewport() && mouse->button() == Qt::RightButton)
+                richTextRightReleased(box, mouse->globalPosition().toPoint());
         if (watched == lblEditTitle)
             lblEditTitle_Click();
         else if (watched == lblEditCategory)

@@ -388,7 +388,6 @@ TEST_F(RecipesWindow, EveryMenuItemReachesItsWindowOrSaysWhatItCannotDoYet) {
     } cases[] = {
         {w.mnuCalendar, "frmCalendar", ""},
         {w.mnuCalculator, "frmCalculator", ""},
-        {w.mnuUpdate, "", "Updating all recipes"},
         {w.mnuMenu, "", "The recipe menu"},
         {w.mnuPrintRecipe, "", "Printing the recipe card"},
         {w.mnuPrintShoppingList, "", "Printing the shopping list"},
