@@ -872,8 +872,10 @@ void DataGrid::setBackColor(const QColor& color) {
 
 void DataGrid::setEmptyAreaColor(const QColor& color) {
     // The viewport's base shows where no cell stands; the cells keep the
-    // grid's back colour.
-    backColor_ = backColor();
+    // grid's back colour, else the style's, whatever the windows around
+    // the grid are coloured.
+    if (!backColor_.isValid())
+        backColor_ = QApplication::palette(view_).color(QPalette::Base);
     QPalette palette = view_->viewport()->palette();
     palette.setColor(QPalette::Base, color);
     view_->viewport()->setPalette(palette);

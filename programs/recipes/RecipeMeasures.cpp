@@ -121,6 +121,22 @@ bool ConvertFractions(QTextDocument& document) {
     return changed;
 }
 
+void ConvertAmountFractions(const dao::Database& db) {
+    dao::Recordset amounts =
+        db.OpenRecordset(QStringLiteral("Select * from [INGREDIENTS] WHERE [AMOUNT] LIKE '*/*';"),
+                         dao::dbOpenDynaset);
+    for (; !amounts.isEOF(); amounts.MoveNext()) {
+        const QString amount = amounts["AMOUNT"].toString();
+        const QString converted = ConvertFractions(amount);
+        if (converted == amount)
+            continue;
+        amounts.Edit();
+        amounts.setValue("AMOUNT", converted);
+        amounts.Update();
+    }
+    amounts.Close();
+}
+
 void ConvertAllRecipes(const dao::Database& db, const std::function<void(int)>& progress) {
     db.BeginTrans();
     try {
@@ -144,19 +160,7 @@ void ConvertAllRecipes(const dao::Database& db, const std::function<void(int)>& 
         }
         recipes.Close();
         progress(50);
-        dao::Recordset amounts = db.OpenRecordset(
-            QStringLiteral("Select * from [INGREDIENTS] WHERE [AMOUNT] LIKE '*/*';"),
-            dao::dbOpenDynaset);
-        for (; !amounts.isEOF(); amounts.MoveNext()) {
-            const QString amount = amounts["AMOUNT"].toString();
-            const QString converted = ConvertFractions(amount);
-            if (converted == amount)
-                continue;
-            amounts.Edit();
-            amounts.setValue("AMOUNT", converted);
-            amounts.Update();
-        }
-        amounts.Close();
+        ConvertAmountFractions(db);
         db.CommitTrans();
     } catch (...) {
         db.Rollback();

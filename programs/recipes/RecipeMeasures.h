@@ -37,3 +37,5 @@ bool ConvertFractions(QTextDocument& document);
 // leaves every row as it was and is thrown on. progress gets 50 once the
 // recipes are done.
 void ConvertAllRecipes(const dao::Database& db, const std::function<void(int)>& progress);
+// The fractions of every ingredient amount, inside the caller's transaction.
+void ConvertAmountFractions(const dao::Database& db);

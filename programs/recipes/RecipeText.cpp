@@ -3,10 +3,13 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/richtext/Rtf.h"
+#include "programs/recipes/RecipeMeasures.h"
 
 #include <QFont>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <vector>
 
 void WriteOutInches(QTextDocument& document) {
     QTextCursor found = document.find(QStringLiteral("\""));
@@ -75,35 +78,40 @@ void ApplyRecipeFont(QTextDocument& document, const QFont& font) {
 
 void UpdateAllRecipeTexts(const dao::Database& db, const QFont& font,
                           const std::function<void(int)>& progress) {
+    struct Texts {
+        std::int64_t id;
+        QString full, method;
+    };
     db.BeginTrans();
     try {
-        dao::Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT * FROM [RECIPE] ORDER BY [CATEGORY],[TITLE]"),
-                             dao::dbOpenDynaset);
-        if (!rs.isEOF())
-            rs.MoveLast(); // the count of every row
-        const long long total = rs.RecordCount();
+        std::vector<Texts> recipes;
+        dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT [ID],[FULLRECIPE],[METHOD] FROM [RECIPE]"), dao::dbOpenSnapshot);
+        for (; !rs.isEOF(); rs.MoveNext())
+            recipes.push_back({rs[0].toLong(), rs[1].toString(), rs[2].toString()});
+        rs.Close();
         long long done = 0;
-        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+        for (const Texts& recipe : recipes) {
             QTextDocument full, method;
-            rtf::setTextRtf(full, rs["FULLRECIPE"].toString());
-            rtf::setTextRtf(method, rs["METHOD"].toString());
+            rtf::setTextRtf(full, recipe.full);
+            rtf::setTextRtf(method, recipe.method);
             const QString methodText = method.toPlainText().trimmed();
             if (full.toPlainText().trimmed().size() < 5 && !methodText.isEmpty()) {
-                const QStringList lines = IngredientLines(db, static_cast<int>(rs["ID"].toLong()));
+                const QStringList lines = IngredientLines(db, static_cast<int>(recipe.id));
                 if (!lines.isEmpty())
                     full.setPlainText(FullRecipeText(lines, methodText));
             }
+            ConvertFractions(full);
+            ConvertFractions(method);
             ApplyRecipeFont(full, font);
             ApplyRecipeFont(method, font);
-            rs.Edit();
-            rs.setValue("FULLRECIPE", rtf::textRtf(full));
-            rs.setValue("METHOD", rtf::textRtf(method));
-            rs.setValue("FULLRECIPE_NOFORMAT", full.toPlainText());
-            rs.Update();
-            progress(static_cast<int>(++done * 100 / total));
+            db.Execute(QStringLiteral("UPDATE [RECIPE] SET [FULLRECIPE]=?, [METHOD]=?, "
+                                      "[FULLRECIPE_NOFORMAT]=? WHERE [ID]=?"),
+                       {dao::Value(rtf::textRtf(full)), dao::Value(rtf::textRtf(method)),
+                        dao::Value(full.toPlainText()), dao::Value(recipe.id)});
+            progress(static_cast<int>(++done * 100 / std::ssize(recipes)));
         }
-        rs.Close();
+        ConvertAmountFractions(db);
         db.CommitTrans();
     } catch (...) {
         db.Rollback();

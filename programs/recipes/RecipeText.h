@@ -37,7 +37,8 @@ void ApplyRecipeFont(QTextDocument& document, const QFont& font);
 
 // Every recipe's full recipe and method in the font; a full recipe of fewer
 // than 5 characters is built from the recipe's ingredients and method when
-// it has both. One transaction: a failure leaves every recipe as it was and
-// is thrown on. progress gets the share done, 0 to 100.
+// it has both; then the written fractions of the texts and of every
+// ingredient amount are converted. One transaction: a failure leaves every
+// recipe as it was and is thrown on. progress gets the share done, 0 to 100.
 void UpdateAllRecipeTexts(const dao::Database& db, const QFont& font,
                           const std::function<void(int)>& progress);

@@ -11,6 +11,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
 #include "programs/recipes/RecipeMeasures.h"
 #include "programs/recipes/RecipesState.h"
@@ -167,7 +168,7 @@ void frmRecipes::LoadGridSettings() {
     grdIngredients->setEmptyAreaColor(palette().color(QPalette::Window));
     QFont tree(ReadSetting(QStringLiteral("RecipeListFontName"), QStringLiteral("Arial")));
     tree.setPointSizeF(std::max(
-        1.0, ReadSetting(QStringLiteral("RecipeListFontSize"), QStringLiteral("9")).toDouble()));
+        1.0, vb::Val(ReadSetting(QStringLiteral("RecipeListFontSize"), QStringLiteral("9")))));
     tree.setBold(ReadBoolSetting(QStringLiteral("RecipeListFontBold"), QStringLiteral("False")));
     TreeView->setFont(tree);
     const double titleSize = txtTitle->font().pointSizeF();

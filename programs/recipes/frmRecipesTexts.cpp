@@ -183,7 +183,6 @@ void frmRecipes::mnuUpdate_Click() {
         dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
         UpdateAllRecipeTexts(db, font, setProgress);
         db.Close();
-        convertAllMeasures();
     } catch (const VbError& error) {
         MsgBox(QStringLiteral("The recipes could not be updated; every recipe stays as it "
                               "was:\r\n") +

@@ -7,6 +7,7 @@
 #include "programs/recipes/RecipeText.h"
 #include "programs/recipes/frmRecipeIngredients.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextUndo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "tests/support/ModalWindow.h"
 
@@ -59,6 +60,22 @@ protected:
         w.txtFullRecipe->selectAll();
     }
 };
+
+TEST_F(RecipeTexts, MethodAndFullRecipePagesRestartTheUndoHistoryAndNotesKeepsIt) {
+    addRecipe({{"TITLE", "A"}});
+    frmRecipes& w = open();
+    const auto steps = [](RichTextBox* box) { return RichTextUndoHistory::of(*box).count(); };
+    w.ShowInfo(2);
+    EXPECT_EQ(steps(w.txtProcess), 1);
+    SaveUndoSnapshot(&w, w.txtProcess);
+    w.ShowInfo(4);
+    EXPECT_EQ(steps(w.txtProcess), 2);
+    w.ShowInfo(3);
+    EXPECT_EQ(steps(w.txtProcess), 0);
+    EXPECT_EQ(steps(w.txtFullRecipe), 1);
+    w.ShowInfo(2);
+    EXPECT_EQ(steps(w.txtFullRecipe), 0);
+}
 
 TEST_F(RecipeTexts, FullRecipeButtonBuildsTheTextFromRowsAndMethod) {
     const struct {

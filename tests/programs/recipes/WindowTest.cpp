@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -376,6 +377,10 @@ TEST_F(RecipesWindow, TheColourButtonKeepsEverythingOnCancelAndStoresAChoice) {
     EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "RecipeBackColour", ""), "33023");
     EXPECT_EQ(w.picNotes->palette().color(QPalette::Window), colorFromVb(0x0080FF));
     EXPECT_EQ(w.txtNotes->palette().color(QPalette::Base), colorFromVb(0xFFFFFF));
+    // The grid's empty area takes the colour; its cells stay white.
+    EXPECT_EQ(w.grdIngredients->view()->viewport()->palette().color(QPalette::Base),
+              colorFromVb(0x0080FF));
+    EXPECT_EQ(w.grdIngredients->backColor(), QColor(Qt::white));
     EXPECT_EQ(w.txtTitle->text(), "Apple");
 }
 
