@@ -476,6 +476,8 @@ public:
         QStyleOptionButton button;
         button.rect = option.rect.adjusted(1, 1, -1, -1);
         button.text = index.data().toString().trimmed();
+        button.icon = model_->columns[std::size_t(index.column())].buttonPicture;
+        button.iconSize = QSize(12, 12);
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
     }

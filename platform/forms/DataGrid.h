@@ -3,6 +3,7 @@
 #include "platform/forms/DataControl.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QStringList>
 #include <QWidget>
 
@@ -32,6 +33,7 @@ struct DataGridColumn {
     QString numberFormat;  // a Format pattern for numbers and dates
     bool checkBox = false; // Yes/No as a check box
     bool button = false;   // a button in each row: ButtonClick
+    QIcon buttonPicture;   // the small picture on each row's button
     std::vector<DropDownItem> dropDown;
     bool dropDownTyping = false; // the drop-down also takes a typed value
     // A list read afresh from this control's rows each time the drop-down

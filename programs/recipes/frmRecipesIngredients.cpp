@@ -21,10 +21,12 @@
 #include "shared/template/FieldRules.h"
 #include "shared/template/GridLayout.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -62,6 +64,7 @@ std::vector<DataGridColumn> IngredientColumns() {
         columns.push_back(column);
     }
     columns[ColBuy].button = true;
+    columns[ColBuy].buttonPicture = QApplication::style()->standardIcon(QStyle::SP_ArrowRight);
     return columns;
 }
 
