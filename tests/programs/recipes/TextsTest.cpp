@@ -256,6 +256,24 @@ TEST_F(RecipeTexts, EditorApplyNeedsRowsAndAYes) {
 
     frmRecipeIngredients again(static_cast<int>(id)); // the lists were emptied: no rows
     EXPECT_EQ(again.grdIngredients->rowCount(), 1);
+
+    // A recipe database another program is writing: the old rows stay, and
+    // the editor stays open saying so.
+    IngredientNames = {"flour"};
+    IngredientAmounts = IngredientMeasures = {""};
+    frmRecipeIngredients refused(static_cast<int>(id));
+    refused.show();
+    dao::Database held = dao::DBEngine::OpenDatabase(RecipeDBPath);
+    held.BeginTrans();
+    held.Execute("UPDATE [Recipe] SET [Yield]='1'");
+    dialogs_.messages.clear();
+    dialogs_.answer(vbYes);
+    refused.cmdApply_Click();
+    held.Rollback();
+    ASSERT_EQ(dialogs_.messages.size(), 2u);
+    EXPECT_TRUE(dialogs_.messages[1].prompt.startsWith("The ingredients could not be written"));
+    EXPECT_TRUE(refused.isVisible());
+    EXPECT_EQ(rows(id), QStringList{"1  old"});
 }
 
 } // namespace
