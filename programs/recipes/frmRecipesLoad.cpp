@@ -117,9 +117,13 @@ bool frmRecipes::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        for (RichTextBox* box : {txtProcess, txtFullRecipe, txtNotes})
-            if (watched == box->viewport() && mouse->button() == Qt::RightButton)
-                richTextRightReleased(box, mouse->globalPosition().toPoint());
+        for (RichTextBox* box : {txtProcess, txtFullRecipe, txtNotes}) {
+            if (watched != box->viewport() || mouse->button() != Qt::RightButton)
+                continue;
+            richTextRightReleased(box, mouse->globalPosition().toPoint());
+            if (box == txtNotes)
+                return true; // the notes' pop-up leaves the toolbar as it was
+        }
         if (watched == lblEditTitle)
             lblEditTitle_Click();
         else if (watched == lblEditCategory)

@@ -7,6 +7,7 @@
 #include "programs/recipes/RecipeText.h"
 #include "programs/recipes/frmRecipeIngredients.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "tests/support/ModalWindow.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -75,6 +77,34 @@ TEST_F(RecipeTexts, MethodAndFullRecipePagesRestartTheUndoHistoryAndNotesKeepsIt
     EXPECT_EQ(steps(w.txtFullRecipe), 1);
     w.ShowInfo(2);
     EXPECT_EQ(steps(w.txtFullRecipe), 0);
+}
+
+TEST_F(RecipeTexts, AClickInTheMethodBringsTheToolbarInStepARightClickInTheNotesDoesNot) {
+    addRecipe({{"TITLE", "A"}});
+    frmRecipes& w = open();
+    QApplication::setActiveWindow(&w);
+    QAction* bold = w.TB->button(9);
+    const struct {
+        RichTextBox* box;
+        int page;
+        Qt::MouseButton button;
+        bool synced;
+    } cases[] = {{w.txtNotes, 4, Qt::RightButton, false},
+                 {w.txtProcess, 2, Qt::RightButton, true},
+                 {w.txtProcess, 2, Qt::LeftButton, true}};
+    for (const auto& c : cases) {
+        w.ShowInfo(c.page);
+        c.box->setPlainText("bold words");
+        c.box->selectAll();
+        QTextCharFormat heavy;
+        heavy.setFontWeight(QFont::Bold);
+        c.box->mergeCurrentCharFormat(heavy);
+        c.box->setFocus();
+        bold->setChecked(false);
+        QTest::mouseClick(c.box->viewport(), c.button, {}, QPoint(20, 8));
+        FormatMenuOwner().mnuFormat->hide();
+        EXPECT_EQ(bold->isChecked(), c.synced) << c.page << " " << c.button;
+    }
 }
 
 TEST_F(RecipeTexts, FullRecipeButtonBuildsTheTextFromRowsAndMethod) {
