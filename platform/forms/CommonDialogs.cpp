@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
@@ -36,8 +37,15 @@ class FontDialog : public QDialog {
 public:
     FontDialog(const FontChoice& initial, int flags) : QDialog(QApplication::activeWindow()) {
         setWindowTitle(tr("Font"));
-        fonts_ = new QFontDialog(fontOf(initial), this);
+        // A design name (Arial) stands for an installed family, which the
+        // dialog's list knows.
+        QFont font = fontOf(initial);
+        font.setFamily(QFontInfo(font).family());
+        fonts_ = new QFontDialog(font, this);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        // Inside this dialog, not a window of its own that nobody shows.
+        fonts_->setWindowFlags(Qt::Widget);
+        fonts_->setVisible(true);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(fonts_);
         colors_ = new QComboBox(this);

@@ -22,13 +22,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr int kGridFetchBatch = 256;
-const QString kGridLayoutHeader = QStringLiteral("VelmoGridLayout 1");
+const QString kGridLayoutHeader = QStringLiteral("VelmoGridLayout 2");
+const QString kGridLayoutFirstHeader = QStringLiteral("VelmoGridLayout 1");
 const QString kGridLayoutName = QStringLiteral("[Layout]");
+const QString kGridLayoutColumns = QStringLiteral("[Columns]");
 
 // Puts the recordset back where it was after the grid has read other rows:
 // on a row, or before the first or after the last.
@@ -253,6 +256,7 @@ public:
     }
 
     int fieldOf(int column) const { return fields_[std::size_t(column)]; }
+    void readDropDown(int column) { grid_->readDropDown(column); }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid())
@@ -275,6 +279,9 @@ public:
                 return style;
             return c.foreColor.isValid() ? QVariant(c.foreColor) : QVariant();
         case Qt::BackgroundRole:
+            if (const QVariant style = styleRole(index.row(), role); style.isValid())
+                return style;
+            return grid_->backColor_.isValid() ? QVariant(grid_->backColor_) : QVariant();
         case Qt::FontRole:
             return styleRole(index.row(), role);
         default:
@@ -285,7 +292,7 @@ public:
     QString text(int row, int column) const {
         const DataGridColumn& c = columns[std::size_t(column)];
         const dao::Value v = value(row, column);
-        if (!c.dropDown.empty()) {
+        if (!c.dropDown.empty() && !c.dropDownControl) { // a control's list holds the values
             for (const DropDownItem& item : c.dropDown)
                 if (!v.isNull() && (item.value == v || item.value.toString() == v.toString()))
                     return item.text;
@@ -425,6 +432,8 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        if (model_->columns[std::size_t(index.column())].dropDownControl)
+            model_->readDropDown(index.column());
         const DataGridColumn& c = model_->columns[std::size_t(index.column())];
         if (c.dateBox) {
             auto* date = new DateBox(parent);
@@ -432,7 +441,7 @@ public:
                 date->setDisplayFormat(c.numberFormat);
             return date;
         }
-        if (c.dropDown.empty())
+        if (c.dropDown.empty() && !c.dropDownControl)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
         combo->setEditable(c.dropDownTyping);
@@ -481,6 +490,8 @@ public:
         QStyleOptionButton button;
         button.rect = option.rect.adjusted(1, 1, -1, -1);
         button.text = index.data().toString().trimmed();
+        button.icon = model_->columns[std::size_t(index.column())].buttonPicture;
+        button.iconSize = QSize(12, 12);
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
     }
@@ -651,6 +662,30 @@ bool DataGrid::setDropDownSource(int column, const dao::Database& database, cons
     return true;
 }
 
+void DataGrid::setDropDownControl(int column, DataControl* control, const QString& listField) {
+    DataGridColumn& c = model_->columns[std::size_t(column)];
+    c.dropDownControl = control;
+    c.dropDownField = listField;
+    c.dropDown.clear();
+}
+
+void DataGrid::readDropDown(int column) {
+    DataGridColumn& c = model_->columns[std::size_t(column)];
+    std::vector<DropDownItem> items;
+    if (c.dropDownControl->Refresh()) {
+        try {
+            dao::Recordset& rs = c.dropDownControl->Recordset();
+            for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+                const dao::Value value = rs[c.dropDownField];
+                items.push_back({value.toString(), value});
+            }
+        } catch (const VbError&) {
+            // no rows: an empty list
+        }
+    }
+    c.dropDown = std::move(items);
+}
+
 void DataGrid::setFooterText(int column, const QString& text) {
     model_->columns[std::size_t(column)].footerText = text;
     footer_->update();
@@ -757,6 +792,24 @@ void DataGrid::followControl() {
     view_->verticalHeader()->viewport()->update();
 }
 
+bool DataGrid::setCellValue(int column, const dao::Value& value) {
+    const int row = currentRow();
+    if (row < 0 || model_->fieldOf(column) < 0)
+        return false;
+    control_->setPendingValue(model_->fieldOf(column), value);
+    rowEdited_ = true;
+    model_->rowEdited(row);
+    return true;
+}
+
+bool DataGrid::Update() {
+    if (!control_ || control_->pendingValues().empty())
+        return true;
+    bool cancel = false;
+    Q_EMIT BeforeUpdate(cancel);
+    return !cancel && control_->UpdateRecord();
+}
+
 bool DataGrid::deleteCurrentRow() {
     if (!control_ || !model_->allowDelete || currentRow() < 0)
         return false;
@@ -785,7 +838,98 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// ---- fonts and colours ----
+
+QFont DataGrid::gridFont() const {
+    return view_->font();
+}
+
+void DataGrid::setGridFont(const QFont& font) {
+    view_->setFont(font);
+}
+
+QFont DataGrid::headFont() const {
+    return view_->horizontalHeader()->font();
+}
+
+void DataGrid::setHeadFont(const QFont& font) {
+    view_->horizontalHeader()->setFont(font);
+}
+
+QColor DataGrid::foreColor() const {
+    return view_->palette().color(QPalette::Text);
+}
+
+void DataGrid::setForeColor(const QColor& color) {
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Text, color);
+    view_->setPalette(palette);
+}
+
+QColor DataGrid::headForeColor() const {
+    return view_->horizontalHeader()->palette().color(QPalette::ButtonText);
+}
+
+void DataGrid::setHeadForeColor(const QColor& color) {
+    QHeaderView* header = view_->horizontalHeader();
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    header->setPalette(palette);
+}
+
+QColor DataGrid::backColor() const {
+    return backColor_.isValid() ? backColor_ : view_->palette().color(QPalette::Base);
+}
+
+void DataGrid::setBackColor(const QColor& color) {
+    backColor_ = color;
+    view_->viewport()->update();
+}
+
+void DataGrid::setEmptyAreaColor(const QColor& color) {
+    // The viewport's base shows where no cell stands; the cells keep the
+    // grid's back colour, else the style's, whatever the windows around
+    // the grid are coloured.
+    if (!backColor_.isValid())
+        backColor_ = QApplication::palette(view_).color(QPalette::Base);
+    QPalette palette = view_->viewport()->palette();
+    palette.setColor(QPalette::Base, color);
+    view_->viewport()->setPalette(palette);
+}
+
 // ---- layouts ----
+
+namespace {
+
+QString fontText(const QFont& font) {
+    return QStringLiteral("%1\t%2\t%3\t%4")
+        .arg(font.family())
+        .arg(font.pointSizeF())
+        .arg(font.bold() ? 1 : 0)
+        .arg(font.italic() ? 1 : 0);
+}
+
+std::optional<QFont> fontFromText(const QStringList& parts) {
+    bool sizeOk = false;
+    const double size = parts.size() == 5 ? parts[2].toDouble(&sizeOk) : 0;
+    if (!sizeOk || size <= 0 || parts[1].isEmpty())
+        return std::nullopt;
+    QFont font(parts[1]);
+    font.setPointSizeF(size);
+    font.setBold(parts[3] == QLatin1String("1"));
+    font.setItalic(parts[4] == QLatin1String("1"));
+    return font;
+}
+
+std::optional<QColor> colorFromText(const QStringList& parts) {
+    bool ok = false;
+    const long value = parts.size() == 2 ? parts[1].toLong(&ok) : -1;
+    if (!ok || value < 0 || value > 0xFFFFFF)
+        return std::nullopt;
+    return colorFromVb(value);
+}
+
+} // namespace
 
 bool DataGrid::SaveLayout(const QString& path) const {
     QSaveFile file(path);
@@ -793,6 +937,12 @@ bool DataGrid::SaveLayout(const QString& path) const {
         return false;
     QTextStream out(&file);
     out << kGridLayoutHeader << '\n' << kGridLayoutName << '\n';
+    out << "Font\t" << fontText(gridFont()) << '\n';
+    out << "HeadFont\t" << fontText(headFont()) << '\n';
+    out << "ForeColor\t" << vbFromColor(foreColor()) << '\n';
+    out << "HeadForeColor\t" << vbFromColor(headForeColor()) << '\n';
+    out << "BackColor\t" << vbFromColor(backColor()) << '\n';
+    out << kGridLayoutColumns << '\n';
     const QHeaderView* header = view_->horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
@@ -809,8 +959,14 @@ bool DataGrid::LoadLayout(const QString& path) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() < 2 || lines[0].trimmed() != kGridLayoutHeader ||
-        lines[1].trimmed() != kGridLayoutName)
+    if (lines.size() < 2 || lines[1].trimmed() != kGridLayoutName)
+        return false;
+    const bool second = lines[0].trimmed() == kGridLayoutHeader;
+    if (!second && lines[0].trimmed() != kGridLayoutFirstHeader)
+        return false;
+    // The second version holds the fonts and colours before its columns.
+    const qsizetype columnsAt = second ? lines.indexOf(kGridLayoutColumns) + 1 : 2;
+    if (columnsAt < 2)
         return false;
     struct Entry {
         int column, width;
@@ -818,7 +974,7 @@ bool DataGrid::LoadLayout(const QString& path) {
         QString caption;
     };
     std::vector<Entry> entries;
-    for (qsizetype i = 2; i < lines.size(); ++i) {
+    for (qsizetype i = columnsAt; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
         const QStringList parts = lines[i].split(QLatin1Char('\t'));
@@ -830,6 +986,8 @@ bool DataGrid::LoadLayout(const QString& path) {
             return false;
         entries.push_back({column, width, parts[2] == QLatin1String("1"), parts[3]});
     }
+    if (second && !applyLayoutStyle(lines.mid(2, columnsAt - 3)))
+        return false;
     QHeaderView* header = view_->horizontalHeader();
     for (int visual = 0; visual < int(entries.size()); ++visual) {
         const Entry& e = entries[std::size_t(visual)];
@@ -840,6 +998,37 @@ bool DataGrid::LoadLayout(const QString& path) {
         header->moveSection(header->visualIndex(e.column), visual);
     }
     applyColumns();
+    return true;
+}
+
+// The fonts and colours of a layout's second version: every line must be
+// understood before any is applied.
+bool DataGrid::applyLayoutStyle(const QStringList& lines) {
+    std::optional<QFont> font, headingFont;
+    std::optional<QColor> fore, headingFore, back;
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        const QString& name = parts[0];
+        if (name == QLatin1String("Font"))
+            font = fontFromText(parts);
+        else if (name == QLatin1String("HeadFont"))
+            headingFont = fontFromText(parts);
+        else if (name == QLatin1String("ForeColor"))
+            fore = colorFromText(parts);
+        else if (name == QLatin1String("HeadForeColor"))
+            headingFore = colorFromText(parts);
+        else if (name == QLatin1String("BackColor"))
+            back = colorFromText(parts);
+        else
+            return false;
+    }
+    if (!font || !headingFont || !fore || !headingFore || !back)
+        return false;
+    setGridFont(*font);
+    setHeadFont(*headingFont);
+    setForeColor(*fore);
+    setHeadForeColor(*headingFore);
+    setBackColor(*back);
     return true;
 }
 

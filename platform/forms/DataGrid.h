@@ -3,6 +3,7 @@
 #include "platform/forms/DataControl.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QStringList>
 #include <QWidget>
 
@@ -32,10 +33,15 @@ struct DataGridColumn {
     QString numberFormat;  // a Format pattern for numbers and dates
     bool checkBox = false; // Yes/No as a check box
     bool button = false;   // a button in each row: ButtonClick
+    QIcon buttonPicture;   // the small picture on each row's button
     std::vector<DropDownItem> dropDown;
     bool dropDownTyping = false; // the drop-down also takes a typed value
     bool dateBox = false;        // edited in a date box with its calendar
-    QColor foreColor;            // the column's text colour; invalid: the grid's
+    // A list read afresh from this control's rows each time the drop-down
+    // opens, its listField giving both text and value.
+    DataControl* dropDownControl = nullptr;
+    QString dropDownField;
+    QColor foreColor; // the column's text colour; invalid: the grid's
     QString footerText;
 
     // The name a layout file knows the column by.
@@ -74,6 +80,9 @@ public:
     void setDropDownList(int column, const QStringList& values);
     bool setDropDownSource(int column, const dao::Database& database, const QString& sql,
                            const QString& listField, const QString& boundColumn);
+    // A drop-down that reads its list from the control when it opens, so it
+    // offers every value stored by then.
+    void setDropDownControl(int column, DataControl* control, const QString& listField);
     void setFooterText(int column, const QString& text);
     void setColumnFootersVisible(bool visible);
 
@@ -95,12 +104,36 @@ public:
     bool fetchTo(int row);
     // The text a cell shows.
     QString cellText(int row, int column) const;
+    // Gives a cell of the current row a value, as typing would; the row is
+    // written when it is left. False without a current row or a field.
+    bool setCellValue(int column, const dao::Value& value);
+    // Writes the current row's edits now, as leaving the row would
+    // (BeforeUpdate first); true when there was nothing to write.
+    bool Update();
     // Deletes the current row as the Delete key does (BeforeDelete first).
     bool deleteCurrentRow();
 
+    // The cells' font and the headings' font (which follows the cells' font
+    // until it is set); the colours of the cells' text, the headings' text,
+    // the cells, and the empty area beside and below them.
+    QFont gridFont() const;
+    void setGridFont(const QFont& font);
+    QFont headFont() const;
+    void setHeadFont(const QFont& font);
+    QColor foreColor() const;
+    void setForeColor(const QColor& color);
+    QColor headForeColor() const;
+    void setHeadForeColor(const QColor& color);
+    QColor backColor() const;
+    void setBackColor(const QColor& color);
+    void setEmptyAreaColor(const QColor& color);
+
     // The layout in a ".grd" file: column order, widths, visibility and
-    // captions, under the one layout named "Layout". A missing or damaged
-    // file leaves the design layout and returns false.
+    // captions, the two fonts and the three colours, under the one layout
+    // named "Layout". Saving replaces the file whole. Files of the first
+    // version (columns only) still load and leave fonts and colours alone.
+    // A missing, damaged or foreign file leaves the layout as it is and
+    // returns false.
     bool SaveLayout(const QString& path) const;
     bool LoadLayout(const QString& path);
 
@@ -129,6 +162,8 @@ private:
     void followControl();
     void rowChosen(int row);
     void rememberWidth(int column, int pixels);
+    void readDropDown(int column);
+    bool applyLayoutStyle(const QStringList& lines);
 
     DataControl* control_ = nullptr;
     QLabel* caption_;
@@ -137,6 +172,7 @@ private:
     DataGridFooter* footer_;
     bool following_ = false;
     bool rowEdited_ = false; // cell edits wait on the current row
+    QColor backColor_;       // invalid: the style's cell colour
 };
 
 // The footer row: each column's footer text under its column.

@@ -4,6 +4,7 @@
 #include "programs/recipes/frmRecipes.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/CommonDialogs.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/EditBoxes.h"
@@ -27,8 +28,6 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
-
-#include <tuple>
 
 namespace {
 
@@ -90,6 +89,7 @@ frmRecipes::frmRecipes(QWidget* parent) : QMainWindow(parent) {
     dtaRecipeData = new DataControl(this);
     dtaRecipeData->setCaption(QStringLiteral("<Previous ------- Next>"));
     dtaIngredients = new DataControl(this);
+    CommonDialog1 = new CommonDialog(this);
     for (DataControl** list : {&dtaAmount, &dtaMeasures, &dtaIngredientList}) {
         *list = new DataControl(this);
         (*list)->setReadOnly(true);
@@ -108,6 +108,8 @@ frmRecipes::frmRecipes(QWidget* parent) : QMainWindow(parent) {
     wireRecord();
     wireFieldRules();
     wireCommands();
+    wireIngredients();
+    wireTexts();
     Timer2.setInterval(1000);
     Timer2.setSingleShot(true);
     connect(&Timer2, &QTimer::timeout, this, &frmRecipes::Timer2_Timer);
@@ -212,25 +214,7 @@ void frmRecipes::buildPages(QWidget* inner) {
     grdIngredients = new DataGrid(picIngredients);
     grdIngredients->setObjectName(QStringLiteral("grdIngredients"));
     grdIngredients->setCaption(QString());
-    std::vector<DataGridColumn> columns;
-    const std::tuple<const char*, const char*, int> designed[] = {
-        {"ID", "ID", 600},
-        {"AMOUNT", "AMOUNT", 1000},
-        {"MEASURE", "MEASURE", 1000},
-        {"INGREDIENT", "INGREDIENT", 3000},
-        {"METRIC", "METRIC", 900},
-        {"OTHER", "OTHER", 900},
-        {"", "S/L", 480}};
-    for (const auto& [field, caption, width] : designed) {
-        DataGridColumn column;
-        column.field = QLatin1String(field);
-        column.caption = QLatin1String(caption);
-        column.widthTwips = width;
-        columns.push_back(column);
-    }
-    columns.front().visible = false;
-    columns.back().button = true;
-    grdIngredients->setColumns(std::move(columns));
+    grdIngredients->setColumns(IngredientColumns());
     grdIngredients->setDataSource(dtaIngredients);
 
     txtProcess = pageText(picProcess, "txtProcess");

@@ -11,6 +11,7 @@
 #include <vector>
 
 class BoundLabel;
+class CommonDialog;
 class DataControl;
 class DataGrid;
 class DataNavigator;
@@ -32,8 +33,19 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
+struct DataGridColumn;
 struct RecipesLayout;
 struct ScreenBox;
+
+// The ingredients grid's seven columns as designed: ID, AMOUNT, MEASURE,
+// INGREDIENT, METRIC, OTHER and the S/L button.
+std::vector<DataGridColumn> IngredientColumns();
+
+// Puts the item on the main database's shopping list, to be bought: a new
+// row with number 1, or the item's row marked again with its number kept.
+// Apostrophes are stored as back-quotes. A database that cannot be opened or
+// written throws, nothing written.
+void PlaceOnShoppingList(const QString& databasePath, const QString& item);
 
 // The search box's own colour, light green, while it is not being typed in.
 inline constexpr long SearchBoxColour = 0xC0FFC0;
@@ -107,7 +119,6 @@ public:
     void mnuCalendar_Click();
     void mnuCalculator_Click();
     void mnuViewShoppingList_Click();
-    void UpdateAllRecipes();
     void ShowRecipeMenu();
     void PrintRecipeCard();
     void PrintRecipeShoppingList();
@@ -116,10 +127,26 @@ public:
     void DisplayInfo();
     void ShowRecipeDocument();
     void ShowCookingTips();
-    void SaveGridLayout();
-    void ChooseGridFont();
-    void ConvertMeasures();
-    void BuildFullRecipe();
+
+    // ingredients: the grid's rules and its layout file.
+    void grdIngredients_InitColumnProps();
+    void grdIngredients_AfterColUpdate(int column);
+    void grdIngredients_BeforeUpdate(bool& cancel);
+    void grdIngredients_DblClick();
+    void grdIngredients_ButtonClick(int column);
+    void LoadGridSettings();
+    void SaveGridSettings();
+    void cmdGridFont_Click();
+
+    // texts: the Format menu's recipe commands, the full recipe, Update All
+    // Recipes and the conversion of written fractions.
+    void ShowRecipeFormatMenu(const QPoint& globalPosition);
+    void mnuRecipeTitle_Click();
+    void mnuRecipeProcess_Click();
+    void mnuRecipeIngredient_Click();
+    void cmdFullRecipe_Click();
+    void cmdConvert_Click();
+    void mnuUpdate_Click();
 
     // layout:
     std::vector<std::pair<QWidget*, ScreenBox*>> layoutBoxes(RecipesLayout& layout) const;
@@ -137,6 +164,7 @@ public:
     DataControl* dtaIngredientList = nullptr;
     DataNavigator* dtaRecipeDataNavigator = nullptr;
     QTimer Timer2;
+    CommonDialog* CommonDialog1 = nullptr;
 
     // Head fields and their labels.
     QLabel* lblTitle = nullptr;
@@ -229,6 +257,11 @@ public:
     QAction* mnuViewShoppingList = nullptr;
     QAction* mnuCalendar = nullptr;
     QAction* mnuCalculator = nullptr;
+    // The recipe items of the shared Format menu.
+    QAction* mnuDivision2 = nullptr;
+    QAction* mnuRecipeTitle = nullptr;
+    QAction* mnuRecipeProcess = nullptr;
+    QAction* mnuDivision3 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -245,6 +278,10 @@ private:
     void wireRecord();
     void wireFieldRules();
     void wireCommands();
+    void wireIngredients();
+    void wireTexts();
+    void richTextRightReleased(RichTextBox* box, const QPoint& globalPosition);
+    bool convertAllMeasures();
     void dtaRecipeData_Reposition();
     void setModeButton(QPushButton* chosen);
     void changeTreeMode(short mode, QPushButton* button);

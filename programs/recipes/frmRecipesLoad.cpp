@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -46,6 +48,8 @@ void frmRecipes::Form_Load() {
     }
     GetColours();
     Form_Resize();
+    grdIngredients_InitColumnProps();
+    LoadGridSettings();
     for (DataControl* control :
          {dtaRecipeData, dtaIngredients, dtaAmount, dtaMeasures, dtaIngredientList})
         control->setDatabaseName(RecipeDBPath);
@@ -112,6 +116,14 @@ void frmRecipes::dtaRecipeData_Reposition() {
 bool frmRecipes::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        for (RichTextBox* box : {txtProcess, txtFullRecipe, txtNotes}) {
+            if (watched != box->viewport() || mouse->button() != Qt::RightButton)
+                continue;
+            richTextRightReleased(box, mouse->globalPosition().toPoint());
+            if (box == txtNotes)
+                return true; // the notes' pop-up leaves the toolbar as it was
+        }
         if (watched == lblEditTitle)
             lblEditTitle_Click();
         else if (watched == lblEditCategory)
@@ -120,7 +132,8 @@ bool frmRecipes::eventFilter(QObject* watched, QEvent* event) {
             lblEditSource_Click();
         else if (watched == lblInfo)
             DisplayInfo();
-    } else if (type == QEvent::MouseMove && watched == picImage) {
+    } else if (type == QEvent::MouseMove &&
+               (watched == picImage || watched == grdIngredients->view()->viewport())) {
         lstCategories->hide();
     } else if (type == QEvent::FocusOut && watched == lstCategories) {
         lstCategories->hide();

@@ -64,7 +64,7 @@ void frmRecipes::buildMenus() {
     mnuAbout = namedItem(
         mnuFile->addAction(QStringLiteral("About"), this, &frmRecipes::mnuAbout_Click), "mnuAbout");
     mnuUpdate = namedItem(mnuFile->addAction(QStringLiteral("Update All Recipes"), this,
-                                             &frmRecipes::UpdateAllRecipes),
+                                             &frmRecipes::mnuUpdate_Click),
                           "mnuUpdate");
     mnuMenu = namedItem(bar->addAction(QStringLiteral("Menu"), this, &frmRecipes::ShowRecipeMenu),
                         "mnuMenu");
@@ -100,10 +100,8 @@ void frmRecipes::wireCommands() {
         {cmdTips, &frmRecipes::ShowCookingTips},
         {cmdCalendar, &frmRecipes::mnuCalendar_Click},
         {cmdCalculator, &frmRecipes::mnuCalculator_Click},
-        {cmdLayout, &frmRecipes::SaveGridLayout},
-        {cmdGridFont, &frmRecipes::ChooseGridFont},
-        {cmdConvert, &frmRecipes::ConvertMeasures},
-        {cmdFullRecipe, &frmRecipes::BuildFullRecipe},
+        {cmdConvert, &frmRecipes::cmdConvert_Click},
+        {cmdFullRecipe, &frmRecipes::cmdFullRecipe_Click},
     };
     for (const auto& [button, command] : commands)
         connect(button, &QAbstractButton::clicked, this, command);
@@ -188,10 +186,6 @@ void frmRecipes::mnuViewShoppingList_Click() {
     shopping.exec();
 }
 
-void frmRecipes::UpdateAllRecipes() {
-    notYetAvailable(QStringLiteral("Updating all recipes"));
-}
-
 void frmRecipes::ShowRecipeMenu() {
     notYetAvailable(QStringLiteral("The recipe menu"));
 }
@@ -218,20 +212,4 @@ void frmRecipes::ShowRecipeDocument() {
 
 void frmRecipes::ShowCookingTips() {
     notYetAvailable(QStringLiteral("The cooking tips document"));
-}
-
-void frmRecipes::SaveGridLayout() {
-    notYetAvailable(QStringLiteral("Saving the grid layout"));
-}
-
-void frmRecipes::ChooseGridFont() {
-    notYetAvailable(QStringLiteral("Choosing the grid font"));
-}
-
-void frmRecipes::ConvertMeasures() {
-    notYetAvailable(QStringLiteral("Converting the measures"));
-}
-
-void frmRecipes::BuildFullRecipe() {
-    notYetAvailable(QStringLiteral("Building the full recipe"));
 }

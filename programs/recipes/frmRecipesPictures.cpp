@@ -74,12 +74,12 @@ void frmRecipes::cmdColor_Click() {
 
 void frmRecipes::GetColours() {
     const long page = vbFromColor(palette().color(QPalette::Window));
-    for (QWidget* area :
-         {picIngredients, picNotes, picProcess, picPicture, static_cast<QWidget*>(picImage),
-          picFullRecipe, static_cast<QWidget*>(grdIngredients)}) {
+    for (QWidget* area : {picIngredients, picNotes, picProcess, picPicture,
+                          static_cast<QWidget*>(picImage), picFullRecipe}) {
         SetBackColour(area, page);
         area->setAutoFillBackground(true);
     }
+    grdIngredients->setEmptyAreaColor(colorFromVb(page)); // its cells keep their own colour
     const long boxes = ColourSettingValue(DefaultColour, DefaultBackColour);
     for (QWidget* box : {static_cast<QWidget*>(cboCategory), static_cast<QWidget*>(cboSource),
                          static_cast<QWidget*>(txtTitle), static_cast<QWidget*>(txtProcess),

@@ -102,13 +102,14 @@ void frmRecipes::cmdUpdate_Click() {
     const int id = currentId();
     if (!dtaRecipeData->UpdateRecord())
         return; // refused: the recipe and the typing stay, with the database's message
-    if (dtaIngredients->hasCurrentRow())
-        dtaIngredients->UpdateRecord();
+    grdIngredients->Update();
     if (NewRecipeAdded) {
         FillTree(2);
         SelectTreeNodeByTag(this, QString::number(id));
         NewRecipeAdded = false;
     }
+    SaveGridSettings();
+    LoadGridSettings();
     FillCategories();
     // The saved recipe shows again; a find is needed only when it was left.
     if (currentId() != id)
@@ -166,13 +167,10 @@ void frmRecipes::CheckLock() {
 }
 
 void frmRecipes::applyGridLock() {
-    // A row written here would belong to no recipe: rows are added, changed
-    // and deleted only with the ingredient rules, which stamp each row with
-    // the recipe's ID. Until the grid has them it shows the ingredients only,
-    // locked recipe or not.
-    grdIngredients->setAllowAddNew(false);
-    grdIngredients->setAllowUpdate(false);
-    grdIngredients->setAllowDelete(false);
+    const bool open = !chkLocked->isChecked();
+    grdIngredients->setAllowAddNew(open);
+    grdIngredients->setAllowUpdate(open);
+    grdIngredients->setAllowDelete(open);
 }
 
 void frmRecipes::chkLocked_Click() {

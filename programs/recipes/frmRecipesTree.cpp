@@ -51,10 +51,10 @@ void frmRecipes::FillCategories() {
                       "[MEASURE];"},
         {dtaIngredientList, "select Distinct(Ingredient) from [Ingredients] WHERE "
                             "[INGREDIENT]<>'' ORDER BY [INGREDIENT];"}};
-    for (const auto& [control, source] : lists) {
+    // Each list is read when its drop-down opens, so it offers every value
+    // stored by then without reading all ingredient rows at every save.
+    for (const auto& [control, source] : lists)
         control->setRecordSource(QLatin1String(source));
-        control->Refresh();
-    }
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
         const QStringList categories = columnValues(

@@ -96,14 +96,6 @@ bool isAmountText(const QString& text) {
                                  trimmed.contains(QRegularExpression(QStringLiteral("\\d"))));
 }
 
-// Typed apostrophes are kept out of the stored texts: each becomes a back-quote.
-void backQuoteApostrophes(DataControl& data) {
-    for (const auto& [field, value] : std::map<int, dao::Value>(data.pendingValues()))
-        if (value.kind() == dao::Value::Kind::Text && value.toString().contains(QLatin1Char('\'')))
-            data.setPendingValue(
-                field, QString(value.toString()).replace(QLatin1Char('\''), QLatin1Char('`')));
-}
-
 bool confirmRowDelete() {
     return MsgBox(QStringLiteral("Do you want to Delete this Record ?"), vbYesNo | vbQuestion,
                   QLatin1String(VehicleTitle)) == vbYes;
@@ -184,12 +176,12 @@ void frmVehicle::grdExpenses_BeforeUpdate(bool& cancel) {
     }
     data.setPendingValue(fieldIndex(rs, "TOTALCOST"), total.toDouble());
     data.setPendingValue(fieldIndex(rs, "ID"), currentId());
-    backQuoteApostrophes(data);
+    BackQuotePendingTexts(data);
 }
 
 void frmVehicle::grdLog_BeforeUpdate(bool&) {
     dtaLog->setPendingValue(fieldIndex(dtaLog->Recordset(), "ID"), currentId());
-    backQuoteApostrophes(*dtaLog);
+    BackQuotePendingTexts(*dtaLog);
 }
 
 void frmVehicle::grdExpenses_AfterUpdate() {

@@ -259,6 +259,14 @@ std::optional<QString> ClipboardTextToPaste() {
     return QApplication::clipboard()->text();
 }
 
+QString FocusedSelection() {
+    return FocusedText::get().selectedText();
+}
+
+void TypeIntoFocusedControl(const QString& text) {
+    FocusedText::get().replaceSelection(text);
+}
+
 frmModuleInformation& FormatMenuOwner() {
     static frmModuleInformation* owner = new frmModuleInformation;
     return *owner;

@@ -77,6 +77,11 @@ QTextCharFormat ChosenFontFormat(const CommonDialog& dialog);
 // data type!".
 std::optional<QString> ClipboardTextToPaste();
 
+// The focused control's selection, paragraphs as CR LF; and text typed over
+// it (at the caret when nothing is selected).
+QString FocusedSelection();
+void TypeIntoFocusedControl(const QString& text);
+
 // Shows the "Format" menu at the global position.
 void ShowFormatMenu(const QPoint& globalPosition);
 

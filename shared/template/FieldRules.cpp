@@ -1,6 +1,7 @@
 #include "shared/template/FieldRules.h"
 
 #include "platform/forms/CommonDialogs.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/Settings.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <map>
 
 namespace {
 
@@ -52,6 +55,13 @@ bool leavesTheBox(const QFocusEvent& event) {
 }
 
 } // namespace
+
+void BackQuotePendingTexts(DataControl& data) {
+    for (const auto& [field, value] : std::map<int, dao::Value>(data.pendingValues()))
+        if (value.kind() == dao::Value::Kind::Text && value.toString().contains(QLatin1Char('\'')))
+            data.setPendingValue(
+                field, QString(value.toString()).replace(QLatin1Char('\''), QLatin1Char('`')));
+}
 
 long ColourSettingValue(const QString& decimalText, long defaultColour) {
     bool ok = false;

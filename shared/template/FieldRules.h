@@ -21,7 +21,12 @@
 #include <memory>
 #include <vector>
 
+class DataControl;
 class QWidget;
+
+// The texts waiting to be written in the control's current row (a grid's
+// typing) with every apostrophe a back-quote, as the suite stores them.
+void BackQuotePendingTexts(DataControl& data);
 
 // The settings' defaults: yellow while editing, white otherwise.
 inline constexpr long DefaultEditColour = 0x00FFFF;

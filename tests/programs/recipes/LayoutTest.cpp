@@ -106,6 +106,7 @@ TEST_F(RecipesWindowLayout, AMinimisedWindowKeepsItsPlacesAndTheWindowKeepsItsLe
 }
 
 TEST_F(RecipesWindowLayout, HidingTheMetricColumnWidensTheIngredientColumn) {
+    setting("RecipesMetricColumn", "False");
     frmRecipes& w = open();
     const int shown = w.grdIngredients->columns()[3].widthTwips;
     w.grdIngredients->columns()[4].visible = false;

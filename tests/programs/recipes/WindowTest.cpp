@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -216,12 +217,14 @@ TEST_F(RecipesWindow, ALockedRecipeShowsLabelsAndRefusesChangesButItsTitleLabelO
     EXPECT_TRUE(w.cboCategory->isVisibleTo(&w));
     EXPECT_TRUE(w.cboPreHeat->isEnabled());
     EXPECT_FALSE(w.txtNotes->isReadOnly());
-    // Until the grid stamps new rows with the recipe's ID it writes none.
-    EXPECT_FALSE(w.grdIngredients->allowAddNew());
-    EXPECT_FALSE(w.grdIngredients->allowUpdate());
+    EXPECT_TRUE(w.grdIngredients->allowAddNew());
+    EXPECT_TRUE(w.grdIngredients->allowUpdate());
     w.chkLocked->click();
     EXPECT_TRUE(w.lblEditSource->isVisibleTo(&w));
     EXPECT_TRUE(w.txtPrepTime->isReadOnly());
+    w.ShowInfo(2); // a locked recipe gets no row after a tab click
+    w.ShowInfo(1);
+    EXPECT_FALSE(w.grdIngredients->allowAddNew());
 }
 
 TEST_F(RecipesWindow, LeavingTheTitleSavesItAndShowsTheHeadAsLabels) {
@@ -374,6 +377,10 @@ TEST_F(RecipesWindow, TheColourButtonKeepsEverythingOnCancelAndStoresAChoice) {
     EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "RecipeBackColour", ""), "33023");
     EXPECT_EQ(w.picNotes->palette().color(QPalette::Window), colorFromVb(0x0080FF));
     EXPECT_EQ(w.txtNotes->palette().color(QPalette::Base), colorFromVb(0xFFFFFF));
+    // The grid's empty area takes the colour; its cells stay white.
+    EXPECT_EQ(w.grdIngredients->view()->viewport()->palette().color(QPalette::Base),
+              colorFromVb(0x0080FF));
+    EXPECT_EQ(w.grdIngredients->backColor(), QColor(Qt::white));
     EXPECT_EQ(w.txtTitle->text(), "Apple");
 }
 
@@ -386,7 +393,6 @@ TEST_F(RecipesWindow, EveryMenuItemReachesItsWindowOrSaysWhatItCannotDoYet) {
     } cases[] = {
         {w.mnuCalendar, "frmCalendar", ""},
         {w.mnuCalculator, "frmCalculator", ""},
-        {w.mnuUpdate, "", "Updating all recipes"},
         {w.mnuMenu, "", "The recipe menu"},
         {w.mnuPrintRecipe, "", "Printing the recipe card"},
         {w.mnuPrintShoppingList, "", "Printing the shopping list"},

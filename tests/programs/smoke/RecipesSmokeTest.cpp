@@ -1,11 +1,14 @@
+#include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "programs/recipes/RecipesLayout.h"
 #include "programs/recipes/frmRecipeStart.h"
 #include "programs/recipes/frmRecipes.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/library/frmModuleInformation.h"
 #include "tests/programs/smoke/SmokeCommands.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
@@ -13,12 +16,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -98,13 +106,51 @@ TEST_F(RecipesSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheRecipeWindowA
     main.GetFilePath();
     EXPECT_TRUE(watchdog.settle());
 
+    // The ingredients grid: a drop-down, the metric column, the S/L button;
+    // the buttons above may have locked the recipe.
+    if (main.chkLocked->isChecked())
+        main.chkLocked->click();
+    main.TabStrip1->setCurrentIndex(0);
+    main.ShowInfo(1);
+    QTableView* grid = main.grdIngredients->view();
+    grid->setCurrentIndex(grid->model()->index(0, 3));
+    grid->edit(grid->currentIndex());
+    EXPECT_NE(grid->findChild<QComboBox*>(), nullptr) << "no drop-down on the ingredient";
+    grid->setCurrentIndex({});
+    Q_EMIT main.grdIngredients->DblClick();
+    grid->setCurrentIndex(grid->model()->index(0, 3));
+    Q_EMIT main.grdIngredients->ButtonClick(6);
+    EXPECT_TRUE(watchdog.settle());
+    run += 3;
+
+    // Every item of the Format menu over a selected full recipe.
+    main.TabStrip1->setCurrentIndex(2);
+    main.ShowInfo(3);
+    for (QAction* item : FormatMenuOwner().mnuFormat->actions()) {
+        if (item->isSeparator())
+            continue;
+        QApplication::setActiveWindow(&main);
+        main.txtFullRecipe->setPlainText("2 cups flour\n3 eggs");
+        main.txtFullRecipe->setFocus();
+        main.txtFullRecipe->selectAll();
+        main.ShowRecipeFormatMenu(main.geometry().center());
+        FormatMenuOwner().mnuFormat->hide();
+        EXPECT_TRUE(item->isVisible()) << item->text().toStdString();
+        item->trigger();
+        EXPECT_TRUE(watchdog.settle())
+            << "a window stayed open after " << item->text().toStdString();
+        ASSERT_TRUE(main.isVisible());
+        ++run;
+    }
+
     EXPECT_GT(run, 60);
     RecordProperty("commands", run);
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_EQ(main.size(), designSize);
     EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
     EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
-    for (const char* window : {"frmCalendar", "frmCalculator", "frmDataPath"})
+    for (const char* window :
+         {"frmCalendar", "frmCalculator", "frmDataPath", "frmRecipeIngredients"})
         EXPECT_FALSE(watchdog.windowsSeen.filter(window).isEmpty())
             << window << ": " << watchdog.windowsSeen.join(", ").toStdString();
 }
