@@ -251,7 +251,11 @@ void ShowRecordPicture(QWidget* form, QString& pictureFile, int left, int top, i
         pictureFile.clear();
 
     QString defaultInUse;
-    if (fileSearchFinds(pictureFile) && form->objectName() != QLatin1String("frmDataPath")) {
+    // The picture-file dialog shows no default, under the programs' names of
+    // their builds of it too.
+    const bool pictureDialog =
+        form->objectName() == QLatin1String("frmDataPath") || form->inherits("frmDataPath");
+    if (fileSearchFinds(pictureFile) && !pictureDialog) {
         if (pictureFile.trimmed().isEmpty() || pictureFile.contains('*')) {
             pictureFile = chooseDefaultPicture();
             defaultInUse = pictureFile;

@@ -3,9 +3,10 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
+#include "platform/vb/VbError.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/pictures/PictureAlbum.h"
-#include "shared/pictures/frmDataPath.h"
+#include "shared/template/frmProgramDataPath.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,7 +29,7 @@ short wholeTwips(double twips) {
 
 } // namespace
 
-AlbumPage::AlbumPage(DataControl* album, QWidget* parent) : QFrame(parent) {
+AlbumPage::AlbumPage(DataControl* album, QWidget* parent) : QFrame(parent), album_(album) {
     setObjectName(QStringLiteral("picPictures"));
     picHidden = new PictureBox(this);
     picHidden->setObjectName(QStringLiteral("picAlbumHidden"));
@@ -108,6 +109,7 @@ void AlbumPage::LoadOtherPics() {
 
 void AlbumPage::ShowOtherPicture(int index, QString& fileName) {
     PictureBox* box = imgOther[index];
+    fittedPath_[index] = fileName;
     box->setWidth(boxWidth());
     box->setHeight(boxHeight());
     if (!QFileInfo(fileName).isFile())
@@ -129,14 +131,14 @@ void AlbumPage::ShowOtherPicture(int index, QString& fileName) {
 
 bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString& info) {
     SelectedFilePath = lblOtherPicture[index]->text();
-    frmDataPath dialog(window());
-    dialog.setWindowTitle(mode);
+    const std::unique_ptr<frmDataPath> dialog = MakePictureDialog(window());
+    dialog->setWindowTitle(mode);
     const bool hasPath = !SelectedFilePath.trimmed().isEmpty();
-    dialog.lblCurrentPath->setText(hasPath ? SelectedFilePath : QString());
-    dialog.cmdAutoSearch->setEnabled(hasPath);
-    dialog.lblInfo->setText(info);
-    dialog.lblInfo->setVisible(true);
-    const bool chosen = dialog.exec() == QDialog::Accepted;
+    dialog->lblCurrentPath->setText(hasPath ? SelectedFilePath : QString());
+    dialog->cmdAutoSearch->setEnabled(hasPath);
+    dialog->lblInfo->setText(info);
+    dialog->lblInfo->setVisible(true);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
     QCoreApplication::processEvents();
     if (!chosen)
         return false;
@@ -148,6 +150,29 @@ bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString&
     imgOther[index]->setBorderStyle(SelectedFilePath.isEmpty() ? 1 : 0);
     centreOverCaption(index);
     return true;
+}
+
+std::vector<PagePicture> AlbumPage::pagePictures() {
+    std::vector<PagePicture> pictures;
+    try {
+        if (!album_->isOpen() || album_->Recordset().RecordCount() == 0)
+            return pictures;
+    } catch (const VbError&) {
+        return pictures;
+    }
+    for (bool more = album_->MoveFirst(); more && album_->hasCurrentRow();
+         more = album_->MoveNext()) {
+        for (int i = 0; i < Slots; ++i) {
+            QString path = lblOtherPicture[i]->text();
+            // A page that does not draw its rows while hidden fits them here.
+            if (!path.trimmed().isEmpty() && fittedPath_[i] != path)
+                ShowOtherPicture(i, path);
+            pictures.push_back({lblOtherPicture[i]->text(), txtCaption[i]->text(), OtherPicWidth[i],
+                                OtherPicHeight[i]});
+        }
+    }
+    album_->MoveFirst();
+    return pictures;
 }
 
 void AlbumPage::resizeEvent(QResizeEvent* event) {
