@@ -112,6 +112,9 @@ void frmPictureSort::buildPage() {
         picture->setCursor(Qt::PointingHandCursor);
         QImageReader reader(cell.path);
         reader.setAutoTransform(true);
+        // Decoded at the size it is shown at, so photographs load fast.
+        if (const QSize stored = reader.size(); stored.isValid())
+            reader.setScaledSize(FitPicture(stored, imageSize_));
         const QImage image = reader.read();
         if (!image.isNull())
             picture->setPixmap(

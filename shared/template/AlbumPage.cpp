@@ -87,6 +87,8 @@ void AlbumPage::centreOverCaption(int index) {
 }
 
 void AlbumPage::LoadOtherPics() {
+    if (walking_)
+        return;
     for (int i = 0; i < Slots; ++i) {
         PictureBox* box = imgOther[i];
         box->hide();
@@ -115,7 +117,7 @@ void AlbumPage::ShowOtherPicture(int index, QString& fileName) {
     if (!QFileInfo(fileName).isFile())
         fileName.clear();
     picHidden->clearPicture();
-    if (fileName.isEmpty() || !picHidden->loadPicture(fileName)) {
+    if (fileName.isEmpty() || !picHidden->loadPicture(fileName, box->size())) {
         // Nothing to fit: an empty box of the largest size.
         box->clearPicture();
         box->cls();
@@ -127,6 +129,17 @@ void AlbumPage::ShowOtherPicture(int index, QString& fileName) {
     picHidden->clearPicture();
     OtherPicWidth[index] = wholeTwips(box->Width());
     OtherPicHeight[index] = wholeTwips(box->Height());
+}
+
+void AlbumPage::measureSlot(int index, const QString& path) {
+    fittedPath_[index] = path;
+    const QSize size = QFileInfo(path).isFile() ? PictureFileSize(path) : QSize();
+    const QSizeF fitted =
+        size.isValid() ? FittedSize({pixelsToTwips(size.width()), pixelsToTwips(size.height())},
+                                    {boxWidth(), boxHeight()})
+                       : QSizeF(0, 0);
+    OtherPicWidth[index] = wholeTwips(fitted.width());
+    OtherPicHeight[index] = wholeTwips(fitted.height());
 }
 
 bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString& info) {
@@ -160,17 +173,19 @@ std::vector<PagePicture> AlbumPage::pagePictures() {
     } catch (const VbError&) {
         return pictures;
     }
+    // The rows are measured, not drawn, on the way; the first is drawn again
+    // at the end.
+    walking_ = true;
     for (bool more = album_->MoveFirst(); more && album_->hasCurrentRow();
          more = album_->MoveNext()) {
         for (int i = 0; i < Slots; ++i) {
-            QString path = lblOtherPicture[i]->text();
-            // A page that does not draw its rows while hidden fits them here.
+            const QString path = lblOtherPicture[i]->text();
             if (!path.trimmed().isEmpty() && fittedPath_[i] != path)
-                ShowOtherPicture(i, path);
-            pictures.push_back({lblOtherPicture[i]->text(), txtCaption[i]->text(), OtherPicWidth[i],
-                                OtherPicHeight[i]});
+                measureSlot(i, path);
+            pictures.push_back({path, txtCaption[i]->text(), OtherPicWidth[i], OtherPicHeight[i]});
         }
     }
+    walking_ = false;
     album_->MoveFirst();
     return pictures;
 }

@@ -74,6 +74,10 @@ private:
     DataControl* album_;
     // The path each slot's picture was last fitted for.
     std::array<QString, Slots> fittedPath_{};
+    // While the page walks the album rows it draws none of them.
+    bool walking_ = false;
+    // The size the slot's picture would be fitted at, without drawing it.
+    void measureSlot(int index, const QString& path);
     // The largest picture box of a slot, in twips.
     double boxWidth() const;
     double boxHeight() const;
