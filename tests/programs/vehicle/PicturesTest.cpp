@@ -202,7 +202,8 @@ TEST_F(VehiclePictures, ACaptionTakesTheEditColourAndIsEditedInTheMemoBox) {
     });
     QTest::mouseDClick(caption, Qt::LeftButton);
     EXPECT_EQ(caption->text(), "Front, after the respray");
-    w.cmdUpdate_Click();
+    // Closing the window writes the album row, as Save does.
+    w.close();
     EXPECT_EQ(count("SELECT COUNT(*) FROM [VehiclePictures] WHERE [PICFILE1CAPTION]=?",
                     {dao::Value(QString("Front, after the respray"))}),
               1);
