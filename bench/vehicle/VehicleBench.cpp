@@ -4,12 +4,16 @@
 // the tree in each view, a move with its chain, a search key, the start from
 // the timer tick to the window shown with its tree, a due-date tick, a
 // service saved and posted, and the log book and expense report of one
-// vehicle with 5 000 trips and 2 000 services.
+// vehicle with 5 000 trips and 2 000 services. Two more vehicles carry
+// albums of 12-megapixel photographs (24 and 60 pictures): an album row
+// shown, the vehicle's page written, the slide show started and the
+// overview's first screen.
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Format.h"
 #include "programs/vehicle/VehicleState.h"
@@ -20,12 +24,18 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/pictures/frmPictureSort.h"
+#include "shared/template/AlbumPage.h"
+#include "shared/template/ProgramPictureSort.h"
+#include "shared/template/frmProgramDataPath.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -39,6 +49,11 @@ constexpr int vehicleCount = 5000;
 constexpr int pictureCount = 12;
 // The vehicle with the long log and the many services: the last one.
 constexpr int busyVehicle = vehicleCount;
+// The vehicles with albums of photographs: 4 rows (24 pictures) and 10 rows
+// (60 pictures) of six 12-megapixel JPEGs.
+constexpr int photoCount = 6;
+constexpr int albumVehicle = vehicleCount + 1;
+constexpr int largeAlbumVehicle = vehicleCount + 2;
 
 // One program folder with both databases, the vehicles and their pictures,
 // made once.
@@ -58,8 +73,10 @@ public:
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts), AccountsDBPath);
         makePictures();
+        makePhotographs();
         fillVehicles();
         fillBusyVehicle();
+        fillAlbumVehicles();
         fillReminders();
         fillBills();
     }
@@ -75,6 +92,65 @@ private:
             image.fill(QColor::fromHsv(n * 30, 160, 200));
             image.save(picture(n), "JPG");
         }
+    }
+
+    static QString photograph(int n) {
+        return programFile(QStringLiteral("photo%1.jpg").arg(n % photoCount));
+    }
+
+    // 4000 x 3000 pictures with gradients, shapes and grain, so they are
+    // decoded as a camera's photographs are, not as flat colour.
+    static void makePhotographs() {
+        QRandomGenerator random(7);
+        for (int n = 0; n < photoCount; ++n) {
+            QImage image(4000, 3000, QImage::Format_RGB32);
+            QPainter painter(&image);
+            QLinearGradient sky(0, 0, 4000, 3000);
+            sky.setColorAt(0, QColor::fromHsv(n * 50, 120, 230));
+            sky.setColorAt(1, QColor::fromHsv(n * 50 + 120, 200, 90));
+            painter.fillRect(image.rect(), sky);
+            for (int shape = 0; shape < 400; ++shape) {
+                painter.setBrush(QColor::fromRgb(random.generate()));
+                painter.drawEllipse(random.bounded(4000), random.bounded(3000),
+                                    random.bounded(20, 400), random.bounded(20, 400));
+            }
+            painter.end();
+            for (int y = 0; y < image.height(); y += 3) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); x += 2)
+                    line[x] ^= random.bounded(0x20) * 0x010101;
+            }
+            image.save(photograph(n), "JPG", 90);
+        }
+    }
+
+    static void fillAlbumVehicles() {
+        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
+        dao::DBEngine::Workspaces().BeginTrans();
+        for (const auto& [id, rows] : {std::pair{albumVehicle, 4}, {largeAlbumVehicle, 10}}) {
+            db.Execute(QStringLiteral("INSERT INTO [MotorVehicle] ([ID],[VEHICLEMAKE],"
+                                      "[VEHICLEMODEL],[CATEGORY],[NOTES],[FILENAME]) "
+                                      "VALUES (?,'Zeta','Album',?,?,?)"),
+                       {id, QStringLiteral("Photographed"),
+                        QStringLiteral("Bought new\r\nServiced yearly\r\nSold"), photograph(0)});
+            for (int row = 0; row < rows; ++row) {
+                dao::Params values{id};
+                for (int slot = 0; slot < 6; ++slot) {
+                    values.push_back(photograph(row + slot)); // each row's slots differ
+                    values.push_back(QStringLiteral("Picture %1").arg(row * 6 + slot + 1));
+                    values.push_back(row * 6 + slot + 1);
+                }
+                QString columns = QStringLiteral("[ID]");
+                for (int n = 1; n <= 6; ++n)
+                    columns +=
+                        QStringLiteral(",[PICFILE%1],[PICFILE%1CAPTION],[PIC%1SORTNUM]").arg(n);
+                db.Execute(QStringLiteral("INSERT INTO [VehiclePictures] (%1) VALUES (?%2)")
+                               .arg(columns, QStringLiteral(",?").repeated(18)),
+                           values);
+            }
+        }
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
     }
 
     static void fillVehicles() {
@@ -295,5 +371,84 @@ void BM_VehicleExpenseReport(benchmark::State& state) {
         w.PrintExpenseReport(10, 57);
 }
 BENCHMARK(BM_VehicleExpenseReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The browser the page would open in: none, so nothing starts.
+class NoBrowser final : public Launcher {
+public:
+    bool startProgram(const QString&, const QStringList&) override { return true; }
+    bool openUrl(const QUrl&) override { return true; }
+
+private:
+    LauncherSeam::Override override_{*this};
+};
+
+// The window on a vehicle with an album, on its Pictures page.
+frmVehicle& windowOnAlbum(int id) {
+    frmVehicle& w = window();
+    w.dtaVehicleData->FindFirst(QStringLiteral("ID=?"), {dao::Value(id)});
+    w.TabStrip1->setCurrentIndex(5);
+    QCoreApplication::processEvents();
+    return w;
+}
+
+// A move to the album's next row of six photographs, drawn into the slots.
+void BM_VehicleAlbumRowShown(benchmark::State& state) {
+    frmVehicle& w = windowOnAlbum(albumVehicle);
+    for (auto _ : state) {
+        if (!w.dtaPictures->MoveNext())
+            w.dtaPictures->MoveFirst();
+        QCoreApplication::processEvents();
+    }
+    state.counters["slot width (twips)"] = w.picPictures->OtherPicWidth[0];
+}
+BENCHMARK(BM_VehicleAlbumRowShown)->Unit(benchmark::kMillisecond);
+
+// The View button on a vehicle with 24 album photographs, on its Pictures
+// page: the rows not on view measured, all written into VEHICLE.HTML, and
+// the first row drawn again.
+void BM_VehiclePageWritten(benchmark::State& state) {
+    NoBrowser browser;
+    frmVehicle& w = windowOnAlbum(albumVehicle);
+    for (auto _ : state)
+        w.cmdView_Click();
+    state.counters["pictures"] = static_cast<double>(w.picPictures->pagePictures().size());
+}
+BENCHMARK(BM_VehiclePageWritten)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The slide show of 60 photographs up to its first slide shown.
+void BM_VehicleSlideShowStarted(benchmark::State& state) {
+    frmVehicle& w = windowOnAlbum(largeAlbumVehicle);
+    const RecordProgram& program = *FindRecordProgram(QStringLiteral("MV"));
+    for (auto _ : state) {
+        SelectedFilePath.clear();
+        frmProgramDataPath show(program, &w);
+        show.Picture1->show();
+        show.GetSlideShowFiles(&w, largeAlbumVehicle);
+        show.show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        show.Timer1->stop();
+        show.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VehicleSlideShowStarted)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The overview of 60 photographs up to its first screen drawn.
+void BM_VehicleOverviewFirstScreen(benchmark::State& state) {
+    frmVehicle& w = windowOnAlbum(largeAlbumVehicle);
+    const RecordProgram& program = *FindRecordProgram(QStringLiteral("MV"));
+    for (auto _ : state) {
+        const auto overview =
+            ProgramPictureSort(program, largeAlbumVehicle, QStringLiteral("Zeta Album"), &w);
+        overview->resize(800, 500);
+        overview->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        overview->close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VehicleOverviewFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -1,12 +1,8 @@
 #include "programs/contacts/ContactPage.h"
 
-#include "platform/services/ProgramFolder.h"
-#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbDate.h"
 #include "shared/library/HtmlPage.h"
-
-#include <cmath>
 
 namespace {
 
@@ -17,19 +13,6 @@ bool isBlankValue(const QString& text) {
 QString valueLine(const QString& text) {
     return QStringLiteral("<span style='font-style: normal'>") + htmlText(text) +
            QStringLiteral(" </span>");
-}
-
-void appendTextLines(QStringList& page, const QString& text) {
-    if (text.isEmpty())
-        return;
-    QStringList pieces = QString(text)
-                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                             .split(QLatin1Char('\n'));
-    if (pieces.last().isEmpty())
-        pieces.removeLast(); // nothing after a final line break
-    for (const QString& piece : pieces)
-        page << QStringLiteral("<span style='font-style: normal'>") + htmlText(piece) +
-                    QStringLiteral("</address> <address>");
 }
 
 void appendHeading(QStringList& page, const char* heading) {
@@ -98,61 +81,18 @@ std::array<QString, 6> numberedFields(const char* stem, bool firstHasNumber) {
     return names;
 }
 
-QString mainPictureLine(const ContactPageRequest& request) {
-    const QString& path = request.pictureFile;
-    // The default pictures stand for a contact without a picture.
-    if (path == programFile(QStringLiteral("DefaultL.jpg")) ||
-        path == programFile(QStringLiteral("DefaultS.jpg")))
-        return {};
-    const QString source = htmlPictureReference(path);
-    if (source.isEmpty())
-        return {};
-    const double factor = request.maximised ? 0.08 : 0.1;
-    const auto whole = [&](short twips) {
-        return QString::number(static_cast<int>(std::nearbyint(factor * twips)));
-    };
-    return QStringLiteral("<p><img border='0' src=") + source + QStringLiteral(" width=") +
-           whole(request.mainPicWidth) + QStringLiteral(" height=") + whole(request.mainPicHeight) +
-           QStringLiteral(" align='right'></i></p>");
-}
-
-void appendAlbum(QStringList& page, const ContactPageRequest& request) {
-    const bool normal = !request.maximised && !request.minimised;
-    const double factor = normal ? 0.2 : 0.1;
-    for (const auto& row : request.albumRows) {
-        for (int n = 0; n < 6; ++n) {
-            if (isBlankValue(row[n].path))
-                continue;
-            page << QStringLiteral("<p><img border='0' src=") + htmlPictureReference(row[n].path) +
-                        QStringLiteral(" width=") + vb::CStr(factor * row[n].width) +
-                        QStringLiteral(" height=") + vb::CStr(factor * row[n].height) +
-                        QStringLiteral(" align='center'></ADDRESS>");
-            appendTextLines(page, row[n].caption);
-        }
-    }
-}
-
 } // namespace
 
 QStringList ContactPageLines(const ContactPageRequest& request) {
     const ContactValues values(request);
     QStringList page;
-    if (const QString picture = mainPictureLine(request); !picture.isEmpty())
+    if (const QString picture = htmlRecordPictureLine(request.pictureFile, request.mainPicWidth,
+                                                      request.mainPicHeight, request.maximised);
+        !picture.isEmpty())
         page << picture;
-    page << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
-         << QStringLiteral("<b></address>")
-         << QStringLiteral("<span style='font-style: Normal'>CONTACT</span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<address><b>")
-         << QStringLiteral("<address><span style= 'font-style: normal'>")
-         << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
-         << QStringLiteral("NAME</b></font></span></address>")
-         << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
-                           "size='2'>CATEGORY</font></b></address>")
-         << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
-         << QStringLiteral("</b>") << htmlText(values(QStringLiteral("SORTNAME")))
-         << QStringLiteral("</font></span></address>") << QStringLiteral("<b></address>")
-         << QStringLiteral("<font face=Arial size='2' >") << QStringLiteral("<p>")
-         << QStringLiteral("<address>")
+    appendHtmlRecordHead(page, QStringLiteral("CONTACT"), QStringLiteral("NAME"),
+                         values(QStringLiteral("SORTNAME")));
+    page << QStringLiteral("<address>")
          << QStringLiteral("<span style='font-style: Normal'>ADDRESS</span></address>")
          << QStringLiteral("</b>");
     values.appendAddress(page, QStringLiteral("HomeAddress"));
@@ -244,14 +184,15 @@ QStringList ContactPageLines(const ContactPageRequest& request) {
              << QStringLiteral("<address align='left'><span style='font-style: "
                                "normal'><b>NOTES</b>")
              << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
-        appendTextLines(page, notes);
+        appendHtmlTextLines(page, notes);
     }
     for (int i = 0; i < 4; ++i)
         page << QStringLiteral("</address>");
     page << QStringLiteral("&nbsp;</ul>")
          << QStringLiteral(
                 "<address align='left'><span style='font-style: normal'><b>OTHER PICTURES</b>");
-    appendAlbum(page, request);
+    // The album is drawn larger on a window of normal size.
+    appendHtmlAlbum(page, request.album, request.maximised || request.minimised ? 0.1 : 0.2);
     page << QStringLiteral("<p>");
     return page;
 }

@@ -5,20 +5,13 @@
 // what the main window's boxes show. Every value is escaped; none becomes a
 // link.
 
+#include "shared/library/HtmlPage.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <vector>
-
-// One album slot as shown, with the size its picture was fitted at (twips).
-struct ContactPageSlot {
-    QString path;
-    QString caption;
-    short width = 0;
-    short height = 0;
-};
 
 struct ContactPageRequest {
     // The text the window shows for a field of the contact ("HomeAddressStreet",
@@ -29,8 +22,8 @@ struct ContactPageRequest {
     QString pictureFile;
     short mainPicWidth = 0;
     short mainPicHeight = 0;
-    // The album's rows, in the order the window shows them.
-    std::vector<std::array<ContactPageSlot, 6>> albumRows;
+    // The album's pictures, row by row as the window shows them.
+    std::vector<PagePicture> album;
     // The window's state: the pictures are drawn smaller on a large window.
     bool maximised = false;
     bool minimised = false;

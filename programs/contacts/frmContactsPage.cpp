@@ -33,31 +33,6 @@ QString frmContacts::fieldText(const QString& field) const {
     return {};
 }
 
-namespace {
-
-// The album's rows for the contact's page, each as the window shows it: the
-// album moves through them, fitting each row's pictures, and back to the first.
-std::vector<std::array<ContactPageSlot, 6>> shownAlbumRows(frmContacts& window) {
-    std::vector<std::array<ContactPageSlot, 6>> rows;
-    DataControl* album = window.dtaGeneral;
-    try {
-        if (!album->isOpen() || album->Recordset().RecordCount() == 0)
-            return rows;
-    } catch (const VbError&) {
-        return rows;
-    }
-    for (bool more = album->MoveFirst(); more && album->hasCurrentRow(); more = album->MoveNext()) {
-        std::array<ContactPageSlot, 6>& row = rows.emplace_back();
-        for (int i = 0; i < 6; ++i)
-            row[i] = {window.lblOtherPicture[i]->text(), window.txtCaption[i]->text(),
-                      window.picPictures->OtherPicWidth[i], window.picPictures->OtherPicHeight[i]};
-    }
-    album->MoveFirst();
-    return rows;
-}
-
-} // namespace
-
 void frmContacts::cmdView_Click() {
     ShowBusyPointer();
     ContactPageRequest request;
@@ -68,7 +43,7 @@ void frmContacts::cmdView_Click() {
     request.mainPicHeight = MainPicHeight;
     request.maximised = isMaximized();
     request.minimised = isMinimized();
-    request.albumRows = shownAlbumRows(*this);
+    request.album = picPictures->pagePictures();
     QString path;
     try {
         path = WriteContactPage(request);

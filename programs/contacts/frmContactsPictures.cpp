@@ -2,6 +2,7 @@
 // slide show, the thumbnails and the import of a folder's pictures.
 
 #include "programs/contacts/frmContacts.h"
+#include "shared/template/frmProgramDataPath.h"
 #include "shared/template/frmProgramEdit.h"
 
 #include "platform/forms/BoundWidgets.h"
@@ -150,15 +151,7 @@ void frmContacts::cmdSlideShow_Click() {
             dtaGeneral->UpdateRecord();
         if (currentId() <= 0 || !dtaGeneral->isOpen() || dtaGeneral->Recordset().RecordCount() == 0)
             return;
-        SelectedFilePath = lblPictureFile->text();
-        frmDataPath dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Slide Show - ") + txtFullName->text());
-        dialog.Picture1->show();
-        QPalette colours = dialog.palette();
-        colours.setColor(QPalette::Window, palette().color(QPalette::Window));
-        dialog.setPalette(colours);
-        dialog.GetSlideShowFiles(this, currentId());
-        dialog.exec();
+        ShowSlideShow(*this, currentId(), txtFullName->text(), lblPictureFile->text());
     } catch (const VbError&) {
         // the show stops where it failed
     }

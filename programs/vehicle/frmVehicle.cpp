@@ -170,6 +170,7 @@ frmVehicle::frmVehicle(QWidget* parent) : QMainWindow(parent) {
     wireDueDates();
     wireGrids();
     wirePrintPanel();
+    wirePictures();
     Timer3.setInterval(1);
     Timer3.setSingleShot(true);
     connect(&Timer3, &QTimer::timeout, this, &frmVehicle::Timer3_Timer);

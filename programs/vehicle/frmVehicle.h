@@ -137,14 +137,20 @@ public:
     void PrintExpenseReport(short pages, short linesPerPage);
     bool BlankLogMode = false;
 
-    // Ends here; the vehicle's pictures come with their own windows and
-    // fill these in.
+    // pictures: the vehicle's picture, its album, the slide show, the
+    // thumbnails, the overview and the vehicle as a web page.
+    // The album's slots and captions take input while the vehicle has an
+    // album row; the row on view is drawn.
     void EnablePictures();
     void GetFilePath();
+    // Nothing while the vehicle has no album row.
     void imgOther_Click(int index);
+    void ShowOtherPicture(int index, QString& fileName);
+    void txtCaption_DblClick(int index);
     void cmdView_Click();
     void cmdThumbnails_Click();
     void cmdSlideShow_Click();
+    void mnuViewAllPictures_Click();
 
     // layout:
     std::vector<std::pair<QWidget*, ScreenBox*>> layoutBoxes(VehicleLayout& layout) const;
@@ -283,6 +289,8 @@ public:
     QMenu* mnuTools = nullptr;
     QAction* mnuCalendar = nullptr;
     QAction* mnuCalculator = nullptr;
+    // The Pictures page's context menu.
+    QAction* mnuViewAllPictures = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -312,6 +320,10 @@ private:
     void wireDueDates();
     void wireGrids();
     void wirePrintPanel();
+    void wirePictures();
+    // Make and model as the boxes show them.
+    QString vehicleName() const;
+    bool hasAlbumRow() const;
     // The print button's tag: the log book, else the expense report.
     bool printingLog() const;
     std::optional<VbDate> oldestReportDate() const;

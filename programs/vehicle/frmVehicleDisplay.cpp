@@ -124,16 +124,6 @@ void frmVehicle::LoadOtherPics() {
         picPictures->LoadOtherPics();
 }
 
-void frmVehicle::EnablePictures() {
-    const bool album = dtaPictures->isOpen() && dtaPictures->hasCurrentRow();
-    for (int i = 0; i < AlbumPage::Slots; ++i) {
-        picPictures->imgOther[i]->setEnabled(album);
-        picPictures->txtCaption[i]->setEnabled(album);
-    }
-    if (album)
-        LoadOtherPics();
-}
-
 void frmVehicle::GetCategories() {
     // The list changes; the category of the vehicle on view stays as shown.
     const QString shown = cboCategory->currentText();
@@ -207,6 +197,15 @@ bool frmVehicle::eventFilter(QObject* watched, QEvent* event) {
         txtNotes_MouseUp(static_cast<QMouseEvent*>(event)->button());
     } else if (watched == txtNotes && event->type() == QEvent::KeyRelease) {
         SaveUndoSnapshot(this, focusWidget());
+    } else if (const auto& captions = picPictures->txtCaption;
+               std::find(captions.begin(), captions.end(), watched) != captions.end()) {
+        // A caption shows the edit colour while in use, else the window's.
+        if (event->type() == QEvent::FocusIn)
+            SetBackColour(static_cast<QWidget*>(watched),
+                          ColourSettingValue(EditColour, DefaultEditColour));
+        else if (event->type() == QEvent::FocusOut)
+            SetAreaBackColour(static_cast<QWidget*>(watched), QPalette::Base,
+                              palette().color(QPalette::Window));
     } else if (event->type() == QEvent::FocusOut) {
         const std::array<NumberBox*, 6> money = moneyBoxes();
         if (std::find(money.begin(), money.end(), watched) != money.end())

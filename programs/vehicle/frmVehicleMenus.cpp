@@ -1,5 +1,4 @@
-// The menus, the colour and information buttons, the small tool windows, and
-// the commands whose windows the vehicle program does not carry yet.
+// The menus, the colour and information buttons and the small tool windows.
 
 #include "programs/vehicle/frmVehicle.h"
 
@@ -31,13 +30,6 @@ namespace {
 QAction* named(QAction* item, const char* name) {
     item->setObjectName(QLatin1String(name));
     return item;
-}
-
-// A command whose window this version does not carry says so, once per press.
-void notAvailable(const QString& command) {
-    MsgBox(command + QStringLiteral(" is not available in this version of ") +
-               QLatin1String(VehicleTitle) + u'.',
-           vbInformation, QLatin1String(VehicleTitle));
 }
 
 } // namespace
@@ -132,24 +124,4 @@ void frmVehicle::cmdInfo_Click() {
 
 void frmVehicle::cmdCancel_Click() {
     panPrint->hide();
-}
-
-void frmVehicle::GetFilePath() {
-    notAvailable(QStringLiteral("Choosing the vehicle's picture"));
-}
-
-void frmVehicle::imgOther_Click(int) {
-    notAvailable(QStringLiteral("Choosing an album picture"));
-}
-
-void frmVehicle::cmdView_Click() {
-    notAvailable(QStringLiteral("The web page of the vehicle"));
-}
-
-void frmVehicle::cmdThumbnails_Click() {
-    notAvailable(QStringLiteral("The thumbnail view"));
-}
-
-void frmVehicle::cmdSlideShow_Click() {
-    notAvailable(QStringLiteral("The slide show"));
 }

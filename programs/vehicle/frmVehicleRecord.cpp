@@ -282,8 +282,11 @@ void frmVehicle::cmdPrevious_Click() {
 }
 
 void frmVehicle::closeEvent(QCloseEvent* event) {
-    // A vehicle the database refuses stays on view with what was typed.
-    if (dtaVehicleData->isOpen() && !dtaVehicleData->closeRequest()) {
+    // A vehicle or album row the database refuses stays on view with what
+    // was typed; an album row's captions and pictures are written as the
+    // vehicle is.
+    if ((dtaPictures->isOpen() && !dtaPictures->closeRequest()) ||
+        (dtaVehicleData->isOpen() && !dtaVehicleData->closeRequest())) {
         event->ignore();
         return;
     }

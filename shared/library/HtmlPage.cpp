@@ -3,13 +3,17 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/SmallRoutines.h"
 
 #include <QDir>
 #include <QSaveFile>
 #include <QUrl>
+
+#include <cmath>
 
 QString htmlText(const QString& text) {
     QString out;
@@ -29,6 +33,67 @@ QString htmlPictureReference(const QString& pictureFile) {
     url.replace(QLatin1Char('\''), QStringLiteral("%27"));
     url.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
     return QLatin1Char('\'') + url + QLatin1Char('\'');
+}
+
+QString htmlRecordPictureLine(const QString& pictureFile, short width, short height,
+                              bool maximised) {
+    // The default pictures stand for a record without a picture.
+    if (pictureFile == programFile(QStringLiteral("DefaultL.jpg")) ||
+        pictureFile == programFile(QStringLiteral("DefaultS.jpg")))
+        return {};
+    const QString source = htmlPictureReference(pictureFile);
+    if (source.isEmpty())
+        return {};
+    const double factor = maximised ? 0.08 : 0.1;
+    const auto whole = [&](short twips) {
+        return QString::number(static_cast<int>(std::nearbyint(factor * twips)));
+    };
+    return QStringLiteral("<p><img border='0' src=") + source + QStringLiteral(" width=") +
+           whole(width) + QStringLiteral(" height=") + whole(height) +
+           QStringLiteral(" align='right'></i></p>");
+}
+
+void appendHtmlRecordHead(QStringList& page, const QString& title, const QString& nameHeading,
+                          const QString& name) {
+    page << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
+         << QStringLiteral("<b></address>")
+         << QStringLiteral("<span style='font-style: Normal'>") + title +
+                QStringLiteral("</span></address>")
+         << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<address><b>")
+         << QStringLiteral("<address><span style= 'font-style: normal'>")
+         << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
+         << nameHeading + QStringLiteral("</b></font></span></address>")
+         << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
+                           "size='2'>CATEGORY</font></b></address>")
+         << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
+         << QStringLiteral("</b>") << htmlText(name) << QStringLiteral("</font></span></address>")
+         << QStringLiteral("<b></address>") << QStringLiteral("<font face=Arial size='2' >")
+         << QStringLiteral("<p>");
+}
+
+void appendHtmlTextLines(QStringList& page, const QString& text) {
+    if (text.isEmpty())
+        return;
+    QStringList pieces = QString(text)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                             .split(QLatin1Char('\n'));
+    if (pieces.last().isEmpty())
+        pieces.removeLast(); // nothing after a final line break
+    for (const QString& piece : pieces)
+        page << QStringLiteral("<span style='font-style: normal'>") + htmlText(piece) +
+                    QStringLiteral("</address> <address>");
+}
+
+void appendHtmlAlbum(QStringList& page, const std::vector<PagePicture>& album, double factor) {
+    for (const PagePicture& picture : album) {
+        if (vb::Trim(picture.path).isEmpty())
+            continue;
+        page << QStringLiteral("<p><img border='0' src=") + htmlPictureReference(picture.path) +
+                    QStringLiteral(" width=") + vb::CStr(factor * picture.width) +
+                    QStringLiteral(" height=") + vb::CStr(factor * picture.height) +
+                    QStringLiteral(" align='center'></ADDRESS>");
+        appendHtmlTextLines(page, picture.caption);
+    }
 }
 
 void ShowHtmlPage(const QString& path) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Record text as page text: markup characters escaped, and characters the
 // page's code page lacks written as character references.
 QString htmlText(const QString& text);
@@ -13,6 +15,38 @@ QString htmlText(const QString& text);
 // A picture as a quoted file address for a src attribute; empty when the
 // file is missing.
 QString htmlPictureReference(const QString& pictureFile);
+
+// The record pages of the record programs share their head, their picture
+// lines and their text lines.
+
+// One album picture as the record window shows it, with the size (twips) at
+// which its picture was last fitted.
+struct PagePicture {
+    QString path;
+    QString caption;
+    short width = 0;
+    short height = 0;
+};
+
+// The record's picture, right-aligned, at 0.1 of its fitted size (0.08 on a
+// maximised window), whole numbers with halves to even; empty for the
+// program folder's default pictures and for a missing file.
+QString htmlRecordPictureLine(const QString& pictureFile, short width, short height,
+                              bool maximised);
+
+// The page's title, the heading over the record's name, the name, and the
+// opening of the details after it.
+void appendHtmlRecordHead(QStringList& page, const QString& title, const QString& nameHeading,
+                          const QString& name);
+
+// A line per line of the text (a final line break ends the last line and
+// adds none); nothing for an empty text.
+void appendHtmlTextLines(QStringList& page, const QString& text);
+
+// The album's pictures whose paths are not blank, in order, each at factor
+// times its fitted size (plain decimals, a point in every locale) and
+// followed by its caption's lines.
+void appendHtmlAlbum(QStringList& page, const std::vector<PagePicture>& album, double factor);
 
 // Writes the lines, after a line declaring the code page, as the program
 // folder's page of that name, replacing the

@@ -52,16 +52,44 @@ void PictureBox::applyGeometry() {
     }
 }
 
-bool PictureBox::loadPicture(const QString& path) {
+namespace {
+
+bool isTurned(QImageReader& reader) {
+    return reader.transformation() & QImageIOHandler::TransformationRotate90;
+}
+
+// The picture's size as shown, after its own rotation.
+QSize shownSize(QImageReader& reader) {
+    const QSize stored = reader.size();
+    return isTurned(reader) ? stored.transposed() : stored;
+}
+
+} // namespace
+
+QSize PictureFileSize(const QString& path) {
     QImageReader reader(resolveFileIgnoringCase(path));
     reader.setAutoTransform(true);
+    return shownSize(reader);
+}
+
+bool PictureBox::loadPicture(const QString& path, QSize within) {
+    QImageReader reader(resolveFileIgnoringCase(path));
+    reader.setAutoTransform(true);
+    const bool turned = isTurned(reader);
+    const QSize size = shownSize(reader);
+    if (within.isValid() && size.isValid() &&
+        (size.width() > within.width() || size.height() > within.height())) {
+        const QSize reduced = size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(turned ? reduced.transposed() : reduced);
+    }
     const QImage image = reader.read();
     if (image.isNull())
         return false;
     picture_ = image;
     if (autoSize_) {
-        setWidth(pixelsToTwips(image.width()));
-        setHeight(pixelsToTwips(image.height()));
+        const QSize own = size.isValid() ? size : image.size();
+        setWidth(pixelsToTwips(own.width()));
+        setHeight(pixelsToTwips(own.height()));
     }
     update();
     return true;
@@ -251,13 +279,17 @@ void ShowRecordPicture(QWidget* form, QString& pictureFile, int left, int top, i
         pictureFile.clear();
 
     QString defaultInUse;
-    if (fileSearchFinds(pictureFile) && form->objectName() != QLatin1String("frmDataPath")) {
+    // The picture-file dialog shows no default, under the programs' names of
+    // their builds of it too.
+    const bool pictureDialog =
+        form->objectName() == QLatin1String("frmDataPath") || form->inherits("frmDataPath");
+    if (fileSearchFinds(pictureFile) && !pictureDialog) {
         if (pictureFile.trimmed().isEmpty() || pictureFile.contains('*')) {
             pictureFile = chooseDefaultPicture();
             defaultInUse = pictureFile;
         }
         // A box never stays larger than a small picture.
-        if (pair.picHidden->loadPicture(pictureFile)) {
+        if (pair.picHidden->loadPicture(pictureFile, picImage->size())) {
             if (pair.picHidden->Width() < picImage->Width())
                 picImage->setWidth(pair.picHidden->Width());
             if (pair.picHidden->Height() < picImage->Height())
@@ -283,29 +315,34 @@ void LoadPictureIntoForm(QWidget* form, const QString& pictureFile) {
     if (!pair.picImage || !pair.picHidden)
         return;
     pair.picImage->update();
-    pair.picHidden->loadPicture(pictureFile);
+    pair.picHidden->loadPicture(pictureFile, pair.picImage->size());
     FitPicture(pair.picHidden, pair.picImage);
 }
 
+QSizeF FittedSize(QSizeF source, QSizeF target) {
+    const float sourceWidth = static_cast<float>(source.width());
+    const float sourceHeight = static_cast<float>(source.height());
+    float w = std::min(static_cast<float>(target.width()), sourceWidth);
+    float h = std::min(static_cast<float>(target.height()), sourceHeight);
+    if (w <= 0 || h <= 0)
+        return {0, 0}; // nothing to measure: no division by zero
+    const float proportion = sourceWidth / sourceHeight;
+    if (w / h > proportion)
+        w = proportion * h;
+    else
+        h = w / proportion;
+    return {w, h};
+}
+
 void FitPicture(PictureBox* source, PictureBox* target) {
-    const float sourceWidth = static_cast<float>(source->ScaleWidth());
-    const float sourceHeight = static_cast<float>(source->ScaleHeight());
     target->hide();
     target->cls();
-    float w = std::min(static_cast<float>(target->ScaleWidth()), sourceWidth);
-    float h = std::min(static_cast<float>(target->ScaleHeight()), sourceHeight);
-    if (w > 0 && h > 0) {
-        const float proportion = sourceWidth / sourceHeight;
-        if (w / h > proportion)
-            w = proportion * h;
-        else
-            h = w / proportion;
+    const QSizeF fitted = FittedSize({source->ScaleWidth(), source->ScaleHeight()},
+                                     {target->ScaleWidth(), target->ScaleHeight()});
+    const float w = static_cast<float>(fitted.width());
+    const float h = static_cast<float>(fitted.height());
+    if (w > 0 && h > 0)
         target->paintPicture(source->picture(), 0, 0, w, h);
-    } else {
-        // Nothing to measure: an empty box rather than a division by zero.
-        w = 0;
-        h = 0;
-    }
     FittedPictureWidth = w;
     FittedPictureHeight = h;
     target->setWidth(w);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -32,8 +33,11 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
 
-    // Loads a picture file; a file that cannot be loaded leaves the picture as it was.
-    bool loadPicture(const QString& path);
+    // Loads a picture file; a file that cannot be loaded leaves the picture as
+    // it was. A picture larger than the given size (pixels) is decoded
+    // reduced to fit it, for a box that shows it no larger; AutoSize still
+    // takes the picture's own size.
+    bool loadPicture(const QString& path, QSize within = {});
     void clearPicture();
     const QImage& picture() const { return picture_; }
 
@@ -101,6 +105,14 @@ void LoadPictureIntoForm(QWidget* form, const QString& pictureFile);
 // Draws the source's picture into the target at the largest size that keeps
 // its proportions, never enlarged, and sizes the target to it.
 void FitPicture(PictureBox* source, PictureBox* target);
+
+// The size at which FitPicture draws a source of that size into a target of
+// that size (the same units); empty when either has no area.
+QSizeF FittedSize(QSizeF source, QSizeF target);
+
+// A picture file's size in pixels as shown, after its own rotation, read
+// from its header; invalid when it cannot be read.
+QSize PictureFileSize(const QString& path);
 
 // The default picture file name for a draw of 1 to 24 in the given category
 // ("K", "Q", "Z" and "R" have their own).

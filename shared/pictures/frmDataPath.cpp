@@ -540,7 +540,7 @@ void frmDataPath::GetSlideShowFiles(QWidget*, double recordId) {
     dao::Recordset rows = openAlbumRows(db, album, id, AlbumOrder::AsListed);
 
     // The record's main picture, small beside the slides.
-    if (picHidden->loadPicture(SelectedFilePath))
+    if (picHidden->loadPicture(SelectedFilePath, Picture1->size()))
         FitPicture(picHidden, Picture1);
     picHidden->clearPicture();
 

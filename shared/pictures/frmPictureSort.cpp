@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +72,8 @@ frmPictureSort::frmPictureSort(QWidget* parent, const PictureSortLayout& layout)
     page_->setObjectName(QStringLiteral("picturePage"));
     page_->setStyleSheet(QStringLiteral("#picturePage { background: #DDDDDD; }"));
     scroller_->setWidget(page_);
+    connect(scroller_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &frmPictureSort::loadPicturesOnView);
     resize(800, 600);
     SetLocation(programFolder());
 }
@@ -90,6 +94,7 @@ void frmPictureSort::buildPage() {
     qDeleteAll(cellFrames_);
     cellFrames_.clear();
     cellPictures.clear();
+    pictureLoaded_.clear();
     cells_.clear();
     try {
         const AlbumTable& album = albumTableFor(CurrentCategory);
@@ -110,13 +115,6 @@ void frmPictureSort::buildPage() {
                                               "QLabel:hover { border-color: #333333; "
                                               "background: #888888; }"));
         picture->setCursor(Qt::PointingHandCursor);
-        QImageReader reader(cell.path);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            picture->setPixmap(
-                QPixmap::fromImage(image.scaled(FitPicture(image.size(), imageSize_),
-                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         auto* label = new QLabel(QStringLiteral("(%1) ").arg(cell.sortNumber), frame);
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(0, cellSize_, cellSize_ + 3, kLabelHeight / 2);
@@ -128,6 +126,7 @@ void frmPictureSort::buildPage() {
         frame->show();
         cellFrames_.push_back(frame);
         cellPictures.push_back(picture);
+        pictureLoaded_.push_back(false);
     }
     placeCells();
 }
@@ -161,6 +160,39 @@ void frmPictureSort::placeCells() {
     const int rows = (int(cellFrames_.size()) + columns - 1) / columns;
     page_->resize(
         width, std::max(gap_ + rows * pitchY, scroller_->height() - 2 * scroller_->frameWidth()));
+    loadPicturesOnView();
+}
+
+void frmPictureSort::loadPicturesOnView() {
+    const QRect onView(QPoint(0, scroller_->verticalScrollBar()->value()),
+                       QSize(page_->width(), scroller_->height()));
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < cellFrames_.size(); ++i) {
+        if (!pictureLoaded_[i] && cellFrames_[i]->geometry().intersects(onView))
+            due.push_back(i);
+    }
+    // Each picture decoded at the size it is shown at, the screen's pictures
+    // side by side, so large photographs come up fast.
+    std::vector<QImage> images(due.size());
+    QThreadPool pool;
+    for (std::size_t n = 0; n < due.size(); ++n) {
+        pool.start([&, n] {
+            QImageReader reader(cells_[due[n]].path);
+            reader.setAutoTransform(true);
+            if (const QSize stored = reader.size(); stored.isValid())
+                reader.setScaledSize(FitPicture(stored, imageSize_));
+            const QImage image = reader.read();
+            if (!image.isNull())
+                images[n] = image.scaled(FitPicture(image.size(), imageSize_),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        });
+    }
+    pool.waitForDone();
+    for (std::size_t n = 0; n < due.size(); ++n) {
+        pictureLoaded_[due[n]] = true;
+        if (!images[n].isNull())
+            static_cast<QLabel*>(cellPictures[due[n]])->setPixmap(QPixmap::fromImage(images[n]));
+    }
 }
 
 void frmPictureSort::resizeEvent(QResizeEvent* event) {

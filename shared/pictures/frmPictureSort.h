@@ -81,6 +81,9 @@ protected:
 private:
     void buildPage();
     void placeCells();
+    // The pictures of the cells on view that are not shown yet are loaded,
+    // together; the others wait until they are scrolled into view.
+    void loadPicturesOnView();
 
     static constexpr int kLabelHeight = 50;
     int imageSize_;
@@ -89,6 +92,7 @@ private:
     QString elementId_;
     std::vector<PictureCell> cells_;
     std::vector<QWidget*> cellFrames_;
+    std::vector<bool> pictureLoaded_;
     QScrollArea* scroller_;
     QWidget* page_;
 };

@@ -3,10 +3,12 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
+#include "platform/vb/VbError.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/frmProgramDataPath.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -31,7 +33,7 @@ short wholeTwips(double twips) {
 } // namespace
 
 AlbumPage::AlbumPage(DataControl* album, QWidget* parent, int slots)
-    : QFrame(parent), slots_(std::clamp(slots, 2, MaxSlots)), columns_(slots_ / 2) {
+    : QFrame(parent), album_(album), slots_(std::clamp(slots, 2, MaxSlots)), columns_(slots_ / 2) {
     setObjectName(QStringLiteral("picPictures"));
     picHidden = new PictureBox(this);
     picHidden->setObjectName(QStringLiteral("picAlbumHidden"));
@@ -89,6 +91,8 @@ void AlbumPage::centreOverCaption(int index) {
 }
 
 void AlbumPage::LoadOtherPics() {
+    if (walking_)
+        return;
     for (int i = 0; i < slots_; ++i) {
         PictureBox* box = imgOther[i];
         box->hide();
@@ -111,12 +115,13 @@ void AlbumPage::LoadOtherPics() {
 
 void AlbumPage::ShowOtherPicture(int index, QString& fileName) {
     PictureBox* box = imgOther[index];
+    fittedPath_[index] = fileName;
     box->setWidth(boxWidth());
     box->setHeight(boxHeight());
     if (!QFileInfo(fileName).isFile())
         fileName.clear();
     picHidden->clearPicture();
-    if (fileName.isEmpty() || !picHidden->loadPicture(fileName)) {
+    if (fileName.isEmpty() || !picHidden->loadPicture(fileName, box->size())) {
         // Nothing to fit: an empty box of the largest size.
         box->clearPicture();
         box->cls();
@@ -130,16 +135,27 @@ void AlbumPage::ShowOtherPicture(int index, QString& fileName) {
     OtherPicHeight[index] = wholeTwips(box->Height());
 }
 
+void AlbumPage::measureSlot(int index, const QString& path) {
+    fittedPath_[index] = path;
+    const QSize size = QFileInfo(path).isFile() ? PictureFileSize(path) : QSize();
+    const QSizeF fitted =
+        size.isValid() ? FittedSize({pixelsToTwips(size.width()), pixelsToTwips(size.height())},
+                                    {boxWidth(), boxHeight()})
+                       : QSizeF(0, 0);
+    OtherPicWidth[index] = wholeTwips(fitted.width());
+    OtherPicHeight[index] = wholeTwips(fitted.height());
+}
+
 bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString& info) {
     SelectedFilePath = lblOtherPicture[index]->text();
-    frmDataPath dialog(window());
-    dialog.setWindowTitle(mode);
+    const std::unique_ptr<frmDataPath> dialog = MakePictureDialog(window());
+    dialog->setWindowTitle(mode);
     const bool hasPath = !SelectedFilePath.trimmed().isEmpty();
-    dialog.lblCurrentPath->setText(hasPath ? SelectedFilePath : QString());
-    dialog.cmdAutoSearch->setEnabled(hasPath);
-    dialog.lblInfo->setText(info);
-    dialog.lblInfo->setVisible(true);
-    const bool chosen = dialog.exec() == QDialog::Accepted;
+    dialog->lblCurrentPath->setText(hasPath ? SelectedFilePath : QString());
+    dialog->cmdAutoSearch->setEnabled(hasPath);
+    dialog->lblInfo->setText(info);
+    dialog->lblInfo->setVisible(true);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
     QCoreApplication::processEvents();
     if (!chosen)
         return false;
@@ -153,11 +169,9 @@ bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString&
     return true;
 }
 
-void AlbumPage::setSlotColour(const QColor& colour) {
-    for (int i = 0; i < slots_; ++i) {
-        SetAreaBackColour(imgOther[i], QPalette::Window, colour);
-        SetAreaBackColour(txtCaption[i], QPalette::Base, colour);
-    }
+if (walking_)
+    return;
+for (int i = 0; i < slots_; ++i) {
 }
 
 void AlbumPage::resizeEvent(QResizeEvent* event) {

@@ -7,10 +7,13 @@
 // path of each slot is a hidden bound label; the picture is fitted into the
 // largest box the page leaves for it.
 
+#include "shared/library/HtmlPage.h"
+
 #include <QFrame>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class BoundLabel;
 class DataControl;
@@ -37,8 +40,9 @@ public:
     // file exists.
     void ShowOtherPicture(int index, QString& fileName);
 
-    // The picture-file dialog for one slot, in the given mode, the record's
-    // name shown as its information. After Apply or Remove the slot takes the
+    // The picture-file dialog (the running program's own, when it has one)
+    // for one slot, in the given mode, the record's name shown as its
+    // information. After Apply or Remove the slot takes the
     // path, its sort number the next one of the record's album ("0" when
     // removed) and its picture is shown; true. Closed any other way nothing
     // changes; false.
@@ -46,6 +50,11 @@ public:
 
     // The pictures and caption boxes take the colour (the window's).
     void setSlotColour(const QColor& colour);
+
+    // The pictures of every album row, from the first row on, each row's
+    // pictures fitted as the page shows them; the album is back on its first
+    // row afterwards. None when the album has no row.
+    std::vector<PagePicture> pagePictures();
 
     // The size, in whole twips, at which each slot's picture was last fitted.
     std::array<short, MaxSlots> OtherPicWidth{};
@@ -70,6 +79,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    DataControl* album_;
+    // The path each slot's picture was last fitted for.
+    std::array<QString, MaxSlots> fittedPath_{};
+    // While the page walks the album rows it draws none of them.
+    bool walking_ = false;
+    // The size the slot's picture would be fitted at, without drawing it.
+    void measureSlot(int index, const QString& path);
     // The largest picture box of a slot, in twips.
     double boxWidth() const;
     double boxHeight() const;

@@ -1,6 +1,8 @@
 #include "shared/template/frmProgramDataPath.h"
 
 #include "shared/library/FileSearch.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/template/frmProgramInfo.h"
 
 #include <QLabel>
@@ -81,4 +83,24 @@ void frmProgramDataPath::cmdInfo_Click() {
 
 void frmProgramDataPath::cmdAutoSearch_Click() {
     runDriveSearch(VolumeSeam::get().fixedVolumes());
+}
+
+std::unique_ptr<frmDataPath> MakePictureDialog(QWidget* parent) {
+    const RecordProgram* program = FindRecordProgram(CurrentCategory);
+    if (program && !program->windows.dataPath.window.isEmpty())
+        return std::make_unique<frmProgramDataPath>(*program, parent);
+    return std::make_unique<frmDataPath>(parent);
+}
+
+void ShowSlideShow(QWidget& caller, int recordId, const QString& recordName,
+                   const QString& recordPicture) {
+    SelectedFilePath = recordPicture;
+    const std::unique_ptr<frmDataPath> dialog = MakePictureDialog(&caller);
+    dialog->setWindowTitle(QStringLiteral("Slide Show - ") + recordName);
+    dialog->Picture1->show();
+    QPalette colours = dialog->palette();
+    colours.setColor(QPalette::Window, caller.palette().color(QPalette::Window));
+    dialog->setPalette(colours);
+    dialog->GetSlideShowFiles(&caller, recordId);
+    dialog->exec();
 }

@@ -13,14 +13,14 @@
 //     dialog.openFor(mode, file, make + " " + model);
 //     dialog.exec();
 //     file = SelectedFilePath;
-// The slide show: SelectedFilePath = the record's picture; caption
-// "Slide Show - " + name; Picture1 shown; GetSlideShowFiles(this, id); exec.
+// The slide show: ShowSlideShow below.
 
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/RecordPrograms.h"
 
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,3 +58,14 @@ private:
 // picture mode, album label n for its slot mode n; -1 for the picture
 // label, the slot index, or nothing for a mode the row does not hand over.
 std::optional<int> AllotTarget(const DataPathValues& values, const QString& mode);
+
+// The running program's picture-file dialog (of CurrentCategory): its own
+// build when its row names one, else the shared dialog; loaded for the file
+// in SelectedFilePath.
+std::unique_ptr<frmDataPath> MakePictureDialog(QWidget* parent);
+
+// The record's album as a slide show in the running program's dialog,
+// captioned "Slide Show - " + the record's name, in the caller's colour, the
+// record's picture small beside the slides; waits until it is closed.
+void ShowSlideShow(QWidget& caller, int recordId, const QString& recordName,
+                   const QString& recordPicture);

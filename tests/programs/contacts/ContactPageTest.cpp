@@ -142,11 +142,11 @@ TEST_F(ContactPage, PictureSizesFollowTheWindowState) {
     r.pictureFile = picture("main picture.jpg");
     r.mainPicWidth = 3000;
     r.mainPicHeight = 2000;
-    r.albumRows.push_back({});
-    r.albumRows[0][0] = {picture("one's.jpg"), "Beach\r\nSummer", 1234, 925};
-    r.albumRows[0][2] = {folder_.file("deleted.jpg"), "Gone", 0, 0};
-    r.albumRows.push_back({});
-    r.albumRows[1][5] = {picture("six.jpg"), "", 1235, 1000};
+    r.album = {{picture("one's.jpg"), "Beach\r\nSummer", 1234, 925},
+               {},
+               {folder_.file("deleted.jpg"), "Gone", 0, 0},
+               {"  ", "blank path", 10, 10},
+               {picture("six.jpg"), "", 1235, 1000}};
     expectPage(r, "album-normal.html");
     r.maximised = true;
     expectPage(r, "album-maximised.html");

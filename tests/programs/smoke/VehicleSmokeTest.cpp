@@ -1,24 +1,32 @@
+#include "platform/dao/DBEngine.h"
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/vehicle/frmVehicle.h"
 #include "programs/vehicle/frmVehicleStart.h"
 #include "shared/dialogs/frmPreview.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/basVelmo.h"
+#include "shared/template/AlbumPage.h"
 #include "tests/programs/smoke/SmokeCommands.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/RecordingSounds.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/WindowWatchdog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -70,7 +78,18 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     WindowWatchdog watchdog(&main, nullptr);
     main.cmdNew_Click(); // a vehicle to work on
     main.txtMake->setText("Smoke");
+    // A picture and an album row with it, so the picture commands have work.
+    const QString picture = SaveTestPicture(folder_.file("smoke.jpg"), {640, 480});
+    main.lblPictureFile->setText(picture);
     main.cmdUpdate_Click();
+    const int smokeId = main.currentId();
+    dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
+    db.Execute("INSERT INTO [VehiclePictures] ([ID],[PICFILE1],[PICFILE1CAPTION],[PIC1SORTNUM]) "
+               "VALUES (?,?,'Smoke',1)",
+               {dao::Value(main.currentId()), dao::Value(picture)});
+    db.Close();
+    main.dtaPictures->Refresh();
+    main.EnablePictures();
 
     int run = 0;
     const auto settle = [&](const QString& what) {
@@ -97,6 +116,25 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
             settle(button->objectName());
         }
     }
+    // The pictures: the vehicle's, two album slots, a caption's memo box, the
+    // overview and the buttons of the page.
+    ASSERT_TRUE(main.dtaVehicleData->FindFirst("ID=?", {dao::Value(smokeId)}));
+    main.TabStrip1->setCurrentIndex(5);
+    for (QToolButton* button : {main.cmdSlideShow, main.cmdThumbnails, main.cmdView}) {
+        button->click();
+        settle(button->objectName());
+    }
+    for (PictureBox* box :
+         {main.picImage, main.picPictures->imgOther[0], main.picPictures->imgOther[1]}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle(box->objectName());
+    }
+    QTest::mouseDClick(main.picPictures->txtCaption[0], Qt::LeftButton);
+    settle(QStringLiteral("a caption's double-click"));
+    main.mnuViewAllPictures->trigger();
+    settle(main.mnuViewAllPictures->objectName());
+    EXPECT_TRUE(QFile::exists(folder_.file("VEHICLE.HTML")));
+
     // The due-date boxes with dates, and the print panel's period options.
     main.TabStrip1->setCurrentIndex(0);
     for (DateBox* date : {main.txtInsuranceExpiryDate, main.txtRegoExpiryDate,
@@ -123,8 +161,10 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     EXPECT_EQ(main.inner->size(), design);
     EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
     EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
-    EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
-        << watchdog.windowsSeen.join(", ").toStdString();
+    for (const char* window : {"frmCalendar", "frmVehicleDataPath", "frmThumbs", "frmVehicleEdit",
+                               "frmVehiclePictureSort"})
+        EXPECT_TRUE(watchdog.windowsSeen.filter(window).size() > 0)
+            << window << ": " << watchdog.windowsSeen.join(", ").toStdString();
 }
 
 } // namespace
