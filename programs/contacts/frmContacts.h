@@ -228,7 +228,6 @@ public:
     void mnuCalendar_Click();
     // A Modules item: starts that record program of the suite from the
     // program folder; a missing one is named and the window goes on.
-    void mnuModule_Click(const QString& program);
     void cmdColor_Click();
     QPushButton* cmdBusAsPostal = nullptr;
     std::array<QPushButton*, 4> cmdEmail{};

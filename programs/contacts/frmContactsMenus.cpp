@@ -7,7 +7,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/contacts/ContactsState.h"
 #include "programs/contacts/frmContactsSetup.h"
@@ -24,6 +23,7 @@
 #include "shared/reports/SharedLists.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/ModulesMenu.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QAction>
@@ -41,20 +41,12 @@
 namespace {
 
 // The record programs of the Modules menu: caption and program name.
-constexpr std::pair<const char*, const char*> kModulePrograms[] = {
+constexpr ModuleProgram kModulePrograms[] = {
     {"Accounts", "VelmoAccounts"}, {"Books", "VelmoBooks"},     {"Gardening", "VelmoGarden"},
     {"Golf", "VelmoGolf"},         {"Health", "VelmoHealth"},   {"Inventory", "VelmoAssets"},
     {"Movies", "VelmoMovies"},     {"Music", "VelmoMusic"},     {"Profile", "VelmoProfile"},
     {"Recipes", "VelmoRecipes"},   {"Vehicle", "VelmoVehicle"},
 };
-
-// The item's name in the window: "mnu" and its caption ("mnuGarden" for
-// "Gardening", "mnuInventory" for the assets program).
-QString moduleItemName(const char* caption) {
-    const QString text = QLatin1String(caption);
-    return QStringLiteral("mnu") +
-           (text == QLatin1String("Gardening") ? QStringLiteral("Garden") : text);
-}
 
 QAction* namedMenuItem(QAction* item, const char* name) {
     item->setObjectName(QLatin1String(name));
@@ -124,11 +116,7 @@ void frmContacts::buildMenus() {
                                                        &frmContacts::mnuImportExport_Click),
                                     "mnuImportExport");
     mnuModules = menuBar()->addMenu(QStringLiteral("Modules"));
-    for (const auto& [caption, program] : kModulePrograms) {
-        const QString name = QLatin1String(program);
-        mnuModules->addAction(QLatin1String(caption), this, [this, name] { mnuModule_Click(name); })
-            ->setObjectName(moduleItemName(caption));
-    }
+    FillModulesMenu(*mnuModules, kModulePrograms);
     mnuPrint = menuBar()->addMenu(QStringLiteral("Print"));
     namedMenuItem(mnuPrint->addAction(QStringLiteral("Address Book"), this,
                                       &frmContacts::mnuAddressBook_Click),
@@ -177,15 +165,6 @@ void frmContacts::mnuImportExport_Click() {
 }
 
 // The hover card stays open: the other program runs beside this window.
-void frmContacts::mnuModule_Click(const QString& program) {
-    const QString path = findProgram(program);
-    if (path.isEmpty() || !LauncherSeam::get().startProgram(path, {})) {
-        // "VelmoGolf" is named as the suite names it: "Velmo Golf".
-        const QString title = QString(program).insert(5, QLatin1Char(' '));
-        MsgBox(title + QStringLiteral(" was not found in the program folder"), vbExclamation);
-    }
-}
-
 // Printing after a choice to complete the contact first would print what
 // the database does not hold yet: the print items that save stop there.
 void frmContacts::mnuAddressBook_Click() {

@@ -70,23 +70,6 @@ void setUpColumns(DataGrid& grid, std::initializer_list<ColumnDesign> designs) {
     grid.applyColumns();
 }
 
-int fieldIndex(const dao::Recordset& rs, const char* name) {
-    for (int i = 0; i < rs.FieldCount(); ++i)
-        if (rs.Fields(i).Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-// The value the row will be written with: the cell's edit, else the stored one.
-dao::Value rowValue(DataControl& data, int field) {
-    const auto& pending = data.pendingValues();
-    if (const auto edited = pending.find(field); edited != pending.end())
-        return edited->second;
-    if (data.isAdding() || !data.hasCurrentRow())
-        return {};
-    return data.Recordset().Fields(field).Value();
-}
-
 // Blank, or a number as a money box takes it ("1,234.50", "-$12.5").
 bool isAmountText(const QString& text) {
     static const QRegularExpression amount(
@@ -94,14 +77,6 @@ bool isAmountText(const QString& text) {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() || (amount.match(trimmed).hasMatch() &&
                                  trimmed.contains(QRegularExpression(QStringLiteral("\\d"))));
-}
-
-// Typed apostrophes are kept out of the stored texts: each becomes a back-quote.
-void backQuoteApostrophes(DataControl& data) {
-    for (const auto& [field, value] : std::map<int, dao::Value>(data.pendingValues()))
-        if (value.kind() == dao::Value::Kind::Text && value.toString().contains(QLatin1Char('\'')))
-            data.setPendingValue(
-                field, QString(value.toString()).replace(QLatin1Char('\''), QLatin1Char('`')));
 }
 
 bool confirmRowDelete() {
@@ -157,11 +132,10 @@ void frmVehicle::grdLog_InitColumnProps() {
 
 void frmVehicle::grdExpenses_BeforeUpdate(bool& cancel) {
     DataControl& data = *dtaExpenses;
-    const dao::Recordset& rs = data.Recordset();
     Currency total;
     for (const char* name : AmountFields) {
-        const int field = fieldIndex(rs, name);
-        const dao::Value value = rowValue(data, field);
+        const int field = data.fieldIndex(QLatin1String(name));
+        const dao::Value value = data.rowValue(field);
         if (value.isNull()) {
             data.setPendingValue(field, 0.0); // a blank amount is 0
             continue;
@@ -182,14 +156,14 @@ void frmVehicle::grdExpenses_BeforeUpdate(bool& cancel) {
         data.setPendingValue(field, amount.toDouble());
         total += amount;
     }
-    data.setPendingValue(fieldIndex(rs, "TOTALCOST"), total.toDouble());
-    data.setPendingValue(fieldIndex(rs, "ID"), currentId());
-    backQuoteApostrophes(data);
+    data.setPendingValue(data.fieldIndex(QStringLiteral("TOTALCOST")), total.toDouble());
+    data.setPendingValue(data.fieldIndex(QStringLiteral("ID")), currentId());
+    data.backQuotePendingTexts();
 }
 
 void frmVehicle::grdLog_BeforeUpdate(bool&) {
-    dtaLog->setPendingValue(fieldIndex(dtaLog->Recordset(), "ID"), currentId());
-    backQuoteApostrophes(*dtaLog);
+    dtaLog->setPendingValue(dtaLog->fieldIndex(QStringLiteral("ID")), currentId());
+    dtaLog->backQuotePendingTexts();
 }
 
 void frmVehicle::grdExpenses_AfterUpdate() {

@@ -39,5 +39,9 @@ void AddSampleContacts(const dao::Database& db, const SampleContext& context);
 // new ID, when the Recipe table is empty.
 void AddSampleRecipe(const dao::Database& db, const SampleContext& context);
 
+// The sample golfer with a ten-picture album under the golfer's new ID, when
+// the GENERAL table is empty; otherwise golfers with a blank name are named.
+void AddSampleGolfer(const dao::Database& db, const SampleContext& context);
+
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

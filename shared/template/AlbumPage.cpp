@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,13 +29,14 @@ short wholeTwips(double twips) {
 
 } // namespace
 
-AlbumPage::AlbumPage(DataControl* album, QWidget* parent) : QFrame(parent) {
+AlbumPage::AlbumPage(DataControl* album, QWidget* parent, int slots)
+    : QFrame(parent), slots_(std::clamp(slots, 2, MaxSlots)), columns_(slots_ / 2) {
     setObjectName(QStringLiteral("picPictures"));
     picHidden = new PictureBox(this);
     picHidden->setObjectName(QStringLiteral("picAlbumHidden"));
     picHidden->setAutoSize(true);
     picHidden->hide();
-    for (int i = 0; i < Slots; ++i) {
+    for (int i = 0; i < slots_; ++i) {
         const QString n = QString::number(i + 1);
         imgOther[i] = new PictureBox(this);
         imgOther[i]->setObjectName(QStringLiteral("imgOther") + n);
@@ -55,7 +57,7 @@ AlbumPage::AlbumPage(DataControl* album, QWidget* parent) : QFrame(parent) {
 }
 
 double AlbumPage::boxWidth() const {
-    return pixelsToTwips(width()) / 3 - 50;
+    return pixelsToTwips(width()) / columns_ - 50;
 }
 
 double AlbumPage::boxHeight() const {
@@ -65,9 +67,9 @@ double AlbumPage::boxHeight() const {
 void AlbumPage::arrange() {
     const double w = boxWidth();
     const double h = boxHeight();
-    for (int i = 0; i < Slots; ++i) {
-        const double left = kAlbumGap + (i % 3) * (w + kAlbumGap);
-        const double top = 10 + (i / 3) * (h + 550);
+    for (int i = 0; i < slots_; ++i) {
+        const double left = kAlbumGap + (i % columns_) * (w + kAlbumGap);
+        const double top = 10 + (i / columns_) * (h + 550);
         const double captionTop = top + h + 50;
         placeInTwips(txtCaption[i], left, captionTop, w, kAlbumCaptionHeight);
         const double numberHeight = i == 0 ? 225 : 240;
@@ -86,7 +88,7 @@ void AlbumPage::centreOverCaption(int index) {
 }
 
 void AlbumPage::LoadOtherPics() {
-    for (int i = 0; i < Slots; ++i) {
+    for (int i = 0; i < slots_; ++i) {
         PictureBox* box = imgOther[i];
         box->hide();
         QString path = lblOtherPicture[i]->text();
@@ -157,7 +159,7 @@ void AlbumPage::resizeEvent(QResizeEvent* event) {
 }
 
 bool AlbumPage::eventFilter(QObject* watched, QEvent* event) {
-    for (int i = 0; i < Slots; ++i) {
+    for (int i = 0; i < slots_; ++i) {
         if (watched == txtPicNum[i]) {
             if (event->type() == QEvent::KeyPress)
                 Q_EMIT sortNumberKeyDown(i);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The album page of the record windows: the six slots of the album row that a
-// data control shows, three columns and two rows of pictures, each with its
-// caption box and, over the picture's bottom edge, its sort-number box. The
+// The album page of the record windows: the six or ten slots of the album row
+// that a data control shows, in two rows of pictures (three or five columns),
+// each with its caption box and, over the picture's bottom edge, its
+// sort-number box. The
 // path of each slot is a hidden bound label; the picture is fitted into the
 // largest box the page leaves for it.
 
@@ -19,13 +20,16 @@ class QLineEdit;
 class AlbumPage : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int Slots = 6;
+    static constexpr int Slots = 6; // the six-slot album of most programs
+    static constexpr int MaxSlots = 10;
 
-    // Binds the slots to the album row's fields PICFILEn, PICFILEnCAPTION
-    // and PICnSORTNUM.
-    explicit AlbumPage(DataControl* album, QWidget* parent = nullptr);
+    // Binds the slots (Slots or MaxSlots of them) to the album row's fields
+    // PICFILEn, PICFILEnCAPTION and PICnSORTNUM.
+    explicit AlbumPage(DataControl* album, QWidget* parent = nullptr, int slots = Slots);
 
-    // Shows the six slots of the current row: a slot with a path shows its
+    int slots() const { return slots_; }
+
+    // Shows the slots of the current row: a slot with a path shows its
     // picture without a border (an empty box when the file is gone), an
     // empty slot an empty box with a border.
     void LoadOtherPics();
@@ -41,13 +45,14 @@ public:
     bool ChooseSlotPicture(int index, const QString& mode, const QString& info);
 
     // The size, in whole twips, at which each slot's picture was last fitted.
-    std::array<short, Slots> OtherPicWidth{};
-    std::array<short, Slots> OtherPicHeight{};
+    std::array<short, MaxSlots> OtherPicWidth{};
+    std::array<short, MaxSlots> OtherPicHeight{};
 
-    std::array<PictureBox*, Slots> imgOther{};
-    std::array<BoundLabel*, Slots> lblOtherPicture{};
-    std::array<QLineEdit*, Slots> txtCaption{};
-    std::array<QLineEdit*, Slots> txtPicNum{};
+    // Entries past slots() stay null.
+    std::array<PictureBox*, MaxSlots> imgOther{};
+    std::array<BoundLabel*, MaxSlots> lblOtherPicture{};
+    std::array<QLineEdit*, MaxSlots> txtCaption{};
+    std::array<QLineEdit*, MaxSlots> txtPicNum{};
     PictureBox* picHidden = nullptr;
 
 Q_SIGNALS:
@@ -67,4 +72,7 @@ private:
     double boxHeight() const;
     void arrange();
     void centreOverCaption(int index);
+
+    int slots_;
+    int columns_; // half the slots: two rows
 };
