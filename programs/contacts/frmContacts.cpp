@@ -506,10 +506,12 @@ QWidget* frmContacts::buildPicturesPage() {
     auto* page = new QWidget;
     // The album arranges its slots itself as it takes the page's size.
     picPictures = new AlbumPage(dtaGeneral, page);
-    imgOther = picPictures->imgOther;
-    lblOtherPicture = picPictures->lblOtherPicture;
-    txtCaption = picPictures->txtCaption;
-    txtPicNum = picPictures->txtPicNum;
+    // The page's six slots.
+    std::copy_n(picPictures->imgOther.begin(), imgOther.size(), imgOther.begin());
+    std::copy_n(picPictures->lblOtherPicture.begin(), lblOtherPicture.size(),
+                lblOtherPicture.begin());
+    std::copy_n(picPictures->txtCaption.begin(), txtCaption.size(), txtCaption.begin());
+    std::copy_n(picPictures->txtPicNum.begin(), txtPicNum.size(), txtPicNum.begin());
     return page;
 }
 
