@@ -21,13 +21,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr int kGridFetchBatch = 256;
-const QString kGridLayoutHeader = QStringLiteral("VelmoGridLayout 1");
+const QString kGridLayoutHeader = QStringLiteral("VelmoGridLayout 2");
+const QString kGridLayoutFirstHeader = QStringLiteral("VelmoGridLayout 1");
 const QString kGridLayoutName = QStringLiteral("[Layout]");
+const QString kGridLayoutColumns = QStringLiteral("[Columns]");
 
 // Puts the recordset back where it was after the grid has read other rows:
 // on a row, or before the first or after the last.
@@ -274,6 +277,9 @@ public:
                 return style;
             return c.foreColor.isValid() ? QVariant(c.foreColor) : QVariant();
         case Qt::BackgroundRole:
+            if (const QVariant style = styleRole(index.row(), role); style.isValid())
+                return style;
+            return grid_->backColor_.isValid() ? QVariant(grid_->backColor_) : QVariant();
         case Qt::FontRole:
             return styleRole(index.row(), role);
         default:
@@ -771,7 +777,96 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// ---- fonts and colours ----
+
+QFont DataGrid::gridFont() const {
+    return view_->font();
+}
+
+void DataGrid::setGridFont(const QFont& font) {
+    view_->setFont(font);
+}
+
+QFont DataGrid::headFont() const {
+    return view_->horizontalHeader()->font();
+}
+
+void DataGrid::setHeadFont(const QFont& font) {
+    view_->horizontalHeader()->setFont(font);
+}
+
+QColor DataGrid::foreColor() const {
+    return view_->palette().color(QPalette::Text);
+}
+
+void DataGrid::setForeColor(const QColor& color) {
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Text, color);
+    view_->setPalette(palette);
+}
+
+QColor DataGrid::headForeColor() const {
+    return view_->horizontalHeader()->palette().color(QPalette::ButtonText);
+}
+
+void DataGrid::setHeadForeColor(const QColor& color) {
+    QHeaderView* header = view_->horizontalHeader();
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    header->setPalette(palette);
+}
+
+QColor DataGrid::backColor() const {
+    return backColor_.isValid() ? backColor_ : view_->palette().color(QPalette::Base);
+}
+
+void DataGrid::setBackColor(const QColor& color) {
+    backColor_ = color;
+    view_->viewport()->update();
+}
+
+void DataGrid::setEmptyAreaColor(const QColor& color) {
+    // The viewport's base shows where no cell stands; the cells keep the
+    // grid's back colour.
+    backColor_ = backColor();
+    QPalette palette = view_->viewport()->palette();
+    palette.setColor(QPalette::Base, color);
+    view_->viewport()->setPalette(palette);
+}
+
 // ---- layouts ----
+
+namespace {
+
+QString fontText(const QFont& font) {
+    return QStringLiteral("%1\t%2\t%3\t%4")
+        .arg(font.family())
+        .arg(font.pointSizeF())
+        .arg(font.bold() ? 1 : 0)
+        .arg(font.italic() ? 1 : 0);
+}
+
+std::optional<QFont> fontFromText(const QStringList& parts) {
+    bool sizeOk = false;
+    const double size = parts.size() == 5 ? parts[2].toDouble(&sizeOk) : 0;
+    if (!sizeOk || size <= 0 || parts[1].isEmpty())
+        return std::nullopt;
+    QFont font(parts[1]);
+    font.setPointSizeF(size);
+    font.setBold(parts[3] == QLatin1String("1"));
+    font.setItalic(parts[4] == QLatin1String("1"));
+    return font;
+}
+
+std::optional<QColor> colorFromText(const QStringList& parts) {
+    bool ok = false;
+    const long value = parts.size() == 2 ? parts[1].toLong(&ok) : -1;
+    if (!ok || value < 0 || value > 0xFFFFFF)
+        return std::nullopt;
+    return colorFromVb(value);
+}
+
+} // namespace
 
 bool DataGrid::SaveLayout(const QString& path) const {
     QSaveFile file(path);
@@ -779,6 +874,12 @@ bool DataGrid::SaveLayout(const QString& path) const {
         return false;
     QTextStream out(&file);
     out << kGridLayoutHeader << '\n' << kGridLayoutName << '\n';
+    out << "Font\t" << fontText(gridFont()) << '\n';
+    out << "HeadFont\t" << fontText(headFont()) << '\n';
+    out << "ForeColor\t" << vbFromColor(foreColor()) << '\n';
+    out << "HeadForeColor\t" << vbFromColor(headForeColor()) << '\n';
+    out << "BackColor\t" << vbFromColor(backColor()) << '\n';
+    out << kGridLayoutColumns << '\n';
     const QHeaderView* header = view_->horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
@@ -795,8 +896,14 @@ bool DataGrid::LoadLayout(const QString& path) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() < 2 || lines[0].trimmed() != kGridLayoutHeader ||
-        lines[1].trimmed() != kGridLayoutName)
+    if (lines.size() < 2 || lines[1].trimmed() != kGridLayoutName)
+        return false;
+    const bool second = lines[0].trimmed() == kGridLayoutHeader;
+    if (!second && lines[0].trimmed() != kGridLayoutFirstHeader)
+        return false;
+    // The second version holds the fonts and colours before its columns.
+    const qsizetype columnsAt = second ? lines.indexOf(kGridLayoutColumns) + 1 : 2;
+    if (columnsAt < 2)
         return false;
     struct Entry {
         int column, width;
@@ -804,7 +911,7 @@ bool DataGrid::LoadLayout(const QString& path) {
         QString caption;
     };
     std::vector<Entry> entries;
-    for (qsizetype i = 2; i < lines.size(); ++i) {
+    for (qsizetype i = columnsAt; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
         const QStringList parts = lines[i].split(QLatin1Char('\t'));
@@ -816,6 +923,8 @@ bool DataGrid::LoadLayout(const QString& path) {
             return false;
         entries.push_back({column, width, parts[2] == QLatin1String("1"), parts[3]});
     }
+    if (second && !applyLayoutStyle(lines.mid(2, columnsAt - 3)))
+        return false;
     QHeaderView* header = view_->horizontalHeader();
     for (int visual = 0; visual < int(entries.size()); ++visual) {
         const Entry& e = entries[std::size_t(visual)];
@@ -826,6 +935,37 @@ bool DataGrid::LoadLayout(const QString& path) {
         header->moveSection(header->visualIndex(e.column), visual);
     }
     applyColumns();
+    return true;
+}
+
+// The fonts and colours of a layout's second version: every line must be
+// understood before any is applied.
+bool DataGrid::applyLayoutStyle(const QStringList& lines) {
+    std::optional<QFont> font, headingFont;
+    std::optional<QColor> fore, headingFore, back;
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        const QString& name = parts[0];
+        if (name == QLatin1String("Font"))
+            font = fontFromText(parts);
+        else if (name == QLatin1String("HeadFont"))
+            headingFont = fontFromText(parts);
+        else if (name == QLatin1String("ForeColor"))
+            fore = colorFromText(parts);
+        else if (name == QLatin1String("HeadForeColor"))
+            headingFore = colorFromText(parts);
+        else if (name == QLatin1String("BackColor"))
+            back = colorFromText(parts);
+        else
+            return false;
+    }
+    if (!font || !headingFont || !fore || !headingFore || !back)
+        return false;
+    setGridFont(*font);
+    setHeadFont(*headingFont);
+    setForeColor(*fore);
+    setHeadForeColor(*headingFore);
+    setBackColor(*back);
     return true;
 }
 

@@ -97,9 +97,27 @@ public:
     // Deletes the current row as the Delete key does (BeforeDelete first).
     bool deleteCurrentRow();
 
+    // The cells' font and the headings' font (which follows the cells' font
+    // until it is set); the colours of the cells' text, the headings' text,
+    // the cells, and the empty area beside and below them.
+    QFont gridFont() const;
+    void setGridFont(const QFont& font);
+    QFont headFont() const;
+    void setHeadFont(const QFont& font);
+    QColor foreColor() const;
+    void setForeColor(const QColor& color);
+    QColor headForeColor() const;
+    void setHeadForeColor(const QColor& color);
+    QColor backColor() const;
+    void setBackColor(const QColor& color);
+    void setEmptyAreaColor(const QColor& color);
+
     // The layout in a ".grd" file: column order, widths, visibility and
-    // captions, under the one layout named "Layout". A missing or damaged
-    // file leaves the design layout and returns false.
+    // captions, the two fonts and the three colours, under the one layout
+    // named "Layout". Saving replaces the file whole. Files of the first
+    // version (columns only) still load and leave fonts and colours alone.
+    // A missing, damaged or foreign file leaves the layout as it is and
+    // returns false.
     bool SaveLayout(const QString& path) const;
     bool LoadLayout(const QString& path);
 
@@ -128,6 +146,7 @@ private:
     void followControl();
     void rowChosen(int row);
     void rememberWidth(int column, int pixels);
+    bool applyLayoutStyle(const QStringList& lines);
 
     DataControl* control_ = nullptr;
     QLabel* caption_;
@@ -136,6 +155,7 @@ private:
     DataGridFooter* footer_;
     bool following_ = false;
     bool rowEdited_ = false; // cell edits wait on the current row
+    QColor backColor_;       // invalid: the style's cell colour
 };
 
 // The footer row: each column's footer text under its column.

@@ -271,7 +271,20 @@ TEST_F(DataGridTest, LayoutIsSavedAndLoadedInANewWindow) {
         grid.view()->setColumnWidth(0, twipsToPixels(2400));
         grid.setColumnsVisible({"CODE"}, false);
         grid.columns()[2].caption = "Finished";
+        QFont cells(QStringLiteral("Liberation Serif"));
+        cells.setPointSizeF(11.5);
+        cells.setBold(true);
+        grid.setGridFont(cells);
+        QFont headings(QStringLiteral("Liberation Mono"));
+        headings.setPointSize(8);
+        headings.setItalic(true);
+        headings.setBold(false);
+        grid.setHeadFont(headings);
+        grid.setForeColor(QColor(0x80, 0, 0));
+        grid.setHeadForeColor(QColor(0, 0, 0xFF));
+        grid.setBackColor(QColor(0xFF, 0xFF, 0xC0));
         ASSERT_TRUE(grid.SaveLayout(file));
+        ASSERT_TRUE(grid.SaveLayout(file)); // a second save replaces the file whole
     }
     DataControl control;
     DataGrid grid;
@@ -283,11 +296,38 @@ TEST_F(DataGridTest, LayoutIsSavedAndLoadedInANewWindow) {
     EXPECT_EQ(grid.view()->columnWidth(0), twipsToPixels(2400));
     EXPECT_TRUE(grid.view()->isColumnHidden(1));
     EXPECT_EQ(grid.view()->model()->headerData(2, Qt::Horizontal), "Finished");
+    EXPECT_EQ(grid.gridFont().family(), "Liberation Serif");
+    EXPECT_EQ(grid.gridFont().pointSizeF(), 11.5);
+    EXPECT_TRUE(grid.gridFont().bold());
+    EXPECT_EQ(grid.headFont().family(), "Liberation Mono");
+    EXPECT_TRUE(grid.headFont().italic());
+    EXPECT_FALSE(grid.headFont().bold());
+    EXPECT_EQ(grid.foreColor(), QColor(0x80, 0, 0));
+    EXPECT_EQ(grid.headForeColor(), QColor(0, 0, 0xFF));
+    EXPECT_EQ(grid.backColor(), QColor(0xFF, 0xFF, 0xC0));
+    EXPECT_EQ(cell(grid, 0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xC0));
 
     control.Refresh(); // a re-sort opens the source again: the layout stays
     EXPECT_EQ(header->logicalIndex(0), 3);
     EXPECT_EQ(grid.view()->columnWidth(0), twipsToPixels(2400));
     EXPECT_TRUE(grid.view()->isColumnHidden(1));
+}
+
+TEST_F(DataGridTest, FirstVersionLayoutLoadsItsColumnsAndKeepsFontsAndColours) {
+    const QString file = dir.filePath("Old.grd");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("VelmoGridLayout 1\n[Layout]\nCAT\t900\t1\tKind\nNAME\t2000\t1\tName\n");
+    out.close();
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    const QFont font = grid.gridFont();
+    ASSERT_TRUE(grid.LoadLayout(file));
+    EXPECT_EQ(grid.view()->horizontalHeader()->logicalIndex(0), 3);
+    EXPECT_EQ(grid.view()->columnWidth(0), twipsToPixels(2000));
+    EXPECT_EQ(grid.view()->model()->headerData(3, Qt::Horizontal), "Kind");
+    EXPECT_EQ(grid.gridFont(), font);
 }
 
 TEST_F(DataGridTest, DamagedOrMissingLayoutLeavesTheDesign) {
@@ -299,7 +339,15 @@ TEST_F(DataGridTest, DamagedOrMissingLayoutLeavesTheDesign) {
         "VelmoGridLayout 1\n[Layout]\nNOSUCH\t1500\t1\tName\n",
         "VelmoGridLayout 1\n[Layout]\nCODE\t100\t1\tCode\nNAME\t1500\n",
         "\x01\x02garbage",
+        "VelmoGridLayout 2\n[Layout]\nNAME\t1500\t1\tName\n", // no fonts, no columns line
+        "VelmoGridLayout 2\n[Layout]\nFont\tArial\t9\t0\t0\n[Columns]\nCODE\t100\t1\tC\n",
+        "VelmoGridLayout 2\n[Layout]\nFont\tArial\tbig\t0\t0\nHeadFont\tArial\t9\t1\t0\n"
+        "ForeColor\t0\nHeadForeColor\t0\nBackColor\t0\n[Columns]\nCODE\t100\t1\tC\n",
+        "VelmoGridLayout 2\n[Layout]\nFont\tArial\t9\t0\t0\nHeadFont\tArial\t9\t1\t0\n"
+        "ForeColor\t0\nHeadForeColor\t0\nBackColor\t99999999\n[Columns]\nCODE\t100\t1\tC\n",
+        "VelmoGridLayout 3\n[Layout]\nNAME\t1500\t1\tName\n",
     };
+    const QFont designFont = QTableView().font();
     const QString file = dir.filePath("Bad.grd");
     DataControl control;
     DataGrid grid;
@@ -315,6 +363,8 @@ TEST_F(DataGridTest, DamagedOrMissingLayoutLeavesTheDesign) {
         EXPECT_EQ(grid.view()->horizontalHeader()->logicalIndex(0), 0);
         EXPECT_EQ(grid.view()->columnWidth(1), designWidth);
         EXPECT_EQ(grid.view()->model()->headerData(1, Qt::Horizontal), "Code");
+        EXPECT_EQ(grid.gridFont(), designFont);
+        EXPECT_FALSE(cell(grid, 0, 0).data(Qt::BackgroundRole).isValid());
     }
     EXPECT_FALSE(grid.LoadLayout(dir.filePath("Missing.grd")));
 }

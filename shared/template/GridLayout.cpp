@@ -1,0 +1,39 @@
+#include "shared/template/GridLayout.h"
+
+#include "platform/forms/CommonDialogs.h"
+#include "platform/forms/DataGrid.h"
+#include "platform/forms/Twips.h"
+
+#include <QFileInfo>
+#include <QTableView>
+
+void LoadSaveGridLayout(DataGrid& grid, const QString& path, bool load) {
+    if (!load) {
+        grid.SaveLayout(path);
+        return;
+    }
+    if (QFileInfo::exists(path) && grid.LoadLayout(path))
+        grid.view()->viewport()->update();
+}
+
+void ChooseGridFont(CommonDialog& dialog, DataGrid& grid, bool heading) {
+    QFont font = heading ? grid.headFont() : grid.gridFont();
+    dialog.Flags = cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects;
+    dialog.FontName = font.family();
+    dialog.FontSize = font.pointSizeF();
+    dialog.FontBold = font.bold();
+    dialog.Color = vbFromColor(heading ? grid.headForeColor() : grid.foreColor());
+    if (!dialog.ShowFont())
+        return; // cancelled: the grid stays as it was
+    font.setFamily(dialog.FontName);
+    if (dialog.FontSize > 0)
+        font.setPointSizeF(dialog.FontSize);
+    font.setBold(dialog.FontBold);
+    if (heading) {
+        grid.setHeadFont(font);
+        grid.setHeadForeColor(colorFromVb(dialog.Color));
+    } else {
+        grid.setGridFont(font);
+        grid.setForeColor(colorFromVb(dialog.Color));
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// A grid's arrangement kept in a layout file of the program folder, and the
+// font dialog for its cells or headings: shared by every program whose
+// windows let the user arrange a grid.
+
+class CommonDialog;
+class DataGrid;
+class QString;
+
+// load: the file's layout is applied when the file exists (the grid keeps
+// its present layout otherwise); save: the grid's present layout replaces
+// the file whole. A failure (a damaged or foreign file, a read-only folder)
+// leaves the grid and says nothing.
+void LoadSaveGridLayout(DataGrid& grid, const QString& path, bool load);
+
+// The font dialog preset with the grid's font and text colour (heading: the
+// headings' font and colour); OK gives the grid the chosen name, size, bold
+// and colour, Cancel changes nothing.
+void ChooseGridFont(CommonDialog& dialog, DataGrid& grid, bool heading);
