@@ -15,11 +15,8 @@
 #include "programs/golf/GolfReport.h"
 #include "programs/golf/GolfScores.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/template/GridLayout.h"
 #include "shared/template/RecordSettings.h"
-
-#include <QFile>
-#include <QHeaderView>
-#include <QTableView>
 
 namespace {
 
@@ -47,30 +44,6 @@ std::vector<DataGridColumn> scoreColumns() {
 
 QString layoutFile() {
     return programFile(QStringLiteral("GolfScore.grd"));
-}
-
-// The font dialog over the grid's rows (heading false) or headings: name,
-// size, boldness and colour are taken over; Cancel changes nothing.
-void ChooseGridFont(CommonDialog& dialog, DataGrid& grid, bool heading) {
-    QWidget* target = heading ? static_cast<QWidget*>(grid.view()->horizontalHeader())
-                              : static_cast<QWidget*>(grid.view());
-    const QPalette::ColorRole role = heading ? QPalette::ButtonText : QPalette::Text;
-    QFont font = target->font();
-    dialog.Flags = cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects;
-    dialog.FontName = font.family();
-    dialog.FontSize = font.pointSizeF();
-    dialog.FontBold = font.bold();
-    dialog.Color = vbFromColor(target->palette().color(role));
-    if (!dialog.ShowFont())
-        return;
-    font.setFamily(dialog.FontName);
-    if (dialog.FontSize > 0)
-        font.setPointSizeF(dialog.FontSize);
-    font.setBold(dialog.FontBold);
-    target->setFont(font);
-    QPalette colours = target->palette();
-    colours.setColor(role, colorFromVb(dialog.Color));
-    target->setPalette(colours);
 }
 
 } // namespace
@@ -135,18 +108,24 @@ void frmGolf::FillCourseList() {
 }
 
 void frmGolf::DesignGridLayout() {
-    grdSport->setColumns(scoreColumns());
-    grdSport->applyColumns();
+    std::vector<DataGridColumn> columns = scoreColumns();
+    if (grdSport->columns().size() == columns.size()) // the course list stays
+        columns[Course].dropDown = grdSport->columns()[Course].dropDown;
+    grdSport->setColumns(std::move(columns));
+    const QFont font = grdSport->font();
+    grdSport->setGridFont(font);
+    grdSport->setHeadFont(font);
+    const QColor text = grdSport->palette().color(QPalette::Text);
+    grdSport->setForeColor(text);
+    grdSport->setHeadForeColor(text);
 }
 
 void frmGolf::LoadGridLayout() {
-    if (QFile::exists(layoutFile()))
-        grdSport->LoadLayout(layoutFile());
+    LoadSaveGridLayout(*grdSport, layoutFile(), true);
 }
 
 void frmGolf::cmdLayout_Click() {
-    QFile::remove(layoutFile());
-    grdSport->SaveLayout(layoutFile());
+    LoadSaveGridLayout(*grdSport, layoutFile(), false);
 }
 
 void frmGolf::cmdGridFont_Click() {
