@@ -49,7 +49,7 @@ protected:
     int addGolfer(const QString& name) {
         return static_cast<int>(AddRow(SportsDBPath, "GENERAL", {{"USERNAME", name}}));
     }
-    void addRound(int golfer, const char* date, const QString& par, const QString& score,
+    void addRound(int golfer, const QString& date, const QString& par, const QString& score,
                   const RowFields& more = {}) {
         RowFields fields = {{"IDNUM", golfer},
                             {"DATE", date},
