@@ -308,7 +308,8 @@ void frmDataPath::layoutForm() {
         label->resize(twipsToPixels(w - 1700 - 50 - kButtonWidth), label->height());
     picImage->show();
     if (panSlide->isVisible()) {
-        ShowSlide();
+        if (SlideCount > 0) // an empty show keeps its "NO PICTURES TO VIEW"
+            ShowSlide();
         return;
     }
     if (!SelectedFilePath.isEmpty())
