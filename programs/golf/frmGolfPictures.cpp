@@ -42,6 +42,7 @@ void frmGolf::ShowPic() {
     ShowRecordPicture(picNotes, path, 100, static_cast<int>(std::lround(top)),
                       static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
     for (QLabel* label : {lblPicInfo1, lblPicInfo2}) {
+        label->setVisible(picImage->width() > 0); // no picture, no captions over it
         label->setFixedWidth(picImage->width());
         label->setFixedHeight(label->heightForWidth(picImage->width()));
     }
