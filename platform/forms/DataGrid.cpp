@@ -1,5 +1,6 @@
 #include "platform/forms/DataGrid.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
@@ -431,6 +432,12 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         const DataGridColumn& c = model_->columns[std::size_t(index.column())];
+        if (c.dateBox) {
+            auto* date = new DateBox(parent);
+            if (!c.numberFormat.isEmpty())
+                date->setDisplayFormat(c.numberFormat);
+            return date;
+        }
         if (c.dropDown.empty())
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);

@@ -37,6 +37,7 @@ std::vector<DataGridColumn> scoreColumns() {
     };
     columns[Course].dropDownTyping = true; // any course may be typed
     columns[Date].numberFormat = DateDisplay;
+    columns[Date].dateBox = true;
     columns[Variation].locked = true; // the program's to write
     columns[IdNum].visible = false;
     return columns;

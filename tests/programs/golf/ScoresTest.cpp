@@ -1,5 +1,6 @@
 #include "tests/programs/golf/GolfFixture.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/golf/GolfScores.h"
@@ -175,6 +176,27 @@ TEST_F(ScoreGrid, AFirstVersionLayoutFileStillLoads) {
     file.close();
     frmGolf& w = onScores();
     EXPECT_EQ(w.grdSport->columns()[std::size_t(w.grdSport->columnIndex("NOTES"))].widthTwips, 900);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScoreGrid, TheDateIsTypedInADateBoxInTheDateDisplay) {
+    addGolfer("Alpha");
+    frmGolf& w = onScores();
+    QTableView* view = w.grdSport->view();
+    const QModelIndex cell = view->model()->index(0, w.grdSport->columnIndex("DATE"));
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto* box = view->viewport()->findChild<DateBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->displayFormat(), DateDisplay);
+    box->setText("03/04/2024");
+    view->setCurrentIndex(
+        view->model()->index(0, w.grdSport->columnIndex("PAR"))); // leaves the box
+    ASSERT_TRUE(w.dtaGolf->Update());
+    EXPECT_EQ(value("SELECT [DATE] FROM [GOLF]").toDate().date(), QDate(2024, 4, 3));
 }
 
 } // namespace
