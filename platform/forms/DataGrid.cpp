@@ -433,10 +433,10 @@ public:
                           const QModelIndex& index) const override {
         const DataGridColumn& c = model_->columns[std::size_t(index.column())];
         if (c.dateBox) {
-            auto* date = new DateBox(parent);
+            auto* box = new DateBox(parent);
             if (!c.numberFormat.isEmpty())
-                date->setDisplayFormat(c.numberFormat);
-            return date;
+                box->setDisplayFormat(c.numberFormat);
+            return box;
         }
         if (c.dropDown.empty())
             return QStyledItemDelegate::createEditor(parent, option, index);
@@ -458,6 +458,13 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
+        if (auto* box = qobject_cast<DateBox*>(editor)) {
+            // A date in the column's form; a text that is no date as typed.
+            if (!box->isEmpty() && box->isValidEntry())
+                box->setDate(box->date());
+            model->setData(index, box->text(), Qt::EditRole);
+            return;
+        }
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             // A typed text that is not in the list is stored as typed.
             const int listed =

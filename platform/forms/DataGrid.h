@@ -34,7 +34,7 @@ struct DataGridColumn {
     bool button = false;   // a button in each row: ButtonClick
     std::vector<DropDownItem> dropDown;
     bool dropDownTyping = false; // the drop-down also takes a typed value
-    bool dateBox = false;        // edited in a date box with its calendar
+    bool dateBox = false;        // edited in a date box, in numberFormat's date form
     QColor foreColor;            // the column's text colour; invalid: the grid's
     QString footerText;
 
