@@ -226,8 +226,6 @@ public:
     void mnuPrintNumbers_Click();
     void mnuCalculator_Click();
     void mnuCalendar_Click();
-    // A Modules item: starts that record program of the suite from the
-    // program folder; a missing one is named and the window goes on.
     void cmdColor_Click();
     QPushButton* cmdBusAsPostal = nullptr;
     std::array<QPushButton*, 4> cmdEmail{};
