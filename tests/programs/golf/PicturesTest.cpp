@@ -197,3 +197,25 @@ TEST_F(GolfPictures, TheSlideShowTakesTheGolfersAlbumByIdOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GolfPictures, SortNumberKeysMarkTheAlbumAndThumbsSavesFirst) {
+    const int golfer = addGolfer("Sam");
+    addAlbumRow(golfer, {{picture("a.jpg"), 1}, {picture("b.jpg"), 2}});
+    frmGolf& w = onPictures();
+    QTest::keyClick(w.picPictures->txtPicNum[1], Qt::Key_Backspace);
+    EXPECT_TRUE(w.AlbumChanged);
+    w.txtName->setText("Sam Snead");
+    script_.then([&](QWidget& window) {
+        EXPECT_EQ(window.metaObject()->className(), QByteArray("frmThumbs"));
+        EXPECT_EQ(window.windowTitle(), "View All Pictures - Sam Snead");
+        window.close();
+    });
+    w.cmdThumbnails->click();
+    EXPECT_TRUE(script_.allAnswered());
+    EXPECT_FALSE(w.AlbumChanged); // the pictures page's Save repacked the album
+    EXPECT_EQ(storedAlbum(golfer).size(), 2u);
+}
+
+} // namespace
