@@ -69,6 +69,15 @@ PY
 # buttons (orange: the mode chosen).
 picture contacts.jpg '#2f6fa8' '#0f2540' "Velmo Contacts"
 picture health.jpg '#3fa37a' '#123d2b' "Velmo Health"
+# The golf program's splash picture: a green with its flag.
+"$convert" -size 480x288 "gradient:#cfe8ff-#eaf5ff" \
+    -fill '#4f9a3a' -draw "ellipse 240,250 260,70 0,360" \
+    -fill '#6fc05a' -draw "ellipse 240,245 170,40 0,360" \
+    -fill '#202020' -draw "ellipse 300,240 10,4 0,360" \
+    -stroke '#604020' -strokewidth 4 -draw "line 300,240 300,90" \
+    -stroke none -fill '#e03030' -draw "polygon 302,92 370,112 302,132" \
+    -fill white -stroke '#808080' -draw "circle 180,252 180,244" \
+    -strip -quality 85 golf.jpg
 "$convert" -size 16x16 xc:'#d4d0c8' -fill '#ff8c1a' -draw 'circle 8,8 8,2' -type TrueColor BMP3:ORANGE.BMP
 "$convert" -size 16x16 xc:'#d4d0c8' -fill '#a0a0a0' -draw 'circle 8,8 8,2' -type TrueColor BMP3:GREY.BMP
 

@@ -336,6 +336,23 @@ void DataControl::setPendingValue(int column, const dao::Value& value) {
     pending_[column] = value;
 }
 
+int DataControl::fieldIndex(const QString& name) const {
+    if (!isOpen())
+        return -1;
+    for (int i = 0; i < recordset_.FieldCount(); ++i)
+        if (recordset_.Fields(i).Name().compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+dao::Value DataControl::rowValue(int column) const {
+    if (const auto edited = pending_.find(column); edited != pending_.end())
+        return edited->second;
+    if (adding_ || !hasCurrentRow())
+        return {};
+    return recordset_.Fields(column).Value();
+}
+
 // ---- bound widgets ----
 
 void DataControl::bind(QWidget* widget, const QString& field) {

@@ -150,6 +150,12 @@ public:
     // together with the bound widgets (the grid's cell edits).
     void setPendingValue(int column, const dao::Value& value);
     const std::map<int, dao::Value>& pendingValues() const { return pending_; }
+    // The recordset's column of the field, its name matched without regard to
+    // case; -1 when the recordset has no such field.
+    int fieldIndex(const QString& name) const;
+    // The value the current row will be written with: its pending edit, else
+    // the stored value (Null on a new row).
+    dao::Value rowValue(int column) const;
 
 Q_SIGNALS:
     void Validate(ValidateEvent& event);

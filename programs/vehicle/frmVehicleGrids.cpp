@@ -70,23 +70,6 @@ void setUpColumns(DataGrid& grid, std::initializer_list<ColumnDesign> designs) {
     grid.applyColumns();
 }
 
-int fieldIndex(const dao::Recordset& rs, const char* name) {
-    for (int i = 0; i < rs.FieldCount(); ++i)
-        if (rs.Fields(i).Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-// The value the row will be written with: the cell's edit, else the stored one.
-dao::Value rowValue(DataControl& data, int field) {
-    const auto& pending = data.pendingValues();
-    if (const auto edited = pending.find(field); edited != pending.end())
-        return edited->second;
-    if (data.isAdding() || !data.hasCurrentRow())
-        return {};
-    return data.Recordset().Fields(field).Value();
-}
-
 // Blank, or a number as a money box takes it ("1,234.50", "-$12.5").
 bool isAmountText(const QString& text) {
     static const QRegularExpression amount(
@@ -149,11 +132,10 @@ void frmVehicle::grdLog_InitColumnProps() {
 
 void frmVehicle::grdExpenses_BeforeUpdate(bool& cancel) {
     DataControl& data = *dtaExpenses;
-    const dao::Recordset& rs = data.Recordset();
     Currency total;
     for (const char* name : AmountFields) {
-        const int field = fieldIndex(rs, name);
-        const dao::Value value = rowValue(data, field);
+        const int field = data.fieldIndex(QLatin1String(name));
+        const dao::Value value = data.rowValue(field);
         if (value.isNull()) {
             data.setPendingValue(field, 0.0); // a blank amount is 0
             continue;
@@ -174,13 +156,13 @@ void frmVehicle::grdExpenses_BeforeUpdate(bool& cancel) {
         data.setPendingValue(field, amount.toDouble());
         total += amount;
     }
-    data.setPendingValue(fieldIndex(rs, "TOTALCOST"), total.toDouble());
-    data.setPendingValue(fieldIndex(rs, "ID"), currentId());
+    data.setPendingValue(data.fieldIndex(QStringLiteral("TOTALCOST")), total.toDouble());
+    data.setPendingValue(data.fieldIndex(QStringLiteral("ID")), currentId());
     BackQuotePendingTexts(data);
 }
 
 void frmVehicle::grdLog_BeforeUpdate(bool&) {
-    dtaLog->setPendingValue(fieldIndex(dtaLog->Recordset(), "ID"), currentId());
+    dtaLog->setPendingValue(dtaLog->fieldIndex(QStringLiteral("ID")), currentId());
     BackQuotePendingTexts(*dtaLog);
 }
 

@@ -348,12 +348,9 @@ void AddSampleRecipe(const dao::Database& db, const SampleContext&) {
     });
 }
 
-namespace {
-
 // --- The golf database -------------------------------------------------------
 
-// A golfer and the golfer's album, which takes the new golfer's ID.
-void addSampleGolfer(const dao::Database& db, const SampleContext& context) {
+void AddSampleGolfer(const dao::Database& db, const SampleContext& context) {
     addOrNameBlanks(db, "select * from [GENERAL];", "USERNAME", [&](dao::Recordset& golfers) {
         const QString golfer = QStringLiteral("Sam Brennan");
         addRow(golfers, {{"USERNAME", golfer},
@@ -367,6 +364,8 @@ void addSampleGolfer(const dao::Database& db, const SampleContext& context) {
                     numbered(QStringLiteral("GOLFPIC"), 10, QStringLiteral(".JPG")), captions);
     });
 }
+
+namespace {
 
 // --- The health and vehicle records of the how-to database -------------------
 
@@ -615,7 +614,7 @@ constexpr SampleBlock blocks[] = {
     {SuiteFile::Movies, addSampleMovie},       {SuiteFile::Books, addSampleBook},
     {SuiteFile::Music, addSampleMusic},        {SuiteFile::Assets, addSampleInventory},
     {SuiteFile::Main, addSampleShopping},      {SuiteFile::Recipe, AddSampleRecipe},
-    {SuiteFile::Sports, addSampleGolfer},      {SuiteFile::HowTo, addSampleHealth},
+    {SuiteFile::Sports, AddSampleGolfer},      {SuiteFile::HowTo, addSampleHealth},
     {SuiteFile::Contacts, AddSampleContacts},  {SuiteFile::Garden, addSampleGarden},
     {SuiteFile::HowTo, addSampleVehicle},      {SuiteFile::Profile, addSampleProfiles},
 };

@@ -46,6 +46,9 @@ void AddSampleProfiles(const dao::Database& db, const SampleContext& context);
 // The steps of one file, run on the open database: a record program's start
 // gives its own file its sample rows.
 void AddSampleRecords(const dao::Database& db, SuiteFile file, const SampleContext& context);
+// The sample golfer with a ten-picture album under the golfer's new ID, when
+// the GENERAL table is empty; otherwise golfers with a blank name are named.
+void AddSampleGolfer(const dao::Database& db, const SampleContext& context);
 
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

@@ -11,7 +11,7 @@
 #include "shared/pictures/frmImportAllPics.h"
 #include "shared/pictures/frmThumbs.h"
 #include "shared/template/AlbumPage.h"
-#include "tests/shared/pictures/DataPathScript.h"
+#include "tests/support/DataPathScript.h"
 #include "tests/support/Golden.h"
 
 #include <QApplication>

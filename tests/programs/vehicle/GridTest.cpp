@@ -2,6 +2,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "tests/programs/vehicle/VehicleFixture.h"
+#include "tests/support/GridRows.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Cells = std::map<QString, QString>;
+using Cells = GridCells;
 
 class VehicleGrids : public VehicleFixture {
 protected:
@@ -24,15 +25,8 @@ protected:
     }
     ~VehicleGrids() override { AccountsFeatureOn = true; }
 
-    // Types the cells into the grid's row and saves it.
     bool typeRow(DataGrid& grid, int row, const Cells& cells) {
-        QAbstractItemModel* model = grid.view()->model();
-        for (const auto& [field, text] : cells) {
-            const QModelIndex cell = model->index(row, grid.columnIndex(field));
-            grid.view()->setCurrentIndex(cell);
-            model->setData(cell, text);
-        }
-        return grid.dataSource()->Update();
+        return TypeGridRow(grid, row, cells);
     }
     QModelIndex cell(DataGrid& grid, int row, const char* field) {
         return grid.view()->model()->index(row, grid.columnIndex(field));

@@ -10,7 +10,7 @@
 #include "shared/pictures/frmThumbs.h"
 #include "shared/template/AlbumPage.h"
 #include "tests/programs/vehicle/VehicleFixture.h"
-#include "tests/shared/pictures/DataPathScript.h"
+#include "tests/support/DataPathScript.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestPictures.h"
 

@@ -1,0 +1,135 @@
+#include "programs/golf/GolfReport.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "shared/library/DateTexts.h"
+#include "shared/reports/BusyPointer.h"
+#include "shared/reports/ListReport.h"
+#include "shared/reports/Preview.h"
+#include "shared/reports/basReports.h"
+
+namespace {
+
+const QString kFooterLine = QStringLiteral("Copyright \u00A9 Velmo Software. All rights reserved.");
+constexpr int kRoundsPerPage = 26;
+constexpr short kNewLine = -1;
+
+int wholeTwips(double value) {
+    return vb::CLng(value);
+}
+
+QString dateText(const dao::Value& date) {
+    return date.isNull() ? QString() : vb::Format(date.toDate(), ShortDateFormat);
+}
+
+QString numberText(const dao::Value& value) {
+    return value.isNull() ? QString()
+                          : vb::Format(value.toDouble(), QStringLiteral("General Number"));
+}
+
+class ScoreCard {
+public:
+    ScoreCard(QString title, int width) : title_(std::move(title)), w_(width) {}
+
+    void header() {
+        SetFontSize(8);
+        PrintAt(static_cast<short>(w_ - 200), QStringLiteral("R"), kFooterLine, 0);
+        ReportBold(1);
+        PrintAt(static_cast<short>(wholeTwips(w_ / 2.0)), QStringLiteral("C"), title_, kNewLine);
+        SetCurrentY(GetCurrentY() + 20);
+        DrawRule();
+        frameTop_ = wholeTwips(GetCurrentY());
+        SetCurrentY(GetCurrentY() + 20);
+        ReportBold(0);
+        DrawRule();
+        SetCurrentY(GetCurrentY() + 0.5f);
+        SetFontSize(10);
+        ReportBold(1);
+        PrintAt(100, QStringLiteral("L"), QStringLiteral("DATE"), 0);
+        PrintAt(1500, QStringLiteral("L"), QStringLiteral("COURSE"), 0);
+        PrintAt(7000, QStringLiteral("L"), QStringLiteral("PAR"), 0);
+        PrintAt(7500, QStringLiteral("L"), QStringLiteral("SCORE"), 0);
+        PrintAt(8400, QStringLiteral("L"), QStringLiteral("+/-"), kNewLine);
+        DrawRule();
+        ReportBold(0);
+    }
+
+    void round(const dao::Recordset& rs) {
+        if (onPage_ >= kRoundsPerPage || GetCurrentY() >= 0.9f * GetScaleHeight()) {
+            frame(wholeTwips(GetCurrentY()));
+            StartNewPage();
+            onPage_ = 0;
+            header();
+        }
+        ++onPage_;
+        PrintAt(100, QStringLiteral("L"), dateText(rs["DATE"]), 0);
+        PrintAt(1500, QStringLiteral("L"), rs["COURSE"].toString(), 0);
+        PrintAt(7000, QStringLiteral("L"), rs["PAR"].toString(), 0);
+        PrintAt(7500, QStringLiteral("L"), rs["SCORE"].toString(), 0);
+        PrintAt(8400, QStringLiteral("L"), numberText(rs["VARIATION"]), kNewLine);
+        const QString partners = rs["PARTNERS"].toString();
+        if (!partners.trimmed().isEmpty()) {
+            ReportBold(1);
+            PrintAt(100, QStringLiteral("L"), QStringLiteral("PARTNERS:"), 0);
+            ReportBold(0);
+            PrintAt(1500, QStringLiteral("L"), partners, kNewLine);
+        }
+        const QString notes = rs["NOTES"].toString();
+        if (!notes.trimmed().isEmpty()) {
+            ReportBold(1);
+            PrintAt(100, QStringLiteral("L"), QStringLiteral("NOTES:"), 0);
+            ReportBold(0);
+            PrintWrapped(QStringLiteral("L"), 1500, 85, notes);
+        }
+        DrawLineStep(50, static_cast<short>(wholeTwips(GetCurrentY())), static_cast<short>(w_), 0);
+    }
+
+    void close() {
+        ReportBold(1);
+        SetCurrentY(GetCurrentY() + 20);
+        DrawRule();
+        SetCurrentY(GetCurrentY() + 0.5f);
+        CheckPageFooter();
+        DrawRule();
+        frame(wholeTwips(GetCurrentY()));
+    }
+
+private:
+    // The two sides, from the first rule under the title to the last rule.
+    void frame(int bottom) const {
+        const int top = StartedOnThisPage() ? frameTop_ : 0;
+        DrawLine(0, top, QStringLiteral("STEP"), 0, bottom - top, QStringLiteral("0"));
+        DrawLine(w_ - 10, top, QStringLiteral("STEP"), 0, bottom - top, QStringLiteral("0"));
+    }
+    // The page footer may have started a page after the header's.
+    bool StartedOnThisPage() const { return GetCurrentY() >= frameTop_; }
+
+    QString title_;
+    int w_;
+    int frameTop_ = 0;
+    int onPage_ = 0;
+};
+
+} // namespace
+
+void PrintGolfScores(const QString& databasePath, int golferId, const QString& golferName) {
+    if (!CheckPrinter())
+        return;
+    ShowBusyPointer();
+    RunReportBuild([&] {
+        const dao::Database db = dao::DBEngine::OpenDatabase(databasePath);
+        dao::Recordset rounds =
+            db.OpenRecordset(QStringLiteral("SELECT * FROM [GOLF] WHERE [IDNUM]=? ORDER BY [DATE]"),
+                             dao::dbOpenSnapshot, {dao::Value(golferId)});
+        StartReport(QStringLiteral("Arial"), 8, 1, 1);
+        ScoreCard card(QStringLiteral("GOLF SCORES - ") + golferName, wholeTwips(GetScaleWidth()));
+        card.header();
+        for (; !rounds.isEOF(); rounds.MoveNext())
+            card.round(rounds);
+        card.close();
+        rounds.Close();
+        EndReport();
+    });
+}

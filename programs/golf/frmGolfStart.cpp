@@ -1,0 +1,31 @@
+#include "programs/golf/frmGolfStart.h"
+
+#include "platform/dao/DBEngine.h"
+#include "programs/golf/frmGolf.h"
+#include "shared/database/SampleRecords.h"
+#include "shared/library/FormPlacement.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/template/RecordSettings.h"
+
+frmGolfStart::frmGolfStart(QWidget* parent) : frmProgramStart(QStringLiteral("Q"), parent) {}
+
+frmGolf* frmGolfStart::mainWindow() const {
+    return static_cast<frmGolf*>(frmProgramStart::mainWindow());
+}
+
+void frmGolfStart::CheckDatabaseExtras() {
+    OnDatabaseFile(SportsDBPath, [] {
+        dao::Database db = dao::DBEngine::OpenDatabase(SportsDBPath);
+        AddSampleGolfer(db,
+                        SampleContext{DateDisplay, SamplePicturePath(), QLatin1String(GolfTitle)});
+        db.Close();
+    });
+}
+
+std::unique_ptr<QWidget> frmGolfStart::OpenMainWindow() {
+    auto main = std::make_unique<frmGolf>();
+    main->Form_Load();
+    CentreOnScreen(*main, *main);
+    main->show();
+    return main;
+}

@@ -1,0 +1,221 @@
+#include "tests/programs/golf/GolfFixture.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/services/ProgramFolder.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/pictures/frmImportAllPics.h"
+#include "shared/template/AlbumPage.h"
+#include "tests/support/DataPathScript.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using AlbumSlots = std::vector<std::pair<QString, double>>;
+
+class GolfPictures : public GolfWindowFixture {
+protected:
+    GolfPictures() { setProgramFolder(folder_.path()); }
+
+    QString picture(const QString& name) {
+        const QString path = folder_.file(name);
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(path, "JPG");
+        return path;
+    }
+    void addAlbumRow(int golfer, const AlbumSlots& slots) {
+        dao::Database db = dao::DBEngine::OpenDatabase(SportsDBPath);
+        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [PERSONAL] WHERE 0=1");
+        rs.AddNew();
+        rs.setValue("IDNUM", golfer);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            rs.setValue(QStringLiteral("PICFILE%1").arg(i + 1), slots[i].first);
+            rs.setValue(QStringLiteral("PIC%1SORTNUM").arg(i + 1), slots[i].second);
+        }
+        rs.Update();
+        db.Close();
+    }
+    // Path and sort number of every stored slot with a path, rows by ID.
+    std::vector<std::pair<QString, int>> storedAlbum(int golfer) const {
+        std::vector<std::pair<QString, int>> slots;
+        dao::Database db = dao::DBEngine::OpenDatabase(SportsDBPath);
+        dao::Recordset rs =
+            db.OpenRecordset("SELECT * FROM [PERSONAL] WHERE [IDNUM]=? ORDER BY [ID]",
+                             dao::dbOpenSnapshot, {dao::Value(golfer)});
+        for (; !rs.isEOF(); rs.MoveNext())
+            for (int n = 1; n <= 10; ++n)
+                if (const QString path = rs[QStringLiteral("PICFILE%1").arg(n)].toString();
+                    !path.isEmpty())
+                    slots.emplace_back(path,
+                                       int(rs[QStringLiteral("PIC%1SORTNUM").arg(n)].toLong()));
+        db.Close();
+        return slots;
+    }
+    frmGolf& onPictures() {
+        frmGolf& w = open();
+        w.TabStrip1->setCurrentIndex(2);
+        return w;
+    }
+    void clickSlot(frmGolf& w, int index) {
+        QTest::mouseClick(w.picPictures->imgOther[index], Qt::LeftButton);
+    }
+
+    ModalScript script_;
+    RecordingDataPath dataPath_{script_};
+};
+
+TEST_F(GolfPictures, ApplyFillsTheSlotWithTheNextSortNumberOfTheSavedAlbum) {
+    const QString a = picture("a.jpg"), b = picture("b.jpg"), c = picture("c.jpg");
+    const QString chosen = picture("chosen.jpg");
+    const struct {
+        AlbumSlots saved;
+        int slot;
+        const char* number;
+    } cases[] = {
+        {{{a, 1}, {b, 2}, {"", 0}, {c, 5}}, 9, "6"},
+        {{}, 0, "0"}, // no album: its first row comes with the picture
+    };
+    for (const auto& t : cases) {
+        QFile::remove(SportsDBPath);
+        createDatabase();
+        const int golfer = addGolfer("Sam O'Neil");
+        if (!t.saved.empty())
+            addAlbumRow(golfer, t.saved);
+        frmGolf& w = onPictures();
+        dataPath_.apply(chosen);
+        clickSlot(w, t.slot);
+        ASSERT_EQ(dataPath_.seen.size(), 1u) << t.slot;
+        EXPECT_EQ(dataPath_.seen[0].caption, QString("Sport Picture %1").arg(t.slot));
+        EXPECT_EQ(w.picPictures->lblOtherPicture[t.slot]->text(), chosen);
+        EXPECT_EQ(w.picPictures->txtPicNum[t.slot]->text(), t.number);
+        EXPECT_EQ(w.picPictures->imgOther[t.slot]->BorderStyle(), 0);
+        EXPECT_TRUE(w.AlbumChanged);
+        w.cmdUpdate->click(); // links the row to the golfer and repacks it
+        EXPECT_FALSE(w.AlbumChanged);
+        const auto album = storedAlbum(golfer);
+        ASSERT_FALSE(album.empty()) << t.slot;
+        EXPECT_EQ(album.back().first, chosen) << t.slot;
+        EXPECT_EQ(album.back().second, int(album.size())) << t.slot;
+        dataPath_.seen.clear();
+        window_.reset();
+    }
+}
+
+TEST_F(GolfPictures, RemoveEmptiesTheSlotAndAClosedDialogChangesNothing) {
+    const QString a = picture("a.jpg");
+    const int golfer = addGolfer("Sam");
+    addAlbumRow(golfer, {{a, 1}});
+    frmGolf& w = onPictures();
+    dataPath_.close();
+    clickSlot(w, 0);
+    EXPECT_EQ(w.picPictures->lblOtherPicture[0]->text(), a);
+    EXPECT_FALSE(w.AlbumChanged);
+    dataPath_.remove();
+    clickSlot(w, 0);
+    EXPECT_EQ(w.picPictures->lblOtherPicture[0]->text(), "");
+    EXPECT_EQ(w.picPictures->txtPicNum[0]->text(), "0");
+    EXPECT_EQ(w.picPictures->imgOther[0]->BorderStyle(), 1);
+    EXPECT_TRUE(w.AlbumChanged);
+    EXPECT_TRUE(script_.allAnswered());
+}
+
+TEST_F(GolfPictures, ImportAddsTheFilesRepacksAndClearsTheChange) {
+    QDir(folder_.path()).mkdir("import");
+    const QString one = picture("import/one.jpg"), two = picture("import/two.jpg");
+    const QString a = picture("a.jpg");
+    const int golfer = addGolfer("Sam");
+    addAlbumRow(golfer, {{"", 0}, {a, 4}});
+    frmGolf& w = onPictures();
+    w.AlbumChanged = true;
+    dialogs_.answer(vbYes);
+    script_.then([&](QWidget& window) {
+        auto* import = qobject_cast<frmImportAllPics*>(&window);
+        ASSERT_NE(import, nullptr);
+        import->setFolder(folder_.file("import"));
+        ASSERT_EQ(import->lstfiles->count(), 2);
+        for (int i = 0; i < 2; ++i)
+            import->lstfiles->item(i)->setCheckState(Qt::Checked);
+        import->cmdApply_Click();
+        import->close();
+    });
+    w.cmdImportAll->click();
+    EXPECT_TRUE(script_.allAnswered());
+    EXPECT_EQ(storedAlbum(golfer),
+              (std::vector<std::pair<QString, int>>{{a, 1}, {one, 2}, {two, 3}}));
+    EXPECT_FALSE(w.AlbumChanged);
+    EXPECT_EQ(w.picPictures->lblOtherPicture[0]->text(), a);
+}
+
+TEST_F(GolfPictures, TheSlideShowTakesTheGolfersAlbumByIdOnly) {
+    const int golfer = addGolfer("Sam");
+    const int other = addGolfer("");
+    addAlbumRow(other, {{picture("other.jpg"), 1}});
+    frmGolf& w = open();
+    w.cmdSlideShow->click(); // no album row: nothing opens
+    EXPECT_EQ(script_.unexpected, 0);
+
+    const struct {
+        AlbumSlots slots;
+        int count;
+        bool timerRuns;
+        const char* caption;
+    } cases[] = {
+        {{{folder_.file("missing.jpg"), 1}}, 0, false, "NO PICTURES TO VIEW"},
+        {{{picture("one.jpg"), 1}}, 1, false, nullptr}, // one picture stops the timer
+        {{{picture("one.jpg"), 2}, {picture("two.jpg"), 1}}, 2, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        dao::Database db = dao::DBEngine::OpenDatabase(SportsDBPath);
+        db.Execute("DELETE FROM [PERSONAL] WHERE [IDNUM]=?", {golfer});
+        db.Close();
+        addAlbumRow(golfer, c.slots);
+        w.dtaSport->FindFirst("ID=?", {golfer});
+        script_.then([&](QWidget& window) {
+            auto* show = qobject_cast<frmDataPath*>(&window);
+            ASSERT_NE(show, nullptr);
+            EXPECT_EQ(show->windowTitle(), "Slide Show - Sam");
+            EXPECT_EQ(show->SlideCount, c.count);
+            EXPECT_EQ(show->Timer1->isActive(), c.timerRuns);
+            if (c.caption) {
+                EXPECT_EQ(show->txtCaption->toPlainText(), c.caption);
+            }
+            show->reject();
+        });
+        w.cmdSlideShow->click();
+        EXPECT_TRUE(script_.allAnswered()) << c.count;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GolfPictures, SortNumberKeysMarkTheAlbumAndThumbsSavesFirst) {
+    const int golfer = addGolfer("Sam");
+    addAlbumRow(golfer, {{picture("a.jpg"), 1}, {picture("b.jpg"), 2}});
+    frmGolf& w = onPictures();
+    QTest::keyClick(w.picPictures->txtPicNum[1], Qt::Key_Backspace);
+    EXPECT_TRUE(w.AlbumChanged);
+    w.txtName->setText("Sam Snead");
+    script_.then([&](QWidget& window) {
+        EXPECT_EQ(window.metaObject()->className(), QByteArray("frmThumbs"));
+        EXPECT_EQ(window.windowTitle(), "View All Pictures - Sam Snead");
+        window.close();
+    });
+    w.cmdThumbnails->click();
+    EXPECT_TRUE(script_.allAnswered());
+    EXPECT_FALSE(w.AlbumChanged); // the pictures page's Save repacked the album
+    EXPECT_EQ(storedAlbum(golfer).size(), 2u);
+}
+
+} // namespace

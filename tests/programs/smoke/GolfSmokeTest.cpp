@@ -1,0 +1,102 @@
+#include "platform/forms/Twips.h"
+#include "programs/golf/frmGolf.h"
+#include "programs/golf/frmGolfStart.h"
+#include "shared/dialogs/frmPreview.h"
+#include "shared/library/basVelmo.h"
+#include "tests/programs/smoke/SmokeCommands.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/RecordingSounds.h"
+#include "tests/support/WindowWatchdog.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The golf program started from a fresh program folder as a user starts it,
+// its start form making SPORTS.MDB with the sample golfer.
+class GolfSmoke : public ::testing::Test {
+protected:
+    GolfSmoke() {
+        SettingsFilePath = folder_.file("ZQM.ini");
+        InstallPreviewWindow();
+    }
+    ~GolfSmoke() override {
+        if (frmGolf* main = start_.mainWindow())
+            main->close();
+    }
+
+    frmGolf& start() {
+        start_.Timer1.setInterval(0);
+        EXPECT_TRUE(start_.Form_Load());
+        const QDeadlineTimer deadline(20000);
+        while ((!start_.mainWindow() || start_.mainWindow()->Timer3.isActive()) &&
+               !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return *start_.mainWindow();
+    }
+
+    TempProgramFolder folder_;
+    RecordingLauncher launcher_;
+    RecordingSounds sounds_;
+    frmGolfStart start_;
+};
+
+TEST_F(GolfSmoke, EveryMenuItemButtonAndPageRunsAndTheWindowFits) {
+    frmGolf& main = start();
+    ASSERT_TRUE(main.isVisible());
+    const QSize size = main.frameGeometry().size();
+    EXPECT_LE(size.width(), 1366);
+    EXPECT_LE(size.height(), 768);
+    QStringList captionProblems;
+    WindowWatchdog watchdog(&main, nullptr);
+
+    int run = 0;
+    const auto settle = [&](const QString& what) {
+        EXPECT_TRUE(watchdog.settle()) << "a window stayed open after " << what.toStdString();
+        ASSERT_TRUE(main.isVisible()) << "the main window closed after " << what.toStdString();
+        ++run;
+    };
+    std::vector<QAction*> items;
+    collectMenuItems(main.menuBar()->actions(), items);
+    for (QAction* item : items) {
+        item->trigger();
+        settle(item->objectName());
+    }
+    for (int tab = 0; tab < main.TabStrip1->count(); ++tab) {
+        main.TabStrip1->setCurrentIndex(tab);
+        captionProblems << CaptionsThatDoNotFit(main);
+        for (QPushButton* button : main.centralWidget()->findChildren<QPushButton*>()) {
+            // Delete comes last: it would take the sample golfer.
+            if (!button->isVisible() || !button->isEnabled() || button == main.cmdDelete)
+                continue;
+            button->click();
+            settle(button->objectName());
+        }
+    }
+    for (QAction* button : main.TB->actions())
+        if (!button->isSeparator() && button->isEnabled()) {
+            button->trigger();
+            settle(button->text());
+        }
+    main.TabStrip1->setCurrentIndex(0);
+    main.cmdDelete->click();
+    settle(QStringLiteral("cmdDelete"));
+
+    EXPECT_GT(run, 40);
+    RecordProperty("commands", run);
+    RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
+    EXPECT_EQ(main.frameGeometry().size(), size);
+    EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
+    EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
+        << watchdog.windowsSeen.join(", ").toStdString();
+}
+
+} // namespace
