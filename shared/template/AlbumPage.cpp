@@ -169,9 +169,36 @@ bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString&
     return true;
 }
 
-if (walking_)
-    return;
-for (int i = 0; i < slots_; ++i) {
+void AlbumPage::setSlotColour(const QColor& colour) {
+    for (int i = 0; i < slots_; ++i) {
+        SetAreaBackColour(imgOther[i], QPalette::Window, colour);
+        SetAreaBackColour(txtCaption[i], QPalette::Base, colour);
+    }
+}
+
+std::vector<PagePicture> AlbumPage::pagePictures() {
+    std::vector<PagePicture> pictures;
+    try {
+        if (!album_->isOpen() || album_->Recordset().RecordCount() == 0)
+            return pictures;
+    } catch (const VbError&) {
+        return pictures;
+    }
+    // The rows are measured, not drawn, on the way; the first is drawn again
+    // at the end.
+    walking_ = true;
+    for (bool more = album_->MoveFirst(); more && album_->hasCurrentRow();
+         more = album_->MoveNext()) {
+        for (int i = 0; i < slots_; ++i) {
+            const QString path = lblOtherPicture[i]->text();
+            if (!path.trimmed().isEmpty() && fittedPath_[i] != path)
+                measureSlot(i, path);
+            pictures.push_back({path, txtCaption[i]->text(), OtherPicWidth[i], OtherPicHeight[i]});
+        }
+    }
+    walking_ = false;
+    album_->MoveFirst();
+    return pictures;
 }
 
 void AlbumPage::resizeEvent(QResizeEvent* event) {
