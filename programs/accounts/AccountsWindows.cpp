@@ -1,6 +1,7 @@
 #include "programs/accounts/AccountsWindows.h"
 
 #include "platform/forms/MessageBox.h"
+#include "programs/accounts/frmInvoice.h"
 #include "programs/accounts/frmVelmoAccountsSetup.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 
@@ -67,7 +68,7 @@ void ShowIncomeWindow(QWidget* parent, bool modal) {
 }
 
 bool CloseAccountsWindows() {
-    return !expenses || expenses->close();
+    return (!expenses || expenses->close()) && (!InvoiceForm() || InvoiceForm()->close());
 }
 
 void ShowSetupWindow(QWidget* parent) {

@@ -15,6 +15,7 @@
 #include "platform/vb/VbError.h"
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/ContactsProgram.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmPayBill.h"
 #include "shared/library/DatabaseMaintenance.h"
@@ -291,24 +292,7 @@ void frmVelmoExpenses::cmdPrevious_Click() {
 }
 
 void frmVelmoExpenses::cmdContact_Click() {
-    const double contact = ParseNumber(lblAccountNumber->text(), NumberText::Amount);
-    if (contact == 0)
-        return;
-    HandOff record = HandOffRecord;
-    record.RecordID = contact;
-    record.ListSql.clear();
-    const QRect frame = frameGeometry();
-    record.Height = pixelsToTwips(frame.height());
-    record.Left = pixelsToTwips(frame.left());
-    record.Top = pixelsToTwips(frame.top());
-    record.Width = pixelsToTwips(frame.width());
-    record.PlaySound = SoundsEnabled ? -1 : 0;
-    record.StartNew = 0;
-    WriteHandOffRecord(record);
-    const QString program = findProgram(QStringLiteral("VelmoContacts"));
-    if (program.isEmpty() || !LauncherSeam::get().startProgram(program, {}))
-        MsgBox(QStringLiteral("Velmo Contacts was not found in the program folder"), vbExclamation);
-    QCoreApplication::processEvents();
+    OpenContactInContactsProgram(this, ParseNumber(lblAccountNumber->text(), NumberText::Amount));
 }
 
 void frmVelmoExpenses::cmdPaybill_Click() {

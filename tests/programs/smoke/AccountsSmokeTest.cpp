@@ -1,5 +1,9 @@
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/InvoiceHooks.h"
+#include "programs/accounts/InvoiceRecords.h"
+#include "programs/accounts/frmInvoice.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/database/SuiteDatabases.h"
@@ -13,7 +17,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,6 +45,7 @@ protected:
             EXPECT_TRUE(CreateDatabase(
                 SuiteDatabaseInstance(file),
                 folder_.file(file == SuiteFile::Main ? "VELMO.MDB" : "CONTACTS.MDB")));
+        InstallInvoicing();
     }
 
     TempProgramFolder folder_;
@@ -88,8 +95,43 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
         ASSERT_TRUE(expenses->isVisible()) << button->objectName().toStdString();
         ++run;
     }
-    EXPECT_GT(run, 20);
+
+    // The invoice window driven on its own, on a new order with a customer
+    // and a total: its menus and every button.
+    frmInvoice* invoice = ShowInvoiceForm();
+    watchdog.leaveAlone(invoice);
+    problems << CaptionsThatDoNotFit(*invoice);
+    EXPECT_TRUE(fitsTheSmallScreen(*invoice));
+    invoice->cmdNew->click();
+    EXPECT_TRUE(watchdog.settle());
+    invoice->COM_NAME->setEditText(QStringLiteral("ACME"));
+    invoice->TXT_AccountNumber->setText(QStringLiteral("1"));
+    invoice->txtLabourAmount->setText(QStringLiteral("10"));
+    invoice->TotalInvoice();
+    // Finalised, so the payment window opens too.
+    ASSERT_TRUE(invoice->INVOICEDETAILS->UpdateRecord());
+    SetInvoiceStatus(invoice->TXT_InvoiceNumber->text().toInt(), true);
+    invoice->cmdInvoices->click();
+    EXPECT_FALSE(invoice->cmdReceivePayment->isHidden());
+    std::vector<QAction*> invoiceItems;
+    collectMenuItems(invoice->findChild<QMenuBar*>()->actions(), invoiceItems);
+    for (QAction* item : invoiceItems) {
+        item->trigger();
+        EXPECT_TRUE(watchdog.settle()) << item->text().toStdString();
+        ++run;
+    }
+    for (QAbstractButton* button : invoice->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        button->click();
+        EXPECT_TRUE(watchdog.settle()) << button->objectName().toStdString();
+        ASSERT_TRUE(invoice->isVisible()) << button->objectName().toStdString();
+        ++run;
+    }
+    EXPECT_GT(run, 40);
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmInvoicePayment").size() > 0)
+        << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
         << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(CloseAccountsWindows());
