@@ -53,6 +53,8 @@ void DateBox::setDate(std::optional<VbDate> date) {
 }
 
 void DateBox::showCalendar() {
+    if (isReadOnly())
+        return; // a locked box keeps its date
     if (!calendar_) {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);

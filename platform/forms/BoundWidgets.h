@@ -30,7 +30,8 @@ public:
     bool isEmpty() const { return text().trimmed().isEmpty(); }
     bool isValidEntry() const;
 
-    // The pop-up calendar the button beside the text opens.
+    // The pop-up calendar the button beside the text opens; none while the
+    // box is read-only.
     void showCalendar();
     QCalendarWidget* calendar() const { return calendar_; }
 

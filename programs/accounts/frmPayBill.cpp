@@ -1,6 +1,7 @@
 #include "programs/accounts/frmPayBill.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -14,6 +15,7 @@
 #include "shared/library/Money.h"
 #include "shared/library/ParseNumber.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/basVelmo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,9 +108,15 @@ frmPayBill::frmPayBill(QWidget* parent) : QDialog(parent) {
     txtChequeNum->setObjectName(QStringLiteral("txtChequeNum"));
     txtChequeNum->setGeometry(twipsRect(4600, top, 1400, 315));
     caption(this, QStringLiteral("Payment Date:"), twipsRect(60, top + 400, 1500, 280));
-    txtDate = new QLineEdit(this);
+    txtDate = new DateBox(this);
     txtDate->setObjectName(QStringLiteral("txtDate"));
+    txtDate->setDisplayFormat(AccountsDateDisplay);
     txtDate->setGeometry(twipsRect(1600, top + 400, 2000, 315));
+    cmdCalendar = new QToolButton(this);
+    cmdCalendar->setObjectName(QStringLiteral("cmdCalendar"));
+    cmdCalendar->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    cmdCalendar->setToolTip(QStringLiteral("Display Calendar"));
+    cmdCalendar->setGeometry(twipsRect(3640, top + 400, 360, 315));
     caption(this, QStringLiteral("Amount"), twipsRect(60, top + 800, 1500, 280));
     txtAmount = new QLineEdit(this);
     txtAmount->setObjectName(QStringLiteral("txtAmount"));
@@ -168,6 +176,7 @@ frmPayBill::frmPayBill(QWidget* parent) : QDialog(parent) {
     connect(chkPaid, &QCheckBox::clicked, this, [this] { chkPaid->setChecked(true); });
     connect(cmdAccept, &QToolButton::clicked, this, &frmPayBill::cmdAccept_Click);
     connect(cmdMultiple, &QToolButton::clicked, this, &frmPayBill::cmdMultiple_Click);
+    connect(cmdCalendar, &QToolButton::clicked, this, &frmPayBill::cmdCalendar_Click);
     connect(cmdInfo, &QToolButton::clicked, this, [] {
         RecordKind = QStringLiteral("P");
         ShowModuleHelp();
@@ -183,7 +192,7 @@ void frmPayBill::Form_Load() {
 }
 
 void frmPayBill::setLocked(bool locked) {
-    for (QLineEdit* box : {txtAmount, txtChequeNum, txtDate})
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{txtAmount, txtChequeNum, txtDate})
         box->setReadOnly(locked);
     cboPaymentMethod->setEnabled(!locked);
 }
@@ -298,6 +307,10 @@ void frmPayBill::cboPaymentMethod_Change() {
         txtChequeNum->clear();
     txtChequeNum->setVisible(cheque);
     lblCheque->setVisible(cheque);
+}
+
+void frmPayBill::cmdCalendar_Click() {
+    ShowCalendarForDate(txtDate);
 }
 
 void frmPayBill::cboPaymentMethod_Click() {

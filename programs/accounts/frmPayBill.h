@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class DateBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -33,6 +34,7 @@ public:
     void lvMultiple_DblClick();
     void cboPaymentMethod_Change();
     void cboPaymentMethod_Click();
+    void cmdCalendar_Click();
 
     bool multipleMode() const { return multiple_; }
 
@@ -44,7 +46,8 @@ public:
     QComboBox* cboPaymentMethod = nullptr;
     QLabel* lblCheque = nullptr;
     QLineEdit* txtChequeNum = nullptr;
-    QLineEdit* txtDate = nullptr;
+    DateBox* txtDate = nullptr;
+    QToolButton* cmdCalendar = nullptr;
     QCheckBox* chkPaid = nullptr;
     QLineEdit* txtAmount = nullptr;
     QLabel* lblOwing = nullptr;

@@ -1,6 +1,7 @@
 #include "shared/library/basVelmo.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
 #include "platform/vb/VbError.h"
 
 QString SettingsFilePath;
@@ -23,4 +24,8 @@ QString GetSetupValue(const QString& fieldName) {
     } catch (const VbError&) {
         return {};
     }
+}
+
+void ShowCalendarForDate(DateBox* box) {
+    box->showCalendar();
 }

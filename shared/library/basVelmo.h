@@ -11,6 +11,7 @@
 // before the first setting is read.
 extern QString SettingsFilePath;
 
+class DateBox;
 namespace dao {
 class Database;
 }
@@ -43,3 +44,9 @@ QString GetSetupValue(const QString& fieldName);
 #include "shared/library/RecordPicture.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/Sounds.h"
+
+// The calendar buttons of the accounts windows: the date box's calendar opens
+// under the box on the box's date (today when it holds none). A picked day
+// fills the box; closing the calendar without a pick (Esc, a click
+// elsewhere) leaves the box as it was, and a read-only box is never changed.
+void ShowCalendarForDate(DateBox* box);

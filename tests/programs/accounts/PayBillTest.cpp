@@ -1,11 +1,15 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 
+#include "platform/forms/BoundWidgets.h"
+#include "platform/vb/VbDate.h"
 #include "programs/accounts/frmPayBill.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -154,6 +158,32 @@ TEST_F(PayBill, SwitchingMultipleOffReturnsTheGatheredBills) {
     w.cmdMultiple->click();
     EXPECT_EQ(listed(w.lvBills), QStringList({QString::number(second), QString::number(first)}));
     EXPECT_TRUE(w.lvMultiple->isHidden());
+}
+
+TEST_F(PayBill, TheCalendarButtonPicksThePaymentDateOnceABillIsPicked) {
+    const std::int64_t id = unpaid("ACME", "10");
+    frmPayBill& w = open();
+    w.show();
+    w.cmdCalendar->click(); // no bill picked: the date box is locked
+    EXPECT_TRUE(!w.txtDate->calendar() || w.txtDate->calendar()->isHidden());
+
+    pick(w.lvBills, QString::number(id));
+    w.AllotBill();
+    w.txtDate->setText("05/03/2026");
+    w.cmdCalendar->click();
+    QCalendarWidget* calendar = w.txtDate->calendar();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 5));
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    EXPECT_TRUE(calendar->isHidden());
+    EXPECT_EQ(w.txtDate->text(), "05/03/2026");
+
+    w.txtDate->setText("someday");
+    w.cmdCalendar->click();
+    EXPECT_EQ(calendar->selectedDate(), vb::Date().date()); // no date: today
+    Q_EMIT calendar->clicked(QDate(2026, 4, 1));
+    EXPECT_EQ(w.txtDate->text(), "01/04/2026");
 }
 
 } // namespace
