@@ -7,7 +7,7 @@
 namespace {
 
 PrintInvoiceRoutine printInvoice;
-PrintReceiptRoutine printReceipt;
+PrintReceiptRoutine receiptPrinter;
 
 void notAvailable(const char* printout) {
     MsgBox(QStringLiteral("The %1 is not available in this version.")
@@ -21,8 +21,8 @@ void InstallPrintInvoice(PrintInvoiceRoutine routine) {
     printInvoice = std::move(routine);
 }
 
-void InstallPrintReceipt(PrintReceiptRoutine routine) {
-    printReceipt = std::move(routine);
+void InstallReceiptPrinter(PrintReceiptRoutine routine) {
+    receiptPrinter = std::move(routine);
 }
 
 void PrintInvoice(std::int32_t number, bool hideSerialNumbers) {
@@ -32,10 +32,9 @@ void PrintInvoice(std::int32_t number, bool hideSerialNumbers) {
         notAvailable("printed invoice");
 }
 
-void PrintReceipt(const QString& date, const QString& number, const QString& amount,
-                  const QString& payer, const QString& reference) {
-    if (printReceipt)
-        printReceipt(date, number, amount, payer, reference);
+void PrintReceipt(const Receipt& receipt) {
+    if (receiptPrinter)
+        receiptPrinter(receipt);
     else
         notAvailable("printed receipt");
 }

@@ -10,14 +10,19 @@
 #include <functional>
 
 using PrintInvoiceRoutine = std::function<void(std::int32_t number, bool hideSerialNumbers)>;
-using PrintReceiptRoutine =
-    std::function<void(const QString& date, const QString& number, const QString& amount,
-                       const QString& payer, const QString& reference)>;
 void InstallPrintInvoice(PrintInvoiceRoutine routine);
-void InstallPrintReceipt(PrintReceiptRoutine routine);
 void PrintInvoice(std::int32_t number, bool hideSerialNumbers);
-void PrintReceipt(const QString& date, const QString& number, const QString& amount,
-                  const QString& payer, const QString& reference);
+
+struct Receipt {
+    QString date;
+    QString number;
+    QString amount;
+    QString receivedFrom;
+    QString reference;
+};
+using PrintReceiptRoutine = std::function<void(const Receipt&)>;
+void InstallReceiptPrinter(PrintReceiptRoutine routine);
+void PrintReceipt(const Receipt& receipt);
 
 // Connects the invoice window to the accounts program's windows.
 void InstallInvoicing();

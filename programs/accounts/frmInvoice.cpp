@@ -172,10 +172,11 @@ void frmInvoice::buildControls() {
     lblPaid->setGeometry(shaPaid->rect());
     lblPaid->setAttribute(Qt::WA_TranslucentBackground);
     lblPaid->setStyleSheet(QStringLiteral("color: red; font: bold 18pt 'Arial';"));
+    // Under the stamp, clear of the delivery box.
     lblDatePaid[0] = invoicecontrols::boldLabel(body_, QStringLiteral(" DATE PAID "),
-                                                twipsRect(6410, 760, 1500, BarHeight));
-    lblDatePaid[1] =
-        invoicecontrols::boldLabel(body_, QString(), twipsRect(6410, 1020, 1500, BarHeight));
+                                                twipsRect(middle + 2820, 760, 1500, BarHeight));
+    lblDatePaid[1] = invoicecontrols::boldLabel(body_, QString(),
+                                                twipsRect(middle + 2820, 1020, 1500, BarHeight));
     lblDatePaid[1]->setObjectName(QStringLiteral("lblDatePaid1"));
     cmdReceivePayment =
         PictureButton(body_, QStringLiteral("Payment"), QStyle::SP_DialogApplyButton,
@@ -370,7 +371,8 @@ void frmInvoice::layoutControls() {
     const int frameHeight = std::max(600, messageTop - 60 - frameTop);
     place(Picture2, 120, frameTop, frameWidth, frameHeight);
     place(VScroll1, scrollLeft, frameTop, 250, frameHeight);
-    const int gridHeight = 4600;
+    // The grid fills the frame, so its own scroll bars stay in view.
+    const int gridHeight = std::min(4600, frameHeight);
     place(Picture1, -10, -10, frameWidth, gridHeight + BarHeight + frameHeight);
     Picture1->move(Picture1->x(), Picture1->y() - VScroll1->value());
     place(INVOICEGRID, 0, 0, frameWidth, gridHeight);
@@ -417,6 +419,8 @@ void frmInvoice::connectControls() {
         if (ParseNumber(txtGST->text(), NumberText::Amount) == 0)
             txtGST->setText(QStringLiteral("0"));
     });
+    // A saved row shows its amounts as stored; they are shown as money again.
+    connect(INVOICEDETAILS, &DataControl::rowWritten, this, &frmInvoice::FormatCurrencyValues);
     connect(COM_NAME, &QComboBox::activated, this, &frmInvoice::COM_NAME_Click);
     connect(chkGST, &QCheckBox::clicked, this, &frmInvoice::chkGST_MouseUp);
     connect(chkTax, &QCheckBox::clicked, this, &frmInvoice::chkTax_MouseUp);

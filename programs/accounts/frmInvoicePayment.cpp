@@ -1,6 +1,7 @@
 #include "programs/accounts/frmInvoicePayment.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -13,6 +14,7 @@
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/Money.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/basVelmo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -56,8 +58,7 @@ frmInvoicePayment::frmInvoicePayment(QWidget* parent)
     cboPaymentMethod->setEditable(true);
     cboPaymentMethod->setInsertPolicy(QComboBox::NoInsert);
     invoicecontrols::boldLabel(this, QStringLiteral("Date:"), twipsRect(left, 1900, 1700, 300));
-    txtDate =
-        invoicecontrols::placed<QLineEdit>(this, "txtDate", twipsRect(field, 1880, 2500, 320));
+    txtDate = invoicecontrols::placed<DateBox>(this, "txtDate", twipsRect(field, 1880, 2500, 320));
     cmdCalendar = invoicecontrols::placed<QToolButton>(this, "cmdCalendar",
                                                        twipsRect(field + 2540, 1880, 460, 320));
     cmdCalendar->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
@@ -79,11 +80,13 @@ frmInvoicePayment::frmInvoicePayment(QWidget* parent)
     cmdCancel->setGeometry(twipsRect(field + 1600, 3180, 1400, 700));
     connect(cboPaymentMethod, &QComboBox::currentTextChanged, this,
             &frmInvoicePayment::cboPaymentMethod_Change);
+    connect(cmdCalendar, &QToolButton::clicked, this, [this] { ShowCalendarForDate(txtDate); });
     connect(cmdAccept, &QToolButton::clicked, this, &frmInvoicePayment::cmdAccept_Click);
     connect(cmdCancel, &QToolButton::clicked, this, &QDialog::reject);
 }
 
 void frmInvoicePayment::Form_Load() {
+    txtDate->setDisplayFormat(AccountsDateDisplay);
     txtChequeNum->clear();
     cboPaymentMethod->clear();
     dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);

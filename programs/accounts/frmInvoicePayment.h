@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class DateBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,7 +24,7 @@ public:
     QLabel* lblContactID = nullptr;
     QLabel* lblOwing = nullptr;
     QComboBox* cboPaymentMethod = nullptr;
-    QLineEdit* txtDate = nullptr;
+    DateBox* txtDate = nullptr;
     QToolButton* cmdCalendar = nullptr;
     QLabel* lblCheque = nullptr;
     QLineEdit* txtChequeNum = nullptr;

@@ -455,9 +455,9 @@ void frmInvoice::cmdReceivePayment_Click() {
 }
 
 void frmInvoice::cmdReceipt_Click() {
-    PrintReceipt(txtDate->text(), TXT_InvoiceNumber->text(),
-                 vb::CStr(vb::Val(txtGrandTotal->text())), COM_NAME->currentText(),
-                 TXT_InvoiceNumber->text());
+    PrintReceipt({txtDate->text(), TXT_InvoiceNumber->text(),
+                  vb::CStr(vb::Val(txtGrandTotal->text())), COM_NAME->currentText(),
+                  TXT_InvoiceNumber->text()});
 }
 
 void frmInvoice::cmdPrint_Click() {

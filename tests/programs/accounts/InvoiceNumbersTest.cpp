@@ -5,10 +5,9 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFile>
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include <QProcess>
 
 namespace {
 
@@ -65,28 +64,33 @@ TEST_F(InvoiceNumbers, ANewTableStartsAtOneAndADeletedHighestNumberIsNeverGivenA
     EXPECT_FALSE(documentField(5, "InvoiceStatus").toBool());
 }
 
+constexpr int perProgram = 15;
+
+// The other program of the test below: this test executable run again on
+// the same file.
+TEST(InvoiceNumbersOtherProgram, AddsItsDocuments) {
+    const QString path = qEnvironmentVariable("VELMO_OTHER_PROGRAM_FILE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by ProgramsAddingAtOnceGetDifferentNumbers";
+    AccountsDBPath = path;
+    for (int i = 0; i < perProgram; ++i)
+        AddInvoice(vb::Date(), "G");
+}
+
 // Two programs adding at the same time: each number is read inside the
 // transaction that writes it, so none is given twice.
 TEST_F(InvoiceNumbers, ProgramsAddingAtOnceGetDifferentNumbers) {
-    constexpr int perProgram = 15;
-    const auto addSome = [] {
-        for (int i = 0; i < perProgram; ++i)
-            AddInvoice(vb::Date(), "G");
-    };
-    const pid_t other = ::fork();
-    if (other == 0) {
-        try {
-            addSome();
-        } catch (...) {
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    ASSERT_GT(other, 0);
-    addSome();
-    int status = -1;
-    ::waitpid(other, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VELMO_OTHER_PROGRAM_FILE", AccountsDBPath);
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=InvoiceNumbersOtherProgram.AddsItsDocuments"});
+    ASSERT_TRUE(other.waitForStarted());
+    for (int i = 0; i < perProgram; ++i)
+        AddInvoice(vb::Date(), "G");
+    ASSERT_TRUE(other.waitForFinished(60000));
+    EXPECT_EQ(other.exitCode(), 0) << other.readAll().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceDetails]"), 2 * perProgram);
     EXPECT_EQ(count("SELECT COUNT(DISTINCT [InvoiceNumber]) FROM [tblInvoiceDetails]"),
               2 * perProgram);

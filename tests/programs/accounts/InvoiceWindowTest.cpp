@@ -287,10 +287,9 @@ TEST_F(InvoiceWindow, PaymentsLowerWhatIsOwingAndTheLastSettlesTheInvoice) {
     // The window shows the stamp, the receipt, no owing and no more payments.
     int receipts = 0;
     QStringList receipt;
-    InstallPrintReceipt([&](const QString& date, const QString& n, const QString& amount,
-                            const QString& payer, const QString& reference) {
+    InstallReceiptPrinter([&](const Receipt& r) {
         ++receipts;
-        receipt = {date, n, amount, payer, reference};
+        receipt = {r.date, r.number, r.amount, r.receivedFrom, r.reference};
     });
     frmInvoice& w = open();
     EXPECT_FALSE(w.lblPaid->isHidden());
@@ -304,7 +303,7 @@ TEST_F(InvoiceWindow, PaymentsLowerWhatIsOwingAndTheLastSettlesTheInvoice) {
     EXPECT_EQ(receipts, 1);
     EXPECT_EQ(receipt.mid(1),
               QStringList({QString::number(number), "22.98", "ACME PTY", QString::number(number)}));
-    InstallPrintReceipt({});
+    InstallReceiptPrinter({});
 }
 
 TEST_F(InvoiceWindow, ThePaymentWindowRefusesWhatItCannotRecord) {
