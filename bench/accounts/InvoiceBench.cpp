@@ -81,14 +81,14 @@ private:
     QTemporaryDir dir_;
 };
 
-const InvoiceFolder& folder() {
+const InvoiceFolder& invoiceFolder() {
     static InvoiceFolder made;
     made.use();
     return made;
 }
 
 void BM_InvoiceWindowOpensOnTheLastInvoice(benchmark::State& state) {
-    folder();
+    invoiceFolder();
     for (auto _ : state) {
         frmInvoice window;
         window.Form_Load();
@@ -98,7 +98,7 @@ void BM_InvoiceWindowOpensOnTheLastInvoice(benchmark::State& state) {
 BENCHMARK(BM_InvoiceWindowOpensOnTheLastInvoice)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_InvoiceMoveToTheNextDocument(benchmark::State& state) {
-    folder();
+    invoiceFolder();
     frmInvoice window;
     window.Form_Load();
     window.INVOICEDETAILS->MoveFirst();
@@ -114,7 +114,7 @@ void BM_InvoiceMoveToTheNextDocument(benchmark::State& state) {
 BENCHMARK(BM_InvoiceMoveToTheNextDocument)->Unit(benchmark::kMillisecond);
 
 void BM_InvoiceTotalAfterALineEdit(benchmark::State& state) {
-    folder();
+    invoiceFolder();
     frmInvoice window;
     window.Form_Load();
     window.cmdOrders->click(); // an order: its totals are worked out
@@ -129,7 +129,7 @@ void BM_InvoiceTotalAfterALineEdit(benchmark::State& state) {
 BENCHMARK(BM_InvoiceTotalAfterALineEdit)->Unit(benchmark::kMillisecond);
 
 void BM_InvoicePageOfNineteenLines(benchmark::State& state) {
-    folder();
+    invoiceFolder();
     InvoicePageValues values;
     values.firstTaxOn = values.secondTaxOn = true;
     values.tradingName = QStringLiteral("Velmo Traders");
