@@ -2,6 +2,7 @@
 
 #include "platform/forms/MessageBox.h"
 #include "programs/accounts/frmIncome.h"
+#include "programs/accounts/frmInvoice.h"
 #include "programs/accounts/frmVelmoAccountsSetup.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 
@@ -86,7 +87,8 @@ void PrintReceipt(const Receipt& receipt) {
 }
 
 bool CloseAccountsWindows() {
-    return (!expenses || expenses->close()) && (!income || income->close());
+    return (!expenses || expenses->close()) && (!income || income->close()) &&
+           (!InvoiceForm() || InvoiceForm()->close());
 }
 
 void ShowSetupWindow(QWidget* parent) {

@@ -228,27 +228,6 @@ void CheckContactBox(QComboBox* list, QWidget* parent) {
     list->setEditText(name);
 }
 
-void ShowContactInContacts(QWidget* window, const QString& contactID) {
-    const double contact = ParseNumber(contactID, NumberText::Amount);
-    if (contact == 0)
-        return;
-    HandOff record = HandOffRecord;
-    record.RecordID = contact;
-    record.ListSql.clear();
-    const QRect frame = window->frameGeometry();
-    record.Height = pixelsToTwips(frame.height());
-    record.Left = pixelsToTwips(frame.left());
-    record.Top = pixelsToTwips(frame.top());
-    record.Width = pixelsToTwips(frame.width());
-    record.PlaySound = SoundsEnabled ? -1 : 0;
-    record.StartNew = 0;
-    WriteHandOffRecord(record);
-    const QString program = findProgram(QStringLiteral("VelmoContacts"));
-    if (program.isEmpty() || !LauncherSeam::get().startProgram(program, {}))
-        MsgBox(QStringLiteral("Velmo Contacts was not found in the program folder"), vbExclamation);
-    QCoreApplication::processEvents();
-}
-
 QString BackQuoted(const QString& text) {
     return QString(text).replace(QLatin1Char('\''), QLatin1Char('`'));
 }

@@ -112,9 +112,6 @@ void RefreshContactList(QComboBox* list);
 // Leaving the contact box of an unlocked record: a name that is no contact
 // is offered as a new one, then the list is read again, the text kept.
 void CheckContactBox(QComboBox* list, QWidget* parent);
-// The contacts program opened at a contact through the hand-off record,
-// taking the window's place; nothing for a contact ID of 0.
-void ShowContactInContacts(QWidget* window, const QString& contactID);
 
 // A text as the accounts tables store names: apostrophes as back-quotes.
 QString BackQuoted(const QString& text);

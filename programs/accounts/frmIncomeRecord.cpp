@@ -13,6 +13,7 @@
 #include "platform/vb/VbError.h"
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/ContactsProgram.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/Money.h"
@@ -194,7 +195,7 @@ void frmIncome::cmdReport_Click() {
 }
 
 void frmIncome::cmdContact_Click() {
-    ShowContactInContacts(this, lblAccountNumber->text());
+    OpenContactInContactsProgram(this, ParseNumber(lblAccountNumber->text(), NumberText::Amount));
 }
 
 void frmIncome::cmdCalendar_Click() {

@@ -12,6 +12,7 @@
 #include "platform/vb/VbError.h"
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/ContactsProgram.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmPayBill.h"
 #include "shared/library/DatabaseMaintenance.h"
@@ -220,7 +221,7 @@ void frmVelmoExpenses::cmdPrevious_Click() {
 }
 
 void frmVelmoExpenses::cmdContact_Click() {
-    ShowContactInContacts(this, lblAccountNumber->text());
+    OpenContactInContactsProgram(this, ParseNumber(lblAccountNumber->text(), NumberText::Amount));
 }
 
 void frmVelmoExpenses::cmdPaybill_Click() {

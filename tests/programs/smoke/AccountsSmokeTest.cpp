@@ -1,6 +1,10 @@
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/InvoiceHooks.h"
+#include "programs/accounts/InvoiceRecords.h"
 #include "programs/accounts/frmIncome.h"
+#include "programs/accounts/frmInvoice.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/database/SuiteDatabases.h"
@@ -14,7 +18,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -40,6 +46,7 @@ protected:
             EXPECT_TRUE(CreateDatabase(
                 SuiteDatabaseInstance(file),
                 folder_.file(file == SuiteFile::Main ? "VELMO.MDB" : "CONTACTS.MDB")));
+        InstallInvoicing();
     }
 
     TempProgramFolder folder_;
@@ -92,8 +99,26 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
     };
     drive(ShowExpensesWindow());
     drive(ShowIncomeWindow());
-    EXPECT_GT(run, 35);
+
+    // The invoice window driven on its own, on a new order with a customer
+    // and a total: its menus and every button.
+    frmInvoice* invoice = ShowInvoiceForm();
+    invoice->cmdNew->click();
+    EXPECT_TRUE(watchdog.settle());
+    invoice->COM_NAME->setEditText(QStringLiteral("ACME"));
+    invoice->TXT_AccountNumber->setText(QStringLiteral("1"));
+    invoice->txtLabourAmount->setText(QStringLiteral("10"));
+    invoice->TotalInvoice();
+    // Finalised, so the payment window opens too.
+    ASSERT_TRUE(invoice->INVOICEDETAILS->UpdateRecord());
+    SetInvoiceStatus(invoice->TXT_InvoiceNumber->text().toInt(), true);
+    invoice->cmdInvoices->click();
+    EXPECT_FALSE(invoice->cmdReceivePayment->isHidden());
+    drive(invoice);
+    EXPECT_GT(run, 40);
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmInvoicePayment").size() > 0)
+        << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
         << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(CloseAccountsWindows());

@@ -1,0 +1,473 @@
+#include "tests/programs/accounts/InvoiceFixture.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
+#include "programs/accounts/InvoiceHooks.h"
+#include "programs/accounts/basCreateAccountsDB.h"
+#include "programs/accounts/frmInvoicePayment.h"
+#include "tests/support/HoldingProcess.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+class InvoiceWindow : public InvoiceFixture {
+protected:
+    // An order of customer 1 with one line of 2 x 9.99 with both taxes.
+    std::int32_t addOrderWithLine(RowFields more = {}) {
+        RowFields fields{{"Name", "ACME PTY"}, {"AccountNumber", "1"}, {"Total", money("22.98")}};
+        fields.insert(fields.end(), more.begin(), more.end());
+        const std::int32_t number = addDocument(fields);
+        addLine(number, {{"ProductCode", "A1"},
+                         {"Quantity", 2.0},
+                         {"ExTaxPrice", money("9.99")},
+                         {"ItemGST", 1.0},
+                         {"ItemProvTax", 0.5},
+                         {"Rate", 11.49},
+                         {"Amount", money("22.98")},
+                         {"GST", true},
+                         {"PST", true},
+                         {"RecordNumber", std::int64_t{1}}});
+        return number;
+    }
+    void setCell(frmInvoice& w, int row, int column, const QVariant& value) {
+        QAbstractItemModel* model = w.INVOICEGRID->view()->model();
+        const bool tick = value.typeId() == QMetaType::Bool;
+        ASSERT_TRUE(
+            model->setData(model->index(row, column),
+                           tick ? QVariant(value.toBool() ? Qt::Checked : Qt::Unchecked) : value,
+                           tick ? Qt::CheckStateRole : Qt::EditRole))
+            << row << "," << column;
+    }
+    static int customerRow(frmInvoice& w, const QString& sortName) {
+        for (int row = 0; row < w.CUSTOMERS->rowCount(); ++row)
+            if (w.CUSTOMERS->item(row, 1)->text() == sortName)
+                return row;
+        return -1;
+    }
+    int incomeRows(std::int32_t number) {
+        return count("SELECT COUNT(*) FROM [Income] WHERE [InvoiceNumber]=?", {double(number)});
+    }
+    static QString plain(const QPlainTextEdit* box) { return box->toPlainText().remove('\r'); }
+};
+
+TEST_F(InvoiceWindow, AnEmptyDatabaseOpensOnAnEmptyLockedInvoiceList) {
+    frmInvoice& w = open();
+    EXPECT_EQ(w.windowTitle(), "Velmo Reminder Pro - Standard Invoice");
+    EXPECT_EQ(w.kind(), frmInvoice::Invoice);
+    EXPECT_FALSE(w.cmdPrint->isEnabled());
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    EXPECT_FALSE(w.cmdFinalise->isEnabled());
+    EXPECT_FALSE(w.cmdUnFinalise->isEnabled());
+    EXPECT_FALSE(w.COM_NAME->isEnabled());
+    EXPECT_FALSE(w.INVOICEGRID->allowUpdate());
+    // The first-tax switch on gives the sales-tax layout to an empty list.
+    EXPECT_EQ(w.INVOICEGRID->columns()[4].caption, "E/TAX");
+    EXPECT_TRUE(w.txtGST->isHidden());
+    w.txtSearch->setText("12"); // nothing to find in, nothing happens
+    EXPECT_FALSE(w.INVOICEDETAILS->hasCurrentRow());
+}
+
+// New from the credits list: an order numbered 1, on the orders list, the
+// focus in the customer; picking a customer fills the address, cut to the
+// document's fields.
+TEST_F(InvoiceWindow, ANewOrderTakesItsCustomerFromTheContacts) {
+    addContact({{"SortName", "ACME PTY"},
+                {"MailingAddressStreet", "  12 High St  "},
+                {"MailingAddressCity", " Brisbane"},
+                {"MailingAddressState", "QLD"},
+                {"MailingAddressPostalCode", "4000"},
+                {"MailingAddressCountry", "Australia"},
+                {"Email1Address", "a@acme.example"},
+                {"BusinessTelephoneNumber", "555 0101"}});
+    const QString longName = QString(150, 'N');
+    addContact({{"SortName", longName},
+                {"Contact", QString(80, 'C')},
+                {"MailingAddressStreet", QString(90, 'S')},
+                {"MailingAddressPostalCode", "1234567890"},
+                {"BusinessTelephoneNumber", QString(40, '9')}});
+    frmInvoice& w = open();
+    QApplication::setActiveWindow(&w);
+    w.cmdCredits->click();
+    EXPECT_EQ(w.windowTitle(), "Credit");
+    w.cmdNew->click();
+    EXPECT_EQ(w.windowTitle(), "Standard Order");
+    EXPECT_EQ(w.kind(), frmInvoice::Order);
+    EXPECT_EQ(w.TXT_InvoiceNumber->text(), "1");
+    EXPECT_FALSE(w.cmdOrders->isEnabled());
+    EXPECT_TRUE(w.COM_NAME->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == w.COM_NAME);
+    EXPECT_TRUE(w.COM_NAME->isEnabled());
+
+    w.COM_NAME_Click(customerRow(w, "ACME PTY"));
+    EXPECT_EQ(w.TXT_AccountNumber->text(), "1");
+    EXPECT_EQ(w.TXT_CustomerStreet->text(), "  12 High St  ");
+    EXPECT_EQ(plain(w.txtDeliverTo), "ACME PTY\n12 High St\nBrisbane QLD 4000 Australia");
+    EXPECT_EQ(w.txtEmail->text(), "a@acme.example");
+    EXPECT_EQ(w.txtPhone->text(), "555 0101");
+
+    w.COM_NAME_Click(customerRow(w, longName));
+    EXPECT_EQ(w.COM_NAME->currentText(), QString(100, 'N'));
+    EXPECT_EQ(w.TXT_Attention->text(), QString(50, 'C'));
+    EXPECT_EQ(w.TXT_CustomerStreet->text(), QString(50, 'S'));
+    EXPECT_LE(w.TXT_CustomerPostCode->text().size(), 8);
+    EXPECT_EQ(w.txtPhone->text(), QString(20, '9'));
+    ASSERT_TRUE(w.INVOICEDETAILS->UpdateRecord());
+    EXPECT_EQ(documentField(1, "Name").toString(), QString(100, 'N'));
+    EXPECT_EQ(dialogs_.messages.size(), 0u) << prompts().toStdString();
+
+    w.txtDeliverTo_DblClick();
+    EXPECT_EQ(plain(w.txtDeliverTo),
+              QString(100, 'N') + "\n" + QString(50, 'S') + "\n " + w.TXT_CustomerPostCode->text());
+}
+
+TEST_F(InvoiceWindow, LinesWorkOutTheirTaxesAndTheDocumentItsTotal) {
+    const std::int32_t number = addDocument({{"Name", "ACME PTY"}, {"AccountNumber", "1"}});
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    ASSERT_EQ(w.TXT_InvoiceNumber->text(), QString::number(number));
+    setCell(w, 0, 0, "A'1");
+    setCell(w, 0, 3, "2");
+    setCell(w, 0, 4, "9.99");
+    setCell(w, 0, 17, true);
+    setCell(w, 0, 18, true);
+    EXPECT_EQ(w.INVOICEGRID->cellText(0, 0), "A`1");
+    EXPECT_EQ(w.INVOICEGRID->cellText(0, 7), "11.4900");
+    ASSERT_TRUE(w.INVOICETRANSACTIONS->Update());
+    w.TotalInvoice();
+    EXPECT_EQ(w.txtGrandTotal->text(), "22.98");
+    EXPECT_EQ(w.txtItemGST->text(), "2.00");
+    EXPECT_EQ(w.txtItemTax->text(), "1.00");
+    const QString line = "SELECT [%1] FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?";
+    const dao::Params n{double(number)};
+    EXPECT_EQ(value(AccountsDBPath, line.arg("ProductCode"), n).toString(), "A`1");
+    EXPECT_EQ(value(AccountsDBPath, line.arg("Amount"), n).toCurrency(), money("22.98"));
+    EXPECT_EQ(value(AccountsDBPath, line.arg("RecordNumber"), n).toLong(), 1);
+    EXPECT_EQ(value(AccountsDBPath, line.arg("AccountNumber"), n).toString(), "1");
+
+    // A typed other tax whose box is clear: No leaves it out, Yes ticks it.
+    w.txtGST->setText("5");
+    dialogs_.answer(vbNo);
+    w.TotalInvoice();
+    EXPECT_EQ(w.txtGrandTotal->text(), "22.98");
+    EXPECT_EQ(dialogs_.messages.back().title, "Irregular Entry");
+    dialogs_.answer(vbYes);
+    w.TotalInvoice();
+    EXPECT_TRUE(w.chkGST->isChecked());
+    EXPECT_EQ(w.txtGrandTotal->text(), "27.98");
+    w.txtPrePaid->setText("50");
+    w.TotalInvoice();
+    EXPECT_EQ(w.txtGrandTotal->text(), "-22.02");
+    ASSERT_TRUE(w.INVOICEDETAILS->UpdateRecord());
+    // The stored parts add up to the stored total.
+    EXPECT_EQ(documentField(number, "Total").toCurrency(),
+              money("22.98") + documentField(number, "OtherGST").toCurrency() -
+                  documentField(number, "PrePaid").toCurrency() +
+                  documentField(number, "LabourAmount").toCurrency());
+
+    // An amount that is no number is kept for mending; the save says why.
+    w.txtPrePaid->setText("12abc");
+    w.FormatCurrencyValues();
+    EXPECT_EQ(w.txtPrePaid->text(), "12abc");
+    const std::size_t before = dialogs_.messages.size();
+    EXPECT_FALSE(w.INVOICEDETAILS->UpdateRecord());
+    EXPECT_GT(dialogs_.messages.size(), before);
+    EXPECT_EQ(w.txtPrePaid->text(), "12abc");
+}
+
+TEST_F(InvoiceWindow, AnInvoiceHoldsNineteenLinesAtMost) {
+    const std::int32_t number = addDocument({{"Name", "ACME PTY"}, {"AccountNumber", "1"}});
+    for (int i = 1; i <= 18; ++i)
+        addLine(number, {{"ProductCode", "X"}, {"RecordNumber", std::int64_t{i}}});
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    EXPECT_TRUE(w.INVOICEGRID->allowAddNew());
+    setCell(w, 18, 0, "19th");
+    ASSERT_TRUE(w.INVOICETRANSACTIONS->Update());
+    w.GetInvoiceTransactions();
+    EXPECT_FALSE(w.INVOICEGRID->allowAddNew());
+    EXPECT_EQ(w.INVOICEGRID->rowCount(), 19);
+}
+
+TEST_F(InvoiceWindow, FinaliseChecksTheDocumentThenMakesItAndItsLinesAnInvoice) {
+    const std::int32_t empty = addDocument({{"Name", "ACME PTY"}, {"AccountNumber", "1"}});
+    const std::int32_t unnamed = addOrderWithLine({{"AccountNumber", ""}});
+    const std::int32_t ready = addOrderWithLine();
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+
+    w.txtSearch->setText(QString::number(empty));
+    dialogs_.answer(vbYes).answer(vbNo);
+    w.cmdFinalise_Click();
+    EXPECT_EQ(dialogs_.messages.back().prompt, "Grand Total is Zero ... Do you wish to Continue?");
+    EXPECT_EQ(dialogs_.messages.back().title, "Finalise  ");
+    EXPECT_FALSE(documentField(empty, "InvoiceStatus").toBool());
+
+    w.txtSearch->setText(QString::number(unnamed));
+    dialogs_.answer(vbYes);
+    w.cmdFinalise_Click();
+    EXPECT_EQ(dialogs_.messages.back().prompt,
+              "CANNOT FINALISE ... \r\n* No Account Number Entered\r\n");
+    EXPECT_FALSE(documentField(unnamed, "InvoiceStatus").toBool());
+
+    w.txtSearch->setText(QString::number(ready));
+    dialogs_.answer(vbYes);
+    w.cmdFinalise_Click();
+    EXPECT_EQ(dialogs_.messages.back().prompt,
+              "Are you sure that you want to Finalise this Standard Order?");
+    EXPECT_TRUE(documentField(ready, "InvoiceStatus").toBool());
+    EXPECT_TRUE(documentField(ready, "Finalised").toBool());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=? AND "
+                    "[InvoiceStatus]=0",
+                    {double(ready)}),
+              0);
+    EXPECT_EQ(w.windowTitle(), "Standard Invoice");
+    EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(ready));
+    EXPECT_FALSE(w.cmdReceivePayment->isHidden());
+    EXPECT_EQ(w.txtOwing->text(), "22.98");
+    EXPECT_FALSE(w.COM_NAME->isEnabled()) << "a finalised document is locked";
+}
+
+TEST_F(InvoiceWindow, UnFinaliseIsRefusedOnceAPaymentIsReceived) {
+    const std::int32_t paid = addOrderWithLine({{"InvoiceStatus", true}, {"Finalised", true}});
+    const std::int32_t open_ = addOrderWithLine({{"InvoiceStatus", true}, {"Finalised", true}});
+    RecordInvoicePayment({paid, "1", "ACME PTY", vb::Date(), money("10"), "CASH", {}});
+    frmInvoice& w = open();
+    w.txtSearch->setText(QString::number(paid));
+    dialogs_.answer(vbYes);
+    w.cmdUnFinalise_Click();
+    EXPECT_EQ(dialogs_.messages.back().prompt, "CANNOT UNFINALISE\r\n* Payments Received");
+    EXPECT_TRUE(documentField(paid, "InvoiceStatus").toBool());
+    EXPECT_EQ(incomeRows(paid), 1);
+
+    w.txtSearch->setText(QString::number(open_));
+    dialogs_.answer(vbNo);
+    w.cmdUnFinalise_Click();
+    EXPECT_EQ(dialogs_.messages.back().prompt, "CANNOT UNFINALISE");
+    dialogs_.answer(vbYes);
+    w.cmdUnFinalise_Click();
+    EXPECT_FALSE(documentField(open_, "InvoiceStatus").toBool());
+    EXPECT_FALSE(documentField(open_, "Finalised").toBool());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=? AND "
+                    "[InvoiceStatus]<>0",
+                    {double(open_)}),
+              0);
+    EXPECT_EQ(w.windowTitle(), "Standard Order");
+    EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(open_));
+    EXPECT_TRUE(w.COM_NAME->isEnabled());
+}
+
+TEST_F(InvoiceWindow, PaymentsLowerWhatIsOwingAndTheLastSettlesTheInvoice) {
+    const std::int32_t number = addOrderWithLine({{"InvoiceStatus", true}, {"Finalised", true}});
+    EXPECT_FALSE(
+        RecordInvoicePayment({number, "1", "ACME PTY", vb::Date(), money("10"), "CASH", {}}));
+    EXPECT_EQ(InvoiceOwing(QString::number(number)), money("12.98"));
+    EXPECT_FALSE(documentField(number, "Paid").toBool());
+    EXPECT_TRUE(RecordInvoicePayment(
+        {number, "1", "ACME PTY", vb::DateSerial(2026, 3, 5), money("12.98"), "CHEQUE", 77.0}));
+    EXPECT_EQ(InvoiceOwing(QString::number(number)), Currency());
+    EXPECT_TRUE(documentField(number, "Paid").toBool());
+    EXPECT_EQ(documentField(number, "DatePaid").toDate(), vb::DateSerial(2026, 3, 5));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Income] WHERE [InvoiceNumber]=? AND "
+                    "[AccountType]='Income' AND [AP-Account]='Sales' AND [TotalAmount]=[Amount]",
+                    {double(number)}),
+              2);
+
+    // The window shows the stamp, the receipt, no owing and no more payments.
+    int receipts = 0;
+    QStringList receipt;
+    InstallReceiptPrinter([&](const Receipt& r) {
+        ++receipts;
+        receipt = {r.date, r.number, r.amount, r.receivedFrom, r.reference};
+    });
+    frmInvoice& w = open();
+    EXPECT_FALSE(w.lblPaid->isHidden());
+    EXPECT_FALSE(w.cmdReceipt->isHidden());
+    EXPECT_TRUE(w.cmdReceivePayment->isHidden());
+    EXPECT_TRUE(w.txtOwing->isHidden());
+    EXPECT_FALSE(w.cmdUnFinalise->isEnabled());
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    EXPECT_EQ(w.lblDatePaid[1]->text(), "05/03/2026");
+    w.cmdReceipt->click();
+    EXPECT_EQ(receipts, 1);
+    EXPECT_EQ(receipt.mid(1),
+              QStringList({QString::number(number), "22.98", "ACME PTY", QString::number(number)}));
+    InstallReceiptPrinter({});
+}
+
+TEST_F(InvoiceWindow, ThePaymentWindowRefusesWhatItCannotRecord) {
+    const std::int32_t number = addOrderWithLine({{"InvoiceStatus", true}, {"Finalised", true}});
+    const struct {
+        const char* date;
+        const char* amount;
+        const char* method;
+        const char* cheque;
+        const char* refusal; // "" when it is recorded
+    } cases[] = {
+        {"31/31/2026", "10", "CASH", "", "Invalid Date"},
+        {"05/03/2026", "abc", "CASH", "", "You have a zero value!"},
+        {"05/03/2026", "30", "CASH", "", "The value you have entered exceeds the amount owing!"},
+        {"05/03/2026", "1", "Cheque", "", "You have omitted the Cheque Number!"},
+        {"05/03/2026", "1", "check", "", "You have omitted the Cheque Number!"},
+        {"05/03/2026", "1", "", "", "You have NOT selected a Payment Method!"},
+        {"05/03/2026", "1", "Cheque Account", "", ""},
+    };
+    int recorded = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        frmInvoicePayment payment;
+        payment.Form_Load();
+        payment.lblInvoiceNum->setText(QString::number(number));
+        payment.lblOwing->setText("22.98");
+        payment.txtDate->setText(c.date);
+        payment.txtAmount->setText(c.amount);
+        payment.cboPaymentMethod->setEditText(c.method);
+        payment.txtChequeNum->setText(c.cheque);
+        EXPECT_EQ(payment.txtChequeNum->isHidden(), !QString(c.method).toUpper().contains("CHE"));
+        dialogs_.messages.clear();
+        dialogs_.answer(vbYes).answer(vbYes); // accept; and a part payment
+        payment.cmdAccept_Click();
+        recorded += QString(c.refusal).isEmpty();
+        EXPECT_EQ(incomeRows(number), recorded);
+        if (*c.refusal) {
+            EXPECT_EQ(dialogs_.messages.back().prompt, c.refusal);
+        }
+    }
+    frmInvoicePayment cancelled;
+    cancelled.Form_Load();
+    cancelled.cmdCancel->click();
+    EXPECT_EQ(incomeRows(number), recorded);
+}
+
+TEST_F(InvoiceWindow, DeleteRemovesTheDocumentItsLinesAndItsPaymentsOnly) {
+    const std::int32_t kept = addOrderWithLine();
+    const std::int32_t gone = addOrderWithLine();
+    RecordInvoicePayment({gone, "1", "ACME PTY", vb::Date(), money("1"), "CASH", {}});
+    RecordInvoicePayment({kept, "1", "ACME PTY", vb::Date(), money("1"), "CASH", {}});
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    ASSERT_EQ(w.TXT_InvoiceNumber->text(), QString::number(gone));
+    dialogs_.answer(vbNo);
+    w.cmdDelete->click();
+    EXPECT_EQ(dialogs_.messages.back().prompt, "Do you want to Delete this Standard Order?");
+    EXPECT_EQ(dialogs_.messages.back().title, "Delete Standard Order");
+    EXPECT_EQ(incomeRows(gone), 1);
+    dialogs_.answer(vbYes);
+    w.cmdDelete->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceDetails] WHERE [InvoiceNumber]=?",
+                    {std::int64_t{gone}}),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?",
+                    {double(gone)}),
+              0);
+    EXPECT_EQ(incomeRows(gone), 0);
+    EXPECT_EQ(incomeRows(kept), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceTransactions]"), 1);
+    EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(kept));
+    EXPECT_TRUE(w.cmdDelete->isEnabled());
+}
+
+// One fixture of every kind: each list's rows, caption and buttons, search,
+// and the print flag.
+TEST_F(InvoiceWindow, EachKindListsItsOwnDocuments) {
+    const std::int32_t invoice1 = addOrderWithLine({{"InvoiceStatus", true}});
+    const std::int32_t order = addOrderWithLine();
+    const std::int32_t invoice2 = addOrderWithLine({{"InvoiceStatus", true}});
+    const std::int32_t credit = addOrderWithLine({{"Credit", true}, {"InvoiceStatus", true}});
+    addOrderWithLine({{"Quote", true}}); // a quote is in no list
+    std::vector<bool> flags;
+    InstallPrintInvoice([&](std::int32_t, bool hide) { flags.push_back(hide); });
+    frmInvoice& w = open();
+    w.cmdPrint->click();
+    const struct {
+        QToolButton* button;
+        const char* caption;
+        std::vector<std::int32_t> rows;
+        bool owingShown;
+    } kinds[] = {
+        {w.cmdOrders, "Standard Order", {order}, false},
+        {w.cmdCredits, "Credit", {credit}, false},
+        {w.cmdInvoices, "Standard Invoice", {invoice1, invoice2}, true},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.caption);
+        k.button->click();
+        EXPECT_EQ(w.windowTitle(), k.caption);
+        EXPECT_FALSE(k.button->isEnabled());
+        EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(k.rows.back()));
+        std::vector<std::int32_t> listed;
+        for (w.INVOICEDETAILS->MoveFirst(); w.INVOICEDETAILS->hasCurrentRow();
+             w.INVOICEDETAILS->MoveNext())
+            listed.push_back(w.TXT_InvoiceNumber->text().toInt());
+        w.INVOICEDETAILS->MoveLast();
+        EXPECT_EQ(listed, k.rows);
+        EXPECT_EQ(!w.txtOwing->isHidden(), k.owingShown);
+        w.cmdPrint->click();
+    }
+    EXPECT_EQ(flags, std::vector<bool>({false, true, true, false}));
+    w.txtSearch->setText(QString::number(invoice1));
+    EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(invoice1));
+    w.txtSearch->setText("abc"); // number 0: no document, none moves
+    EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(invoice1));
+    InstallPrintInvoice({});
+}
+
+TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {
+    RecordingLauncher launcher;
+    const std::int32_t invoice = addOrderWithLine({{"InvoiceStatus", true}});
+    const std::int32_t credit = addOrderWithLine({{"Credit", true}});
+    const std::int32_t order = addOrderWithLine();
+    frmInvoice& w = open();
+    QStringList pages;
+    for (const auto& [button, number] :
+         {std::pair{w.cmdInvoices, invoice}, std::pair{w.cmdCredits, credit},
+          std::pair{w.cmdOrders, order}}) {
+        button->click();
+        ASSERT_EQ(w.TXT_InvoiceNumber->text(), QString::number(number));
+        w.TXT_InvoiceNumber->setText("1"); // the same number on each page
+        w.cmdEmail->click();
+        QFile page(folder_.file("Invoice.HTML"));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        pages << QString::fromLatin1(page.readAll());
+    }
+    EXPECT_EQ(pages[0], pages[1]);
+    EXPECT_EQ(pages[0], pages[2]);
+    EXPECT_TRUE(pages[0].contains("content='Velmo Traders'"));
+    EXPECT_EQ(launcher.opened.size(), 3u);
+
+    // A page that cannot be written names its path.
+    QFile::remove(folder_.file("Invoice.HTML"));
+    QDir(folder_.path()).mkdir("Invoice.HTML");
+    w.cmdEmail->click();
+    EXPECT_TRUE(dialogs_.messages.back().prompt.contains(folder_.file("Invoice.HTML")));
+}
+
+// A database another program holds for itself: the window says so and
+// opens empty; once it is free, documents are added as usual.
+TEST_F(InvoiceWindow, ALockedDatabaseIsReportedAndNothingIsLost) {
+    addOrderWithLine();
+    {
+        const HoldingProcess other(AccountsDBPath, true);
+        open();
+    }
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_TRUE(dialogs_.messages.front().prompt.contains("opened exclusively"))
+        << dialogs_.messages.front().prompt.toStdString();
+    frmInvoice& w = *window_;
+    w.cmdNew->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceDetails]"), 2);
+    EXPECT_EQ(w.TXT_InvoiceNumber->text(), "2");
+}
+
+} // namespace
