@@ -148,3 +148,6 @@ picture recipe.jpg '#c8703a' '#4a2410' "Velmo Recipes"
 # The profile program's splash picture and its sample film actor.
 picture profile.jpg '#7a5a9a' '#2a1a3a' "Velmo Profile"
 picture dorrimer.jpg '#9a8a70' '#3a3020' "Alwin Dorrimer"
+
+# The garden program's splash picture.
+picture gardening.jpg '#5a9a4a' '#1a3a14' "Velmo Garden"

@@ -44,5 +44,12 @@ void AddSampleRecipe(const dao::Database& db, const SampleContext& context);
 // A table that holds rows is left as it is.
 void AddSampleProfiles(const dao::Database& db, const SampleContext& context);
 
+// The public plant-database site a plant's web-site field falls back to.
+inline constexpr const char* DefaultPlantWebsite = "https://plants.usda.gov";
+
+// The sample plant when the Garden table is empty; a table with rows is
+// left as it is.
+void AddSamplePlant(const dao::Database& db);
+
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

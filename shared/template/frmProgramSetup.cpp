@@ -50,6 +50,7 @@ constexpr SetupRow kSetupRows[] = {
     {"O", "Health Database:", false, nullptr},
     {"Q", "Golf Database:", true, "GolfScore.grd"},
     {"L", "Profile Database:", false, nullptr},
+    {"Z", "Garden Database:", false, nullptr},
 };
 
 const SetupRow& setupRowOf(const QString& code) {
