@@ -190,6 +190,9 @@ private:
     void wire();
     void dtaGarden_Reposition();
     bool findPlant(int id);
+    // Before a plant is written: a blank name becomes "Unnamed", a blank
+    // sort name the name. Whether anything changed.
+    bool NameBlankPlant();
     void applyLayout(const GardenLayout& layout);
 
     FieldRules* rules_ = nullptr;

@@ -385,12 +385,8 @@ void frmGarden::wire() {
     dtaGarden->bind(lblSortname, QStringLiteral("SORTNAME"));
     connect(dtaGarden, &DataControl::Reposition, this, &frmGarden::dtaGarden_Reposition);
     connect(dtaGarden, &DataControl::Validate, this, [this](ValidateEvent& event) {
-        if (!event.save)
-            return;
-        if (txtPlantName->text().trimmed().isEmpty())
-            txtPlantName->setText(QStringLiteral("Unnamed"));
-        if (lblSortname->text().trimmed().isEmpty())
-            lblSortname->setText(txtPlantName->text());
+        if (event.action != DataAction::Delete && NameBlankPlant())
+            event.save = true;
     });
     connect(dtaGardenData, &DataControl::Reposition, this, &frmGarden::LoadOtherPics);
 }

@@ -208,12 +208,26 @@ void frmGarden::cmdUpdate_Click() {
     QString name = txtPlantName->text();
     txtPlantName->setText(UpperCaseNames ? vb::UCase(name) : ProperCaseName(name));
     lblSortname->setText(txtPlantName->text());
+    NameBlankPlant();
     // A refused write has shown its message and keeps what was typed.
     if (!dtaGarden->UpdateRecord())
         return;
     FillGardenTree();
     ShowPic();
     findPlant(id);
+}
+
+bool frmGarden::NameBlankPlant() {
+    bool named = false;
+    if (txtPlantName->text().trimmed().isEmpty()) {
+        txtPlantName->setText(QStringLiteral("Unnamed"));
+        named = true;
+    }
+    if (lblSortname->text().trimmed().isEmpty()) {
+        lblSortname->setText(txtPlantName->text());
+        named = true;
+    }
+    return named;
 }
 
 void frmGarden::cmdDelete_Click() {
