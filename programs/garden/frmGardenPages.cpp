@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,10 +124,14 @@ void frmGarden::cmdPlantGuide_Click() {
         return;
     }
     frmList list(this);
-    list.setWindowTitle(QStringLiteral("Plant Guide - ") + period);
-    list.lvList->setHeaderLabels({QStringLiteral("Category"), QStringLiteral("Plant Name")});
+    list.setWindowTitle(QStringLiteral("Gardening - Recommended Planting for the Period - ") +
+                        period);
+    list.lvList->setHeaderLabels({QStringLiteral("CATEGORY"), QStringLiteral("PLANTNAME")});
+    list.lvList->header()->resizeSection(0, twipsToPixels(2000));
+    list.lvList->header()->resizeSection(1, list.lvList->width() - twipsToPixels(2100));
     for (const auto& [category, name] : plants)
         new QTreeWidgetItem(list.lvList, {category, name});
+    list.lvList->show();
     list.exec();
 }
 
@@ -368,7 +373,7 @@ void frmGarden::wire() {
     connect(TreeView, &QTreeWidget::itemClicked, this, &frmGarden::TreeView_NodeClick);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
     connect(txtSearch, &QLineEdit::textChanged, this, &frmGarden::txtSearch_Change);
-    connect(cboPlantGuide, &QComboBox::currentTextChanged, this, &frmGarden::cboPlantGuide_Click);
+    connect(cboPlantGuide, &QComboBox::activated, this, &frmGarden::cboPlantGuide_Click);
     connect(picImage, &PictureBox::clicked, this, &frmGarden::GetFilePath);
     connect(picPictures, &AlbumPage::slotClicked, this, &frmGarden::imgOther_Click);
     connect(picPictures, &AlbumPage::captionDoubleClicked, this, &frmGarden::txtCaption_DblClick);

@@ -202,11 +202,14 @@ TEST_F(GardenWindow, TheGuideListsThePlantsOfOnePeriodByName) {
     db.Close();
     frmGarden& window = open();
     EXPECT_FALSE(window.cmdPlantGuide->isEnabled());
-    window.cboPlantGuide->setEditText("Spring");
+    // Choosing an entry decides the button; the text shown is the period.
+    EXPECT_EQ(window.cboPlantGuide->count(), 3);
+    window.cboPlantGuide->setCurrentIndex(window.cboPlantGuide->findText("Spring"));
+    window.cboPlantGuide_Click();
     EXPECT_TRUE(window.cmdPlantGuide->isEnabled());
     window.cboPlantGuide->setEditText("  ");
+    window.cboPlantGuide_Click();
     EXPECT_FALSE(window.cmdPlantGuide->isEnabled());
-    EXPECT_EQ(window.cboPlantGuide->count(), 3);
 }
 
 TEST_F(GardenWindow, ARefusedWriteKeepsThePlantAndTheText) {
