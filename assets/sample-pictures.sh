@@ -162,3 +162,6 @@ picture assets.jpg '#7a8fa6' '#26323f' "Velmo Assets"
 "$convert" -size 640x400 "gradient:#fbfbf4-#e8ecef" -fill '#d8dde2' -stroke '#c4cad0' \
     -draw "rectangle 420,250 600,380" -draw "rectangle 440,190 580,250" \
     -draw "roundrectangle 470,120 560,190 8,8" -strip -quality 82 inventory.jpg
+
+# The garden program's splash picture.
+picture gardening.jpg '#5a9a4a' '#1a3a14' "Velmo Garden"

@@ -488,24 +488,27 @@ namespace {
 
 // --- The garden database -----------------------------------------------------
 
+void addSamplePlantRow(dao::Recordset& rows) {
+    addRow(rows,
+           {{"PlantName", "Maiden`s Blush"},
+            {"BotanicalName", "Cuisse de Nymphe"},
+            {"Category", "Roses"},
+            {"Website", DefaultPlantWebsite},
+            {"Notes", textLines({
+                          "Flowers: Double, Full, Medium, Quite Fragrant",
+                          "Flowering Habit: Clusters",
+                          "Blooming Season: Non -recurrent",
+                          "Height: 4 feet x 3",
+                          "Foliage: Bluish",
+                          "Buds: Ovoid White",
+                          "Cultivation: Good for Hedging , Shade Tolerant , OK in Poor Soil , "
+                          "OK in Container , Good for Cutting, Hardy",
+                      })},
+            {"SORTNAME", "MAIDEN`S BLUSH"}});
+}
+
 void addSampleGarden(const dao::Database& db, const SampleContext&) {
-    addOrNameBlanks(db, "select * from [GARDEN];", "PlantName", [](dao::Recordset& rows) {
-        addRow(rows, {{"PlantName", "Maiden`s Blush"},
-                      {"BotanicalName", "Cuisse de Nymphe"},
-                      {"Category", "Roses"},
-                      {"Website", "www.rose-register.example.org"},
-                      {"Notes", textLines({
-                                    "Flowers: soft blush pink, fully double, richly fragrant",
-                                    "Flowering Habit: once flowering",
-                                    "Blooming Season: early summer",
-                                    "Height: 5 to 6 feet",
-                                    "Foliage: grey-green, healthy",
-                                    "Buds: plump, pale pink",
-                                    "Cultivation: hardy, shade tolerant, disease resistant, "
-                                    "suits poor soil",
-                                })},
-                      {"SORTNAME", "MAIDEN`S BLUSH"}});
-    });
+    addOrNameBlanks(db, "select * from [GARDEN];", "PlantName", addSamplePlantRow);
 }
 
 // --- The profile database ----------------------------------------------------
@@ -595,6 +598,13 @@ void addSampleProfiles(const dao::Database& db, const SampleContext& context) {
 }
 
 } // namespace
+
+void AddSamplePlant(const dao::Database& db) {
+    dao::Recordset plants = openRows(db, "select * from [GARDEN];");
+    if (plants.RecordCount() == 0)
+        addSamplePlantRow(plants);
+    plants.Close();
+}
 
 void AddSampleProfiles(const dao::Database& db, const SampleContext& context) {
     dao::Recordset profiles = openRows(db, "select * from [PROFILE];");

@@ -50,5 +50,12 @@ void AddSampleRecords(const dao::Database& db, SuiteFile file, const SampleConte
 // the GENERAL table is empty; otherwise golfers with a blank name are named.
 void AddSampleGolfer(const dao::Database& db, const SampleContext& context);
 
+// The public plant-database site a plant's web-site field falls back to.
+inline constexpr const char* DefaultPlantWebsite = "https://plants.usda.gov";
+
+// The sample plant when the Garden table is empty; a table with rows is
+// left as it is.
+void AddSamplePlant(const dao::Database& db);
+
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

@@ -9,6 +9,9 @@ RecordFinder::RecordFinder(DataControl& control, QString field)
 RecordFinder::RecordFinder(DataControl& control, QStringList fields)
     : control_(control), fields_(std::move(fields)) {}
 
+RecordFinder::RecordFinder(DataControl& control, QString field, Match match)
+    : control_(control), fields_{std::move(field)}, match_(match) {}
+
 QString ContainsTextCondition(const QString& field) {
     // INSTR takes the text literally, where LIKE would read wildcards in it.
     return QStringLiteral("INSTR(UCASE([%1]), ?) > 0").arg(field);
@@ -23,7 +26,9 @@ dao::Value ContainedText(const QString& typed) {
 QString RecordFinder::criterion() const {
     QStringList tests;
     for (const QString& field : fields_)
-        tests << ContainsTextCondition(field);
+        tests << (match_ == Match::BeginsWith
+                      ? QStringLiteral("INSTR(UCASE([%1]), ?) = 1").arg(field)
+                      : ContainsTextCondition(field));
     return tests.join(QStringLiteral(" OR "));
 }
 

@@ -23,10 +23,15 @@ dao::Value ContainedText(const QString& typed);
 
 class RecordFinder {
 public:
+    // Contains: the field holds the text anywhere; BeginsWith: the field
+    // starts with it.
+    enum class Match { Contains, BeginsWith };
+
     // field: the column searched, e.g. "FULLNAME".
     RecordFinder(DataControl& control, QString field);
     // fields: the columns searched, a record matching when any holds the text.
     RecordFinder(DataControl& control, QStringList fields);
+    RecordFinder(DataControl& control, QString field, Match match);
 
     // Moves to the first record whose field holds the text, ignoring letter
     // case. The text is matched as it stands ("*", "?", "%" are ordinary
@@ -53,5 +58,6 @@ private:
 
     DataControl& control_;
     QStringList fields_;
+    Match match_ = Match::Contains;
     QString text_;
 };

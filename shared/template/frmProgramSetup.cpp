@@ -51,6 +51,7 @@ constexpr SetupRow kSetupRows[] = {
     {"Q", "Golf Database:", true, "GolfScore.grd"},
     {"L", "Profile Database:", false, nullptr},
     {"I", "Assets Database:", false, nullptr},
+    {"Z", "Garden Database:", false, nullptr},
 };
 
 const SetupRow& setupRowOf(const QString& code) {

@@ -54,7 +54,7 @@ TEST(TemplateWindowRows, NameEachProgramsWindowsAndTheirValues) {
         {"L", "frmProfile", "frmProfileInfo|PROFILE INFORMATION|INFOPROFILE.RTF", 1,
          "frmProfileEdit", "frmProfileDataPath|Profile Picture|Profile Other Picture |6|0|0", ""},
         {"Z", "frmGarden", "frmGardenInfo|GARDEN INFORMATION|INFOGARDEN.RTF", 1, "frmGardenEdit",
-         "||||0|0", ""},
+         "frmGardenDataPath|Garden Picture|Garden Other Picture |6|0|0", ""},
         {"M", "frmGifts", "frmGiftsInfo|GIFTS INFORMATION|INFOGIFTS.RTF", 1, "", "||||0|0", ""},
         {"I", "frmInventory", "frmAssetsInfo|ASSET INFORMATION|", 1, "", "||||0|0", ""},
         {"K", "frmBooks", "frmBooksInfo|BOOKS INFORMATION|", 1, "",

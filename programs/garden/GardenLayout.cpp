@@ -1,0 +1,118 @@
+#include "programs/garden/GardenLayout.h"
+
+#include <cmath>
+
+namespace {
+
+// A size below zero keeps the previous one.
+void setSize(double& size, double value) {
+    if (value >= 0)
+        size = value;
+}
+
+} // namespace
+
+GardenLayout GardenDesign() {
+    GardenLayout s;
+    s.scaleWidth = GardenDesignWidth;
+    s.scaleHeight = GardenDesignHeight;
+    s.lblTitle = {100, 90, 1100, 285};
+    s.txtPlantName = {1250, 60, 5000, 315};
+    s.lblID = {200, 7700, 450, 255};
+    s.lblIDNum = {660, 7700, 900, 255};
+    s.TabStrip1 = {0, 395, 5200, 360};
+    s.TreeView = {8700, 2775, 3300, 3700};
+    s.cmdColor = {8300, 60, 375, 375};
+    s.cmdSlideShow = {7900, 60, 375, 375};
+    s.cmdAll = {8700, 2400, 1650, 375};
+    s.cmdCategory = {10350, 2400, 1650, 375};
+    s.dtaGarden = {8700, 6475, 3300, 315};
+    s.panSearch = {8700, 6790, 3300, 420};
+    s.dtaGardenData = {6300, 6790, 2400, 420};
+    for (ScreenBox& button : s.buttons)
+        button = {0, 7615, 1000, 375};
+    s.picDetails = {0, 775, 8650, 6440};
+    s.picNotes = s.picList = s.picDetails;
+    s.picPictures = {0, 755, 8600, 5890};
+    s.txtBotanicalName = {1600, 300, 6950, 315};
+    s.cboCategory = {1600, 800, 6950, 315};
+    s.txtWebsite = {1600, 1300, 6950, 315};
+    s.TB = {20, 0, 8590, 330};
+    s.txtNotes = {20, 330, 8590, 6060};
+    return s;
+}
+
+bool ArrangeGarden(GardenLayout& s, bool minimised) {
+    if (minimised)
+        return false;
+    const double w = s.scaleWidth;
+    const double h = s.scaleHeight;
+    s.TabStrip1.top = s.txtPlantName.top + s.txtPlantName.height + 20;
+    s.TabStrip1.left = 0;
+    const double panelTop = std::trunc(s.TabStrip1.top + s.TabStrip1.height);
+
+    setSize(s.TreeView.width, w * 0.275);
+    s.TreeView.left = w - s.TreeView.width;
+    const double panelWidth = std::trunc(s.TreeView.left - 100);
+    s.cmdColor.left = s.TreeView.left - 20 - s.cmdColor.width;
+    s.cmdSlideShow.left = s.cmdColor.left - s.cmdSlideShow.width - 20;
+    s.cmdSlideShow.top = s.cmdColor.top;
+    s.cmdAll.top = s.cmdCategory.top = h * 0.3;
+    s.cmdAll.left = s.TreeView.left;
+    s.cmdAll.width = s.cmdCategory.width = s.TreeView.width / 2;
+    s.cmdCategory.left = s.cmdAll.left + s.cmdAll.width;
+    s.TreeView.top = s.cmdAll.top + s.cmdAll.height;
+
+    double right = w - 20;
+    for (ScreenBox& button : s.buttons) {
+        button.top = h - button.height - 10;
+        button.left = right - button.width;
+        right = button.left - 20;
+    }
+    const double buttonTop = s.buttons[0].top;
+
+    s.lblID.left = 200;
+    s.lblID.top = h - 300;
+    s.lblIDNum.top = s.lblID.top;
+    s.lblIDNum.left = s.lblID.left + s.lblID.width + 10;
+
+    const double pageHeight = std::trunc(buttonTop - s.TabStrip1.top - 400);
+    s.picDetails.left = s.TabStrip1.left;
+    s.picDetails.top = s.TabStrip1.top + s.TabStrip1.height + 20;
+    setSize(s.picDetails.height, pageHeight);
+    setSize(s.picDetails.width, s.TreeView.left - s.picDetails.left - 50);
+    s.picNotes = s.picList = s.picDetails;
+    setSize(s.picPictures.height, s.picDetails.height - 550);
+
+    s.lblTitle.top = s.txtPlantName.top + 30;
+    s.txtPlantName.left = s.lblTitle.left + s.lblTitle.width + 50;
+    setSize(s.txtPlantName.width, s.TreeView.left - s.txtPlantName.left - 800);
+
+    setSize(s.txtBotanicalName.width, s.picDetails.width - s.txtBotanicalName.left - 100);
+    s.cboCategory.left = s.txtBotanicalName.left;
+    s.cboCategory.width = s.txtBotanicalName.width;
+    setSize(s.txtWebsite.width, s.picDetails.width - s.txtWebsite.left - 100);
+
+    s.TB.top = 0;
+    s.TB.left = 20;
+    s.txtNotes.left = 20;
+    setSize(s.txtNotes.width, s.picNotes.width - 60);
+    setSize(s.txtNotes.height, s.picNotes.height - s.txtNotes.top - 50);
+    s.TB.width = s.txtNotes.width;
+
+    s.picPictures.top = panelTop;
+    setSize(s.picPictures.width, panelWidth);
+    s.picPictures.left = 0;
+
+    setSize(s.TreeView.height,
+            buttonTop - s.panSearch.height - s.dtaGarden.height - 50 - s.TreeView.top);
+    s.dtaGarden.top = s.TreeView.top + s.TreeView.height;
+    s.dtaGarden.width = s.TreeView.width;
+    s.dtaGarden.left = s.TreeView.left;
+    s.panSearch.top = s.dtaGarden.top + s.dtaGarden.height;
+    s.panSearch.left = s.TreeView.left;
+    s.dtaGardenData.height = s.panSearch.height;
+    s.dtaGardenData.top = s.panSearch.top;
+    s.dtaGardenData.left = s.TreeView.left - s.dtaGardenData.width;
+    return true;
+}

@@ -1,0 +1,105 @@
+#include "programs/garden/GardenPage.h"
+
+#include "platform/services/ProgramFolder.h"
+#include "shared/library/HtmlPage.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString size(double twips, double factor) {
+    return QString::number(twips * factor, 'f', 2)
+        .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// A text line by line: each piece between CR LF pairs is one line; a text
+// ending in a pair gives no line for the empty rest.
+void addTextLines(QStringList& lines, const QString& text) {
+    QStringList pieces = text.split(kCrLf);
+    if (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
+    for (const QString& piece : pieces)
+        lines << QStringLiteral("<span style='font-style: normal'>") + htmlText(piece) +
+                     QStringLiteral("</address> <address>");
+}
+
+bool isDefaultPicture(const QString& file) {
+    return file == programFile(QStringLiteral("DefaultL.jpg")) ||
+           file == programFile(QStringLiteral("DefaultS.jpg"));
+}
+
+QString image(const QString& source, double width, double height, double factor, const char* tail) {
+    return QStringLiteral("<p><img border='0' src=") + source + QStringLiteral(" width=") +
+           size(width, factor) + QStringLiteral(" height=") + size(height, factor) +
+           QLatin1String(tail);
+}
+
+} // namespace
+
+QStringList GardenPageLines(const GardenPageRequest& r) {
+    const double mainFactor = r.maximised ? 0.08 : 0.1;
+    const double albumFactor = r.maximised ? 0.1 : 0.2;
+    QStringList lines;
+    if (!isDefaultPicture(r.pictureFile))
+        if (const QString source = htmlPictureReference(r.pictureFile); !source.isEmpty())
+            lines << image(source, r.pictureWidth, r.pictureHeight, mainFactor,
+                           " align='right'></i></p>");
+    lines << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
+          << QStringLiteral("<b></address>")
+          << QStringLiteral("<span style='font-style: Normal'>GARDEN</span></address>")
+          << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<address><b>")
+          << QStringLiteral("<address><span style= 'font-style: normal'>")
+          << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
+          << QStringLiteral("NAME</b></font></span></address>")
+          // The Arial size's quote closed, so the CATEGORY caption is text.
+          << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
+                            "size='2'>CATEGORY</font></b></address>")
+          << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
+          << QStringLiteral("</b>") << htmlText(r.plantName)
+          << QStringLiteral("</font></span></address>") << QStringLiteral("<b></address>")
+          << QStringLiteral("<font face=Arial size='2' >");
+    if (!r.category.trimmed().isEmpty())
+        lines << QStringLiteral("<p>")
+              << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
+              << QStringLiteral("</b>") << QStringLiteral("<address>")
+              << QStringLiteral("<span style='font-style: normal'>") + htmlText(r.category) +
+                     QStringLiteral(" </span>")
+              << QStringLiteral("<address>") << QStringLiteral("<address>");
+    else
+        lines << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
+              << QStringLiteral("&nbsp;</address>");
+    lines << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
+          << QStringLiteral("<b>OTHER</b></address> <address>") << QStringLiteral("</b>");
+    if (!r.website.trimmed().isEmpty())
+        lines << QStringLiteral("WEB PAGE  :") + htmlText(r.website) + QStringLiteral("<address>");
+    lines << QStringLiteral("<address>");
+    if (!r.notes.trimmed().isEmpty()) {
+        lines << QStringLiteral("&nbsp;</ul>")
+              << QStringLiteral(
+                     "<address align='left'><span style='font-style: normal'><b>NOTES</b>")
+              << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
+        addTextLines(lines, r.notes);
+    }
+    for (int i = 0; i < 4; ++i)
+        lines << QStringLiteral("</address>");
+    lines << QStringLiteral("&nbsp;</ul>")
+          << QStringLiteral(
+                 "<address align='left'><span style='font-style: normal'><b>OTHER PICTURES</b>");
+    for (const auto& row : r.albumRows)
+        for (const GardenPageSlot& slot : row) {
+            if (slot.file.trimmed().isEmpty())
+                continue;
+            // Written for a missing file too, with an empty source.
+            lines << image(htmlPictureReference(slot.file), slot.width, slot.height, albumFactor,
+                           " align='center'></ADDRESS>");
+            addTextLines(lines, slot.caption);
+        }
+    lines << QStringLiteral("<p>");
+    return lines;
+}
+
+QString WriteGardenPage(const GardenPageRequest& request) {
+    return writeHtmlPage(QStringLiteral("GARDEN.HTML"), GardenPageLines(request));
+}

@@ -1,0 +1,397 @@
+// The four pages, the planting guide, the main picture, the album, the web
+// page, the menus and the windows the garden window opens.
+
+#include "programs/garden/frmGarden.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/vb/VbError.h"
+#include "programs/garden/GardenPage.h"
+#include "shared/dialogs/frmAbout.h"
+#include "shared/dialogs/frmCalculator.h"
+#include "shared/dialogs/frmCalendar.h"
+#include "shared/dialogs/frmList.h"
+#include "shared/library/FormPlacement.h"
+#include "shared/library/HtmlPage.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/library/RichTextUndo.h"
+#include "shared/pictures/frmImportAllPics.h"
+#include "shared/pictures/frmThumbs.h"
+#include "shared/template/AlbumPage.h"
+#include "shared/template/FieldRules.h"
+#include "shared/template/RecordPrograms.h"
+#include "shared/template/frmProgramDataPath.h"
+#include "shared/template/frmProgramEdit.h"
+#include "shared/template/frmProgramInfo.h"
+#include "shared/template/frmProgramSetup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <cmath>
+
+std::vector<std::pair<QString, QString>> PlantsOfPeriod(const dao::Database& db,
+                                                        const QString& period) {
+    std::vector<std::pair<QString, QString>> plants;
+    dao::Recordset rows = db.OpenRecordset(
+        QStringLiteral("SELECT [CATEGORY],[PLANTNAME] FROM [GARDEN] WHERE [PLANTTIME]=? ORDER BY "
+                       "[PLANTNAME];"),
+        dao::dbOpenSnapshot, {dao::Value(period)});
+    for (; !rows.isEOF(); rows.MoveNext())
+        plants.emplace_back(rows[0].toString(), rows[1].toString());
+    rows.Close();
+    return plants;
+}
+
+namespace {
+
+const RecordProgram& gardenProgram() {
+    return *FindRecordProgram(QStringLiteral("Z"));
+}
+
+QAction* named(QAction* item, const char* name) {
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+void setTextColours(QLineEdit* box, const QString& back, long backDefault, long text) {
+    SetAreaBackColour(box, QPalette::Base, colorFromVb(ColourSettingValue(back, backDefault)));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colorFromVb(text));
+    box->setPalette(palette);
+}
+
+} // namespace
+
+void frmGarden::ShowInfo(int page) {
+    for (QWidget* hidden : std::initializer_list<QWidget*>{picDetails, picNotes, picPictures,
+                                                           picList, dtaGardenDataBar})
+        hidden->hide();
+    cmdNew->setText(QStringLiteral("New"));
+    cmdNew->setToolTip(QStringLiteral(" New Record "));
+    switch (page) {
+    case 1:
+        picDetails->show();
+        break;
+    case 2:
+        picNotes->show();
+        break;
+    case 3:
+        cmdNew->setText(QStringLiteral("Pics"));
+        cmdNew->setToolTip(QStringLiteral(" Add more pictures "));
+        dtaGardenDataBar->show();
+        picPictures->show();
+        LoadOtherPics();
+        break;
+    case 4:
+        picList->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmGarden::cboPlantGuide_Click() {
+    cmdPlantGuide->setEnabled(!cboPlantGuide->currentText().trimmed().isEmpty());
+}
+
+void frmGarden::cmdPlantGuide_Click() {
+    const QString period = cboPlantGuide->currentText();
+    std::vector<std::pair<QString, QString>> plants;
+    try {
+        plants = PlantsOfPeriod(GardenDb, period);
+    } catch (const VbError& error) {
+        MsgBox(QStringLiteral("The garden database could not be read: ") + GardenDBPath +
+                   QStringLiteral("\n") + error.description(),
+               vbExclamation, QLatin1String(GardenTitle));
+        return;
+    }
+    frmList list(this);
+    list.setWindowTitle(QStringLiteral("Gardening - Recommended Planting for the Period - ") +
+                        period);
+    list.lvList->setHeaderLabels({QStringLiteral("CATEGORY"), QStringLiteral("PLANTNAME")});
+    list.lvList->header()->resizeSection(0, twipsToPixels(2000));
+    list.lvList->header()->resizeSection(1, list.lvList->width() - twipsToPixels(2100));
+    for (const auto& [category, name] : plants)
+        new QTreeWidgetItem(list.lvList, {category, name});
+    list.lvList->show();
+    list.exec();
+}
+
+void frmGarden::ShowPic() {
+    QString file = lblPictureFile->text();
+    const double treeLeft = pixelsToTwips(TreeView->x());
+    const double treeWidth = pixelsToTwips(TreeView->width());
+    const double band = pixelsToTwips(cmdAll->y());
+    ShowRecordPicture(inner, file, 10, 10, static_cast<int>(std::lround(treeWidth)),
+                      static_cast<int>(std::lround(band)));
+    picImage->setLeft(treeLeft + treeWidth / 2 - picImage->Width() / 2);
+    picImage->setTop(band / 2 - picImage->Height() / 2);
+    MainPicWidth = picImage->Width();
+    MainPicHeight = picImage->Height();
+    // No picture, no captions over it.
+    for (QLabel* label : {lblPicInfo1, lblPicInfo2})
+        label->setVisible(picImage->width() >= lblPicInfo1->sizeHint().width());
+    lblPicInfo1->setGeometry(0, 0, picImage->width(), lblPicInfo1->sizeHint().height());
+    lblPicInfo2->setFixedWidth(picImage->width());
+    lblPicInfo2->setFixedHeight(lblPicInfo2->heightForWidth(picImage->width()));
+    lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
+}
+
+void frmGarden::LoadOtherPics() {
+    // Drawn for the pictures page only: it draws them as it opens.
+    if (TabStrip1->currentIndex() == 2)
+        picPictures->LoadOtherPics();
+}
+
+void frmGarden::GetFilePath() {
+    if (currentId() <= 0)
+        return;
+    SelectedFilePath = lblPictureFile->text();
+    frmProgramDataPath dialog(gardenProgram(), this);
+    dialog.openFor(QStringLiteral("Garden Picture"), SelectedFilePath, txtPlantName->text());
+    dialog.exec();
+    lblPictureFile->setText(SelectedFilePath);
+    ShowPic();
+}
+
+void frmGarden::imgOther_Click(int index) {
+    // A slot belongs to an album row: without one nothing opens.
+    if (currentId() <= 0 || !dtaGardenData->hasCurrentRow())
+        return;
+    picPictures->ChooseSlotPicture(index,
+                                   QStringLiteral("Garden Other Picture ") + QString::number(index),
+                                   txtPlantName->text());
+}
+
+void frmGarden::txtCaption_DblClick(int index) {
+    frmProgramEdit edit(picPictures->txtCaption[index], this);
+    edit.setWindowTitle(QStringLiteral(" Enlarged Edit Feature"));
+    edit.exec();
+}
+
+void frmGarden::cmdSlideShow_Click() {
+    if (currentId() <= 0 || !dtaGardenData->hasCurrentRow())
+        return;
+    dtaGardenData->UpdateRecord();
+    SelectedFilePath.clear();
+    frmProgramDataPath dialog(gardenProgram(), this);
+    dialog.setWindowTitle(QStringLiteral("Slide Show - ") + txtPlantName->text());
+    dialog.Picture1->show();
+    dialog.GetSlideShowFiles(this, currentId());
+    dialog.exec();
+}
+
+void frmGarden::cmdThumbnails_Click() {
+    cmdUpdate_Click();
+    frmThumbs thumbs(this);
+    thumbs.setWindowTitle(QStringLiteral("View All Pictures - ") + txtPlantName->text());
+    thumbs.exec();
+    txtSearch->setFocus();
+}
+
+void frmGarden::cmdImportAll_Click() {
+    TabStrip1->setCurrentIndex(2);
+    if (currentId() <= 0)
+        return; // no plant to add pictures to
+    if (dtaGardenData->hasCurrentRow())
+        dtaGardenData->UpdateRecord();
+    frmImportAllPics import(this);
+    import.exec();
+    AlbumChanged = true;
+    cmdUpdate_Click();
+}
+
+void frmGarden::cmdView_Click() {
+    GardenPageRequest request;
+    request.pictureFile = lblPictureFile->text();
+    request.pictureWidth = MainPicWidth;
+    request.pictureHeight = MainPicHeight;
+    request.plantName = txtPlantName->text();
+    request.category = cboCategory->currentText();
+    request.website = txtWebsite->text();
+    request.notes = txtNotes->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    request.maximised = isMaximized();
+    // Each row as the page shows it, then back to the first.
+    if (dtaGardenData->hasCurrentRow()) {
+        for (bool more = dtaGardenData->MoveFirst(); more && dtaGardenData->hasCurrentRow();
+             more = dtaGardenData->MoveNext()) {
+            auto& row = request.albumRows.emplace_back();
+            for (int i = 0; i < AlbumPage::Slots; ++i)
+                row[i] = {picPictures->lblOtherPicture[i]->text(),
+                          picPictures->txtCaption[i]->text(),
+                          static_cast<double>(picPictures->OtherPicWidth[i]),
+                          static_cast<double>(picPictures->OtherPicHeight[i])};
+        }
+        dtaGardenData->MoveFirst();
+    }
+    QString path;
+    try {
+        path = WriteGardenPage(request);
+    } catch (const VbError& error) {
+        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
+               QLatin1String(GardenTitle));
+        return;
+    }
+    ShowHtmlPage(path);
+}
+
+void frmGarden::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuAbout = named(file->addAction(QStringLiteral("About"), this, &frmGarden::mnuAbout_Click),
+                     "mnuAbout");
+    mnuSetup = named(file->addAction(QStringLiteral("Setup"), this, &frmGarden::mnuSetup_Click),
+                     "mnuSetup");
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCalculator =
+        named(tools->addAction(QStringLiteral("Calculator"), this, &frmGarden::mnuCalculator_Click),
+              "mnuCalculator");
+    mnuCalendar =
+        named(tools->addAction(QStringLiteral("Calendar"), this, &frmGarden::mnuCalendar_Click),
+              "mnuCalendar");
+}
+
+void frmGarden::GetColours() {
+    const QColor colour = palette().color(QPalette::Window);
+    for (QWidget* area :
+         std::initializer_list<QWidget*>{picImage, picPictures, picDetails, picNotes, picList})
+        SetAreaBackColour(area, QPalette::Window, colour);
+    for (int slot = 0; slot < AlbumPage::Slots; ++slot) {
+        SetAreaBackColour(picPictures->imgOther[slot], QPalette::Window, colour);
+        SetAreaBackColour(picPictures->txtCaption[slot], QPalette::Base, colour);
+    }
+}
+
+void frmGarden::cmdColor_Click() {
+    if (!ChooseWindowColour(*this, QStringLiteral("GardenBackColour")))
+        return;
+    GetColours();
+    TreeView->setFocus();
+    findPlant(currentId());
+}
+
+void frmGarden::cmdInfo_Click() {
+    DisplayInfo(gardenProgram());
+}
+
+void frmGarden::mnuAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmGarden::mnuSetup_Click() {
+    if (setup_) {
+        setup_->raise();
+        return;
+    }
+    auto* setup = new frmProgramSetup(QStringLiteral("Z"), this);
+    setup_ = setup;
+    // After the message the program ends by this window's ordinary close.
+    connect(setup, &frmProgramSetup::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
+    setup->Form_Load();
+    setup->show();
+}
+
+void frmGarden::mnuCalendar_Click() {
+    frmCalendar calendar(this);
+    CentreOnScreen(calendar, *this);
+    calendar.exec();
+}
+
+void frmGarden::mnuCalculator_Click() {
+    frmCalculator calculator(this);
+    CentreOnScreen(calculator, *this);
+    calculator.exec();
+}
+
+bool frmGarden::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == inner && type == QEvent::Resize) {
+        Form_Resize();
+    } else if (watched == txtSearch) {
+        if (type == QEvent::FocusIn) {
+            txtSearch->clear();
+            setTextColours(txtSearch, EditColour, DefaultEditColour, 0);
+        } else if (type == QEvent::FocusOut) {
+            setTextColours(txtSearch, DefaultColour, DefaultBackColour, 0);
+        } else if (type == QEvent::KeyRelease) {
+            txtSearch_KeyUp(static_cast<QKeyEvent*>(event)->key());
+        }
+    } else if (watched == txtPlantName) {
+        if (type == QEvent::FocusIn)
+            setTextColours(txtPlantName, EditColour, DefaultEditColour, 0);
+        else if (type == QEvent::FocusOut) {
+            CheckForDuplicates();
+            setTextColours(txtPlantName, DefaultColour, DefaultBackColour, 0);
+        }
+    } else if (watched == txtNotes->viewport() && type == QEvent::MouseButtonRelease) {
+        SyncRichTextToolbar(this);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmGarden::wire() {
+    const std::pair<QPushButton*, void (frmGarden::*)()> clicks[] = {
+        {cmdNew, &frmGarden::cmdNew_Click},
+        {cmdDelete, &frmGarden::cmdDelete_Click},
+        {cmdUpdate, &frmGarden::cmdUpdate_Click},
+        {cmdView, &frmGarden::cmdView_Click},
+        {cmdInfo, &frmGarden::cmdInfo_Click},
+        {cmdThumbnails, &frmGarden::cmdThumbnails_Click},
+        {cmdCalendar, &frmGarden::mnuCalendar_Click},
+        {cmdCalculator, &frmGarden::mnuCalculator_Click},
+        {cmdImportAll, &frmGarden::cmdImportAll_Click},
+        {cmdColor, &frmGarden::cmdColor_Click},
+        {cmdSlideShow, &frmGarden::cmdSlideShow_Click},
+        {cmdAll, &frmGarden::cmdAll_Click},
+        {cmdCategory, &frmGarden::cmdCategory_Click},
+        {cmdNext, &frmGarden::cmdNext_Click},
+        {cmdPrevious, &frmGarden::cmdPrevious_Click},
+        {cmdPlantGuide, &frmGarden::cmdPlantGuide_Click},
+    };
+    for (const auto& [button, handler] : clicks)
+        connect(button, &QPushButton::clicked, this, handler);
+    connect(TreeView, &QTreeWidget::itemClicked, this, &frmGarden::TreeView_NodeClick);
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
+    connect(txtSearch, &QLineEdit::textChanged, this, &frmGarden::txtSearch_Change);
+    connect(cboPlantGuide, &QComboBox::activated, this, &frmGarden::cboPlantGuide_Click);
+    connect(picImage, &PictureBox::clicked, this, &frmGarden::GetFilePath);
+    connect(picPictures, &AlbumPage::slotClicked, this, &frmGarden::imgOther_Click);
+    connect(picPictures, &AlbumPage::captionDoubleClicked, this, &frmGarden::txtCaption_DblClick);
+    connect(picPictures, &AlbumPage::sortNumberKeyDown, this, [this] { AlbumChanged = true; });
+    txtPlantName->installEventFilter(this);
+    dtaGarden->bind(lblIDNum, QStringLiteral("ID"));
+    dtaGarden->bind(txtPlantName, QStringLiteral("PlantName"));
+    dtaGarden->bind(txtBotanicalName, QStringLiteral("BotanicalName"));
+    dtaGarden->bind(cboCategory, QStringLiteral("Category"));
+    dtaGarden->bind(txtWebsite, QStringLiteral("Website"));
+    dtaGarden->bind(cboSowing, QStringLiteral("PlantTime"));
+    dtaGarden->bind(txtNotes, QStringLiteral("Notes"));
+    dtaGarden->bind(lblPictureFile, QStringLiteral("FILENAME"));
+    dtaGarden->bind(lblSortname, QStringLiteral("SORTNAME"));
+    connect(dtaGarden, &DataControl::Reposition, this, &frmGarden::dtaGarden_Reposition);
+    connect(dtaGarden, &DataControl::Validate, this, [this](ValidateEvent& event) {
+        if (event.action != DataAction::Delete && NameBlankPlant())
+            event.save = true;
+    });
+    connect(dtaGardenData, &DataControl::Reposition, this, &frmGarden::LoadOtherPics);
+}

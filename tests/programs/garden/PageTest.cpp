@@ -1,0 +1,81 @@
+#include "programs/garden/GardenPage.h"
+
+#include "shared/library/HtmlPage.h"
+#include "tests/support/Doubles.h"
+
+#include "platform/vb/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GardenPageTest : public ::testing::Test {
+protected:
+    GardenPageRequest request() {
+        QImage(8, 8, QImage::Format_RGB32).save(folder_.file("rose.jpg"));
+        GardenPageRequest r;
+        r.pictureFile = folder_.file("rose.jpg");
+        r.pictureWidth = 2405;
+        r.pictureHeight = 1800;
+        r.plantName = "<&\"'\u00e9>";
+        r.category = "Roses";
+        r.website = "www.x.org/a b";
+        r.notes = "one\r\ntwo\r\n\r\nfour\r\n";
+        std::array<GardenPageSlot, 6> row{};
+        row[0] = {folder_.file("rose.jpg"), "first\r\nsecond", 1000, 500};
+        row[2] = {folder_.file("gone.jpg"), "gone", 1000, 500};
+        r.albumRows = {row, row};
+        return r;
+    }
+    TempProgramFolder folder_;
+};
+
+TEST_F(GardenPageTest, ThePageHoldsTheEscapedPlantAndItsAlbum) {
+    const GardenPageRequest r = request();
+    const QStringList lines = GardenPageLines(r);
+    const QString picture = htmlPictureReference(r.pictureFile);
+    EXPECT_EQ(lines[0], "<p><img border='0' src=" + picture +
+                            " width=240.5 height=180 align='right'></i></p>");
+    EXPECT_EQ(lines[4], "<span style='font-style: Normal'>GARDEN</span></address>");
+    EXPECT_EQ(lines[12], "<address><span style='font-style: normal'><font face='Arial' "
+                         "size='2'>CATEGORY</font></b></address>");
+    EXPECT_EQ(lines[16], QString("&lt;&amp;&quot;'\u00e9&gt;"));
+    EXPECT_TRUE(lines.contains("<span style='font-style: normal'>Roses </span>"));
+    EXPECT_TRUE(lines.contains("WEB PAGE  :www.x.org/a b<address>"));
+    const qsizetype notes = lines.indexOf("<span style='font-style: normal'>one</address> "
+                                          "<address>");
+    ASSERT_GT(notes, 0);
+    EXPECT_EQ(lines[notes + 2], "<span style='font-style: normal'></address> <address>");
+    EXPECT_EQ(lines[notes + 3], "<span style='font-style: normal'>four</address> <address>");
+    EXPECT_EQ(lines[notes + 4], "</address>");
+    // Two rows of a picture with two caption lines and a missing one.
+    EXPECT_EQ(lines.filter("align='center'").size(), 4);
+    EXPECT_TRUE(lines.contains("<p><img border='0' src= width=200 height=100 align='center'>"
+                               "</ADDRESS>"));
+    EXPECT_EQ(lines.last(), "<p>");
+}
+
+TEST_F(GardenPageTest, AMaximisedWindowShrinksThePictures) {
+    GardenPageRequest r = request();
+    r.maximised = true;
+    const QStringList lines = GardenPageLines(r);
+    EXPECT_TRUE(lines[0].contains(" width=192.4 height=144 "));
+    EXPECT_TRUE(lines.filter(" width=100 height=50 align='center'").size() == 4);
+}
+
+TEST_F(GardenPageTest, APageThatCannotBeWrittenNamesItsPath) {
+    QFile::remove(folder_.file("GARDEN.HTML"));
+    ASSERT_TRUE(QDir().mkdir(folder_.file("GARDEN.HTML")));
+    try {
+        WriteGardenPage(request());
+        FAIL() << "written";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.source(), folder_.file("GARDEN.HTML"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "tests/programs/garden/GardenFixture.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "shared/database/SampleRecords.h"
+#include "shared/library/RichTextBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using GardenWindow = GardenWindowFixture;
+
+QStringList treeTexts(const QTreeWidget& tree) {
+    QStringList texts;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        texts << tree.topLevelItem(i)->text(0);
+    return texts;
+}
+
+QStringList lettersAnd(const QStringList& names, const QString& afterLetter) {
+    QStringList texts;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        texts << QString(QChar(letter));
+        if (afterLetter == QString(QChar(letter)))
+            texts << names;
+    }
+    return texts;
+}
+
+TEST_F(GardenWindow, TheTreeHasEveryLetterAndEveryCategory) {
+    addPlant("Rose", "O'Hara's");
+    addPlant("7 Up", "Soft");
+    addPlant("(x)", "Soft");
+    addRow("GARDEN", {{"PlantName", "Blank"}, {"SORTNAME", ""}, {"Category", "Soft"}});
+    frmGarden& window = open();
+    EXPECT_EQ(treeTexts(*window.TreeView), lettersAnd({"ROSE"}, "R"));
+    window.cmdCategory_Click();
+    EXPECT_EQ(treeTexts(*window.TreeView),
+              QStringList({"O'Hara's", "ROSE", "Soft", "", "(X)", "7 UP"}));
+}
+
+TEST_F(GardenWindow, UpdateAppliesTheCaseRuleAndTheBlankNameRule) {
+    const struct {
+        bool upper;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {true, "", "Unnamed"},
+        {false, "", "Unnamed"},
+        {true, "sweet pea", "SWEET PEA"},
+        {false, "sweet pea", "Sweet Pea"},
+    };
+    for (const auto& c : cases) {
+        setting("ContactsUpperCase", c.upper ? "True" : "False");
+        frmGarden& window = open();
+        window.cmdNew_Click();
+        EXPECT_EQ(window.cboCategory->currentText(), "UnCategorised");
+        window.txtPlantName->setText(c.typed);
+        window.cmdUpdate_Click();
+        const dao::Params id{dao::Value(window.currentId())};
+        EXPECT_EQ(column("SELECT [PLANTNAME] & '|' & [SORTNAME] & '|' & [CATEGORY] FROM [GARDEN] "
+                         "WHERE [ID]=?",
+                         id),
+                  QStringList{c.stored + "|" + c.stored + "|UnCategorised"})
+            << c.typed.toStdString() << c.upper;
+        EXPECT_TRUE(treeTexts(*window.TreeView).contains(c.stored))
+            << treeTexts(*window.TreeView).join(",").toStdString();
+        window_->close();
+    }
+}
+
+TEST_F(GardenWindow, DoubleClickTogglesTheNameCase) {
+    addPlant("ROSE");
+    frmGarden& window = open();
+    window.txtPlantName_DblClick();
+    EXPECT_EQ(window.txtPlantName->text(), "Rose");
+    window.txtPlantName_DblClick();
+    EXPECT_EQ(window.txtPlantName->text(), "ROSE");
+}
+
+TEST_F(GardenWindow, DeleteMovesOnAndAlwaysReturnsToTheLetters) {
+    addPlant("Alpha");
+    addPlant("Beta");
+    frmGarden& window = open();
+    window.cmdCategory_Click();
+    dialogs_.answer(vbNo);
+    window.cmdDelete_Click();
+    EXPECT_EQ(window.TreeMode, 1);
+    EXPECT_EQ(window.TreeView->topLevelItemCount(), 28);
+    window.dtaGarden->MoveLast();
+    dialogs_.answer(vbYes);
+    window.cmdDelete_Click();
+    EXPECT_EQ(window.txtPlantName->text(), "Alpha");
+    dialogs_.answer(vbYes);
+    window.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [GARDEN]"), 0);
+    EXPECT_FALSE(window.txtPlantName->isEnabled());
+    EXPECT_FALSE(window.cmdUpdate->isEnabled());
+    EXPECT_EQ(window.currentId(), 0);
+}
+
+TEST_F(GardenWindow, TheDuplicateWarningNeedsTwoStoredNames) {
+    addPlant("Rose");
+    frmGarden& window = open();
+    window.txtPlantName->setText("rose");
+    window.CheckForDuplicates();
+    EXPECT_TRUE(dialogs_.messages.empty());
+    addPlant("ROSE");
+    window.CheckForDuplicates();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "You already have this person Entered");
+}
+
+TEST_F(GardenWindow, TheFieldRulesTypeBackQuotesAndLimitTheCategory) {
+    addPlant("Rose");
+    frmGarden& window = open();
+    window.txtPlantName->clear();
+    window.txtPlantName->setFocus();
+    QTest::keyClicks(window.txtPlantName, "O'Neil");
+    QTest::keyClick(window.txtPlantName, Qt::Key_Return);
+    EXPECT_EQ(window.txtPlantName->text(), "O`Neil");
+    window.cboCategory->setEditText(QString());
+    window.cboCategory->setFocus();
+    QTest::keyClicks(window.cboCategory, QString(60, 'c'));
+    EXPECT_EQ(window.cboCategory->currentText().size(), 51);
+}
+
+TEST_F(GardenWindow, SearchBeginsWithThenContainsAndStepsWithTheArrows) {
+    addPlant("Apple Mint", "", "");
+    addPlant("Mint", "", "");
+    addPlant("Spearmint", "", "");
+    frmGarden& window = open();
+    window.dtaGarden->MoveLast();
+    // The cleared text matches every name: the first plant.
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(window.txtSearch, &focusIn);
+    EXPECT_EQ(window.txtPlantName->text(), "Apple Mint");
+    window.txtSearch->setText("min");
+    EXPECT_EQ(window.txtPlantName->text(), "Mint"); // begins with
+    window.txtSearch_KeyUp(Qt::Key_N);
+    EXPECT_EQ(window.txtPlantName->text(), "Apple Mint"); // contains
+    window.txtSearch_KeyUp(Qt::Key_Right);
+    EXPECT_EQ(window.txtPlantName->text(), "Mint");
+    window.txtSearch_KeyUp(Qt::Key_Right);
+    EXPECT_EQ(window.txtPlantName->text(), "Spearmint");
+    window.txtSearch_KeyUp(Qt::Key_Left);
+    EXPECT_EQ(window.txtPlantName->text(), "Mint");
+    window.txtSearch->setText("   ");
+    window.txtSearch_KeyUp(Qt::Key_Space);
+    EXPECT_FALSE(window.cmdNext->isEnabled());
+    window.txtSearch->setText("pear");
+    window.txtSearch_KeyUp(Qt::Key_R);
+    EXPECT_TRUE(window.cmdNext->isEnabled());
+    EXPECT_EQ(window.txtPlantName->text(), "Spearmint");
+}
+
+TEST_F(GardenWindow, TheWebSiteOpensOnlyWebAddresses) {
+    addPlant("Rose");
+    frmGarden& window = open();
+    const struct {
+        QString text;
+        QString after;
+        QString opened; // empty: nothing opened
+    } cases[] = {
+        {"roses", DefaultPlantWebsite, ""},
+        {"www.x.org", "www.x.org", "http://www.x.org"},
+        {"https://x.org", "https://x.org", "https://x.org"},
+        {"file:///etc/passwd", "file:///etc/passwd", ""},
+        {"/home/u/www/run.sh", "/home/u/www/run.sh", ""},
+    };
+    for (const auto& c : cases) {
+        RecordingLauncher launcher;
+        window.txtWebsite->setText(c.text);
+        window.txtWebsite_DblClick();
+        EXPECT_EQ(window.txtWebsite->text(), c.after) << c.text.toStdString();
+        const QString opened = launcher.opened.empty() ? QString() : launcher.opened[0].toString();
+        EXPECT_EQ(opened, c.opened) << c.text.toStdString();
+    }
+}
+
+TEST_F(GardenWindow, TheGuideListsThePlantsOfOnePeriodByName) {
+    addPlant("Tulip", "Bulbs", "Autumn");
+    addPlant("", "", "Autumn");
+    addPlant("Crocus", "Bulbs", "Autumn");
+    addPlant("Bean", "Veg", "Spring");
+    addPlant("Pea", "Veg", "Spring");
+    addPlant("Oak", "", "Late o'clock");
+    dao::Database db = dao::DBEngine::OpenDatabase(GardenDBPath);
+    using Rows = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(PlantsOfPeriod(db, "Autumn"),
+              (Rows{{"", ""}, {"Bulbs", "Crocus"}, {"Bulbs", "Tulip"}}));
+    EXPECT_EQ(PlantsOfPeriod(db, "Late o'clock"), (Rows{{"", "Oak"}}));
+    EXPECT_EQ(PlantsOfPeriod(db, "Winter"), Rows{});
+    db.Close();
+    frmGarden& window = open();
+    EXPECT_FALSE(window.cmdPlantGuide->isEnabled());
+    // Choosing an entry decides the button; the text shown is the period.
+    EXPECT_EQ(window.cboPlantGuide->count(), 3);
+    window.cboPlantGuide->setCurrentIndex(window.cboPlantGuide->findText("Spring"));
+    window.cboPlantGuide_Click();
+    EXPECT_TRUE(window.cmdPlantGuide->isEnabled());
+    window.cboPlantGuide->setEditText("  ");
+    window.cboPlantGuide_Click();
+    EXPECT_FALSE(window.cmdPlantGuide->isEnabled());
+}
+
+TEST_F(GardenWindow, ARefusedWriteKeepsThePlantAndTheText) {
+    addPlant("Rose");
+    frmGarden& window = open();
+    const QString tooLong(51, 's');
+    window.cboSowing->setEditText(tooLong);
+    window.cmdUpdate_Click();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(window.cboSowing->currentText(), tooLong);
+    EXPECT_EQ(column("SELECT [PLANTTIME] FROM [GARDEN]"), QStringList{""});
+}
+
+} // namespace
