@@ -50,6 +50,7 @@ constexpr SetupRow kSetupRows[] = {
     {"O", "Health Database:", false, nullptr},
     {"Q", "Golf Database:", true, "GolfScore.grd"},
     {"I", "Assets Database:", false, nullptr},
+    {"K", "Books Database:", false, nullptr},
 };
 
 const SetupRow& setupRowOf(const QString& code) {
