@@ -10,6 +10,10 @@
 frmCatalogueStart::frmCatalogueStart(const QString& code, QWidget* parent)
     : frmProgramStart(code, parent), code_(code) {}
 
+frmBooks* frmCatalogueStart::booksWindow() const {
+    return qobject_cast<frmBooks*>(mainWindow());
+}
+
 void frmCatalogueStart::CheckDatabaseExtras() {
     const RecordProgram& program = *FindRecordProgram(code_);
     const QString path = *program.databasePath;
