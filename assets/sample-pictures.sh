@@ -150,3 +150,6 @@ picture assets.jpg '#7a8fa6' '#26323f' "Velmo Assets"
 "$convert" -size 640x400 "gradient:#fbfbf4-#e8ecef" -fill '#d8dde2' -stroke '#c4cad0' \
     -draw "rectangle 420,250 600,380" -draw "rectangle 440,190 580,250" \
     -draw "roundrectangle 470,120 560,190 8,8" -strip -quality 82 inventory.jpg
+
+# The books program's splash picture, also its details panel's picture.
+picture books.jpg '#8a5a3c' '#2e1a10' "Velmo Books"

@@ -91,11 +91,13 @@ frmBooks::frmBooks(QWidget* parent) : QMainWindow(parent) {
 frmBooks::~frmBooks() = default;
 
 void frmBooks::buildHead(QWidget* inner) {
-    lblTitle = caption(inner, "Title", 240, 60, 500);
+    lblTitle = caption(inner, "Title", 50, 0, 500);
+    lblTitle->setObjectName(QStringLiteral("lblBookTitle"));
+    lblTitle->adjustSize();
     txtTitle = box<QLineEdit>(inner, "txtTitle", " Book Title");
-    txtTitle->setFont(arial(9.75, true));
+    txtTitle->setFont(arial(9, true));
     txtTitle->setMaxLength(255);
-    placeInTwips(txtTitle, 870, 30, 6000, 345);
+    placeInTwips(txtTitle, 600, 0, 6000, 255);
     dtaBookData->bind(txtTitle, QStringLiteral("TITLE"));
 
     TabStrip1 = new QTabBar(inner);
@@ -103,7 +105,7 @@ void frmBooks::buildHead(QWidget* inner) {
     TabStrip1->setDrawBase(false);
     for (const char* tab : {" Details ", " Review ", " Loan ", " Other "})
         TabStrip1->addTab(QLatin1String(tab));
-    placeInTwips(TabStrip1, 0, 675, 8000, 345);
+    placeInTwips(TabStrip1, 0, 330, 8000, 345);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
     picDetails = panel(inner, "picDetails");
     picReview = panel(inner, "picReview");
@@ -124,27 +126,30 @@ void frmBooks::buildPanels() {
     txtPublisher = box<QPlainTextEdit>(picDetails, "txtPublisher", " Name of Publisher ");
     for (QPlainTextEdit* text : {txtAuthor, txtPublisher})
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    placeInTwips(txtAuthor, kBoxLeft, 100, kBoxWidth, 700);
-    caption(picDetails, "Author", kCaptionLeft, 140);
-    placeInTwips(txtPublisher, kBoxLeft, 900, kBoxWidth, 700);
-    caption(picDetails, "Publisher", kCaptionLeft, 940);
+    placeInTwips(txtAuthor, kBoxLeft, 0, kBoxWidth, 560);
+    caption(picDetails, "Author", kCaptionLeft, 40);
+    placeInTwips(txtPublisher, kBoxLeft, 600, kBoxWidth, 560);
+    caption(picDetails, "Publisher", kCaptionLeft, 640);
 
     cboRating = listBox(picReview, "cboRating");
-    placeInTwips(cboRating, kBoxLeft, 60, 2400, 315);
-    caption(picReview, "Rating", kCaptionLeft, 100);
+    placeInTwips(cboRating, 0, 0, 1545, 315);
+    lblRating = caption(picReview, "Rating", 0, 40, 600);
+    lblRating->adjustSize();
+    TB = new RichTextToolbar(picReview);
+    TB->setObjectName(QStringLiteral("TB"));
+    placeInTwips(TB, 0, 330, kBoxWidth, 315);
     txtComments = new RichTextBox(picReview);
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->installEventFilter(this);
     txtComments->viewport()->installEventFilter(this);
-    placeInTwips(txtComments, kBoxLeft, 440, kBoxWidth, 2000);
-    caption(picReview, "Comments", kCaptionLeft, 480);
+    placeInTwips(txtComments, 0, 660, kBoxWidth, 2000);
 
     cboCategory = listBox(picLoan, "cboCategory", " The Category of the Book eg Fiction");
-    placeInTwips(cboCategory, kBoxLeft + 400, 60, 2400, 315);
+    placeInTwips(cboCategory, 1890, 60, 2400, 315);
     caption(picLoan, "Category", kCaptionLeft, 100);
     txtOnLoan = box<QLineEdit>(picLoan, "txtOnLoan", " Who the Book is currently loaned to ");
     txtOnLoan->setMaxLength(60);
-    placeInTwips(txtOnLoan, kBoxLeft + 400, 440, kBoxWidth - 400, 315);
+    placeInTwips(txtOnLoan, 1890, 440, kBoxWidth, 315);
     caption(picLoan, "Currently On loan to", kCaptionLeft, 480, 1900);
 
     chkOwnCopy = box<QCheckBox>(picOther, "chkOwnCopy");
@@ -213,10 +218,6 @@ void frmBooks::buildColumn(QWidget* inner) {
     }
     connect(picImage, &PictureBox::clicked, this, &frmBooks::GetFilePath);
 
-    TB = new RichTextToolbar(inner);
-    TB->setObjectName(QStringLiteral("TB"));
-    TB->hide();
-
     cmdColor = new QPushButton(inner);
     cmdColor->setObjectName(QStringLiteral("cmdColor"));
     cmdColor->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
@@ -241,8 +242,6 @@ void frmBooks::buildButtons(QWidget* inner) {
     cmdWeb = button("cmdWeb", "Web", QStyle::SP_DriveNetIcon, " Search the web for this book ");
     cmdInfo = button("cmdInfo", "Info", QStyle::SP_MessageBoxInformation,
                      " Displays relevant information on this module ");
-    cmdRefresh =
-        button("cmdRefresh", "Refresh", QStyle::SP_BrowserReload, " Refreshes the screen ");
     cmdCalendar = button("cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
                          " Calendar with handy printout ");
     cmdCalculator = button("cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
@@ -251,10 +250,9 @@ void frmBooks::buildButtons(QWidget* inner) {
         {cmdNew, &frmBooks::cmdNew_Click},
         {cmdDelete, &frmBooks::cmdDelete_Click},
         {cmdUpdate, &frmBooks::cmdUpdate_Click},
-        {cmdView, &frmBooks::cmdView_Click},
         {cmdWeb, &frmBooks::cmdWeb_Click},
+        {cmdView, &frmBooks::cmdView_Click},
         {cmdInfo, &frmBooks::cmdInfo_Click},
-        {cmdRefresh, &frmBooks::cmdRefresh_Click},
         {cmdCalendar, &frmBooks::mnuCalendar_Click},
         {cmdCalculator, &frmBooks::mnuCalculator_Click}};
     const std::vector<double>& widths = Design().recordButtonWidths;
@@ -270,8 +268,7 @@ std::vector<QWidget*> frmBooks::panels() const {
 }
 
 std::vector<QWidget*> frmBooks::recordButtons() const {
-    return {cmdNew,  cmdDelete,  cmdUpdate,   cmdView,      cmdWeb,
-            cmdInfo, cmdRefresh, cmdCalendar, cmdCalculator};
+    return {cmdNew, cmdDelete, cmdUpdate, cmdWeb, cmdView, cmdInfo, cmdCalendar, cmdCalculator};
 }
 
 std::vector<QWidget*> frmBooks::inputBoxes() const {

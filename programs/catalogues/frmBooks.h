@@ -57,7 +57,6 @@ public:
     void cmdColor_Click();
     void ShowInfo(int index);
     void GetFilePath();
-    void cmdRefresh_Click();
     void cmdView_Click();
     void cmdWeb_Click();
     void cmdInfo_Click();
@@ -90,6 +89,7 @@ public:
 
     QPlainTextEdit* txtAuthor = nullptr;
     QPlainTextEdit* txtPublisher = nullptr;
+    QLabel* lblRating = nullptr;
     QComboBox* cboRating = nullptr;
     QTextEdit* txtComments = nullptr;
     RichTextToolbar* TB = nullptr;
@@ -112,7 +112,6 @@ public:
     QToolButton* cmdView = nullptr;
     QToolButton* cmdWeb = nullptr;
     QToolButton* cmdInfo = nullptr;
-    QToolButton* cmdRefresh = nullptr;
     QToolButton* cmdCalendar = nullptr;
     QToolButton* cmdCalculator = nullptr;
 
@@ -124,13 +123,16 @@ public:
     // The window's design: what its arrangement reads.
     static const CatalogueDesign& Design();
     // The window's arrangement for an inner size (twips): the shared
-    // column's, then the title box's width and the tab strip's final top.
+    // column's, then the title box's place (after its caption, which sizes
+    // itself) and the tab strip's final top.
     struct Arrangement {
         CatalogueArrangement shared;
+        double titleLeft = 0;
         double titleWidth = 0;
         double tabStripTop = 0;
     };
-    static Arrangement Arrange(double W, double H, double tabBottom, double lblIDWidth);
+    static Arrangement Arrange(double W, double H, double tabBottom, double lblIDWidth,
+                               double titleCaptionWidth);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -47,21 +47,23 @@ const CatalogueDesign& frmBooks::Design() {
         CatalogueDesign d;
         d.fixedTreeWidth = 3885;
         d.modeButtons = 3;
-        // cmdNew, cmdDelete, cmdUpdate, cmdView, cmdWeb, cmdInfo, cmdRefresh,
+        // cmdNew, cmdDelete, cmdUpdate, cmdWeb, cmdView, cmdInfo,
         // cmdCalendar, cmdCalculator from the right edge.
-        d.recordButtonWidths = {675, 675, 675, 675, 675, 675, 675, 765, 855};
+        d.recordButtonWidths = {675, 675, 675, 675, 675, 675, 765, 855};
         d.dataControlHeight = 270;
         return d;
     }();
     return design;
 }
 
-frmBooks::Arrangement frmBooks::Arrange(double W, double H, double tabBottom, double lblIDWidth) {
+frmBooks::Arrangement frmBooks::Arrange(double W, double H, double tabBottom, double lblIDWidth,
+                                        double titleCaptionWidth) {
     Arrangement a{ArrangeCatalogueWindow(Design(), W, H, tabBottom, lblIDWidth)};
-    // The title box (at 870, 30, 345 high) reaches to 350 short of the tree;
-    // the tab strip stands under it, clear of the comments toolbar.
-    a.titleWidth = a.shared.TreeView.left - 870 - 350;
-    a.tabStripTop = 675;
+    a.titleLeft = 50 + titleCaptionWidth + 50;
+    // The title box (top 0, 255 high) reaches to 350 short of the tree; the
+    // tab strip stands 10 under it.
+    a.titleWidth = a.shared.TreeView.left - a.titleLeft - 350;
+    a.tabStripTop = 0 + 255 + 10;
     return a;
 }
 
@@ -74,7 +76,7 @@ void frmBooks::Form_Resize() {
     const ScreenBox tabs = screenBoxOf(TabStrip1);
     const Arrangement a =
         Arrange(pixelsToTwips(centralWidget()->width()), pixelsToTwips(centralWidget()->height()),
-                tabs.bottom(), pixelsToTwips(lblID->width()));
+                tabs.bottom(), pixelsToTwips(lblID->width()), pixelsToTwips(lblTitle->width()));
     const CatalogueArrangement& s = a.shared;
     PlaceKeepingSize(TreeView, s.TreeView);
     cmdColor->move(twipsToPixels(s.colourButtonLeft), 0);
@@ -92,10 +94,16 @@ void frmBooks::Form_Resize() {
     const double width = s.panel.width;
     const double height = s.panel.height;
     const ScreenBox comments = screenBoxOf(txtComments);
-    PlaceKeepingSize(txtComments, {comments.left, comments.top, width - 100 - comments.left,
-                                   height - 100 - comments.top});
-    PlaceKeepingSize(TB, {0, 385, s.TabStrip1.width, 285});
-    PlaceKeepingSize(txtTitle, {870, 30, a.titleWidth, 345});
+    PlaceKeepingSize(txtComments, {comments.left, comments.top, width - comments.left - 50,
+                                   height - 10 - comments.top});
+    PlaceKeepingSize(TB, {comments.left, screenBoxOf(TB).top, width - comments.left - 50, -1});
+    const ScreenBox loan = screenBoxOf(txtOnLoan);
+    PlaceKeepingSize(txtOnLoan, {loan.left, loan.top, width - loan.left - 50, -1});
+    const ScreenBox rating = screenBoxOf(cboRating);
+    PlaceKeepingSize(cboRating, {width - rating.width, rating.top, -1, -1});
+    lblRating->move(twipsToPixels(width - rating.width - 50 - pixelsToTwips(lblRating->width())),
+                    lblRating->y());
+    PlaceKeepingSize(txtTitle, {a.titleLeft, 0, a.titleWidth, 255});
     PlaceKeepingSize(TabStrip1, {0, a.tabStripTop, s.TabStrip1.width, s.TabStrip1.height});
     ShowPic();
     setUpdatesEnabled(true);
@@ -147,14 +155,8 @@ void frmBooks::cmdColor_Click() {
 
 void frmBooks::ShowInfo(int index) {
     ShowTabPanel(panels(), index);
-    // The formatting toolbar serves the comments on the review tab.
-    TB->setVisible(index == 2);
     if (TabStrip1->currentIndex() != index - 1 && index >= 1 && index <= 4)
         TabStrip1->setCurrentIndex(index - 1);
-}
-
-void frmBooks::cmdRefresh_Click() {
-    tree->fill(1);
 }
 
 void frmBooks::cmdView_Click() {

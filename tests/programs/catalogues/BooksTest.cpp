@@ -1,6 +1,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/catalogues/frmBooks.h"
 #include "programs/catalogues/frmCatalogueStart.h"
@@ -214,6 +215,35 @@ TEST_F(BooksTest, UndoNeverReachesAnotherBooksComments) {
     w.dtaBookData->MoveNext();
     UndoRichText(&w);
     EXPECT_EQ(w.txtComments->toPlainText(), "second");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BooksTest, TheLayoutKeepsTheTreeWidthAndPutsTheFramesUnderTheTabStrip) {
+    const struct {
+        double W, H, tabBottom;
+        double frameTop, treeLeft, newLeft;
+    } cases[] = {{12000, 8000, 675, 675, 8065, 11305}, {9000, 6000, 610, 610, 5065, 8305}};
+    for (const auto& c : cases) {
+        const frmBooks::Arrangement a = frmBooks::Arrange(c.W, c.H, c.tabBottom, 375, 400);
+        EXPECT_EQ(a.shared.TreeView.width, 3885) << c.W;
+        EXPECT_EQ(a.shared.TreeView.left, c.treeLeft) << c.W;
+        EXPECT_EQ(a.shared.panel.top, c.frameTop) << c.W;
+        EXPECT_EQ(a.shared.panel.height, (c.H - 750 - 10 - 100) - 665) << c.W;
+        EXPECT_EQ(a.shared.modeButtons.at(1).left, c.treeLeft + 1295) << c.W;
+        EXPECT_EQ(a.shared.recordButtons.at(0).left, c.newLeft) << c.W;
+        EXPECT_EQ(a.tabStripTop, 265);
+        EXPECT_EQ(a.titleLeft, 500);
+    }
+    createDatabase();
+    frmBooks& w = open();
+    w.resize(900, 600);
+    QCoreApplication::processEvents();
+    w.resize(1000, 650);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.picDetails->y(), twipsToPixels(610));
 }
 
 } // namespace
