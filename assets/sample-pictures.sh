@@ -165,3 +165,5 @@ picture assets.jpg '#7a8fa6' '#26323f' "Velmo Assets"
 
 # The garden program's splash picture.
 picture gardening.jpg '#5a9a4a' '#1a3a14' "Velmo Garden"
+# The books program's splash picture, also its details panel's picture.
+picture books.jpg '#8a5a3c' '#2e1a10' "Velmo Books"

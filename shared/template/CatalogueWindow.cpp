@@ -140,6 +140,7 @@ CatalogueTreeColumn::CatalogueTreeColumn(QWidget* window, QWidget* inner, DataCo
         button->setObjectName(QLatin1String(mode.name));
         modeButtons.push_back(button);
         modes_.push_back(mode.mode);
+        modeFields_.push_back(mode.field ? QLatin1String(mode.field) : nameField_);
         const std::size_t index = modeButtons.size() - 1;
         connect(button, &QPushButton::clicked, this, [this, index] { chooseMode(index); });
     }
@@ -187,9 +188,13 @@ void CatalogueTreeColumn::fill(short mode) {
     // as the user may have changed them.
     const QIcon orange(resolveFileIgnoringCase(programFile(QStringLiteral("ORANGE.BMP"))));
     const QIcon grey(resolveFileIgnoringCase(programFile(QStringLiteral("GREY.BMP"))));
-    for (std::size_t i = 0; i < modeButtons.size(); ++i)
+    QString field = nameField_;
+    for (std::size_t i = 0; i < modeButtons.size(); ++i) {
         modeButtons[i]->setIcon(modes_[i] == mode ? orange : grey);
-    FillCatalogueTree(*TreeView, mode, databasePath_, table_, nameField_, treePictures_);
+        if (modes_[i] == mode)
+            field = modeFields_[i];
+    }
+    FillCatalogueTree(*TreeView, mode, databasePath_, table_, field, treePictures_);
     SelectTreeNodeByTag(window_, currentTag());
 }
 

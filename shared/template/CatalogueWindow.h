@@ -96,11 +96,13 @@ SearchPanel AddSearchPanel(QWidget* parent, const QString& caption);
 
 // ---- The tree column ----
 
-// A tree-mode button: its control name, caption and the tree's mode.
+// A tree-mode button: its control name, caption and the tree's mode, and
+// the field the mode groups by (none: the records' name field).
 struct TreeModeButton {
     const char* name;
     const char* caption;
     short mode;
+    const char* field = nullptr;
 };
 
 // The record tree with its mode buttons, the data control's navigator and
@@ -166,6 +168,7 @@ private:
     QString nameField_;
     const QString& databasePath_;
     std::vector<short> modes_;
+    std::vector<QString> modeFields_;
     QList<QIcon> treePictures_;
     std::unique_ptr<RecordFinder> finder_;
 };

@@ -52,6 +52,7 @@ constexpr SetupRow kSetupRows[] = {
     {"L", "Profile Database:", false, nullptr},
     {"I", "Assets Database:", false, nullptr},
     {"Z", "Garden Database:", false, nullptr},
+    {"K", "Books Database:", false, nullptr},
 };
 
 const SetupRow& setupRowOf(const QString& code) {

@@ -1,0 +1,33 @@
+#include "programs/catalogues/frmCatalogueStart.h"
+
+#include "platform/dao/DBEngine.h"
+#include "programs/catalogues/frmBooks.h"
+#include "shared/database/SampleRecords.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/template/RecordPrograms.h"
+#include "shared/template/RecordSettings.h"
+
+frmCatalogueStart::frmCatalogueStart(const QString& code, QWidget* parent)
+    : frmProgramStart(code, parent), code_(code) {}
+
+frmBooks* frmCatalogueStart::booksWindow() const {
+    return qobject_cast<frmBooks*>(mainWindow());
+}
+
+void frmCatalogueStart::CheckDatabaseExtras() {
+    const RecordProgram& program = *FindRecordProgram(code_);
+    const QString path = *program.databasePath;
+    OnDatabaseFile(path, [&program, path] {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        AddSampleRecords(db, *program.suiteFile, SampleContext{DateDisplay, {}, program.title});
+        db.Close();
+    });
+}
+
+std::unique_ptr<QWidget> frmCatalogueStart::OpenMainWindow() {
+    auto main = std::make_unique<frmBooks>();
+    main->Form_Load();
+    main->showMaximized();
+    main->tree->Timer3.start();
+    return main;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shared/template/frmProgramStart.h"
+
+// The start form of the books, movies and music programs: the record
+// programs' start form with the catalogue's row (by its program code), its
+// sample record and its catalogue window.
+class frmBooks;
+
+class frmCatalogueStart : public frmProgramStart {
+    Q_OBJECT
+public:
+    // code: "K" books.
+    explicit frmCatalogueStart(const QString& code, QWidget* parent = nullptr);
+
+    // The books window the start opened.
+    frmBooks* booksWindow() const;
+
+protected:
+    // The sample record, when the catalogue is empty.
+    void CheckDatabaseExtras() override;
+    std::unique_ptr<QWidget> OpenMainWindow() override;
+
+private:
+    QString code_;
+};
