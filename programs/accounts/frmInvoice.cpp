@@ -92,7 +92,7 @@ frmInvoice::~frmInvoice() = default;
 void frmInvoice::buildMenus() {
     menuBar_ = new QMenuBar(this);
     menuBar_->addAction(QStringLiteral("Expenses"), this, [] { ShowExpensesWindow(); });
-    menuBar_->addAction(QStringLiteral("Income"), this, [this] { ShowIncomeWindow(this, false); });
+    menuBar_->addAction(QStringLiteral("Income"), this, [] { ShowIncomeWindow(); });
     menuBar_->addAction(QStringLiteral("Print"), this, &frmInvoice::cmdPrint_Click);
     menuBar_->addAction(QStringLiteral("Setup"), this, [this] { ShowSetupWindow(this); });
     QMenu* tools = menuBar_->addMenu(QStringLiteral("Tools"));
