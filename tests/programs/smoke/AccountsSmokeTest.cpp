@@ -1,6 +1,7 @@
 #include "platform/forms/Twips.h"
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/frmIncome.h"
+#include "programs/accounts/frmReport.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/database/SuiteDatabases.h"
@@ -14,10 +15,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,29 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
     };
     drive(ShowExpensesWindow());
     drive(ShowIncomeWindow());
+
+    // The report window: each report with each period, then its report button.
+    ShowReportWindow(nullptr, false);
+    auto* reports = qobject_cast<frmReport*>(QApplication::activeModalWidget());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmReport*>(window); found && found->isVisible())
+            reports = found;
+    ASSERT_TRUE(reports);
+    watchdog.leaveAlone(reports);
+    problems << CaptionsThatDoNotFit(*reports);
+    for (QRadioButton* report : reports->optReport) {
+        report->click();
+        for (const auto& [option, button] : reports->OPT_Period) {
+            button->click();
+            reports->cmd_OK->click();
+            EXPECT_TRUE(watchdog.settle()) << button->text().toStdString();
+            ++run;
+        }
+        reports->chkTrading->click();
+        reports->cmd_OK->click();
+        EXPECT_TRUE(watchdog.settle()) << report->text().toStdString();
+    }
+    reports->close();
     EXPECT_GT(run, 35);
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
