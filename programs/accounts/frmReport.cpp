@@ -178,11 +178,11 @@ void frmReport::buildControls() {
 
     auto* line = new QFrame(panPeriod);
     line->setFrameShape(QFrame::HLine);
-    line->setGeometry(twipsRect(60, 1950, 3240, 30));
+    line->setGeometry(twipsRect(60, 1935, 3240, 30));
     auto* fromLabel = new QLabel(QStringLiteral("From"), panPeriod);
-    fromLabel->setGeometry(twipsRect(240, 1950 - 180, 600, 200));
+    fromLabel->setGeometry(twipsRect(240, 1950, 600, 180));
     auto* toLabel = new QLabel(QStringLiteral("To"), panPeriod);
-    toLabel->setGeometry(twipsRect(1770, 1950 - 180, 600, 200));
+    toLabel->setGeometry(twipsRect(1770, 1950, 600, 180));
     for (QLabel* label : {fromLabel, toLabel})
         label->setStyleSheet(QStringLiteral("color: darkblue;"));
     txtFrom = new DateBox(panPeriod);
@@ -205,7 +205,7 @@ void frmReport::buildControls() {
 
     chkTrading = new QCheckBox(QStringLiteral("Trading"), this);
     chkTrading->setObjectName(QStringLiteral("chkTrading"));
-    chkTrading->setGeometry(twipsRect(8220, 1560, 825, 255));
+    chkTrading->setGeometry(twipsRect(7980, 1560, 1140, 255)); // wide enough for "Trading"
     chkTrading->installEventFilter(this);
     chkTrading->hide();
 

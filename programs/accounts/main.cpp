@@ -1,5 +1,6 @@
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
+#include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Velmo Accounts"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // the launcher's own button ends the program
+    InstallPreviewWindow();
     frmVelmoExpensesStart start;
     return RunRecordProgram(start, [&start] { start.CmdAction_Click(); });
 }

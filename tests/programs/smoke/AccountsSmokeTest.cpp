@@ -6,6 +6,7 @@
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/database/basDatabase.h"
+#include "shared/dialogs/frmPreview.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "tests/programs/smoke/SmokeCommands.h"
@@ -40,6 +41,7 @@ protected:
     // main database, the vendor lists the contacts.
     AccountsSmoke() {
         SettingsFilePath = folder_.file("ZQM.ini");
+        InstallPreviewWindow();
         for (SuiteFile file : {SuiteFile::Main, SuiteFile::Contacts})
             EXPECT_TRUE(CreateDatabase(
                 SuiteDatabaseInstance(file),
@@ -60,7 +62,8 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
         // The shared calendar's captions are the hub's smoke test's to check.
         if (window.objectName() != QLatin1String("frmCalendar"))
             problems << CaptionsThatDoNotFit(window);
-        if (!fitsTheSmallScreen(window))
+        // The preview takes the screen it is given, as the reports' own tests check.
+        if (!fitsTheSmallScreen(window) && !window.inherits("frmPreview"))
             problems << window.objectName() + QStringLiteral(" does not fit 1366x768");
     });
     problems << CaptionsThatDoNotFit(start);
