@@ -1,8 +1,10 @@
 #include "programs/accounts/AccountsWindows.h"
 
 #include "platform/forms/MessageBox.h"
+#include "programs/accounts/ReceiptPrintout.h"
 #include "programs/accounts/frmIncome.h"
 #include "programs/accounts/frmInvoice.h"
+#include "programs/accounts/frmReport.h"
 #include "programs/accounts/frmVelmoAccountsSetup.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 
@@ -19,7 +21,7 @@ struct OtherWindow {
 };
 
 OtherWindow invoiceWindow{"invoice", {}};
-OtherWindow reportWindow{"report", {}};
+OtherWindow reportWindow{"report", ShowReportSelection};
 PrintReceiptRoutine receiptPrinter;
 
 // Loads the window on first use, then shows it and brings it forward.
@@ -82,8 +84,7 @@ void PrintReceipt(const Receipt& receipt) {
     if (receiptPrinter)
         receiptPrinter(receipt);
     else
-        MsgBox(QStringLiteral("The receipt printout is not available in this version."),
-               vbInformation);
+        PrintReceiptPage(receipt);
 }
 
 bool CloseAccountsWindows() {

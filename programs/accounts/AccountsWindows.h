@@ -20,16 +20,17 @@ frmVelmoExpenses* ExpensesWindow();
 frmIncome* ShowIncomeWindow();
 frmIncome* IncomeWindow();
 
-// The windows other parts of the suite provide (the invoice and report
-// windows): a program installs the routine that shows each; until then the
-// user is told the window is not available.
+// The invoice and report windows, shown through a routine a program may
+// install: the report window shows the built-in report selection unless one
+// is installed; without one the invoice window is not available.
 using ShowWindowRoutine = std::function<void(QWidget* parent, bool modal)>;
 void InstallInvoiceWindow(ShowWindowRoutine routine);
 void InstallReportWindow(ShowWindowRoutine routine);
 void ShowInvoiceWindow(QWidget* parent, bool modal);
 void ShowReportWindow(QWidget* parent, bool modal);
 
-// The receipt printout of the reports, installed likewise.
+// The receipt printout: the built-in one unless a routine is installed (a
+// test records the receipts so).
 struct Receipt {
     QString date;
     QString number;

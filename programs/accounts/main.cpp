@@ -1,6 +1,7 @@
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/InvoiceHooks.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
+#include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // the launcher's own button ends the program
     InstallInvoicing();
+    InstallPreviewWindow();
     frmVelmoExpensesStart start;
     return RunRecordProgram(start, [&start] { start.CmdAction_Click(); });
 }

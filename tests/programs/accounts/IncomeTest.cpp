@@ -241,7 +241,7 @@ TEST_F(Income, SearchFindsTheReferenceStoredWithABackQuote) {
     EXPECT_EQ(w.cboSource->currentText(), "SECOND"); // no reference is "*"
 }
 
-TEST_F(Income, TheReceiptGoesToThePrintoutOnceOneIsThere) {
+TEST_F(Income, TheReceiptGoesToThePrintout) {
     addIncome({{"Vendor", "ACME"},
                {"Memo", "JOB 5"},
                {"TotalAmount", money("115")},
@@ -250,8 +250,6 @@ TEST_F(Income, TheReceiptGoesToThePrintoutOnceOneIsThere) {
                {"OtherTax", money("5")},
                {"Date", vb::DateSerial(2026, 3, 5)}});
     frmIncome& w = open();
-    w.cmdReceipt->click();
-    EXPECT_EQ(prompts(), "The receipt printout is not available in this version.");
     std::vector<Receipt> printed;
     InstallReceiptPrinter([&](const Receipt& receipt) { printed.push_back(receipt); });
     w.cmdReceipt->click();

@@ -5,10 +5,12 @@
 #include "programs/accounts/InvoiceRecords.h"
 #include "programs/accounts/frmIncome.h"
 #include "programs/accounts/frmInvoice.h"
+#include "programs/accounts/frmReport.h"
 #include "programs/accounts/frmVelmoExpenses.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/database/basDatabase.h"
+#include "shared/dialogs/frmPreview.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "tests/programs/smoke/SmokeCommands.h"
@@ -18,12 +20,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +47,7 @@ protected:
     // main database, the vendor lists the contacts.
     AccountsSmoke() {
         SettingsFilePath = folder_.file("ZQM.ini");
+        InstallPreviewWindow();
         for (SuiteFile file : {SuiteFile::Main, SuiteFile::Contacts})
             EXPECT_TRUE(CreateDatabase(
                 SuiteDatabaseInstance(file),
@@ -63,7 +69,8 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
         // The shared calendar's captions are the hub's smoke test's to check.
         if (window.objectName() != QLatin1String("frmCalendar"))
             problems << CaptionsThatDoNotFit(window);
-        if (!fitsTheSmallScreen(window))
+        // The preview takes the screen it is given, as the reports' own tests check.
+        if (!fitsTheSmallScreen(window) && !window.inherits("frmPreview"))
             problems << window.objectName() + QStringLiteral(" does not fit 1366x768");
     });
     problems << CaptionsThatDoNotFit(start);
@@ -115,6 +122,29 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
     invoice->cmdInvoices->click();
     EXPECT_FALSE(invoice->cmdReceivePayment->isHidden());
     drive(invoice);
+
+    // The report window: each report with each period, then its report button.
+    ShowReportWindow(nullptr, false);
+    auto* reports = qobject_cast<frmReport*>(QApplication::activeModalWidget());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmReport*>(window); found && found->isVisible())
+            reports = found;
+    ASSERT_TRUE(reports);
+    watchdog.leaveAlone(reports);
+    problems << CaptionsThatDoNotFit(*reports);
+    for (QRadioButton* report : reports->optReport) {
+        report->click();
+        for (const auto& [option, button] : reports->OPT_Period) {
+            button->click();
+            reports->cmd_OK->click();
+            EXPECT_TRUE(watchdog.settle()) << button->text().toStdString();
+            ++run;
+        }
+        reports->chkTrading->click();
+        reports->cmd_OK->click();
+        EXPECT_TRUE(watchdog.settle()) << report->text().toStdString();
+    }
+    reports->close();
     EXPECT_GT(run, 40);
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmInvoicePayment").size() > 0)

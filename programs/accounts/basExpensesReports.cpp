@@ -1,0 +1,360 @@
+#include "programs/accounts/basExpensesReports.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/VbDate.h"
+#include "programs/accounts/AccountsState.h"
+#include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/ReportPeriods.h"
+#include "shared/library/DateTexts.h"
+#include "shared/library/basVelmo.h"
+#include "shared/reports/BusyPointer.h"
+#include "shared/reports/ListReport.h"
+#include "shared/reports/Preview.h"
+#include "shared/reports/basReports.h"
+
+#include <array>
+#include <map>
+#include <vector>
+
+namespace {
+
+// The closing line beside "END REPORT" of the accounts reports.
+const QString ClosingNotice = QStringLiteral("Printed by Velmo Accounts");
+
+// A rule across the page 0.5 below the line; the next text starts 1 below.
+void ruleAcross() {
+    DrawRule();
+    SetCurrentY(GetCurrentY() + 0.5F);
+}
+
+// The sum of the amount column of the rows the query finds, added as
+// Currency row by row so that no total drifts off the cent.
+Currency currencySum(const dao::Database& db, const QString& sql, const dao::Params& params = {}) {
+    dao::Recordset rows = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
+    RefreshDbCache();
+    Currency sum;
+    for (; !rows.isEOF(); rows.MoveNext())
+        if (!rows[0].isNull())
+            sum += rows[0].toCurrency();
+    return sum;
+}
+
+QString between(VbDate from, VbDate to) {
+    return QStringLiteral(" BETWEEN ") + JetDate(from) + QStringLiteral(" AND ") + JetDate(to);
+}
+
+struct PeriodSums {
+    Currency period;
+    Currency yearToDate;
+};
+
+bool tableExists(const dao::Database& db, const QString& table) {
+    return TableHasColumn(db, table, QStringLiteral("Date"));
+}
+
+// An expense account's paid bills of type 0, by the day they were paid.
+PeriodSums expenseSums(const dao::Database& db, const QString& account, VbDate from, VbDate to,
+                       VbDate yearStart) {
+    if (account == QLatin1String("Petty Cash Account") &&
+        tableExists(db, QStringLiteral("tblPettyCashAccount"))) {
+        const QString payments =
+            QStringLiteral("SELECT [Payment] FROM [tblPettyCashAccount] WHERE [Date]");
+        const QString deposits =
+            QStringLiteral("SELECT [Deposit] FROM [tblPettyCashAccount] WHERE [Date]");
+        const Currency paidInYear = currencySum(db, payments + between(yearStart, to));
+        return {Currency() - currencySum(db, payments + between(from, to)),
+                paidInYear - currencySum(db, deposits + between(yearStart, to))};
+    }
+    const QString bills = QStringLiteral("SELECT [Amount] FROM [Bill] WHERE [AP-Account] = ? AND "
+                                         "[Type] = 0 AND [Paid] = True AND [DatePaid]");
+    return {currencySum(db, bills + between(from, to), {account}),
+            currencySum(db, bills + between(yearStart, to), {account})};
+}
+
+// Any other account sums only the rows that hold the empty date.
+PeriodSums otherSums(const dao::Database& db, const QString& account, const QString& type) {
+    const VbDate empty = vb::DateSerial(1900, 1, 1);
+    if (type == QLatin1String("Income")) {
+        const Currency sum = currencySum(
+            db,
+            QStringLiteral("SELECT [Amount] FROM [Income] WHERE [AP-Account] = ? AND [Date]") +
+                between(empty, empty),
+            {account});
+        return {sum, sum};
+    }
+    const QString bills =
+        QStringLiteral("SELECT [Amount] FROM [Bill] WHERE [AP-Account] = ? AND [Type] = 0");
+    const Currency paid = currencySum(
+        db, bills + QStringLiteral(" AND [Paid] = True AND [Date]") + between(empty, empty),
+        {account});
+    if (type == QLatin1String("Liability"))
+        return {paid, currencySum(db, bills + QStringLiteral(" AND [Date]") + between(empty, empty),
+                                  {account})};
+    return {paid, paid};
+}
+
+struct Totals {
+    Currency period;
+    Currency yearToDate;
+};
+
+// One account's line, left out when neither sum is above 0; only sums above
+// 0 print and count.
+void printRow(short labelX, const QString& label, const QString& type, const PeriodSums& sums,
+              Totals& totals) {
+    if (sums.period <= Currency() && sums.yearToDate <= Currency())
+        return;
+    PrintStringAt(labelX, QStringLiteral("L"), label, 0);
+    PrintStringAt(85, QStringLiteral("L"), type, 0);
+    if (sums.period > Currency()) {
+        PrintMoneyAt(165, QStringLiteral("R"), sums.period, 0);
+        totals.period += sums.period;
+    }
+    if (sums.yearToDate > Currency()) {
+        PrintMoneyAt(200, QStringLiteral("R"), sums.yearToDate, 0);
+        totals.yearToDate += sums.yearToDate;
+    }
+    LPrint(QStringLiteral("\r\n"));
+}
+
+void printHeadings(bool expenses, VbDate from, VbDate to) {
+    StartReport(QStringLiteral("Arial"), 10, 6, 1);
+    ReportBold(1);
+    ReportFontSize(12);
+    PrintStringAt(
+        static_cast<short>(GetScaleWidth() / 2), QStringLiteral("C"),
+        (expenses ? QStringLiteral("EXPENSE REPORT - ") : QStringLiteral("INCOME REPORT - ")) +
+            vb::Format(from, AccountsDateDisplay) + QStringLiteral(" to ") +
+            vb::Format(to, AccountsDateDisplay),
+        1);
+    SetCurrentY(GetCurrentY() + 0.5F);
+    ReportFontSize(11);
+    PrintStringAt(165, QStringLiteral("R"), QStringLiteral("PERIOD"), 0);
+    PrintStringAt(200, QStringLiteral("R"), QStringLiteral("YEAR"), 1);
+    PrintStringAt(3, QStringLiteral("L"), QStringLiteral("ACCOUNT NAME"), 0);
+    PrintStringAt(85, QStringLiteral("L"), QStringLiteral("ACCOUNT TYPE"), 0);
+    PrintStringAt(165, QStringLiteral("R"), QStringLiteral("TO DATE"), 0);
+    PrintStringAt(200, QStringLiteral("R"), QStringLiteral("TO DATE"), 1);
+    ruleAcross();
+    SetForeColor(0);
+    ReportBold(0);
+}
+
+void printTotalsAndEnd(const Totals& totals) {
+    ruleAcross();
+    ReportBold(1);
+    PrintStringAt(85, QStringLiteral("L"), QStringLiteral("TOTALS"), 0);
+    PrintMoneyAt(165, QStringLiteral("R"), totals.period, 0);
+    PrintMoneyAt(200, QStringLiteral("R"), totals.yearToDate, 1);
+    ruleAcross();
+    ruleAcross();
+    ReportBold(0);
+    PrintStringAt(5, QStringLiteral("L"), QStringLiteral("END REPORT"), 0);
+    ReportFontSize(7);
+    PrintStringAt(200, QStringLiteral("R"), ClosingNotice, 1);
+}
+
+constexpr int Slots = 10;
+constexpr short LeftMargin = 1200;
+
+struct DeductionRow {
+    VbDate date;
+    Currency amount;
+};
+
+// One deduction name as first written, with its rows slot by slot.
+struct Deduction {
+    QString name;
+    std::array<std::vector<DeductionRow>, Slots> slots;
+};
+
+// The deductions of the period's income rows by name, names compared
+// without regard to case as the database compares text, in name order.
+std::map<QString, Deduction> deductionsOf(const dao::Database& db, VbDate from, VbDate to) {
+    QStringList fields;
+    for (int slot = 1; slot <= Slots; ++slot)
+        fields << QStringLiteral("[DEDUCTIONNAME%1], [DEDUCTIONAMT%1]").arg(slot);
+    dao::Recordset rows =
+        db.OpenRecordset(QStringLiteral("SELECT [DATE], ") + fields.join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM [INCOME] WHERE [DATE]") + between(from, to) +
+                             QStringLiteral(" ORDER BY [DATE]"),
+                         dao::dbOpenSnapshot);
+    RefreshDbCache();
+    std::map<QString, Deduction> deductions;
+    for (; !rows.isEOF(); rows.MoveNext())
+        for (int slot = 0; slot < Slots; ++slot) {
+            const QString name = rows[1 + 2 * slot].toString();
+            if (name.isEmpty())
+                continue;
+            Deduction& deduction = deductions[name.toCaseFolded()];
+            if (deduction.name.isEmpty() || name < deduction.name)
+                deduction.name = name;
+            const dao::Value amount = rows[2 + 2 * slot];
+            deduction.slots[slot].push_back(
+                {rows[0].toDate(), amount.isNull() ? Currency() : amount.toCurrency()});
+        }
+    return deductions;
+}
+
+class DeductionsPage {
+public:
+    DeductionsPage(VbDate from, VbDate to) : from_(from), to_(to) {
+        StartReport(QStringLiteral("Arial"), 9, 1, 1);
+        ReportBold(1);
+        width_ = static_cast<short>(GetScaleWidth());
+        heading();
+    }
+
+    // Counts a line; the 49th starts a new page under the heading.
+    void countLine() {
+        if (++lines_ < 49)
+            return;
+        lines_ = 1;
+        StartNewPage();
+        SetCurrentY(50);
+        heading();
+    }
+    void ruleBetweenGaps() {
+        SetCurrentY(GetCurrentY() + 50);
+        marginRule();
+        SetCurrentY(GetCurrentY() + 50);
+    }
+
+private:
+    void marginRule() const {
+        DrawLineStep(LeftMargin, static_cast<short>(GetCurrentY()),
+                     static_cast<short>(width_ - 2 * LeftMargin), 0);
+    }
+    void heading() {
+        ReportFontSize(12);
+        PrintStringAt(static_cast<short>(width_ / 2), QStringLiteral("C"),
+                      QStringLiteral("PAYROLL DEDUCTIONS REPORT - ") +
+                          vb::Format(from_, AccountsDateDisplay) + QStringLiteral(" to ") +
+                          vb::Format(to_, AccountsDateDisplay),
+                      1);
+        ReportFontSize(9);
+        marginRule();
+        SetCurrentY(GetCurrentY() + 50);
+        ReportFontSize(11);
+        ReportBold(1);
+        PrintStringAt(LeftMargin, QStringLiteral("L"), QStringLiteral("DEDUCTION"), 0);
+        PrintStringAt(5900, QStringLiteral("L"), QStringLiteral("P/E"), 0);
+        PrintStringAt(8500, QStringLiteral("R"), QStringLiteral("AMOUNT"), 0);
+        PrintStringAt(10000, QStringLiteral("R"), QStringLiteral("TOTAL"), 1);
+        ruleBetweenGaps();
+        ReportFontSize(9);
+        SetForeColor(0);
+        ReportBold(0);
+    }
+
+    VbDate from_;
+    VbDate to_;
+    short width_ = 0;
+    short lines_ = 0;
+};
+
+// One name's rows, slot after slot, with the running total beside the last
+// row of each slot while it is above 0; returns the name's total.
+Currency printDeduction(DeductionsPage& page, const Deduction& deduction) {
+    PrintStringAt(1500, QStringLiteral("L"), deduction.name, 0);
+    Currency total;
+    for (const std::vector<DeductionRow>& rows : deduction.slots) {
+        float lastLine = 0;
+        for (const DeductionRow& row : rows) {
+            page.countLine();
+            PrintStringAt(5900, QStringLiteral("L"), vb::Format(row.date, AccountsDateDisplay), 0);
+            lastLine = GetCurrentY();
+            PrintMoneyAt(8500, QStringLiteral("R"), row.amount, 1);
+            total += row.amount;
+        }
+        if (total > Currency()) {
+            if (!rows.empty()) {
+                SetCurrentY(lastLine);
+                PrintMoneyAt(10000, QStringLiteral("R"), total, 1);
+            }
+            page.countLine();
+        }
+    }
+    page.ruleBetweenGaps();
+    return total;
+}
+
+} // namespace
+
+void PrintIncomeExpenseReport(short kind, const QString& fromText, const QString& toText,
+                              const QString& /*caption*/) {
+    if (!CheckPrinter())
+        return;
+    ShowBusyPointer();
+    RunReportBuild([&] {
+        const VbDate from = vb::CDate(fromText);
+        const VbDate to = vb::CDate(toText);
+        const VbDate yearStart = VbDate::fromDate(YearToDateStart(
+            IsJulyFiscalYear(GetSetupValue(QStringLiteral("FiscalMonth"))), from.date()));
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        printHeadings(kind != 0, from, to);
+        Totals totals;
+        if (kind != 0) {
+            dao::Recordset accounts = db.OpenRecordset(
+                QStringLiteral("SELECT [Name], [Type] FROM [Accounts] ORDER BY [Name]"),
+                dao::dbOpenSnapshot);
+            RefreshDbCache();
+            for (; !accounts.isEOF(); accounts.MoveNext()) {
+                const QString name = accounts[0].toString();
+                const QString type = accounts[1].toString();
+                const PeriodSums sums = type == QLatin1String("Expense")
+                                            ? expenseSums(db, name, from, to, yearStart)
+                                            : otherSums(db, name, type);
+                printRow(3, name, type, sums, totals);
+            }
+        } else {
+            const QString income = QStringLiteral("SELECT [Amount] FROM [Income] WHERE [Date]");
+            printRow(0, QStringLiteral("Income"), {},
+                     {currencySum(db, income + between(from, to)),
+                      currencySum(db, income + between(yearStart, to))},
+                     totals);
+        }
+        printTotalsAndEnd(totals);
+        db.Close();
+        EndReport();
+    });
+}
+
+QString GetFiscalYearStart(const QString& dateText) {
+    for (;;) {
+        const QString month = GetSetupValue(QStringLiteral("FiscalMonth"));
+        if (!month.isEmpty())
+            return FiscalYearStartText(month, vb::CDate(dateText).date());
+        if (MsgBox(QStringLiteral("Fiscal Year Start Month is NOT entered in the Setup details!\r\n"
+                                  "Do you wish to enter in now?"),
+                   vbYesNo | vbQuestion, QStringLiteral("Fiscal Year Selection")) != vbYes)
+            return {};
+        ShowSetupWindow(nullptr);
+    }
+}
+
+void PrintDeductionsReport(const QString& fromText, const QString& toText,
+                           const QString& /*caption*/) {
+    if (!CheckPrinter())
+        return;
+    RunReportBuild([&] {
+        const VbDate from = vb::CDate(fromText);
+        const VbDate to = vb::CDate(toText);
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        const std::map<QString, Deduction> deductions = deductionsOf(db, from, to);
+        db.Close();
+        DeductionsPage page(from, to);
+        Currency grandTotal;
+        for (const auto& [key, deduction] : deductions)
+            grandTotal += printDeduction(page, deduction);
+        PrintMoneyAt(10000, QStringLiteral("R"), grandTotal, 1);
+        page.ruleBetweenGaps();
+        ReportFontSize(11);
+        PrintStringAt(LeftMargin, QStringLiteral("L"), QStringLiteral("END REPORT"), 0);
+        ReportFontSize(7);
+        PrintStringAt(10000, QStringLiteral("R"), ClosingNotice, 1);
+        EndReport();
+    });
+}

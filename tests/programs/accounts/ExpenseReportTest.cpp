@@ -1,0 +1,127 @@
+#include "programs/accounts/basExpensesReports.h"
+#include "tests/programs/accounts/AccountsFixture.h"
+#include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/Golden.h"
+
+namespace {
+
+// The expense and income reports recorded on the test printer from a small
+// chart of accounts, with a July fiscal year.
+class ExpenseReport : public AccountsFixture {
+protected:
+    ExpenseReport() : clock_(QDateTime(QDate(2025, 4, 2), QTime(10, 0))) {
+        ResetReportEngine();
+        createDatabases();
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        db.Execute("DELETE FROM [Accounts]");
+        db.Execute("DELETE FROM [Setup]");
+        db.Close();
+        addRow(AccountsDBPath, "Setup", {{"FiscalMonth", "July"}});
+    }
+    ~ExpenseReport() override { ScriptFile.reset(); }
+
+    void account(const char* name, const char* type) {
+        addRow(AccountsDBPath, "Accounts", {{"Name", name}, {"Type", type}});
+    }
+    // A bill of the account: its amount, paid on the day (unpaid without one), its type.
+    void bill(const char* account, const char* amount, std::optional<VbDate> paid, int type = 0) {
+        RowFields fields{{"AP-Account", account},
+                         {"Amount", money(amount)},
+                         {"Date", vb::DateSerial(2024, 1, 5)},
+                         {"Type", type},
+                         {"Paid", paid.has_value()}};
+        if (paid)
+            fields.push_back({"DatePaid", *paid});
+        addBill(fields);
+    }
+    void income(const char* amount, VbDate date) {
+        addRow(AccountsDBPath, "Income",
+               {{"AP-Account", "Sales"}, {"Amount", money(amount)}, {"Date", date}});
+    }
+    void expectGoldenScript(const char* name) const {
+        QStringList lines = ReadScriptFileLines(folder_.file("PRINT.TMP")).mid(4);
+        expectGolden(lines.join("\r\n") + "\r\n",
+                     QStringLiteral("tests/programs/accounts/fixtures/%1.TMP").arg(name));
+    }
+
+    FixedClock clock_;
+    TestPrinters printers_;
+    ScriptedPreviewWindows windows_;
+};
+
+TEST_F(ExpenseReport, ListsThePaidBillsOfExpenseAccountsOnly) {
+    account("Rent", "Expense");
+    account("Phone", "Expense");
+    account("Office", "Expense");
+    account("Bank", "Asset");
+    account("Loan", "Liability");
+    const VbDate inPeriod = vb::DateSerial(2025, 3, 10);
+    bill("Rent", "100.00", inPeriod);
+    bill("Rent", "150.00", vb::DateSerial(2024, 9, 1)); // in the year, before the period
+    bill("Rent", "70.00", std::nullopt);                // unpaid
+    bill("Rent", "30.00", inPeriod, 1);                 // not an ordinary bill
+    bill("Rent", "40.00", vb::DateSerial(2024, 6, 30)); // before the fiscal year
+    bill("Phone", "-20.00", inPeriod);                  // a refund outweighs the year
+    bill("Bank", "500.00", inPeriod);
+    bill("Loan", "900.00", inPeriod);
+    PrintIncomeExpenseReport(-1, "01/03/2025", "31/03/2025", "ignored");
+    expectGoldenScript("ExpenseReport");
+    EXPECT_EQ(windows_.record.windowsMade, 1);
+}
+
+TEST_F(ExpenseReport, NothingQualifyingLeavesTheTotalsAtZero) {
+    account("Rent", "Expense");
+    bill("Rent", "70.00", std::nullopt);
+    PrintIncomeExpenseReport(-1, "01/03/2025", "31/03/2025", {});
+    const QString script = ReadScriptFileLines(folder_.file("PRINT.TMP")).join('\n');
+    EXPECT_FALSE(script.contains("\"Rent\""));
+    EXPECT_EQ(script.count("\"$0.00\""), 2);
+    EXPECT_TRUE(script.contains("END REPORT"));
+}
+
+TEST_F(ExpenseReport, IncomeSumsEveryRowAsCurrencyOverThePeriodAndTheYear) {
+    // Half cents add up exactly: three of 0.005 make 0.015, not a float's drift.
+    for (const char* amount : {"100.005", "200.005", "300.005"})
+        income(amount, vb::DateSerial(2025, 3, 5));
+    income("1000.00", vb::DateSerial(2024, 7, 1));
+    income("5000.00", vb::DateSerial(2024, 6, 30)); // the year before
+    PrintIncomeExpenseReport(0, "01/03/2025", "31/03/2025", {});
+    expectGoldenScript("IncomeReport");
+}
+
+TEST_F(ExpenseReport, ALockedOrMissingDatabaseEndsWithAMessageAndNoPreview) {
+    AccountsDBPath = folder_.file("MISSING.MDB");
+    PrintIncomeExpenseReport(-1, "01/03/2025", "31/03/2025", {});
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(windows_.record.windowsMade, 0);
+}
+
+TEST_F(ExpenseReport, DeductionsListEachNameSlotBySlotWithItsTotals) {
+    const auto pay = [](int day, RowFields slots) {
+        slots.push_back({"Date", vb::DateSerial(2025, 3, day)});
+        slots.push_back({"AP-Account", "Wages"});
+        addRow(AccountsDBPath, "Income", slots);
+    };
+    pay(3, {{"DEDUCTIONNAME1", "Tax"}, {"DEDUCTIONAMT1", money("100.005")}});
+    pay(1, {{"DEDUCTIONNAME1", "tax"}, {"DEDUCTIONAMT1", money("50.005")}});
+    pay(2, {{"DEDUCTIONNAME3", "Tax"},
+            {"DEDUCTIONAMT3", money("25.005")},
+            {"DEDUCTIONNAME2", "O'Brien Union"},
+            {"DEDUCTIONAMT2", money("0")}});
+    pay(4, {{"DEDUCTIONNAME4", ""}, {"DEDUCTIONAMT4", money("9")}});
+    addRow(AccountsDBPath, "Income",
+           {{"Date", vb::DateSerial(2025, 4, 1)},
+            {"DEDUCTIONNAME1", "Levy"},
+            {"DEDUCTIONAMT1", money("7")}});
+    PrintDeductionsReport("01/03/2025", "31/03/2025", "ignored");
+    expectGoldenScript("DeductionsReport");
+}
+
+TEST_F(ExpenseReport, NoDeductionsGiveAZeroGrandTotal) {
+    PrintDeductionsReport("01/03/2025", "31/03/2025", {});
+    const QString script = ReadScriptFileLines(folder_.file("PRINT.TMP")).join('\n');
+    EXPECT_EQ(script.count("\"$0.00\""), 1);
+    EXPECT_TRUE(script.contains("END REPORT"));
+}
+
+} // namespace
