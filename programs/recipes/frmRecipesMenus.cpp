@@ -202,10 +202,6 @@ void frmRecipes::ShowRecipesSetup() {
     notYetAvailable(QStringLiteral("The recipes setup"));
 }
 
-void frmRecipes::ViewRecipePage() {
-    notYetAvailable(QStringLiteral("Viewing the recipe in the web browser"));
-}
-
 void frmRecipes::ShowRecipeDocument() {
     notYetAvailable(QStringLiteral("The recipe document for the word processor"));
 }
