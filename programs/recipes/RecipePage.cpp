@@ -87,7 +87,7 @@ QStringList RecipePageLines(const RecipePageRequest& request) {
     return page;
 }
 
-std::vector<QStringList> RecipePageIngredients(const QString& databasePath, int recipeId) {
+std::vector<QStringList> RecipeIngredientRows(const QString& databasePath, int recipeId) {
     std::vector<QStringList> rows;
     dao::Database db = dao::DBEngine::OpenDatabase(databasePath, false, true);
     dao::Recordset rs = db.OpenRecordset(

@@ -27,9 +27,9 @@ struct RecipePageRequest {
 
 QStringList RecipePageLines(const RecipePageRequest& request);
 
-// The recipe's ingredient rows for the page, read from the recipe database;
-// throws when it cannot be read.
-std::vector<QStringList> RecipePageIngredients(const QString& databasePath, int recipeId);
+// The recipe's ingredient rows (amount, measure, ingredient, other) as the
+// page and the card list them, read-only; throws when they cannot be read.
+std::vector<QStringList> RecipeIngredientRows(const QString& databasePath, int recipeId);
 
 // Writes the page, replacing the previous one, and returns its path;
 // VbError 75 with the path as its source when it cannot be written.

@@ -190,10 +190,6 @@ void frmRecipes::ShowRecipeMenu() {
     notYetAvailable(QStringLiteral("The recipe menu"));
 }
 
-void frmRecipes::PrintRecipeCard() {
-    notYetAvailable(QStringLiteral("Printing the recipe card"));
-}
-
 void frmRecipes::PrintRecipeShoppingList() {
     notYetAvailable(QStringLiteral("Printing the shopping list"));
 }

@@ -28,7 +28,7 @@ void frmRecipes::ViewRecipePage() {
     request.method = txtProcess->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     QString path;
     try {
-        request.ingredients = RecipePageIngredients(RecipeDBPath, currentId());
+        request.ingredients = RecipeIngredientRows(RecipeDBPath, currentId());
         path = WriteRecipePage(request);
     } catch (const VbError& error) {
         RestoreNormalPointer();
