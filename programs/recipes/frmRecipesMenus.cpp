@@ -201,7 +201,3 @@ void frmRecipes::ShowRecipesSetup() {
 void frmRecipes::ShowRecipeDocument() {
     notYetAvailable(QStringLiteral("The recipe document for the word processor"));
 }
-
-void frmRecipes::ShowCookingTips() {
-    notYetAvailable(QStringLiteral("The cooking tips document"));
-}
