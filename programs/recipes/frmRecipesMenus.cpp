@@ -190,10 +190,6 @@ void frmRecipes::ShowRecipeMenu() {
     notYetAvailable(QStringLiteral("The recipe menu"));
 }
 
-void frmRecipes::PrintRecipeCard() {
-    notYetAvailable(QStringLiteral("Printing the recipe card"));
-}
-
 void frmRecipes::PrintRecipeShoppingList() {
     notYetAvailable(QStringLiteral("Printing the shopping list"));
 }
@@ -202,14 +198,6 @@ void frmRecipes::ShowRecipesSetup() {
     notYetAvailable(QStringLiteral("The recipes setup"));
 }
 
-void frmRecipes::ViewRecipePage() {
-    notYetAvailable(QStringLiteral("Viewing the recipe in the web browser"));
-}
-
 void frmRecipes::ShowRecipeDocument() {
     notYetAvailable(QStringLiteral("The recipe document for the word processor"));
-}
-
-void frmRecipes::ShowCookingTips() {
-    notYetAvailable(QStringLiteral("The cooking tips document"));
 }

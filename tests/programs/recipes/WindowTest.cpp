@@ -394,7 +394,6 @@ TEST_F(RecipesWindow, EveryMenuItemReachesItsWindowOrSaysWhatItCannotDoYet) {
         {w.mnuCalendar, "frmCalendar", ""},
         {w.mnuCalculator, "frmCalculator", ""},
         {w.mnuMenu, "", "The recipe menu"},
-        {w.mnuPrintRecipe, "", "Printing the recipe card"},
         {w.mnuPrintShoppingList, "", "Printing the shopping list"},
         {w.mnuSetup, "", "The recipes setup"},
         {w.mnuViewShoppingList, "frmShoppingList", ""},

@@ -1,0 +1,44 @@
+// The recipe on view as a web page.
+
+#include "programs/recipes/frmRecipes.h"
+
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/vb/VbError.h"
+#include "programs/recipes/RecipePage.h"
+#include "programs/recipes/RecipesState.h"
+#include "shared/library/HtmlPage.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/library/RichTextBox.h"
+#include "shared/reports/BusyPointer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void frmRecipes::ViewRecipePage() {
+    ShowBusyPointer();
+    RecipePageRequest request;
+    request.pictureFile = lblPictureFile->text();
+    // The size the recipe window itself last fitted the picture at.
+    request.pictureWidth = picImage->Width();
+    request.pictureHeight = picImage->Height();
+    request.title = txtTitle->text();
+    request.category = cboCategory->currentText();
+    request.source = cboSource->currentText();
+    request.method = txtProcess->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QString path;
+    try {
+        request.ingredients = RecipeIngredientRows(RecipeDBPath, currentId());
+        path = WriteRecipePage(request);
+    } catch (const VbError& error) {
+        RestoreNormalPointer();
+        const QString what =
+            error.number() == 75
+                ? QStringLiteral("The page could not be written: ") + error.source()
+                : error.description();
+        MsgBox(what, vbExclamation, QLatin1String(RecipesTitle));
+        return;
+    }
+    RestoreNormalPointer();
+    ShowHtmlPage(path);
+}
