@@ -13,6 +13,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
 #include "programs/accounts/AccountsState.h"
+#include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/ContactsProgram.h"
 #include "programs/accounts/InvoiceHooks.h"
 #include "programs/accounts/InvoicePage.h"

@@ -38,8 +38,8 @@ const RecordProgram& vehicleProgram() {
 
 void frmVehicle::wirePictures() {
     connect(picPictures, &AlbumPage::captionDoubleClicked, this, &frmVehicle::txtCaption_DblClick);
-    for (QLineEdit* caption : picPictures->txtCaption)
-        caption->installEventFilter(this);
+    for (int i = 0; i < picPictures->slots(); ++i)
+        picPictures->txtCaption[i]->installEventFilter(this);
     // The overview of all the vehicle's pictures opens from the page.
     mnuViewAllPictures = new QAction(QStringLiteral("View All Pictures"), picPictures);
     mnuViewAllPictures->setObjectName(QStringLiteral("mnuViewAllPictures"));
@@ -58,7 +58,7 @@ bool frmVehicle::hasAlbumRow() const {
 
 void frmVehicle::EnablePictures() {
     const bool album = hasAlbumRow();
-    for (int i = 0; i < AlbumPage::Slots; ++i) {
+    for (int i = 0; i < picPictures->slots(); ++i) {
         picPictures->imgOther[i]->setEnabled(album);
         picPictures->txtCaption[i]->setEnabled(album);
     }

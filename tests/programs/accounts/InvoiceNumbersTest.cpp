@@ -83,6 +83,9 @@ TEST_F(InvoiceNumbers, ProgramsAddingAtOnceGetDifferentNumbers) {
     QProcess other;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VELMO_OTHER_PROGRAM_FILE", AccountsDBPath);
+    // The other program runs its one test whichever shard this process is.
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
     other.setProcessEnvironment(environment);
     other.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=InvoiceNumbersOtherProgram.AddsItsDocuments"});

@@ -105,11 +105,11 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
         }
     };
     drive(ShowExpensesWindow());
-    drive(ShowIncomeWindow());
 
     // The invoice window driven on its own, on a new order with a customer
     // and a total: its menus and every button.
     frmInvoice* invoice = ShowInvoiceForm();
+    watchdog.leaveAlone(invoice);
     invoice->cmdNew->click();
     EXPECT_TRUE(watchdog.settle());
     invoice->COM_NAME->setEditText(QStringLiteral("ACME"));
@@ -122,6 +122,7 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
     invoice->cmdInvoices->click();
     EXPECT_FALSE(invoice->cmdReceivePayment->isHidden());
     drive(invoice);
+    drive(ShowIncomeWindow());
 
     // The report window: each report with each period, then its report button.
     ShowReportWindow(nullptr, false);
