@@ -281,6 +281,8 @@ public:
         case Qt::BackgroundRole:
             if (const QVariant style = styleRole(index.row(), role); style.isValid())
                 return style;
+            if (c.backColor.isValid())
+                return c.backColor;
             return grid_->backColor_.isValid() ? QVariant(grid_->backColor_) : QVariant();
         case Qt::FontRole:
             return styleRole(index.row(), role);

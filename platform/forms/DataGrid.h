@@ -42,6 +42,7 @@ struct DataGridColumn {
     DataControl* dropDownControl = nullptr;
     QString dropDownField;
     QColor foreColor; // the column's text colour; invalid: the grid's
+    QColor backColor; // the column's back colour; invalid: the grid's
     QString footerText;
 
     // The name a layout file knows the column by.

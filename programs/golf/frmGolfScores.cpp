@@ -36,7 +36,9 @@ std::vector<DataGridColumn> scoreColumns() {
         column("SCORE", 780),     column("VARIATION", 660), column("HANDICAP", 660),
         column("PARTNERS", 3000), column("NOTES", 6500),    column("IDNUM", 0),
     };
-    columns[Course].dropDownTyping = true; // any course may be typed
+    columns[Course].dropDownTyping = true;            // any course may be typed
+    columns[Course].backColor = colorFromVb(65535);   // yellow
+    columns[Notes].backColor = colorFromVb(12648447); // pale yellow
     columns[Date].numberFormat = DateDisplay;
     columns[Date].dateBox = true;
     columns[Variation].locked = true; // the program's to write

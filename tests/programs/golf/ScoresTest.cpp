@@ -136,6 +136,21 @@ TEST_F(ScoreGrid, TheCourseListHoldsEachCourseOnceInNameOrder) {
     EXPECT_EQ(listed, QStringList({"alpha park", "Zeta"}));
 }
 
+TEST_F(ScoreGrid, TheCourseAndNotesColumnsHaveTheirOwnBackColours) {
+    addRound(addGolfer("Alpha"), "2024-01-02", "72", "80");
+    frmGolf& w = onScores();
+    const auto backOf = [&](const char* column) {
+        return w.grdSport->view()
+            ->model()
+            ->index(0, w.grdSport->columnIndex(column))
+            .data(Qt::BackgroundRole)
+            .value<QColor>();
+    };
+    EXPECT_EQ(backOf("COURSE"), QColor(255, 255, 0));
+    EXPECT_EQ(backOf("NOTES"), QColor(255, 255, 192));
+    EXPECT_NE(backOf("PAR"), QColor(255, 255, 0));
+}
+
 TEST_F(ScoreGrid, TheLayoutWithItsFontsIsSavedReloadedAndCleared) {
     addGolfer("Alpha");
     ScriptedCommonDialogs fonts;
