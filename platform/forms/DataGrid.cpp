@@ -3,8 +3,10 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
@@ -450,6 +452,8 @@ public:
         combo->setInsertPolicy(QComboBox::NoInsert);
         for (const DropDownItem& item : c.dropDown)
             combo->addItem(item.text);
+        if (c.dropDownWidthTwips > 0)
+            combo->view()->setMinimumWidth(twipsToPixels(c.dropDownWidthTwips));
         return combo;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -460,6 +464,10 @@ public:
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
+        auto* box = qobject_cast<DateBox*>(editor);
+        if (box && box->isEmpty() &&
+            model_->columns[std::size_t(index.column())].dateBoxStartsToday)
+            box->setDate(vb::Date());
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {

@@ -35,8 +35,10 @@ struct DataGridColumn {
     bool button = false;   // a button in each row: ButtonClick
     QIcon buttonPicture;   // the small picture on each row's button
     std::vector<DropDownItem> dropDown;
-    bool dropDownTyping = false; // the drop-down also takes a typed value
-    bool dateBox = false;        // edited in a date box with its calendar
+    bool dropDownTyping = false;     // the drop-down also takes a typed value
+    bool dateBox = false;            // edited in a date box with its calendar
+    bool dateBoxStartsToday = false; // an empty cell's date box opens on today
+    int dropDownWidthTwips = 0;      // the open list's width; 0: the column's
     // A list read afresh from this control's rows each time the drop-down
     // opens, its listField giving both text and value.
     DataControl* dropDownControl = nullptr;

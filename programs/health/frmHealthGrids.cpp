@@ -106,6 +106,10 @@ void frmHealth::buildGrids() {
                           {"NOTES", "NOTES"}});
     // The "+/-" is worked out, never typed.
     grdWeight->columns()[4].locked = true;
+    // A new visit or weight is most often today's.
+    grdVisits->columns()[4].dateBoxStartsToday = true;
+    grdWeight->columns()[2].dateBoxStartsToday = true;
+    grdVisits->columns()[2].dropDownWidthTwips = 3000;
     for (const int column : {1, 2, 5})
         grdVisits->columns()[std::size_t(column)].dropDownTyping = true;
     LayoutHealthGrids();

@@ -4,7 +4,10 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthRecords.h"
+#include "tests/support/Doubles.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -161,6 +164,41 @@ TEST_F(HealthGrids, TheVisitListsOfferEveryonesEntries) {
     EXPECT_EQ(reasons.count("Check Up"), 1);
     // A doctor not in the list is typed in.
     EXPECT_TRUE(window.grdVisits->columns()[2].dropDownTyping);
+}
+
+// An empty visit or weight date opens on today; the injections' dates do
+// not; the doctors' list opens 3000 twips wide.
+TEST_F(HealthGrids, TheDateEditorsAndTheDoctorsList) {
+    const FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
+    const int ann = addPerson("Ann");
+    addRow("HEALTHVISITS", {{"ID", ann}, {"PROFESSIONNAME", "Dr Who"}});
+    frmHealth& window = open();
+    show(window, ann);
+    // Opens the editor of the new-row line's cell; it lives in the viewport.
+    const auto edit = [](DataGrid& grid, int column) {
+        QTableView* view = grid.view();
+        const QModelIndex cell = view->model()->index(grid.rowCount() - 1, column);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        return view->viewport();
+    };
+    const struct {
+        DataGrid* grid;
+        int column;
+        bool today;
+    } dates[] = {
+        {window.grdVisits, 4, true}, {window.grdWeight, 2, true}, {window.grdInjections, 3, false}};
+    for (const auto& d : dates) {
+        auto* box = edit(*d.grid, d.column)->findChild<DateBox*>();
+        ASSERT_NE(box, nullptr) << d.grid->objectName().toStdString();
+        EXPECT_EQ(box->isEmpty(), !d.today) << d.grid->objectName().toStdString();
+        if (d.today) {
+            EXPECT_EQ(box->date()->date(), QDate(2026, 3, 14));
+        }
+    }
+    auto* doctors = edit(*window.grdVisits, 2)->findChild<QComboBox*>();
+    ASSERT_NE(doctors, nullptr);
+    EXPECT_GE(doctors->view()->minimumWidth(), twipsToPixels(3000));
 }
 
 TEST_F(HealthGrids, AHeadingClickSortsTheVisitsByItsColumn) {
