@@ -270,6 +270,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeHeadLabels();
     void buildHead(QWidget* inner);
     void buildPages(QWidget* inner);
     void buildTree(QWidget* inner);

@@ -181,6 +181,23 @@ void frmRecipes::LoadGridSettings() {
         font.setPointSizeF(titleSize);
         head->setFont(font);
     }
+    placeHeadLabels();
+}
+
+// The captions centred on their boxes, the labels that stand for the
+// editors in the label mode just inside the editors' corners.
+void frmRecipes::placeHeadLabels() {
+    const auto boxes = {std::pair<QWidget*, QWidget*>{lblTitle, txtTitle},
+                        {lblCategory, cboCategory},
+                        {lblSource, cboSource}};
+    for (const auto& [caption, box] : boxes)
+        caption->move(caption->x(), box->y() + box->height() / 2 - caption->height() / 2);
+    const int inset = twipsToPixels(30);
+    const auto editors = {std::pair<QWidget*, QWidget*>{lblEditTitle, txtTitle},
+                          {lblEditCategory, cboCategory},
+                          {lblEditSource, cboSource}};
+    for (const auto& [label, editor] : editors)
+        label->move(editor->x() + inset, editor->y() + inset);
 }
 
 void frmRecipes::SaveGridSettings() {

@@ -6,6 +6,8 @@
 
 #include <QTreeWidget>
 
+#include <cstdlib>
+
 namespace {
 
 TEST(RecipesLayout, TheDesignSizeGivesTheDesignedPlaces) {
@@ -113,6 +115,25 @@ TEST_F(RecipesWindowLayout, HidingTheMetricColumnWidensTheIngredientColumn) {
     w.Form_Resize();
     EXPECT_EQ(w.grdIngredients->columns()[3].widthTwips,
               shown + w.grdIngredients->columns()[4].widthTwips);
+}
+
+// The grid settings centre the head captions on their boxes and put the
+// label-mode labels 30 twips inside their editors.
+TEST_F(RecipesWindowLayout, TheGridSettingsPlaceTheHeadLabels) {
+    addRecipe({{"TITLE", "Apple Pie"}});
+    frmRecipes& w = open();
+    w.LoadGridSettings();
+    const int inset = twipsToPixels(30);
+    for (const auto& [caption, box] : {std::pair<QWidget*, QWidget*>{w.lblTitle, w.txtTitle},
+                                       {w.lblCategory, w.cboCategory},
+                                       {w.lblSource, w.cboSource}})
+        EXPECT_LE(std::abs(caption->geometry().center().y() - box->geometry().center().y()), 1)
+            << caption->objectName().toStdString();
+    for (const auto& [label, editor] : {std::pair<QWidget*, QWidget*>{w.lblEditTitle, w.txtTitle},
+                                        {w.lblEditCategory, w.cboCategory},
+                                        {w.lblEditSource, w.cboSource}})
+        EXPECT_EQ(label->pos(), editor->pos() + QPoint(inset, inset))
+            << label->objectName().toStdString();
 }
 
 } // namespace
