@@ -278,24 +278,17 @@ void frmInventory::buildColumn(QWidget* inner) {
 }
 
 void frmInventory::buildButtons(QWidget* inner) {
-    cmdNew = AddRecordButton(inner, "cmdNew", "New", QStyle::SP_FileIcon,
-                             " Creates a new blank record ");
-    cmdDelete = AddRecordButton(inner, "cmdDelete", "Delete", QStyle::SP_TrashIcon,
-                                " Deletes this record ");
-    cmdUpdate = AddRecordButton(inner, "cmdUpdate", "Save", QStyle::SP_DialogSaveButton,
-                                " Updates and Saves this Record ");
-    cmdView = AddRecordButton(inner, "cmdView", "View", QStyle::SP_DirHomeIcon,
-                              " Views this record in your web browser ");
-    cmdInfo = AddRecordButton(inner, "cmdInfo", "Info", QStyle::SP_MessageBoxInformation,
-                              " Displays relevant information on this module ");
-    cmdRefresh = AddRecordButton(inner, "cmdRefresh", "Refresh", QStyle::SP_BrowserReload,
-                                 " Refreshes the screen ");
-    cmdCalendar = AddRecordButton(inner, "cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
-                                  " Calendar with handy printout ");
-    cmdCalculator = AddRecordButton(inner, "cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
-                                    " Calculator including Metric Converter ");
-    cmdPrint = AddRecordButton(inner, "cmdPrint", "Print", QStyle::SP_FileDialogListView,
-                               " Prints the list of all items ");
+    cmdNew = AddRecordButton(inner, RecordButtons::New);
+    cmdDelete = AddRecordButton(inner, RecordButtons::Delete);
+    cmdUpdate = AddRecordButton(inner, RecordButtons::Update);
+    cmdView = AddRecordButton(inner, RecordButtons::View);
+    cmdInfo = AddRecordButton(inner, RecordButtons::Info);
+    cmdRefresh = AddRecordButton(
+        inner, {"cmdRefresh", "Refresh", QStyle::SP_BrowserReload, " Refreshes the screen "});
+    cmdCalendar = AddRecordButton(inner, RecordButtons::Calendar);
+    cmdCalculator = AddRecordButton(inner, RecordButtons::Calculator);
+    cmdPrint = AddRecordButton(inner, {"cmdPrint", "Print", QStyle::SP_FileDialogListView,
+                                       " Prints the list of all items "});
     WireRecordButtons<frmInventory>(this,
                                     {{cmdNew, &frmInventory::cmdNew_Click},
                                      {cmdDelete, &frmInventory::cmdDelete_Click},

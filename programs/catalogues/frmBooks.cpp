@@ -176,22 +176,15 @@ void frmBooks::buildColumn(QWidget* inner) {
 }
 
 void frmBooks::buildButtons(QWidget* inner) {
-    cmdNew = AddRecordButton(inner, "cmdNew", "New", QStyle::SP_FileIcon,
-                             " Creates a new blank record ");
-    cmdDelete = AddRecordButton(inner, "cmdDelete", "Delete", QStyle::SP_TrashIcon,
-                                " Deletes this record ");
-    cmdUpdate = AddRecordButton(inner, "cmdUpdate", "Save", QStyle::SP_DialogSaveButton,
-                                " Updates and Saves this Record ");
-    cmdView = AddRecordButton(inner, "cmdView", "View", QStyle::SP_DirHomeIcon,
-                              " Views this record in your web browser ");
-    cmdWeb = AddRecordButton(inner, "cmdWeb", "Web", QStyle::SP_DriveNetIcon,
-                             " Search the web for this book ");
-    cmdInfo = AddRecordButton(inner, "cmdInfo", "Info", QStyle::SP_MessageBoxInformation,
-                              " Displays relevant information on this module ");
-    cmdCalendar = AddRecordButton(inner, "cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
-                                  " Calendar with handy printout ");
-    cmdCalculator = AddRecordButton(inner, "cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
-                                    " Calculator including Metric Converter ");
+    cmdNew = AddRecordButton(inner, RecordButtons::New);
+    cmdDelete = AddRecordButton(inner, RecordButtons::Delete);
+    cmdUpdate = AddRecordButton(inner, RecordButtons::Update);
+    cmdView = AddRecordButton(inner, RecordButtons::View);
+    cmdWeb = AddRecordButton(
+        inner, {"cmdWeb", "Web", QStyle::SP_DriveNetIcon, " Search the web for this book "});
+    cmdInfo = AddRecordButton(inner, RecordButtons::Info);
+    cmdCalendar = AddRecordButton(inner, RecordButtons::Calendar);
+    cmdCalculator = AddRecordButton(inner, RecordButtons::Calculator);
     WireRecordButtons<frmBooks>(this,
                                 {{cmdNew, &frmBooks::cmdNew_Click},
                                  {cmdDelete, &frmBooks::cmdDelete_Click},

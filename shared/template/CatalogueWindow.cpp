@@ -174,10 +174,10 @@ CataloguePicture AddCataloguePicture(QWidget* inner) {
     return p;
 }
 
-QToolButton* AddRecordButton(QWidget* inner, const char* name, const char* caption,
-                             QStyle::StandardPixmap icon, const char* tip) {
-    QToolButton* b = PictureButton(inner, QLatin1String(caption), icon, QLatin1String(tip));
-    b->setObjectName(QLatin1String(name));
+QToolButton* AddRecordButton(QWidget* inner, const RecordButtonLook& look) {
+    QToolButton* b =
+        PictureButton(inner, QLatin1String(look.caption), look.icon, QLatin1String(look.tip));
+    b->setObjectName(QLatin1String(look.name));
     return b;
 }
 

@@ -137,9 +137,32 @@ struct CataloguePicture {
 };
 CataloguePicture AddCataloguePicture(QWidget* inner);
 
-// A record button along the bottom: its picture, caption and tip.
-QToolButton* AddRecordButton(QWidget* inner, const char* name, const char* caption,
-                             QStyle::StandardPixmap icon, const char* tip);
+// A record button along the bottom: its name, caption, picture and tip.
+struct RecordButtonLook {
+    const char* name;
+    const char* caption;
+    QStyle::StandardPixmap icon;
+    const char* tip;
+};
+QToolButton* AddRecordButton(QWidget* inner, const RecordButtonLook& look);
+
+// The record buttons every catalogue window has.
+namespace RecordButtons {
+inline constexpr RecordButtonLook New{"cmdNew", "New", QStyle::SP_FileIcon,
+                                      " Creates a new blank record "};
+inline constexpr RecordButtonLook Delete{"cmdDelete", "Delete", QStyle::SP_TrashIcon,
+                                         " Deletes this record "};
+inline constexpr RecordButtonLook Update{"cmdUpdate", "Save", QStyle::SP_DialogSaveButton,
+                                         " Updates and Saves this Record "};
+inline constexpr RecordButtonLook View{"cmdView", "View", QStyle::SP_DirHomeIcon,
+                                       " Views this record in your web browser "};
+inline constexpr RecordButtonLook Info{"cmdInfo", "Info", QStyle::SP_MessageBoxInformation,
+                                       " Displays relevant information on this module "};
+inline constexpr RecordButtonLook Calendar{"cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
+                                           " Calendar with handy printout "};
+inline constexpr RecordButtonLook Calculator{"cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
+                                             " Calculator including Metric Converter "};
+} // namespace RecordButtons
 
 // Each record button runs its command and takes its width (widths in the
 // same order), 750 twips high.
