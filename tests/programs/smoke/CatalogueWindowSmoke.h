@@ -3,13 +3,11 @@
 // What the catalogue programs' smoke tests share: the start as a user
 // starts the program, and the walk of its window.
 
-#include "tests/programs/smoke/SmokeCommands.h"
+#include "tests/programs/smoke/RecordWindowSmoke.h"
 #include "tests/support/WindowWatchdog.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QCoreApplication>
-#include <QMenuBar>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -38,14 +36,7 @@ void WalkCatalogueWindow(Window& main, WindowWatchdog& watchdog, const TempProgr
     EXPECT_LE(size.width(), 1366);
     EXPECT_LE(size.height(), 768);
 
-    int run = 0;
-    std::vector<QAction*> items;
-    collectMenuItems(main.menuBar()->actions(), items);
-    for (QAction* item : items) {
-        item->trigger();
-        EXPECT_TRUE(watchdog.settle()) << item->text().toStdString();
-        ++run;
-    }
+    int run = PressEveryMenuItem(main, watchdog);
     for (int tab = 0; tab < main.TabStrip1->count(); ++tab) {
         main.TabStrip1->setCurrentIndex(tab);
         for (QAbstractButton* button :
