@@ -5,7 +5,6 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"

@@ -7,29 +7,18 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
-#include "shared/library/FormPlacement.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextToolbar.h"
-#include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/RecordSettings.h"
-#include "shared/template/frmProgramSetup.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
