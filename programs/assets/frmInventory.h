@@ -13,13 +13,11 @@ class DateBox;
 class FieldRules;
 class NumberBox;
 class PictureBox;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
@@ -148,10 +146,7 @@ public:
     QToolButton* cmdCalculator = nullptr;
     QToolButton* cmdPrint = nullptr;
 
-    QAction* mnuSetup = nullptr;
-    QMenu* mnuTools = nullptr;
-    QAction* mnuCalendar = nullptr;
-    QAction* mnuCalculator = nullptr;
+    CatalogueMenus menus;
 
     // The window's design: what its arrangement reads.
     static const CatalogueDesign& Design();

@@ -6,28 +6,17 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
-#include "shared/library/FormPlacement.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/RecordPicture.h"
-#include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/RecordSettings.h"
-#include "shared/template/frmProgramSetup.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTreeWidget>
 
 const CatalogueDesign& frmInventory::Design() {
@@ -62,22 +51,11 @@ void frmInventory::Form_Resize() {
     const Arrangement a =
         Arrange(pixelsToTwips(centralWidget()->width()), pixelsToTwips(centralWidget()->height()),
                 tabs.bottom(), pixelsToTwips(lblID->width()));
-    const CatalogueArrangement& s = a.shared;
-    PlaceKeepingSize(TreeView, s.TreeView);
-    cmdColor->move(twipsToPixels(s.colourButtonLeft), 0);
-    for (std::size_t i = 0; i < tree->modeButtons.size(); ++i)
-        PlaceKeepingSize(tree->modeButtons[i], s.modeButtons[i]);
-    const std::vector<QWidget*> buttons = recordButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        PlaceKeepingSize(buttons[i], s.recordButtons[i]);
-    PlaceKeepingSize(lblID, s.lblID);
-    PlaceKeepingSize(lblIDNum, s.lblIDNum);
-    PlaceKeepingSize(tree->navigator, s.dataControl);
-    PlaceKeepingSize(tree->panSearch, s.panSearch);
-    for (QWidget* page : panels())
-        PlaceKeepingSize(page, s.panel);
-    const double width = s.panel.width;
-    const double height = s.panel.height;
+    PlaceCatalogueControls(
+        {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels(), TabStrip1}, a.shared,
+        a.tabStripTop);
+    const double width = a.shared.panel.width;
+    const double height = a.shared.panel.height;
     for (QPlainTextEdit* box : {txtDisposedTo, txtPurchasedFrom}) {
         const ScreenBox at = screenBoxOf(box);
         PlaceKeepingSize(box, {at.left, at.top, width - 50 - at.left, 1300});
@@ -86,7 +64,6 @@ void frmInventory::Form_Resize() {
     PlaceKeepingSize(txtNotes,
                      {notes.left, notes.top, width - 50 - notes.left, height - notes.top});
     PlaceKeepingSize(cboItem, {870, 30, a.itemWidth, 345});
-    PlaceKeepingSize(TabStrip1, {0, a.tabStripTop, s.TabStrip1.width, s.TabStrip1.height});
     ShowPic();
     setUpdatesEnabled(true);
 }
@@ -107,22 +84,7 @@ void frmInventory::ShowPic() {
 }
 
 void frmInventory::GetColours() {
-    const QColor page = palette().color(QPalette::Window);
-    // Every page shows the details page's picture, if any, at its top left
-    // on the page colour.
-    const QString picture =
-        detailsPicture_.isEmpty()
-            ? QString()
-            : QStringLiteral(" background-image: url(\"%1\"); background-repeat: no-repeat; "
-                             "background-position: top left;")
-                  .arg(detailsPicture_);
-    for (QWidget* area : panels())
-        area->setStyleSheet(QStringLiteral("#%1 { background-color: %2;%3 }")
-                                .arg(area->objectName(), page.name(), picture));
-    SetAreaBackColour(picImage, QPalette::Window, page);
-    const QColor boxes = colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour));
-    for (QWidget* box : inputBoxes())
-        SetAreaBackColour(box, QPalette::Base, boxes);
+    PaintCatalogueWindow(*this, panels(), picImage, inputBoxes(), detailsPicture_);
     ShowPic();
 }
 
@@ -140,45 +102,23 @@ void frmInventory::ShowInfo(int index) {
 }
 
 void frmInventory::GetFilePath() {
-    SelectedFilePath = lblPictureFile->text();
-    frmDataPath dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Asset Picture"));
-    const bool hasPicture = !lblPictureFile->text().trimmed().isEmpty();
-    dialog.setCurrentFile(hasPicture ? lblPictureFile->text() : QString());
-    dialog.cmdAutoSearch->setEnabled(hasPicture);
-    dialog.lblInfo->setText(txtMake->text() + QLatin1Char(' ') + txtModel->text());
-    dialog.lblInfo->setVisible(true);
-    dialog.exec();
-    // The chosen picture, none after Remove, or the old one; stored with the
-    // item at its next save.
-    lblPictureFile->setText(SelectedFilePath);
+    ChooseRecordPictureFile(this, lblPictureFile, QStringLiteral("Asset Picture"),
+                            txtMake->text() + QLatin1Char(' ') + txtModel->text());
     ShowPic();
 }
 
 void frmInventory::buildMenus() {
-    QMenuBar* bar = menuBar();
-    mnuSetup = bar->addAction(QStringLiteral("Setup"), this, &frmInventory::mnuSetup_Click);
-    mnuSetup->setObjectName(QStringLiteral("mnuSetup"));
-    mnuTools = bar->addMenu(QStringLiteral("Tools"));
-    mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar =
-        mnuTools->addAction(QStringLiteral("Calendar"), this, &frmInventory::mnuCalendar_Click);
-    mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
-    mnuCalculator =
-        mnuTools->addAction(QStringLiteral("Calculator"), this, &frmInventory::mnuCalculator_Click);
-    mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+    menus = AddCatalogueMenus(
+        *this, [this] { mnuSetup_Click(); }, [this] { mnuCalendar_Click(); },
+        [this] { mnuCalculator_Click(); });
 }
 
 void frmInventory::mnuCalendar_Click() {
-    frmCalendar calendar(this);
-    CentreOnScreen(calendar, *this);
-    calendar.exec();
+    ShowCalendar(*this);
 }
 
 void frmInventory::mnuCalculator_Click() {
-    frmCalculator calculator(this);
-    CentreOnScreen(calculator, *this);
-    calculator.exec();
+    ShowCalculator(*this);
 }
 
 void frmInventory::cmdInfo_Click() {
@@ -186,14 +126,5 @@ void frmInventory::cmdInfo_Click() {
 }
 
 void frmInventory::mnuSetup_Click() {
-    if (setup_) {
-        setup_->raise();
-        return;
-    }
-    auto* setup = new frmProgramSetup(QStringLiteral("I"), this);
-    setup_ = setup;
-    // After the message the program ends by this window's ordinary close.
-    connect(setup, &frmProgramSetup::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
-    setup->Form_Load();
-    setup->show();
+    OpenProgramSetup(*this, setup_, QStringLiteral("I"));
 }

@@ -5,7 +5,6 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
@@ -26,38 +25,12 @@
 
 namespace {
 
-QFont arial(double points, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-template <class Box> Box* box(QWidget* parent, const char* name, const char* tip = "") {
-    auto* b = new Box(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QLatin1String(tip));
-    return b;
-}
-
 QLabel* caption(QWidget* parent, const char* text, double left, double top, double width = 1500) {
-    auto* label = new QLabel(QLatin1String(text), parent);
-    label->setFont(arial(8.25, true));
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
-    placeInTwips(label, left, top, width, 255);
-    return label;
-}
-
-QWidget* panel(QWidget* parent, const char* name) {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QLatin1String(name));
-    page->setAttribute(Qt::WA_StyledBackground);
-    page->hide();
-    return page;
+    return FieldCaption(parent, text, left, top, width);
 }
 
 QComboBox* listBox(QWidget* parent, const char* name, const char* tip = "") {
-    auto* list = box<QComboBox>(parent, name, tip);
+    auto* list = NamedBox<QComboBox>(parent, name, tip);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     return list;
@@ -77,7 +50,7 @@ frmBooks::frmBooks(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
-    inner->setFont(arial(8.25));
+    inner->setFont(ArialFont(8.25));
     setCentralWidget(inner);
     buildHead(inner);
     buildPanels();
@@ -94,36 +67,28 @@ void frmBooks::buildHead(QWidget* inner) {
     lblTitle = caption(inner, "Title", 50, 0, 500);
     lblTitle->setObjectName(QStringLiteral("lblBookTitle"));
     lblTitle->adjustSize();
-    txtTitle = box<QLineEdit>(inner, "txtTitle", " Book Title");
-    txtTitle->setFont(arial(9, true));
+    txtTitle = NamedBox<QLineEdit>(inner, "txtTitle", " Book Title");
+    txtTitle->setFont(ArialFont(9, true));
     txtTitle->setMaxLength(255);
     placeInTwips(txtTitle, 600, 0, 6000, 255);
     dtaBookData->bind(txtTitle, QStringLiteral("TITLE"));
 
-    TabStrip1 = new QTabBar(inner);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setDrawBase(false);
-    for (const char* tab : {" Details ", " Review ", " Loan ", " Other "})
-        TabStrip1->addTab(QLatin1String(tab));
-    placeInTwips(TabStrip1, 0, 330, 8000, 345);
-    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
-    picDetails = panel(inner, "picDetails");
-    picReview = panel(inner, "picReview");
-    picLoan = panel(inner, "picLoan");
-    picOther = panel(inner, "picOther");
+    TabStrip1 = AddCatalogueTabStrip(inner, {" Details ", " Review ", " Loan ", " Other "}, 330,
+                                     [this](int index) { ShowInfo(index); });
+    picDetails = TabPanel(inner, "picDetails");
+    picReview = TabPanel(inner, "picReview");
+    picLoan = TabPanel(inner, "picLoan");
+    picOther = TabPanel(inner, "picOther");
 
-    lblID = new QLabel(QStringLiteral("ID #"), inner);
-    lblID->setObjectName(QStringLiteral("lblID"));
-    placeInTwips(lblID, 300, 4290, 375, 255);
-    lblIDNum = new QLabel(inner);
-    lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
-    placeInTwips(lblIDNum, 700, 4290, 1200, 255);
+    const RecordNumber number = AddRecordNumber(inner, QStringLiteral("ID #"), 375, 700);
+    lblID = number.lblID;
+    lblIDNum = number.lblIDNum;
     dtaBookData->bind(lblIDNum, QStringLiteral("ID"));
 }
 
 void frmBooks::buildPanels() {
-    txtAuthor = box<QPlainTextEdit>(picDetails, "txtAuthor", "Name/s of Author ");
-    txtPublisher = box<QPlainTextEdit>(picDetails, "txtPublisher", " Name of Publisher ");
+    txtAuthor = NamedBox<QPlainTextEdit>(picDetails, "txtAuthor", "Name/s of Author ");
+    txtPublisher = NamedBox<QPlainTextEdit>(picDetails, "txtPublisher", " Name of Publisher ");
     for (QPlainTextEdit* text : {txtAuthor, txtPublisher})
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     placeInTwips(txtAuthor, kBoxLeft, 0, kBoxWidth, 560);
@@ -147,17 +112,17 @@ void frmBooks::buildPanels() {
     cboCategory = listBox(picLoan, "cboCategory", " The Category of the Book eg Fiction");
     placeInTwips(cboCategory, 1890, 60, 2400, 315);
     caption(picLoan, "Category", kCaptionLeft, 100);
-    txtOnLoan = box<QLineEdit>(picLoan, "txtOnLoan", " Who the Book is currently loaned to ");
+    txtOnLoan = NamedBox<QLineEdit>(picLoan, "txtOnLoan", " Who the Book is currently loaned to ");
     txtOnLoan->setMaxLength(60);
     placeInTwips(txtOnLoan, 1890, 440, kBoxWidth, 315);
     caption(picLoan, "Currently On loan to", kCaptionLeft, 480, 1900);
 
-    chkOwnCopy = box<QCheckBox>(picOther, "chkOwnCopy");
+    chkOwnCopy = NamedBox<QCheckBox>(picOther, "chkOwnCopy");
     chkOwnCopy->setText(QStringLiteral("Own Copy"));
     placeInTwips(chkOwnCopy, kCaptionLeft, 100, 1500, 285);
     lblLibrary = caption(picOther, "Libray #", kCaptionLeft, 500);
     lblLibrary->setObjectName(QStringLiteral("lblLibrary"));
-    txtStorageID = box<QLineEdit>(picOther, "txtStorageID", " Your Reference Number ");
+    txtStorageID = NamedBox<QLineEdit>(picOther, "txtStorageID", " Your Reference Number ");
     placeInTwips(txtStorageID, kBoxLeft, 460, 1500, 315);
     lblLibrary->hide();
     txtStorageID->hide();
@@ -194,73 +159,41 @@ void frmBooks::buildColumn(QWidget* inner) {
         ShowInfo(1);
     };
     tree->navigator->setObjectName(QStringLiteral("dtaBookData"));
-    tree->navigator->captionLabel()->setFont(arial(7));
-    TreeView->setFont(arial(9));
+    tree->navigator->captionLabel()->setFont(ArialFont(7));
+    TreeView->setFont(ArialFont(9));
     placeInTwips(tree->panSearch, 0, 0, 3885, 405);
     placeInTwips(tree->navigator, 0, 0, 3885, 270);
 
-    const RecordPicture picture = AddRecordPicture(inner);
+    const CataloguePicture picture = AddCataloguePicture(inner);
     picImage = picture.picImage;
     picHidden = picture.picHidden;
-    picHidden->setAutoSize(true);
-    picHidden->hide();
-    picImage->setToolTip(QStringLiteral("Click to Locate a Picture "));
-    picImage->setCursor(Qt::PointingHandCursor);
-    lblPicInfo1 = new QLabel(picImage);
-    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
-    lblPicInfo1->setFont(arial(12, true));
-    lblPicInfo1->setGeometry(twipsRect(30, 90, 3225, 615));
-    lblPicInfo2 = new QLabel(picImage);
-    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
-    for (QLabel* label : {lblPicInfo1, lblPicInfo2}) {
-        label->setStyleSheet(QStringLiteral("background: transparent;"));
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    lblPicInfo1 = picture.lblPicInfo1;
+    lblPicInfo2 = picture.lblPicInfo2;
+    cmdColor = picture.cmdColor;
     connect(picImage, &PictureBox::clicked, this, &frmBooks::GetFilePath);
-
-    cmdColor = new QPushButton(inner);
-    cmdColor->setObjectName(QStringLiteral("cmdColor"));
-    cmdColor->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
-    cmdColor->setToolTip(QStringLiteral(" Change Page Colour "));
-    placeInTwips(cmdColor, 0, 0, 315, 285);
     connect(cmdColor, &QPushButton::clicked, this, &frmBooks::cmdColor_Click);
 }
 
 void frmBooks::buildButtons(QWidget* inner) {
-    const auto button = [inner](const char* name, const char* text, QStyle::StandardPixmap icon,
-                                const char* tip) {
-        QToolButton* b = PictureButton(inner, QLatin1String(text), icon, QLatin1String(tip));
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    cmdNew = button("cmdNew", "New", QStyle::SP_FileIcon, " Creates a new blank record ");
-    cmdDelete = button("cmdDelete", "Delete", QStyle::SP_TrashIcon, " Deletes this record ");
-    cmdUpdate =
-        button("cmdUpdate", "Save", QStyle::SP_DialogSaveButton, " Updates and Saves this Record ");
-    cmdView = button("cmdView", "View", QStyle::SP_DirHomeIcon,
-                     " Views this record in your web browser ");
-    cmdWeb = button("cmdWeb", "Web", QStyle::SP_DriveNetIcon, " Search the web for this book ");
-    cmdInfo = button("cmdInfo", "Info", QStyle::SP_MessageBoxInformation,
-                     " Displays relevant information on this module ");
-    cmdCalendar = button("cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
-                         " Calendar with handy printout ");
-    cmdCalculator = button("cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
-                           " Calculator including Metric Converter ");
-    const std::pair<QToolButton*, void (frmBooks::*)()> commands[] = {
-        {cmdNew, &frmBooks::cmdNew_Click},
-        {cmdDelete, &frmBooks::cmdDelete_Click},
-        {cmdUpdate, &frmBooks::cmdUpdate_Click},
-        {cmdWeb, &frmBooks::cmdWeb_Click},
-        {cmdView, &frmBooks::cmdView_Click},
-        {cmdInfo, &frmBooks::cmdInfo_Click},
-        {cmdCalendar, &frmBooks::mnuCalendar_Click},
-        {cmdCalculator, &frmBooks::mnuCalculator_Click}};
-    const std::vector<double>& widths = Design().recordButtonWidths;
-    std::size_t i = 0;
-    for (const auto& [b, command] : commands) {
-        connect(b, &QToolButton::clicked, this, command);
-        placeInTwips(b, 0, 0, widths[i++], 750);
-    }
+    cmdNew = AddRecordButton(inner, RecordButtons::New);
+    cmdDelete = AddRecordButton(inner, RecordButtons::Delete);
+    cmdUpdate = AddRecordButton(inner, RecordButtons::Update);
+    cmdView = AddRecordButton(inner, RecordButtons::View);
+    cmdWeb = AddRecordButton(
+        inner, {"cmdWeb", "Web", QStyle::SP_DriveNetIcon, " Search the web for this book "});
+    cmdInfo = AddRecordButton(inner, RecordButtons::Info);
+    cmdCalendar = AddRecordButton(inner, RecordButtons::Calendar);
+    cmdCalculator = AddRecordButton(inner, RecordButtons::Calculator);
+    WireRecordButtons<frmBooks>(this,
+                                {{cmdNew, &frmBooks::cmdNew_Click},
+                                 {cmdDelete, &frmBooks::cmdDelete_Click},
+                                 {cmdUpdate, &frmBooks::cmdUpdate_Click},
+                                 {cmdWeb, &frmBooks::cmdWeb_Click},
+                                 {cmdView, &frmBooks::cmdView_Click},
+                                 {cmdInfo, &frmBooks::cmdInfo_Click},
+                                 {cmdCalendar, &frmBooks::mnuCalendar_Click},
+                                 {cmdCalculator, &frmBooks::mnuCalculator_Click}},
+                                Design().recordButtonWidths);
 }
 
 std::vector<QWidget*> frmBooks::panels() const {

@@ -11,12 +11,10 @@ class BoundLabel;
 class DataControl;
 class FieldRules;
 class PictureBox;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
@@ -115,10 +113,7 @@ public:
     QToolButton* cmdCalendar = nullptr;
     QToolButton* cmdCalculator = nullptr;
 
-    QAction* mnuSetup = nullptr;
-    QMenu* mnuTools = nullptr;
-    QAction* mnuCalendar = nullptr;
-    QAction* mnuCalculator = nullptr;
+    CatalogueMenus menus;
 
     // The window's design: what its arrangement reads.
     static const CatalogueDesign& Design();

@@ -7,29 +7,18 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
-#include "shared/library/FormPlacement.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextToolbar.h"
-#include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/RecordSettings.h"
-#include "shared/template/frmProgramSetup.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -77,22 +66,11 @@ void frmBooks::Form_Resize() {
     const Arrangement a =
         Arrange(pixelsToTwips(centralWidget()->width()), pixelsToTwips(centralWidget()->height()),
                 tabs.bottom(), pixelsToTwips(lblID->width()), pixelsToTwips(lblTitle->width()));
-    const CatalogueArrangement& s = a.shared;
-    PlaceKeepingSize(TreeView, s.TreeView);
-    cmdColor->move(twipsToPixels(s.colourButtonLeft), 0);
-    for (std::size_t i = 0; i < tree->modeButtons.size(); ++i)
-        PlaceKeepingSize(tree->modeButtons[i], s.modeButtons[i]);
-    const std::vector<QWidget*> buttons = recordButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        PlaceKeepingSize(buttons[i], s.recordButtons[i]);
-    PlaceKeepingSize(lblID, s.lblID);
-    PlaceKeepingSize(lblIDNum, s.lblIDNum);
-    PlaceKeepingSize(tree->navigator, s.dataControl);
-    PlaceKeepingSize(tree->panSearch, s.panSearch);
-    for (QWidget* page : panels())
-        PlaceKeepingSize(page, s.panel);
-    const double width = s.panel.width;
-    const double height = s.panel.height;
+    PlaceCatalogueControls(
+        {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels(), TabStrip1}, a.shared,
+        a.tabStripTop);
+    const double width = a.shared.panel.width;
+    const double height = a.shared.panel.height;
     const ScreenBox comments = screenBoxOf(txtComments);
     PlaceKeepingSize(txtComments, {comments.left, comments.top, width - comments.left - 50,
                                    height - 10 - comments.top});
@@ -104,7 +82,6 @@ void frmBooks::Form_Resize() {
     lblRating->move(twipsToPixels(width - rating.width - 50 - pixelsToTwips(lblRating->width())),
                     lblRating->y());
     PlaceKeepingSize(txtTitle, {a.titleLeft, 0, a.titleWidth, 255});
-    PlaceKeepingSize(TabStrip1, {0, a.tabStripTop, s.TabStrip1.width, s.TabStrip1.height});
     ShowPic();
     setUpdatesEnabled(true);
 }
@@ -125,22 +102,7 @@ void frmBooks::ShowPic() {
 }
 
 void frmBooks::GetColours() {
-    const QColor page = palette().color(QPalette::Window);
-    // Every page shows the details page's picture, if any, at its top left
-    // on the page colour.
-    const QString picture =
-        detailsPicture_.isEmpty()
-            ? QString()
-            : QStringLiteral(" background-image: url(\"%1\"); background-repeat: no-repeat; "
-                             "background-position: top left;")
-                  .arg(detailsPicture_);
-    for (QWidget* area : panels())
-        area->setStyleSheet(QStringLiteral("#%1 { background-color: %2;%3 }")
-                                .arg(area->objectName(), page.name(), picture));
-    SetAreaBackColour(picImage, QPalette::Window, page);
-    const QColor boxes = colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour));
-    for (QWidget* box : inputBoxes())
-        SetAreaBackColour(box, QPalette::Base, boxes);
+    PaintCatalogueWindow(*this, panels(), picImage, inputBoxes(), detailsPicture_);
     ShowPic();
 }
 
@@ -168,45 +130,22 @@ void frmBooks::cmdWeb_Click() {
 }
 
 void frmBooks::GetFilePath() {
-    SelectedFilePath = lblPictureFile->text();
-    frmDataPath dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Book Picture"));
-    const bool hasPicture = !lblPictureFile->text().trimmed().isEmpty();
-    dialog.setCurrentFile(hasPicture ? lblPictureFile->text() : QString());
-    dialog.cmdAutoSearch->setEnabled(hasPicture);
-    dialog.lblInfo->setText(txtTitle->text());
-    dialog.lblInfo->setVisible(true);
-    dialog.exec();
-    // The chosen picture, none after Remove, or the old one; stored with the
-    // book at its next save.
-    lblPictureFile->setText(SelectedFilePath);
+    ChooseRecordPictureFile(this, lblPictureFile, QStringLiteral("Book Picture"), txtTitle->text());
     ShowPic();
 }
 
 void frmBooks::buildMenus() {
-    QMenuBar* bar = menuBar();
-    mnuSetup = bar->addAction(QStringLiteral("Setup"), this, &frmBooks::mnuSetup_Click);
-    mnuSetup->setObjectName(QStringLiteral("mnuSetup"));
-    mnuTools = bar->addMenu(QStringLiteral("Tools"));
-    mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar =
-        mnuTools->addAction(QStringLiteral("Calendar"), this, &frmBooks::mnuCalendar_Click);
-    mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
-    mnuCalculator =
-        mnuTools->addAction(QStringLiteral("Calculator"), this, &frmBooks::mnuCalculator_Click);
-    mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+    menus = AddCatalogueMenus(
+        *this, [this] { mnuSetup_Click(); }, [this] { mnuCalendar_Click(); },
+        [this] { mnuCalculator_Click(); });
 }
 
 void frmBooks::mnuCalendar_Click() {
-    frmCalendar calendar(this);
-    CentreOnScreen(calendar, *this);
-    calendar.exec();
+    ShowCalendar(*this);
 }
 
 void frmBooks::mnuCalculator_Click() {
-    frmCalculator calculator(this);
-    CentreOnScreen(calculator, *this);
-    calculator.exec();
+    ShowCalculator(*this);
 }
 
 void frmBooks::cmdInfo_Click() {
@@ -214,14 +153,5 @@ void frmBooks::cmdInfo_Click() {
 }
 
 void frmBooks::mnuSetup_Click() {
-    if (setup_) {
-        setup_->raise();
-        return;
-    }
-    auto* setup = new frmProgramSetup(QStringLiteral("K"), this);
-    setup_ = setup;
-    // After the message the program ends by this window's ordinary close.
-    connect(setup, &frmProgramSetup::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
-    setup->Form_Load();
-    setup->show();
+    OpenProgramSetup(*this, setup_, QStringLiteral("K"));
 }

@@ -18,6 +18,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
 #include "shared/template/CatalogueTree.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordSettings.h"

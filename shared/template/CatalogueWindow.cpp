@@ -2,23 +2,35 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
+#include "shared/dialogs/frmCalculator.h"
+#include "shared/dialogs/frmCalendar.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/SmallRoutines.h"
+#include "shared/pictures/frmDataPath.h"
 #include "shared/template/CatalogueTree.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/RecordSettings.h"
+#include "shared/template/frmProgramSetup.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -65,6 +77,187 @@ void PlaceKeepingSize(QWidget* widget, const ScreenBox& box) {
     const ScreenBox now = screenBoxOf(widget);
     placeInTwips(widget, box.left, box.top, box.width < 0 ? now.width : box.width,
                  box.height < 0 ? now.height : box.height);
+}
+
+void PlaceCatalogueControls(const CatalogueControls& c, const CatalogueArrangement& at,
+                            double tabStripTop) {
+    PlaceKeepingSize(c.tree->TreeView, at.TreeView);
+    c.cmdColor->move(twipsToPixels(at.colourButtonLeft), 0);
+    for (std::size_t i = 0; i < c.tree->modeButtons.size(); ++i)
+        PlaceKeepingSize(c.tree->modeButtons[i], at.modeButtons[i]);
+    for (std::size_t i = 0; i < c.recordButtons.size(); ++i)
+        PlaceKeepingSize(c.recordButtons[i], at.recordButtons[i]);
+    PlaceKeepingSize(c.lblID, at.lblID);
+    PlaceKeepingSize(c.lblIDNum, at.lblIDNum);
+    PlaceKeepingSize(c.tree->navigator, at.dataControl);
+    PlaceKeepingSize(c.tree->panSearch, at.panSearch);
+    for (QWidget* page : c.panels)
+        PlaceKeepingSize(page, at.panel);
+    PlaceKeepingSize(c.TabStrip1, {0, tabStripTop, at.TabStrip1.width, at.TabStrip1.height});
+}
+
+// ---- The window's pieces ----
+
+QFont ArialFont(double points, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* FieldCaption(QWidget* parent, const char* text, double left, double top, double width) {
+    auto* label = new QLabel(QLatin1String(text), parent);
+    label->setFont(ArialFont(8.25, true));
+    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    placeInTwips(label, left, top, width, 255);
+    return label;
+}
+
+QWidget* TabPanel(QWidget* parent, const char* name) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QLatin1String(name));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->hide();
+    return page;
+}
+
+QTabBar* AddCatalogueTabStrip(QWidget* inner, const std::vector<const char*>& tabs, double top,
+                              std::function<void(int)> showPanel) {
+    auto* strip = new QTabBar(inner);
+    strip->setObjectName(QStringLiteral("TabStrip1"));
+    strip->setDrawBase(false);
+    for (const char* tab : tabs)
+        strip->addTab(QLatin1String(tab));
+    placeInTwips(strip, 0, top, 8000, 345);
+    QObject::connect(strip, &QTabBar::currentChanged, inner,
+                     [showPanel = std::move(showPanel)](int index) { showPanel(index + 1); });
+    return strip;
+}
+
+RecordNumber AddRecordNumber(QWidget* inner, const QString& caption, double width,
+                             double numberLeft) {
+    RecordNumber n;
+    n.lblID = new QLabel(caption, inner);
+    n.lblID->setObjectName(QStringLiteral("lblID"));
+    placeInTwips(n.lblID, 300, 4290, width, 255);
+    n.lblIDNum = new QLabel(inner);
+    n.lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
+    placeInTwips(n.lblIDNum, numberLeft, 4290, 1200, 255);
+    return n;
+}
+
+CataloguePicture AddCataloguePicture(QWidget* inner) {
+    CataloguePicture p;
+    const RecordPicture picture = AddRecordPicture(inner);
+    p.picImage = picture.picImage;
+    p.picHidden = picture.picHidden;
+    p.picHidden->setAutoSize(true);
+    p.picHidden->hide();
+    p.picImage->setToolTip(QStringLiteral("Click to Locate a Picture "));
+    p.picImage->setCursor(Qt::PointingHandCursor);
+    p.lblPicInfo1 = new QLabel(p.picImage);
+    p.lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
+    p.lblPicInfo1->setFont(ArialFont(12, true));
+    p.lblPicInfo1->setGeometry(twipsRect(30, 90, 3225, 615));
+    p.lblPicInfo2 = new QLabel(p.picImage);
+    p.lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
+    for (QLabel* label : {p.lblPicInfo1, p.lblPicInfo2}) {
+        label->setStyleSheet(QStringLiteral("background: transparent;"));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    p.cmdColor = new QPushButton(inner);
+    p.cmdColor->setObjectName(QStringLiteral("cmdColor"));
+    p.cmdColor->setIcon(inner->style()->standardIcon(QStyle::SP_DesktopIcon));
+    p.cmdColor->setToolTip(QStringLiteral(" Change Page Colour "));
+    placeInTwips(p.cmdColor, 0, 0, 315, 285);
+    return p;
+}
+
+QToolButton* AddRecordButton(QWidget* inner, const RecordButtonLook& look) {
+    QToolButton* b =
+        PictureButton(inner, QLatin1String(look.caption), look.icon, QLatin1String(look.tip));
+    b->setObjectName(QLatin1String(look.name));
+    return b;
+}
+
+// ---- The colours ----
+
+void PaintCatalogueWindow(QWidget& window, const std::vector<QWidget*>& panels, QWidget* picImage,
+                          const std::vector<QWidget*>& inputBoxes, const QString& detailsPicture) {
+    const QColor page = window.palette().color(QPalette::Window);
+    const QString picture =
+        detailsPicture.isEmpty()
+            ? QString()
+            : QStringLiteral(" background-image: url(\"%1\"); background-repeat: no-repeat; "
+                             "background-position: top left;")
+                  .arg(detailsPicture);
+    for (QWidget* area : panels)
+        area->setStyleSheet(QStringLiteral("#%1 { background-color: %2;%3 }")
+                                .arg(area->objectName(), page.name(), picture));
+    SetAreaBackColour(picImage, QPalette::Window, page);
+    const QColor boxes = colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour));
+    for (QWidget* box : inputBoxes)
+        SetAreaBackColour(box, QPalette::Base, boxes);
+}
+
+// ---- The picture's file ----
+
+void ChooseRecordPictureFile(QWidget* window, QLabel* lblPictureFile, const QString& title,
+                             const QString& info) {
+    SelectedFilePath = lblPictureFile->text();
+    frmDataPath dialog(window);
+    dialog.setWindowTitle(title);
+    const bool hasPicture = !lblPictureFile->text().trimmed().isEmpty();
+    dialog.setCurrentFile(hasPicture ? lblPictureFile->text() : QString());
+    dialog.cmdAutoSearch->setEnabled(hasPicture);
+    dialog.lblInfo->setText(info);
+    dialog.lblInfo->setVisible(true);
+    dialog.exec();
+    lblPictureFile->setText(SelectedFilePath);
+}
+
+// ---- The menus and the shared windows ----
+
+CatalogueMenus AddCatalogueMenus(QMainWindow& window, const std::function<void()>& setup,
+                                 const std::function<void()>& calendar,
+                                 const std::function<void()>& calculator) {
+    CatalogueMenus m;
+    QMenuBar* bar = window.menuBar();
+    m.mnuSetup = bar->addAction(QStringLiteral("Setup"), &window, setup);
+    m.mnuSetup->setObjectName(QStringLiteral("mnuSetup"));
+    m.mnuTools = bar->addMenu(QStringLiteral("Tools"));
+    m.mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    m.mnuCalendar = m.mnuTools->addAction(QStringLiteral("Calendar"), &window, calendar);
+    m.mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
+    m.mnuCalculator = m.mnuTools->addAction(QStringLiteral("Calculator"), &window, calculator);
+    m.mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+    return m;
+}
+
+void ShowCalendar(QWidget& window) {
+    frmCalendar calendar(&window);
+    CentreOnScreen(calendar, window);
+    calendar.exec();
+}
+
+void ShowCalculator(QWidget& window) {
+    frmCalculator calculator(&window);
+    CentreOnScreen(calculator, window);
+    calculator.exec();
+}
+
+void OpenProgramSetup(QWidget& window, QPointer<QWidget>& setup, const QString& letter) {
+    if (setup) {
+        setup->raise();
+        return;
+    }
+    auto* opened = new frmProgramSetup(letter, &window);
+    setup = opened;
+    QObject::connect(opened, &frmProgramSetup::restartRequested, &window, &QWidget::close,
+                     Qt::QueuedConnection);
+    opened->Form_Load();
+    opened->show();
 }
 
 // ---- The picture ----

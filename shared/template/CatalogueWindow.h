@@ -11,22 +11,31 @@
 #include "platform/forms/Twips.h"
 #include "shared/template/RecordFinder.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+class CatalogueTreeColumn;
 class DataControl;
 class DataNavigator;
 class PictureBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QAction;
 class QPushButton;
+class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -68,6 +77,142 @@ CatalogueArrangement ArrangeCatalogueWindow(const CatalogueDesign& design, doubl
 // Puts a control at its place; a width or height below 0 keeps the one the
 // control has.
 void PlaceKeepingSize(QWidget* widget, const ScreenBox& box);
+
+// The shared controls a window's arrangement places.
+struct CatalogueControls {
+    CatalogueTreeColumn* tree = nullptr;
+    QWidget* cmdColor = nullptr;
+    std::vector<QWidget*> recordButtons; // from the right edge leftwards
+    QWidget* lblID = nullptr;
+    QWidget* lblIDNum = nullptr;
+    std::vector<QWidget*> panels;
+    QTabBar* TabStrip1 = nullptr;
+};
+
+// Puts the shared controls where the arrangement says; the tab strip at
+// tabStripTop, the window's own rule.
+void PlaceCatalogueControls(const CatalogueControls& controls, const CatalogueArrangement& at,
+                            double tabStripTop);
+
+// ---- The window's pieces ----
+
+QFont ArialFont(double points, bool bold = false);
+
+// A control of the window with its name and tip.
+template <class Box> Box* NamedBox(QWidget* parent, const char* name, const QString& tip = {}) {
+    auto* b = new Box(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    return b;
+}
+
+// A field's caption (bold, on the page's colour), one line high.
+QLabel* FieldCaption(QWidget* parent, const char* text, double left, double top, double width);
+
+// A tab's panel, hidden until its tab is chosen.
+QWidget* TabPanel(QWidget* parent, const char* name);
+
+// The tab strip over the panels, at top; choosing a tab calls
+// showPanel(index) with 1 for the first.
+QTabBar* AddCatalogueTabStrip(QWidget* inner, const std::vector<const char*>& tabs, double top,
+                              std::function<void(int)> showPanel);
+
+// The record number: its caption (lblID, width wide) and the bound number
+// (lblIDNum) at numberLeft, along the bottom.
+struct RecordNumber {
+    QLabel* lblID = nullptr;
+    QLabel* lblIDNum = nullptr;
+};
+RecordNumber AddRecordNumber(QWidget* inner, const QString& caption, double width,
+                             double numberLeft);
+
+// The record's picture (picImage, with picHidden to load into) and its
+// captions, and the page colour button; the window wires their clicks.
+struct CataloguePicture {
+    PictureBox* picImage = nullptr;
+    PictureBox* picHidden = nullptr;
+    QLabel* lblPicInfo1 = nullptr;
+    QLabel* lblPicInfo2 = nullptr;
+    QPushButton* cmdColor = nullptr;
+};
+CataloguePicture AddCataloguePicture(QWidget* inner);
+
+// A record button along the bottom: its name, caption, picture and tip.
+struct RecordButtonLook {
+    const char* name;
+    const char* caption;
+    QStyle::StandardPixmap icon;
+    const char* tip;
+};
+QToolButton* AddRecordButton(QWidget* inner, const RecordButtonLook& look);
+
+// The record buttons every catalogue window has.
+namespace RecordButtons {
+inline constexpr RecordButtonLook New{"cmdNew", "New", QStyle::SP_FileIcon,
+                                      " Creates a new blank record "};
+inline constexpr RecordButtonLook Delete{"cmdDelete", "Delete", QStyle::SP_TrashIcon,
+                                         " Deletes this record "};
+inline constexpr RecordButtonLook Update{"cmdUpdate", "Save", QStyle::SP_DialogSaveButton,
+                                         " Updates and Saves this Record "};
+inline constexpr RecordButtonLook View{"cmdView", "View", QStyle::SP_DirHomeIcon,
+                                       " Views this record in your web browser "};
+inline constexpr RecordButtonLook Info{"cmdInfo", "Info", QStyle::SP_MessageBoxInformation,
+                                       " Displays relevant information on this module "};
+inline constexpr RecordButtonLook Calendar{"cmdCalendar", "Calendar", QStyle::SP_FileDialogInfoView,
+                                           " Calendar with handy printout "};
+inline constexpr RecordButtonLook Calculator{"cmdCalculator", "Calculator", QStyle::SP_ComputerIcon,
+                                             " Calculator including Metric Converter "};
+} // namespace RecordButtons
+
+// Each record button runs its command and takes its width (widths in the
+// same order), 750 twips high.
+template <class Window>
+void WireRecordButtons(Window* window,
+                       const std::vector<std::pair<QToolButton*, void (Window::*)()>>& commands,
+                       const std::vector<double>& widths) {
+    std::size_t i = 0;
+    for (const auto& [button, command] : commands) {
+        QObject::connect(button, &QToolButton::clicked, window, command);
+        placeInTwips(button, 0, 0, widths[i++], 750);
+    }
+}
+
+// ---- The colours ----
+
+// Every panel on the page colour with the details panel's picture, if any,
+// at its top left; the picture's back on the page colour; the input boxes
+// on the setting's box colour.
+void PaintCatalogueWindow(QWidget& window, const std::vector<QWidget*>& panels, QWidget* picImage,
+                          const std::vector<QWidget*>& inputBoxes, const QString& detailsPicture);
+
+// ---- The picture's file ----
+
+// The picture file dialog, titled title and showing info, for the file in
+// lblPictureFile; the chosen file (none after Remove, or the old one) goes
+// back into it, stored with the record at its next save.
+void ChooseRecordPictureFile(QWidget* window, QLabel* lblPictureFile, const QString& title,
+                             const QString& info);
+
+// ---- The menus and the shared windows ----
+
+// The Setup item and the Tools menu with Calendar and Calculator.
+struct CatalogueMenus {
+    QAction* mnuSetup = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuCalendar = nullptr;
+    QAction* mnuCalculator = nullptr;
+};
+CatalogueMenus AddCatalogueMenus(QMainWindow& window, const std::function<void()>& setup,
+                                 const std::function<void()>& calendar,
+                                 const std::function<void()>& calculator);
+
+// The calendar and the calculator, centred on the window.
+void ShowCalendar(QWidget& window);
+void ShowCalculator(QWidget& window);
+
+// The program's setup window for the program letter, raised when open
+// already; after its restart message the window closes, ending the program.
+void OpenProgramSetup(QWidget& window, QPointer<QWidget>& setup, const QString& letter);
 
 // ---- The picture ----
 

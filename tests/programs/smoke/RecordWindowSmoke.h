@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
-// The number of commands run.
-inline int PressEveryCommand(QMainWindow& main, QTabBar& tabs, QToolBar& toolbar,
-                             WindowWatchdog& watchdog) {
+// Every menu item a user can choose, each under the watchdog; the number
+// run.
+inline int PressEveryMenuItem(QMainWindow& main, WindowWatchdog& watchdog) {
     int run = 0;
     std::vector<QAction*> items;
     collectMenuItems(main.menuBar()->actions(), items);
@@ -26,6 +26,13 @@ inline int PressEveryCommand(QMainWindow& main, QTabBar& tabs, QToolBar& toolbar
         EXPECT_TRUE(watchdog.settle()) << item->text().toStdString();
         ++run;
     }
+    return run;
+}
+
+// The number of commands run.
+inline int PressEveryCommand(QMainWindow& main, QTabBar& tabs, QToolBar& toolbar,
+                             WindowWatchdog& watchdog) {
+    int run = PressEveryMenuItem(main, watchdog);
     for (int tab = 0; tab < tabs.count(); ++tab) {
         tabs.setCurrentIndex(tab);
         for (QPushButton* button : main.centralWidget()->findChildren<QPushButton*>()) {
