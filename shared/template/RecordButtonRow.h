@@ -1,0 +1,15 @@
+#pragma once
+
+// The button row along the bottom of the record windows whose tree lists the
+// records (gardening, profile).
+
+#include <array>
+
+class QPushButton;
+class QWidget;
+
+// New, Delete, Update, View, Info, Print, Thumbs, Calendar, Calculator and
+// Import: the row from the right edge leftwards. The Update button's caption
+// is the program's own; Print starts disabled, as no report of the record
+// exists to print.
+std::array<QPushButton*, 10> AddRecordButtonRow(QWidget* inner, const char* updateCaption);
