@@ -12,6 +12,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/template/RecordSettings.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/ProgramStart.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +106,28 @@ protected:
         return *window_;
     }
     std::unique_ptr<Window> window_;
+};
+
+// The start as the program runs it, the timer's tick on the first event-loop
+// pass; the window closed at the end.
+template <class Fixture, class Start, class Window> class RecordStartFixture : public Fixture {
+protected:
+    // Null when the start ended.
+    Window* start() {
+        start_ = std::make_unique<Start>();
+        if (!RunProgramStart(*start_))
+            return nullptr;
+        if (Window* main = start_->mainWindow())
+            main->Timer3_Timer();
+        return start_->mainWindow();
+    }
+    void stop() {
+        if (start_ && start_->mainWindow())
+            start_->mainWindow()->close();
+        start_.reset();
+        HandOffRecord = {};
+    }
+    ~RecordStartFixture() override { stop(); }
+
+    std::unique_ptr<Start> start_;
 };
