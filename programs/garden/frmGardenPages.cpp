@@ -43,7 +43,6 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
-
 std::vector<std::pair<QString, QString>> PlantsOfPeriod(const dao::Database& db,
                                                         const QString& period) {
     std::vector<std::pair<QString, QString>> plants;
@@ -214,15 +213,7 @@ void frmGarden::cmdView_Click() {
     request.notes = txtNotes->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     request.maximised = isMaximized();
     request.albumRows = picPictures->shownRows();
-    QString path;
-    try {
-        path = WriteGardenPage(request);
-    } catch (const VbError& error) {
-        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
-               QLatin1String(GardenTitle));
-        return;
-    }
-    ShowHtmlPage(path);
+    WriteAndShowHtmlPage([&] { return WriteGardenPage(request); }, QLatin1String(GardenTitle));
 }
 
 void frmGarden::buildMenus() {

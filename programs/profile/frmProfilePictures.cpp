@@ -35,7 +35,6 @@
 #include <QTableView>
 #include <QTreeWidget>
 
-
 namespace {
 
 const RecordProgram& profileProgram() {
@@ -215,16 +214,9 @@ void frmProfile::cmdView_Click() {
     request.notes = txtNotes->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     request.maximised = isMaximized();
     request.albumRows = picPictures->shownRows();
-    QString path;
-    try {
-        path = WriteProfilePage(request);
-    } catch (const VbError& error) {
-        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
-               QLatin1String(ProfileTitle));
-        return;
-    }
-    ShowHtmlPage(path);
-    EnablePictures();
+    if (WriteAndShowHtmlPage([&] { return WriteProfilePage(request); },
+                             QLatin1String(ProfileTitle)))
+        EnablePictures();
 }
 
 void frmProfile::wire() {

@@ -130,6 +130,19 @@ void ShowHtmlPage(const QString& path) {
                vbInformation);
 }
 
+bool WriteAndShowHtmlPage(const std::function<QString()>& write, const QString& title) {
+    QString path;
+    try {
+        path = write();
+    } catch (const VbError& error) {
+        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
+               title);
+        return false;
+    }
+    ShowHtmlPage(path);
+    return true;
+}
+
 QString writeHtmlPage(const QString& name, const QStringList& lines) {
     const QString path = programFile(name);
     // The page says its code page first, so a browser never reads an accented

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // Record text as page text: markup characters escaped, and characters the
@@ -85,3 +86,7 @@ QString writeHtmlPage(const QString& name, const QStringList& lines);
 // Opens the written page in the web browser; where none can be started, a
 // message says where the page is.
 void ShowHtmlPage(const QString& path);
+
+// Writes a page with `write` and opens it; where it cannot be written a
+// message under the program's title says so instead. Whether it opened.
+bool WriteAndShowHtmlPage(const std::function<QString()>& write, const QString& title);
