@@ -35,13 +35,6 @@ QFrame* page(QWidget* parent, const char* name) {
     return frame;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const char* tip) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setToolTip(QLatin1String(tip));
-    return made;
-}
-
 template <class Box> Box* box(QWidget* parent, const char* name, const char* tip) {
     auto* made = new Box(parent);
     made->setObjectName(QLatin1String(name));
@@ -169,7 +162,7 @@ void frmGarden::buildPages() {
     label(picList, "Sowing Time", 300);
     cboPlantGuide = editableCombo(picList, "cboPlantGuide");
     cboPlantGuide->setGeometry(twipsRect(1600, 300, 3000, 315));
-    cmdPlantGuide = button(picList, "cmdPlantGuide", QStringLiteral("Plant Guide"), "");
+    cmdPlantGuide = AddNamedButton(picList, "cmdPlantGuide", QStringLiteral("Plant Guide"), "");
     cmdPlantGuide->setGeometry(twipsRect(4700, 270, 1400, 375));
     cmdPlantGuide->setEnabled(false);
     rules_ = new FieldRules(this, DefaultColour, EditColour);

@@ -42,13 +42,6 @@ QFrame* page(QWidget* parent, const char* name) {
     return frame;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const char* tip) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setToolTip(QLatin1String(tip));
-    return made;
-}
-
 DataGridColumn soundColumn(const char* field, const char* caption, int width, bool visible) {
     DataGridColumn column;
     column.field = QLatin1String(field);
@@ -193,8 +186,8 @@ void frmProfile::buildPages() {
                     "SOUND FILE (double click in relevant cell  to locate a sound file)", 3875,
                     true),
     });
-    cmdPlaysound =
-        button(picSounds, "cmdPlaysound", QStringLiteral("Play"), " Plays a selected sound file ");
+    cmdPlaysound = AddNamedButton(picSounds, "cmdPlaysound", QStringLiteral("Play"),
+                                  " Plays a selected sound file ");
     dtaSoundsBar = new DataNavigator(dtaSounds, picSounds);
     dtaSoundsBar->setToolTip(QStringLiteral(" Scrolls through sound files "));
     rules_ = new FieldRules(this, DefaultColour, EditColour);

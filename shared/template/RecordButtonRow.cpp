@@ -27,6 +27,14 @@ constexpr ButtonDesign kButtons[] = {
 
 } // namespace
 
+QPushButton* AddNamedButton(QWidget* parent, const char* name, const QString& caption,
+                            const char* tip) {
+    auto* made = new QPushButton(caption, parent);
+    made->setObjectName(QLatin1String(name));
+    made->setToolTip(QLatin1String(tip));
+    return made;
+}
+
 std::array<QPushButton*, 10> AddRecordButtonRow(QWidget* inner, const char* updateCaption) {
     std::array<QPushButton*, 10> buttons{};
     static_assert(std::size(kButtons) == 10);

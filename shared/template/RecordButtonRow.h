@@ -6,6 +6,7 @@
 #include <array>
 
 class QPushButton;
+class QString;
 class QWidget;
 
 // New, Delete, Update, View, Info, Print, Thumbs, Calendar, Calculator and
@@ -13,3 +14,7 @@ class QWidget;
 // is the program's own; Print starts disabled, as no report of the record
 // exists to print.
 std::array<QPushButton*, 10> AddRecordButtonRow(QWidget* inner, const char* updateCaption);
+
+// A push button with its control name, caption and tip.
+QPushButton* AddNamedButton(QWidget* parent, const char* name, const QString& caption,
+                            const char* tip);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Twips.h"
 #include "shared/library/RecordPicture.h"
+#include "shared/template/RecordButtonRow.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,17 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-QPushButton* columnButton(QWidget* parent, const char* name, const char* caption, const char* tip) {
-    auto* made = new QPushButton(QLatin1String(caption), parent);
-    made->setObjectName(QLatin1String(name));
-    made->setToolTip(QLatin1String(tip));
-    return made;
-}
-
-} // namespace
 
 ColumnPicture AddColumnPicture(QWidget* inner) {
     ColumnPicture p;
@@ -62,11 +52,13 @@ QSizeF ShowColumnPicture(const ColumnPicture& picture, QWidget* inner, QString f
 
 ColumnButtons AddColumnButtons(QWidget* inner, const char* colourTip) {
     ColumnButtons c;
-    c.cmdColor = columnButton(inner, "cmdColor", "C", colourTip);
-    c.cmdSlideShow = columnButton(inner, "cmdSlideShow", "S", " Click to View Slide Show ");
-    c.cmdAll = columnButton(inner, "cmdAll", "All", " Display the Contacts alphabetically ");
-    c.cmdCategory =
-        columnButton(inner, "cmdCategory", "Category", " Display the Contacts by Category ");
+    c.cmdColor = AddNamedButton(inner, "cmdColor", QStringLiteral("C"), colourTip);
+    c.cmdSlideShow =
+        AddNamedButton(inner, "cmdSlideShow", QStringLiteral("S"), " Click to View Slide Show ");
+    c.cmdAll = AddNamedButton(inner, "cmdAll", QStringLiteral("All"),
+                              " Display the Contacts alphabetically ");
+    c.cmdCategory = AddNamedButton(inner, "cmdCategory", QStringLiteral("Category"),
+                                   " Display the Contacts by Category ");
     c.TreeView = new QTreeWidget(inner);
     c.TreeView->setObjectName(QStringLiteral("TreeView"));
     c.TreeView->setHeaderHidden(true);
@@ -83,8 +75,9 @@ ColumnSearch AddColumnSearch(QWidget* inner) {
     s.txtSearch = new QLineEdit(QStringLiteral(" enter search text"), s.panSearch);
     s.txtSearch->setObjectName(QStringLiteral("txtSearch"));
     s.txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
-    s.cmdPrevious = columnButton(s.panSearch, "cmdPrevious", "<", " Find Previous ");
-    s.cmdNext = columnButton(s.panSearch, "cmdNext", ">", " Find Next ");
+    s.cmdPrevious =
+        AddNamedButton(s.panSearch, "cmdPrevious", QStringLiteral("<"), " Find Previous ");
+    s.cmdNext = AddNamedButton(s.panSearch, "cmdNext", QStringLiteral(">"), " Find Next ");
     return s;
 }
 
