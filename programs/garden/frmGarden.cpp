@@ -27,14 +27,6 @@ namespace {
 
 constexpr const char* kTabs[] = {" Information", " Notes ", " Pictures ", "List"};
 
-QFrame* page(QWidget* parent, const char* name) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setAutoFillBackground(true);
-    frame->hide();
-    return frame;
-}
-
 template <class Box> Box* box(QWidget* parent, const char* name, const char* tip) {
     auto* made = new Box(parent);
     made->setObjectName(QLatin1String(name));
@@ -137,7 +129,7 @@ void frmGarden::buildPages() {
     TabStrip1->setExpanding(false);
     for (const char* caption : kTabs)
         TabStrip1->addTab(QLatin1String(caption));
-    picDetails = page(inner, "picDetails");
+    picDetails = AddTabPage(inner, "picDetails");
     label(picDetails, "Botanical Name", 300);
     label(picDetails, "Category", 800);
     label(picDetails, "Website", 1300);
@@ -148,7 +140,7 @@ void frmGarden::buildPages() {
         box<QLineEdit>(picDetails, "txtWebsite", " Favourite Website ... double click to enter ");
     cboSowing = editableCombo(picDetails, "cboSowing");
     cboSowing->setGeometry(twipsRect(1600, 1800, 3000, 315));
-    picNotes = page(inner, "picNotes");
+    picNotes = AddTabPage(inner, "picNotes");
     TB = new RichTextToolbar(picNotes);
     TB->setObjectName(QStringLiteral("TB"));
     txtNotes = new RichTextBox(picNotes);
@@ -158,7 +150,7 @@ void frmGarden::buildPages() {
     picPictures->setObjectName(QStringLiteral("picPictures"));
     picPictures->setAutoFillBackground(true);
     picPictures->hide();
-    picList = page(inner, "picList");
+    picList = AddTabPage(inner, "picList");
     label(picList, "Sowing Time", 300);
     cboPlantGuide = editableCombo(picList, "cboPlantGuide");
     cboPlantGuide->setGeometry(twipsRect(1600, 300, 3000, 315));

@@ -34,14 +34,6 @@ constexpr const char* kTabs[][2] = {{"Info", ""},
                                     {"Pictures", " Select 6 pictures for display here "},
                                     {"Sound", "Play a Sound"}};
 
-QFrame* page(QWidget* parent, const char* name) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setAutoFillBackground(true);
-    frame->hide();
-    return frame;
-}
-
 DataGridColumn soundColumn(const char* field, const char* caption, int width, bool visible) {
     DataGridColumn column;
     column.field = QLatin1String(field);
@@ -161,7 +153,7 @@ void frmProfile::buildPages() {
     txtNotes = new RichTextBox(inner);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     txtNotes->setContextMenuPolicy(Qt::NoContextMenu); // the Format menu comes instead
-    picOther = page(inner, "picOther");
+    picOther = AddTabPage(inner, "picOther");
     txtOther = new RichTextBox(picOther);
     txtOther->setObjectName(QStringLiteral("txtOther"));
     txtOther->setContextMenuPolicy(Qt::NoContextMenu);
@@ -169,7 +161,7 @@ void frmProfile::buildPages() {
     picPictures->setObjectName(QStringLiteral("picPictures"));
     picPictures->setAutoFillBackground(true);
     picPictures->hide();
-    picSounds = page(inner, "picSounds");
+    picSounds = AddTabPage(inner, "picSounds");
     grdSounds = new DataGrid(picSounds);
     grdSounds->setObjectName(QStringLiteral("grdSounds"));
     grdSounds->setCaption(QString());

@@ -1,5 +1,6 @@
 #include "shared/template/RecordButtonRow.h"
 
+#include <QFrame>
 #include <QPushButton>
 
 #include <iterator>
@@ -33,6 +34,14 @@ QPushButton* AddNamedButton(QWidget* parent, const char* name, const QString& ca
     made->setObjectName(QLatin1String(name));
     made->setToolTip(QLatin1String(tip));
     return made;
+}
+
+QFrame* AddTabPage(QWidget* parent, const char* name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setAutoFillBackground(true);
+    frame->hide();
+    return frame;
 }
 
 std::array<QPushButton*, 10> AddRecordButtonRow(QWidget* inner, const char* updateCaption) {

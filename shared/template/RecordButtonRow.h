@@ -1,10 +1,11 @@
 #pragma once
 
 // The button row along the bottom of the record windows whose tree lists the
-// records (gardening, profile).
+// records (gardening, profile), and the plain named controls they build.
 
 #include <array>
 
+class QFrame;
 class QPushButton;
 class QString;
 class QWidget;
@@ -18,3 +19,6 @@ std::array<QPushButton*, 10> AddRecordButtonRow(QWidget* inner, const char* upda
 // A push button with its control name, caption and tip.
 QPushButton* AddNamedButton(QWidget* parent, const char* name, const QString& caption,
                             const char* tip);
+
+// A tab page: a named frame in the window colour, hidden until its tab shows.
+QFrame* AddTabPage(QWidget* parent, const char* name);
