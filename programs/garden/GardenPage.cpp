@@ -1,51 +1,15 @@
 #include "programs/garden/GardenPage.h"
 
-#include "platform/services/ProgramFolder.h"
 #include "shared/library/HtmlPage.h"
-
-#include <QRegularExpression>
-
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-QString size(double twips, double factor) {
-    return QString::number(twips * factor, 'f', 2)
-        .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-}
-
-// A text line by line: each piece between CR LF pairs is one line; a text
-// ending in a pair gives no line for the empty rest.
-void addTextLines(QStringList& lines, const QString& text) {
-    QStringList pieces = text.split(kCrLf);
-    if (!pieces.isEmpty() && pieces.last().isEmpty())
-        pieces.removeLast();
-    for (const QString& piece : pieces)
-        lines << QStringLiteral("<span style='font-style: normal'>") + htmlText(piece) +
-                     QStringLiteral("</address> <address>");
-}
-
-bool isDefaultPicture(const QString& file) {
-    return file == programFile(QStringLiteral("DefaultL.jpg")) ||
-           file == programFile(QStringLiteral("DefaultS.jpg"));
-}
-
-QString image(const QString& source, double width, double height, double factor, const char* tail) {
-    return QStringLiteral("<p><img border='0' src=") + source + QStringLiteral(" width=") +
-           size(width, factor) + QStringLiteral(" height=") + size(height, factor) +
-           QLatin1String(tail);
-}
-
-} // namespace
 
 QStringList GardenPageLines(const GardenPageRequest& r) {
     const double mainFactor = r.maximised ? 0.08 : 0.1;
     const double albumFactor = r.maximised ? 0.1 : 0.2;
     QStringList lines;
-    if (!isDefaultPicture(r.pictureFile))
+    if (!isDefaultRecordPicture(r.pictureFile))
         if (const QString source = htmlPictureReference(r.pictureFile); !source.isEmpty())
-            lines << image(source, r.pictureWidth, r.pictureHeight, mainFactor,
-                           " align='right'></i></p>");
+            lines << htmlImageLine(source, r.pictureWidth, r.pictureHeight, mainFactor,
+                                   " align='right'></i></p>");
     lines << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
           << QStringLiteral("<b></address>")
           << QStringLiteral("<span style='font-style: Normal'>GARDEN</span></address>")
@@ -80,7 +44,7 @@ QStringList GardenPageLines(const GardenPageRequest& r) {
               << QStringLiteral(
                      "<address align='left'><span style='font-style: normal'><b>NOTES</b>")
               << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
-        addTextLines(lines, r.notes);
+        appendHtmlCrLfLines(lines, r.notes);
     }
     for (int i = 0; i < 4; ++i)
         lines << QStringLiteral("</address>");
@@ -88,13 +52,13 @@ QStringList GardenPageLines(const GardenPageRequest& r) {
           << QStringLiteral(
                  "<address align='left'><span style='font-style: normal'><b>OTHER PICTURES</b>");
     for (const auto& row : r.albumRows)
-        for (const GardenPageSlot& slot : row) {
+        for (const PageAlbumSlot& slot : row) {
             if (slot.file.trimmed().isEmpty())
                 continue;
             // Written for a missing file too, with an empty source.
-            lines << image(htmlPictureReference(slot.file), slot.width, slot.height, albumFactor,
-                           " align='center'></ADDRESS>");
-            addTextLines(lines, slot.caption);
+            lines << htmlImageLine(htmlPictureReference(slot.file), slot.width, slot.height,
+                                   albumFactor, " align='center'></ADDRESS>");
+            appendHtmlCrLfLines(lines, slot.caption);
         }
     lines << QStringLiteral("<p>");
     return lines;

@@ -2,20 +2,12 @@
 
 // The plant as a web page: GARDEN.HTML in the program folder.
 
+#include "shared/library/HtmlPage.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
-
-// One album slot as the window shows it: its file, caption and the size, in
-// twips, at which its picture was last fitted.
-struct GardenPageSlot {
-    QString file;
-    QString caption;
-    double width = 0;
-    double height = 0;
-};
 
 struct GardenPageRequest {
     QString pictureFile; // the main picture; the program folder's defaults are left out
@@ -25,7 +17,7 @@ struct GardenPageRequest {
     QString category;
     QString website;
     QString notes; // plain text, lines ending in CR LF
-    std::vector<std::array<GardenPageSlot, 6>> albumRows;
+    std::vector<PageAlbumRow> albumRows;
     bool maximised = false;
 };
 

@@ -6,11 +6,12 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "programs/garden/GardenLayout.h"
-#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/RecordButtonRow.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QComboBox>
@@ -24,42 +25,7 @@
 
 namespace {
 
-struct ButtonDesign {
-    const char* name;
-    const char* caption;
-    const char* tip;
-};
-
-// In GardenButtonOrder: the row from the right edge leftwards.
-constexpr ButtonDesign kButtons[] = {
-    {"cmdNew", "New", " Creates a new blank record "},
-    {"cmdDelete", "Delete", " Deletes this record "},
-    {"cmdUpdate", "Update", " Updates and Saves this Record "},
-    {"cmdView", "View", " Views this record in your web browser "},
-    {"cmdInfo", "Info", " Displays relevant information on this module "},
-    {"cmdPrint", "Print", " Prints this Record "},
-    {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures "},
-    {"cmdCalendar", "Calendar", " Calendar with handy printout "},
-    {"cmdCalculator", "Calculator", " Calculator including Metric Converter "},
-    {"cmdImportAll", "Import", " Import all of the pictures from a selected folder "},
-};
-
 constexpr const char* kTabs[] = {" Information", " Notes ", " Pictures ", "List"};
-
-QFrame* page(QWidget* parent, const char* name) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setAutoFillBackground(true);
-    frame->hide();
-    return frame;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const char* tip) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setToolTip(QLatin1String(tip));
-    return made;
-}
 
 template <class Box> Box* box(QWidget* parent, const char* name, const char* tip) {
     auto* made = new Box(parent);
@@ -131,41 +97,26 @@ void frmGarden::buildHeader() {
 }
 
 void frmGarden::buildColumn() {
-    const RecordPicture picture = AddRecordPicture(inner);
+    const ColumnPicture picture = AddColumnPicture(inner);
     picImage = picture.picImage;
-    picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
-    lblPicInfo1 = new QLabel(picImage);
-    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
-    lblPicInfo1->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    lblPicInfo2 = new QLabel(
-        QStringLiteral("Please refer this software to your friends and business acquaintances"),
-        picImage);
-    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
-    lblPicInfo2->setWordWrap(true);
-    cmdColor = button(inner, "cmdColor", QStringLiteral("C"), " Change Page Background Colour ");
-    cmdSlideShow = button(inner, "cmdSlideShow", QStringLiteral("S"), " Click to View Slide Show ");
-    cmdAll =
-        button(inner, "cmdAll", QStringLiteral("All"), " Display the Contacts alphabetically ");
-    cmdCategory = button(inner, "cmdCategory", QStringLiteral("Category"),
-                         " Display the Contacts by Category ");
-    TreeView = new QTreeWidget(inner);
-    TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
+    lblPicInfo1 = picture.lblPicInfo1;
+    lblPicInfo2 = picture.lblPicInfo2;
+    const ColumnButtons column = AddColumnButtons(inner, " Change Page Background Colour ");
+    cmdColor = column.cmdColor;
+    cmdSlideShow = column.cmdSlideShow;
+    cmdAll = column.cmdAll;
+    cmdCategory = column.cmdCategory;
+    TreeView = column.TreeView;
     dtaGardenBar = new DataNavigator(dtaGarden, inner);
     dtaGardenBar->setToolTip(QStringLiteral(" Scroll Left or Right through Records "));
     dtaGardenDataBar = new DataNavigator(dtaGardenData, inner);
     dtaGardenDataBar->setToolTip(QStringLiteral(" Scroll picture pages "));
     dtaGardenDataBar->hide();
-    panSearch = new QFrame(inner);
-    panSearch->setObjectName(QStringLiteral("panSearch"));
-    auto* searchCaption = new QLabel(QStringLiteral("  Search"), panSearch);
-    searchCaption->setGeometry(twipsRect(0, 60, 700, 255));
-    txtSearch = new QLineEdit(QStringLiteral(" enter search text"), panSearch);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
-    cmdPrevious = button(panSearch, "cmdPrevious", QStringLiteral("<"), " Find Previous ");
-    cmdNext = button(panSearch, "cmdNext", QStringLiteral(">"), " Find Next ");
+    const ColumnSearch search = AddColumnSearch(inner);
+    panSearch = search.panSearch;
+    txtSearch = search.txtSearch;
+    cmdPrevious = search.cmdPrevious;
+    cmdNext = search.cmdNext;
     const QString name = QStringLiteral("PLANTNAME");
     beginsFinder_ =
         std::make_unique<RecordFinder>(*dtaGarden, name, RecordFinder::Match::BeginsWith);
@@ -178,7 +129,7 @@ void frmGarden::buildPages() {
     TabStrip1->setExpanding(false);
     for (const char* caption : kTabs)
         TabStrip1->addTab(QLatin1String(caption));
-    picDetails = page(inner, "picDetails");
+    picDetails = AddTabPage(inner, "picDetails");
     label(picDetails, "Botanical Name", 300);
     label(picDetails, "Category", 800);
     label(picDetails, "Website", 1300);
@@ -189,7 +140,7 @@ void frmGarden::buildPages() {
         box<QLineEdit>(picDetails, "txtWebsite", " Favourite Website ... double click to enter ");
     cboSowing = editableCombo(picDetails, "cboSowing");
     cboSowing->setGeometry(twipsRect(1600, 1800, 3000, 315));
-    picNotes = page(inner, "picNotes");
+    picNotes = AddTabPage(inner, "picNotes");
     TB = new RichTextToolbar(picNotes);
     TB->setObjectName(QStringLiteral("TB"));
     txtNotes = new RichTextBox(picNotes);
@@ -199,11 +150,11 @@ void frmGarden::buildPages() {
     picPictures->setObjectName(QStringLiteral("picPictures"));
     picPictures->setAutoFillBackground(true);
     picPictures->hide();
-    picList = page(inner, "picList");
+    picList = AddTabPage(inner, "picList");
     label(picList, "Sowing Time", 300);
     cboPlantGuide = editableCombo(picList, "cboPlantGuide");
     cboPlantGuide->setGeometry(twipsRect(1600, 300, 3000, 315));
-    cmdPlantGuide = button(picList, "cmdPlantGuide", QStringLiteral("Plant Guide"), "");
+    cmdPlantGuide = AddNamedButton(picList, "cmdPlantGuide", QStringLiteral("Plant Guide"), "");
     cmdPlantGuide->setGeometry(twipsRect(4700, 270, 1400, 375));
     cmdPlantGuide->setEnabled(false);
     rules_ = new FieldRules(this, DefaultColour, EditColour);
@@ -218,9 +169,7 @@ void frmGarden::buildPages() {
 }
 
 void frmGarden::buildButtons() {
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i] =
-            button(inner, kButtons[i].name, QLatin1String(kButtons[i].caption), kButtons[i].tip);
+    buttons = AddRecordButtonRow(inner, "Update");
     cmdNew = buttons[0];
     cmdDelete = buttons[1];
     cmdUpdate = buttons[2];
@@ -231,8 +180,6 @@ void frmGarden::buildButtons() {
     cmdCalendar = buttons[7];
     cmdCalculator = buttons[8];
     cmdImportAll = buttons[9];
-    // No report of a plant exists to print.
-    cmdPrint->setEnabled(false);
 }
 
 void frmGarden::Form_Resize() {
@@ -278,11 +225,7 @@ void frmGarden::applyLayout(const GardenLayout& s) {
         place(widget, *box);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         place(buttons[i], s.buttons[i]);
-    // The search panel's caption, box and arrows across its width.
-    const double w = s.panSearch.width;
-    txtSearch->setGeometry(twipsRect(700, 30, std::max(0.0, w - 700 - 760), 315));
-    cmdPrevious->setGeometry(twipsRect(std::max(0.0, w - 740), 30, 360, 315));
-    cmdNext->setGeometry(twipsRect(std::max(0.0, w - 380), 30, 360, 315));
+    PlaceColumnSearch({panSearch, txtSearch, cmdPrevious, cmdNext}, s.panSearch.width);
     setUpdatesEnabled(true);
 }
 

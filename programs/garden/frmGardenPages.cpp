@@ -9,9 +9,6 @@
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
 #include "programs/garden/GardenPage.h"
-#include "shared/dialogs/frmAbout.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
 #include "shared/dialogs/frmList.h"
 #include "shared/library/FormPlacement.h"
 #include "shared/library/HtmlPage.h"
@@ -24,11 +21,12 @@
 #include "shared/pictures/frmThumbs.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/RecordPrograms.h"
+#include "shared/template/RecordWindowCommands.h"
 #include "shared/template/frmProgramDataPath.h"
 #include "shared/template/frmProgramEdit.h"
 #include "shared/template/frmProgramInfo.h"
-#include "shared/template/frmProgramSetup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -44,8 +42,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
-
-#include <cmath>
 
 std::vector<std::pair<QString, QString>> PlantsOfPeriod(const dao::Database& db,
                                                         const QString& period) {
@@ -136,23 +132,10 @@ void frmGarden::cmdPlantGuide_Click() {
 }
 
 void frmGarden::ShowPic() {
-    QString file = lblPictureFile->text();
-    const double treeLeft = pixelsToTwips(TreeView->x());
-    const double treeWidth = pixelsToTwips(TreeView->width());
-    const double band = pixelsToTwips(cmdAll->y());
-    ShowRecordPicture(inner, file, 10, 10, static_cast<int>(std::lround(treeWidth)),
-                      static_cast<int>(std::lround(band)));
-    picImage->setLeft(treeLeft + treeWidth / 2 - picImage->Width() / 2);
-    picImage->setTop(band / 2 - picImage->Height() / 2);
-    MainPicWidth = picImage->Width();
-    MainPicHeight = picImage->Height();
-    // No picture, no captions over it.
-    for (QLabel* label : {lblPicInfo1, lblPicInfo2})
-        label->setVisible(picImage->width() >= lblPicInfo1->sizeHint().width());
-    lblPicInfo1->setGeometry(0, 0, picImage->width(), lblPicInfo1->sizeHint().height());
-    lblPicInfo2->setFixedWidth(picImage->width());
-    lblPicInfo2->setFixedHeight(lblPicInfo2->heightForWidth(picImage->width()));
-    lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
+    const QSizeF shown = ShowColumnPicture({picImage, lblPicInfo1, lblPicInfo2}, inner,
+                                           lblPictureFile->text(), TreeView, cmdAll);
+    MainPicWidth = shown.width();
+    MainPicHeight = shown.height();
 }
 
 void frmGarden::LoadOtherPics() {
@@ -229,28 +212,8 @@ void frmGarden::cmdView_Click() {
     request.website = txtWebsite->text();
     request.notes = txtNotes->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     request.maximised = isMaximized();
-    // Each row as the page shows it, then back to the first.
-    if (dtaGardenData->hasCurrentRow()) {
-        for (bool more = dtaGardenData->MoveFirst(); more && dtaGardenData->hasCurrentRow();
-             more = dtaGardenData->MoveNext()) {
-            auto& row = request.albumRows.emplace_back();
-            for (int i = 0; i < AlbumPage::Slots; ++i)
-                row[i] = {picPictures->lblOtherPicture[i]->text(),
-                          picPictures->txtCaption[i]->text(),
-                          static_cast<double>(picPictures->OtherPicWidth[i]),
-                          static_cast<double>(picPictures->OtherPicHeight[i])};
-        }
-        dtaGardenData->MoveFirst();
-    }
-    QString path;
-    try {
-        path = WriteGardenPage(request);
-    } catch (const VbError& error) {
-        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
-               QLatin1String(GardenTitle));
-        return;
-    }
-    ShowHtmlPage(path);
+    request.albumRows = picPictures->shownRows();
+    WriteAndShowHtmlPage([&] { return WriteGardenPage(request); }, QLatin1String(GardenTitle));
 }
 
 void frmGarden::buildMenus() {
@@ -294,33 +257,19 @@ void frmGarden::cmdInfo_Click() {
 }
 
 void frmGarden::mnuAbout_Click() {
-    frmAbout about(this);
-    about.exec();
+    ShowAboutBox(*this);
 }
 
 void frmGarden::mnuSetup_Click() {
-    if (setup_) {
-        setup_->raise();
-        return;
-    }
-    auto* setup = new frmProgramSetup(QStringLiteral("Z"), this);
-    setup_ = setup;
-    // After the message the program ends by this window's ordinary close.
-    connect(setup, &frmProgramSetup::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
-    setup->Form_Load();
-    setup->show();
+    OpenProgramSetup(setup_, QStringLiteral("Z"), *this);
 }
 
 void frmGarden::mnuCalendar_Click() {
-    frmCalendar calendar(this);
-    CentreOnScreen(calendar, *this);
-    calendar.exec();
+    ShowCalendar(*this);
 }
 
 void frmGarden::mnuCalculator_Click() {
-    frmCalculator calculator(this);
-    CentreOnScreen(calculator, *this);
-    calculator.exec();
+    ShowCalculator(*this);
 }
 
 bool frmGarden::eventFilter(QObject* watched, QEvent* event) {

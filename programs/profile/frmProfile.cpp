@@ -7,11 +7,12 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "programs/profile/ProfileLayout.h"
-#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/RecordButtonRow.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QComboBox>
@@ -28,45 +29,10 @@
 
 namespace {
 
-struct ButtonDesign {
-    const char* name;
-    const char* caption;
-    const char* tip;
-};
-
-// In ProfileButtonOrder: the row from the right edge leftwards.
-constexpr ButtonDesign kButtons[] = {
-    {"cmdNew", "New", " Creates a new blank record "},
-    {"cmdDelete", "Delete", " Deletes this record "},
-    {"cmdUpdate", "Save", " Updates and Saves this Record "},
-    {"cmdView", "View", " Views this record in your web browser "},
-    {"cmdInfo", "Info", " Displays relevant information on this module "},
-    {"cmdPrint", "Print", " Prints this Record "},
-    {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures "},
-    {"cmdCalendar", "Calendar", " Calendar with handy printout "},
-    {"cmdCalculator", "Calculator", " Calculator including Metric Converter "},
-    {"cmdImportAll", "Import", " Import all of the pictures from a selected folder "},
-};
-
 constexpr const char* kTabs[][2] = {{"Info", ""},
                                     {"Other", ""},
                                     {"Pictures", " Select 6 pictures for display here "},
                                     {"Sound", "Play a Sound"}};
-
-QFrame* page(QWidget* parent, const char* name) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setAutoFillBackground(true);
-    frame->hide();
-    return frame;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const char* tip) {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(QLatin1String(name));
-    made->setToolTip(QLatin1String(tip));
-    return made;
-}
 
 DataGridColumn soundColumn(const char* field, const char* caption, int width, bool visible) {
     DataGridColumn column;
@@ -150,40 +116,25 @@ void frmProfile::buildHeader() {
 }
 
 void frmProfile::buildColumn() {
-    const RecordPicture picture = AddRecordPicture(inner);
+    const ColumnPicture picture = AddColumnPicture(inner);
     picImage = picture.picImage;
-    picImage->setToolTip(QStringLiteral(" Click to Locate a Picture "));
-    lblPicInfo1 = new QLabel(picImage);
-    lblPicInfo1->setObjectName(QStringLiteral("lblPicInfo1"));
-    lblPicInfo1->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    lblPicInfo2 = new QLabel(
-        QStringLiteral("Please refer this software to your friends and business acquaintances"),
-        picImage);
-    lblPicInfo2->setObjectName(QStringLiteral("lblPicInfo2"));
-    lblPicInfo2->setWordWrap(true);
-    cmdColor = button(inner, "cmdColor", QStringLiteral("C"), " Change Page Colour ");
-    cmdSlideShow = button(inner, "cmdSlideShow", QStringLiteral("S"), " Click to View Slide Show ");
-    cmdAll =
-        button(inner, "cmdAll", QStringLiteral("All"), " Display the Contacts alphabetically ");
-    cmdCategory = button(inner, "cmdCategory", QStringLiteral("Category"),
-                         " Display the Contacts by Category ");
-    TreeView = new QTreeWidget(inner);
-    TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
+    lblPicInfo1 = picture.lblPicInfo1;
+    lblPicInfo2 = picture.lblPicInfo2;
+    const ColumnButtons column = AddColumnButtons(inner, " Change Page Colour ");
+    cmdColor = column.cmdColor;
+    cmdSlideShow = column.cmdSlideShow;
+    cmdAll = column.cmdAll;
+    cmdCategory = column.cmdCategory;
+    TreeView = column.TreeView;
     dtaProfileDataBar = new DataNavigator(dtaProfileData, inner);
     dtaPicturesBar = new DataNavigator(dtaPictures, inner);
     dtaPicturesBar->setToolTip(QStringLiteral(" Scroll through the Pictures "));
     dtaPicturesBar->hide();
-    panSearch = new QFrame(inner);
-    panSearch->setObjectName(QStringLiteral("panSearch"));
-    auto* searchCaption = new QLabel(QStringLiteral("  Search"), panSearch);
-    searchCaption->setGeometry(twipsRect(0, 60, 700, 255));
-    txtSearch = new QLineEdit(QStringLiteral(" enter search text"), panSearch);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
-    cmdPrevious = button(panSearch, "cmdPrevious", QStringLiteral("<"), " Find Previous ");
-    cmdNext = button(panSearch, "cmdNext", QStringLiteral(">"), " Find Next ");
+    const ColumnSearch search = AddColumnSearch(inner);
+    panSearch = search.panSearch;
+    txtSearch = search.txtSearch;
+    cmdPrevious = search.cmdPrevious;
+    cmdNext = search.cmdNext;
     surnameFinder_ = std::make_unique<RecordFinder>(*dtaProfileData, QStringLiteral("SURNAME"));
     finder_ = std::make_unique<RecordFinder>(
         *dtaProfileData, QStringList{QStringLiteral("SURNAME"), QStringLiteral("OTHERNAMES")});
@@ -202,7 +153,7 @@ void frmProfile::buildPages() {
     txtNotes = new RichTextBox(inner);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     txtNotes->setContextMenuPolicy(Qt::NoContextMenu); // the Format menu comes instead
-    picOther = page(inner, "picOther");
+    picOther = AddTabPage(inner, "picOther");
     txtOther = new RichTextBox(picOther);
     txtOther->setObjectName(QStringLiteral("txtOther"));
     txtOther->setContextMenuPolicy(Qt::NoContextMenu);
@@ -210,7 +161,7 @@ void frmProfile::buildPages() {
     picPictures->setObjectName(QStringLiteral("picPictures"));
     picPictures->setAutoFillBackground(true);
     picPictures->hide();
-    picSounds = page(inner, "picSounds");
+    picSounds = AddTabPage(inner, "picSounds");
     grdSounds = new DataGrid(picSounds);
     grdSounds->setObjectName(QStringLiteral("grdSounds"));
     grdSounds->setCaption(QString());
@@ -227,8 +178,8 @@ void frmProfile::buildPages() {
                     "SOUND FILE (double click in relevant cell  to locate a sound file)", 3875,
                     true),
     });
-    cmdPlaysound =
-        button(picSounds, "cmdPlaysound", QStringLiteral("Play"), " Plays a selected sound file ");
+    cmdPlaysound = AddNamedButton(picSounds, "cmdPlaysound", QStringLiteral("Play"),
+                                  " Plays a selected sound file ");
     dtaSoundsBar = new DataNavigator(dtaSounds, picSounds);
     dtaSoundsBar->setToolTip(QStringLiteral(" Scrolls through sound files "));
     rules_ = new FieldRules(this, DefaultColour, EditColour);
@@ -239,9 +190,7 @@ void frmProfile::buildPages() {
 }
 
 void frmProfile::buildButtons() {
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i] =
-            button(inner, kButtons[i].name, QLatin1String(kButtons[i].caption), kButtons[i].tip);
+    buttons = AddRecordButtonRow(inner, "Save");
     cmdNew = buttons[0];
     cmdDelete = buttons[1];
     cmdUpdate = buttons[2];
@@ -252,8 +201,6 @@ void frmProfile::buildButtons() {
     cmdCalendar = buttons[7];
     cmdCalculator = buttons[8];
     cmdImportAll = buttons[9];
-    // No report of a profile exists to print.
-    cmdPrint->setEnabled(false);
 }
 
 ProfileLayout frmProfile::currentLayout() const {
@@ -325,11 +272,7 @@ void frmProfile::applyLayout(const ProfileLayout& s) {
     QHeaderView* header = grdSounds->view()->horizontalHeader();
     for (const int column : {1, 4})
         header->resizeSection(column, twipsToPixels(s.soundColumnWidth));
-    // The search panel's caption, box and arrows across its width.
-    const double w = s.panSearch.width;
-    txtSearch->setGeometry(twipsRect(700, 30, std::max(0.0, w - 700 - 760), 315));
-    cmdPrevious->setGeometry(twipsRect(std::max(0.0, w - 740), 30, 360, 315));
-    cmdNext->setGeometry(twipsRect(std::max(0.0, w - 380), 30, 360, 315));
+    PlaceColumnSearch({panSearch, txtSearch, cmdPrevious, cmdNext}, s.panSearch.width);
     setUpdatesEnabled(true);
 }
 

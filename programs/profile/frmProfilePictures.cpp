@@ -20,6 +20,7 @@
 #include "shared/pictures/frmImportAllPics.h"
 #include "shared/pictures/frmThumbs.h"
 #include "shared/template/AlbumPage.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/frmProgramDataPath.h"
 #include "shared/template/frmProgramEdit.h"
 
@@ -33,8 +34,6 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
-
-#include <cmath>
 
 namespace {
 
@@ -85,23 +84,10 @@ void frmProfile::ShowInfo(int page) {
 }
 
 void frmProfile::ShowPic() {
-    QString file = lblPictureFile->text();
-    const double treeLeft = pixelsToTwips(TreeView->x());
-    const double treeWidth = pixelsToTwips(TreeView->width());
-    const double band = pixelsToTwips(cmdAll->y());
-    ShowRecordPicture(inner, file, 10, 10, static_cast<int>(std::lround(treeWidth)),
-                      static_cast<int>(std::lround(band)));
-    picImage->setLeft(treeLeft + treeWidth / 2 - picImage->Width() / 2);
-    picImage->setTop(band / 2 - picImage->Height() / 2);
-    MainPicWidth = picImage->Width();
-    MainPicHeight = picImage->Height();
-    // No picture, no captions over it.
-    for (QLabel* label : {lblPicInfo1, lblPicInfo2})
-        label->setVisible(picImage->width() >= lblPicInfo1->sizeHint().width());
-    lblPicInfo1->setGeometry(0, 0, picImage->width(), lblPicInfo1->sizeHint().height());
-    lblPicInfo2->setFixedWidth(picImage->width());
-    lblPicInfo2->setFixedHeight(lblPicInfo2->heightForWidth(picImage->width()));
-    lblPicInfo2->move(0, picImage->height() - lblPicInfo2->height());
+    const QSizeF shown = ShowColumnPicture({picImage, lblPicInfo1, lblPicInfo2}, inner,
+                                           lblPictureFile->text(), TreeView, cmdAll);
+    MainPicWidth = shown.width();
+    MainPicHeight = shown.height();
 }
 
 void frmProfile::LoadOtherPics() {
@@ -227,29 +213,10 @@ void frmProfile::cmdView_Click() {
     request.category = cboCategory->currentText();
     request.notes = txtNotes->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     request.maximised = isMaximized();
-    // Each set as the page shows it, then back to the first.
-    if (dtaPictures->hasCurrentRow()) {
-        for (bool more = dtaPictures->MoveFirst(); more && dtaPictures->hasCurrentRow();
-             more = dtaPictures->MoveNext()) {
-            auto& row = request.albumRows.emplace_back();
-            for (int i = 0; i < AlbumPage::Slots; ++i)
-                row[i] = {picPictures->lblOtherPicture[i]->text(),
-                          picPictures->txtCaption[i]->text(),
-                          static_cast<double>(picPictures->OtherPicWidth[i]),
-                          static_cast<double>(picPictures->OtherPicHeight[i])};
-        }
-        dtaPictures->MoveFirst();
-    }
-    QString path;
-    try {
-        path = WriteProfilePage(request);
-    } catch (const VbError& error) {
-        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
-               QLatin1String(ProfileTitle));
-        return;
-    }
-    ShowHtmlPage(path);
-    EnablePictures();
+    request.albumRows = picPictures->shownRows();
+    if (WriteAndShowHtmlPage([&] { return WriteProfilePage(request); },
+                             QLatin1String(ProfileTitle)))
+        EnablePictures();
 }
 
 void frmProfile::wire() {

@@ -5,9 +5,6 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
-#include "shared/dialogs/frmAbout.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
 #include "shared/library/FormPlacement.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
@@ -17,8 +14,8 @@
 #include "shared/template/FieldRules.h"
 #include "shared/template/ModulesMenu.h"
 #include "shared/template/RecordSettings.h"
+#include "shared/template/RecordWindowCommands.h"
 #include "shared/template/frmProgramInfo.h"
-#include "shared/template/frmProgramSetup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,33 +98,19 @@ void frmProfile::cmdInfo_Click() {
 }
 
 void frmProfile::mnuAbout_Click() {
-    frmAbout about(this);
-    about.exec();
+    ShowAboutBox(*this);
 }
 
 void frmProfile::mnuSetup_Click() {
-    if (setup_) {
-        setup_->raise();
-        return;
-    }
-    auto* setup = new frmProgramSetup(QStringLiteral("L"), this);
-    setup_ = setup;
-    // After the message the program ends by this window's ordinary close.
-    connect(setup, &frmProgramSetup::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
-    setup->Form_Load();
-    setup->show();
+    OpenProgramSetup(setup_, QStringLiteral("L"), *this);
 }
 
 void frmProfile::mnuCalendar_Click() {
-    frmCalendar calendar(this);
-    CentreOnScreen(calendar, *this);
-    calendar.exec();
+    ShowCalendar(*this);
 }
 
 void frmProfile::mnuCalculator_Click() {
-    frmCalculator calculator(this);
-    CentreOnScreen(calculator, *this);
-    calculator.exec();
+    ShowCalculator(*this);
 }
 
 bool frmProfile::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include "shared/library/SmallRoutines.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -35,11 +36,26 @@ QString htmlPictureReference(const QString& pictureFile) {
     return QLatin1Char('\'') + url + QLatin1Char('\'');
 }
 
+bool isDefaultRecordPicture(const QString& pictureFile) {
+    return pictureFile == programFile(QStringLiteral("DefaultL.jpg")) ||
+           pictureFile == programFile(QStringLiteral("DefaultS.jpg"));
+}
+
+QString htmlScaledTwips(double twips, double factor) {
+    return QString::number(twips * factor, 'f', 2)
+        .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+QString htmlImageLine(const QString& source, double width, double height, double factor,
+                      const char* tail) {
+    return QStringLiteral("<p><img border='0' src=") + source + QStringLiteral(" width=") +
+           htmlScaledTwips(width, factor) + QStringLiteral(" height=") +
+           htmlScaledTwips(height, factor) + QLatin1String(tail);
+}
+
 QString htmlRecordPictureLine(const QString& pictureFile, short width, short height,
                               bool maximised) {
-    // The default pictures stand for a record without a picture.
-    if (pictureFile == programFile(QStringLiteral("DefaultL.jpg")) ||
-        pictureFile == programFile(QStringLiteral("DefaultS.jpg")))
+    if (isDefaultRecordPicture(pictureFile))
         return {};
     const QString source = htmlPictureReference(pictureFile);
     if (source.isEmpty())
@@ -71,17 +87,27 @@ void appendHtmlRecordHead(QStringList& page, const QString& title, const QString
          << QStringLiteral("<p>");
 }
 
-void appendHtmlTextLines(QStringList& page, const QString& text) {
-    if (text.isEmpty())
-        return;
-    QStringList pieces = QString(text)
-                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                             .split(QLatin1Char('\n'));
-    if (pieces.last().isEmpty())
-        pieces.removeLast(); // nothing after a final line break
+namespace {
+
+// A line per piece; a final empty piece (after a final line break) adds none.
+void appendHtmlPieces(QStringList& page, QStringList pieces) {
+    if (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
     for (const QString& piece : pieces)
         page << QStringLiteral("<span style='font-style: normal'>") + htmlText(piece) +
                     QStringLiteral("</address> <address>");
+}
+
+} // namespace
+
+void appendHtmlTextLines(QStringList& page, const QString& text) {
+    appendHtmlPieces(page, QString(text)
+                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                               .split(QLatin1Char('\n')));
+}
+
+void appendHtmlCrLfLines(QStringList& page, const QString& text) {
+    appendHtmlPieces(page, text.split(QStringLiteral("\r\n")));
 }
 
 void appendHtmlAlbum(QStringList& page, const std::vector<PagePicture>& album, double factor) {
@@ -102,6 +128,19 @@ void ShowHtmlPage(const QString& path) {
                               "written to:\r\n") +
                    QDir::toNativeSeparators(path),
                vbInformation);
+}
+
+bool WriteAndShowHtmlPage(const std::function<QString()>& write, const QString& title) {
+    QString path;
+    try {
+        path = write();
+    } catch (const VbError& error) {
+        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
+               title);
+        return false;
+    }
+    ShowHtmlPage(path);
+    return true;
 }
 
 QString writeHtmlPage(const QString& name, const QStringList& lines) {

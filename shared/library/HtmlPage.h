@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 // Record text as page text: markup characters escaped, and characters the
@@ -27,6 +29,33 @@ struct PagePicture {
     short width = 0;
     short height = 0;
 };
+
+// One album slot as the window shows it: its file, caption and the size, in
+// twips, at which its picture was last fitted.
+struct PageAlbumSlot {
+    QString file;
+    QString caption;
+    double width = 0;
+    double height = 0;
+};
+using PageAlbumRow = std::array<PageAlbumSlot, 6>;
+
+// Whether the file is one of the program folder's default pictures, which
+// stand for a record without a picture.
+bool isDefaultRecordPicture(const QString& pictureFile);
+
+// Twips times the factor as a plain decimal of at most two places, trailing
+// zeros dropped.
+QString htmlScaledTwips(double twips, double factor);
+
+// An image line: the quoted source at factor times the size (twips), the
+// tail closing the tag.
+QString htmlImageLine(const QString& source, double width, double height, double factor,
+                      const char* tail);
+
+// A line per piece of the text between CR LF pairs (a final pair adds none);
+// a lone line feed stays inside its line.
+void appendHtmlCrLfLines(QStringList& page, const QString& text);
 
 // The record's picture, right-aligned, at 0.1 of its fitted size (0.08 on a
 // maximised window), whole numbers with halves to even; empty for the
@@ -57,3 +86,7 @@ QString writeHtmlPage(const QString& name, const QStringList& lines);
 // Opens the written page in the web browser; where none can be started, a
 // message says where the page is.
 void ShowHtmlPage(const QString& path);
+
+// Writes a page with `write` and opens it; where it cannot be written a
+// message under the program's title says so instead. Whether it opened.
+bool WriteAndShowHtmlPage(const std::function<QString()>& write, const QString& title);

@@ -201,6 +201,22 @@ std::vector<PagePicture> AlbumPage::pagePictures() {
     return pictures;
 }
 
+std::vector<PageAlbumRow> AlbumPage::shownRows() {
+    std::vector<PageAlbumRow> rows;
+    if (!album_->hasCurrentRow())
+        return rows;
+    for (bool more = album_->MoveFirst(); more && album_->hasCurrentRow();
+         more = album_->MoveNext()) {
+        auto& row = rows.emplace_back();
+        for (int i = 0; i < Slots; ++i)
+            row[i] = {lblOtherPicture[i]->text(), txtCaption[i]->text(),
+                      static_cast<double>(OtherPicWidth[i]),
+                      static_cast<double>(OtherPicHeight[i])};
+    }
+    album_->MoveFirst();
+    return rows;
+}
+
 void AlbumPage::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     arrange();

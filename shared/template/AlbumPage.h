@@ -55,6 +55,10 @@ public:
     // pictures fitted as the page shows them; the album is back on its first
     // row afterwards. None when the album has no row.
     std::vector<PagePicture> pagePictures();
+    // Each album row's six slots as the page shows them, from the first row
+    // on; the album is back on its first row afterwards. None when the album
+    // has no current row.
+    std::vector<PageAlbumRow> shownRows();
 
     // The size, in whole twips, at which each slot's picture was last fitted.
     std::array<short, MaxSlots> OtherPicWidth{};

@@ -25,7 +25,7 @@ protected:
         r.category = "Roses";
         r.website = "www.x.org/a b";
         r.notes = "one\r\ntwo\r\n\r\nfour\r\n";
-        std::array<GardenPageSlot, 6> row{};
+        PageAlbumRow row{};
         row[0] = {folder_.file("rose.jpg"), "first\r\nsecond", 1000, 500};
         row[2] = {folder_.file("gone.jpg"), "gone", 1000, 500};
         r.albumRows = {row, row};

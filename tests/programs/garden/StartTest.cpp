@@ -11,28 +11,7 @@
 
 namespace {
 
-class GardenStart : public GardenFixture {
-protected:
-    // The start as the program runs it, the timer's tick on the first
-    // event-loop pass. Null when the start ended.
-    frmGarden* start() {
-        start_ = std::make_unique<frmGardenStart>();
-        if (!RunProgramStart(*start_))
-            return nullptr;
-        if (frmGarden* main = start_->mainWindow())
-            main->Timer3_Timer();
-        return start_->mainWindow();
-    }
-    void stop() {
-        if (start_ && start_->mainWindow())
-            start_->mainWindow()->close();
-        start_.reset();
-        HandOffRecord = {};
-    }
-    ~GardenStart() override { stop(); }
-
-    std::unique_ptr<frmGardenStart> start_;
-};
+using GardenStart = RecordStartFixture<GardenFixture, frmGardenStart, frmGarden>;
 
 TEST_F(GardenStart, AFreshFolderGetsTheSamplePlantAndBothPaths) {
     ASSERT_NE(start(), nullptr);

@@ -36,10 +36,10 @@ TEST_F(ProfilePage, TheProfileAsAPage) {
     r.notes = "First\r\n\r\nThird\r\n";
     const QString one = picture("one.jpg");
     const QString two = picture("two.jpg");
-    std::array<ProfilePageSlot, 6> first{};
+    PageAlbumRow first{};
     first[0] = {one, "Caption one\r\nsecond line", 2816.5, 2180};
     first[2] = {folder_.file("gone.jpg"), "Missing", 100, 100};
-    std::array<ProfilePageSlot, 6> second{};
+    PageAlbumRow second{};
     second[1] = {two, "", 1500, 1125};
     r.albumRows = {first, second};
     for (const bool maximised : {false, true}) {

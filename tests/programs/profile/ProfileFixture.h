@@ -1,102 +1,21 @@
 #pragma once
 
-// A program folder with the settings file and PROFILE.MDB made through the
-// real schema code, and ways to add and read profiles behind the window's
-// back.
+// A program folder with the settings file and PROFILE.MDB, and ways to add
+// and read profiles behind the window's back.
 
-#include "platform/dao/DBEngine.h"
 #include "programs/profile/frmProfile.h"
-#include "shared/database/SuiteDatabases.h"
-#include "shared/library/HandOffRecord.h"
-#include "shared/library/ProgramSettings.h"
-#include "shared/library/Settings.h"
-#include "shared/library/basVelmo.h"
-#include "shared/template/RecordSettings.h"
-#include "tests/support/Doubles.h"
+#include "tests/support/RecordProgramFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-class ProfileFixture : public ::testing::Test {
+class ProfileFixture : public RecordProgramFixture {
 protected:
-    ProfileFixture() {
-        vb::setLocaleDateOrder(DateOrder::DayFirst);
-        SetDateFormats();
-        SettingsFilePath = folder_.file("ZQM.ini");
-        ProfileDBPath = folder_.file("PROFILE.MDB");
-        DataPath = folder_.file("VELMO.MDB");
-        CurrentCategory = "L";
-        HandOffRecord = {};
-    }
-    ~ProfileFixture() override {
-        HandOffRecord = {};
-        DefaultColour = savedDefaultColour_;
-        EditColour = savedEditColour_;
-        DateDisplay = savedDateDisplay_;
-        NumberFormat = savedNumberFormat_;
-    }
+    ProfileFixture()
+        : RecordProgramFixture({ProfileDBPath, "PROFILE.MDB", "L", SuiteFile::Profile, 336}) {}
 
-    void createDatabase() {
-        ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Profile, 336), ProfileDBPath));
-    }
-    void setting(const QString& key, QString value) {
-        WriteIniValue(SettingsFilePath, "Settings", key, value);
-    }
-
-    // Adds a row to a table of PROFILE.MDB and returns its ID.
-    int addRow(const char* table,
-               std::initializer_list<std::pair<const char*, dao::Value>> fields) {
-        dao::Database db = dao::DBEngine::OpenDatabase(ProfileDBPath);
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(table));
-        rs.AddNew();
-        for (const auto& [name, value] : fields)
-            rs.setValue(name, value);
-        rs.Update();
-        rs.setBookmark(rs.LastModified());
-        const dao::Value id = rs.Fields(0).Value();
-        db.Close();
-        return static_cast<int>(id.toLong());
-    }
     int addProfile(const QString& surname, const QString& names = {},
                    const QString& category = {}) {
         return addRow("PROFILE",
                       {{"Surname", surname}, {"OtherNames", names}, {"Category", category}});
     }
-
-    QStringList column(const QString& sql, const dao::Params& params = {}) {
-        dao::Database db = dao::DBEngine::OpenDatabase(ProfileDBPath);
-        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
-        QStringList values;
-        for (; !rs.isEOF(); rs.MoveNext())
-            values << rs[0].toString();
-        db.Close();
-        return values;
-    }
-    int count(const QString& sql, const dao::Params& params = {}) {
-        return column(sql, params).value(0).toInt();
-    }
-
-    TempProgramFolder folder_;
-    ScriptedDialogs dialogs_;
-
-private:
-    const QString savedDefaultColour_ = DefaultColour;
-    const QString savedEditColour_ = EditColour;
-    const QString savedDateDisplay_ = DateDisplay;
-    const QString savedNumberFormat_ = NumberFormat;
 };
 
-// PROFILE.MDB made, and the window as the start leaves it, its timer run.
-class ProfileWindowFixture : public ProfileFixture {
-protected:
-    ProfileWindowFixture() { createDatabase(); }
-    frmProfile& open() {
-        window_ = std::make_unique<frmProfile>();
-        window_->Form_Load();
-        window_->Timer3_Timer();
-        window_->show();
-        return *window_;
-    }
-    std::unique_ptr<frmProfile> window_;
-};
+using ProfileWindowFixture = RecordWindowFixture<ProfileFixture, frmProfile>;

@@ -10,26 +10,8 @@
 
 namespace {
 
-class ProfileStart : public ProfileFixture {
+class ProfileStart : public RecordStartFixture<ProfileFixture, frmProfileStart, frmProfile> {
 protected:
-    // The start as the program runs it, the timer's tick on the first
-    // event-loop pass. Null when the start ended.
-    frmProfile* start() {
-        start_ = std::make_unique<frmProfileStart>();
-        if (!RunProgramStart(*start_))
-            return nullptr;
-        if (frmProfile* main = start_->mainWindow())
-            main->Timer3_Timer();
-        return start_->mainWindow();
-    }
-    void stop() {
-        if (start_ && start_->mainWindow())
-            start_->mainWindow()->close();
-        start_.reset();
-        HandOffRecord = {};
-    }
-    ~ProfileStart() override { stop(); }
-
     void writeHandOff(double recordId, short startNew) {
         HandOff record;
         record.RecordID = recordId;
@@ -37,8 +19,6 @@ protected:
         WriteHandOffRecord(record);
         HandOffRecord = {};
     }
-
-    std::unique_ptr<frmProfileStart> start_;
 };
 
 TEST_F(ProfileStart, AFreshFolderGetsTheExamplesAndBothPaths) {

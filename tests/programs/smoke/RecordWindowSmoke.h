@@ -5,7 +5,16 @@
 // then every button of the rich-text toolbar, each under the watchdog.
 
 #include "tests/programs/smoke/SmokeCommands.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/RecordingSounds.h"
 #include "tests/support/WindowWatchdog.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -52,3 +61,45 @@ inline int PressEveryCommand(QMainWindow& main, QTabBar& tabs, QToolBar& toolbar
         }
     return run;
 }
+
+// The program started from a fresh program folder as a user starts it, the
+// main window's timer run; outside programs and sounds are recorded, not run.
+template <class Start, class Window> class RecordProgramSmoke : public ::testing::Test {
+protected:
+    Window& start() {
+        EXPECT_TRUE(start_.Form_Load());
+        while (!start_.mainWindow() || start_.mainWindow()->Timer3.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return *start_.mainWindow();
+    }
+    // Every command of the started window, then the extra ones, each under the
+    // watchdog: the window fits the screen and keeps its size, no error
+    // reaches the log and every caption fits. The windows seen.
+    QStringList pressEverything(Window& main, const std::vector<std::function<void()>>& extras) {
+        const QSize size = main.frameGeometry().size();
+        EXPECT_LE(size.width(), 1366);
+        EXPECT_LE(size.height(), 768);
+        QStringList captionProblems;
+        WindowWatchdog watchdog(
+            &main, [&](QWidget& window) { captionProblems << CaptionsThatDoNotFit(window); });
+        captionProblems << CaptionsThatDoNotFit(main);
+        int run = PressEveryCommand(main, *main.TabStrip1, *main.TB, watchdog);
+        for (const auto& command : extras) {
+            command();
+            EXPECT_TRUE(watchdog.settle());
+            ++run;
+        }
+        EXPECT_GT(run, 40);
+        this->RecordProperty("commands", run);
+        this->RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_EQ(main.frameGeometry().size(), size);
+        EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
+        EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
+        return watchdog.windowsSeen;
+    }
+    TempProgramFolder folder_;
+    RecordingLauncher launcher_;
+    RecordingSounds sounds_;
+    Start start_;
+};
