@@ -126,5 +126,5 @@ void frmInventory::cmdInfo_Click() {
 }
 
 void frmInventory::mnuSetup_Click() {
-    OpenProgramSetup(*this, setup_, QStringLiteral("I"));
+    OpenProgramSetup(setup_, QStringLiteral("I"), *this);
 }

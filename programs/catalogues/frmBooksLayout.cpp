@@ -153,5 +153,5 @@ void frmBooks::cmdInfo_Click() {
 }
 
 void frmBooks::mnuSetup_Click() {
-    OpenProgramSetup(*this, setup_, QStringLiteral("K"));
+    OpenProgramSetup(setup_, QStringLiteral("K"), *this);
 }

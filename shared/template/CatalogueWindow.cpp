@@ -7,16 +7,12 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
-#include "shared/library/FormPlacement.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/CatalogueTree.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordSettings.h"
-#include "shared/template/frmProgramSetup.h"
 
 #include <QAction>
 #include <QEvent>
@@ -233,31 +229,6 @@ CatalogueMenus AddCatalogueMenus(QMainWindow& window, const std::function<void()
     m.mnuCalculator = m.mnuTools->addAction(QStringLiteral("Calculator"), &window, calculator);
     m.mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
     return m;
-}
-
-void ShowCalendar(QWidget& window) {
-    frmCalendar calendar(&window);
-    CentreOnScreen(calendar, window);
-    calendar.exec();
-}
-
-void ShowCalculator(QWidget& window) {
-    frmCalculator calculator(&window);
-    CentreOnScreen(calculator, window);
-    calculator.exec();
-}
-
-void OpenProgramSetup(QWidget& window, QPointer<QWidget>& setup, const QString& letter) {
-    if (setup) {
-        setup->raise();
-        return;
-    }
-    auto* opened = new frmProgramSetup(letter, &window);
-    setup = opened;
-    QObject::connect(opened, &frmProgramSetup::restartRequested, &window, &QWidget::close,
-                     Qt::QueuedConnection);
-    opened->Form_Load();
-    opened->show();
 }
 
 // ---- The picture ----

@@ -10,6 +10,7 @@
 
 #include "platform/forms/Twips.h"
 #include "shared/template/RecordFinder.h"
+#include "shared/template/RecordWindowCommands.h"
 
 #include <QFont>
 #include <QIcon>
@@ -205,14 +206,6 @@ struct CatalogueMenus {
 CatalogueMenus AddCatalogueMenus(QMainWindow& window, const std::function<void()>& setup,
                                  const std::function<void()>& calendar,
                                  const std::function<void()>& calculator);
-
-// The calendar and the calculator, centred on the window.
-void ShowCalendar(QWidget& window);
-void ShowCalculator(QWidget& window);
-
-// The program's setup window for the program letter, raised when open
-// already; after its restart message the window closes, ending the program.
-void OpenProgramSetup(QWidget& window, QPointer<QWidget>& setup, const QString& letter);
 
 // ---- The picture ----
 
