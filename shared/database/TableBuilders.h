@@ -25,11 +25,14 @@ struct FieldRow {
 };
 
 // An index on one column: the primary key "PrimaryKey" (required, primary,
-// unique) or a unique index named after its column.
+// unique), a unique index named after its column, or, where a column's
+// values repeat, an index that allows duplicates, kept for the look-ups and
+// the order of the windows.
 struct IndexRow {
     const char* name;
     const char* column;
     bool primary;
+    bool unique = true;
 };
 
 struct TableRows {

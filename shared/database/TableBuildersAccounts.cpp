@@ -236,6 +236,11 @@ constexpr FieldRow receipts[] = {
     {"Type", Integer},
 };
 
+// The windows move through documents, lines and income by these columns.
+constexpr IndexRow invoiceNumberIndex[] = {{"InvoiceNumber", "InvoiceNumber", false, false}};
+constexpr IndexRow incomeIndexes[] = {{"Date", "Date", false, false},
+                                      {"InvoiceNumber", "InvoiceNumber", false, false}};
+
 } // namespace
 } // namespace schema
 
@@ -256,16 +261,17 @@ dao::TableDef CreatePaymentsTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateInvoiceDetailsTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"tblInvoiceDetails", schema::invoiceDetails, {}, false});
+    return schema::buildTableDef(
+        db, {"tblInvoiceDetails", schema::invoiceDetails, schema::invoiceNumberIndex, false});
 }
 
 dao::TableDef CreateInvoiceTransactionsTable(const dao::Database& db) {
-    return schema::buildTableDef(
-        db, {"tblInvoiceTransactions", schema::invoiceTransactions, {}, false});
+    return schema::buildTableDef(db, {"tblInvoiceTransactions", schema::invoiceTransactions,
+                                      schema::invoiceNumberIndex, false});
 }
 
 dao::TableDef CreateIncomeTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Income", schema::income, {}, false});
+    return schema::buildTableDef(db, {"Income", schema::income, schema::incomeIndexes, false});
 }
 
 dao::TableDef CreateReceiptsTable(const dao::Database& db) {

@@ -83,12 +83,28 @@ TEST_F(AccountsStart, AFileOfTheHubsVersionIsKeptAndEmptiedTablesRefilled) {
     EXPECT_EQ(rows("Bill"), 1);
 }
 
-TEST_F(AccountsStart, AnOlderFileIsUpgraded) {
+TEST_F(AccountsStart, AnOlderFileIsUpgradedWithTheIndexesItLacked) {
     ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts, 300), AccountsDBPath));
     addBill({{"Vendor", "KEPT"}});
+    const QString ofTheDocumentsAndIncome =
+        QStringLiteral(" FROM sqlite_master WHERE type='index' AND tbl_name IN "
+                       "('Income','tblInvoiceDetails','tblInvoiceTransactions')");
+    const QString indexes = QStringLiteral("SELECT COUNT(*)") + ofTheDocumentsAndIncome;
+    {
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        for (const QString& name :
+             value(AccountsDBPath,
+                   QStringLiteral("SELECT group_concat(name)") + ofTheDocumentsAndIncome)
+                 .toString()
+                 .split(',', Qt::SkipEmptyParts))
+            db.Execute(QStringLiteral("DROP INDEX [%1]").arg(name));
+        db.Close();
+    }
+    ASSERT_EQ(count(indexes), 0);
     ASSERT_TRUE(start());
     EXPECT_EQ(GetDatabaseVersion(AccountsDBPath), 336);
     EXPECT_EQ(value(AccountsDBPath, "SELECT [Vendor] FROM [Bill]").toString(), "KEPT");
+    EXPECT_EQ(count(indexes), 4);
 }
 
 TEST_F(AccountsStart, ALockedFileEndsTheStartNamingIt) {

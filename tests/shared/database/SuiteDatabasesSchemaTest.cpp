@@ -6,6 +6,7 @@
 
 #include "platform/vb/VbError.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -232,29 +233,49 @@ TEST_F(SuiteSchema, FieldKindsCarryTheirProperties) {
               QStringList{QStringLiteral("0")});
 }
 
-TEST_F(SuiteSchema, OnlyTheFourKeyedTablesHaveIndexes) {
+TEST_F(SuiteSchema, EachTableHasExactlyItsIndexes) {
+    struct ExpectedIndex {
+        SuiteFile file;
+        const char* table;
+        const char* name;
+        const char* column;
+        bool primary;
+        bool unique;
+    };
+    const ExpectedIndex expectedIndexes[] = {
+        {SuiteFile::Main, "APPOINTMENTS", "PrimaryKey", "ID", true, true},
+        {SuiteFile::Main, "EVENTS", "PrimaryKey", "ID", true, true},
+        {SuiteFile::Main, "SUBJECTS", "PrimaryKey", "ID", true, true},
+        {SuiteFile::Main, "SUBJECTS", "SUBJECT", "SUBJECT", false, true},
+        {SuiteFile::Main, "MESSAGES", "PrimaryKey", "ID", true, true},
+        // The accounts windows' look-ups and orders; the values repeat.
+        {SuiteFile::Accounts, "tblInvoiceDetails", "InvoiceNumber", "InvoiceNumber", false, false},
+        {SuiteFile::Accounts, "tblInvoiceTransactions", "InvoiceNumber", "InvoiceNumber", false,
+         false},
+        {SuiteFile::Accounts, "Income", "Date", "Date", false, false},
+        {SuiteFile::Accounts, "Income", "InvoiceNumber", "InvoiceNumber", false, false},
+    };
     for (const auto& [file, expected] : expectedTables) {
         for (const ExpectedTable& t : expected) {
             const TableDef def = table(file, t.name);
-            const QString name = def.Name();
-            const bool keyed =
-                file == SuiteFile::Main &&
-                QStringList{"APPOINTMENTS", "EVENTS", "SUBJECTS", "MESSAGES"}.contains(name);
-            ASSERT_EQ(def.Indexes().Count(), !keyed ? 0 : name == "SUBJECTS" ? 2 : 1) << t.name;
-            if (!keyed)
-                continue;
-            const Index* key = def.Indexes().find(QStringLiteral("PrimaryKey"));
-            ASSERT_NE(key, nullptr) << t.name;
-            EXPECT_TRUE(key->Primary());
-            EXPECT_EQ(key->Fields()[0].Name(), QStringLiteral("ID"));
+            const auto ofThisTable = [&](const ExpectedIndex& index) {
+                return index.file == file && QLatin1String(index.table) == def.Name();
+            };
+            EXPECT_EQ(def.Indexes().Count(), std::count_if(std::begin(expectedIndexes),
+                                                           std::end(expectedIndexes), ofThisTable))
+                << t.name;
         }
     }
-    // The index lives in the table definition, which must outlive the pointer.
-    const TableDef subjects = table(SuiteFile::Main, "SUBJECTS");
-    const Index* subject = subjects.Indexes().find("SUBJECT");
-    ASSERT_NE(subject, nullptr);
-    EXPECT_TRUE(subject->Unique());
-    EXPECT_FALSE(subject->Primary());
+    for (const ExpectedIndex& expected : expectedIndexes) {
+        // The index lives in the table definition, which must outlive the pointer.
+        const TableDef def = table(expected.file, expected.table);
+        const Index* index = def.Indexes().find(QLatin1String(expected.name));
+        ASSERT_NE(index, nullptr) << expected.table << " " << expected.name;
+        ASSERT_EQ(index->Fields().Count(), 1);
+        EXPECT_EQ(index->Fields()[0].Name(), QLatin1String(expected.column));
+        EXPECT_EQ(index->Primary(), expected.primary) << expected.table << " " << expected.name;
+        EXPECT_EQ(index->Unique(), expected.unique) << expected.table << " " << expected.name;
+    }
 }
 
 TEST_F(SuiteSchema, KeysAndSizesAreEnforced) {
