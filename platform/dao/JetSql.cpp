@@ -80,13 +80,8 @@ public:
     // the column's value is read as a date before the comparison, so a text
     // column holding dates in the user's format compares as dates too.
     void wrapComparedColumn() {
-        int i = previousSignificant(static_cast<int>(tokens_.size()));
-        if (i < 0 || !isComparison(tokens_[i]))
-            return;
-        int end = previousSignificant(i);
-        if (end >= 0 && tokens_[end].isWord("NOT"))
-            end = previousSignificant(end);
-        if (end < 0 || !isColumnPart(tokens_[end]))
+        const int end = comparedColumnEnd();
+        if (end < 0)
             return;
         int start = end;
         while (true) {
@@ -104,6 +99,10 @@ public:
             tokens_.insert(tokens_.begin() + start++, {Kind::Space, QStringLiteral(" ")});
         tokens_.insert(tokens_.begin() + start, {Kind::Word, call});
     }
+
+    // Whether what comes next is compared with a column just written
+    // ("[col] = ", "[T].[col] NOT BETWEEN ").
+    bool followsComparedColumn() const { return comparedColumnEnd() >= 0; }
 
     QString text() const {
         QString out;
@@ -126,6 +125,17 @@ private:
     }
     static bool isColumnPart(const SqlToken& t) {
         return t.kind == Kind::Bracketed || (t.kind == Kind::Word && !t.text.front().isDigit());
+    }
+    // The last token of the column before the comparison just written; -1
+    // when no column stands there.
+    int comparedColumnEnd() const {
+        const int i = previousSignificant(static_cast<int>(tokens_.size()));
+        if (i < 0 || !isComparison(tokens_[i]))
+            return -1;
+        int end = previousSignificant(i);
+        if (end >= 0 && tokens_[end].isWord("NOT"))
+            end = previousSignificant(end);
+        return end >= 0 && isColumnPart(tokens_[end]) ? end : -1;
     }
     int previousSignificant(int before) const {
         for (int i = before - 1; i >= 0; --i)
@@ -265,8 +275,13 @@ TranslatedSql translated(const QString& jetSql) {
             out.add(Kind::String, singleQuoted(t.value()));
             addCollation(out, definition);
         } else if (t.kind == Kind::Parameter) {
+            // Compared straight with a column, the value takes the column's
+            // own rule (text columns ignore case already), so the column's
+            // index serves the look-up.
+            const bool againstColumn = out.followsComparedColumn();
             out.add(Kind::Parameter, t.text);
-            addCollation(out, definition);
+            if (!againstColumn)
+                addCollation(out, definition);
         } else if (t.isSymbol("(")) {
             ++depth;
             out.add(Kind::Symbol, t.text);

@@ -34,7 +34,12 @@ TEST(JetSql, TranslatesTheEngineDialect) {
          "DELETE FROM [Users] WHERE [Username]='' COLLATE NOCASE OR (([Username]) IS NULL)"},
         {"LEFT$(TRIM$([SORTNAME]),1)='A'", "JETLEFT(TRIM([SORTNAME]),1)='A' COLLATE NOCASE"},
         {"UCASE$([OTHERNAMES]) LIKE '*X*'", "UCASE([OTHERNAMES]) LIKE '*X*' COLLATE NOCASE"},
-        {"[ID]=? AND [NAME]=?", "[ID]=? COLLATE NOCASE AND [NAME]=? COLLATE NOCASE"},
+        // A parameter compared with a column goes by the column's own rule;
+        // anywhere else it ignores case.
+        {"[ID]=? AND [T].[NAME]<>?", "[ID]=? AND [T].[NAME]<>?"},
+        {"? = [ID] OR UCASE([NAME])=? OR [N] BETWEEN ? AND ?",
+         "? COLLATE NOCASE = [ID] OR UCASE([NAME])=? COLLATE NOCASE OR [N] BETWEEN ? AND ? COLLATE "
+         "NOCASE"},
         {"CREATE TABLE [Database Info] ([Version] INTEGER)",
          "CREATE TABLE [Database Info] ([Version] INTEGER)"},
         {"SELECT [Bill].[AP-Account] FROM [Bill]", "SELECT [Bill].[AP-Account] FROM [Bill]"},
