@@ -8,6 +8,7 @@
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/TaxKeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,8 +22,6 @@
 namespace {
 
 const QString DefaultStartPercent = QStringLiteral("60 (default)");
-// A key the settings file lacks: the row's value stays on screen.
-const char AbsentKey[] = "\x01";
 
 template <class Box>
 Box* field(QWidget* parent, const QString& caption, const char* name, int left, int top, int width,
@@ -60,10 +59,6 @@ int columnOf(const dao::Recordset& rows, const char* name) {
         if (rows.Fields(i).Name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return i;
     return -1;
-}
-
-QString taxKey(const char* key) {
-    return ReadSetting(QString::fromLatin1(key), QString::fromLatin1(AbsentKey));
 }
 
 } // namespace
@@ -194,14 +189,7 @@ void frmVelmoAccountsSetup::showStartPercent() {
 void frmVelmoAccountsSetup::LoadSetupInfo() {
     // A key the settings file holds decides over the row; a missing key
     // leaves the row's value on screen.
-    if (const QString gst = taxKey("GST"); gst != QLatin1String(AbsentKey))
-        chkGST->setChecked(vb::Val(gst) != 0);
-    if (const QString rate = taxKey("GSTRATE"); rate != QLatin1String(AbsentKey))
-        txtGST->setText(rate);
-    if (const QString pst = taxKey("PST"); pst != QLatin1String(AbsentKey))
-        chkPST->setChecked(vb::Val(pst) != 0);
-    if (const QString rate = taxKey("PSTRATE"); rate != QLatin1String(AbsentKey))
-        txtPST->setText(rate);
+    LoadTaxKeys({chkGST, txtGST, chkPST, txtPST});
     chkGST_Click();
     chkPST_Click();
 }
@@ -225,12 +213,7 @@ bool frmVelmoAccountsSetup::SaveSetupInfo() {
         if (!dtaSetup->UpdateRecord())
             return false;
     }
-    WriteSetting(QStringLiteral("GST"),
-                 chkGST->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    WriteSetting(QStringLiteral("GSTRATE"), txtGST->text());
-    WriteSetting(QStringLiteral("PST"),
-                 chkPST->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    WriteSetting(QStringLiteral("PSTRATE"), txtPST->text());
+    WriteIniValues(SettingsFilePath, TaxKeyEntries({chkGST, txtGST, chkPST, txtPST}));
     return true;
 }
 

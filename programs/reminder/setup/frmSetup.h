@@ -6,6 +6,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "shared/library/Settings.h"
+#include "shared/library/TaxKeys.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -195,6 +196,7 @@ private:
     void loadSettingsKeys();
     void loadMainSetupRow();
     void loadTaxKeys();
+    TaxKeyBoxes taxKeyBoxes() const;
     std::vector<IniEntry> settingsToSave();
     QString saveMainSetupRow();
     QString saveDatabasePath(QLineEdit* box, const QString& key, const QString& runningPath,

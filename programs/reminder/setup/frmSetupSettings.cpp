@@ -52,9 +52,6 @@ const std::pair<const char*, const char*> kCategoryCodes[] = {{"All", "All"},
                                                               {"Bills and Events", "BE"},
                                                               {"Events", "E"}};
 
-// What a key holds when the file lacks it: no stored value can be this.
-const char* const kAbsentKey = "\001absent";
-
 QString setupKey(const char* key, const char* defaultValue) {
     return ReadSetting(QLatin1String(key), QLatin1String(defaultValue));
 }
@@ -270,22 +267,13 @@ void frmSetup::loadSettingsKeys() {
 // The tax switches and rates the accounts program shares: a key the file
 // holds decides over the accounts row; a missing key leaves the row's value.
 void frmSetup::loadTaxKeys() {
-    taxKeysInFile_.clear();
-    const std::pair<const char*, std::function<void(const QString&)>> keys[] = {
-        {"GST", [this](const QString& v) { chkGST->setChecked(YesNoValue(v).value_or(false)); }},
-        {"GSTRATE", [this](const QString& v) { txtGST->setText(setupNumberText(vb::Val(v))); }},
-        {"PST", [this](const QString& v) { chkPST->setChecked(YesNoValue(v).value_or(false)); }},
-        {"PSTRATE", [this](const QString& v) { txtPST->setText(setupNumberText(vb::Val(v))); }},
-    };
-    for (const auto& [key, show] : keys) {
-        const QString value = setupKey(key, kAbsentKey);
-        if (value == QLatin1String(kAbsentKey))
-            continue;
-        taxKeysInFile_ << QLatin1String(key);
-        show(value);
-    }
+    taxKeysInFile_ = LoadTaxKeys(taxKeyBoxes());
     chkGST_Click();
     chkPST_Click();
+}
+
+TaxKeyBoxes frmSetup::taxKeyBoxes() const {
+    return {chkGST, txtGST, chkPST, txtPST};
 }
 
 void frmSetup::loadMainSetupRow() {
@@ -426,14 +414,9 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     writeSetupKey(keys, "WallpaperPeriod", cboWallpaper->currentText());
     // Without the accounts row a key the file lacks was never shown: it
     // stays absent rather than taking an empty box's value.
-    const std::pair<const char*, QString> taxKeys[] = {
-        {"GST", chkGST->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
-        {"GSTRATE", txtGST->text()},
-        {"PST", chkPST->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
-        {"PSTRATE", txtPST->text()}};
-    for (const auto& [key, value] : taxKeys)
-        if (dtaSetup.isOpen() || taxKeysInFile_.contains(QLatin1String(key)))
-            writeSetupKey(keys, key, value);
+    for (IniEntry& tax : TaxKeyEntries(taxKeyBoxes()))
+        if (dtaSetup.isOpen() || taxKeysInFile_.contains(tax.key))
+            keys.push_back(std::move(tax));
     DateDisplayFormat = cboDateDisplay->currentIndex() == 1 ? LongDateFormat : ShortDateFormat;
     writeSetupKey(keys, "DateDisplay", DateDisplayFormat);
     CurrentCategory = startCategoryCode(cboCategory->currentText());
