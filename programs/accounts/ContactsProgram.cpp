@@ -1,12 +1,12 @@
 #include "programs/accounts/ContactsProgram.h"
 
+#include "programs/accounts/AccountsState.h"
+
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 void OpenContactInContactsProgram(QWidget* window, double contactID) {
@@ -22,9 +22,8 @@ void OpenContactInContactsProgram(QWidget* window, double contactID) {
     record.Width = pixelsToTwips(frame.width());
     record.PlaySound = SoundsEnabled ? -1 : 0;
     record.StartNew = 0;
-    WriteHandOffRecord(record);
-    const QString program = findProgram(QStringLiteral("VelmoContacts"));
-    if (program.isEmpty() || !LauncherSeam::get().startProgram(program, {}))
-        MsgBox(QStringLiteral("Velmo Contacts was not found in the program folder"), vbExclamation);
-    QCoreApplication::processEvents();
+    const SuiteProgram contacts{QStringLiteral("Velmo Contacts"), QStringLiteral("VelmoContacts")};
+    if (!StartModuleProgram(contacts, record, QLatin1String(AccountsTitle)))
+        MsgBox(contacts.title + QStringLiteral(" was not found in the program folder"),
+               vbExclamation);
 }

@@ -1,16 +1,13 @@
 #include "programs/reminder/LaunchProgram.h"
 
-#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
-#include "platform/services/SuiteInstance.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/PopUpFile.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/pictures/PictureAlbum.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <map>
@@ -19,10 +16,10 @@
 
 namespace {
 
-const std::map<QString, ModuleProgram>& moduleTable() {
-    static const std::map<QString, ModuleProgram> table = [] {
+const std::map<QString, SuiteProgram>& moduleTable() {
+    static const std::map<QString, SuiteProgram> table = [] {
         // Vectors, not initializer lists: a list inside a pair would not outlive its line.
-        const std::pair<std::vector<const char*>, ModuleProgram> rows[] = {
+        const std::pair<std::vector<const char*>, SuiteProgram> rows[] = {
             {{"I"}, {"Velmo Assets", "VelmoAssets"}},
             {{"EX", "IN", "INV"}, {"Velmo Accounts", "VelmoAccounts"}},
             {{"K"}, {"Velmo Books", "VelmoBooks"}},
@@ -37,7 +34,7 @@ const std::map<QString, ModuleProgram>& moduleTable() {
             {{"V"}, {"Velmo Movies", "VelmoMovies"}},
             {{"Z"}, {"Velmo Garden", "VelmoGarden"}},
         };
-        std::map<QString, ModuleProgram> byCode;
+        std::map<QString, SuiteProgram> byCode;
         for (const auto& [codes, program] : rows)
             for (const char* code : codes)
                 byCode[QLatin1String(code)] = program;
@@ -55,7 +52,7 @@ void startSuiteProgram(const QString& name) {
 
 } // namespace
 
-const ModuleProgram* FindModuleProgram(const QString& categoryCode) {
+const SuiteProgram* FindModuleProgram(const QString& categoryCode) {
     const auto found = moduleTable().find(categoryCode);
     return found == moduleTable().end() ? nullptr : &found->second;
 }
@@ -75,24 +72,10 @@ void LaunchModuleProgram(const QWidget& mainWindow, const QString& listSql, shor
     record.StartNew = startNew;
     record.PlaySound = SoundsEnabled ? -1 : 0;
     record.CategoryCode = CurrentCategory;
-    if (const ModuleProgram* module = FindModuleProgram(CurrentCategory))
-        StartModuleProgram(*module, record);
+    if (const SuiteProgram* module = FindModuleProgram(CurrentCategory))
+        StartModuleProgram(*module, record, ProgramTitle);
     else
         WriteHandOffRecord(record);
-}
-
-bool StartModuleProgram(const ModuleProgram& module, const HandOff& record) {
-    WriteHandOffRecord(record);
-    QCoreApplication::processEvents();
-    bool started = true;
-    if (SuiteInstance::isRunning(module.program)) {
-        MsgBox(module.title + QStringLiteral(" is already running"), vbOKOnly, ProgramTitle);
-    } else {
-        const QString path = findProgram(module.program);
-        started = !path.isEmpty() && LauncherSeam::get().startProgram(path, {});
-    }
-    QCoreApplication::processEvents();
-    return started;
 }
 
 void StartStickyNote() {

@@ -5,20 +5,15 @@
 // the desktop's date and time settings.
 
 #include "shared/library/FormPlacement.h"
+#include "shared/library/HandOffRecord.h"
 
 #include <QString>
 
 class QWidget;
-struct HandOff;
-
-struct ModuleProgram {
-    QString title;   // the program's window title, named in the message
-    QString program; // its file in the program folder
-};
 
 // The program of a category code ("I", "EX", "P" ...); nullptr for a code
 // that no record program serves.
-const ModuleProgram* FindModuleProgram(const QString& categoryCode);
+const SuiteProgram* FindModuleProgram(const QString& categoryCode);
 
 // Writes the hand-off record for the program of CurrentCategory (the selected
 // record, the main window's rectangle in twips, the list query cut to 255
@@ -26,11 +21,6 @@ const ModuleProgram* FindModuleProgram(const QString& categoryCode);
 // starts that program unless it already runs, in which case the user is told
 // so. A code outside the table writes the record and starts nothing.
 void LaunchModuleProgram(const QWidget& mainWindow, const QString& listSql, short startNew);
-
-// Sends the record in "Roruz.set" and starts the module's program unless it
-// already runs, in which case the user is told so. False when the program
-// file cannot be found or started.
-bool StartModuleProgram(const ModuleProgram& module, const HandOff& record);
 
 void StartStickyNote();
 // Starts the wallpaper changer when the program folder holds it.

@@ -1,10 +1,14 @@
 #include "shared/library/HandOffRecord.h"
 
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/services/SuiteInstance.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/InputLimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -141,6 +145,21 @@ void WriteHandOffRecord(const HandOff& record, const QString& fileName) {
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return;
     file.write(EncodeHandOff(HandOffRecord));
+}
+
+bool StartModuleProgram(const SuiteProgram& module, const HandOff& record,
+                        const QString& messageTitle) {
+    WriteHandOffRecord(record);
+    QCoreApplication::processEvents();
+    bool started = true;
+    if (SuiteInstance::isRunning(module.program)) {
+        MsgBox(module.title + QStringLiteral(" is already running"), vbOKOnly, messageTitle);
+    } else {
+        const QString path = findProgram(module.program);
+        started = !path.isEmpty() && LauncherSeam::get().startProgram(path, {});
+    }
+    QCoreApplication::processEvents();
+    return started;
 }
 
 void ReadHandOffRecord() {

@@ -41,6 +41,18 @@ HandOff DecodeHandOff(const QByteArray& bytes);
 void WriteHandOffRecord(const HandOff& record,
                         const QString& fileName = QStringLiteral("Roruz.set"));
 
+// A program of the suite that another one starts on a record.
+struct SuiteProgram {
+    QString title;   // the program's window title, named in the message
+    QString program; // its file in the program folder
+};
+
+// Sends the record in "Roruz.set" and starts the program unless it already
+// runs, in which case the user is told so in a message of the given title.
+// False when the program file cannot be found or started.
+bool StartModuleProgram(const SuiteProgram& module, const HandOff& record,
+                        const QString& messageTitle);
+
 // Start-up of a started program: reads "Roruz.set" into HandOffRecord, gives
 // a zero window rectangle the default size centred on the screen, takes the
 // sender's sound switch, and deletes the file whether or not it could be read.

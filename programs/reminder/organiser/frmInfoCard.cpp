@@ -362,8 +362,8 @@ void frmInfoCard::cmdContact_Click() {
         ReadBoolSetting(QStringLiteral("PlaySound"), QStringLiteral("True")) ? -1 : 0;
     record.CategoryCode = QStringLiteral("P");
     WriteHandOffRecord(record, QStringLiteral("Contacts.set"));
-    const ModuleProgram* contacts = FindModuleProgram(QStringLiteral("P"));
-    if (!StartModuleProgram(*contacts, record))
+    const SuiteProgram* contacts = FindModuleProgram(QStringLiteral("P"));
+    if (!StartModuleProgram(*contacts, record, ProgramTitle))
         MsgBox(contacts->title + QStringLiteral(" was not found in the program folder"),
                vbExclamation);
     ShowContactInformation();

@@ -3,6 +3,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/services/SuiteInstance.h"
 #include "platform/vb/VbDate.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmVelmoExpenses.h"
@@ -172,6 +173,17 @@ TEST_F(Expenses, TheContactButtonHandsTheVendorToTheContactsProgramOnce) {
     EXPECT_EQ(record.RecordID, 27);
     EXPECT_EQ(record.StartNew, 0);
     EXPECT_GT(record.Width, 0);
+    EXPECT_TRUE(dialogs_.messages.empty());
+
+    // A contacts program already running gets the record, not a second copy.
+    SuiteInstance running("VelmoContacts");
+    ASSERT_EQ(running.claim(), SuiteInstance::Claim::Claimed);
+    w.cmdContact->click();
+    EXPECT_EQ(launcher.started.size(), 1u);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Velmo Contacts is already running");
+    EXPECT_EQ(dialogs_.messages[0].title, "Velmo Accounts");
+    EXPECT_TRUE(QFile::exists(folder_.file("Roruz.set")));
 }
 
 TEST_F(Expenses, TheExpenseTypeListsAssetExpenseAndCostOfGoodsAccounts) {

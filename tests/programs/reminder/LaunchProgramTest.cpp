@@ -117,7 +117,7 @@ TEST_F(Launch, EveryCodeOfTheTableNamesItsProgram) {
         {"Z", "VelmoGarden"},
     };
     for (const auto& [code, program] : expected) {
-        const ModuleProgram* module = FindModuleProgram(code);
+        const SuiteProgram* module = FindModuleProgram(code);
         ASSERT_NE(module, nullptr) << code;
         EXPECT_EQ(module->program, program);
         EXPECT_EQ(module->title, QString(program).insert(5, ' ')) << code;
