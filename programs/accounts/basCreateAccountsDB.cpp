@@ -141,17 +141,18 @@ void RecordBillPayment(const BillPayment& payment) {
 }
 
 void DeleteInvoicePayments(const QString& invoiceNumber) {
+    dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+    inTransaction(db, [&] { DeleteInvoicePayments(db, invoiceNumber); });
+    db.Close();
+}
+
+void DeleteInvoicePayments(const dao::Database& db, const QString& invoiceNumber) {
     const double number = numberOf(invoiceNumber);
     if (invoiceNumber.isEmpty() || number == 0)
         return;
-    dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-    inTransaction(db, [&] {
-        const dao::Params n{dao::Value(number)};
-        db.Execute(QStringLiteral("DELETE FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?"),
-                   n);
-        db.Execute(QStringLiteral("DELETE FROM [Income] WHERE [InvoiceNumber]=?"), n);
-    });
-    db.Close();
+    const dao::Params n{dao::Value(number)};
+    db.Execute(QStringLiteral("DELETE FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?"), n);
+    db.Execute(QStringLiteral("DELETE FROM [Income] WHERE [InvoiceNumber]=?"), n);
 }
 
 QString GetContactID(const QString& name) {

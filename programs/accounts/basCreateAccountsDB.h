@@ -8,6 +8,10 @@
 
 #include <QString>
 
+namespace dao {
+class Database;
+}
+
 #include <cstdint>
 
 class QWidget;
@@ -44,6 +48,9 @@ void RecordBillPayment(const BillPayment& payment);
 // Deletes an invoice's lines and the income received for it, in one
 // transaction; "", "0" and other texts without a number delete nothing.
 void DeleteInvoicePayments(const QString& invoiceNumber);
+// The same on a connection the caller holds, inside the caller's transaction,
+// so that the document row goes with them.
+void DeleteInvoicePayments(const dao::Database& db, const QString& invoiceNumber);
 
 // The ID (as text) of the first contact whose sort name is name; "" if none.
 QString GetContactID(const QString& name);

@@ -280,16 +280,28 @@ void frmInvoice::cmdDelete_Click() {
         MsgBox(QStringLiteral("Do you want to Delete this ") + caption + QStringLiteral("?"),
                vbYesNo, QStringLiteral("Delete ") + caption) != vbYes)
         return;
+    // Lines, payments and the document go together or not at all: the
+    // document row leaves through the list's own connection, in whose
+    // transaction the lines and payments leave first.
+    const dao::Database db = INVOICEDETAILS->Database();
     try {
-        DeleteInvoicePayments(TXT_InvoiceNumber->text());
+        db.BeginTrans();
+        try {
+            DeleteInvoicePayments(db, TXT_InvoiceNumber->text());
+            if (INVOICEDETAILS->Delete())
+                db.CommitTrans();
+            else
+                db.Rollback(); // the refusal has shown its message
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, QLatin1String(AccountsTitle));
-        return;
     }
-    GetInvoiceTransactions();
-    if (INVOICEDETAILS->Delete())
-        INVOICEDETAILS->Refresh();
+    INVOICEDETAILS->Refresh();
     RefreshDbCache();
+    GetInvoiceTransactions();
     if (hasRows())
         INVOICEDETAILS->MoveLast();
     cmdDelete->setEnabled(hasRows());

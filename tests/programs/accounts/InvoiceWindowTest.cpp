@@ -8,6 +8,8 @@
 #include "programs/accounts/frmInvoicePayment.h"
 #include "tests/support/HoldingProcess.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -376,6 +378,35 @@ TEST_F(InvoiceWindow, DeleteRemovesTheDocumentItsLinesAndItsPaymentsOnly) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceTransactions]"), 1);
     EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(kept));
     EXPECT_TRUE(w.cmdDelete->isEnabled());
+}
+
+TEST_F(InvoiceWindow, ADeleteTheFileRefusesKeepsTheLinesAndPaymentsToo) {
+    const std::int32_t number = addOrderWithLine();
+    RecordInvoicePayment({number, "1", "ACME PTY", vb::Date(), money("1"), "CASH", {}});
+    // The document row cannot leave, after its lines and payments have.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(AccountsDBPath).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TRIGGER [KeepDocuments] BEFORE DELETE ON [tblInvoiceDetails] "
+                           "BEGIN SELECT RAISE(ABORT, 'The document is kept'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    ASSERT_EQ(w.TXT_InvoiceNumber->text(), QString::number(number));
+    dialogs_.answer(vbYes);
+    w.cmdDelete->click();
+    ASSERT_EQ(dialogs_.messages.size(), 2u); // the question, then the refusal
+    EXPECT_EQ(dialogs_.messages[1].flags & vbExclamation, vbExclamation);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceDetails] WHERE [InvoiceNumber]=?",
+                    {std::int64_t{number}}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?",
+                    {double(number)}),
+              1);
+    EXPECT_EQ(incomeRows(number), 1);
+    EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(number));
 }
 
 // One fixture of every kind: each list's rows, caption and buttons, search,
