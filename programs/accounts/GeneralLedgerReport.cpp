@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -59,31 +60,24 @@ struct Document {
     Currency amount;
     bool debit = false;        // raises the balance
     bool shownAsDebit = false; // stands under DEBIT, else under CREDIT
-    std::vector<Payment> payments;
 };
 
-// The account's documents of the period in date order, each with its
-// payments in stored order: a bill's are the Payments rows of its ID and
-// reference, an invoice's the Income rows of its number.
+// The account's documents of the period in date order.
 std::vector<Document> documentsOf(const dao::Database& db, const QString& account, VbDate from,
                                   VbDate to) {
-    const bool invoices = isInvoiceLedger(account);
-    const QString chosen =
-        invoices ? QStringLiteral("FROM [tblInvoiceDetails] WHERE [Invisible] = False AND "
-                                  "[InvoiceStatus] = True AND [AP-Account] = ? AND [Date]")
-                 : QStringLiteral("FROM [Bill] WHERE [AP-Account] = ? AND [Date]");
     const QString range = Between(from, to);
     dao::Recordset rows = db.OpenRecordset(
-        invoices ? QStringLiteral("SELECT [InvoiceNumber], [Date], [InvoiceNumber], [Name], "
-                                  "[Total], 0 ") +
-                       chosen + range + QStringLiteral(" ORDER BY [Date], [InvoiceNumber]")
-                 : QStringLiteral("SELECT [ID], [Date], [Reference], [Vendor], [TotalAmount], "
-                                  "[Type] ") +
-                       chosen + range + QStringLiteral(" ORDER BY [Date], [ID]"),
+        isInvoiceLedger(account)
+            ? QStringLiteral("SELECT [InvoiceNumber], [Date], [InvoiceNumber], [Name], [Total], 0 "
+                             "FROM [tblInvoiceDetails] WHERE [Invisible] = False AND "
+                             "[InvoiceStatus] = True AND [AP-Account] = ? AND [Date]") +
+                  range + QStringLiteral(" ORDER BY [Date], [InvoiceNumber]")
+            : QStringLiteral("SELECT [ID], [Date], [Reference], [Vendor], [TotalAmount], [Type] "
+                             "FROM [Bill] WHERE [AP-Account] = ? AND [Date]") +
+                  range + QStringLiteral(" ORDER BY [Date], [ID]"),
         dao::dbOpenSnapshot, {account});
     RefreshDbCache();
     std::vector<Document> documents;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> byKey;
     for (; !rows.isEOF(); rows.MoveNext()) {
         Document document;
         document.key = rows[0].toLong();
@@ -94,30 +88,28 @@ std::vector<Document> documentsOf(const dao::Database& db, const QString& accoun
         const bool ordinary = NumberOf(rows[5]) == 0;
         document.debit = ordinary && document.amount >= Currency();
         document.shownAsDebit = ordinary && document.amount > Currency();
-        byKey[document.key].push_back(documents.size());
         documents.push_back(document);
     }
-
-    dao::Recordset payments = db.OpenRecordset(
-        (invoices ? QStringLiteral("SELECT [InvoiceNumber], [Date], [Reference], [Amount] FROM "
-                                   "[Income] WHERE [InvoiceNumber] IN (SELECT [InvoiceNumber] ")
-                  : QStringLiteral("SELECT [ID], [Date], [Reference], [Amount] FROM [Payments] "
-                                   "WHERE [ID] IN (SELECT [ID] ")) +
-            chosen + range + QStringLiteral(")"),
-        dao::dbOpenSnapshot, {account});
-    RefreshDbCache();
-    for (; !payments.isEOF(); payments.MoveNext()) {
-        const Payment payment{payments[1].toDate(), payments[2].toString(), AmountOf(payments[3])};
-        const auto found = byKey.find(static_cast<std::int64_t>(NumberOf(payments[0])));
-        if (found == byKey.end())
-            continue;
-        for (std::size_t index : found->second) {
-            Document& document = documents[index];
-            if (invoices || payment.reference.compare(document.reference, Qt::CaseInsensitive) == 0)
-                document.payments.push_back(payment);
-        }
-    }
     return documents;
+}
+
+// Payments by the key of their document, in stored order.
+using PaymentsByKey = std::unordered_map<std::int64_t, std::vector<Payment>>;
+
+// Every payment of one kind, read once for the run: the bills' Payments rows
+// by ID, or the invoices' Income rows by invoice number.
+PaymentsByKey allPayments(const dao::Database& db, bool invoices) {
+    dao::Recordset rows = db.OpenRecordset(
+        invoices ? QStringLiteral("SELECT [InvoiceNumber], [Date], [Reference], [Amount] FROM "
+                                  "[Income] WHERE [InvoiceNumber] <> 0")
+                 : QStringLiteral("SELECT [ID], [Date], [Reference], [Amount] FROM [Payments]"),
+        dao::dbOpenSnapshot);
+    RefreshDbCache();
+    PaymentsByKey byKey;
+    for (; !rows.isEOF(); rows.MoveNext())
+        byKey[static_cast<std::int64_t>(NumberOf(rows[0]))].push_back(
+            {rows[1].toDate(), rows[2].toString(), AmountOf(rows[3])});
+    return byKey;
 }
 
 class Ledger {
@@ -130,69 +122,17 @@ public:
             documentsOf(db, account, vb::CDate(fromText_), vb::CDate(toText_));
         if (documents.empty())
             return false;
+        const bool invoices = isInvoiceLedger(account);
         account_ = account;
         StartReport(QStringLiteral("Arial"), 10, 6, 1);
         const float width = GetScaleWidth();
         for (std::size_t column = 0; column < x_.size(); ++column)
             x_[column] = millimetres(ColumnShares[column] * width);
         heading();
-        Currency balance;
-        Currency debits;
-        Currency credits;
-        const auto paymentLine = [&](VbDate date, const QString& reference, Currency amount) {
-            advance(1);
-            text(DateColumn, vb::Format(date, AccountsDateDisplay));
-            text(ReferenceColumn, vb::Trim(reference));
-            money(CreditColumn, amount);
-            balance -= amount;
-            credits += amount;
-            money(BalanceColumn, balance, true);
-        };
-        for (const Document& document : documents) {
-            advance(2); // the document line and its same-date payments
-            if (documentsPrinted_ == 0) {
-                text(VendorColumn, QStringLiteral("Starting Balance"));
-                money(BalanceColumn, Currency(), true);
-            }
-            if (document.debit) {
-                debits += document.amount;
-                balance += document.amount;
-            }
-            text(DateColumn, vb::Format(document.date, AccountsDateDisplay));
-            text(ReferenceColumn, vb::Trim(document.reference));
-            text(VendorColumn, vb::Trim(document.vendor));
-            money(document.shownAsDebit ? DebitColumn : CreditColumn, document.amount);
-            Currency sameDay;
-            for (const Payment& payment : document.payments)
-                if (payment.date.date() == document.date.date())
-                    sameDay += payment.amount;
-            if (document.shownAsDebit) {
-                money(CreditColumn, sameDay);
-                balance -= sameDay;
-                credits += sameDay;
-                money(BalanceColumn, balance, true);
-            } else {
-                // The CREDIT place holds the document's own amount: its
-                // same-date payments get a line of their own.
-                money(BalanceColumn, balance, true);
-                if (sameDay != Currency())
-                    paymentLine(document.date, document.reference, sameDay);
-            }
-            for (const Payment& payment : document.payments)
-                if (payment.date.date() != document.date.date())
-                    paymentLine(payment.date, payment.reference, payment.amount);
-            ++documentsPrinted_;
-        }
-        SetCurrentY(GetCurrentY() + 0.5F);
-        rule();
-        SetCurrentY(GetCurrentY() + 0.5F);
-        ReportBold(1);
-        money(DebitColumn, debits);
-        money(CreditColumn, credits);
-        money(BalanceColumn, balance, true);
-        rule();
-        ReportBold(0);
-        SetCurrentY(GetCurrentY() + 0.5F);
+        totals_ = {};
+        for (const Document& document : documents)
+            printDocument(document, paymentsOf(db, document, invoices));
+        printTotals();
         return true;
     }
 
@@ -203,6 +143,89 @@ public:
     }
 
 private:
+    // Balance and totals of the account in hand.
+    struct Totals {
+        Currency balance;
+        Currency debits;
+        Currency credits;
+    };
+
+    // The document line with its payments of the same day, then a line for
+    // each payment of another day.
+    void printDocument(const Document& document, const std::vector<Payment>& payments) {
+        advance(2); // the document line and its same-date payments
+        if (documentsPrinted_ == 0) {
+            text(VendorColumn, QStringLiteral("Starting Balance"));
+            money(BalanceColumn, Currency(), true);
+        }
+        if (document.debit) {
+            totals_.debits += document.amount;
+            totals_.balance += document.amount;
+        }
+        text(DateColumn, vb::Format(document.date, AccountsDateDisplay));
+        text(ReferenceColumn, vb::Trim(document.reference));
+        text(VendorColumn, vb::Trim(document.vendor));
+        money(document.shownAsDebit ? DebitColumn : CreditColumn, document.amount);
+        Currency sameDay;
+        for (const Payment& payment : payments)
+            if (payment.date.date() == document.date.date())
+                sameDay += payment.amount;
+        if (document.shownAsDebit) {
+            money(CreditColumn, sameDay);
+            pay(sameDay);
+        } else {
+            // The CREDIT place holds the document's own amount: its same-date
+            // payments get a line of their own.
+            money(BalanceColumn, totals_.balance, true);
+            if (sameDay != Currency())
+                paymentLine(document.date, document.reference, sameDay);
+        }
+        for (const Payment& payment : payments)
+            if (payment.date.date() != document.date.date())
+                paymentLine(payment.date, payment.reference, payment.amount);
+        ++documentsPrinted_;
+    }
+    void paymentLine(VbDate date, const QString& reference, Currency amount) {
+        advance(1);
+        text(DateColumn, vb::Format(date, AccountsDateDisplay));
+        text(ReferenceColumn, vb::Trim(reference));
+        money(CreditColumn, amount);
+        pay(amount);
+    }
+    // A payment lowers the balance, which ends the line.
+    void pay(Currency amount) {
+        totals_.balance -= amount;
+        totals_.credits += amount;
+        money(BalanceColumn, totals_.balance, true);
+    }
+    void printTotals() const {
+        SetCurrentY(GetCurrentY() + 0.5F);
+        rule();
+        SetCurrentY(GetCurrentY() + 0.5F);
+        ReportBold(1);
+        money(DebitColumn, totals_.debits);
+        money(CreditColumn, totals_.credits);
+        money(BalanceColumn, totals_.balance, true);
+        rule();
+        ReportBold(0);
+        SetCurrentY(GetCurrentY() + 0.5F);
+    }
+
+    // A bill's payments repeat its reference; an invoice's carry its number.
+    std::vector<Payment> paymentsOf(const dao::Database& db, const Document& document,
+                                    bool invoices) {
+        std::optional<PaymentsByKey>& all = invoices ? invoicePayments_ : billPayments_;
+        if (!all)
+            all = allPayments(db, invoices);
+        std::vector<Payment> payments;
+        if (const auto found = all->find(document.key); found != all->end())
+            for (const Payment& payment : found->second)
+                if (invoices ||
+                    payment.reference.compare(document.reference, Qt::CaseInsensitive) == 0)
+                    payments.push_back(payment);
+        return payments;
+    }
+
     // Counts the lines about to be printed; a line that would reach the
     // page's limit starts a page under the heading, and the whole line goes
     // there.
@@ -247,6 +270,9 @@ private:
     QString toText_;
     QString account_;
     std::array<short, 6> x_{};
+    Totals totals_;
+    std::optional<PaymentsByKey> billPayments_;
+    std::optional<PaymentsByKey> invoicePayments_;
     short lines_ = 0;
     int documentsPrinted_ = 0;
 };
