@@ -1,8 +1,7 @@
 #pragma once
 
-// The printed invoice comes with the accounts reports: a program installs
-// the routine that prints it; until then the user is told it is not
-// available.
+// The printed invoice: the built-in page unless a routine is installed (a
+// test records the calls so).
 
 #include <cstdint>
 #include <functional>

@@ -7,6 +7,7 @@
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/ReportPeriods.h"
+#include "programs/accounts/ReportQueries.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/basVelmo.h"
 #include "shared/reports/BusyPointer.h"
@@ -20,29 +21,10 @@
 
 namespace {
 
-// The closing line beside "END REPORT" of the accounts reports.
-const QString ClosingNotice = QStringLiteral("Printed by Velmo Accounts");
-
 // A rule across the page 0.5 below the line; the next text starts 1 below.
 void ruleAcross() {
     DrawRule();
     SetCurrentY(GetCurrentY() + 0.5F);
-}
-
-// The sum of the amount column of the rows the query finds, added as
-// Currency row by row so that no total drifts off the cent.
-Currency currencySum(const dao::Database& db, const QString& sql, const dao::Params& params = {}) {
-    dao::Recordset rows = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
-    RefreshDbCache();
-    Currency sum;
-    for (; !rows.isEOF(); rows.MoveNext())
-        if (!rows[0].isNull())
-            sum += rows[0].toCurrency();
-    return sum;
-}
-
-QString between(VbDate from, VbDate to) {
-    return QStringLiteral(" BETWEEN ") + JetDate(from) + QStringLiteral(" AND ") + JetDate(to);
 }
 
 struct PeriodSums {
@@ -63,34 +45,34 @@ PeriodSums expenseSums(const dao::Database& db, const QString& account, VbDate f
             QStringLiteral("SELECT [Payment] FROM [tblPettyCashAccount] WHERE [Date]");
         const QString deposits =
             QStringLiteral("SELECT [Deposit] FROM [tblPettyCashAccount] WHERE [Date]");
-        const Currency paidInYear = currencySum(db, payments + between(yearStart, to));
-        return {Currency() - currencySum(db, payments + between(from, to)),
-                paidInYear - currencySum(db, deposits + between(yearStart, to))};
+        const Currency paidInYear = CurrencySum(db, payments + Between(yearStart, to));
+        return {Currency() - CurrencySum(db, payments + Between(from, to)),
+                paidInYear - CurrencySum(db, deposits + Between(yearStart, to))};
     }
     const QString bills = QStringLiteral("SELECT [Amount] FROM [Bill] WHERE [AP-Account] = ? AND "
                                          "[Type] = 0 AND [Paid] = True AND [DatePaid]");
-    return {currencySum(db, bills + between(from, to), {account}),
-            currencySum(db, bills + between(yearStart, to), {account})};
+    return {CurrencySum(db, bills + Between(from, to), {account}),
+            CurrencySum(db, bills + Between(yearStart, to), {account})};
 }
 
 // Any other account sums only the rows that hold the empty date.
 PeriodSums otherSums(const dao::Database& db, const QString& account, const QString& type) {
     const VbDate empty = vb::DateSerial(1900, 1, 1);
     if (type == QLatin1String("Income")) {
-        const Currency sum = currencySum(
+        const Currency sum = CurrencySum(
             db,
             QStringLiteral("SELECT [Amount] FROM [Income] WHERE [AP-Account] = ? AND [Date]") +
-                between(empty, empty),
+                Between(empty, empty),
             {account});
         return {sum, sum};
     }
     const QString bills =
         QStringLiteral("SELECT [Amount] FROM [Bill] WHERE [AP-Account] = ? AND [Type] = 0");
-    const Currency paid = currencySum(
-        db, bills + QStringLiteral(" AND [Paid] = True AND [Date]") + between(empty, empty),
+    const Currency paid = CurrencySum(
+        db, bills + QStringLiteral(" AND [Paid] = True AND [Date]") + Between(empty, empty),
         {account});
     if (type == QLatin1String("Liability"))
-        return {paid, currencySum(db, bills + QStringLiteral(" AND [Date]") + between(empty, empty),
+        return {paid, CurrencySum(db, bills + QStringLiteral(" AND [Date]") + Between(empty, empty),
                                   {account})};
     return {paid, paid};
 }
@@ -178,7 +160,7 @@ std::map<QString, Deduction> deductionsOf(const dao::Database& db, VbDate from, 
         fields << QStringLiteral("[DEDUCTIONNAME%1], [DEDUCTIONAMT%1]").arg(slot);
     dao::Recordset rows =
         db.OpenRecordset(QStringLiteral("SELECT [DATE], ") + fields.join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM [INCOME] WHERE [DATE]") + between(from, to) +
+                             QStringLiteral(" FROM [INCOME] WHERE [DATE]") + Between(from, to) +
                              QStringLiteral(" ORDER BY [DATE]"),
                          dao::dbOpenSnapshot);
     RefreshDbCache();
@@ -191,9 +173,7 @@ std::map<QString, Deduction> deductionsOf(const dao::Database& db, VbDate from, 
             Deduction& deduction = deductions[name.toCaseFolded()];
             if (deduction.name.isEmpty() || name < deduction.name)
                 deduction.name = name;
-            const dao::Value amount = rows[2 + 2 * slot];
-            deduction.slots[slot].push_back(
-                {rows[0].toDate(), amount.isNull() ? Currency() : amount.toCurrency()});
+            deduction.slots[slot].push_back({rows[0].toDate(), AmountOf(rows[2 + 2 * slot])});
         }
     return deductions;
 }
@@ -283,6 +263,36 @@ Currency printDeduction(DeductionsPage& page, const Deduction& deduction) {
 
 } // namespace
 
+QString Between(VbDate from, VbDate to) {
+    return QStringLiteral(" BETWEEN ") + JetDate(from) + QStringLiteral(" AND ") + JetDate(to);
+}
+
+VbDate FiscalYearToDateStart(VbDate day) {
+    return VbDate::fromDate(YearToDateStart(
+        IsJulyFiscalYear(GetSetupValue(QStringLiteral("FiscalMonth"))), day.date()));
+}
+
+Currency AmountOf(const dao::Value& value) {
+    return value.isNull() ? Currency() : value.toCurrency();
+}
+
+double NumberOf(const dao::Value& value) {
+    return value.isNull() ? 0 : value.toDouble();
+}
+
+bool IsYes(const dao::Value& value) {
+    return !value.isNull() && value.toBool();
+}
+
+Currency CurrencySum(const dao::Database& db, const QString& sql, const dao::Params& params) {
+    dao::Recordset rows = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
+    RefreshDbCache();
+    Currency sum;
+    for (; !rows.isEOF(); rows.MoveNext())
+        sum += AmountOf(rows[0]);
+    return sum;
+}
+
 void PrintIncomeExpenseReport(short kind, const QString& fromText, const QString& toText,
                               const QString& /*caption*/) {
     if (!CheckPrinter())
@@ -291,8 +301,7 @@ void PrintIncomeExpenseReport(short kind, const QString& fromText, const QString
     RunReportBuild([&] {
         const VbDate from = vb::CDate(fromText);
         const VbDate to = vb::CDate(toText);
-        const VbDate yearStart = VbDate::fromDate(YearToDateStart(
-            IsJulyFiscalYear(GetSetupValue(QStringLiteral("FiscalMonth"))), from.date()));
+        const VbDate yearStart = FiscalYearToDateStart(from);
         dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
         printHeadings(kind != 0, from, to);
         Totals totals;
@@ -312,8 +321,8 @@ void PrintIncomeExpenseReport(short kind, const QString& fromText, const QString
         } else {
             const QString income = QStringLiteral("SELECT [Amount] FROM [Income] WHERE [Date]");
             printRow(0, QStringLiteral("Income"), {},
-                     {currencySum(db, income + between(from, to)),
-                      currencySum(db, income + between(yearStart, to))},
+                     {CurrencySum(db, income + Between(from, to)),
+                      CurrencySum(db, income + Between(yearStart, to))},
                      totals);
         }
         printTotalsAndEnd(totals);

@@ -58,12 +58,6 @@ QString shortDate(QDate day) {
     return vb::Format(VbDate::fromDate(day), ShortDateFormat);
 }
 
-void notAvailable(const char* report) {
-    MsgBox(QStringLiteral("The %1 report is not available in this version.")
-               .arg(QString::fromLatin1(report)),
-           vbInformation, Title);
-}
-
 // The earliest bill dated after 1999, read once at load; a database that
 // cannot be read is named in one message and gives none.
 std::optional<QDate> earliestBillDate() {
@@ -89,16 +83,8 @@ QPointer<frmReport> openWindow;
 } // namespace
 
 frmReport::Builders frmReport::DefaultBuilders() {
-    return {
-        PrintIncomeExpenseReport,
-        [](const QString&, const QString&, bool, const QString&) {
-            notAvailable("profit and loss");
-        },
-        PrintDeductionsReport,
-        [](const QString&, const QString&, const QString&, bool) {
-            notAvailable("general ledger");
-        },
-    };
+    return {PrintIncomeExpenseReport, PrintProfitAndLoss, PrintDeductionsReport,
+            PrintGeneralLedger};
 }
 
 frmReport::frmReport(QWidget* parent) : QDialog(parent) {
@@ -365,17 +351,29 @@ void frmReport::FillLedgerAccounts() {
     cboAccount->setEditText({});
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-        dao::Recordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT DISTINCT([AP-ACCOUNT]) FROM [BILL];"), dao::dbOpenSnapshot);
-        RefreshDbCache();
-        for (; !rs.isEOF(); rs.MoveNext())
-            cboAccount->addItem(rs[0].toString());
+        // The bills' accounts, then those of the finalised invoices not listed yet.
+        for (const char* sql : {"SELECT DISTINCT([AP-ACCOUNT]) FROM [BILL];",
+                                "SELECT DISTINCT([AP-Account]) FROM [tblInvoiceDetails] WHERE "
+                                "[InvoiceStatus] = True AND [Invisible] = False;"}) {
+            dao::Recordset rs = db.OpenRecordset(QString::fromLatin1(sql), dao::dbOpenSnapshot);
+            RefreshDbCache();
+            for (; !rs.isEOF(); rs.MoveNext())
+                if (const QString name = rs[0].toString(); cboAccount->findText(name) < 0)
+                    cboAccount->addItem(name);
+        }
         db.Close();
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, Title);
     }
     cboAccount->setEditText({});
     RestoreNormalPointer();
+}
+
+QStringList frmReport::ledgerAccounts() const {
+    QStringList accounts;
+    for (int entry = 0; entry < cboAccount->count(); ++entry)
+        accounts << cboAccount->itemText(entry);
+    return accounts;
 }
 
 QString frmReport::periodCaption() const {
@@ -420,7 +418,8 @@ void frmReport::cmd_OK_Click() {
                    vbOKOnly, Title);
             return;
         }
-        builders.generalLedger(cboAccount->currentText(), from, to, chkTrading->isChecked());
+        builders.generalLedger(cboAccount->currentText(), from, to, chkTrading->isChecked(),
+                               ledgerAccounts());
         break;
     }
     RestoreNormalPointer();

@@ -32,8 +32,8 @@ public:
             profitAndLoss;
         std::function<void(const QString& from, const QString& to, const QString& caption)>
             deductions;
-        std::function<void(const QString& account, const QString& from, const QString& to,
-                           bool all)>
+        std::function<void(const QString& account, const QString& from, const QString& to, bool all,
+                           const QStringList& accounts)>
             generalLedger;
     };
     static Builders DefaultBuilders();
@@ -79,6 +79,7 @@ private:
     PeriodOption selectedPeriod() const;
     Report selectedReport() const;
     QString periodCaption() const;
+    QStringList ledgerAccounts() const;
     bool julyMode_ = false;
 };
 

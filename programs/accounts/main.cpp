@@ -1,6 +1,7 @@
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/InvoiceHooks.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
+#include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false); // the launcher's own button ends the program
     InstallInvoicing();
     InstallPreviewWindow();
+    InstallEmailWindow(); // the printed invoice fills in its addresses
     frmVelmoExpensesStart start;
     return RunRecordProgram(start, [&start] { start.CmdAction_Click(); });
 }

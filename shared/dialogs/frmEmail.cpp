@@ -34,7 +34,17 @@ QLineEdit* labelledBox(QWidget* parent, const QString& caption, int row, double 
     return box;
 }
 
+EmailPrefill prefill;
+
 } // namespace
+
+void PrefillEmailWindow(const EmailPrefill& fields) {
+    prefill = fields;
+}
+
+const EmailPrefill& PrefilledEmail() {
+    return prefill;
+}
 
 frmEmail::frmEmail(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmEmail"));
@@ -50,6 +60,9 @@ frmEmail::frmEmail(QWidget* parent) : QDialog(parent) {
     txt_email_to = labelledBox(this, QStringLiteral("Email to"), 2, 4545);
     txt_subject = labelledBox(this, QStringLiteral("Subject"), 3, 4545);
     txt_attach = labelledBox(this, QStringLiteral("Attach"), 4, 4545);
+    txt_email_from->setText(prefill.from);
+    txt_email_to->setText(prefill.to);
+    txt_subject->setText(prefill.subject);
 
     Frame1 = new QGroupBox(QStringLiteral(" Message text "), this);
     Frame1->setGeometry(twipsRect(90, 2130, 5685, 1650));
@@ -164,5 +177,6 @@ void InstallEmailWindow() {
     ShowEmailWindow = [] {
         frmEmail window(QApplication::activeWindow());
         window.exec();
+        prefill = {};
     };
 }

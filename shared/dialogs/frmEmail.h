@@ -49,6 +49,17 @@ private:
     void setStatus(const QString& text, const QColor& colour);
 };
 
+// The addresses and subject a printout fills in for the next e-mail window,
+// so that the user who e-mails its page finds them there: the window opens
+// with them, and they are forgotten once it closes.
+struct EmailPrefill {
+    QString to;
+    QString from;
+    QString subject;
+};
+void PrefillEmailWindow(const EmailPrefill& fields);
+const EmailPrefill& PrefilledEmail();
+
 // Makes the preview's E-Mail button open this window; the programs that
 // offer e-mail call it at start.
 void InstallEmailWindow();

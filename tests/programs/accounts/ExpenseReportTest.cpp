@@ -1,28 +1,13 @@
 #include "programs/accounts/basExpensesReports.h"
-#include "tests/programs/accounts/AccountsFixture.h"
-#include "tests/shared/reports/ReportDoubles.h"
-#include "tests/support/Golden.h"
+#include "tests/programs/accounts/ReportFixture.h"
 
 namespace {
 
-// The expense and income reports recorded on the test printer from a small
-// chart of accounts, with a July fiscal year.
-class ExpenseReport : public AccountsFixture {
+// The expense and income reports from a small chart of accounts.
+class ExpenseReport : public AccountsReportFixture {
 protected:
-    ExpenseReport() : clock_(QDateTime(QDate(2025, 4, 2), QTime(10, 0))) {
-        ResetReportEngine();
-        createDatabases();
-        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-        db.Execute("DELETE FROM [Accounts]");
-        db.Execute("DELETE FROM [Setup]");
-        db.Close();
-        addRow(AccountsDBPath, "Setup", {{"FiscalMonth", "July"}});
-    }
-    ~ExpenseReport() override { ScriptFile.reset(); }
+    ExpenseReport() { setup({}); }
 
-    void account(const char* name, const char* type) {
-        addRow(AccountsDBPath, "Accounts", {{"Name", name}, {"Type", type}});
-    }
     // A bill of the account: its amount, paid on the day (unpaid without one), its type.
     void bill(const char* account, const char* amount, std::optional<VbDate> paid, int type = 0) {
         RowFields fields{{"AP-Account", account},
@@ -38,15 +23,6 @@ protected:
         addRow(AccountsDBPath, "Income",
                {{"AP-Account", "Sales"}, {"Amount", money(amount)}, {"Date", date}});
     }
-    void expectGoldenScript(const char* name) const {
-        QStringList lines = ReadScriptFileLines(folder_.file("PRINT.TMP")).mid(4);
-        expectGolden(lines.join("\r\n") + "\r\n",
-                     QStringLiteral("tests/programs/accounts/fixtures/%1.TMP").arg(name));
-    }
-
-    FixedClock clock_;
-    TestPrinters printers_;
-    ScriptedPreviewWindows windows_;
 };
 
 TEST_F(ExpenseReport, ListsThePaidBillsOfExpenseAccountsOnly) {
@@ -122,6 +98,41 @@ TEST_F(ExpenseReport, NoDeductionsGiveAZeroGrandTotal) {
     const QString script = ReadScriptFileLines(folder_.file("PRINT.TMP")).join('\n');
     EXPECT_EQ(script.count("\"$0.00\""), 1);
     EXPECT_TRUE(script.contains("END REPORT"));
+}
+
+} // namespace
+
+namespace {
+
+// One deduction name over many pay days in its first slot: each row is a
+// counted line, and so is each of the ten slots once the total is above 0;
+// the 49th counted line starts a page.
+TEST_F(ExpenseReport, TheFortyNinthCountedLineOfDeductionsStartsAPage) {
+    const struct {
+        int rows;
+        int datesBeforeBreak; // -1: one page
+    } cases[] = {{38, -1}, {39, 39}, {49, 48}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        db.Execute("DELETE FROM [Income]");
+        db.Close();
+        for (int day = 0; day < c.rows; ++day)
+            addRow(AccountsDBPath, "Income",
+                   {{"Date", vb::DateAdd("d", day, vb::DateSerial(2025, 1, 1))},
+                    {"DEDUCTIONNAME1", "Tax"},
+                    {"DEDUCTIONAMT1", money("1")}});
+        PrintDeductionsReport("01/01/2025", "31/03/2025", {});
+        const QStringList lines = script();
+        const qsizetype pageBreak = lines.indexOf("NEWPAGE");
+        EXPECT_EQ(lines.count("NEWPAGE"), c.datesBeforeBreak < 0 ? 0 : 1);
+        if (pageBreak < 0)
+            continue;
+        EXPECT_EQ(lines.mid(0, pageBreak).filter("LPRINT 5900,").size() - 1, // less the heading
+                  c.datesBeforeBreak);
+        EXPECT_TRUE(
+            lines.mid(pageBreak).filter("CPRINT").value(0).contains("PAYROLL DEDUCTIONS REPORT"));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "programs/accounts/InvoiceHooks.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmInvoicePayment.h"
+#include "tests/shared/reports/ReportDoubles.h"
 #include "tests/support/HoldingProcess.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -499,6 +500,25 @@ TEST_F(InvoiceWindow, ALockedDatabaseIsReportedAndNothingIsLost) {
     w.cmdNew->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceDetails]"), 2);
     EXPECT_EQ(w.TXT_InvoiceNumber->text(), "2");
+}
+
+// Print and Receipt with no routine installed: the printed invoice and the
+// receipt with its amount in words, each in the preview.
+TEST_F(InvoiceWindow, PrintsTheDocumentAndItsReceipt) {
+    ResetReportEngine();
+    TestPrinters printers;
+    ScriptedPreviewWindows windows;
+    const std::int32_t number = addOrderWithLine({{"InvoiceStatus", true}, {"Finalised", true}});
+    frmInvoice& w = open();
+    const auto printed = [&] { return ReadScriptFileLines(folder_.file("PRINT.TMP")).join('\n'); };
+    w.cmdPrint->click();
+    EXPECT_TRUE(printed().contains("\"TAX INVOICE\""));
+    EXPECT_TRUE(printed().contains(QStringLiteral("\" %1\"").arg(number)));
+    w.cmdReceipt_Click();
+    EXPECT_TRUE(printed().contains("Twenty Two dollars and 98 cents"));
+    EXPECT_TRUE(printed().contains("ACME PTY"));
+    EXPECT_EQ(windows.record.windowsMade, 2);
+    ScriptFile.reset();
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 // The report window on a fixed day, with the report calls recorded.
@@ -38,9 +40,10 @@ protected:
             [this](const QString& from, const QString& to, const QString& caption) {
                 calls << QStringLiteral("deductions %1 %2 [%3]").arg(from, to, caption);
             },
-            [this](const QString& account, const QString& from, const QString& to, bool all) {
-                calls << QStringLiteral("generalLedger [%1] %2 %3 %4")
-                             .arg(account, from, to, yes(all));
+            [this](const QString& account, const QString& from, const QString& to, bool all,
+                   const QStringList& accounts) {
+                calls << QStringLiteral("generalLedger [%1] %2 %3 %4 {%5}")
+                             .arg(account, from, to, yes(all), accounts.join(','));
             },
         };
         window_->Form_Load();
@@ -150,6 +153,13 @@ TEST_F(ReportWindow, PeriodOptionsSetTheDates) {
 TEST_F(ReportWindow, TheReportButtonPassesEachReportItsPeriod) {
     addBill({{"AP-Account", "Rent"}, {"Date", vb::DateSerial(2024, 3, 10)}});
     addBill({{"AP-Account", "Phone"}, {"Date", vb::DateSerial(2024, 3, 11)}});
+    // The finalised invoices' accounts follow the bills', each once.
+    for (const auto& [account, finalised, hidden] : {std::tuple{"Sales", true, false},
+                                                     {"Rent", true, false},
+                                                     {"Orders", false, false},
+                                                     {"Hidden", true, true}})
+        addRow(AccountsDBPath, "tblInvoiceDetails",
+               {{"AP-Account", account}, {"InvoiceStatus", finalised}, {"Invisible", hidden}});
     setFiscalMonth("July");
     frmReport& w = open();
     w.optReport_Click(frmReport::Expenses);
@@ -175,7 +185,7 @@ TEST_F(ReportWindow, TheReportButtonPassesEachReportItsPeriod) {
     w.optReport_Click(frmReport::GeneralLedger);
     EXPECT_EQ(w.chkTrading->text(), "All");
     EXPECT_TRUE(w.fraGeneralLedger->isVisibleTo(&w));
-    EXPECT_EQ(items(w.cboAccount).size(), 2);
+    EXPECT_EQ(items(w.cboAccount), QStringList({"Phone", "Rent", "Sales"}));
     w.cboAccount->setEditText("   ");
     w.cmd_OK_Click();
     EXPECT_EQ(prompts(), "Please select a General Ledger Account to Tick the All option");
@@ -194,8 +204,8 @@ TEST_F(ReportWindow, TheReportButtonPassesEachReportItsPeriod) {
                          "deductions 15/08/2024 15/08/2024 [15/08/2024 - 15/08/2024]",
                          "profitAndLoss 15/08/2024 15/08/2024 true Profit and Loss Report",
                          "profitAndLoss 15/08/2024 15/08/2024 false Profit and Loss Report",
-                         "generalLedger [] 15/08/2024 15/08/2024 true",
-                         "generalLedger [Rent ] 15/08/2024 15/08/2024 false",
+                         "generalLedger [] 15/08/2024 15/08/2024 true {Phone,Rent,Sales}",
+                         "generalLedger [Rent ] 15/08/2024 15/08/2024 false {Phone,Rent,Sales}",
                      }));
 }
 

@@ -152,6 +152,9 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
         << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
         << watchdog.windowsSeen.join(", ").toStdString();
+    // The reports and the printed invoice reach the preview.
+    EXPECT_TRUE(watchdog.windowsSeen.filter("frmPreview").size() > 0)
+        << watchdog.windowsSeen.join(", ").toStdString();
     EXPECT_TRUE(CloseAccountsWindows());
     EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
     EXPECT_EQ(problems.join('\n').toStdString(), "");

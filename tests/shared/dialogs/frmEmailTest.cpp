@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,26 @@ TEST_F(EmailTest, TheEmailButtonOpensThisWindow) {
     InstallEmailWindow();
     EXPECT_TRUE(static_cast<bool>(ShowEmailWindow));
     ShowEmailWindow = nullptr;
+}
+
+// A printout's addresses and subject stand in the next window, and only
+// until it closes.
+TEST_F(EmailTest, AWindowOpensWithWhatAPrintoutFilledIn) {
+    PrefillEmailWindow({"jo@example.com", "shop@example.com", "Shop - Invoice #42"});
+    InstallEmailWindow();
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* opened = qobject_cast<frmEmail*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(opened);
+        shown = {opened->txt_email_to->text(), opened->txt_email_from->text(),
+                 opened->txt_subject->text()};
+        opened->close();
+    });
+    ShowEmailWindow();
+    ShowEmailWindow = nullptr;
+    EXPECT_EQ(shown, QStringList({"jo@example.com", "shop@example.com", "Shop - Invoice #42"}));
+    EXPECT_TRUE(PrefilledEmail().subject.isEmpty());
+    EXPECT_TRUE(frmEmail().txt_email_to->text().isEmpty());
 }
 
 TEST_F(EmailTest, Screenshot) {
