@@ -151,12 +151,16 @@ QSizeF PrintCanvas::pictureSize(const QImage& picture) {
 }
 
 void PrintCanvas::printText(const QString& text) {
+    drawTextAt(currentX_, currentY_, text);
+    currentX_ += textWidth(text);
+}
+
+void PrintCanvas::drawTextAt(double x, double y, const QString& text) {
     QPainter& painter = preparedPainter(foreColor_);
-    const QPointF topLeft = toDevice(currentX_, currentY_);
+    const QPointF topLeft = toDevice(x, y);
     if (!fontTransparent_)
         painter.fillRect(QRectF(topLeft, QSizeF(advance(text), metrics().height())), Qt::white);
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
-    currentX_ += textWidth(text);
 }
 
 void PrintCanvas::drawLine(double x1, double y1, double x2, double y2, long color) {

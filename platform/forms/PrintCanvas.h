@@ -68,6 +68,8 @@ public:
 
     // Prints the text with its top left at the current position; X moves past it.
     void printText(const QString& text);
+    // Prints the text with its top left at (x, y); the position stays.
+    void drawTextAt(double x, double y, const QString& text);
     void drawLine(double x1, double y1, double x2, double y2, long color);
     void drawBox(double x1, double y1, double x2, double y2, long color);
     void fillBox(double x1, double y1, double x2, double y2, const QColor& color);

@@ -156,12 +156,18 @@ void frmGarden::GetFilePath() {
 }
 
 void frmGarden::imgOther_Click(int index) {
-    // A slot belongs to an album row: without one nothing opens.
-    if (currentId() <= 0 || !dtaGardenData->hasCurrentRow())
+    if (currentId() <= 0)
         return;
+    // A slot belongs to an album row: without one the New procedure offers
+    // it, and after No nothing opens, as nothing chosen could be stored.
+    if (!dtaGardenData->hasCurrentRow())
+        cmdNew_Click();
+    if (!dtaGardenData->hasCurrentRow())
+        return;
+    // The slot's sort number stays as typed: only Update renumbers.
     picPictures->ChooseSlotPicture(index,
                                    QStringLiteral("Garden Other Picture ") + QString::number(index),
-                                   txtPlantName->text());
+                                   txtPlantName->text(), AlbumPage::SlotNumber::Kept);
 }
 
 void frmGarden::txtCaption_DblClick(int index) {

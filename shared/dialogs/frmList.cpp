@@ -14,6 +14,8 @@ frmList::frmList(QWidget* parent) : QDialog(parent) {
     lvList->setAllColumnsShowFocus(true);
     lvList->header()->setStretchLastSection(false);
     lvList->hide();
+    // Sized now, as callers size their columns from it before it is shown.
+    fitList();
     // A click anywhere on the list closes the window.
     lvList->viewport()->installEventFilter(this);
 }
@@ -28,5 +30,9 @@ bool frmList::eventFilter(QObject* watched, QEvent* event) {
 
 void frmList::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    fitList();
+}
+
+void frmList::fitList() {
     lvList->setGeometry(twipsToPixels(-60), twipsToPixels(30), width(), height());
 }

@@ -18,4 +18,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The list fills the window's inner area.
+    void fitList();
 };

@@ -114,7 +114,6 @@ struct ScriptIndex {
         qsizetype line = 0;       // the page's first line
         qsizetype stateLines = 0; // how many state lines come before it
     };
-    QByteArray bytes;
     QStringList lines;
     std::vector<qsizetype> stateLines; // in script order
     std::vector<PageStart> pages{{}};  // pages[k]: after k page breaks
@@ -122,7 +121,6 @@ struct ScriptIndex {
 
 ScriptIndex indexScript(const QByteArray& bytes) {
     ScriptIndex index;
-    index.bytes = bytes;
     index.lines = SplitScriptLines(bytes);
     for (qsizetype i = 0; i < index.lines.size(); ++i) {
         const QString& line = index.lines[i];
@@ -135,12 +133,17 @@ ScriptIndex indexScript(const QByteArray& bytes) {
     return index;
 }
 
-// Turning preview pages replays the same script again and again: it is
-// decoded and indexed once for as long as its bytes stay the same.
-const ScriptIndex& indexed(const QByteArray& bytes) {
-    static ScriptIndex index = indexScript({});
-    if (bytes != index.bytes)
-        index = indexScript(bytes);
+// Turning preview pages replays the same script again and again: it is read,
+// decoded and indexed once for as long as its file stays open. Every new
+// recording or preview opens a file of its own.
+const ScriptIndex& indexed(QFile& file) {
+    static ScriptIndex index;
+    static const QFile* indexedFile = nullptr;
+    if (&file != indexedFile) {
+        index = indexScript(file.readAll());
+        indexedFile = &file;
+        QObject::connect(&file, &QObject::destroyed, [] { indexedFile = nullptr; });
+    }
     return index;
 }
 
@@ -331,9 +334,9 @@ private:
             left = x - surface_->textWidth(text) / 2;
         else if (keyword == QLatin1String("RPRINT"))
             left = x - surface_->textWidth(text);
-        surface_->setCurrentX(static_cast<float>(left));
-        surface_->setCurrentY(static_cast<float>(y));
-        surface_->printText(text);
+        // Every print line places its text itself: where a text ends is never
+        // needed, so it is not measured.
+        surface_->drawTextAt(static_cast<float>(left), static_cast<float>(y), text);
     }
 
     void lineLine(const QString& line) {
@@ -455,7 +458,7 @@ bool PlayScript(const QString& target) {
     guarded([&] {
         if (!ScriptFile || !ScriptFile->seek(0))
             return;
-        played = Replay(targetNamed(target), indexed(ScriptFile->readAll())).run();
+        played = Replay(targetNamed(target), indexed(*ScriptFile)).run();
     });
     RestoreNormalPointer();
     return played;

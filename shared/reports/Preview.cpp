@@ -44,10 +44,17 @@ void ensureScript() {
         OpenScript();
 }
 
-// Recorded text stays on its line: control characters become blanks.
+bool isControl(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+// Recorded text stays on its line: control characters become blanks. Text
+// without any is returned as it is, uncopied.
 QString recordable(QString text) {
+    if (std::ranges::none_of(std::as_const(text), isControl))
+        return text;
     for (QChar& c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (isControl(c))
             c = QLatin1Char(' ');
     return text;
 }
@@ -94,15 +101,17 @@ void writeTextLine(const QString& keyword, const QString& text) {
 // LPrint and RPrint: one line per piece between line breaks.
 void printPieces(const QString& keyword, const QString& text) {
     Printer& printer = ThePrinter();
-    const QStringList pieces = text.split(lineBreak);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QString piece = recordable(pieces[i]);
+    for (qsizetype from = 0;;) {
+        const qsizetype end = text.indexOf(lineBreak, from);
+        const QString piece = recordable(end < 0 ? text.mid(from) : text.mid(from, end - from));
         if (!piece.isEmpty()) {
             writeTextLine(keyword, piece);
             printer.setCurrentX(printer.currentX() + printer.textWidth(piece));
         }
-        if (i + 1 < pieces.size())
-            newLine();
+        if (end < 0)
+            break;
+        newLine();
+        from = end + lineBreak.size();
     }
     pageBreakTest();
 }

@@ -3,13 +3,26 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Cp1252.h"
 
+#include <QHash>
+
 namespace {
 QString withoutLeadingBlank(const QString& text) {
     return text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
 }
 } // namespace
 
-ScriptNumber::ScriptNumber(float value) : text_(withoutLeadingBlank(vb::StrSingle(value))) {}
+ScriptNumber::ScriptNumber(float value) {
+    // A report writes the same few positions on every page.
+    constexpr qsizetype kKeptTexts = 4096;
+    static QHash<float, QString> written;
+    if (const auto found = written.constFind(value); found != written.cend()) {
+        text_ = *found;
+        return;
+    }
+    if (written.size() >= kKeptTexts)
+        written.clear();
+    text_ = *written.insert(value, withoutLeadingBlank(vb::StrSingle(value)));
+}
 ScriptNumber::ScriptNumber(double value) : text_(withoutLeadingBlank(vb::Str(value))) {}
 ScriptNumber::ScriptNumber(int value) : text_(QString::number(value)) {}
 ScriptNumber::ScriptNumber(const QString& text) : text_(text) {}

@@ -146,7 +146,8 @@ void AlbumPage::measureSlot(int index, const QString& path) {
     OtherPicHeight[index] = wholeTwips(fitted.height());
 }
 
-bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString& info) {
+bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString& info,
+                                  SlotNumber numbering) {
     SelectedFilePath = lblOtherPicture[index]->text();
     const std::unique_ptr<frmDataPath> dialog = MakePictureDialog(window());
     dialog->setWindowTitle(mode);
@@ -160,8 +161,10 @@ bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString&
     if (!chosen)
         return false;
     lblOtherPicture[index]->setText(SelectedFilePath);
-    txtPicNum[index]->setText(SelectedFilePath.isEmpty() ? QStringLiteral("0")
-                                                         : QString::number(NextAlbumSortNumber()));
+    if (numbering == SlotNumber::Next)
+        txtPicNum[index]->setText(SelectedFilePath.isEmpty()
+                                      ? QStringLiteral("0")
+                                      : QString::number(NextAlbumSortNumber()));
     QString shown = SelectedFilePath;
     ShowOtherPicture(index, shown);
     imgOther[index]->setBorderStyle(SelectedFilePath.isEmpty() ? 1 : 0);

@@ -40,13 +40,16 @@ public:
     // file exists.
     void ShowOtherPicture(int index, QString& fileName);
 
+    // Whether a chosen picture renumbers its slot.
+    enum class SlotNumber { Next, Kept };
     // The picture-file dialog (the running program's own, when it has one)
     // for one slot, in the given mode, the record's name shown as its
-    // information. After Apply or Remove the slot takes the
-    // path, its sort number the next one of the record's album ("0" when
-    // removed) and its picture is shown; true. Closed any other way nothing
-    // changes; false.
-    bool ChooseSlotPicture(int index, const QString& mode, const QString& info);
+    // information. After Apply or Remove the slot takes the path and its
+    // picture is shown; with SlotNumber::Next its sort number becomes the
+    // next one of the record's album ("0" when removed). True then; closed
+    // any other way nothing changes; false.
+    bool ChooseSlotPicture(int index, const QString& mode, const QString& info,
+                           SlotNumber numbering = SlotNumber::Next);
 
     // The pictures and caption boxes take the colour (the window's).
     void setSlotColour(const QColor& colour);

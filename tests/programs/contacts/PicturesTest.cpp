@@ -11,7 +11,7 @@
 #include "shared/pictures/frmImportAllPics.h"
 #include "shared/pictures/frmThumbs.h"
 #include "shared/template/AlbumPage.h"
-#include "tests/support/DataPathScript.h"
+#include "tests/support/AlbumRows.h"
 #include "tests/support/Golden.h"
 
 #include <QApplication>
@@ -34,8 +34,6 @@
 
 namespace {
 
-using AlbumSlots = std::vector<std::pair<QString, double>>;
-
 class Pictures : public ContactsWindowFixture {
 protected:
     Pictures() { setProgramFolder(folder_.path()); }
@@ -47,35 +45,11 @@ protected:
         image.save(path, "JPG");
         return path;
     }
-    void addAlbumRow(std::int64_t id, const AlbumSlots& slots) {
-        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
-        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [CONTACTDATA] WHERE [ID]=0");
-        rs.AddNew();
-        rs.setValue("ID", id);
-        for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-            rs.setValue(QStringLiteral("PICFILE%1").arg(i + 1), slots[i].first);
-            rs.setValue(QStringLiteral("PIC%1SORTNUM").arg(i + 1), slots[i].second);
-        }
-        rs.Update();
-        db.Close();
-    }
+    void addAlbumRow(std::int64_t id, const AlbumSlots& slots) { AddAlbumRow(album_, id, slots); }
     // The album as stored: path and sort number of every slot with a path,
     // rows in stored order.
     std::vector<std::pair<QString, int>> storedAlbum(std::int64_t id) {
-        std::vector<std::pair<QString, int>> slots;
-        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
-        dao::Recordset rs =
-            db.OpenRecordset("SELECT * FROM [CONTACTDATA] WHERE [ID]=? ORDER BY [IDNUM]",
-                             dao::dbOpenSnapshot, {dao::Value(id)});
-        for (; !rs.isEOF(); rs.MoveNext()) {
-            for (int n = 1; n <= 6; ++n) {
-                const QString path = rs[QStringLiteral("PICFILE%1").arg(n)].toString();
-                if (!path.isEmpty())
-                    slots.emplace_back(path, rs[QStringLiteral("PIC%1SORTNUM").arg(n)].toLong());
-            }
-        }
-        db.Close();
-        return slots;
+        return StoredAlbum(album_, id, "[IDNUM]");
     }
     // The window on the contact, its Pictures page shown.
     frmContacts& openOnPictures(std::int64_t id) {
@@ -89,6 +63,7 @@ protected:
         QTest::mouseClick(w.imgOther[index], Qt::LeftButton);
     }
 
+    const AlbumTable album_{ContactsDBPath, "CONTACTDATA", "ID"};
     ModalScript script_;
     RecordingDataPath dataPath_{script_};
 };
@@ -272,16 +247,7 @@ TEST_F(Pictures, ImportAddsTheCheckedFilesAndRepacks) {
     frmContacts& w = openOnPictures(id);
     w.txtCaption[1]->setText("typed before the import");
     dialogs_.answer(vbYes);
-    script_.then([&](QWidget& window) {
-        auto* import = qobject_cast<frmImportAllPics*>(&window);
-        ASSERT_NE(import, nullptr);
-        import->setFolder(folder_.file("import"));
-        ASSERT_EQ(import->lstfiles->count(), 2);
-        for (int i = 0; i < 2; ++i)
-            import->lstfiles->item(i)->setCheckState(Qt::Checked);
-        import->cmdApply_Click();
-        import->close();
-    });
+    ImportEveryPictureOf(script_, folder_.file("import"), 2);
     QTest::mouseClick(w.cmdImportAll, Qt::LeftButton);
     EXPECT_TRUE(script_.allAnswered());
     EXPECT_EQ(storedAlbum(id), (std::vector<std::pair<QString, int>>{{a, 1}, {one, 2}, {two, 3}}));

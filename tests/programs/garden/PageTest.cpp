@@ -2,6 +2,7 @@
 
 #include "shared/library/HtmlPage.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/Golden.h"
 
 #include "platform/vb/VbError.h"
 
@@ -65,6 +66,22 @@ TEST_F(GardenPageTest, AMaximisedWindowShrinksThePictures) {
     const QStringList lines = GardenPageLines(r);
     EXPECT_TRUE(lines[0].contains(" width=192.4 height=144 "));
     EXPECT_TRUE(lines.filter(" width=100 height=50 align='center'").size() == 4);
+}
+
+// The file as written, byte for byte: notes of three lines with a blank one
+// and a closing CR LF, a web site with blanks around it, markup characters
+// and an accent, two album rows with a missing file; normal and maximised.
+TEST_F(GardenPageTest, ThePageFileAsWritten) {
+    GardenPageRequest r = request();
+    r.website = "  www.x.org/a b  ";
+    r.notes = "one\r\ntwo\r\n\r\nthree\r\n";
+    for (const bool maximised : {false, true}) {
+        r.maximised = maximised;
+        WriteGardenPage(r);
+        expectGolden(neutralFileText(folder_.path(), QStringLiteral("GARDEN.HTML")),
+                     QStringLiteral("tests/programs/garden/page/") +
+                         (maximised ? "maximised.html" : "normal.html"));
+    }
 }
 
 TEST_F(GardenPageTest, APageThatCannotBeWrittenNamesItsPath) {

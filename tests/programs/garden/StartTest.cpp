@@ -4,6 +4,7 @@
 #include "programs/garden/frmGardenStart.h"
 #include "shared/database/SampleRecords.h"
 #include "shared/database/basDatabase.h"
+#include "tests/support/HoldingProcess.h"
 #include "tests/support/ProgramStart.h"
 
 #include <QFile>
@@ -73,6 +74,29 @@ TEST_F(GardenStart, NoSplashStillOpensTheWindowAndAHandOffOpensANewPlant) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->txtPlantName->text(), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM [GARDEN]"), 2);
+}
+
+// A file another program holds for itself ends the start with the engine's
+// message, a current one and one to rebuild alike; the plants stay as they were.
+TEST_F(GardenStart, ALockedFileEndsTheStartWithTheEnginesMessage) {
+    for (const short version : {339, 336}) {
+        QFile::remove(GardenDBPath);
+        createDatabase();
+        SetDatabaseVersion(GardenDBPath, version);
+        addPlant("Own");
+        dialogs_.messages.clear();
+        {
+            const HoldingProcess other(GardenDBPath, true);
+            dialogs_.answer(vbOK);
+            EXPECT_EQ(start(), nullptr) << version;
+        }
+        ASSERT_FALSE(dialogs_.messages.empty()) << version;
+        EXPECT_TRUE(dialogs_.messages.front().prompt.contains("opened exclusively"))
+            << dialogs_.messages.front().prompt.toStdString();
+        EXPECT_EQ(GetDatabaseVersion(GardenDBPath), version);
+        EXPECT_EQ(column("SELECT [PLANTNAME] FROM [GARDEN]"), QStringList{"Own"});
+        stop();
+    }
 }
 
 TEST_F(GardenStart, ASecondCopyIsRefused) {

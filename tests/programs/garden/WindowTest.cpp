@@ -2,12 +2,16 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
 #include "shared/database/SampleRecords.h"
+#include "shared/dialogs/frmList.h"
 #include "shared/library/RichTextBox.h"
+#include "tests/support/DataPathScript.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -210,6 +214,33 @@ TEST_F(GardenWindow, TheGuideListsThePlantsOfOnePeriodByName) {
     window.cboPlantGuide->setEditText("  ");
     window.cboPlantGuide_Click();
     EXPECT_FALSE(window.cmdPlantGuide->isEnabled());
+}
+
+// The text in the box is the period, typed over the chosen entry; the name
+// column takes the list's width less 2100 twips.
+TEST_F(GardenWindow, TheGuideWindowListsTheTypedPeriod) {
+    addPlant("Tulip", "Bulbs", "Autumn");
+    addPlant("Bean", "Veg", "Spring");
+    frmGarden& window = open();
+    window.cboPlantGuide->setCurrentIndex(window.cboPlantGuide->findText("Spring"));
+    window.cboPlantGuide_Click();
+    window.cboPlantGuide->setEditText("Autumn");
+    ModalScript script;
+    script.then([](QWidget& shown) {
+        auto* list = qobject_cast<frmList*>(&shown);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->windowTitle(), "Gardening - Recommended Planting for the Period - Autumn");
+        QTreeWidget& rows = *list->lvList;
+        ASSERT_EQ(rows.topLevelItemCount(), 1);
+        EXPECT_EQ(rows.topLevelItem(0)->text(0), "Bulbs");
+        EXPECT_EQ(rows.topLevelItem(0)->text(1), "Tulip");
+        EXPECT_EQ(rows.header()->sectionSize(0), twipsToPixels(2000));
+        EXPECT_EQ(rows.header()->sectionSize(1), rows.width() - twipsToPixels(2100));
+        EXPECT_GT(rows.header()->sectionSize(1), twipsToPixels(4000));
+        list->close();
+    });
+    window.cmdPlantGuide->click();
+    EXPECT_TRUE(script.allAnswered());
 }
 
 TEST_F(GardenWindow, ARefusedWriteKeepsThePlantAndTheText) {

@@ -6,7 +6,7 @@
 #include "shared/library/RecordPicture.h"
 #include "shared/pictures/frmImportAllPics.h"
 #include "shared/template/AlbumPage.h"
-#include "tests/support/DataPathScript.h"
+#include "tests/support/AlbumRows.h"
 
 #include <QDir>
 #include <QImage>
@@ -20,8 +20,6 @@
 
 namespace {
 
-using AlbumSlots = std::vector<std::pair<QString, double>>;
-
 class GolfPictures : public GolfWindowFixture {
 protected:
     GolfPictures() { setProgramFolder(folder_.path()); }
@@ -33,33 +31,10 @@ protected:
         image.save(path, "JPG");
         return path;
     }
-    void addAlbumRow(int golfer, const AlbumSlots& slots) {
-        dao::Database db = dao::DBEngine::OpenDatabase(SportsDBPath);
-        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [PERSONAL] WHERE 0=1");
-        rs.AddNew();
-        rs.setValue("IDNUM", golfer);
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            rs.setValue(QStringLiteral("PICFILE%1").arg(i + 1), slots[i].first);
-            rs.setValue(QStringLiteral("PIC%1SORTNUM").arg(i + 1), slots[i].second);
-        }
-        rs.Update();
-        db.Close();
-    }
+    void addAlbumRow(int golfer, const AlbumSlots& slots) { AddAlbumRow(album_, golfer, slots); }
     // Path and sort number of every stored slot with a path, rows by ID.
     std::vector<std::pair<QString, int>> storedAlbum(int golfer) const {
-        std::vector<std::pair<QString, int>> slots;
-        dao::Database db = dao::DBEngine::OpenDatabase(SportsDBPath);
-        dao::Recordset rs =
-            db.OpenRecordset("SELECT * FROM [PERSONAL] WHERE [IDNUM]=? ORDER BY [ID]",
-                             dao::dbOpenSnapshot, {dao::Value(golfer)});
-        for (; !rs.isEOF(); rs.MoveNext())
-            for (int n = 1; n <= 10; ++n)
-                if (const QString path = rs[QStringLiteral("PICFILE%1").arg(n)].toString();
-                    !path.isEmpty())
-                    slots.emplace_back(path,
-                                       int(rs[QStringLiteral("PIC%1SORTNUM").arg(n)].toLong()));
-        db.Close();
-        return slots;
+        return StoredAlbum(album_, golfer, "[ID]");
     }
     frmGolf& onPictures() {
         frmGolf& w = open();
@@ -70,6 +45,7 @@ protected:
         QTest::mouseClick(w.picPictures->imgOther[index], Qt::LeftButton);
     }
 
+    const AlbumTable album_{SportsDBPath, "PERSONAL", "IDNUM", 10};
     ModalScript script_;
     RecordingDataPath dataPath_{script_};
 };
@@ -138,16 +114,7 @@ TEST_F(GolfPictures, ImportAddsTheFilesRepacksAndClearsTheChange) {
     frmGolf& w = onPictures();
     w.AlbumChanged = true;
     dialogs_.answer(vbYes);
-    script_.then([&](QWidget& window) {
-        auto* import = qobject_cast<frmImportAllPics*>(&window);
-        ASSERT_NE(import, nullptr);
-        import->setFolder(folder_.file("import"));
-        ASSERT_EQ(import->lstfiles->count(), 2);
-        for (int i = 0; i < 2; ++i)
-            import->lstfiles->item(i)->setCheckState(Qt::Checked);
-        import->cmdApply_Click();
-        import->close();
-    });
+    ImportEveryPictureOf(script_, folder_.file("import"), 2);
     w.cmdImportAll->click();
     EXPECT_TRUE(script_.allAnswered());
     EXPECT_EQ(storedAlbum(golfer),
