@@ -3,15 +3,16 @@
 // The recipe card: the recipe on view printed through the report engine into
 // the preview window, framed, its picture at the right.
 
+#include "shared/reports/RecipeCard.h"
+
 #include <QString>
 
-struct RecipeCardValues {
-    QString title, source, category;
-    QString preHeat, prepTime, cookTime, yield;
-    // Plain text, lines ended by CR LF.
-    QString method;
+// The texts of the word processor's card (the method's lines ended by CR
+// LF; the ingredient lines are read from the database), and what the
+// printout adds.
+struct RecipeCardValues : RecipeCardText {
+    QString category;
     int recipeId = 0;
-    QString pictureFile;
     // The size the recipe window last fitted the picture at (twips).
     double pictureWidth = 0;
     double pictureHeight = 0;

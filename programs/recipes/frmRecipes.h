@@ -1,9 +1,11 @@
 #pragma once
 
+#include "shared/reports/RecipeCard.h"
 #include "shared/template/RecordFinder.h"
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -33,6 +35,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
+class frmRecipeMenu;
 struct DataGridColumn;
 struct RecipesLayout;
 struct ScreenBox;
@@ -112,8 +115,8 @@ public:
     void ShowInfo(int index);
     void TabStrip1_Click();
 
-    // menus: the shared windows, and the commands later parts of the program
-    // bring (each says so until then).
+    // menus: the shared windows, the printouts, the setup, the recipe menu
+    // and the word processor.
     void mnuExport_Click();
     void mnuAbout_Click();
     void mnuCalendar_Click();
@@ -125,7 +128,11 @@ public:
     void ShowRecipesSetup();
     void ViewRecipePage();
     void DisplayInfo();
-    void ShowRecipeDocument();
+    // The recipe on view as a card in the word processor; a missing
+    // template or an unreadable database says so and opens nothing.
+    void SendRecipeToWord();
+    // The recipe on view as its cards show it, without its ingredient lines.
+    RecipeCardText recipeOnView() const;
     void ShowCookingTips();
 
     // ingredients: the grid's rules and its layout file.
@@ -289,13 +296,13 @@ private:
     bool hasRecipes() const;
     // What the ingredients grid lets the user change.
     void applyGridLock();
-    // The message of a command a later part of the program brings.
-    void notYetAvailable(const QString& command);
     // The leave rules of the head fields and the times.
     void headFieldLeft(QWidget* field);
     void headFieldEntered(QWidget* field);
 
     std::unique_ptr<RecordFinder> finder_;
     FieldRules* rules_ = nullptr;
+    // The recipe menu while it is open: one at a time.
+    QPointer<frmRecipeMenu> menu_;
     QList<QIcon> treePictures_;
 };

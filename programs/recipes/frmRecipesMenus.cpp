@@ -1,13 +1,13 @@
-// The menu bar, the side buttons and the companion windows they open, the
-// tab switch with its hint line, and the commands that later parts of the
-// program bring.
+// The menu bar, the side buttons and the companion windows they open, and
+// the tab switch with its hint line.
 
 #include "programs/recipes/frmRecipes.h"
 
 #include "platform/forms/DataGrid.h"
-#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "programs/recipes/RecipesState.h"
+#include "programs/recipes/frmRecipeMenu.h"
+#include "programs/recipes/frmRecipesSetup.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
@@ -96,7 +96,7 @@ void frmRecipes::wireCommands() {
         {cmdPrint, &frmRecipes::PrintRecipeCard},
         {cmdView, &frmRecipes::ViewRecipePage},
         {cmdInfo, &frmRecipes::DisplayInfo},
-        {cmdWord, &frmRecipes::ShowRecipeDocument},
+        {cmdWord, &frmRecipes::SendRecipeToWord},
         {cmdTips, &frmRecipes::ShowCookingTips},
         {cmdCalendar, &frmRecipes::mnuCalendar_Click},
         {cmdCalculator, &frmRecipes::mnuCalculator_Click},
@@ -172,11 +172,6 @@ void frmRecipes::DisplayInfo() {
     ::DisplayInfo(*FindRecordProgram(QStringLiteral("R")));
 }
 
-void frmRecipes::notYetAvailable(const QString& command) {
-    MsgBox(command + QStringLiteral(" is not available in this version of Velmo Recipes."),
-           vbInformation, QLatin1String(RecipesTitle));
-}
-
 void frmRecipes::mnuViewShoppingList_Click() {
     frmShoppingList shopping(this);
     shopping.DateFormat = DateDisplay;
@@ -187,17 +182,22 @@ void frmRecipes::mnuViewShoppingList_Click() {
 }
 
 void frmRecipes::ShowRecipeMenu() {
-    notYetAvailable(QStringLiteral("The recipe menu"));
-}
-
-void frmRecipes::PrintRecipeShoppingList() {
-    notYetAvailable(QStringLiteral("Printing the shopping list"));
+    if (!menu_) {
+        menu_ = new frmRecipeMenu(*this);
+        menu_->Form_Load();
+    }
+    menu_->show();
+    menu_->raise();
+    menu_->activateWindow();
 }
 
 void frmRecipes::ShowRecipesSetup() {
-    notYetAvailable(QStringLiteral("The recipes setup"));
-}
-
-void frmRecipes::ShowRecipeDocument() {
-    notYetAvailable(QStringLiteral("The recipe document for the word processor"));
+    frmRecipesSetup setup(*this);
+    setup.Form_Load();
+    setup.exec();
+    if (setup.restartNeeded()) {
+        close(); // the typed recipe is written as at any close
+        return;
+    }
+    LoadGridSettings();
 }

@@ -7,6 +7,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/reports/ShoppingListReport.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -213,6 +214,13 @@ void frmShoppingList::cmdClear_Click() {
 void frmShoppingList::cmdPrint_Click() {
     SaveShoppingRow();
     PrintShoppingList();
+}
+
+void frmShoppingList::PrintShoppingList() {
+    ShoppingListPrintout printout{DataPath, {}, grdShoppingList->font(), DateFormat};
+    for (int column = ColItem; column <= ColTotal; ++column)
+        printout.headings << grdShoppingList->columns()[std::size_t(column)].caption;
+    PrintShoppingListReport(printout);
 }
 
 void frmShoppingList::SearchNextRow() {

@@ -14,12 +14,12 @@
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/editor/RecordEditor.h"
 #include "programs/reminder/frmMain.h"
-#include "programs/reminder/list/RecipeCard.h"
 #include "programs/reminder/list/ReminderOrder.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/reports/RecipeCard.h"
 
 #include <QCursor>
 #include <QHeaderView>

@@ -384,34 +384,26 @@ TEST_F(RecipesWindow, TheColourButtonKeepsEverythingOnCancelAndStoresAChoice) {
     EXPECT_EQ(w.txtTitle->text(), "Apple");
 }
 
-TEST_F(RecipesWindow, EveryMenuItemReachesItsWindowOrSaysWhatItCannotDoYet) {
+TEST_F(RecipesWindow, EveryMenuItemReachesItsWindow) {
     frmRecipes& w = open();
     const struct {
         QAction* item;
-        const char* window;  // a modal window, or empty
-        const char* message; // the start of the message, or empty
+        const char* window;
     } cases[] = {
-        {w.mnuCalendar, "frmCalendar", ""},
-        {w.mnuCalculator, "frmCalculator", ""},
-        {w.mnuMenu, "", "The recipe menu"},
-        {w.mnuPrintShoppingList, "", "Printing the shopping list"},
-        {w.mnuSetup, "", "The recipes setup"},
-        {w.mnuViewShoppingList, "frmShoppingList", ""},
+        {w.mnuCalendar, "frmCalendar"},
+        {w.mnuCalculator, "frmCalculator"},
+        {w.mnuSetup, "frmRecipesSetup"},
+        {w.mnuViewShoppingList, "frmShoppingList"},
     };
     for (const auto& c : cases) {
-        dialogs_.messages.clear();
         const QString shown = RunClosingModal([&c] { c.item->trigger(); });
         EXPECT_EQ(shown, c.window) << c.item->text().toStdString();
-        if (*c.message) {
-            ASSERT_EQ(dialogs_.messages.size(), 1u) << c.item->text().toStdString();
-            EXPECT_TRUE(dialogs_.messages[0].prompt.startsWith(c.message));
-            EXPECT_TRUE(dialogs_.messages[0].prompt.endsWith("is not available in this "
-                                                             "version of Velmo Recipes."));
-        }
     }
-    for (QAction* item : {w.mnuAbout, w.mnuExport}) {
+    for (QAction* item : {w.mnuAbout, w.mnuExport, w.mnuMenu}) {
         item->trigger();
-        const QString name = item == w.mnuAbout ? "frmAbout" : "frmImportEvents";
+        const QString name = item == w.mnuAbout    ? "frmAbout"
+                             : item == w.mnuExport ? "frmImportEvents"
+                                                   : "frmRecipeMenu";
         bool open = false;
         for (QWidget* window : QApplication::topLevelWidgets())
             open = open || (window->isVisible() && window->metaObject()->className() == name);

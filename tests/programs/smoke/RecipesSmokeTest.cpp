@@ -150,7 +150,7 @@ TEST_F(RecipesSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheRecipeWindowA
     EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
     EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
     for (const char* window :
-         {"frmCalendar", "frmCalculator", "frmDataPath", "frmRecipeIngredients"})
+         {"frmCalendar", "frmCalculator", "frmDataPath", "frmRecipeIngredients", "frmRecipesSetup"})
         EXPECT_FALSE(watchdog.windowsSeen.filter(window).isEmpty())
             << window << ": " << watchdog.windowsSeen.join(", ").toStdString();
 }

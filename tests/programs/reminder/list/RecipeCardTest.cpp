@@ -1,4 +1,4 @@
-#include "programs/reminder/list/RecipeCard.h"
+#include "shared/reports/RecipeCard.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/WordDocument.h"
 #include "platform/vb/VbError.h"
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(RecipeCard, MatchesTheGoldenDocument) {
     WordDocument document = card();
-    FillRecipeCard(document, db_, 1, folder_.file("no-such-picture.jpg"));
+    FillRecipeCard(document, RecipeCardFromDatabase(db_, 1, folder_.file("no-such-picture.jpg")));
     EXPECT_TRUE(document.Shapes.empty());
     const QString golden = sourceFile("tests/programs/reminder/fixtures/RecipeCard.rtf");
     if (qEnvironmentVariableIntValue("VELMO_UPDATE_GOLDEN") == 1) {
@@ -80,7 +80,7 @@ TEST_F(RecipeCard, MatchesTheGoldenDocument) {
 TEST_F(RecipeCard, APictureOnlyWhenItsFileExists) {
     QImage(40, 30, QImage::Format_RGB32).save(folder_.file("pie.png"));
     WordDocument document = card();
-    FillRecipeCard(document, db_, 1, folder_.file("pie.png"));
+    FillRecipeCard(document, RecipeCardFromDatabase(db_, 1, folder_.file("pie.png")));
     ASSERT_EQ(document.Shapes.size(), 1u);
     EXPECT_DOUBLE_EQ(document.Shapes[0].Width, 115.2);
     EXPECT_DOUBLE_EQ(document.Shapes[0].Height, 92.16);

@@ -1,10 +1,6 @@
-// The shopping list's printout: the ticked articles, or a blank list of all
-// of them, as a ruled six-column report with ten empty lines to write on.
-
-#include "shared/dialogs/frmShoppingList.h"
+#include "shared/reports/ShoppingListReport.h"
 
 #include "platform/dao/DBEngine.h"
-#include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Conversion.h"
@@ -37,10 +33,8 @@ QString shoppingAmount(const dao::Value& value) {
 // One run of the report, from the header of the first page to the totals.
 class ShoppingListRun {
 public:
-    ShoppingListRun(dao::Recordset& rows, bool blankList, const QStringList& headings,
-                    const QFont& windowFont, const QString& dateFormat)
-        : rows_(rows), blank_(blankList), headings_(headings), metrics_(windowFont),
-          dateFormat_(dateFormat) {}
+    ShoppingListRun(dao::Recordset& rows, bool blankList, const ShoppingListPrintout& printout)
+        : rows_(rows), blank_(blankList), printout_(printout) {}
 
     void record(int count) {
         StartReport(QStringLiteral("Arial"), 12, 1, 1);
@@ -85,14 +79,15 @@ private:
         SetCurrentY(GetCurrentY() + 20);
         for (std::size_t k = 0; k < tab_.size(); ++k)
             PrintAt(tabAt(k), k < 2 ? QStringLiteral("L") : QStringLiteral("R"),
-                    headings_.value(int(k)), k + 1 == tab_.size() ? 1 : 0);
+                    printout_.headings.value(int(k)), k + 1 == tab_.size() ? 1 : 0);
         ReportBold(0);
         DrawRule();
         SetCurrentY(GetCurrentY() + 0.5f);
     }
 
     QString title() const {
-        return QStringLiteral("SHOPPING LIST as at ") + vb::Format(vb::Date(), dateFormat_);
+        return QStringLiteral("SHOPPING LIST as at ") +
+               vb::Format(vb::Date(), printout_.dateFormat);
     }
 
     void newPage() {
@@ -101,10 +96,13 @@ private:
         pageHeader();
     }
 
-    // A text cut to `keep` characters when it is wider than `limit` twips
-    // in the window's font.
+    // A text cut to `keep` characters when it is wider than `limit` twips.
     QString fitted(const QString& text, double limit, int keep) const {
-        return pixelsToTwips(metrics_.horizontalAdvance(text)) > limit ? text.left(keep) : text;
+        const double width =
+            printout_.measureFont
+                ? pixelsToTwips(QFontMetrics(*printout_.measureFont).horizontalAdvance(text))
+                : GetTextWidth(text);
+        return width > limit ? text.left(keep) : text;
     }
 
     void printRow() {
@@ -153,7 +151,7 @@ private:
     // The borders and the lines between the columns, from the rule under
     // the title down to the last line begun.
     void columnLines() {
-        const int y = vb::CLng(y_);
+        const int y = vb::CLng(y_ - top_);
         const std::array<std::pair<int, int>, 8> lines = {{
             {0, y},
             {width_ - 10, y},
@@ -170,9 +168,7 @@ private:
 
     dao::Recordset& rows_;
     bool blank_;
-    QStringList headings_;
-    QFontMetrics metrics_;
-    QString dateFormat_;
+    const ShoppingListPrintout& printout_;
     int width_ = 0;
     float height_ = 0;
     std::array<int, 6> tab_{};
@@ -183,15 +179,12 @@ private:
 
 } // namespace
 
-void frmShoppingList::PrintShoppingList() {
+void PrintShoppingListReport(const ShoppingListPrintout& printout) {
     if (!CheckPrinter())
         return;
     ShowBusyPointer();
-    QStringList headings;
-    for (int column = ColItem; column <= ColTotal; ++column)
-        headings << grdShoppingList->columns()[std::size_t(column)].caption;
     RunReportBuild([&] {
-        const dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
+        const dao::Database db = dao::DBEngine::OpenDatabase(printout.databasePath);
         const bool byStore =
             MsgBox(QStringLiteral(
                        "Do you want to print preview the list by Store and Item Alphabetically?"),
@@ -219,7 +212,6 @@ void frmShoppingList::PrintShoppingList() {
             count = rows.RecordCount();
             rows.MoveFirst();
         }
-        ShoppingListRun(rows, blankList, headings, grdShoppingList->font(), DateFormat)
-            .record(count);
+        ShoppingListRun(rows, blankList, printout).record(count);
     });
 }
