@@ -4,12 +4,15 @@
 
 #include "programs/catalogues/frmBooks.h"
 
+#include "programs/catalogues/CataloguePages.h"
+
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
 
 #include <QComboBox>
@@ -19,17 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTreeWidget>
-
-namespace {
-
-// The web page and the transfer files come with a later version.
-void NotInThisVersion(QWidget* window) {
-    MsgBox(QStringLiteral("This is not available in this version."), vbInformation,
-           window->windowTitle());
-}
-
-} // namespace
 
 const CatalogueDesign& frmBooks::Design() {
     static const CatalogueDesign design = [] {
@@ -121,12 +115,23 @@ void frmBooks::ShowInfo(int index) {
         TabStrip1->setCurrentIndex(index - 1);
 }
 
+// The book as the window shows it, unsaved edits included.
 void frmBooks::cmdView_Click() {
-    NotInThisVersion(this);
+    CataloguePageRequest page;
+    page.kind = CatalogueKind::Books;
+    page.pictureFile = SelectedFilePath;
+    page.pictureWidth = FittedPictureWidth;
+    page.pictureHeight = FittedPictureHeight;
+    page.title = txtTitle->text();
+    page.category = cboCategory->currentText();
+    page.firstList = txtAuthor->toPlainText();
+    page.secondList = txtPublisher->toPlainText();
+    page.comments = txtComments->toPlainText();
+    ShowCataloguePage(page, windowTitle());
 }
 
 void frmBooks::cmdWeb_Click() {
-    NotInThisVersion(this);
+    OpenCatalogueWebPage(CatalogueKind::Books);
 }
 
 void frmBooks::GetFilePath() {

@@ -1,6 +1,7 @@
 #include "shared/transfer/ContactTransferRecord.h"
 
-#include "platform/vb/Cp1252.h"
+#include "shared/transfer/FixedTransferRecord.h"
+
 #include "platform/vb/Strings.h"
 
 #include <algorithm>
@@ -191,28 +192,9 @@ static_assert(contactFieldOffsets.back() == ContactRecordLength);
 
 constexpr int presentFlagField = 164;
 
-bool isRecordControl(char byte) {
-    const auto c = static_cast<unsigned char>(byte);
-    return (c < 0x20 || c == 0x7F) && c != '\r' && c != '\n' && c != '\t';
-}
-
-// Why a byte of a text field is not text, or an empty text.
-QString recordByteProblem(char byte) {
-    if (isRecordControl(byte))
-        return QStringLiteral("a control character");
-    return undefinedInCp1252(QChar(static_cast<unsigned char>(byte)));
-}
-
-// Which bytes of a text field are text, by byte value: every byte read is
-// asked, so the answers are made once.
-const std::array<bool, 256>& recordTextBytes() {
-    static const std::array<bool, 256> text = [] {
-        std::array<bool, 256> table{};
-        for (int c = 0; c < 256; ++c)
-            table[std::size_t(c)] = recordByteProblem(static_cast<char>(c)).isEmpty();
-        return table;
-    }();
-    return text;
+FixedField textField(int fieldNumber) {
+    return {contactFieldOffsets[std::size_t(fieldNumber - 1)],
+            contactFields[fieldNumber - 1].width};
 }
 
 } // namespace
@@ -226,19 +208,11 @@ int ContactFieldOffset(int fieldNumber) {
 }
 
 QString ContactTransferRecord::text(int fieldNumber) const {
-    const ContactTransferField& field = contactFields[fieldNumber - 1];
-    return fromCp1252(bytes_.mid(ContactFieldOffset(fieldNumber), field.width));
+    return fixedFieldText(bytes_, textField(fieldNumber));
 }
 
 void ContactTransferRecord::setText(int fieldNumber, const QString& value) {
-    const ContactTransferField& field = contactFields[fieldNumber - 1];
-    const QByteArray encoded = toCp1252(value.left(field.width));
-    char* out = bytes_.data() + ContactFieldOffset(fieldNumber);
-    const qsizetype length = std::min<qsizetype>(encoded.size(), field.width);
-    const std::array<bool, 256>& isText = recordTextBytes();
-    for (qsizetype i = 0; i < length; ++i)
-        out[i] = isText[static_cast<unsigned char>(encoded[i])] ? encoded[i] : ' ';
-    std::memset(out + length, ' ', static_cast<std::size_t>(field.width - length));
+    setFixedFieldText(bytes_, textField(fieldNumber), value);
 }
 
 bool ContactTransferRecord::flag(int fieldNumber) const {
@@ -267,18 +241,14 @@ bool ContactTransferRecord::endsFile() const {
 }
 
 QString ContactTransferRecord::textProblem() const {
-    const std::array<bool, 256>& isText = recordTextBytes();
     for (int n = 1; n <= static_cast<int>(std::size(contactFields)); ++n) {
-        const ContactTransferField& field = contactFields[n - 1];
-        if (field.isFlag())
+        if (contactFields[n - 1].isFlag())
             continue;
-        const int offset = ContactFieldOffset(n);
-        for (int i = offset; i < offset + field.width; ++i) {
-            if (!isText[static_cast<unsigned char>(bytes_[i])])
-                return QStringLiteral("field %1 (%2): %3")
-                    .arg(n)
-                    .arg(QLatin1String(field.column), recordByteProblem(bytes_[i]));
-        }
+        const QString problem = fixedFieldProblem(bytes_, textField(n));
+        if (!problem.isEmpty())
+            return QStringLiteral("field %1 (%2): %3")
+                .arg(n)
+                .arg(QLatin1String(contactFields[n - 1].column), problem);
     }
     return {};
 }

@@ -143,5 +143,27 @@ RecipeImportResult ImportRecipeFiles(const QString& recipePath,
                                      std::vector<PreviewRow>& rows, const OverwriteQuestion& ask,
                                      const ProgressReport& progress);
 
+// ---- books, movies and music ----
+
+struct CatalogueTransferLayout;
+
+// The titled records of the catalogue's table in title order: each value
+// without its outer blanks, the first four with back-quotes for apostrophes.
+TransferPreview CataloguesFromDatabase(const CatalogueTransferLayout& layout,
+                                       const QString& databasePath);
+// The records of a catalogue's transfer file; each row's number is its
+// record's in the file.
+TransferPreview CataloguesFromFile(const CatalogueTransferLayout& layout, const QByteArray& bytes);
+
+// Writes the catalogue's transfer file from the ticked rows with a title, in
+// list order, as records 1, 2, 3 ...; no such row writes an empty file.
+TransferResult ExportCatalogueFile(const CatalogueTransferLayout& layout, const QString& filePath,
+                                   const std::vector<PreviewRow>& rows);
+// Adds the ticked rows to the catalogue's table, unless it holds a row of
+// the same title and second field (compared trimmed, ignoring case): such a
+// row, also one added earlier by the same import, is unticked instead.
+TransferResult ImportCatalogueRows(const CatalogueTransferLayout& layout,
+                                   const QString& databasePath, std::vector<PreviewRow>& rows);
+
 // The version text of field 162: the program's major version plus its revision.
 QString TransferVersionText();

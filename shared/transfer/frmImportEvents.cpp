@@ -26,6 +26,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/BusyPointer.h"
+#include "shared/transfer/CatalogueTransferRecord.h"
 #include "shared/transfer/OutlookContactMap.h"
 #include "shared/transfer/OutlookTransfer.h"
 
@@ -61,6 +62,9 @@ struct frmImportEvents::Category {
     bool outlook = false;        // exchanged with Outlook, nothing to mail
     QString secondFileName = {}; // a file that travels with the first
     QString mailNote = {};       // what the mail link's subject says of the files
+    // A catalogue's record layout and the setting that holds its database's path.
+    const CatalogueTransferLayout* catalogue = nullptr;
+    const QString* databasePath = nullptr;
 };
 
 namespace {
@@ -124,6 +128,31 @@ TransferHost ContactsTransferHost() {
     return host;
 }
 
+// A catalogue travels in its transfer file; its sentences follow the
+// others' pattern.
+frmImportEvents::Category frmImportEvents::catalogueCategory(const QString& name,
+                                                             const CatalogueTransferLayout& layout,
+                                                             const QString& databasePath) {
+    const QString file = QLatin1String(layout.fileName);
+    return {name,
+            &frmImportEvents::previewCatalogueExport,
+            &frmImportEvents::previewCatalogueImport,
+            &frmImportEvents::exportCatalogue,
+            &frmImportEvents::importCatalogue,
+            file,
+            QStringLiteral("This option EXPORTS %2 from the %1 %2 database to a text file named %3 "
+                           "which can be transmitted to other %1 users for importing.")
+                .arg(QStringLiteral("%1"), name, file),
+            QStringLiteral("This option IMPORTS %2 from the %3 file (if resident) to the %1")
+                    .arg(QStringLiteral("%1"), name, file) +
+                importEnding,
+            false,
+            QString(),
+            QString(),
+            &layout,
+            &databasePath};
+}
+
 const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
     static const std::vector<Category> table = {
         {QStringLiteral("Appointments"), &frmImportEvents::previewAppointmentsExport,
@@ -178,6 +207,9 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
          false, QStringLiteral("RECIPESB.TXT"),
          QStringLiteral("RECIPESA.TXT and RECIPESB.TXT\r\n and the Recipe Picture (if "
                         "applicable)")},
+        catalogueCategory(QStringLiteral("Books"), BookTransferRecord, BooksDBPath),
+        catalogueCategory(QStringLiteral("Movies"), MovieTransferRecord, MovieDBPath),
+        catalogueCategory(QStringLiteral("Music"), MusicTransferRecord, MusicDBPath),
         {QStringLiteral("Outlook - Tasks"), nullptr, &frmImportEvents::previewOutlookTasks, nullptr,
          &frmImportEvents::importOutlookTasks, QString(), QString(),
          QStringLiteral("This option IMPORTS your Outlook Tasks into the %1 To Do list."), true},
@@ -751,6 +783,45 @@ void frmImportEvents::previewRecipesImport() {
         return;
     }
     showPreview(RecipesFromFile(*bytes));
+}
+
+// A catalogue's titled records; a database without any leaves the list hidden.
+void frmImportEvents::previewCatalogueExport() {
+    const Category* category = currentCategory();
+    showTablePreview(CataloguesFromDatabase(*category->catalogue, *category->databasePath));
+}
+
+// A missing file leaves the list empty and is not made: the mail button
+// would send it.
+void frmImportEvents::previewCatalogueImport() {
+    const Category* category = currentCategory();
+    const QString path = programFile(category->fileName);
+    if (!TransferFileExists(path))
+        return;
+    QString failure;
+    const auto bytes = ReadTransferFile(path, failure);
+    if (!bytes) {
+        MsgBox(failure);
+        return;
+    }
+    showPreview(CataloguesFromFile(*category->catalogue, *bytes));
+}
+
+void frmImportEvents::exportCatalogue() {
+    const Category* category = currentCategory();
+    const QString path = programFile(category->fileName);
+    showExported(ExportCatalogueFile(*category->catalogue, path, listedRows()), path);
+}
+
+void frmImportEvents::importCatalogue() {
+    const Category* category = currentCategory();
+    if (!TransferFileExists(programFile(category->fileName))) {
+        refuseAction(missingFileText);
+        return;
+    }
+    std::vector<PreviewRow> rows = listedRows();
+    showImportedRows(ImportCatalogueRows(*category->catalogue, *category->databasePath, rows),
+                     rows);
 }
 
 void frmImportEvents::cmdImport_Click() {

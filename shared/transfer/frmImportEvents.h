@@ -15,6 +15,7 @@
 #include <array>
 
 class CheckedListView;
+struct CatalogueTransferLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -106,6 +107,8 @@ private:
     struct Category;
     class BusyGuard;
     static const std::vector<Category>& categories();
+    static Category catalogueCategory(const QString& name, const CatalogueTransferLayout& layout,
+                                      const QString& databasePath);
     const Category* currentCategory() const;
     bool exportSide() const;
     void Form_Load();
@@ -151,6 +154,10 @@ private:
     void previewOutlookTasks();
     void importOutlookCalendar();
     void importOutlookTasks();
+    void previewCatalogueExport();
+    void previewCatalogueImport();
+    void exportCatalogue();
+    void importCatalogue();
     void showImportedRows(const TransferResult& result, const std::vector<PreviewRow>& rows);
 
     TransferHost host_;

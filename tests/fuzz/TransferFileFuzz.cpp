@@ -1,6 +1,8 @@
 // libFuzzer target of the transfer file readers: the comma-separated reader,
-// the recipe file's preview and the walk of CONTACTS.TXT. Any input must read without crashing or
+// the recipe file's preview, the walk of CONTACTS.TXT and the readers of
+// BOOKS.TXT, MOVIES.TXT and MUSIC.TXT. Any input must read without crashing or
 // hanging, and whatever a reader accepts must write back and read the same.
+#include "shared/transfer/CatalogueTransferRecord.h"
 #include "shared/transfer/ContactTransferRecord.h"
 #include "shared/transfer/TransferCsv.h"
 #include "shared/transfer/TransferRoutines.h"
@@ -71,6 +73,30 @@ void checkContacts(const QByteArray& input) {
     }
 }
 
+// The records a catalogue reader accepts, written again, read back without
+// damage and with the same values.
+void checkCatalogue(const CatalogueTransferLayout& layout, const QByteArray& input) {
+    const CatalogueFileContents read = ReadCatalogueFile(layout, input);
+    QByteArray written;
+    for (const CatalogueFileEntry& entry : read.entries)
+        written += CatalogueRecordBytes(layout, entry.values);
+    const CatalogueFileContents again = ReadCatalogueFile(layout, written);
+    if (again.damage.isDamaged() || again.entries.size() != read.entries.size())
+        __builtin_trap();
+    for (std::size_t i = 0; i < again.entries.size(); ++i) {
+        if (again.entries[i].values != read.entries[i].values)
+            __builtin_trap();
+    }
+}
+
+// Short inputs stand for the start of a record: padded to whole records the
+// walk also sees names, flags and texts.
+QByteArray wholeRecords(QByteArray bytes, int length) {
+    if (bytes.size() % length != 0)
+        bytes.append(length - bytes.size() % length, ' ');
+    return bytes;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -80,12 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCsv(input, 7); // RECIPESA.TXT
     checkCsv(input, 5); // RECIPESB.TXT
     checkRecipes(input);
-    // Short inputs stand for the start of a record: pad them to whole records
-    // so the walk also sees names, flags and texts.
-    QByteArray records = input;
-    if (records.size() % ContactRecordLength != 0)
-        records.append(ContactRecordLength - records.size() % ContactRecordLength, ' ');
     checkContacts(input);
-    checkContacts(records);
+    checkContacts(wholeRecords(input, ContactRecordLength));
+    for (const CatalogueTransferLayout* layout :
+         {&BookTransferRecord, &MovieTransferRecord, &MusicTransferRecord}) {
+        checkCatalogue(*layout, input);
+        checkCatalogue(*layout, wholeRecords(input, layout->length));
+    }
     return 0;
 }

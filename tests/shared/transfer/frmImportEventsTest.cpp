@@ -61,7 +61,7 @@ TEST_F(ExportImportWindow, OffersTheBuiltCategoriesOfItsHost) {
         TransferHost host;
         QStringList offered;
     } cases[] = {
-        {hub(), {"Appointments", "Contacts", "Events", "Recipes"}},
+        {hub(), everyCategory},
         {hub({"Events", "Recipes"}), {"Events", "Recipes"}},
         {hub({"Events"}), {"Events"}},
         {hub({}), {}},
@@ -395,6 +395,18 @@ TEST_F(ExportImportWindow, InformationTextsNameTheCategoryAndItsFile) {
         {"Recipes", false,
          "This option IMPORTS Recipes from the RECIPESA.TXT and RECIPESB.TXT files (if "
          "resident) to the PN Recipes database. This action"},
+        {"Books", true,
+         "This option EXPORTS Books from the PN Books database to a text file named BOOKS.TXT "
+         "which can be transmitted to other PN users for importing.\r\n\r\nALL"},
+        {"Books", false,
+         "This option IMPORTS Books from the BOOKS.TXT file (if resident) to the PN database. "
+         "This action"},
+        {"Movies", true,
+         "This option EXPORTS Movies from the PN Movies database to a text file "
+         "named MOVIES.TXT"},
+        {"Music", false,
+         "This option IMPORTS Music from the MUSIC.TXT file (if resident) to the "
+         "PN database. This action"},
     };
     for (const auto& c : cases) {
         const QString text = frmImportEvents::InformationText(c.category, c.exportSide, "PN");
@@ -418,6 +430,68 @@ TEST_F(ExportImportWindow, ContactsMoveThroughTheWindow) {
     window.cmdImport->click();
     EXPECT_EQ(window.lblRecords->text(), "1");
     EXPECT_EQ(count(ContactsDBPath, "Contacts"), 2);
+}
+
+// Books go out with the second row unticked and come back into the same
+// database: the rows found there are unticked and nothing is added twice.
+TEST_F(ExportImportWindow, BooksMoveThroughTheWindow) {
+    BooksDBPath = folder.file("BOOKS.MDB");
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Books), BooksDBPath));
+    execute(BooksDBPath, "INSERT INTO [BOOKS] ([TITLE],[AUTHOR]) VALUES ('Dune','Herbert'), "
+                         "('Emma','Austen'), ('Ulysses','Joyce')");
+    frmImportEvents window(hub({"Books"}));
+    ASSERT_EQ(listTexts(window), QStringList({"Dune", "Emma", "Ulysses"}));
+    window.lvExport->setTicked(1, false);
+    window.cmdImport->click();
+    EXPECT_EQ(window.lblRecords->text(), "2");
+    EXPECT_EQ(fileBytes("BOOKS.TXT").size(), 2 * 3475);
+
+    execute(BooksDBPath, "DELETE FROM [BOOKS] WHERE [TITLE]='Ulysses'");
+    window.optPort[1]->setChecked(true);
+    EXPECT_EQ(listTexts(window), QStringList({"Dune", "Ulysses"}));
+    EXPECT_EQ(window.GetGridCell(2, 1), "Joyce");
+    EXPECT_TRUE(window.cmdImport->isEnabled());
+    window.cmdImport->click();
+    EXPECT_EQ(window.lblRecords->text(), "1");
+    EXPECT_FALSE(window.lvExport->isTicked(0));
+    EXPECT_TRUE(window.lvExport->isTicked(1));
+    EXPECT_EQ(count(BooksDBPath, "BOOKS"), 3);
+
+    // The file deleted since the preview: the grid and the count stay.
+    QFile::remove(folder.file("BOOKS.TXT"));
+    window.ImportData();
+    EXPECT_EQ(dialogs.messages.back().prompt, "File Does not exist");
+    EXPECT_EQ(listTexts(window), QStringList({"Dune", "Ulysses"}));
+    EXPECT_EQ(window.lblRecords->text(), "1");
+    EXPECT_EQ(count(BooksDBPath, "BOOKS"), 3);
+}
+
+TEST_F(ExportImportWindow, AMissingCatalogueFileIsNeverMadeByItsPreview) {
+    frmImportEvents window(hub({"Movies"}));
+    const std::size_t messages = dialogs.messages.size();
+    window.optPort[1]->setChecked(true);
+    EXPECT_EQ(window.lvExport->rowCount(), 0);
+    EXPECT_FALSE(window.cmdImport->isEnabled());
+    EXPECT_FALSE(QFile::exists(folder.file("MOVIES.TXT")));
+    EXPECT_EQ(dialogs.messages.size(), messages);
+}
+
+TEST_F(ExportImportWindow, ADamagedMusicFileKeepsItsRowsAndCannotBeImported) {
+    MusicDBPath = folder.file("MUSIC.MDB");
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Music), MusicDBPath));
+    const QByteArray good =
+        QByteArray("Abbey Road").leftJustified(100) + QByteArray("Beatles").leftJustified(1320);
+    writeFile("MUSIC.TXT", good + QByteArray(1420, ' ') + good);
+    frmImportEvents window(hub({"Music"}));
+    window.optPort[1]->setChecked(true);
+    EXPECT_EQ(listTexts(window), QStringList({"Abbey Road"}));
+    EXPECT_EQ(
+        window.lblInfo->text(),
+        "YOUR IMPORT FILE IS CORRUPTED AND THEREFORE YOU CANNOT IMPORT IT. ENSURE THE FILE WAS "
+        "CREATED WITH THIS SOFTWARE VERSION (record 2: the title is blank)");
+    EXPECT_FALSE(window.cmdImport->isEnabled());
+    window.ImportData();
+    EXPECT_EQ(count(MusicDBPath, "MUSIC"), 0);
 }
 
 } // namespace
