@@ -28,7 +28,9 @@ namespace {
 
 constexpr const char* kTabs[] = {" Gifts ", " Stocking  ", " Other ", " Summary ", " Cards "};
 
-constexpr const char* kMoneyDisplay = "$ ###,###.00;($ ###,###.00)";
+// Budgets show as they are typed back: a currency sign or group separators
+// would make the shown text no number for the write-back.
+constexpr const char* kMoneyDisplay = "######0.00";
 
 struct ColumnDesign {
     const char* field;
