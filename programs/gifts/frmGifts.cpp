@@ -15,7 +15,9 @@
 #include "shared/template/RecordFinder.h"
 #include "shared/template/RecordSettings.h"
 
+#include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,19 +227,7 @@ void frmGifts::buildPages() {
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setContextMenuPolicy(Qt::NoContextMenu); // the Format menu comes instead
     txtComments->move(twipsToPixels(30), twipsToPixels(300));
-    picCards = AddTabPage(inner, "picCards");
-    grdCards = makeGrid("grdCards", picCards, dtaCards, nullptr,
-                        {{"ID", "ID", false},
-                         {"SORTNAME", "Sort Name"},
-                         {"Name", "Name"},
-                         {"MailingAddress", "Mailing Address"},
-                         {"MailingAddressStreet", "Street"},
-                         {"MailingAddressCity", "City"},
-                         {"MailingAddressState", "State"},
-                         {"MailingAddressPostalCode", "Postal Code"},
-                         {"MailingAddressCountry", "Country"},
-                         {"MailingAddressPostOfficeBox", "PO Box"}});
-    dtaCards->setRecordSource(QStringLiteral("SELECT * FROM [CARD] ORDER BY [SORTNAME]"));
+    buildCards();
     picInfo = makeLabel(QString(), inner, "picInfo");
     picInfo->setScaledContents(true);
     picInfo->hide();
@@ -245,6 +235,72 @@ void frmGifts::buildPages() {
     rules_->focusColours(txtNames).backQuotes(txtNames).typingLimit(txtNames, 100);
     rules_->focusColours(txtOccasion).typingLimit(txtOccasion, 100);
     rules_->focusColours(txtComments);
+}
+
+void frmGifts::buildCards() {
+    picCards = AddTabPage(inner, "picCards");
+    grdCards = makeGrid("grdCards", picCards, dtaCards, nullptr,
+                        {{"ID", "ID", false}, {"SORTNAME", "Sort Name"}});
+    dtaCards->setRecordSource(QStringLiteral("CARD"));
+    fraPostalAddress = new QGroupBox(QStringLiteral(" Mailing Name and Address  "), picCards);
+    fraPostalAddress->setObjectName(QStringLiteral("fraPostalAddress"));
+    struct Box {
+        QWidget* box;
+        const char* name;
+        const char* caption;
+        const char* field;
+        double left, top, width; // twips inside the frame
+    };
+    const auto line = [this](const char* name) {
+        auto* box = new QLineEdit(fraPostalAddress);
+        box->setObjectName(QLatin1String(name));
+        return box;
+    };
+    const auto places = [this](const char* name) {
+        auto* box = new QComboBox(fraPostalAddress);
+        box->setObjectName(QLatin1String(name));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        return box;
+    };
+    txtDisplayName = line("txtDisplayName");
+    txtName = line("txtName");
+    txtMailingAddressStreet = line("txtMailingAddressStreet");
+    txtMailingPOBox = line("txtMailingPOBox");
+    cboMailingAddressCity = places("cboMailingAddressCity");
+    cboMailingAddressCity->setToolTip(QStringLiteral(" Home City or Town "));
+    txtMailingPostalCode = line("txtMailingPostalCode");
+    cboMailingAddressState = places("cboMailingAddressState");
+    cboMailingAddressCountry = places("cboMailingAddressCountry");
+    const Box boxes[] = {
+        {txtDisplayName, "lblDisplayName", "Display Name", "Name", 1300, 300, 2500},
+        {txtName, "lblSortName", "Sort Name", "SORTNAME", 5100, 300, 2600},
+        {txtMailingAddressStreet, "lblStreet", "Street", "MailingAddressStreet", 1300, 660, 2500},
+        {txtMailingPOBox, "lblPOBox", "PO Box", "MailingAddressPostOfficeBox", 5100, 660, 2600},
+        {cboMailingAddressCity, "lblCity", "City/Town", "MailingAddressCity", 1300, 1020, 2500},
+        {txtMailingPostalCode, "lblPostalCode", "P/Code", "MailingAddressPostalCode", 5100, 1020,
+         1200},
+        {cboMailingAddressState, "lblState", "State/Province", "MailingAddressState", 1300, 1380,
+         2500},
+        {cboMailingAddressCountry, "lblCountry", "Country", "MailingAddressCountry", 5100, 1380,
+         2600},
+    };
+    for (const Box& b : boxes) {
+        QLabel* label = makeLabel(QLatin1String(b.caption), fraPostalAddress, b.name);
+        label->setGeometry(twipsRect(b.left - 1250, b.top + 30, 1200, 255));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        b.box->setGeometry(twipsRect(b.left, b.top, b.width, 315));
+        dtaCards->bind(b.box, QLatin1String(b.field));
+    }
+    lblMailingAddress = makeLabel(QString(), fraPostalAddress, "lblMailingAddress");
+    lblMailingAddress->setGeometry(twipsRect(100, 1740, 6200, 285));
+    dtaCards->bind(lblMailingAddress, QStringLiteral("MailingAddress"));
+    cmdImport = AddNamedButton(fraPostalAddress, "cmdImport", QStringLiteral("Import"),
+                               " Imports all identified Christmas Cards from Contacts ");
+    cmdImport->setGeometry(twipsRect(6400, 1700, 900, 315));
+    cmdNew = AddNamedButton(fraPostalAddress, "cmdNew", QStringLiteral("+"),
+                            " Creates a new card address ");
+    cmdNew->setGeometry(twipsRect(7350, 1700, 400, 315));
 }
 
 void frmGifts::buildSummary() {
@@ -330,6 +386,7 @@ void frmGifts::applyLayout(const GiftsLayout& s) {
         {grdOccasion, &s.grdOccasion},
         {grdNames, &s.grdNames},
         {grdCards, &s.grdCards},
+        {fraPostalAddress, &s.fraPostalAddress},
         {picInfo, &s.picInfo},
     };
     for (const auto& [widget, box] : boxes)
@@ -339,6 +396,7 @@ void frmGifts::applyLayout(const GiftsLayout& s) {
     for (DataGrid* grid : {grdOccasion, grdNames})
         grid->view()->horizontalHeader()->resizeSection(1,
                                                         twipsToPixels(s.grdOccasion.width - 750));
+    grdCards->view()->horizontalHeader()->resizeSection(1, twipsToPixels(s.grdCards.width - 750));
     const auto itemColumns = [](DataGrid* grid, double width) {
         QHeaderView* header = grid->view()->horizontalHeader();
         const int cost = twipsToPixels(width * 0.14);

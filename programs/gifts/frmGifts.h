@@ -19,6 +19,8 @@ class DataNavigator;
 class FieldRules;
 class NumberBox;
 class QAction;
+class QComboBox;
+class QGroupBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -69,6 +71,11 @@ public:
     void txtSearch_KeyUp(int key);
     void cmdNext_Click();
     void cmdPrevious_Click();
+
+    // the card list.
+    void FillLists();
+    void cmdImport_Click();
+    void cmdNew_Click();
 
     // summary and printout.
     void DrawBudgetSummary();
@@ -147,6 +154,18 @@ public:
     QTreeWidget* lvSummary = nullptr;
     QFrame* picCards = nullptr;
     DataGrid* grdCards = nullptr;
+    QGroupBox* fraPostalAddress = nullptr;
+    QLineEdit* txtDisplayName = nullptr;
+    QLineEdit* txtName = nullptr; // the sort name
+    QLineEdit* txtMailingAddressStreet = nullptr;
+    QLineEdit* txtMailingPOBox = nullptr;
+    QComboBox* cboMailingAddressCity = nullptr;
+    QLineEdit* txtMailingPostalCode = nullptr;
+    QComboBox* cboMailingAddressState = nullptr;
+    QComboBox* cboMailingAddressCountry = nullptr;
+    QLabel* lblMailingAddress = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdNew = nullptr;
     QLabel* picInfo = nullptr;
 
     QPushButton* cmdUpdate = nullptr;
@@ -172,6 +191,7 @@ private:
     void buildColumn();
     void buildPages();
     void buildSummary();
+    void buildCards();
     void buildButtons();
     void buildMenus();
     void wire();

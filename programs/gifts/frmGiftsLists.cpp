@@ -51,6 +51,7 @@ void frmGifts::Form_Load() {
     mnuSetup->setEnabled(cmdUpdate->isEnabled());
     LoadNameDropDown();
     dtaCards->Refresh();
+    FillLists();
     ShowInfo(GiftsPage);
     QApplication::restoreOverrideCursor();
 }
@@ -72,6 +73,8 @@ void frmGifts::wire() {
     connect(cmdWeb, &QPushButton::clicked, this, &frmGifts::cmdWeb_Click);
     connect(cmdCalendar, &QPushButton::clicked, this, &frmGifts::mnuCalendar_Click);
     connect(cmdCalculator, &QPushButton::clicked, this, &frmGifts::mnuCalculator_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmGifts::cmdImport_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &frmGifts::cmdNew_Click);
     // The stored text of a row about to be written, so a rename can take
     // the rows of the old text along once the row is written.
     connect(dtaOccasionData, &DataControl::Validate, this, [this](ValidateEvent& event) {

@@ -163,7 +163,7 @@ TEST_F(GiftsWindow, SaveOnTheCardsTabWritesTheCardAlone) {
     frmGifts& w = open();
     w.txtOccasion->setText("Changed");
     w.TabStrip1->setCurrentIndex(CardsPage - 1);
-    w.grdCards->setCellValue(2, QStringLiteral("Ann Example"));
+    w.txtDisplayName->setText(QStringLiteral("Ann Example"));
     w.cmdUpdate->click();
     EXPECT_EQ(column("SELECT [Name] FROM [CARD]"), QStringList{"Ann Example"});
     EXPECT_EQ(column("SELECT [OCCASION] FROM [OCCASION]"), QStringList{"Xmas"});
