@@ -26,6 +26,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kTabs[] = {" Gifts ", " Stocking  ", " Other ", " Summary ", " Cards "};
@@ -103,6 +105,8 @@ QTreeWidget* summaryList(QWidget* page, const char* name) {
     list->setObjectName(QLatin1String(name));
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::NoSelection);
+    // Its two columns fill its width; the frame would add a scroll bar.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(9);
     list->setFont(font);
@@ -392,6 +396,17 @@ void frmGifts::applyLayout(const GiftsLayout& s) {
     for (const auto& [widget, box] : boxes)
         place(widget, *box);
     PlaceColumnSearch({panSearch, txtSearch, cmdPrevious, cmdNext}, s.panSearch.width);
+    // The comments start under the toolbar, however tall its buttons are.
+    TB->resize(TB->sizeHint());
+    const int underToolbar = TB->y() + TB->height();
+    if (txtComments->y() < underToolbar)
+        txtComments->setGeometry(
+            txtComments->x(), underToolbar, txtComments->width(),
+            std::max(0, txtComments->height() - (underToolbar - txtComments->y())));
+    // The tab strip shows all its captions where the page leaves the room.
+    TabStrip1->resize(std::min(std::max(TabStrip1->width(), TabStrip1->sizeHint().width()),
+                               twipsToPixels(s.pageWidth) - cmdColor->width()),
+                      TabStrip1->height());
     // The occasion and name columns fill their grids' width but the selector's.
     for (DataGrid* grid : {grdOccasion, grdNames})
         grid->view()->horizontalHeader()->resizeSection(1,

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
 
@@ -35,21 +36,26 @@ void centreOver(QLabel* heading, const QWidget* list, double top) {
                   twipsToPixels(top));
 }
 
-void setColumns(QTreeWidget* list, int nameWidth) {
+void setColumns(QTreeWidget* list, int nameWidth, int amountWidth = 1200) {
     list->clear();
     list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral("NAME"), QStringLiteral("AMOUNT")});
     list->headerItem()->setTextAlignment(1, Qt::AlignRight);
     list->header()->resizeSection(0, twipsToPixels(nameWidth));
-    list->header()->resizeSection(1, twipsToPixels(1200));
+    list->header()->resizeSection(1, twipsToPixels(amountWidth));
 }
 
-// The list's background picture from the program folder; none when missing.
+// The list's background picture from the program folder, faded so the
+// rows stay readable on a dark one; none when missing.
 void setBackground(QTreeWidget* list, const QString& file) {
+    QPixmap picture(resolveFileIgnoringCase(programFile(file)));
+    if (picture.isNull())
+        return;
+    QPainter fade(&picture);
+    fade.fillRect(picture.rect(), QColor(255, 255, 255, 170));
+    fade.end();
     QPalette palette = list->viewport()->palette();
-    const QPixmap picture(resolveFileIgnoringCase(programFile(file)));
-    palette.setBrush(QPalette::Base,
-                     picture.isNull() ? palette.brush(QPalette::Base) : QBrush(picture));
+    palette.setBrush(QPalette::Base, QBrush(picture));
     list->viewport()->setPalette(palette);
 }
 
@@ -102,7 +108,8 @@ void frmGifts::DrawBudgetSummary() {
     // The totals, centred on the stocking list's left edge.
     const double totalsTop = listTop + 3950 + 20;
     placeTwips(lvSummary, 4100 - 3800 / 2, totalsTop + 240 + 20, 3800, birthday ? 1300 : 1550);
-    setColumns(lvSummary, 2575);
+    // The verdict needs more room than the amount.
+    setColumns(lvSummary, 2775, 1000);
     addRow(lvSummary, QStringLiteral("GIFTS"), amounts.gifts);
     if (!birthday)
         addRow(lvSummary, QStringLiteral("STOCKINGS"), amounts.stockings);

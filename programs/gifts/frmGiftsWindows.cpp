@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -102,6 +103,11 @@ QString frmGifts::CommentsFile() {
 }
 
 void frmGifts::closeEvent(QCloseEvent* event) {
+    // The setup window saves its settings; its restart request is moot now.
+    if (setup_) {
+        disconnect(setup_, nullptr, this, nullptr);
+        setup_->close();
+    }
     // Typed rows are written first; a refused one keeps the window open.
     for (DataControl* control : {dtaOccasionData, dtaNameData, dtaGift, dtaStockingData, dtaCards})
         if (!control->closeRequest()) {
@@ -110,7 +116,12 @@ void frmGifts::closeEvent(QCloseEvent* event) {
         }
     txtComments->SaveFile(CommentsFile());
     ClearUndoHistory(this);
+    for (DataControl* control :
+         {dtaOccasionData, dtaNameData, dtaGift, dtaStockingData, dtaListName, dtaCards})
+        control->Recordset().Close();
+    GiftsDb.Close();
     event->accept();
+    QCoreApplication::quit();
 }
 
 bool frmGifts::eventFilter(QObject* watched, QEvent* event) {
