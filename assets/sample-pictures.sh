@@ -157,6 +157,8 @@ picture recipe.jpg '#c8703a' '#4a2410' "Velmo Recipes"
 # The profile program's splash picture and its sample film actor.
 picture profile.jpg '#7a5a9a' '#2a1a3a' "Velmo Profile"
 picture dorrimer.jpg '#9a8a70' '#3a3020' "Alwin Dorrimer"
+# The gifts program's splash picture.
+picture gifts.jpg '#b03a48' '#3a1018' "Velmo Gifts"
 # The assets program's splash picture and its details page picture.
 picture assets.jpg '#7a8fa6' '#26323f' "Velmo Assets"
 "$convert" -size 640x400 "gradient:#fbfbf4-#e8ecef" -fill '#d8dde2' -stroke '#c4cad0' \

@@ -67,13 +67,6 @@ QAction* named(QAction* item, const char* name) {
     return item;
 }
 
-void setTextColours(QLineEdit* box, const QString& back, long backDefault, long text) {
-    SetAreaBackColour(box, QPalette::Base, colorFromVb(ColourSettingValue(back, backDefault)));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colorFromVb(text));
-    box->setPalette(palette);
-}
-
 } // namespace
 
 void frmGarden::ShowInfo(int page) {
@@ -285,18 +278,18 @@ bool frmGarden::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == txtSearch) {
         if (type == QEvent::FocusIn) {
             txtSearch->clear();
-            setTextColours(txtSearch, EditColour, DefaultEditColour, 0);
+            SetBoxColours(txtSearch, EditColour, DefaultEditColour, 0);
         } else if (type == QEvent::FocusOut) {
-            setTextColours(txtSearch, DefaultColour, DefaultBackColour, 0);
+            SetBoxColours(txtSearch, DefaultColour, DefaultBackColour, 0);
         } else if (type == QEvent::KeyRelease) {
             txtSearch_KeyUp(static_cast<QKeyEvent*>(event)->key());
         }
     } else if (watched == txtPlantName) {
         if (type == QEvent::FocusIn)
-            setTextColours(txtPlantName, EditColour, DefaultEditColour, 0);
+            SetBoxColours(txtPlantName, EditColour, DefaultEditColour, 0);
         else if (type == QEvent::FocusOut) {
             CheckForDuplicates();
-            setTextColours(txtPlantName, DefaultColour, DefaultBackColour, 0);
+            SetBoxColours(txtPlantName, DefaultColour, DefaultBackColour, 0);
         }
     } else if (watched == txtNotes->viewport() && type == QEvent::MouseButtonRelease) {
         SyncRichTextToolbar(this);

@@ -41,13 +41,6 @@ QAction* named(QAction* item, const char* name) {
     return item;
 }
 
-void setTextColours(QLineEdit* box, const QString& back, long backDefault, long text) {
-    SetAreaBackColour(box, QPalette::Base, colorFromVb(ColourSettingValue(back, backDefault)));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colorFromVb(text));
-    box->setPalette(palette);
-}
-
 } // namespace
 
 void frmProfile::buildMenus() {
@@ -120,9 +113,9 @@ bool frmProfile::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == txtSearch) {
         if (type == QEvent::FocusIn) {
             txtSearch->clear();
-            setTextColours(txtSearch, EditColour, DefaultEditColour, 0);
+            SetBoxColours(txtSearch, EditColour, DefaultEditColour, 0);
         } else if (type == QEvent::FocusOut) {
-            setTextColours(txtSearch, DefaultColour, DefaultBackColour, 12632256);
+            SetBoxColours(txtSearch, DefaultColour, DefaultBackColour, 12632256);
         } else if (type == QEvent::KeyPress) {
             txtSearch_KeyDown(static_cast<QKeyEvent*>(event)->key());
         }

@@ -613,6 +613,62 @@ void AddSampleProfiles(const dao::Database& db, const SampleContext& context) {
     profiles.Close();
 }
 
+void AddSampleGifts(const dao::Database& db, int year) {
+    const QString christmas = QStringLiteral("CHRISTMAS %1").arg(year);
+    const QString birthday = QStringLiteral("BIRTHDAY %1").arg(year);
+    db.BeginTrans();
+    try {
+        addWhenEmpty(db, "select * from [OCCASION];", [&](dao::Recordset& occasions) {
+            addRow(occasions, {{"OCCASION", christmas}, {"BUDGET", 50.0}});
+            addRow(occasions, {{"OCCASION", birthday}, {"BUDGET", 20.0}});
+            struct Person {
+                const QString& occasion;
+                const char* name;
+                std::int64_t id = 0;
+            };
+            Person people[] = {{christmas, "Owen Tarrow"},
+                               {christmas, "Ruth Tarrow"},
+                               {christmas, "Ella Tarrow"},
+                               {birthday, "Joss Tarrow"}};
+            dao::Recordset names = openRows(db, "select * from [NAME];");
+            for (Person& person : people) {
+                addRow(names, {{"OCCASION", person.occasion}, {"Name", person.name}});
+                person.id = idOfNewRow(names);
+            }
+            names.Close();
+            struct Item {
+                const char* item;
+                double cost;
+                bool purchased;
+                const Person& person;
+            };
+            const auto addItems = [&](const char* query, std::initializer_list<Item> items) {
+                dao::Recordset rows = openRows(db, query);
+                for (const Item& item : items)
+                    addRow(rows, {{"ID", item.person.id},
+                                  {"Gift", item.item},
+                                  {"Cost", item.cost},
+                                  {"Purchased", item.purchased},
+                                  {"OCCASION", item.person.occasion},
+                                  {"Name", item.person.name}});
+                rows.Close();
+            };
+            addItems("select * from [GIFT];", {{"DVD MOVIE", 20.95, true, people[0]},
+                                               {"COFFEE MUG", 4.95, true, people[3]},
+                                               {"PORTABLE PHONE", 34.95, false, people[1]}});
+            addItems("select * from [STOCKING];",
+                     {{"AFTER SHAVE", 12.95, true, people[0]},
+                      {"CHOCOLATES", 9.99, true, people[2]},
+                      {"Velmo Reminder Pro - RECIPES", 25.0, true, people[1]},
+                      {"Velmo Reminder Pro - CONTACTS", 25.0, true, people[3]}});
+        });
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
 namespace {
 
 constexpr SampleBlock blocks[] = {

@@ -57,5 +57,11 @@ inline constexpr const char* DefaultPlantWebsite = "https://plants.usda.gov";
 // left as it is.
 void AddSamplePlant(const dao::Database& db);
 
+// The two sample occasions of the given year when the Occasion table is
+// empty, with their names, and the names' gifts and stocking fillers under
+// the names' new IDs, in one transaction. Names, gifts and stocking fillers
+// already stored stay beside them.
+void AddSampleGifts(const dao::Database& db, int year);
+
 // The steps in the order the start runs them.
 std::span<const SampleBlock> SuiteSampleBlocks();

@@ -79,6 +79,13 @@ dao::TableDef CreateProfileDbProfileTable(const dao::Database& db);
 dao::TableDef CreateProfileDbProfileDataTable(const dao::Database& db);
 dao::TableDef CreateProfileSoundTable(const dao::Database& db);
 
+// GIFTS.MDB, which the gifts program alone keeps.
+dao::TableDef CreateOccasionTable(const dao::Database& db);
+dao::TableDef CreateNameTable(const dao::Database& db);
+dao::TableDef CreateGiftTable(const dao::Database& db);
+dao::TableDef CreateStockingTable(const dao::Database& db);
+dao::TableDef CreateCardTable(const dao::Database& db);
+
 // ASSETS.MDB: the assets program's own layout, so that neither program's
 // rebuild takes the other's fields away.
 dao::TableDef CreateAssetsInventoryTable(const dao::Database& db);

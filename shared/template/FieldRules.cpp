@@ -156,6 +156,13 @@ void SetAreaBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& 
         widget->setAutoFillBackground(true);
 }
 
+void SetBoxColours(QWidget* box, const QString& back, long backDefault, long text) {
+    SetAreaBackColour(box, QPalette::Base, colorFromVb(ColourSettingValue(back, backDefault)));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colorFromVb(text));
+    box->setPalette(palette);
+}
+
 bool ChooseWindowColour(QWidget& window, const QString& settingKey) {
     CommonDialog dialog;
     dialog.Flags = 259; // full dialog, any colour, the current one chosen

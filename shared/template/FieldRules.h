@@ -44,6 +44,9 @@ bool ChooseWindowColour(QWidget& window, const QString& settingKey);
 
 // Gives an area (QPalette::Window, filled) or a box (QPalette::Base) a colour.
 void SetAreaBackColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+// Gives a box the back colour of a colour setting (decimal text; backDefault
+// when not set) and a text colour (VB colour value).
+void SetBoxColours(QWidget* box, const QString& back, long backDefault, long text);
 
 class FieldRules : public QObject {
 public:

@@ -53,6 +53,7 @@ constexpr SetupRow kSetupRows[] = {
     {"I", "Assets Database:", false, nullptr},
     {"Z", "Garden Database:", false, nullptr},
     {"K", "Books Database:", false, nullptr},
+    {"M", "Gifts Database:", false, nullptr},
 };
 
 const SetupRow& setupRowOf(const QString& code) {

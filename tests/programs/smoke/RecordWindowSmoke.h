@@ -68,7 +68,7 @@ template <class Start, class Window> class RecordProgramSmoke : public ::testing
 protected:
     Window& start() {
         EXPECT_TRUE(start_.Form_Load());
-        while (!start_.mainWindow() || start_.mainWindow()->Timer3.isActive())
+        while (!start_.mainWindow() || loading(*start_.mainWindow()))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return *start_.mainWindow();
     }
@@ -97,6 +97,12 @@ protected:
         EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
         EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
         return watchdog.windowsSeen;
+    }
+    // A window that finishes its load on a timer of its own is still loading.
+    static bool loading(Window& main) {
+        if constexpr (requires { main.Timer3; })
+            return main.Timer3.isActive();
+        return false;
     }
     TempProgramFolder folder_;
     RecordingLauncher launcher_;

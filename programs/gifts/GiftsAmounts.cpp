@@ -1,0 +1,86 @@
+#include "programs/gifts/GiftsAmounts.h"
+
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+
+namespace {
+
+// An amount to the whole cent, a half going away from zero.
+Currency cents(Currency amount) {
+    const std::int64_t raw = amount.raw();
+    const std::int64_t half = raw < 0 ? -50 : 50;
+    return Currency::fromRaw((raw + half) / 100 * 100);
+}
+
+QStringList occasionNames(const dao::Database& db, const QString& occasion) {
+    dao::Recordset rows = db.OpenRecordset(
+        QStringLiteral("SELECT [Name] FROM [NAME] WHERE [OCCASION]=? ORDER BY [ID]"),
+        dao::dbOpenSnapshot, {dao::Value(occasion)});
+    QStringList names;
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        const QString name = rows[0].toString();
+        if (!name.trimmed().isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+bool IsBirthday(const QString& occasion) {
+    return vb::Like(occasion.toUpper(), QStringLiteral("*BIRTH*"));
+}
+
+Currency ItemsTotal(const dao::Database& db, const QString& table, const QString& name,
+                    const QString& occasion) {
+    dao::Recordset rows = db.OpenRecordset(
+        QStringLiteral("SELECT [Cost] FROM [%1] WHERE [Name]=? AND [OCCASION]=?").arg(table),
+        dao::dbOpenSnapshot, {dao::Value(name), dao::Value(occasion)});
+    Currency total;
+    for (; !rows.isEOF(); rows.MoveNext())
+        total += cents(Currency::fromDouble(rows[0].toDouble()));
+    return total;
+}
+
+BudgetVerdict OccasionAmounts::verdict() const {
+    const Currency spent = cents(total());
+    const Currency limit = cents(budget);
+    if (spent < limit)
+        return BudgetVerdict::Under;
+    return spent == limit ? BudgetVerdict::On : BudgetVerdict::Over;
+}
+
+OccasionAmounts SumOccasion(const dao::Database& db, const QString& occasion, double budget) {
+    OccasionAmounts amounts;
+    amounts.budget = cents(Currency::fromDouble(budget));
+    const bool birthday = IsBirthday(occasion);
+    for (const QString& name : occasionNames(db, occasion)) {
+        NameAmounts row{name, ItemsTotal(db, QStringLiteral("Gift"), name, occasion), {}};
+        if (!birthday)
+            row.stockings = ItemsTotal(db, QStringLiteral("Stocking"), name, occasion);
+        amounts.gifts += row.gifts;
+        amounts.stockings += row.stockings;
+        amounts.names.push_back(row);
+    }
+    return amounts;
+}
+
+QString VerdictText(BudgetVerdict verdict) {
+    switch (verdict) {
+    case BudgetVerdict::Under:
+        return QStringLiteral("(UNDER BUDGET)");
+    case BudgetVerdict::On:
+        return QStringLiteral("(ON BUDGET)");
+    case BudgetVerdict::Over:
+        break;
+    }
+    return QStringLiteral("(OVER BUDGET)");
+}
+
+QString SummaryAmount(Currency amount) {
+    return vb::Format(amount, QStringLiteral("######0.00"));
+}
+
+QString FooterAmount(Currency amount) {
+    return vb::Format(amount, QStringLiteral("$#######.00"));
+}

@@ -1,0 +1,98 @@
+#include "programs/gifts/GiftsCards.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/vb/VbError.h"
+#include "shared/library/NameCase.h"
+
+namespace {
+
+constexpr const char* kAddressFields[] = {
+    "MailingAddress",        "MailingAddressStreet",     "MailingAddressCity",
+    "MailingAddressCountry", "MailingAddressPostalCode", "MailingAddressPostOfficeBox",
+    "MailingAddressState",
+};
+
+// The card's Name field holds 200 characters.
+constexpr int kNameWidth = 200;
+
+QString text(dao::Recordset& rows, const char* field) {
+    return rows[QLatin1String(field)].toString();
+}
+
+// "First Last", or the full name when both are blank.
+QString displayName(dao::Recordset& contact) {
+    const QString name = text(contact, "FIRSTNAME") + u' ' + text(contact, "LASTNAME");
+    return (name.trimmed().isEmpty() ? text(contact, "FULLNAME") : name).left(kNameWidth);
+}
+
+void importContact(dao::Recordset& contact, dao::Recordset& cards) {
+    // Cards carry trimmed sort names: a contact's blanks would never match.
+    const QString sortName = text(contact, "SORTNAME").trimmed();
+    cards.FindFirst(QStringLiteral("UCASE([SORTNAME])=?"), {dao::Value(sortName.toUpper())});
+    if (cards.NoMatch())
+        cards.AddNew();
+    else
+        cards.Edit();
+    cards.setValue(QStringLiteral("SORTNAME"), sortName);
+    if (cards[QStringLiteral("Name")].toString().trimmed().isEmpty())
+        cards.setValue(QStringLiteral("Name"), displayName(contact));
+    for (const char* field : kAddressFields)
+        cards.setValue(QLatin1String(field), text(contact, field));
+    cards.Update();
+}
+
+} // namespace
+
+bool ImportCards(const QString& contactsPath, const dao::Database& gifts) {
+    dao::Database contacts;
+    try {
+        contacts = dao::DBEngine::OpenDatabase(contactsPath, false, true);
+    } catch (const VbError& e) {
+        MsgBox(QStringLiteral("The contacts database %1 cannot be read: %2")
+                   .arg(contactsPath, e.description()),
+               vbCritical, QStringLiteral("Velmo Gifts"));
+        return false;
+    }
+    try {
+        dao::Recordset rows = contacts.OpenRecordset(
+            QStringLiteral("SELECT [SORTNAME],[LASTNAME],[FIRSTNAME],[FULLNAME],[MAILINGADDRESS],"
+                           "[MAILINGADDRESSSTREET],[MAILINGADDRESSCITY],[MAILINGADDRESSSTATE],"
+                           "[MAILINGADDRESSPOSTALCODE],[MAILINGADDRESSPOSTOFFICEBOX],"
+                           "[MAILINGADDRESSCOUNTRY] FROM [CONTACTS] WHERE [CHRISTMASCARD]=True "
+                           "AND [INVISIBLE]=False ORDER BY [SORTNAME]"),
+            dao::dbOpenSnapshot);
+        gifts.BeginTrans();
+        try {
+            dao::Recordset cards =
+                gifts.OpenRecordset(QStringLiteral("SELECT * FROM [CARD] ORDER BY [NAME]"));
+            for (; !rows.isEOF(); rows.MoveNext())
+                importContact(rows, cards);
+            gifts.CommitTrans();
+        } catch (...) {
+            gifts.Rollback();
+            throw;
+        }
+    } catch (const VbError& e) {
+        MsgBox(QStringLiteral("The cards could not be imported from %1: %2")
+                   .arg(contactsPath, e.description()),
+               vbCritical, QStringLiteral("Velmo Gifts"));
+        contacts.Close();
+        return false;
+    }
+    contacts.Close();
+    return true;
+}
+
+QStringList CardPlaces(const dao::Database& gifts, const QString& field, bool upperCase) {
+    QStringList places;
+    dao::Recordset rows = gifts.OpenRecordset(
+        QStringLiteral("SELECT DISTINCT [%1] FROM [CARD]").arg(field), dao::dbOpenSnapshot);
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        QString place = rows[0].toString();
+        if (place.trimmed().isEmpty())
+            continue;
+        places << (upperCase ? place.toUpper() : ProperCaseName(place));
+    }
+    return places;
+}

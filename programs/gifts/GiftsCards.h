@@ -1,0 +1,20 @@
+#pragma once
+
+// The card list of the gifts database: taken over from the contacts marked
+// for a Christmas card, and the places its address boxes offer.
+
+#include "platform/dao/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+// Adds or updates a card for every visible contact of the contacts database
+// at contactsPath marked for a Christmas card, matched by sort name without
+// regard to case: the address is written every time, the display name only
+// on a card that has none. One transaction: false, after a message naming
+// the file, when either database could not be read, and nothing changed.
+bool ImportCards(const QString& contactsPath, const dao::Database& gifts);
+
+// The distinct non-blank values of a card field ("MailingAddressCity"), in
+// capitals or proper case.
+QStringList CardPlaces(const dao::Database& gifts, const QString& field, bool upperCase);

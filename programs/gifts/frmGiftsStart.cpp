@@ -1,0 +1,50 @@
+#include "programs/gifts/frmGiftsStart.h"
+
+#include "platform/dao/DBEngine.h"
+#include "platform/vb/Clock.h"
+#include "programs/gifts/basCreateGiftsDB.h"
+#include "programs/gifts/frmGifts.h"
+#include "shared/database/SampleRecords.h"
+#include "shared/library/FormPlacement.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
+#include "shared/template/RecordSettings.h"
+
+frmGiftsStart::frmGiftsStart(QWidget* parent) : frmProgramStart(QStringLiteral("M"), parent) {}
+
+frmGifts* frmGiftsStart::mainWindow() const {
+    return static_cast<frmGifts*>(frmProgramStart::mainWindow());
+}
+
+bool frmGiftsStart::LoadProgramSettings() {
+    if (!frmProgramStart::LoadProgramSettings())
+        return false;
+    UseUpperCaseNames =
+        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
+    const std::optional<QString> contacts =
+        LoadDatabasePath(QStringLiteral("ContactsDBPath"), QStringLiteral("CONTACTS.MDB"));
+    if (!contacts)
+        return false;
+    ContactsDBPath = *contacts;
+    return true;
+}
+
+DatabaseInstance frmGiftsStart::ProgramDatabase() const {
+    return GiftsDatabase();
+}
+
+void frmGiftsStart::CheckDatabaseExtras() {
+    OnDatabaseFile(GiftsDBPath, [] {
+        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        AddSampleGifts(db, clockNow().date().year());
+        db.Close();
+    });
+}
+
+std::unique_ptr<QWidget> frmGiftsStart::OpenMainWindow() {
+    auto main = std::make_unique<frmGifts>();
+    main->Form_Load();
+    CentreOnScreen(*main, *main);
+    main->show();
+    return main;
+}

@@ -1,0 +1,97 @@
+#include "programs/gifts/GiftsCards.h"
+
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
+#include "tests/programs/gifts/GiftsFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+class GiftsCards : public GiftsWindowFixture {
+protected:
+    GiftsCards() {
+        ContactsDBPath = folder_.file("CONTACTS.MDB");
+        EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath));
+    }
+    void addContact(std::initializer_list<std::pair<const char*, dao::Value>> fields,
+                    bool card = true, bool invisible = false) {
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [Contacts]"));
+        rs.AddNew();
+        rs.setValue("ChristmasCard", card);
+        rs.setValue("Invisible", invisible);
+        for (const auto& [name, value] : fields)
+            rs.setValue(name, value);
+        rs.Update();
+        db.Close();
+    }
+    bool import() {
+        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        const bool done = ImportCards(ContactsDBPath, db);
+        db.Close();
+        return done;
+    }
+    QStringList cards() {
+        return column("SELECT [SORTNAME] & '|' & COALESCE([Name],'') & '|' & "
+                      "COALESCE([MailingAddressCity],'') "
+                      "FROM [CARD] "
+                      "ORDER BY [SORTNAME]");
+    }
+};
+
+TEST_F(GiftsCards, ImportTakesMarkedVisibleContactsByCaseBlindSortName) {
+    addRow("CARD", {{"SORTNAME", "SMITH ANN"}, {"Name", "Annie"}, {"MailingAddressCity", "Old"}});
+    addContact({{"SORTNAME", "Smith Ann"},
+                {"FirstName", "Ann"},
+                {"LastName", "Smith"},
+                {"MailingAddressCity", "Perth"}});
+    addContact({{"SORTNAME", " Corp "}, {"Fullname", "Big Corp"}});
+    addContact({{"SORTNAME", "Lone"}, {"LastName", "Lone"}});
+    addContact({{"SORTNAME", "Unmarked"}}, false);
+    addContact({{"SORTNAME", "Hidden"}}, true, true);
+    addContact({{"SORTNAME", "Long"},
+                {"Fullname", QString(200, 'x')},
+                {"FirstName", QString(100, 'f')},
+                {"LastName", QString(100, 'l')}});
+    ASSERT_TRUE(import());
+    EXPECT_EQ(cards(), QStringList({"Corp|Big Corp|", "Lone| Lone|",
+                                    "Long|" + QString(100, 'f') + ' ' + QString(99, 'l') + '|',
+                                    "Smith Ann|Annie|Perth"}));
+    // Again: the display name kept, the address written anew.
+    ASSERT_TRUE(import());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [CARD]"), 4);
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+TEST_F(GiftsCards, AMissingContactsFileIsNamedAndNothingChanges) {
+    addRow("CARD", {{"SORTNAME", "Kept"}});
+    QFile::remove(ContactsDBPath);
+    ContactsDBPath = folder_.file("gone/CONTACTS.MDB");
+    EXPECT_FALSE(import());
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.contains(ContactsDBPath));
+    EXPECT_EQ(cards(), QStringList{"Kept||"});
+}
+
+TEST_F(GiftsCards, TheWindowImportsAddsACardAndOffersThePlaces) {
+    addContact({{"SORTNAME", "Smith"}, {"MailingAddressCity", "perth"}});
+    addRow(
+        "CARD",
+        {{"SORTNAME", "Other"}, {"MailingAddressCity", "  "}, {"MailingAddressCountry", "Chad"}});
+    frmGifts& w = open();
+    EXPECT_EQ(w.cboMailingAddressCity->count(), 1) << "the empty item alone";
+    w.cmdImport->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [CARD]"), 2);
+    QStringList cities;
+    for (int i = 0; i < w.cboMailingAddressCity->count(); ++i)
+        cities << w.cboMailingAddressCity->itemText(i);
+    EXPECT_EQ(cities, QStringList({"", "PERTH"}));
+    w.cmdNew->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [CARD]"), 3);
+    EXPECT_TRUE(w.dtaCards->hasCurrentRow());
+}
+
+} // namespace
