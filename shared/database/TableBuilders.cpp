@@ -48,7 +48,7 @@ void appendIndex(dao::TableDef& table, const IndexRow& row) {
         index.setRequired(true);
         index.setPrimary(true);
     }
-    index.setUnique(true);
+    index.setUnique(row.unique);
     index.Fields().Append(index.CreateField(column));
     table.Indexes().Append(index);
 }

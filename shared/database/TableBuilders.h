@@ -25,11 +25,12 @@ struct FieldRow {
 };
 
 // An index on one column: the primary key "PrimaryKey" (required, primary,
-// unique) or a unique index named after its column.
+// unique) or an index named after its column, unique unless it says not.
 struct IndexRow {
     const char* name;
     const char* column;
     bool primary;
+    bool unique = true;
 };
 
 struct TableRows {

@@ -232,29 +232,51 @@ TEST_F(SuiteSchema, FieldKindsCarryTheirProperties) {
               QStringList{QStringLiteral("0")});
 }
 
-TEST_F(SuiteSchema, OnlyTheFourKeyedTablesHaveIndexes) {
+// Every index of the files, each on one column; a table not named here has
+// none.
+struct ExpectedIndex {
+    const char* table;
+    const char* name;
+    const char* column;
+    bool primary;
+    bool unique;
+};
+
+constexpr ExpectedIndex mainIndexes[] = {
+    {"APPOINTMENTS", "PrimaryKey", "ID", true, true},
+    {"APPOINTMENTS", "APPOINTMENT", "APPOINTMENT", false, false},
+    {"APPOINTMENTS", "PeriodMonth", "PeriodMonth", false, false},
+    {"APPOINTMENTS", "PeriodDays", "PeriodDays", false, false},
+    {"BILLS", "BILL", "BILL", false, false},
+    {"BILLS", "PeriodMonth", "PeriodMonth", false, false},
+    {"BILLS", "PeriodDays", "PeriodDays", false, false},
+    {"EVENTS", "PrimaryKey", "ID", true, true},
+    {"SUBJECTS", "PrimaryKey", "ID", true, true},
+    {"SUBJECTS", "SUBJECT", "SUBJECT", false, true},
+    {"MESSAGES", "PrimaryKey", "ID", true, true},
+};
+
+TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {
     for (const auto& [file, expected] : expectedTables) {
         for (const ExpectedTable& t : expected) {
             const TableDef def = table(file, t.name);
-            const QString name = def.Name();
-            const bool keyed =
-                file == SuiteFile::Main &&
-                QStringList{"APPOINTMENTS", "EVENTS", "SUBJECTS", "MESSAGES"}.contains(name);
-            ASSERT_EQ(def.Indexes().Count(), !keyed ? 0 : name == "SUBJECTS" ? 2 : 1) << t.name;
-            if (!keyed)
-                continue;
-            const Index* key = def.Indexes().find(QStringLiteral("PrimaryKey"));
-            ASSERT_NE(key, nullptr) << t.name;
-            EXPECT_TRUE(key->Primary());
-            EXPECT_EQ(key->Fields()[0].Name(), QStringLiteral("ID"));
+            int count = 0;
+            for (const ExpectedIndex& e : mainIndexes) {
+                if (file != SuiteFile::Main || def.Name() != QLatin1String(e.table))
+                    continue;
+                ++count;
+                SCOPED_TRACE(std::string(e.table) + " " + e.name);
+                // The index lives in the table definition, which outlives the pointer.
+                const Index* index = def.Indexes().find(QLatin1String(e.name));
+                ASSERT_NE(index, nullptr);
+                EXPECT_EQ(index->Primary(), e.primary);
+                EXPECT_EQ(index->Unique(), e.unique);
+                ASSERT_EQ(index->Fields().Count(), 1);
+                EXPECT_EQ(index->Fields()[0].Name(), QLatin1String(e.column));
+            }
+            EXPECT_EQ(def.Indexes().Count(), count) << t.name;
         }
     }
-    // The index lives in the table definition, which must outlive the pointer.
-    const TableDef subjects = table(SuiteFile::Main, "SUBJECTS");
-    const Index* subject = subjects.Indexes().find("SUBJECT");
-    ASSERT_NE(subject, nullptr);
-    EXPECT_TRUE(subject->Unique());
-    EXPECT_FALSE(subject->Primary());
 }
 
 TEST_F(SuiteSchema, KeysAndSizesAreEnforced) {
