@@ -235,6 +235,7 @@ TEST_F(SuiteSchema, FieldKindsCarryTheirProperties) {
 // Every index of the files, each on one column; a table not named here has
 // none.
 struct ExpectedIndex {
+    SuiteFile file;
     const char* table;
     const char* name;
     const char* column;
@@ -242,18 +243,19 @@ struct ExpectedIndex {
     bool unique;
 };
 
-constexpr ExpectedIndex mainIndexes[] = {
-    {"APPOINTMENTS", "PrimaryKey", "ID", true, true},
-    {"APPOINTMENTS", "APPOINTMENT", "APPOINTMENT", false, false},
-    {"APPOINTMENTS", "PeriodMonth", "PeriodMonth", false, false},
-    {"APPOINTMENTS", "PeriodDays", "PeriodDays", false, false},
-    {"BILLS", "BILL", "BILL", false, false},
-    {"BILLS", "PeriodMonth", "PeriodMonth", false, false},
-    {"BILLS", "PeriodDays", "PeriodDays", false, false},
-    {"EVENTS", "PrimaryKey", "ID", true, true},
-    {"SUBJECTS", "PrimaryKey", "ID", true, true},
-    {"SUBJECTS", "SUBJECT", "SUBJECT", false, true},
-    {"MESSAGES", "PrimaryKey", "ID", true, true},
+constexpr ExpectedIndex expectedIndexes[] = {
+    {SuiteFile::Main, "APPOINTMENTS", "PrimaryKey", "ID", true, true},
+    {SuiteFile::Main, "APPOINTMENTS", "APPOINTMENT", "APPOINTMENT", false, false},
+    {SuiteFile::Main, "APPOINTMENTS", "PeriodMonth", "PeriodMonth", false, false},
+    {SuiteFile::Main, "APPOINTMENTS", "PeriodDays", "PeriodDays", false, false},
+    {SuiteFile::Main, "BILLS", "BILL", "BILL", false, false},
+    {SuiteFile::Main, "BILLS", "PeriodMonth", "PeriodMonth", false, false},
+    {SuiteFile::Main, "BILLS", "PeriodDays", "PeriodDays", false, false},
+    {SuiteFile::Main, "EVENTS", "PrimaryKey", "ID", true, true},
+    {SuiteFile::Main, "SUBJECTS", "PrimaryKey", "ID", true, true},
+    {SuiteFile::Main, "SUBJECTS", "SUBJECT", "SUBJECT", false, true},
+    {SuiteFile::Main, "MESSAGES", "PrimaryKey", "ID", true, true},
+    {SuiteFile::Contacts, "Contacts", "SORTNAME", "SORTNAME", false, false},
 };
 
 TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {
@@ -261,8 +263,8 @@ TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {
         for (const ExpectedTable& t : expected) {
             const TableDef def = table(file, t.name);
             int count = 0;
-            for (const ExpectedIndex& e : mainIndexes) {
-                if (file != SuiteFile::Main || def.Name() != QLatin1String(e.table))
+            for (const ExpectedIndex& e : expectedIndexes) {
+                if (e.file != file || def.Name() != QLatin1String(e.table))
                     continue;
                 ++count;
                 SCOPED_TRACE(std::string(e.table) + " " + e.name);
