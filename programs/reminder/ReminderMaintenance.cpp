@@ -23,6 +23,11 @@ public:
     HourglassPointer& operator=(const HourglassPointer&) = delete;
 };
 
+// The rows a start may move: only a positive period moves a row. Said this
+// way (not as a period other than 0) the rows are found through the period
+// indexes instead of by reading the whole table.
+constexpr QLatin1String kMovable("[PeriodMonth]>0 or [PeriodDays]>0");
+
 // The dates the texts of a table's recurring rows already hold, counted per
 // text (compared ignoring case, as the table compares them) and date, read in
 // one pass: a row moves only to a date no row of its text holds.
@@ -30,9 +35,9 @@ class TakenDates {
 public:
     TakenDates(const QString& table, const QString& textField) {
         dao::Recordset rows = SharedDatabase.OpenRecordset(
-            QStringLiteral("select [%2], [DATE] from [%1] where [%2] in "
-                           "(select [%2] from [%1] where [PeriodMonth]<>0 or [PeriodDays]<>0)")
-                .arg(table, textField),
+            QStringLiteral("select [%2], [DATE] from [%1] where [%2] in (select [%2] from [%1] "
+                           "where %3)")
+                .arg(table, textField, kMovable),
             dao::dbOpenSnapshot);
         for (; !rows.isEOF(); rows.MoveNext())
             if (const dao::Value date = rows[1]; date.kind() == dao::Value::Kind::Date)
@@ -68,11 +73,14 @@ void moveWhenFree(dao::Recordset& rows, TakenDates& taken, const QString& textFi
     taken.move(text, from, target.datePart());
 }
 
+// The rows move in the order of their IDs: of two rows of one text aiming at
+// one date, the older row takes it.
 void rollTable(const QString& table, const QString& textField, VbDate today) {
     TakenDates taken(table, textField);
     dao::Recordset rows = SharedDatabase.OpenRecordset(
-        QStringLiteral("select * from [%1] WHERE [PeriodMonth]<>0 or [PeriodDays]<>0 ;")
-            .arg(table));
+        QStringLiteral("select * from [%1] where [ID] in (select [ID] from [%1] where %2) "
+                       "order by [ID]")
+            .arg(table, kMovable));
     for (; !rows.isEOF(); rows.MoveNext()) {
         try {
             if (vb::DateDiff(QStringLiteral("d"), rows[QStringLiteral("DATE")].toDate(), today) <=

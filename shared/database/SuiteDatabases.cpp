@@ -207,26 +207,34 @@ void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
 }
 
 // True when a column the file's definitions name is still declared as an
-// earlier version of the database layer declared it. A file that cannot be
-// read counts as current: the synchronisation meets it in its own way.
+// earlier version of the database layer declared it, or a table lacks an
+// index its definition names. A file that cannot be read counts as current:
+// the synchronisation meets it in its own way.
 bool declaredByAnEarlierLayer(SuiteFile file, const QString& path) {
     const DatabaseInstance instance = SuiteDatabaseInstance(file);
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(
             path, false, true, instance.passwordProtected ? DatabaseConnectText() : QString());
         const dao::TableDefs tables = db.TableDefs();
-        const auto outdatedColumn = [&](const dao::TableDef& definition) {
+        const auto outdatedTable = [&](const dao::TableDef& definition) {
             const dao::TableDef* table = tables.find(definition.Name());
-            return table && std::any_of(definition.Fields().begin(), definition.Fields().end(),
-                                        [&](const dao::Field& field) {
-                                            const dao::Field* saved =
-                                                table->Fields().find(field.Name());
-                                            return saved && saved->declarationOutdated();
-                                        });
+            if (!table)
+                return false;
+            const auto outdatedColumn = [&](const dao::Field& field) {
+                const dao::Field* saved = table->Fields().find(field.Name());
+                return saved && saved->declarationOutdated();
+            };
+            const auto missingIndex = [&](const dao::Index& index) {
+                return !table->Indexes().find(index.Name());
+            };
+            return std::any_of(definition.Fields().begin(), definition.Fields().end(),
+                               outdatedColumn) ||
+                   std::any_of(definition.Indexes().begin(), definition.Indexes().end(),
+                               missingIndex);
         };
         const bool outdated =
             std::any_of(instance.builders.begin(), instance.builders.end(),
-                        [&](const TableBuilder& builder) { return outdatedColumn(builder(db)); });
+                        [&](const TableBuilder& builder) { return outdatedTable(builder(db)); });
         db.Close();
         return outdated;
     } catch (const VbError&) {

@@ -18,6 +18,13 @@ constexpr FieldRow appointments[] = {
     {"UsersName", Text, 20},    {"IDNUM", Long},
 };
 
+// A start finds the recurring rows through their periods, and the other rows
+// of their texts (as a saved series finds its copies) through the text.
+constexpr IndexRow appointmentIndexes[] = {{"PrimaryKey", "ID", true},
+                                           {"APPOINTMENT", "APPOINTMENT", false, false},
+                                           {"PeriodMonth", "PeriodMonth", false, false},
+                                           {"PeriodDays", "PeriodDays", false, false}};
+
 constexpr FieldRow bills[] = {
     {"ID", AutoNumber},     {"DATE", DateTime},        {"DAY", Text, 4},
     {"BILL", Text, 100},    {"AMOUNT", Currency},      {"OwingTo", Text, 100},
@@ -26,6 +33,10 @@ constexpr FieldRow bills[] = {
     {"FixedAmount", YesNo}, {"BillingDate", DateTime}, {"PaymentDate", DateTime},
     {"Website", Text, 200}, {"UsersName", Text, 20},   {"IDNUM", Long},
 };
+
+constexpr IndexRow billIndexes[] = {{"BILL", "BILL", false, false},
+                                    {"PeriodMonth", "PeriodMonth", false, false},
+                                    {"PeriodDays", "PeriodDays", false, false}};
 
 constexpr FieldRow events[] = {
     {"ID", AutoNumber},      {"DATE", DateTime},
@@ -94,11 +105,12 @@ constexpr FieldRow hubProfile[] = {
 } // namespace schema
 
 dao::TableDef CreateAppointmentsTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"APPOINTMENTS", schema::appointments, schema::primaryKey});
+    return schema::buildTableDef(
+        db, {"APPOINTMENTS", schema::appointments, schema::appointmentIndexes});
 }
 
 dao::TableDef CreateBillsTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"BILLS", schema::bills});
+    return schema::buildTableDef(db, {"BILLS", schema::bills, schema::billIndexes});
 }
 
 dao::TableDef CreateEventsTable(const dao::Database& db) {

@@ -42,6 +42,10 @@ TEST_F(Maintenance, RecurringRowsMoveOneStepPerStartWhenTheDateIsFree) {
     appointment(day(2005, 3, 20), "gym", 0, 0);
     appointment(day(2005, 2, 1), "Class", 1, 0); // moves first and frees 1 February
     appointment(day(2005, 1, 1), "CLASS", 1, 0);
+    // Both aim at 15 March: the older row takes it, whatever the periods.
+    appointment(day(2005, 1, 15), "Swim", 2, 0);
+    appointment(day(2005, 2, 15), "SWIM", 1, 0);
+    appointment(day(2005, 3, 8), "swim", 0, 7);
     db_.Execute("INSERT INTO BILLS ([DATE],[BILL],[PeriodMonth],[PeriodDays]) VALUES (?,?,?,?)",
                 {day(2005, 2, 1), "Power", 1, 0});
 
@@ -60,6 +64,8 @@ TEST_F(Maintenance, RecurringRowsMoveOneStepPerStartWhenTheDateIsFree) {
               (QList<QDate>{QDate(2005, 2, 20), QDate(2005, 3, 20)}));
     EXPECT_EQ(datesOf("APPOINTMENTS", "APPOINTMENT", "Class"),
               (QList<QDate>{QDate(2005, 2, 1), QDate(2005, 3, 1)}));
+    EXPECT_EQ(datesOf("APPOINTMENTS", "APPOINTMENT", "Swim"),
+              (QList<QDate>{QDate(2005, 2, 15), QDate(2005, 3, 8), QDate(2005, 3, 15)}));
     EXPECT_EQ(datesOf("BILLS", "BILL", "Power"), QList<QDate>{QDate(2005, 3, 1)});
     EXPECT_TRUE(SharedDatabase.isOpen());
 

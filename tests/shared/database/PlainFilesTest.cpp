@@ -4,6 +4,9 @@
 #include "tests/shared/database/SuiteDatabasesFixture.h"
 #include "tests/support/SqliteShell.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 constexpr SuiteFile plainFiles[] = {
@@ -73,6 +76,37 @@ TEST_F(PlainFiles, AFileOfTheEarlierDeclarationIsRebuiltAtStartKeepingEveryRow) 
     EXPECT_EQ(column(SuiteFile::Main, QString::fromUtf8("SELECT [APPOINTMENT] FROM [APPOINTMENTS] "
                                                         "WHERE [APPOINTMENT]='\u00c9LAN'")),
               QStringList{QString::fromUtf8("\u00e9lan")});
+}
+
+TEST_F(PlainFiles, AFileLackingAnIndexItsTablesNameGetsItAtStartKeepingEveryRow) {
+    start();
+    const QString indexes = "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
+                            "WHERE type='index' AND tbl_name IN ('APPOINTMENTS','BILLS') "
+                            "ORDER BY name)";
+    const QString made = shell(SuiteFile::Main, indexes);
+    ASSERT_TRUE(made.contains("BILLS$PeriodDays")) << made.toStdString();
+    ASSERT_EQ(shell(SuiteFile::Main, "DROP INDEX \"APPOINTMENTS$PeriodMonth\"; "
+                                     "DROP INDEX \"BILLS$PeriodDays\""),
+              "");
+    execute(SuiteFile::Main, "INSERT INTO [BILLS] ([BILL],[PeriodDays]) VALUES ('Water', 30)");
+    const int appointments = count(SuiteFile::Main, "APPOINTMENTS");
+    const int bills = count(SuiteFile::Main, "BILLS");
+
+    start();
+
+    EXPECT_EQ(shell(SuiteFile::Main, indexes), made);
+    EXPECT_EQ(count(SuiteFile::Main, "APPOINTMENTS"), appointments);
+    EXPECT_EQ(count(SuiteFile::Main, "BILLS"), bills);
+    EXPECT_EQ(column(SuiteFile::Main, "SELECT [PeriodDays] FROM [BILLS] WHERE [BILL]='Water'"),
+              QStringList{"30"});
+    // Brought up to date once: the next start rebuilds nothing, so backs
+    // nothing up.
+    const QFileInfo main(paths[SuiteFile::Main]);
+    const QString backup = main.path() + "/" + main.completeBaseName() + ".BAK";
+    ASSERT_TRUE(QFile::remove(backup));
+    start();
+    EXPECT_FALSE(QFileInfo(backup).exists());
+    EXPECT_EQ(shell(SuiteFile::Main, indexes), made);
 }
 
 } // namespace
