@@ -53,6 +53,8 @@ constexpr SetupRow kSetupRows[] = {
     {"I", "Assets Database:", false, nullptr},
     {"Z", "Garden Database:", false, nullptr},
     {"K", "Books Database:", false, nullptr},
+    {"V", "Movies Database:", false, nullptr},
+    {"U", "Music Database:", false, nullptr},
 };
 
 const SetupRow& setupRowOf(const QString& code) {
