@@ -93,6 +93,7 @@ void frmBooks::buildPanels() {
     placeInTwips(cboRating, 0, 0, 1545, 315);
     lblRating = caption(picReview, "Rating", 0, 40, 600);
     lblRating->adjustSize();
+    caption(picReview, "Comments", 0, 40);
 
     cboCategory = listBox(picLoan, "cboCategory", " The Category of the Book eg Fiction");
     placeInTwips(cboCategory, 1890, 60, 2400, 315);

@@ -52,7 +52,7 @@ void frmMusic::buildTracks() {
 void frmMusic::grdTracks_InitColumnProps() {
     std::vector<DataGridColumn>& columns = grdTracks->columns();
     const int width = static_cast<int>(pixelsToTwips(grdTracks->width()));
-    columns[kTrackIdColumn].widthTwips = 500;
+    columns[kTrackIdColumn].widthTwips = 300;
     columns[kTrackNameColumn].widthTwips = std::max(width - 700, 700);
     grdTracks->applyColumns();
     grdTracks->setRowHeightTwips(285);
