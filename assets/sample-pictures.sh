@@ -169,3 +169,6 @@ picture assets.jpg '#7a8fa6' '#26323f' "Velmo Assets"
 picture gardening.jpg '#5a9a4a' '#1a3a14' "Velmo Garden"
 # The books program's splash picture, also its details panel's picture.
 picture books.jpg '#8a5a3c' '#2e1a10' "Velmo Books"
+# The movies and music programs' splash pictures.
+picture movie.jpg '#3c4f8a' '#10162e' "Velmo Movies"
+picture music.jpg '#8a3c6e' '#2e1024' "Velmo Music"

@@ -6,15 +6,21 @@
 // programs' start form with the catalogue's row (by its program code), its
 // sample record and its catalogue window.
 class frmBooks;
+class frmCatalogue;
+class frmMovies;
+class frmMusic;
 
 class frmCatalogueStart : public frmProgramStart {
     Q_OBJECT
 public:
-    // code: "K" books.
+    // code: "K" books, "V" movies, "U" music.
     explicit frmCatalogueStart(const QString& code, QWidget* parent = nullptr);
 
-    // The books window the start opened.
+    // The catalogue window the start opened.
+    frmCatalogue* catalogueWindow() const;
     frmBooks* booksWindow() const;
+    frmMovies* moviesWindow() const;
+    frmMusic* musicWindow() const;
 
 protected:
     // The sample record, when the catalogue is empty.

@@ -399,10 +399,20 @@ void CatalogueTreeColumn::searchEntered() {
                                  .arg(colorFromVb(colour).name()));
 }
 
+void CatalogueTreeColumn::searchLeft() {
+    // The typed text stays, in the resting grey.
+    const long colour =
+        ColourSettingValue(defaultColour ? *defaultColour : QString(), DefaultBackColour);
+    txtSearch->setStyleSheet(QStringLiteral("QLineEdit { color: #C0C0C0; background: %1; }")
+                                 .arg(colorFromVb(colour).name()));
+}
+
 bool CatalogueTreeColumn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtSearch) {
         if (event->type() == QEvent::FocusIn)
             searchEntered();
+        else if (event->type() == QEvent::FocusOut)
+            searchLeft();
         else if (event->type() == QEvent::KeyRelease)
             searchKeyReleased(static_cast<QKeyEvent*>(event)->key());
     }
@@ -432,7 +442,7 @@ void CatalogueTreeColumn::Timer3_Timer() {
     Timer3.stop();
     if (beforeStartFill)
         beforeStartFill();
-    fill(1);
+    fill(startMode);
     if (afterStartFill)
         afterStartFill();
 }

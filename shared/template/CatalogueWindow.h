@@ -269,6 +269,7 @@ public:
     void findPrevious();
     void searchKeyReleased(int key);
     void searchEntered();
+    void searchLeft();
 
     // ShowPic: the record's picture file (a default one for none) fitted into
     // the column's width less widthMargin and the height above the mode
@@ -277,8 +278,10 @@ public:
     void showPicture(const QString& file, double widthMargin);
 
     // The start tick (1 ms, once, started by the window after it shows):
-    // before(), the tree filled in mode 1 with the record selected, after().
+    // before(), the tree filled in startMode with the record selected,
+    // after().
     QTimer Timer3;
+    short startMode = 1;
     std::function<void()> beforeStartFill;
     std::function<void()> afterStartFill;
     void Timer3_Timer();
@@ -291,8 +294,10 @@ public:
     QPushButton* cmdPrevious = nullptr;
     QPushButton* cmdNext = nullptr;
 
-    // The edit colour the search box takes on entry (the setting's text).
+    // The colours the search box takes on entry and back on leaving (the
+    // settings' texts).
     const QString* editColour = nullptr;
+    const QString* defaultColour = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,6 +54,8 @@ constexpr SetupRow kSetupRows[] = {
     {"Z", "Garden Database:", false, nullptr},
     {"K", "Books Database:", false, nullptr},
     {"M", "Gifts Database:", false, nullptr},
+    {"V", "Movies Database:", false, nullptr},
+    {"U", "Music Database:", false, nullptr},
 };
 
 const SetupRow& setupRowOf(const QString& code) {

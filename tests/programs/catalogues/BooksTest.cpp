@@ -13,6 +13,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "shared/template/RecordSettings.h"
+#include "tests/programs/catalogues/CatalogueFixture.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/ProgramStart.h"
 #include "tests/support/TestRows.h"
@@ -30,64 +31,21 @@
 
 namespace {
 
-// A program folder with the books program's settings file and database.
-class BooksTest : public ::testing::Test {
+// The books program's folder, database and window.
+class BooksTest : public CatalogueFixture {
 protected:
-    BooksTest() {
-        SettingsFilePath = folder_.file("ZQM.ini");
-        BooksDBPath = folder_.file("BOOKS.MDB");
-        DataPath = folder_.file("VELMO.MDB");
-        CurrentCategory = "K";
-        HandOffRecord = {};
-        setProgramFolder(folder_.path());
-    }
-    ~BooksTest() override { HandOffRecord = {}; }
+    BooksTest() { CurrentCategory = "K"; }
 
-    void createDatabase() {
-        EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Books, 336), BooksDBPath));
+    void createDatabase() { CatalogueFixture::createDatabase(kBooks); }
+    std::int64_t addBook(const RowFields& fields) { return add(kBooks, fields); }
+    QString stored(std::int64_t id, const char* field) {
+        return column(kBooks, QStringLiteral("SELECT [%1] FROM [BOOKS] WHERE [ID]=?").arg(field),
+                      {dao::Value(id)})
+            .value(0);
     }
-    std::int64_t addBook(const RowFields& fields) { return AddRow(BooksDBPath, "BOOKS", fields); }
-    dao::Value stored(std::int64_t id, const char* field) {
-        dao::Database db = dao::DBEngine::OpenDatabase(BooksDBPath);
-        dao::Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [BOOKS] WHERE [ID]=?").arg(field),
-                             dao::dbOpenSnapshot, {dao::Value(id)});
-        const dao::Value value = rs.isEOF() ? dao::Value() : rs[0];
-        db.Close();
-        return value;
-    }
-    int books() {
-        dao::Database db = dao::DBEngine::OpenDatabase(BooksDBPath);
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [BOOKS]"));
-        const int n = static_cast<int>(rs[0].toLong());
-        db.Close();
-        return n;
-    }
-    // The window as the start leaves it, its start tick run.
-    frmBooks& open() {
-        window_ = std::make_unique<frmBooks>();
-        window_->Form_Load();
-        window_->show();
-        window_->tree->Timer3_Timer();
-        return *window_;
-    }
-    QStringList entries(const QComboBox* list) {
-        QStringList all;
-        for (int i = 0; i < list->count(); ++i)
-            all << list->itemText(i);
-        return all;
-    }
-    // Every node's text, headings and books, top to bottom.
-    QStringList topNodes() {
-        QStringList all;
-        for (int i = 0; i < window_->TreeView->topLevelItemCount(); ++i)
-            all << window_->TreeView->topLevelItem(i)->text(0);
-        return all;
-    }
-
-    TempProgramFolder folder_;
-    ScriptedDialogs dialogs_;
-    std::unique_ptr<frmBooks> window_;
+    int books() { return column(kBooks, "SELECT COUNT(*) FROM [BOOKS]").value(0).toInt(); }
+    frmBooks& open() { return static_cast<frmBooks&>(CatalogueFixture::open(kBooks)); }
+    QStringList topNodes() { return nodes(); }
 };
 
 TEST_F(BooksTest, AFreshFolderGetsTheDatabaseWithOneSampleBookAndASecondStartAddsNone) {
@@ -149,7 +107,7 @@ TEST_F(BooksTest, SaveKeepsTheStorageNumberOnlyForAnOwnCopyAndListsANewTitle) {
         EXPECT_EQ(!w.txtStorageID->isHidden(), c.own);
         w.txtStorageID->setText(c.typed);
         w.cmdUpdate_Click();
-        EXPECT_EQ(stored(id, "STORAGEID").toString(), c.stored) << c.typed;
+        EXPECT_EQ(stored(id, "STORAGEID"), c.stored) << c.typed;
     }
     w.cmdNew_Click();
     w.txtTitle->setText("MANGOES");

@@ -1,0 +1,118 @@
+// The window's arrangement for its size, the page colour and the box
+// colours, the record's picture and its file, the tabs, the menus and the
+// shared windows the buttons open.
+
+#include "programs/catalogues/frmCatalogue.h"
+
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
+#include "shared/library/ModuleHelp.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/template/FieldRules.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+CatalogueDesign frmCatalogue::MakeDesign(int modeButtons, double fixedTreeWidth) {
+    CatalogueDesign d;
+    d.fixedTreeWidth = fixedTreeWidth;
+    d.modeButtons = modeButtons;
+    // The record buttons from the right edge: six of 675, the calendar and
+    // the calculator.
+    d.recordButtonWidths = {675, 675, 675, 675, 675, 675, 765, 855};
+    d.dataControlHeight = 270;
+    return d;
+}
+
+void frmCatalogue::Form_Resize() {
+    if (isMinimized() || !centralWidget())
+        return;
+    // Nothing is drawn until the window is arranged; hiding it instead
+    // would unmap it and move the focus.
+    setUpdatesEnabled(false);
+    const ScreenBox tabs = screenBoxOf(TabStrip1);
+    const CatalogueArrangement a = ArrangeCatalogueWindow(
+        *values_.design, pixelsToTwips(centralWidget()->width()),
+        pixelsToTwips(centralWidget()->height()), tabs.bottom(), pixelsToTwips(lblID->width()));
+    const ScreenBox title = screenBoxOf(txtTitle);
+    PlaceCatalogueControls(
+        {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels_, TabStrip1}, a,
+        title.top + title.height + 10);
+    placeOwnControls(a);
+    ShowPic();
+    setUpdatesEnabled(true);
+}
+
+void frmCatalogue::placeCommentsBox(const CatalogueArrangement& at, double bottomMargin) {
+    const ScreenBox comments = screenBoxOf(txtComments);
+    const double width = at.panel.width - comments.left - 50;
+    PlaceKeepingSize(txtComments, {comments.left, comments.top, width,
+                                   at.panel.height - bottomMargin - comments.top});
+    PlaceKeepingSize(TB, {comments.left, screenBoxOf(TB).top, width, -1});
+}
+
+void frmCatalogue::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmCatalogue::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        Form_Resize();
+}
+
+void frmCatalogue::ShowPic() {
+    tree->showPicture(lblPictureFile->text(), 30);
+}
+
+void frmCatalogue::GetColours() {
+    PaintCatalogueWindow(*this, panels_, picImage, inputBoxes_, detailsPicture_);
+    ShowPic();
+}
+
+void frmCatalogue::cmdColor_Click() {
+    if (!ChooseWindowColour(*this, QLatin1String(values_.backColourKey)))
+        return;
+    GetColours();
+    TreeView->setFocus();
+    FindRecord(currentId());
+    ShowPic();
+}
+
+void frmCatalogue::ShowInfo(int index) {
+    ShowTabPanel(panels_, index);
+    if (TabStrip1->currentIndex() != index - 1 && index >= 1 &&
+        index <= static_cast<int>(panels_.size()))
+        TabStrip1->setCurrentIndex(index - 1);
+}
+
+void frmCatalogue::NotInThisVersion() {
+    MsgBox(QStringLiteral("This is not available in this version."), vbInformation, windowTitle());
+}
+
+void frmCatalogue::GetFilePath() {
+    ChooseRecordPictureFile(this, lblPictureFile, QLatin1String(values_.pictureTitle),
+                            txtTitle->text());
+    ShowPic();
+}
+
+void frmCatalogue::mnuCalendar_Click() {
+    ShowCalendar(*this);
+}
+
+void frmCatalogue::mnuCalculator_Click() {
+    ShowCalculator(*this);
+}
+
+void frmCatalogue::cmdInfo_Click() {
+    ShowModuleHelp();
+}
+
+void frmCatalogue::mnuSetup_Click() {
+    OpenProgramSetup(setup_, QLatin1String(values_.code), *this);
+}

@@ -1,0 +1,113 @@
+#include "platform/forms/DataControl.h"
+#include "tests/programs/catalogues/CatalogueFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class CatalogueTree : public CatalogueFixture {};
+
+// Titles that begin with a lower-case letter, a digit, a quote, an accented
+// letter or a blank; people whose names differ only in case; a record
+// without a category.
+TEST_F(CatalogueTree, EachModeGroupsTheTitlesAsStored) {
+    const struct {
+        const Catalogue* catalogue;
+        const char* button;
+        QStringList nodes;
+    } cases[] = {
+        {&kBooks, "cmdAll", {"9", "9 Lives", "A", "Apple", "Z", "Zed"}},
+        {&kBooks, "cmdCategory", {"Blues", "Apple", "Jazz", "9 Lives", "Zed"}},
+        {&kBooks, "cmdAuthor", {"ann", "Apple", "Zed", "Bob", "9 Lives"}},
+        {&kMovies, "cmdAll", {"9", "9 Lives", "A", "Apple", "Z", "Zed"}},
+        {&kMovies, "cmdCategory", {"Blues", "Apple", "Jazz", "9 Lives", "Zed"}},
+        {&kMusic, "cmdAll", {"9", "9 Lives", "A", "Apple", "Z", "Zed"}},
+        {&kMusic, "cmdCategory", {"Blues", "Apple", "Jazz", "9 Lives", "Zed"}},
+        {&kMusic, "cmdArtist", {"ann", "Apple", "Zed", "Bob", "9 Lives"}},
+    };
+    for (const Catalogue* c : kCatalogues) {
+        createDatabase(*c);
+        const char* person = c == &kMusic ? "ARTIST" : "AUTHOR";
+        const bool people = c != &kMovies;
+        const std::pair<const char*, const char*> rows[] = {{"apple", "Blues"},
+                                                            {"9 lives", "Jazz"},
+                                                            {"zed", "Jazz"},
+                                                            {"\"Quoted", ""},
+                                                            {"\xC3\x89"
+                                                             "clair",
+                                                             ""},
+                                                            {" Blank", ""}};
+        const char* names[] = {"ann", "Bob", "Ann", "", "", ""};
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            RowFields fields{{"TITLE", QString::fromUtf8(rows[i].first)},
+                             {"CATEGORY", rows[i].second}};
+            if (people)
+                fields.push_back({person, names[i]});
+            add(*c, fields);
+        }
+    }
+    const Catalogue* shown = nullptr;
+    for (const auto& c : cases) {
+        if (shown != c.catalogue)
+            open(*c.catalogue);
+        shown = c.catalogue;
+        window_->findChild<QPushButton*>(QLatin1String(c.button))->click();
+        EXPECT_EQ(nodes(), c.nodes) << c.catalogue->table << " " << c.button;
+        EXPECT_EQ(window_->focusWidget(), window_->TreeView);
+    }
+}
+
+TEST_F(CatalogueTree, AHeadingClickSavesTheRecordAndStaysOnIt) {
+    for (const Catalogue* c : kCatalogues) {
+        createDatabase(*c);
+        const std::int64_t id = add(*c, {{"TITLE", "APPLE"}, {"CATEGORY", "Jazz"}});
+        add(*c, {{"TITLE", "BEAN"}, {"CATEGORY", "Jazz"}});
+        frmCatalogue& w = open(*c);
+        w.cmdAll->click();
+        w.txtOnLoan->setText("Kim");
+        w.tree->nodeClicked(w.TreeView->topLevelItem(0)); // the heading "A"
+        EXPECT_EQ(w.txtTitle->text(), "APPLE") << c->table;
+        EXPECT_EQ(column(*c,
+                         QStringLiteral("SELECT [ONLOAN] FROM [%1] WHERE [ID]=?")
+                             .arg(QLatin1String(c->table)),
+                         {dao::Value(id)}),
+                  QStringList{"Kim"});
+        ASSERT_EQ(nodes(), (QStringList{"A", "Apple", "B", "Bean"}));
+        w.tree->nodeClicked(w.TreeView->topLevelItem(3));
+        EXPECT_EQ(w.txtTitle->text(), "BEAN") << c->table;
+    }
+}
+
+// Typing moves to the first title holding the text; an emptied box moves
+// nothing and disables the arrows; the arrow keys find the next and the
+// previous; leaving the box gives back its resting grey.
+TEST_F(CatalogueTree, TheSearchBoxFindsAsTypedAndTheArrowsStepThroughTheMatches) {
+    for (const Catalogue* c : kCatalogues) {
+        createDatabase(*c);
+        for (const char* title : {"APPLE PIE", "BEAN", "CRAB APPLE", "DATE"})
+            add(*c, {{"TITLE", title}});
+        frmCatalogue& w = open(*c);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.txtSearch->setFocus();
+        EXPECT_EQ(w.txtSearch->text(), "");
+        QTest::keyClicks(w.txtSearch, "apple");
+        EXPECT_EQ(w.txtTitle->text(), "APPLE PIE") << c->table;
+        EXPECT_TRUE(w.cmdNext->isEnabled());
+        QTest::keyClick(w.txtSearch, Qt::Key_Right);
+        EXPECT_EQ(w.txtTitle->text(), "CRAB APPLE");
+        QTest::keyClick(w.txtSearch, Qt::Key_Left);
+        EXPECT_EQ(w.txtTitle->text(), "APPLE PIE");
+        w.txtSearch->selectAll();
+        QTest::keyClick(w.txtSearch, Qt::Key_Backspace);
+        EXPECT_EQ(w.txtTitle->text(), "APPLE PIE");
+        EXPECT_FALSE(w.cmdNext->isEnabled());
+        EXPECT_FALSE(w.cmdPrevious->isEnabled());
+        w.txtTitle->setFocus();
+        EXPECT_TRUE(w.txtSearch->styleSheet().contains("#C0C0C0")) << c->table;
+    }
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "platform/forms/DataControl.h"
+#include "shared/library/RichTextUndo.h"
+#include "tests/programs/catalogues/CatalogueFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+class CatalogueWindow : public CatalogueFixture {
+protected:
+    // Each catalogue's database with the rows, then its window.
+    template <class Check>
+    void forEach(const RowFields& first, const RowFields& second, Check check) {
+        for (const Catalogue* c : kCatalogues) {
+            createDatabase(*c);
+            const std::int64_t a = first.empty() ? 0 : add(*c, first);
+            const std::int64_t b = second.empty() ? 0 : add(*c, second);
+            SCOPED_TRACE(c->table);
+            check(*c, a, b);
+            window_.reset();
+        }
+    }
+    QString stored(const Catalogue& c, std::int64_t id, const char* field) {
+        return column(c,
+                      QStringLiteral("SELECT [%1] FROM [%2] WHERE [ID]=?")
+                          .arg(QLatin1String(field), QLatin1String(c.table)),
+                      {dao::Value(id)})
+            .value(0);
+    }
+    int count(const Catalogue& c) {
+        return column(c, QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(QLatin1String(c.table)))
+            .value(0)
+            .toInt();
+    }
+};
+
+TEST_F(CatalogueWindow, TheHandOffOpensANewSavedRecordOrTheNamedOneOrTheFirst) {
+    forEach({{"TITLE", "ZOO"}}, {{"TITLE", "APPLES"}},
+            [this](const Catalogue& c, std::int64_t zoo, std::int64_t) {
+                const struct {
+                    short startNew;
+                    std::int64_t recordId;
+                    const char* title;
+                    int count;
+                } cases[] = {{0, zoo, "ZOO", 2}, {0, 999, "APPLES", 2}, {-1, 0, "", 3}};
+                for (const auto& k : cases) {
+                    HandOffRecord = {};
+                    HandOffRecord.StartNew = k.startNew;
+                    HandOffRecord.RecordID = k.recordId;
+                    frmCatalogue& w = open(c);
+                    EXPECT_EQ(w.txtTitle->text(), k.title) << k.recordId;
+                    EXPECT_EQ(count(c), k.count);
+                    EXPECT_FALSE(w.picDetails->isHidden());
+                    if (k.startNew == -1) {
+                        EXPECT_TRUE(w.txtComments->toPlainText().startsWith(
+                            "If you have the Internet connected"));
+                        EXPECT_EQ(w.focusWidget(), w.txtTitle);
+                        EXPECT_TRUE(w.NewRecordAdded);
+                    }
+                }
+                HandOffRecord = {};
+            });
+}
+
+// The storage number follows the tick at every click and move; Save keeps
+// it only for an own copy, "N/A" for a blank one; a new title shows in the
+// tree after its first save, and a later save leaves the tree's grouping.
+TEST_F(CatalogueWindow, SaveKeepsTheStorageNumberOnlyForAnOwnCopyAndListsANewTitleOnce) {
+    forEach({{"TITLE", "APPLES"}, {"STORAGEID", "A1"}, {"HAVECOPY", true}},
+            {{"TITLE", "PEARS"}, {"HAVECOPY", false}},
+            [this](const Catalogue& c, std::int64_t id, std::int64_t) {
+                frmCatalogue& w = open(c);
+                EXPECT_FALSE(w.txtStorageID->isHidden());
+                w.data->MoveNext();
+                EXPECT_TRUE(w.txtStorageID->isHidden());
+                EXPECT_TRUE(w.lblLibrary->isHidden());
+                w.data->MoveFirst();
+                const struct {
+                    bool own;
+                    const char* typed;
+                    const char* stored;
+                } cases[] = {{true, "  ", "N/A"}, {true, "B7", "B7"}, {false, "B7", ""}};
+                for (const auto& k : cases) {
+                    w.chkOwnCopy->click();
+                    w.chkOwnCopy->setChecked(k.own);
+                    EXPECT_EQ(w.txtStorageID->isHidden(), !k.own);
+                    w.txtStorageID->setText(k.typed);
+                    w.cmdUpdate_Click();
+                    EXPECT_EQ(stored(c, id, "STORAGEID"), k.stored) << k.typed;
+                }
+                w.cmdCategory->click();
+                const QStringList byCategory = nodes();
+                w.cmdUpdate_Click(); // an old record: the tree stays
+                EXPECT_EQ(nodes(), byCategory);
+                w.cmdNew_Click();
+                w.txtTitle->setText("MANGOES");
+                w.cmdUpdate_Click();
+                EXPECT_EQ(nodes(), (QStringList{"A", "Apples", "M", "Mangoes", "P", "Pears"}));
+                EXPECT_EQ(w.TreeView->currentItem()->text(0), "Mangoes");
+                EXPECT_FALSE(w.NewRecordAdded);
+            });
+}
+
+TEST_F(CatalogueWindow, DeleteAskedNoOrYesRefillsTheTreeAndTheOnlyRecordLeavesNoButtons) {
+    forEach({{"TITLE", "APPLES"}}, {{"TITLE", "ZOO"}},
+            [this](const Catalogue& c, std::int64_t, std::int64_t) {
+                dialogs_.messages.clear();
+                frmCatalogue& w = open(c);
+                w.data->MoveLast();
+                dialogs_.answer(vbNo).answer(vbYes).answer(vbYes);
+                w.cmdDelete_Click();
+                EXPECT_EQ(count(c), 2);
+                w.cmdDelete_Click(); // the last: the new last shows
+                EXPECT_EQ(w.txtTitle->text(), "APPLES");
+                EXPECT_EQ(nodes(), (QStringList{"A", "Apples"}));
+                w.cmdDelete_Click(); // the only one
+                EXPECT_EQ(count(c), 0);
+                EXPECT_FALSE(w.cmdUpdate->isEnabled());
+                EXPECT_FALSE(w.cmdDelete->isEnabled());
+                ASSERT_EQ(dialogs_.messages.size(), 3u);
+                EXPECT_EQ(dialogs_.messages[0].prompt, "Do you want to Delete this Record ?");
+                EXPECT_EQ(dialogs_.messages[0].title, "Question?");
+                EXPECT_EQ(dialogs_.messages[0].flags, 532);
+            });
+}
+
+TEST_F(CatalogueWindow, TheRatingListHoldsAnEmptyEntryAndTheCategoryListNever) {
+    forEach({{"TITLE", "A"}, {"RATING", "Good"}, {"CATEGORY", "Jazz"}},
+            {{"TITLE", "B"}, {"CATEGORY", ""}},
+            [this](const Catalogue& c, std::int64_t, std::int64_t) {
+                frmCatalogue& w = open(c);
+                EXPECT_TRUE(entries(w.cboRating).contains(""));
+                EXPECT_TRUE(entries(w.cboRating).contains("Good"));
+                EXPECT_EQ(entries(w.cboCategory), QStringList{"Jazz"});
+                // A typed value is stored and listed after the save.
+                w.cboCategory->setEditText("Folk");
+                w.cmdUpdate_Click();
+                EXPECT_TRUE(entries(w.cboCategory).contains("Folk"));
+            });
+}
+
+TEST_F(CatalogueWindow, TitlesStoreBackQuotesTakeNoEnterAndAFruitlessSearchStays) {
+    forEach({{"TITLE", "APPLES"}}, {{"TITLE", "ZOO"}},
+            [this](const Catalogue& c, std::int64_t id, std::int64_t) {
+                frmCatalogue& w = open(c);
+                w.txtTitle->clear();
+                QTest::keyClicks(w.txtTitle, "O'Neil");
+                QTest::keyClick(w.txtTitle, Qt::Key_Return);
+                EXPECT_EQ(w.txtTitle->text(), "O`Neil");
+                w.txtSearch->setText("nothing like it");
+                w.cmdNext_Click();
+                w.cmdPrevious_Click();
+                EXPECT_EQ(w.txtTitle->text(), "O`Neil");
+                w.cmdUpdate_Click();
+                EXPECT_EQ(stored(c, id, "TITLE"), "O`Neil");
+                EXPECT_TRUE(dialogs_.messages.empty());
+            });
+}
+
+TEST_F(CatalogueWindow, UndoNeverReachesAnotherRecordsComments) {
+    forEach({{"TITLE", "APPLES"}, {"COMMENTS", "first"}},
+            {{"TITLE", "ZOO"}, {"COMMENTS", "second"}},
+            [this](const Catalogue& c, std::int64_t, std::int64_t) {
+                frmCatalogue& w = open(c);
+                w.data->MoveNext();
+                UndoRichText(&w);
+                EXPECT_EQ(w.txtComments->toPlainText(), "second");
+            });
+}
+
+} // namespace
