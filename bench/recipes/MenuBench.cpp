@@ -2,6 +2,7 @@
 // picture: the first thumbnail pass, the pass on reopening (every thumbnail
 // up to date), and the menu opened until its grid's first screen is drawn.
 
+#include "bench/recipes/RecipesBenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/services/ProgramFolder.h"
@@ -57,14 +58,7 @@ public:
         db.CommitTrans();
         db.Close();
     }
-    void use() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        CurrentCategory = QStringLiteral("R");
-        RecipeDBPath = programFile(QStringLiteral("RECIPE.MDB"));
-        DataPath = programFile(QStringLiteral("VELMO.MDB"));
-    }
+    void use() { UseRecipesFolder(dir_.path()); }
     void forgetThumbnails() {
         QDir(programFile(QStringLiteral("Thumbnails"))).removeRecursively();
         dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
