@@ -5,6 +5,7 @@
 // filled. Over 2 000 recipes with rich-text methods and full recipes: the
 // fraction conversion and Update All Recipes.
 
+#include "bench/recipes/RecipesBenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
@@ -38,12 +39,7 @@ constexpr int ingredientsPerRecipe = 8;
 class RecipesFolder {
 public:
     RecipesFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        CurrentCategory = QStringLiteral("R");
-        RecipeDBPath = programFile(QStringLiteral("RECIPE.MDB"));
-        DataPath = programFile(QStringLiteral("VELMO.MDB"));
+        UseRecipesFolder(dir_.path());
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Recipe), RecipeDBPath);
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
         QString normal = QStringLiteral("False");

@@ -99,14 +99,10 @@ frmRecipeMenu::frmRecipeMenu(frmRecipes& recipes)
     const SearchPanel search = AddSearchPanel(SSPanel1, QStringLiteral(" Search"));
     panSearch = search.panSearch;
     txtSearch = search.txtSearch;
-    txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
+    panSearch->resize(twipsToPixels(3600), twipsToPixels(420));
     SetBackColour(txtSearch, SearchBoxColour);
     cmdPrevious = search.cmdPrevious;
     cmdNext = search.cmdNext;
-    cmdPrevious->setToolTip(QStringLiteral(" Find Previous "));
-    cmdNext->setToolTip(QStringLiteral(" Find Next "));
-    cmdPrevious->setEnabled(false);
-    cmdNext->setEnabled(false);
     cmdLayout = new QPushButton(SSPanel1);
     cmdLayout->setObjectName(QStringLiteral("cmdLayout"));
     cmdLayout->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -128,6 +124,9 @@ frmRecipeMenu::~frmRecipeMenu() = default;
 
 void frmRecipeMenu::Form_Load() {
     resize(int(recipes_.width() * 0.95), int(recipes_.height() * 0.95));
+    QRect over(QPoint(), size());
+    over.moveCenter(recipes_.geometry().center());
+    move(over.topLeft());
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     try {
         MakeRecipeThumbnails(RecipeDBPath);

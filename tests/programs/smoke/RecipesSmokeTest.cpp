@@ -149,8 +149,8 @@ TEST_F(RecipesSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheRecipeWindowA
     EXPECT_EQ(main.size(), designSize);
     EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
     EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
-    for (const char* window :
-         {"frmCalendar", "frmCalculator", "frmDataPath", "frmRecipeIngredients", "frmRecipesSetup"})
+    for (const char* window : {"frmCalendar", "frmCalculator", "frmDataPath",
+                               "frmRecipeIngredients", "frmRecipesSetup", "frmRecipeMenu"})
         EXPECT_FALSE(watchdog.windowsSeen.filter(window).isEmpty())
             << window << ": " << watchdog.windowsSeen.join(", ").toStdString();
 }

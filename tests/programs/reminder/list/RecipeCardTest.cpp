@@ -21,6 +21,8 @@ TEST(RecipeCardLines, SplitAndJoin) {
     EXPECT_EQ(IngredientLine("2", "", "flour", ""), "2  flour");
     EXPECT_EQ(IngredientLine(" 1 ", "cup ", " milk", " warm "), "1 cup milk warm");
     EXPECT_EQ(IngredientLine("", "", "", ""), "");
+    EXPECT_EQ(IngredientLine("2", "lb", "Potatoes", "", "1000 g"), "2 lb (1000 g) Potatoes");
+    EXPECT_EQ(IngredientLine("3", "", "eggs", "", " "), "3  eggs");
 }
 
 class RecipeCard : public HubFixture {
