@@ -249,6 +249,7 @@ TEST_F(SuiteSchema, EachTableHasExactlyItsIndexes) {
         {SuiteFile::Main, "SUBJECTS", "SUBJECT", "SUBJECT", false, true},
         {SuiteFile::Main, "MESSAGES", "PrimaryKey", "ID", true, true},
         // The accounts windows' look-ups and orders; the values repeat.
+        {SuiteFile::Accounts, "Payments", "ID", "ID", false, false},
         {SuiteFile::Accounts, "tblInvoiceDetails", "InvoiceNumber", "InvoiceNumber", false, false},
         {SuiteFile::Accounts, "tblInvoiceTransactions", "InvoiceNumber", "InvoiceNumber", false,
          false},
