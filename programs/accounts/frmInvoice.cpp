@@ -46,6 +46,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<frmInvoice> invoiceForm;
@@ -498,6 +500,17 @@ void frmInvoice::loadCustomers() {
     }
     db.Close();
     COM_NAME->setCurrentIndex(-1);
+    showEveryCustomerColumn();
+}
+
+// The drop-down scrolls only up and down: it is as wide as its eight
+// columns, so the postcode and country stay in view.
+void frmInvoice::showEveryCustomerColumn() {
+    auto* list = static_cast<QTableView*>(COM_NAME->view());
+    list->resizeColumnsToContents();
+    const int width = list->horizontalHeader()->length() + 2 * list->frameWidth() +
+                      list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(std::max(twipsToPixels(9000), width));
 }
 
 void frmInvoice::Form_Load() {

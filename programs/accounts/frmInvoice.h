@@ -160,6 +160,7 @@ private:
     void connectControls();
     void layoutControls();
     void loadCustomers();
+    void showEveryCustomerColumn();
     void showList(Kind kind, const QString& caption, const QString& source);
     bool hasRows() const;
     std::int32_t number() const;

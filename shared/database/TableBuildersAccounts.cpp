@@ -238,6 +238,7 @@ constexpr FieldRow receipts[] = {
 
 // The windows move through documents, lines and income by these columns.
 constexpr IndexRow invoiceNumberIndex[] = {{"InvoiceNumber", "InvoiceNumber", false, false}};
+constexpr IndexRow paymentsIndex[] = {{"ID", "ID", false, false}}; // a bill's payments
 constexpr IndexRow incomeIndexes[] = {{"Date", "Date", false, false},
                                       {"InvoiceNumber", "InvoiceNumber", false, false}};
 
@@ -257,7 +258,7 @@ dao::TableDef CreateAccountsSetupTable(const dao::Database& db) {
 }
 
 dao::TableDef CreatePaymentsTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Payments", schema::payments, {}, false});
+    return schema::buildTableDef(db, {"Payments", schema::payments, schema::paymentsIndex, false});
 }
 
 dao::TableDef CreateInvoiceDetailsTable(const dao::Database& db) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,6 +113,10 @@ TEST_F(InvoiceWindow, ANewOrderTakesItsCustomerFromTheContacts) {
     EXPECT_TRUE(w.COM_NAME->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == w.COM_NAME);
     EXPECT_TRUE(w.COM_NAME->isEnabled());
+    // The drop-down is as wide as its eight columns.
+    const auto* list = static_cast<const QTableView*>(w.COM_NAME->view());
+    EXPECT_EQ(w.CUSTOMERS->columnCount(), 8);
+    EXPECT_GE(list->minimumWidth(), list->horizontalHeader()->length());
 
     w.COM_NAME_Click(customerRow(w, "ACME PTY"));
     EXPECT_EQ(w.TXT_AccountNumber->text(), "1");

@@ -258,6 +258,7 @@ constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::Main, "MESSAGES", "PrimaryKey", "ID", true, true},
     {SuiteFile::Contacts, "Contacts", "SORTNAME", "SORTNAME", false, false},
     // The accounts windows' look-ups and orders.
+    {SuiteFile::Accounts, "Payments", "ID", "ID", false, false},
     {SuiteFile::Accounts, "tblInvoiceDetails", "InvoiceNumber", "InvoiceNumber", false, false},
     {SuiteFile::Accounts, "tblInvoiceTransactions", "InvoiceNumber", "InvoiceNumber", false, false},
     {SuiteFile::Accounts, "Income", "Date", "Date", false, false},
