@@ -31,6 +31,7 @@ constexpr double kBooksBoxWidth = 4000;
 const CatalogueWindowValues& BooksValues() {
     static const CatalogueWindowValues values{
         .code = "K",
+        .kind = CatalogueKind::Books,
         .name = "frmBooks",
         .caption = "Velmo Reminder Pro - BOOKS",
         .table = "BOOKS",

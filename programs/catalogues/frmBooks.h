@@ -13,8 +13,6 @@ public:
     explicit frmBooks(QWidget* parent = nullptr);
 
     void FillLists() override;
-    void cmdView_Click() override;
-    void cmdWeb_Click() override;
 
     DataControl* dtaBookData = data;
     QPushButton* cmdAuthor = nullptr;
@@ -38,6 +36,7 @@ public:
 
 protected:
     void placeOwnControls(const CatalogueArrangement& at) override;
+    void fillPage(CataloguePageRequest& page) const override;
 
 private:
     void buildPanels();

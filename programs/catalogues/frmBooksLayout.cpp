@@ -47,10 +47,7 @@ void frmBooks::placeOwnControls(const CatalogueArrangement& at) {
     PlaceKeepingSize(txtTitle, TitleBox(at, pixelsToTwips(lblTitle->width())));
 }
 
-void frmBooks::cmdView_Click() {
-    NotInThisVersion();
-}
-
-void frmBooks::cmdWeb_Click() {
-    NotInThisVersion();
+void frmBooks::fillPage(CataloguePageRequest& page) const {
+    page.firstList = txtAuthor->toPlainText();
+    page.secondList = txtPublisher->toPlainText();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/catalogues/CataloguePages.h"
 #include "shared/template/CatalogueWindow.h"
 
 #include <QMainWindow>
@@ -29,6 +30,7 @@ enum class RecordButton { New, Delete, Update, View, Info, Web, Calendar, Calcul
 // What sets one catalogue window apart from the others.
 struct CatalogueWindowValues {
     const char* code;            // the program's code
+    CatalogueKind kind;          // which catalogue, for its page and web address
     const char* name;            // the window's name
     const char* caption;         // the window's title
     const char* table;           // the records' table
@@ -91,8 +93,10 @@ public:
     void cmdColor_Click();
     void ShowInfo(int index);
     void GetFilePath();
-    virtual void cmdView_Click() = 0;
-    virtual void cmdWeb_Click() = 0;
+    // The record as a web page, as the window shows it, unsaved edits
+    // included.
+    void cmdView_Click();
+    void cmdWeb_Click();
     virtual void cmdInfo_Click();
     void mnuCalculator_Click();
     void mnuCalendar_Click();
@@ -182,8 +186,8 @@ protected:
     // One entry per row of the query on the records' file, a missing value
     // an empty one; none when the file cannot be read.
     QStringList DistinctValues(const QString& sql, const char* field) const;
-    // Tells the user the command comes with a later version.
-    void NotInThisVersion();
+    // The window's own fields of the record's web page.
+    virtual void fillPage(CataloguePageRequest& page) const = 0;
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -7,8 +7,11 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/vb/VbError.h"
 #include "shared/library/ModuleHelp.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
 
 #include <QEvent>
@@ -91,8 +94,26 @@ void frmCatalogue::ShowInfo(int index) {
         TabStrip1->setCurrentIndex(index - 1);
 }
 
-void frmCatalogue::NotInThisVersion() {
-    MsgBox(QStringLiteral("This is not available in this version."), vbInformation, windowTitle());
+void frmCatalogue::cmdView_Click() {
+    CataloguePageRequest page;
+    page.kind = values_.kind;
+    page.pictureFile = SelectedFilePath;
+    page.pictureWidth = FittedPictureWidth;
+    page.pictureHeight = FittedPictureHeight;
+    page.title = txtTitle->text();
+    page.category = cboCategory->currentText();
+    page.comments = txtComments->toPlainText();
+    try {
+        fillPage(page);
+    } catch (const VbError& error) {
+        MsgBox(error.description(), vbExclamation, windowTitle());
+        return;
+    }
+    ShowCataloguePage(page, windowTitle());
+}
+
+void frmCatalogue::cmdWeb_Click() {
+    OpenCatalogueWebPage(values_.kind);
 }
 
 void frmCatalogue::GetFilePath() {

@@ -30,6 +30,7 @@ constexpr double kMoviesListLeft = 1300;
 const CatalogueWindowValues& MoviesValues() {
     static const CatalogueWindowValues values{
         .code = "V",
+        .kind = CatalogueKind::Movies,
         .name = "frmMovies",
         .caption = "VELMO REMINDER PRO - MOVIES ( Private Library)",
         .table = "MOVIES",
@@ -195,10 +196,9 @@ void frmMovies::mnuPrintMovies_Click() {
     PrintMoviesList();
 }
 
-void frmMovies::cmdView_Click() {
-    NotInThisVersion();
-}
-
-void frmMovies::cmdWeb_Click() {
-    NotInThisVersion();
+void frmMovies::fillPage(CataloguePageRequest& page) const {
+    page.classification = cboClassification->currentText();
+    page.firstList = txtStarring->toPlainText();
+    page.secondList = txtProducer->toPlainText();
+    page.director = txtDirector->toPlainText();
 }

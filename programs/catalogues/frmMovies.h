@@ -14,8 +14,6 @@ public:
 
     void FillLists() override;
     void CheckOptions() override;
-    void cmdView_Click() override;
-    void cmdWeb_Click() override;
     void mnuPrintMovies_Click();
 
     DataControl* dtaMoviesData = data;
@@ -34,6 +32,7 @@ public:
 
 protected:
     void placeOwnControls(const CatalogueArrangement& at) override;
+    void fillPage(CataloguePageRequest& page) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

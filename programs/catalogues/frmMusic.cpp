@@ -25,6 +25,7 @@ constexpr double kMusicBoxLeft = 1300;
 const CatalogueWindowValues& MusicValues() {
     static const CatalogueWindowValues values{
         .code = "U",
+        .kind = CatalogueKind::Music,
         .name = "frmMusic",
         .caption = "VELMO REMINDER PRO - MUSIC",
         .table = "MUSIC",
@@ -149,12 +150,10 @@ void frmMusic::placeOwnControls(const CatalogueArrangement& at) {
     grdTracks_InitColumnProps();
 }
 
-void frmMusic::cmdView_Click() {
-    NotInThisVersion();
-}
-
-void frmMusic::cmdWeb_Click() {
-    NotInThisVersion();
+void frmMusic::fillPage(CataloguePageRequest& page) const {
+    page.firstList = txtArtist->text();
+    page.secondList = txtDistributor->text();
+    page.tracks = CatalogueTrackTexts(MusicDBPath, currentId());
 }
 
 void frmMusic::cmdInfo_Click() {

@@ -14,8 +14,6 @@ public:
     explicit frmMusic(QWidget* parent = nullptr);
 
     void FillLists() override;
-    void cmdView_Click() override;
-    void cmdWeb_Click() override;
     void cmdInfo_Click() override;
 
     DataControl* dtaMusicData = data;
@@ -32,6 +30,7 @@ public:
 
 protected:
     void placeOwnControls(const CatalogueArrangement& at) override;
+    void fillPage(CataloguePageRequest& page) const override;
     void recordShown() override;
     bool saveOwnRows() override;
     bool deleteRecord() override;

@@ -2,6 +2,8 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Cp1252.h"
 #include "programs/catalogues/frmBooks.h"
+#include "programs/catalogues/frmMovies.h"
+#include "programs/catalogues/frmMusic.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
@@ -198,6 +200,36 @@ TEST_F(CataloguePages, TheBooksWindowShowsItsUnsavedBook) {
     EXPECT_EQ(launcher.opened.back(), QUrl::fromLocalFile(programFile("Book.HTML")));
     w.cmdWeb->click();
     EXPECT_EQ(launcher.opened.back(), QUrl("https://www.velmo.example/"));
+}
+
+// The movies window gives its own boxes; the music window its record's
+// tracks, read from the file, never another record's.
+TEST_F(CataloguePages, TheMoviesAndMusicWindowsShowTheirOwnFields) {
+    MovieDBPath = folder.file("MOVIES.MDB");
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Movies), MovieDBPath));
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Music), MusicDBPath));
+    {
+        frmMovies w;
+        w.Form_Load();
+        w.show();
+        w.txtDirector->setPlainText("A. Director");
+        w.cmdView->click();
+        EXPECT_TRUE(page("Movie.HTML").contains("A. Director"));
+        EXPECT_EQ(launcher.opened.back(), QUrl::fromLocalFile(programFile("Movie.HTML")));
+        w.cmdWeb->click();
+        EXPECT_EQ(launcher.opened.back(), QUrl("https://www.velmo.example/films/"));
+    }
+    const auto id = AddRow(MusicDBPath, "MUSIC", {{"TITLE", "An album"}});
+    frmMusic w;
+    w.Form_Load();
+    w.show();
+    ASSERT_EQ(w.currentId(), id);
+    AddRow(MusicDBPath, "Tracks", {{"ID", id}, {"TRACK", "Opening track"}});
+    AddRow(MusicDBPath, "Tracks", {{"ID", id + 1}, {"TRACK", "Another record's"}});
+    w.cmdView->click();
+    const QString written = page("Music.HTML");
+    EXPECT_TRUE(written.contains("Opening track"));
+    EXPECT_FALSE(written.contains("Another record's"));
 }
 
 } // namespace
