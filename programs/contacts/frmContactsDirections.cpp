@@ -66,17 +66,13 @@ QString directionsText(const frmContacts& w) {
     return w.rtbDirections->toPlainText().replace(u'\n', kDirectionsCrLf);
 }
 
-// The postal address as an envelope carries it: no state, the PO box line
-// only when there is a box, nothing after the country.
+// The postal address of the contact on view, as an envelope carries it.
 QString envelopeAddress(const frmContacts& w) {
-    QString address = w.txtFullName->text() + kDirectionsCrLf +
-                      w.addressStreet[kDirectionsPostal]->text() + kDirectionsCrLf;
-    const QString box = w.addressPOBox[kDirectionsPostal]->text();
-    if (!box.trimmed().isEmpty())
-        address += QStringLiteral("PO BOX ") + box + kDirectionsCrLf;
-    return address + w.addressCity[kDirectionsPostal]->currentText() + u' ' +
-           w.addressPostalCode[kDirectionsPostal]->text() + kDirectionsCrLf +
-           w.addressCountry[kDirectionsPostal]->currentText();
+    return EnvelopeAddress({w.txtFullName->text(), w.addressStreet[kDirectionsPostal]->text(),
+                            w.addressPOBox[kDirectionsPostal]->text(),
+                            w.addressCity[kDirectionsPostal]->currentText(),
+                            w.addressPostalCode[kDirectionsPostal]->text(),
+                            w.addressCountry[kDirectionsPostal]->currentText()});
 }
 
 // The product, its major version and the maker's line, as the About window

@@ -3,6 +3,8 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
+#include <map>
+
 namespace {
 
 // An amount to the whole cent, a half going away from zero.
@@ -23,6 +25,19 @@ QStringList occasionNames(const dao::Database& db, const QString& occasion) {
             names << name;
     }
     return names;
+}
+
+// Each name's total of the table's rows under the occasion, keyed by the
+// name in upper case: names match without regard to case, as in SQL.
+std::map<QString, Currency> totalsByName(const dao::Database& db, const QString& table,
+                                         const QString& occasion) {
+    dao::Recordset rows = db.OpenRecordset(
+        QStringLiteral("SELECT [Name],[Cost] FROM [%1] WHERE [OCCASION]=?").arg(table),
+        dao::dbOpenSnapshot, {dao::Value(occasion)});
+    std::map<QString, Currency> totals;
+    for (; !rows.isEOF(); rows.MoveNext())
+        totals[rows[0].toString().toUpper()] += cents(Currency::fromDouble(rows[1].toDouble()));
+    return totals;
 }
 
 } // namespace
@@ -54,10 +69,13 @@ OccasionAmounts SumOccasion(const dao::Database& db, const QString& occasion, do
     OccasionAmounts amounts;
     amounts.budget = cents(Currency::fromDouble(budget));
     const bool birthday = IsBirthday(occasion);
+    // Two reads for the whole occasion, however many names it has.
+    std::map<QString, Currency> gifts = totalsByName(db, QStringLiteral("Gift"), occasion);
+    std::map<QString, Currency> stockings;
+    if (!birthday)
+        stockings = totalsByName(db, QStringLiteral("Stocking"), occasion);
     for (const QString& name : occasionNames(db, occasion)) {
-        NameAmounts row{name, ItemsTotal(db, QStringLiteral("Gift"), name, occasion), {}};
-        if (!birthday)
-            row.stockings = ItemsTotal(db, QStringLiteral("Stocking"), name, occasion);
+        NameAmounts row{name, gifts[name.toUpper()], stockings[name.toUpper()]};
         amounts.gifts += row.gifts;
         amounts.stockings += row.stockings;
         amounts.names.push_back(row);

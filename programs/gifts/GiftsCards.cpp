@@ -5,6 +5,8 @@
 #include "platform/vb/VbError.h"
 #include "shared/library/NameCase.h"
 
+#include <map>
+
 namespace {
 
 constexpr const char* kAddressFields[] = {
@@ -26,20 +28,34 @@ QString displayName(dao::Recordset& contact) {
     return (name.trimmed().isEmpty() ? text(contact, "FULLNAME") : name).left(kNameWidth);
 }
 
-void importContact(dao::Recordset& contact, dao::Recordset& cards) {
+// The cards by their sort names in upper case.
+using CardsBySortName = std::map<QString, dao::Bookmark>;
+
+CardsBySortName cardsBySortName(dao::Recordset& cards) {
+    CardsBySortName found;
+    for (; !cards.isEOF(); cards.MoveNext())
+        found.emplace(cards[QStringLiteral("SORTNAME")].toString().toUpper(), cards.getBookmark());
+    return found;
+}
+
+void importContact(dao::Recordset& contact, dao::Recordset& cards, CardsBySortName& known) {
     // Cards carry trimmed sort names: a contact's blanks would never match.
     const QString sortName = text(contact, "SORTNAME").trimmed();
-    cards.FindFirst(QStringLiteral("UCASE([SORTNAME])=?"), {dao::Value(sortName.toUpper())});
-    if (cards.NoMatch())
+    const auto card = known.find(sortName.toUpper());
+    if (card == known.end()) {
         cards.AddNew();
-    else
+    } else {
+        cards.setBookmark(card->second);
         cards.Edit();
+    }
     cards.setValue(QStringLiteral("SORTNAME"), sortName);
     if (cards[QStringLiteral("Name")].toString().trimmed().isEmpty())
         cards.setValue(QStringLiteral("Name"), displayName(contact));
     for (const char* field : kAddressFields)
         cards.setValue(QLatin1String(field), text(contact, field));
     cards.Update();
+    if (card == known.end())
+        known.emplace(sortName.toUpper(), cards.LastModified());
 }
 
 } // namespace
@@ -66,8 +82,9 @@ bool ImportCards(const QString& contactsPath, const dao::Database& gifts) {
         try {
             dao::Recordset cards =
                 gifts.OpenRecordset(QStringLiteral("SELECT * FROM [CARD] ORDER BY [NAME]"));
+            CardsBySortName known = cardsBySortName(cards);
             for (; !rows.isEOF(); rows.MoveNext())
-                importContact(rows, cards);
+                importContact(rows, cards, known);
             gifts.CommitTrans();
         } catch (...) {
             gifts.Rollback();

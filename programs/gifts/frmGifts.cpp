@@ -215,6 +215,8 @@ void frmGifts::buildColumn() {
     cmdNext = search.cmdNext;
     occasionFinder_ = std::make_unique<RecordFinder>(*dtaOccasionData, QStringLiteral("OCCASION"));
     cardFinder_ = std::make_unique<RecordFinder>(*dtaCards, QStringLiteral("SORTNAME"));
+    occasionFinder_->keepApostrophes();
+    cardFinder_->keepApostrophes();
 }
 
 void frmGifts::buildPages() {
@@ -297,7 +299,7 @@ void frmGifts::buildCards() {
         dtaCards->bind(b.box, QLatin1String(b.field));
     }
     lblMailingAddress = makeLabel(QString(), fraPostalAddress, "lblMailingAddress");
-    lblMailingAddress->setGeometry(twipsRect(100, 1740, 6200, 285));
+    lblMailingAddress->setGeometry(twipsRect(100, 1740, 3700, 285));
     dtaCards->bind(lblMailingAddress, QStringLiteral("MailingAddress"));
     cmdImport = AddNamedButton(fraPostalAddress, "cmdImport", QStringLiteral("Import"),
                                " Imports all identified Christmas Cards from Contacts ");
@@ -305,6 +307,12 @@ void frmGifts::buildCards() {
     cmdNew = AddNamedButton(fraPostalAddress, "cmdNew", QStringLiteral("+"),
                             " Creates a new card address ");
     cmdNew->setGeometry(twipsRect(7350, 1700, 400, 315));
+    cmdLabels = AddNamedButton(fraPostalAddress, "cmdLabels", QStringLiteral(" Print Labels "),
+                               " Prints a envelope address ");
+    cmdLabels->setGeometry(twipsRect(3900, 1700, 1200, 315));
+    cmdEnvelope = AddNamedButton(fraPostalAddress, "cmdEnvelope", QStringLiteral(" Print Envelope"),
+                                 " Prints a envelope address ");
+    cmdEnvelope->setGeometry(twipsRect(5150, 1700, 1200, 315));
 }
 
 void frmGifts::buildSummary() {

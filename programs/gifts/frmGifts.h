@@ -76,6 +76,8 @@ public:
     void FillLists();
     void cmdImport_Click();
     void cmdNew_Click();
+    void cmdLabels_Click();
+    void cmdEnvelope_Click();
 
     // summary and printout.
     void DrawBudgetSummary();
@@ -166,6 +168,8 @@ public:
     QLabel* lblMailingAddress = nullptr;
     QPushButton* cmdImport = nullptr;
     QPushButton* cmdNew = nullptr;
+    QPushButton* cmdLabels = nullptr;
+    QPushButton* cmdEnvelope = nullptr;
     QLabel* picInfo = nullptr;
 
     QPushButton* cmdUpdate = nullptr;

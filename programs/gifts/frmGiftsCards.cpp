@@ -6,7 +6,11 @@
 #include "platform/forms/DataControl.h"
 #include "platform/vb/VbError.h"
 #include "programs/gifts/GiftsCards.h"
+#include "shared/contacts/frmLabels.h"
 #include "shared/library/ProgramSettings.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
 
 #include <QComboBox>
 
@@ -49,4 +53,24 @@ void frmGifts::cmdNew_Click() {
     }
     dtaCards->Refresh();
     dtaCards->MoveLast();
+}
+
+void frmGifts::cmdLabels_Click() {
+    dtaCards->UpdateRecord();
+    frmLabels labels(true, frmLabels::Opener::Card, this);
+    labels.Form_Load();
+    labels.exec();
+}
+
+// The envelope's first line is the card's display name; the sort name only
+// stands in for a blank one.
+void frmGifts::cmdEnvelope_Click() {
+    const QString display = txtDisplayName->text();
+    frmLabels envelope(false, frmLabels::Opener::Card, this);
+    envelope.Form_Load();
+    envelope.txtAddress->setPlainText(EnvelopeAddress(
+        {display.trimmed().isEmpty() ? txtName->text() : display, txtMailingAddressStreet->text(),
+         txtMailingPOBox->text(), cboMailingAddressCity->currentText(),
+         txtMailingPostalCode->text(), cboMailingAddressCountry->currentText()}));
+    envelope.exec();
 }

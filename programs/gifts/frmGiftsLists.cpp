@@ -75,6 +75,8 @@ void frmGifts::wire() {
     connect(cmdCalculator, &QPushButton::clicked, this, &frmGifts::mnuCalculator_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmGifts::cmdImport_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmGifts::cmdNew_Click);
+    connect(cmdLabels, &QPushButton::clicked, this, &frmGifts::cmdLabels_Click);
+    connect(cmdEnvelope, &QPushButton::clicked, this, &frmGifts::cmdEnvelope_Click);
     // The stored text of a row about to be written, so a rename can take
     // the rows of the old text along once the row is written.
     connect(dtaOccasionData, &DataControl::Validate, this, [this](ValidateEvent& event) {

@@ -216,7 +216,13 @@ void frmLabels::Form_Load() {
               static_cast<QWidget*>(cboCategory), static_cast<QWidget*>(lvList)})
             control->show();
         picEnvelopes->hide();
-        FillCategoryList();
+        if (opener_ == Opener::Card) {
+            lblCategory->hide();
+            cboCategory->hide();
+            GetContactList();
+        } else {
+            FillCategoryList();
+        }
     } else {
         setWindowTitle(QStringLiteral("Envelope Printing"));
         cmdPrint->setToolTip(QStringLiteral(" Print Envelope "));
@@ -280,6 +286,10 @@ void frmLabels::GetContactList() {
                                                    {"CODE", 1200},   {"COUNTRY", 1500}};
     for (const auto& [header, width] : columns)
         lvList->addColumn(QLatin1String(header), width);
+    if (opener_ == Opener::Card) {
+        listCards();
+        return;
+    }
     const QString category = cboCategory->currentText();
     QString sql;
     dao::Params params;
@@ -314,6 +324,42 @@ void frmLabels::GetContactList() {
                    .arg(ContactsDBPath, error.description()),
                vbExclamation, windowTitle());
     }
+}
+
+// The gifts program's cards by sort name, each under its display name; a
+// card without one is left out.
+void frmLabels::listCards() {
+    try {
+        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath, false, true);
+        dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM [CARD] ORDER BY [SORTNAME];"), dao::dbOpenSnapshot);
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            const QString name = vb::Trim(
+                ReplaceChars(rs["Name"].toString(), QStringLiteral("'"), QStringLiteral("`")));
+            if (name.isEmpty())
+                continue;
+            const QStringList row{name,
+                                  labelsTrimmed(rs, "MailingAddressStreet"),
+                                  labelsTrimmed(rs, "MailingAddressCity"),
+                                  labelsTrimmed(rs, "MailingAddressState"),
+                                  labelsTrimmed(rs, "MailingAddressPostalCode"),
+                                  labelsTrimmed(rs, "MailingAddressCountry")};
+            lvList->addRow(row, !vb::Trim(row.mid(1).join(u' ')).isEmpty());
+        }
+        db.Close();
+    } catch (const VbError& error) {
+        MsgBox(QStringLiteral("The cards could not be read from\r\n%1\r\n%2")
+                   .arg(GiftsDBPath, error.description()),
+               vbExclamation, windowTitle());
+    }
+}
+
+QString EnvelopeAddress(const EnvelopeLines& lines) {
+    const QString crLf = QStringLiteral("\r\n");
+    QString address = lines.name + crLf + lines.street + crLf;
+    if (!lines.poBox.trimmed().isEmpty())
+        address += QStringLiteral("PO BOX ") + lines.poBox + crLf;
+    return address + lines.city + u' ' + lines.postalCode + crLf + lines.country;
 }
 
 std::vector<LabelEntry> frmLabels::LoadContactInfo() const {

@@ -27,6 +27,7 @@ public:
     enum class Opener {
         Contacts, // the contacts program: an "All" box, "All" leaves hidden contacts out
         Hub,      // the hub: its notice, "All" lists hidden contacts too, no "All" box
+        Card,     // the gifts program: its card list, no categories
     };
 
     // printingLabels: label mode, else envelope mode. The hub opens only
@@ -69,11 +70,25 @@ private:
     void buildLayoutPane();
     void buildEnvelopePanel();
     void txtNumber_Change();
+    void listCards();
     void printEnvelope();
 
     bool printingLabels_;
     Opener opener_;
 };
+
+// The postal address as an envelope carries it: name, street, "PO BOX" and
+// the box only when there is one, city and postal code, country; lines end
+// in CR LF, nothing after the country; no state.
+struct EnvelopeLines {
+    QString name;
+    QString street;
+    QString poBox;
+    QString city;
+    QString postalCode;
+    QString country;
+};
+QString EnvelopeAddress(const EnvelopeLines& lines);
 
 // The return address on one settings line: its line breaks are kept as "\n"
 // (a backslash as "\\"), so a stored value reads back with its lines; a value

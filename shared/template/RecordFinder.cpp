@@ -33,7 +33,8 @@ QString RecordFinder::criterion() const {
 }
 
 dao::Params RecordFinder::searchedText() const {
-    return dao::Params(fields_.size(), ContainedText(text_));
+    const dao::Value text = keepApostrophes_ ? dao::Value(vb::UCase(text_)) : ContainedText(text_);
+    return dao::Params(fields_.size(), text);
 }
 
 bool RecordFinder::findFirst(const QString& text) {

@@ -51,6 +51,9 @@ public:
 
     const QString& text() const { return text_; }
     void setText(const QString& text) { text_ = text; }
+    // For texts stored as typed (the gifts program's occasions and cards):
+    // an apostrophe is looked for as itself, not as a back-quote.
+    void keepApostrophes() { keepApostrophes_ = true; }
 
 private:
     QString criterion() const;
@@ -60,4 +63,5 @@ private:
     QStringList fields_;
     Match match_ = Match::Contains;
     QString text_;
+    bool keepApostrophes_ = false;
 };

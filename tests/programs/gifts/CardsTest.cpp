@@ -1,7 +1,9 @@
 #include "programs/gifts/GiftsCards.h"
 
+#include "platform/forms/CheckedListView.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/contacts/frmLabels.h"
 #include "tests/programs/gifts/GiftsFixture.h"
 
 #include <QComboBox>
@@ -92,6 +94,30 @@ TEST_F(GiftsCards, TheWindowImportsAddsACardAndOffersThePlaces) {
     w.cmdNew->click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM [CARD]"), 3);
     EXPECT_TRUE(w.dtaCards->hasCurrentRow());
+}
+
+// Cards by sort name under their display names: a blank name left out, an
+// apostrophe as a back-quote, a PO box alone not ticked.
+TEST_F(GiftsCards, TheLabelsWindowListsTheCards) {
+    addRow("CARD", {{"SORTNAME", "B"}, {"Name", "Bo's"}, {"MailingAddressCity", "Perth"}});
+    addRow("CARD", {{"SORTNAME", "A"}, {"Name", "  "}, {"MailingAddressCity", "Perth"}});
+    addRow("CARD", {{"SORTNAME", "C"}, {"Name", "Cy"}, {"MailingAddressPostOfficeBox", "12"}});
+    SettingsFilePath = folder_.file("ZQR.ini");
+    frmLabels labels(true, frmLabels::Opener::Card);
+    labels.Form_Load();
+    ASSERT_EQ(labels.lvList->rowCount(), 2);
+    EXPECT_EQ(labels.lvList->rowTexts(0), QStringList({"Bo`s", "", "Perth", "", "", ""}));
+    EXPECT_TRUE(labels.lvList->isTicked(0));
+    EXPECT_FALSE(labels.lvList->isTicked(1));
+    EXPECT_TRUE(labels.cboCategory->isHidden());
+}
+
+TEST(GiftsEnvelope, FourLinesOrFiveWithABox) {
+    EnvelopeLines lines{"Ann Smith", "1 High St", "", "Perth", "6000", "Australia"};
+    EXPECT_EQ(EnvelopeAddress(lines), "Ann Smith\r\n1 High St\r\nPerth 6000\r\nAustralia");
+    lines.poBox = "12";
+    EXPECT_EQ(EnvelopeAddress(lines),
+              "Ann Smith\r\n1 High St\r\nPO BOX 12\r\nPerth 6000\r\nAustralia");
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(GiftsWindow, DeleteNameKeepsItsGiftsForANameOfTheSameText) {
 }
 
 TEST_F(GiftsWindow, SearchFindsAnywhereInTheTextAndArrowsStep) {
-    for (const char* text : {"Birthday", "Christmas", "Paris trip", "Zoo"})
+    for (const char* text : {"Birthday", "Christmas", "Paris trip", "Zoo", "Zu's party"})
         addOccasion(text);
     frmGifts& w = open();
     w.txtSearch->clear(); // as taking the focus does
@@ -145,6 +145,10 @@ TEST_F(GiftsWindow, SearchFindsAnywhereInTheTextAndArrowsStep) {
     EXPECT_EQ(w.occasion(), "Paris trip");
     QTest::keyClick(w.txtSearch, Qt::Key_Left);
     EXPECT_EQ(w.occasion(), "Christmas");
+    // An apostrophe is looked for as typed.
+    w.txtSearch->clear();
+    QTest::keyClicks(w.txtSearch, "u's");
+    EXPECT_EQ(w.occasion(), "Zu's party");
     // On the Cards tab the search goes through the cards.
     addRow("CARD", {{"SORTNAME", "MORRIS A"}});
     w.dtaCards->Refresh();
@@ -154,7 +158,7 @@ TEST_F(GiftsWindow, SearchFindsAnywhereInTheTextAndArrowsStep) {
     w.txtSearch->clear();
     QTest::keyClicks(w.txtSearch, "rris");
     EXPECT_EQ(w.dtaCards->Recordset()[QStringLiteral("SORTNAME")].toString(), "MORRIS A");
-    EXPECT_EQ(w.occasion(), "Christmas");
+    EXPECT_EQ(w.occasion(), "Zu's party") << "the occasion stays";
 }
 
 TEST_F(GiftsWindow, SaveOnTheCardsTabWritesTheCardAlone) {

@@ -1,0 +1,136 @@
+// The gifts program over an occasion of 300 names with 20 gifts and 20
+// stocking fillers each: the change of occasion, the Summary tab, and the
+// import of 5 000 contacts marked for a card.
+
+#include "platform/dao/DBEngine.h"
+#include "platform/forms/DataControl.h"
+#include "platform/services/ProgramFolder.h"
+#include "programs/gifts/GiftsCards.h"
+#include "programs/gifts/basCreateGiftsDB.h"
+#include "programs/gifts/frmGifts.h"
+#include "shared/database/SuiteDatabases.h"
+#include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
+
+#include <QCoreApplication>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int nameCount = 300;
+constexpr int itemsPerName = 20;
+constexpr int contactCount = 5000;
+const QString bigOccasion = QStringLiteral("CHRISTMAS 2025");
+
+class GiftsFolder {
+public:
+    GiftsFolder() {
+        setProgramFolder(dir_.path());
+        SettingsFilePath = programFile(QStringLiteral("ZQR.ini"));
+        SetDateFormats();
+        GiftsDBPath = programFile(QStringLiteral("GIFTS.MDB"));
+        ContactsDBPath = programFile(QStringLiteral("CONTACTS.MDB"));
+        CreateDatabase(GiftsDatabase(), GiftsDBPath);
+        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath);
+        fillGifts();
+        fillContacts();
+    }
+
+private:
+    static void fillGifts() {
+        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        dao::DBEngine::Workspaces().BeginTrans();
+        for (const QString& occasion : {QStringLiteral("BIRTHDAY 2025"), bigOccasion})
+            db.Execute(
+                QStringLiteral("INSERT INTO [OCCASION] ([OCCASION],[BUDGET]) VALUES (?,5000)"),
+                {dao::Value(occasion)});
+        for (int n = 1; n <= nameCount; ++n) {
+            const QString name = QStringLiteral("Person %1").arg(n);
+            db.Execute(QStringLiteral("INSERT INTO [NAME] ([Name],[OCCASION]) VALUES (?,?)"),
+                       {dao::Value(name), dao::Value(bigOccasion)});
+            for (const char* table : {"GIFT", "STOCKING"})
+                for (int i = 1; i <= itemsPerName; ++i)
+                    db.Execute(QStringLiteral("INSERT INTO [%1] ([ID],[Gift],[Cost],[OCCASION],"
+                                              "[Name]) VALUES (?,?,?,?,?)")
+                                   .arg(table),
+                               {dao::Value(n), dao::Value(QStringLiteral("Item %1").arg(i)),
+                                dao::Value(i + 0.95), dao::Value(bigOccasion), dao::Value(name)});
+        }
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+    }
+    static void fillContacts() {
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        dao::DBEngine::Workspaces().BeginTrans();
+        for (int i = 1; i <= contactCount; ++i)
+            db.Execute(QStringLiteral("INSERT INTO [Contacts] ([SORTNAME],[FirstName],[LastName],"
+                                      "[MailingAddressCity],[ChristmasCard],[Invisible]) "
+                                      "VALUES (?,?,?,?,-1,0)"),
+                       {dao::Value(QStringLiteral("Surname %1").arg(i)),
+                        dao::Value(QStringLiteral("First %1").arg(i)),
+                        dao::Value(QStringLiteral("Surname %1").arg(i)),
+                        dao::Value(QStringLiteral("City %1").arg(i % 50))});
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+    }
+
+    QTemporaryDir dir_;
+};
+
+GiftsFolder& folder() {
+    static GiftsFolder made;
+    return made;
+}
+
+void BM_GiftsOccasionChange(benchmark::State& state) {
+    folder();
+    frmGifts window;
+    window.Form_Load();
+    window.show();
+    for (auto _ : state) {
+        window.dtaOccasionData->MoveLast(); // the occasion of 300 names
+        window.dtaOccasionData->MoveFirst();
+        QCoreApplication::processEvents();
+    }
+    window.close();
+}
+BENCHMARK(BM_GiftsOccasionChange)->Unit(benchmark::kMillisecond);
+
+void BM_GiftsSummaryTab(benchmark::State& state) {
+    folder();
+    frmGifts window;
+    window.Form_Load();
+    window.show();
+    window.dtaOccasionData->MoveLast();
+    for (auto _ : state) {
+        window.TabStrip1->setCurrentIndex(SummaryPage - 1);
+        QCoreApplication::processEvents();
+        window.TabStrip1->setCurrentIndex(GiftsPage - 1);
+    }
+    window.close();
+}
+BENCHMARK(BM_GiftsSummaryTab)->Unit(benchmark::kMillisecond);
+
+void BM_GiftsImport5000Contacts(benchmark::State& state) {
+    folder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        db.Execute(QStringLiteral("DELETE FROM [CARD]"));
+        state.ResumeTiming();
+        ImportCards(ContactsDBPath, db);
+        state.PauseTiming();
+        dao::Recordset cards = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [CARD]"));
+        state.counters["cards"] = static_cast<double>(cards[0].toLong());
+        cards.Close();
+        db.Close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GiftsImport5000Contacts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
