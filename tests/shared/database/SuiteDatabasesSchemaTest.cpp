@@ -244,14 +244,13 @@ TEST_F(SuiteSchema, EachTableHasExactlyItsIndexes) {
     };
     const ExpectedIndex expectedIndexes[] = {
         {SuiteFile::Main, "APPOINTMENTS", "PrimaryKey", "ID", true, true},
-        // The recurring rows of a start, the copies of a series, the contacts' order.
+        // The recurring rows of a start and the copies of a series.
         {SuiteFile::Main, "APPOINTMENTS", "APPOINTMENT", "APPOINTMENT", false, false},
         {SuiteFile::Main, "APPOINTMENTS", "PeriodMonth", "PeriodMonth", false, false},
         {SuiteFile::Main, "APPOINTMENTS", "PeriodDays", "PeriodDays", false, false},
         {SuiteFile::Main, "BILLS", "BILL", "BILL", false, false},
         {SuiteFile::Main, "BILLS", "PeriodMonth", "PeriodMonth", false, false},
         {SuiteFile::Main, "BILLS", "PeriodDays", "PeriodDays", false, false},
-        {SuiteFile::Contacts, "Contacts", "SORTNAME", "SORTNAME", false, false},
         {SuiteFile::Main, "EVENTS", "PrimaryKey", "ID", true, true},
         {SuiteFile::Main, "SUBJECTS", "PrimaryKey", "ID", true, true},
         {SuiteFile::Main, "SUBJECTS", "SUBJECT", "SUBJECT", false, true},
