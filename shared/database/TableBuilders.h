@@ -25,7 +25,9 @@ struct FieldRow {
 };
 
 // An index on one column: the primary key "PrimaryKey" (required, primary,
-// unique) or an index named after its column, unique unless it says not.
+// unique), a unique index named after its column, or, where a column's
+// values repeat, an index that allows duplicates, kept for the look-ups and
+// the order of the windows.
 struct IndexRow {
     const char* name;
     const char* column;

@@ -219,10 +219,6 @@ constexpr FieldRow contactData[] = {
     {"PIC5SORTNUM", Double},   {"PIC6SORTNUM", Double},
 };
 
-// The contacts window lists the contacts in this order: the index hands it
-// the first ones without sorting the table first.
-constexpr IndexRow contactIndexes[] = {{"SORTNAME", "SORTNAME", false, false}};
-
 constexpr FieldRow category[] = {
     {"Category", Text, 50},
     {"Invisible", YesNo},
@@ -232,7 +228,7 @@ constexpr FieldRow category[] = {
 } // namespace schema
 
 dao::TableDef CreateContactsTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Contacts", schema::contacts, schema::contactIndexes});
+    return schema::buildTableDef(db, {"Contacts", schema::contacts});
 }
 
 dao::TableDef CreateContactDataTable(const dao::Database& db) {

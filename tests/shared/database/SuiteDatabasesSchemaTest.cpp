@@ -246,6 +246,7 @@ struct ExpectedIndex {
 
 constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::Main, "APPOINTMENTS", "PrimaryKey", "ID", true, true},
+    // The recurring rows of a start and the copies of a series.
     {SuiteFile::Main, "APPOINTMENTS", "APPOINTMENT", "APPOINTMENT", false, false},
     {SuiteFile::Main, "APPOINTMENTS", "PeriodMonth", "PeriodMonth", false, false},
     {SuiteFile::Main, "APPOINTMENTS", "PeriodDays", "PeriodDays", false, false},
@@ -256,7 +257,6 @@ constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::Main, "SUBJECTS", "PrimaryKey", "ID", true, true},
     {SuiteFile::Main, "SUBJECTS", "SUBJECT", "SUBJECT", false, true},
     {SuiteFile::Main, "MESSAGES", "PrimaryKey", "ID", true, true},
-    {SuiteFile::Contacts, "Contacts", "SORTNAME", "SORTNAME", false, false},
     // The accounts windows' look-ups and orders.
     {SuiteFile::Accounts, "Payments", "ID", "ID", false, false},
     {SuiteFile::Accounts, "tblInvoiceDetails", "InvoiceNumber", "InvoiceNumber", false, false},
@@ -269,22 +269,23 @@ TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {
     for (const auto& [file, expected] : expectedTables) {
         for (const ExpectedTable& t : expected) {
             const TableDef def = table(file, t.name);
-            int count = 0;
-            for (const ExpectedIndex& e : expectedIndexes) {
-                if (e.file != file || def.Name() != QLatin1String(e.table))
-                    continue;
-                ++count;
-                SCOPED_TRACE(std::string(e.table) + " " + e.name);
-                // The index lives in the table definition, which outlives the pointer.
-                const Index* index = def.Indexes().find(QLatin1String(e.name));
-                ASSERT_NE(index, nullptr);
-                EXPECT_EQ(index->Primary(), e.primary);
-                EXPECT_EQ(index->Unique(), e.unique);
-                ASSERT_EQ(index->Fields().Count(), 1);
-                EXPECT_EQ(index->Fields()[0].Name(), QLatin1String(e.column));
-            }
-            EXPECT_EQ(def.Indexes().Count(), count) << t.name;
+            const auto ofThisTable = [&](const ExpectedIndex& index) {
+                return index.file == file && QLatin1String(index.table) == def.Name();
+            };
+            EXPECT_EQ(def.Indexes().Count(), std::count_if(std::begin(expectedIndexes),
+                                                           std::end(expectedIndexes), ofThisTable))
+                << t.name;
         }
+    }
+    for (const ExpectedIndex& expected : expectedIndexes) {
+        // The index lives in the table definition, which must outlive the pointer.
+        const TableDef def = table(expected.file, expected.table);
+        const Index* index = def.Indexes().find(QLatin1String(expected.name));
+        ASSERT_NE(index, nullptr) << expected.table << " " << expected.name;
+        ASSERT_EQ(index->Fields().Count(), 1);
+        EXPECT_EQ(index->Fields()[0].Name(), QLatin1String(expected.column));
+        EXPECT_EQ(index->Primary(), expected.primary) << expected.table << " " << expected.name;
+        EXPECT_EQ(index->Unique(), expected.unique) << expected.table << " " << expected.name;
     }
 }
 
