@@ -4,6 +4,7 @@
 #include "platform/services/Launcher.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/library/HtmlPage.h"
+#include "shared/reports/BusyPointer.h"
 
 #include <QUrl>
 
@@ -200,6 +201,11 @@ QStringList CatalogueTrackTexts(const QString& musicDatabasePath, int recordId) 
 void ShowCataloguePage(const CataloguePageRequest& request, const QString& windowTitle) {
     WriteAndShowHtmlPage(
         [&] {
+            // The hourglass while the page is written, also when it cannot be.
+            struct BusyWhileWriting {
+                BusyWhileWriting() { ShowBusyPointer(); }
+                ~BusyWhileWriting() { RestoreNormalPointer(); }
+            } busy;
             return writeHtmlPage(QLatin1String(pageKind(request.kind).fileName),
                                  CataloguePageLines(request));
         },

@@ -18,8 +18,9 @@ class ExportImportMenu : public CalendarFixture {};
 // on; a second use brings the same window back.
 TEST_F(ExportImportMenu, OpensTheWindowWithTheSwitchedOnCategories) {
     for (const auto& [recipes, expected] :
-         {std::pair{"1", QStringList({"Appointments", "Events", "Recipes"})},
-          std::pair{"0", QStringList({"Appointments", "Events"})}}) {
+         {std::pair{"1",
+                    QStringList({"Appointments", "Books", "Events", "Movies", "Music", "Recipes"})},
+          std::pair{"0", QStringList({"Appointments", "Books", "Events", "Movies", "Music"})}}) {
         setting("Contacts", "0", "Features");
         setting("Recipes", recipes, "Features");
         auto w = openMainWindow();

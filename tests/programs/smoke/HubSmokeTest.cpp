@@ -137,10 +137,10 @@ TEST_F(HubSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheMainWindowAsItWas
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmPreview").size() > 0);
 }
 
-// The export and import window's "Recipes" row on both sides, with the
-// sample recipe: every button runs, and the boxes and windows they open are
-// closed as Escape closes them.
-TEST_F(HubSmoke, TheRecipesRowOfTheExportImportWindowRunsBothWays) {
+// The export and import window's rows of the program folder's files on both
+// sides, with the sample records: every button runs, and the boxes and
+// windows they open are closed as Escape closes them.
+TEST_F(HubSmoke, TheFileRowsOfTheExportImportWindowRunBothWays) {
     frmMain& main = start();
     QAction* menuItem = main.findChild<QAction*>("mnuExportImport");
     ASSERT_NE(menuItem, nullptr);
@@ -149,19 +149,31 @@ TEST_F(HubSmoke, TheRecipesRowOfTheExportImportWindowRunsBothWays) {
     ASSERT_NE(window, nullptr);
     WindowWatchdog watchdog(&main, {});
     watchdog.leaveAlone(window);
-    for (const bool importSide : {false, true}) {
-        window->ChooseCategory("Recipes", importSide);
-        EXPECT_EQ(window->windowTitle(), importSide ? "IMPORT RECIPES" : "EXPORT RECIPES");
-        EXPECT_GT(window->GetGridCell(1, 1).size(), 0) << "no recipe listed";
-        for (QToolButton* button : {window->cmdImport, window->cmdEmail, window->cmdInfo}) {
-            if (!button->isEnabled())
-                continue;
-            button->click();
-            EXPECT_TRUE(watchdog.settle()) << button->text().toStdString();
+    const struct {
+        const char* category;
+        QStringList files;
+    } rows[] = {
+        {"Recipes", {"RECIPESA.TXT", "RECIPESB.TXT"}},
+        {"Books", {"BOOKS.TXT"}},
+        {"Movies", {"MOVIES.TXT"}},
+        {"Music", {"MUSIC.TXT"}},
+    };
+    for (const auto& row : rows) {
+        for (const bool importSide : {false, true}) {
+            window->ChooseCategory(row.category, importSide);
+            EXPECT_EQ(window->windowTitle(),
+                      (importSide ? "IMPORT " : "EXPORT ") + QString(row.category).toUpper());
+            EXPECT_GT(window->GetGridCell(1, 1).size(), 0) << row.category << " lists nothing";
+            for (QToolButton* button : {window->cmdImport, window->cmdEmail, window->cmdInfo}) {
+                if (!button->isEnabled())
+                    continue;
+                button->click();
+                EXPECT_TRUE(watchdog.settle()) << button->text().toStdString();
+            }
         }
+        for (const QString& file : row.files)
+            EXPECT_TRUE(QFile::exists(folder_.file(file))) << qPrintable(file);
     }
-    EXPECT_TRUE(QFile::exists(folder_.file("RECIPESA.TXT")));
-    EXPECT_TRUE(QFile::exists(folder_.file("RECIPESB.TXT")));
     window->close();
     EXPECT_EQ(errorLogText(folder_), QString());
 }

@@ -2,8 +2,11 @@
 
 #include "shared/transfer/CatalogueTransferRecord.h"
 
+#include "platform/richtext/Rtf.h"
+
 #include <QDir>
 #include <QRandomGenerator>
+#include <QTextDocument>
 
 namespace {
 
@@ -332,6 +335,24 @@ TEST_F(CatalogueTransfer, AFailureMidImportUndoesEveryRow) {
     EXPECT_EQ(count(target, "MOVIES"), 0);
     for (const PreviewRow& row : rows)
         EXPECT_TRUE(row.ticked);
+}
+
+// Comments travel as stored, rich text included; one cut at the field's
+// width still shows what it holds up to the cut.
+TEST_F(CatalogueTransfer, ACutRichTextCommentShowsAsFarAsItGoes) {
+    const Kind& kind = kinds[2];
+    QTextDocument document;
+    document.setPlainText("Opening words. " + QString(1200, 'z'));
+    const QString stored = QString::fromLatin1(rtf::write(document));
+    ASSERT_GT(stored.size(), kind.commentsWidth);
+    const TransferPreview preview =
+        CataloguesFromFile(*kind.layout, record(kind, {"Title", "", "", "", "", stored}));
+    const QString travelled = preview.rows.at(0).cells.value(5);
+    EXPECT_EQ(travelled, stored.left(kind.commentsWidth));
+    QTextDocument shown;
+    rtf::setTextRtf(shown, travelled);
+    EXPECT_TRUE(shown.toPlainText().startsWith("Opening words. zzz"))
+        << qPrintable(shown.toPlainText().left(40));
 }
 
 } // namespace
