@@ -1,13 +1,17 @@
 #include "shared/template/CatalogueWindow.h"
 
+#include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
+#include "shared/library/HandOffRecord.h"
 #include "shared/library/RecordPicture.h"
+#include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/CatalogueTree.h"
@@ -195,6 +199,65 @@ void PaintCatalogueWindow(QWidget& window, const std::vector<QWidget*>& panels, 
     const QColor boxes = colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour));
     for (QWidget* box : inputBoxes)
         SetAreaBackColour(box, QPalette::Base, boxes);
+}
+
+void ApplyWindowColour(QWidget& window, const QString& key, long designColour) {
+    QPalette page = window.palette();
+    page.setColor(QPalette::Window,
+                  colorFromVb(ColourSettingValue(ReadSetting(key, QString()), designColour)));
+    window.setPalette(page);
+}
+
+// ---- The records ----
+
+bool HasRecords(DataControl& records) {
+    try {
+        return records.isOpen() && records.Recordset().RecordCount() != 0;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool FindRecordById(DataControl& records, int id) {
+    return records.FindFirst(QStringLiteral("ID = ?"), {dao::Value(static_cast<std::int64_t>(id))});
+}
+
+void OpenCatalogueRecords(DataControl& records, const QString& databasePath, const QString& source,
+                          const std::function<void()>& addNew) {
+    records.setDatabaseName(databasePath);
+    records.setRecordSource(source);
+    records.Refresh();
+    if (HandOffRecord.StartNew == -1)
+        addNew();
+    else if (HandOffRecord.RecordID != 0)
+        records.FindFirst(QStringLiteral("ID = ?"), {dao::Value(HandOffRecord.RecordID)});
+}
+
+bool AddBlankRecord(DataControl& records, const std::function<void(dao::Recordset&)>& blank,
+                    const QString& failure, const QString& title) {
+    // Each step needs the one before: a failing step ends it, saying why.
+    try {
+        if (HasRecords(records) && !records.MoveLast())
+            return false; // the record on view was refused and stays
+        dao::Recordset& rows = records.Recordset();
+        rows.AddNew();
+        blank(rows);
+        rows.Update();
+        records.setBookmark(rows.LastModified());
+    } catch (const VbError& error) {
+        MsgBox(failure + error.description(), vbExclamation, title);
+        return false;
+    }
+    return true;
+}
+
+void ShowRecordAfterDelete(DataControl& records) {
+    if (HasRecords(records)) {
+        if (!records.MoveNext() || !records.hasCurrentRow())
+            records.MoveLast();
+    } else {
+        records.Refresh();
+    }
 }
 
 // ---- The picture's file ----

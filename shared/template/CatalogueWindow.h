@@ -39,6 +39,9 @@ class QPushButton;
 class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace dao {
+class Recordset;
+}
 
 // ---- The arrangement ----
 
@@ -178,7 +181,34 @@ void WireRecordButtons(Window* window,
     }
 }
 
+// ---- The records ----
+
+// Whether the data control holds any record; false when it cannot tell.
+bool HasRecords(DataControl& records);
+
+// Makes the record with the ID current; false when there is none.
+bool FindRecordById(DataControl& records, int id);
+
+// Opens the rows of source in the records' file, then shows the record
+// another program handed over, or a new one (addNew) when it asked for one.
+void OpenCatalogueRecords(DataControl& records, const QString& databasePath, const QString& source,
+                          const std::function<void()>& addNew);
+
+// Adds a record after the last, its fields set by blank, and makes it
+// current. False when the record on view was refused (it stays) or the new
+// one failed; a failure says why, failure first, under title.
+bool AddBlankRecord(DataControl& records, const std::function<void(dao::Recordset&)>& blank,
+                    const QString& failure, const QString& title);
+
+// After a delete: the next record in order, or the last when the last went;
+// with none left the control is refreshed.
+void ShowRecordAfterDelete(DataControl& records);
+
 // ---- The colours ----
+
+// The window on the page colour of the setting under key, designColour
+// while there is none.
+void ApplyWindowColour(QWidget& window, const QString& key, long designColour);
 
 // Every panel on the page colour with the details panel's picture, if any,
 // at its top left; the picture's back on the page colour; the input boxes
