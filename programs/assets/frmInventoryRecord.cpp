@@ -77,9 +77,7 @@ void frmInventory::Form_Load() {
 }
 
 void frmInventory::AllowInput() {
-    const bool any = hasItems();
-    cmdUpdate->setEnabled(any);
-    cmdDelete->setEnabled(any);
+    allowInput(*dtaInventoryData);
 }
 
 void frmInventory::cmdNew_Click() {

@@ -81,9 +81,7 @@ void frmCatalogue::Form_Load() {
 }
 
 void frmCatalogue::AllowInput() {
-    const bool any = hasRecords();
-    cmdUpdate->setEnabled(any);
-    cmdDelete->setEnabled(any);
+    allowInput(*data);
 }
 
 void frmCatalogue::CheckOptions() {

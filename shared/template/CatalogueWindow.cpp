@@ -509,3 +509,41 @@ void CatalogueTreeColumn::Timer3_Timer() {
     if (afterStartFill)
         afterStartFill();
 }
+
+// ---- The window's controls ----
+
+void CatalogueWindowControls::takeTreeColumn(const char* navigatorName,
+                                             const CatalogueDesign& design, double searchWidth,
+                                             double navigatorWidth) {
+    TreeView = tree->TreeView;
+    for (QPushButton* mode : tree->modeButtons) {
+        if (mode->objectName() == QLatin1String("cmdAll"))
+            cmdAll = mode;
+        else if (mode->objectName() == QLatin1String("cmdCategory"))
+            cmdCategory = mode;
+    }
+    txtSearch = tree->txtSearch;
+    cmdNext = tree->cmdNext;
+    cmdPrevious = tree->cmdPrevious;
+    tree->navigator->setObjectName(QLatin1String(navigatorName));
+    // The caption fits the column at the window's design width.
+    tree->navigator->captionLabel()->setFont(ArialFont(7));
+    TreeView->setFont(ArialFont(9));
+    placeInTwips(tree->panSearch, 0, 0, searchWidth, design.searchHeight);
+    placeInTwips(tree->navigator, 0, 0, navigatorWidth, design.dataControlHeight);
+}
+
+void CatalogueWindowControls::addPicture(QWidget* inner) {
+    const CataloguePicture picture = AddCataloguePicture(inner);
+    picImage = picture.picImage;
+    picHidden = picture.picHidden;
+    lblPicInfo1 = picture.lblPicInfo1;
+    lblPicInfo2 = picture.lblPicInfo2;
+    cmdColor = picture.cmdColor;
+}
+
+void CatalogueWindowControls::allowInput(DataControl& records) {
+    const bool any = HasRecords(records);
+    cmdUpdate->setEnabled(any);
+    cmdDelete->setEnabled(any);
+}

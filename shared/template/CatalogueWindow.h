@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class BoundLabel;
 class CatalogueTreeColumn;
 class DataControl;
 class DataNavigator;
@@ -344,4 +345,55 @@ private:
     std::vector<QString> modeFields_;
     QList<QIcon> treePictures_;
     std::unique_ptr<RecordFinder> finder_;
+};
+
+// ---- The window's controls ----
+
+// The controls every catalogue window has, under the names its code and its
+// tests use; a window is a QMainWindow and these.
+struct CatalogueWindowControls {
+    bool NewRecordAdded = false;
+
+    std::unique_ptr<CatalogueTreeColumn> tree;
+    QTreeWidget* TreeView = nullptr;
+    QPushButton* cmdAll = nullptr;
+    QPushButton* cmdCategory = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+
+    QLabel* lblID = nullptr;
+    QLabel* lblIDNum = nullptr;
+    QTabBar* TabStrip1 = nullptr;
+    QWidget* picDetails = nullptr;
+    QWidget* picOther = nullptr;
+    BoundLabel* lblPictureFile = nullptr;
+
+    PictureBox* picImage = nullptr;
+    PictureBox* picHidden = nullptr;
+    QLabel* lblPicInfo1 = nullptr;
+    QLabel* lblPicInfo2 = nullptr;
+    QPushButton* cmdColor = nullptr;
+
+    QToolButton* cmdNew = nullptr;
+    QToolButton* cmdDelete = nullptr;
+    QToolButton* cmdUpdate = nullptr;
+    QToolButton* cmdView = nullptr;
+    QToolButton* cmdInfo = nullptr;
+    QToolButton* cmdCalendar = nullptr;
+    QToolButton* cmdCalculator = nullptr;
+
+    CatalogueMenus menus;
+
+    // The tree column's controls (made into tree) under the window's names:
+    // the navigator named navigatorName and navigatorWidth wide, the search
+    // panel searchWidth wide, both as high as the design says, in the
+    // column's fonts.
+    void takeTreeColumn(const char* navigatorName, const CatalogueDesign& design,
+                        double searchWidth, double navigatorWidth);
+    // The record's picture, its captions and the colour button made in
+    // inner under the window's names; the window wires their clicks.
+    void addPicture(QWidget* inner);
+    // Save and Delete only while there are records.
+    void allowInput(DataControl& records);
 };
