@@ -141,6 +141,8 @@ private:
     void buildButtons(QWidget* inner);
     void buildMenus();
     void wireFieldRules();
+    // The boxes that follow the window's size on their pages, and the item box.
+    void placeOwnControls(const Arrangement& a);
     void dtaInventoryData_Reposition();
     bool hasItems() const;
     std::vector<QWidget*> panels() const;

@@ -96,6 +96,15 @@ void PlaceCatalogueControls(const CatalogueControls& c, const CatalogueArrangeme
     PlaceKeepingSize(c.TabStrip1, {0, tabStripTop, at.TabStrip1.width, at.TabStrip1.height});
 }
 
+void RearrangeWindow(QMainWindow& window, const std::function<void(double W, double H)>& arrange) {
+    const QWidget* inner = window.centralWidget();
+    if (window.isMinimized() || !inner)
+        return;
+    window.setUpdatesEnabled(false);
+    arrange(pixelsToTwips(inner->width()), pixelsToTwips(inner->height()));
+    window.setUpdatesEnabled(true);
+}
+
 // ---- The window's pieces ----
 
 QFont ArialFont(double points, bool bold) {

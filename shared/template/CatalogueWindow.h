@@ -83,6 +83,11 @@ CatalogueArrangement ArrangeCatalogueWindow(const CatalogueDesign& design, doubl
 // control has.
 void PlaceKeepingSize(QWidget* widget, const ScreenBox& box);
 
+// Arranges the window for its inner size: arrange(W, H) in twips, nothing
+// drawn meanwhile (hiding the window instead would unmap it and move the
+// focus). A minimized window is left as it is.
+void RearrangeWindow(QMainWindow& window, const std::function<void(double W, double H)>& arrange);
+
 // The shared controls a window's arrangement places.
 struct CatalogueControls {
     CatalogueTreeColumn* tree = nullptr;
