@@ -250,29 +250,13 @@ void frmInventory::buildColumn(QWidget* inner) {
         this, inner, *dtaInventoryData, QStringLiteral("INVENTORY"), QStringLiteral("ITEM"),
         AssetsDBPath,
         std::vector<TreeModeButton>{{"cmdAll", "All", 1}, {"cmdCategory", "Category", 2}});
-    TreeView = tree->TreeView;
-    cmdAll = tree->modeButtons[0];
-    cmdCategory = tree->modeButtons[1];
-    txtSearch = tree->txtSearch;
-    cmdNext = tree->cmdNext;
-    cmdPrevious = tree->cmdPrevious;
+    takeTreeColumn("dtaInventoryData", Design(), 2955, 2955);
     tree->beforeStartFill = [this] { GetCategories(); };
     tree->afterStartFill = [this] { AllowInput(); };
-    tree->navigator->setObjectName(QStringLiteral("dtaInventoryData"));
-    // The caption fits the column at the window's design width.
-    tree->navigator->captionLabel()->setFont(ArialFont(7));
-    TreeView->setFont(ArialFont(9));
-    placeInTwips(tree->panSearch, 0, 0, 2955, 405);
-    placeInTwips(tree->navigator, 0, 0, 2955, 465);
     for (QPushButton* mode : {cmdAll, cmdCategory})
         placeInTwips(mode, 0, 0, 1125, 315);
 
-    const CataloguePicture picture = AddCataloguePicture(inner);
-    picImage = picture.picImage;
-    picHidden = picture.picHidden;
-    lblPicInfo1 = picture.lblPicInfo1;
-    lblPicInfo2 = picture.lblPicInfo2;
-    cmdColor = picture.cmdColor;
+    addPicture(inner);
     connect(picImage, &PictureBox::clicked, this, &frmInventory::GetFilePath);
     connect(cmdColor, &QPushButton::clicked, this, &frmInventory::cmdColor_Click);
 }

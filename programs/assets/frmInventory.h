@@ -7,12 +7,10 @@
 
 #include <memory>
 
-class BoundLabel;
 class DataControl;
 class DateBox;
 class FieldRules;
 class NumberBox;
-class PictureBox;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,15 +18,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabBar;
 class QToolButton;
-class QTreeWidget;
 
 // The assets program's main window: one item of INVENTORY at a time bound to
 // dtaInventoryData over four pages, its picture over the item tree, the
 // search box under it, the record buttons along the bottom. Closing it ends
 // the program.
-class frmInventory : public QMainWindow {
+class frmInventory : public QMainWindow, public CatalogueWindowControls {
     Q_OBJECT
 public:
     explicit frmInventory(QWidget* parent = nullptr);
@@ -76,27 +72,14 @@ public:
     void mnuSetup_Click();
     QWidget* setupWindow() const { return setup_; }
 
-    bool NewRecordAdded = false;
     double DesignHeight = 0; // the inner height at load
 
     DataControl* dtaInventoryData = nullptr;
-    std::unique_ptr<CatalogueTreeColumn> tree;
-    QTreeWidget* TreeView = nullptr;
-    QPushButton* cmdAll = nullptr;
-    QPushButton* cmdCategory = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdPrevious = nullptr;
 
     QLabel* lblItem = nullptr;
     QComboBox* cboItem = nullptr;
-    QLabel* lblID = nullptr;
-    QLabel* lblIDNum = nullptr;
-    QTabBar* TabStrip1 = nullptr;
-    QWidget* picDetails = nullptr;
     QWidget* picPurchase = nullptr;
     QWidget* picDisposal = nullptr;
-    QWidget* picOther = nullptr;
 
     // Details
     QLineEdit* txtMake = nullptr;
@@ -128,25 +111,9 @@ public:
     QToolButton* cmdTransfer = nullptr;
     QPlainTextEdit* txtOnLoan = nullptr;
     QPlainTextEdit* txtNotes = nullptr;
-    BoundLabel* lblPictureFile = nullptr;
 
-    PictureBox* picImage = nullptr;
-    PictureBox* picHidden = nullptr;
-    QLabel* lblPicInfo1 = nullptr;
-    QLabel* lblPicInfo2 = nullptr;
-    QPushButton* cmdColor = nullptr;
-
-    QToolButton* cmdNew = nullptr;
-    QToolButton* cmdDelete = nullptr;
-    QToolButton* cmdUpdate = nullptr;
-    QToolButton* cmdView = nullptr;
-    QToolButton* cmdInfo = nullptr;
     QToolButton* cmdRefresh = nullptr;
-    QToolButton* cmdCalendar = nullptr;
-    QToolButton* cmdCalculator = nullptr;
     QToolButton* cmdPrint = nullptr;
-
-    CatalogueMenus menus;
 
     // The window's design: what its arrangement reads.
     static const CatalogueDesign& Design();
@@ -174,6 +141,8 @@ private:
     void buildButtons(QWidget* inner);
     void buildMenus();
     void wireFieldRules();
+    // The boxes that follow the window's size on their pages, and the item box.
+    void placeOwnControls(const Arrangement& a);
     void dtaInventoryData_Reposition();
     bool hasItems() const;
     std::vector<QWidget*> panels() const;

@@ -42,18 +42,18 @@ frmInventory::Arrangement frmInventory::Arrange(double W, double H, double tabBo
 }
 
 void frmInventory::Form_Resize() {
-    if (isMinimized() || !centralWidget())
-        return;
-    // Nothing is drawn until the window is arranged; hiding it instead
-    // would unmap it and move the focus.
-    setUpdatesEnabled(false);
-    const ScreenBox tabs = screenBoxOf(TabStrip1);
-    const Arrangement a =
-        Arrange(pixelsToTwips(centralWidget()->width()), pixelsToTwips(centralWidget()->height()),
-                tabs.bottom(), pixelsToTwips(lblID->width()));
-    PlaceCatalogueControls(
-        {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels(), TabStrip1}, a.shared,
-        a.tabStripTop);
+    RearrangeWindow(*this, [this](double W, double H) {
+        const Arrangement a =
+            Arrange(W, H, screenBoxOf(TabStrip1).bottom(), pixelsToTwips(lblID->width()));
+        PlaceCatalogueControls(
+            {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels(), TabStrip1}, a.shared,
+            a.tabStripTop);
+        placeOwnControls(a);
+        ShowPic();
+    });
+}
+
+void frmInventory::placeOwnControls(const Arrangement& a) {
     const double width = a.shared.panel.width;
     const double height = a.shared.panel.height;
     for (QPlainTextEdit* box : {txtDisposedTo, txtPurchasedFrom}) {
@@ -64,8 +64,6 @@ void frmInventory::Form_Resize() {
     PlaceKeepingSize(txtNotes,
                      {notes.left, notes.top, width - 50 - notes.left, height - notes.top});
     PlaceKeepingSize(cboItem, {870, 30, a.itemWidth, 345});
-    ShowPic();
-    setUpdatesEnabled(true);
 }
 
 void frmInventory::resizeEvent(QResizeEvent* event) {

@@ -10,9 +10,7 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
-#include "platform/vb/VbError.h"
 #include "programs/assets/InventoryRules.h"
-#include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordDetails.h"
 #include "shared/library/RecordPicture.h"
@@ -44,11 +42,7 @@ constexpr long kDesignBackColour = 0xFFFF80;
 } // namespace
 
 bool frmInventory::hasItems() const {
-    try {
-        return dtaInventoryData->isOpen() && dtaInventoryData->Recordset().RecordCount() != 0;
-    } catch (const VbError&) {
-        return false;
-    }
+    return HasRecords(*dtaInventoryData);
 }
 
 int frmInventory::currentId() const {
@@ -56,17 +50,13 @@ int frmInventory::currentId() const {
 }
 
 bool frmInventory::FindItem(int id) {
-    return dtaInventoryData->FindFirst(QStringLiteral("ID = ?"),
-                                       {dao::Value(static_cast<std::int64_t>(id))});
+    return FindRecordById(*dtaInventoryData, id);
 }
 
 void frmInventory::Form_Load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     lblPicInfo1->setText(QStringLiteral("VELMO ASSETS 2005"));
-    const QString back = ReadSetting(QStringLiteral("AssetBackColour"), QString());
-    QPalette page = palette();
-    page.setColor(QPalette::Window, colorFromVb(ColourSettingValue(back, kDesignBackColour)));
-    setPalette(page);
+    ApplyWindowColour(*this, QStringLiteral("AssetBackColour"), kDesignBackColour);
     if (ReadBoolSetting(QStringLiteral("ShowAssetPic"), QStringLiteral("1")))
         detailsPicture_ = resolveFileIgnoringCase(programFile(QStringLiteral("inventory.jpg")));
     if (!QFileInfo::exists(detailsPicture_))
@@ -78,22 +68,16 @@ void frmInventory::Form_Load() {
     // Shown in the amount format as read, so an amount on view is no edit.
     for (NumberBox* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost})
         amount->setFormat(NumberFormat);
-    dtaInventoryData->setDatabaseName(AssetsDBPath);
-    dtaInventoryData->setRecordSource(QStringLiteral("SELECT * FROM [Inventory] ORDER BY [Item]"));
-    dtaInventoryData->Refresh();
-    if (HandOffRecord.StartNew == -1)
-        AddNewRecord();
-    else if (HandOffRecord.RecordID != 0)
-        dtaInventoryData->FindFirst(QStringLiteral("ID = ?"), {dao::Value(HandOffRecord.RecordID)});
+    OpenCatalogueRecords(*dtaInventoryData, AssetsDBPath,
+                         QStringLiteral("SELECT * FROM [Inventory] ORDER BY [Item]"),
+                         [this] { AddNewRecord(); });
     ShowInfo(1);
     AllowInput();
     QApplication::restoreOverrideCursor();
 }
 
 void frmInventory::AllowInput() {
-    const bool any = hasItems();
-    cmdUpdate->setEnabled(any);
-    cmdDelete->setEnabled(any);
+    allowInput(*dtaInventoryData);
 }
 
 void frmInventory::cmdNew_Click() {
@@ -101,23 +85,16 @@ void frmInventory::cmdNew_Click() {
 }
 
 void frmInventory::AddNewRecord() {
-    // Each step needs the one before: a failing step ends it, saying why.
-    try {
-        if (hasItems() && !dtaInventoryData->MoveLast())
-            return; // the item on view was refused and stays
-        dao::Recordset& items = dtaInventoryData->Recordset();
-        items.AddNew();
+    const auto blank = [](dao::Recordset& items) {
         for (const char* field : {"Item", "Make", "Model", "SerialNum", "Location", "DatePurchased",
                                   "PurchasedFrom", "OnLoan", "FILENAME", "UsersName"})
             items.setValue(QLatin1String(field), QString());
         items.setValue("Cost", Currency());
-        items.Update();
-        dtaInventoryData->setBookmark(items.LastModified());
-    } catch (const VbError& error) {
-        MsgBox(QStringLiteral("A new item could not be added:\r\n") + error.description(),
-               vbExclamation, QStringLiteral("Velmo Assets"));
+    };
+    if (!AddBlankRecord(*dtaInventoryData, blank,
+                        QStringLiteral("A new item could not be added:\r\n"),
+                        QStringLiteral("Velmo Assets")))
         return;
-    }
     NewRecordAdded = true;
     cboItem->setFocus();
     AllowInput();
@@ -144,13 +121,7 @@ void frmInventory::cmdDelete_Click() {
     const int answer = MsgBox(QStringLiteral("Do you want to Delete this Record ?"),
                               vbYesNo | vbCritical, QStringLiteral("Question?"));
     if (answer == vbYes && hasItems() && DeleteRecordWithDetails(*dtaInventoryData, currentId())) {
-        // The next item in order shows, or the last when the last went.
-        if (hasItems()) {
-            if (!dtaInventoryData->MoveNext() || !dtaInventoryData->hasCurrentRow())
-                dtaInventoryData->MoveLast();
-        } else {
-            dtaInventoryData->Refresh();
-        }
+        ShowRecordAfterDelete(*dtaInventoryData);
     }
     AllowInput();
 }

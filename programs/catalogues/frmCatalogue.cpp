@@ -132,34 +132,14 @@ void frmCatalogue::buildColumn(QWidget* inner) {
                                                  QStringLiteral("TITLE"), *values_.databasePath,
                                                  values_.modes);
     tree->startMode = values_.startMode;
-    TreeView = tree->TreeView;
-    for (QPushButton* mode : tree->modeButtons) {
-        if (mode->objectName() == QLatin1String("cmdAll"))
-            cmdAll = mode;
-        else if (mode->objectName() == QLatin1String("cmdCategory"))
-            cmdCategory = mode;
-    }
-    txtSearch = tree->txtSearch;
-    cmdNext = tree->cmdNext;
-    cmdPrevious = tree->cmdPrevious;
+    takeTreeColumn(values_.dataControl, *values_.design, values_.searchWidth, 3885);
     tree->beforeStartFill = [this] { FillLists(); };
     tree->afterStartFill = [this] {
         AllowInput();
         CheckOptions();
         ShowInfo(1);
     };
-    tree->navigator->setObjectName(QLatin1String(values_.dataControl));
-    tree->navigator->captionLabel()->setFont(ArialFont(7));
-    TreeView->setFont(ArialFont(9));
-    placeInTwips(tree->panSearch, 0, 0, values_.searchWidth, values_.design->searchHeight);
-    placeInTwips(tree->navigator, 0, 0, 3885, values_.design->dataControlHeight);
-
-    const CataloguePicture picture = AddCataloguePicture(inner);
-    picImage = picture.picImage;
-    picHidden = picture.picHidden;
-    lblPicInfo1 = picture.lblPicInfo1;
-    lblPicInfo2 = picture.lblPicInfo2;
-    cmdColor = picture.cmdColor;
+    addPicture(inner);
     connect(picImage, &PictureBox::clicked, this, &frmCatalogue::GetFilePath);
     connect(cmdColor, &QPushButton::clicked, this, &frmCatalogue::cmdColor_Click);
 }

@@ -9,19 +9,15 @@
 #include <memory>
 #include <vector>
 
-class BoundLabel;
 class DataControl;
 class FieldRules;
-class PictureBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTabBar;
 class QTextEdit;
 class QToolButton;
-class QTreeWidget;
 class RichTextToolbar;
 
 // The record buttons along the bottom.
@@ -64,7 +60,7 @@ struct CatalogueWindowValues {
 // over the title tree, the search box under it, the record buttons along
 // the bottom. Each program's window adds its own fields and lists. Closing it
 // ends the program.
-class frmCatalogue : public QMainWindow {
+class frmCatalogue : public QMainWindow, public CatalogueWindowControls {
     Q_OBJECT
 public:
     ~frmCatalogue() override;
@@ -103,26 +99,12 @@ public:
     void mnuSetup_Click();
     QWidget* setupWindow() const { return setup_; }
 
-    bool NewRecordAdded = false;
-
     DataControl* data = nullptr;
-    std::unique_ptr<CatalogueTreeColumn> tree;
-    QTreeWidget* TreeView = nullptr;
-    QPushButton* cmdAll = nullptr;
-    QPushButton* cmdCategory = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    QPushButton* cmdNext = nullptr;
-    QPushButton* cmdPrevious = nullptr;
 
     QLabel* lblTitle = nullptr;
     QLineEdit* txtTitle = nullptr;
-    QLabel* lblID = nullptr;
-    QLabel* lblIDNum = nullptr;
-    QTabBar* TabStrip1 = nullptr;
-    QWidget* picDetails = nullptr;
     QWidget* picReview = nullptr;
     QWidget* picLoan = nullptr;
-    QWidget* picOther = nullptr;
 
     QTextEdit* txtComments = nullptr;
     RichTextToolbar* TB = nullptr;
@@ -132,24 +114,7 @@ public:
     QCheckBox* chkOwnCopy = nullptr;
     QLabel* lblLibrary = nullptr;
     QLineEdit* txtStorageID = nullptr;
-    BoundLabel* lblPictureFile = nullptr;
-
-    PictureBox* picImage = nullptr;
-    PictureBox* picHidden = nullptr;
-    QLabel* lblPicInfo1 = nullptr;
-    QLabel* lblPicInfo2 = nullptr;
-    QPushButton* cmdColor = nullptr;
-
-    QToolButton* cmdNew = nullptr;
-    QToolButton* cmdDelete = nullptr;
-    QToolButton* cmdUpdate = nullptr;
-    QToolButton* cmdView = nullptr;
     QToolButton* cmdWeb = nullptr;
-    QToolButton* cmdInfo = nullptr;
-    QToolButton* cmdCalendar = nullptr;
-    QToolButton* cmdCalculator = nullptr;
-
-    CatalogueMenus menus;
 
 protected:
     explicit frmCatalogue(const CatalogueWindowValues& values, QWidget* parent = nullptr);

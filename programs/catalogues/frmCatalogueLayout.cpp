@@ -32,22 +32,16 @@ CatalogueDesign frmCatalogue::MakeDesign(int modeButtons, double fixedTreeWidth)
 }
 
 void frmCatalogue::Form_Resize() {
-    if (isMinimized() || !centralWidget())
-        return;
-    // Nothing is drawn until the window is arranged; hiding it instead
-    // would unmap it and move the focus.
-    setUpdatesEnabled(false);
-    const ScreenBox tabs = screenBoxOf(TabStrip1);
-    const CatalogueArrangement a = ArrangeCatalogueWindow(
-        *values_.design, pixelsToTwips(centralWidget()->width()),
-        pixelsToTwips(centralWidget()->height()), tabs.bottom(), pixelsToTwips(lblID->width()));
-    const ScreenBox title = screenBoxOf(txtTitle);
-    PlaceCatalogueControls(
-        {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels_, TabStrip1}, a,
-        title.top + title.height + 10);
-    placeOwnControls(a);
-    ShowPic();
-    setUpdatesEnabled(true);
+    RearrangeWindow(*this, [this](double W, double H) {
+        const CatalogueArrangement a = ArrangeCatalogueWindow(
+            *values_.design, W, H, screenBoxOf(TabStrip1).bottom(), pixelsToTwips(lblID->width()));
+        const ScreenBox title = screenBoxOf(txtTitle);
+        PlaceCatalogueControls(
+            {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels_, TabStrip1}, a,
+            title.top + title.height + 10);
+        placeOwnControls(a);
+        ShowPic();
+    });
 }
 
 void frmCatalogue::placeCommentsBox(const CatalogueArrangement& at, double bottomMargin) {

@@ -10,7 +10,6 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
-#include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/RichTextUndo.h"
@@ -35,11 +34,7 @@
 #include <QToolButton>
 
 bool frmCatalogue::hasRecords() const {
-    try {
-        return data->isOpen() && data->Recordset().RecordCount() != 0;
-    } catch (const VbError&) {
-        return false;
-    }
+    return HasRecords(*data);
 }
 
 int frmCatalogue::currentId() const {
@@ -47,7 +42,7 @@ int frmCatalogue::currentId() const {
 }
 
 bool frmCatalogue::FindRecord(int id) {
-    return data->FindFirst(QStringLiteral("ID = ?"), {dao::Value(static_cast<std::int64_t>(id))});
+    return FindRecordById(*data, id);
 }
 
 QStringList frmCatalogue::DistinctValues(const QString& sql, const char* field) const {
@@ -74,20 +69,11 @@ void frmCatalogue::Refill(QComboBox* list, const QStringList& values) {
 
 void frmCatalogue::Form_Load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString back = ReadSetting(QLatin1String(values_.backColourKey), QString());
-    QPalette page = palette();
-    page.setColor(QPalette::Window,
-                  colorFromVb(ColourSettingValue(back, values_.designBackColour)));
-    setPalette(page);
+    ApplyWindowColour(*this, QLatin1String(values_.backColourKey), values_.designBackColour);
     lblPicInfo1->setText(QLatin1String(values_.pictureCaption));
     GetColours();
-    data->setDatabaseName(*values_.databasePath);
-    data->setRecordSource(QLatin1String(values_.recordSource));
-    data->Refresh();
-    if (HandOffRecord.StartNew == -1)
-        AddNewRecord();
-    else if (HandOffRecord.RecordID != 0)
-        data->FindFirst(QStringLiteral("ID = ?"), {dao::Value(HandOffRecord.RecordID)});
+    OpenCatalogueRecords(*data, *values_.databasePath, QLatin1String(values_.recordSource),
+                         [this] { AddNewRecord(); });
     AllowInput();
     CheckOptions();
     ShowInfo(1);
@@ -95,9 +81,7 @@ void frmCatalogue::Form_Load() {
 }
 
 void frmCatalogue::AllowInput() {
-    const bool any = hasRecords();
-    cmdUpdate->setEnabled(any);
-    cmdDelete->setEnabled(any);
+    allowInput(*data);
 }
 
 void frmCatalogue::CheckOptions() {
@@ -112,25 +96,18 @@ void frmCatalogue::cmdNew_Click() {
 }
 
 void frmCatalogue::AddNewRecord() {
-    // Each step needs the one before: a failing step ends it, saying why.
-    try {
-        if (hasRecords() && !data->MoveLast())
-            return; // the record on view was refused and stays
-        dao::Recordset& records = data->Recordset();
-        records.AddNew();
-        records.setValue("COMMENTS", QString::fromLatin1(values_.commentsPrompt));
-        records.setValue("TITLE", QString());
-        if (data->fieldIndex(QStringLiteral("UsersName")) >= 0)
-            records.setValue("UsersName", QString());
-        records.Update();
-        data->setBookmark(records.LastModified());
-    } catch (const VbError& error) {
-        MsgBox(
-            QStringLiteral("A new %1 could not be added:\r\n").arg(QLatin1String(values_.thing)) +
-                error.description(),
-            vbExclamation, FindRecordProgram(QLatin1String(values_.code))->title);
+    const bool added = AddBlankRecord(
+        *data,
+        [this](dao::Recordset& records) {
+            records.setValue("COMMENTS", QString::fromLatin1(values_.commentsPrompt));
+            records.setValue("TITLE", QString());
+            if (data->fieldIndex(QStringLiteral("UsersName")) >= 0)
+                records.setValue("UsersName", QString());
+        },
+        QStringLiteral("A new %1 could not be added:\r\n").arg(QLatin1String(values_.thing)),
+        FindRecordProgram(QLatin1String(values_.code))->title);
+    if (!added)
         return;
-    }
     txtTitle->setFocus();
     NewRecordAdded = true;
     AllowInput();
@@ -162,13 +139,7 @@ void frmCatalogue::cmdDelete_Click() {
     const int answer = MsgBox(QStringLiteral("Do you want to Delete this Record ?"),
                               vbYesNo | vbCritical | vbDefaultButton3, QStringLiteral("Question?"));
     if (answer == vbYes && hasRecords() && deleteRecord()) {
-        // The next record in order shows, or the last when the last went.
-        if (hasRecords()) {
-            if (!data->MoveNext() || !data->hasCurrentRow())
-                data->MoveLast();
-        } else {
-            data->Refresh();
-        }
+        ShowRecordAfterDelete(*data);
     }
     AllowInput();
     refillByTitle();

@@ -1,13 +1,17 @@
 #include "shared/template/CatalogueWindow.h"
 
+#include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
+#include "shared/library/HandOffRecord.h"
 #include "shared/library/RecordPicture.h"
+#include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/CatalogueTree.h"
@@ -90,6 +94,15 @@ void PlaceCatalogueControls(const CatalogueControls& c, const CatalogueArrangeme
     for (QWidget* page : c.panels)
         PlaceKeepingSize(page, at.panel);
     PlaceKeepingSize(c.TabStrip1, {0, tabStripTop, at.TabStrip1.width, at.TabStrip1.height});
+}
+
+void RearrangeWindow(QMainWindow& window, const std::function<void(double W, double H)>& arrange) {
+    const QWidget* inner = window.centralWidget();
+    if (window.isMinimized() || !inner)
+        return;
+    window.setUpdatesEnabled(false);
+    arrange(pixelsToTwips(inner->width()), pixelsToTwips(inner->height()));
+    window.setUpdatesEnabled(true);
 }
 
 // ---- The window's pieces ----
@@ -195,6 +208,65 @@ void PaintCatalogueWindow(QWidget& window, const std::vector<QWidget*>& panels, 
     const QColor boxes = colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour));
     for (QWidget* box : inputBoxes)
         SetAreaBackColour(box, QPalette::Base, boxes);
+}
+
+void ApplyWindowColour(QWidget& window, const QString& key, long designColour) {
+    QPalette page = window.palette();
+    page.setColor(QPalette::Window,
+                  colorFromVb(ColourSettingValue(ReadSetting(key, QString()), designColour)));
+    window.setPalette(page);
+}
+
+// ---- The records ----
+
+bool HasRecords(DataControl& records) {
+    try {
+        return records.isOpen() && records.Recordset().RecordCount() != 0;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool FindRecordById(DataControl& records, int id) {
+    return records.FindFirst(QStringLiteral("ID = ?"), {dao::Value(static_cast<std::int64_t>(id))});
+}
+
+void OpenCatalogueRecords(DataControl& records, const QString& databasePath, const QString& source,
+                          const std::function<void()>& addNew) {
+    records.setDatabaseName(databasePath);
+    records.setRecordSource(source);
+    records.Refresh();
+    if (HandOffRecord.StartNew == -1)
+        addNew();
+    else if (HandOffRecord.RecordID != 0)
+        records.FindFirst(QStringLiteral("ID = ?"), {dao::Value(HandOffRecord.RecordID)});
+}
+
+bool AddBlankRecord(DataControl& records, const std::function<void(dao::Recordset&)>& blank,
+                    const QString& failure, const QString& title) {
+    // Each step needs the one before: a failing step ends it, saying why.
+    try {
+        if (HasRecords(records) && !records.MoveLast())
+            return false; // the record on view was refused and stays
+        dao::Recordset& rows = records.Recordset();
+        rows.AddNew();
+        blank(rows);
+        rows.Update();
+        records.setBookmark(rows.LastModified());
+    } catch (const VbError& error) {
+        MsgBox(failure + error.description(), vbExclamation, title);
+        return false;
+    }
+    return true;
+}
+
+void ShowRecordAfterDelete(DataControl& records) {
+    if (HasRecords(records)) {
+        if (!records.MoveNext() || !records.hasCurrentRow())
+            records.MoveLast();
+    } else {
+        records.Refresh();
+    }
 }
 
 // ---- The picture's file ----
@@ -445,4 +517,42 @@ void CatalogueTreeColumn::Timer3_Timer() {
     fill(startMode);
     if (afterStartFill)
         afterStartFill();
+}
+
+// ---- The window's controls ----
+
+void CatalogueWindowControls::takeTreeColumn(const char* navigatorName,
+                                             const CatalogueDesign& design, double searchWidth,
+                                             double navigatorWidth) {
+    TreeView = tree->TreeView;
+    for (QPushButton* mode : tree->modeButtons) {
+        if (mode->objectName() == QLatin1String("cmdAll"))
+            cmdAll = mode;
+        else if (mode->objectName() == QLatin1String("cmdCategory"))
+            cmdCategory = mode;
+    }
+    txtSearch = tree->txtSearch;
+    cmdNext = tree->cmdNext;
+    cmdPrevious = tree->cmdPrevious;
+    tree->navigator->setObjectName(QLatin1String(navigatorName));
+    // The caption fits the column at the window's design width.
+    tree->navigator->captionLabel()->setFont(ArialFont(7));
+    TreeView->setFont(ArialFont(9));
+    placeInTwips(tree->panSearch, 0, 0, searchWidth, design.searchHeight);
+    placeInTwips(tree->navigator, 0, 0, navigatorWidth, design.dataControlHeight);
+}
+
+void CatalogueWindowControls::addPicture(QWidget* inner) {
+    const CataloguePicture picture = AddCataloguePicture(inner);
+    picImage = picture.picImage;
+    picHidden = picture.picHidden;
+    lblPicInfo1 = picture.lblPicInfo1;
+    lblPicInfo2 = picture.lblPicInfo2;
+    cmdColor = picture.cmdColor;
+}
+
+void CatalogueWindowControls::allowInput(DataControl& records) {
+    const bool any = HasRecords(records);
+    cmdUpdate->setEnabled(any);
+    cmdDelete->setEnabled(any);
 }

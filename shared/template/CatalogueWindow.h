@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class BoundLabel;
 class CatalogueTreeColumn;
 class DataControl;
 class DataNavigator;
@@ -39,6 +40,9 @@ class QPushButton;
 class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace dao {
+class Recordset;
+}
 
 // ---- The arrangement ----
 
@@ -78,6 +82,11 @@ CatalogueArrangement ArrangeCatalogueWindow(const CatalogueDesign& design, doubl
 // Puts a control at its place; a width or height below 0 keeps the one the
 // control has.
 void PlaceKeepingSize(QWidget* widget, const ScreenBox& box);
+
+// Arranges the window for its inner size: arrange(W, H) in twips, nothing
+// drawn meanwhile (hiding the window instead would unmap it and move the
+// focus). A minimized window is left as it is.
+void RearrangeWindow(QMainWindow& window, const std::function<void(double W, double H)>& arrange);
 
 // The shared controls a window's arrangement places.
 struct CatalogueControls {
@@ -178,7 +187,34 @@ void WireRecordButtons(Window* window,
     }
 }
 
+// ---- The records ----
+
+// Whether the data control holds any record; false when it cannot tell.
+bool HasRecords(DataControl& records);
+
+// Makes the record with the ID current; false when there is none.
+bool FindRecordById(DataControl& records, int id);
+
+// Opens the rows of source in the records' file, then shows the record
+// another program handed over, or a new one (addNew) when it asked for one.
+void OpenCatalogueRecords(DataControl& records, const QString& databasePath, const QString& source,
+                          const std::function<void()>& addNew);
+
+// Adds a record after the last, its fields set by blank, and makes it
+// current. False when the record on view was refused (it stays) or the new
+// one failed; a failure says why, failure first, under title.
+bool AddBlankRecord(DataControl& records, const std::function<void(dao::Recordset&)>& blank,
+                    const QString& failure, const QString& title);
+
+// After a delete: the next record in order, or the last when the last went;
+// with none left the control is refreshed.
+void ShowRecordAfterDelete(DataControl& records);
+
 // ---- The colours ----
+
+// The window on the page colour of the setting under key, designColour
+// while there is none.
+void ApplyWindowColour(QWidget& window, const QString& key, long designColour);
 
 // Every panel on the page colour with the details panel's picture, if any,
 // at its top left; the picture's back on the page colour; the input boxes
@@ -314,4 +350,55 @@ private:
     std::vector<QString> modeFields_;
     QList<QIcon> treePictures_;
     std::unique_ptr<RecordFinder> finder_;
+};
+
+// ---- The window's controls ----
+
+// The controls every catalogue window has, under the names its code and its
+// tests use; a window is a QMainWindow and these.
+struct CatalogueWindowControls {
+    bool NewRecordAdded = false;
+
+    std::unique_ptr<CatalogueTreeColumn> tree;
+    QTreeWidget* TreeView = nullptr;
+    QPushButton* cmdAll = nullptr;
+    QPushButton* cmdCategory = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+
+    QLabel* lblID = nullptr;
+    QLabel* lblIDNum = nullptr;
+    QTabBar* TabStrip1 = nullptr;
+    QWidget* picDetails = nullptr;
+    QWidget* picOther = nullptr;
+    BoundLabel* lblPictureFile = nullptr;
+
+    PictureBox* picImage = nullptr;
+    PictureBox* picHidden = nullptr;
+    QLabel* lblPicInfo1 = nullptr;
+    QLabel* lblPicInfo2 = nullptr;
+    QPushButton* cmdColor = nullptr;
+
+    QToolButton* cmdNew = nullptr;
+    QToolButton* cmdDelete = nullptr;
+    QToolButton* cmdUpdate = nullptr;
+    QToolButton* cmdView = nullptr;
+    QToolButton* cmdInfo = nullptr;
+    QToolButton* cmdCalendar = nullptr;
+    QToolButton* cmdCalculator = nullptr;
+
+    CatalogueMenus menus;
+
+    // The tree column's controls (made into tree) under the window's names:
+    // the navigator named navigatorName and navigatorWidth wide, the search
+    // panel searchWidth wide, both as high as the design says, in the
+    // column's fonts.
+    void takeTreeColumn(const char* navigatorName, const CatalogueDesign& design,
+                        double searchWidth, double navigatorWidth);
+    // The record's picture, its captions and the colour button made in
+    // inner under the window's names; the window wires their clicks.
+    void addPicture(QWidget* inner);
+    // Save and Delete only while there are records.
+    void allowInput(DataControl& records);
 };
