@@ -1,23 +1,30 @@
 // The gifts program over an occasion of 300 names with 20 gifts and 20
-// stocking fillers each: the change of occasion, the Summary tab, and the
-// import of 5 000 contacts marked for a card.
+// stocking fillers each: the change of occasion, the Summary tab, its
+// printout recorded, the import of 5 000 contacts marked for a card and the
+// labels window over those cards.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/CheckedListView.h"
 #include "platform/forms/DataControl.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/gifts/GiftsCards.h"
 #include "programs/gifts/basCreateGiftsDB.h"
+#include "programs/gifts/basGiftsReports.h"
 #include "programs/gifts/frmGifts.h"
+#include "shared/contacts/frmLabels.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/reports/RunScript.h"
 
 #include <QCoreApplication>
 #include <QTabBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -38,6 +45,7 @@ public:
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath);
         fillGifts();
         fillContacts();
+        importCards();
     }
 
 private:
@@ -78,6 +86,12 @@ private:
         db.Close();
     }
 
+    static void importCards() {
+        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        ImportCards(ContactsDBPath, db);
+        db.Close();
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -115,6 +129,16 @@ void BM_GiftsSummaryTab(benchmark::State& state) {
 }
 BENCHMARK(BM_GiftsSummaryTab)->Unit(benchmark::kMillisecond);
 
+// Outside the program no preview window is installed: the report is
+// recorded and its preview shows nothing.
+void BM_GiftsPrintoutRecorded(benchmark::State& state) {
+    folder();
+    for (auto _ : state)
+        PrintGiftsSummary(bigOccasion, 5000);
+    state.counters["pages"] = TotalPages;
+}
+BENCHMARK(BM_GiftsPrintoutRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_GiftsImport5000Contacts(benchmark::State& state) {
     folder();
     for (auto _ : state) {
@@ -132,5 +156,22 @@ void BM_GiftsImport5000Contacts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GiftsImport5000Contacts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The labels window of the card opener, from its making to its list shown.
+void BM_GiftsLabelsWindow5000Cards(benchmark::State& state) {
+    folder();
+    for (auto _ : state) {
+        auto labels = std::make_unique<frmLabels>(true, frmLabels::Opener::Card);
+        labels->Form_Load();
+        labels->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        state.counters["cards"] = labels->lvList->rowCount();
+        labels->close();
+        labels.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GiftsLabelsWindow5000Cards)->Unit(benchmark::kMillisecond);
 
 } // namespace

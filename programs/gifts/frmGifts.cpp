@@ -187,7 +187,7 @@ void frmGifts::buildHeader() {
 }
 
 void frmGifts::buildColumn() {
-    cmdColor = AddNamedButton(inner, "cmdColor", QString(), " Change Page Colour ");
+    cmdColor = AddNamedButton(inner, "cmdColor", QStringLiteral("C"), " Change Page Colour ");
     cmdNewOccasion = AddNamedButton(inner, "cmdNewOccasion", QStringLiteral("New Occasion"),
                                     " Add New Occasion ");
     cmdDeleteOccasion = AddNamedButton(inner, "cmdDeleteOccasion",

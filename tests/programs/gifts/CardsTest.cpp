@@ -4,11 +4,17 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/contacts/frmLabels.h"
+#include "shared/library/Settings.h"
 #include "tests/programs/gifts/GiftsFixture.h"
+#include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/ModalWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -110,6 +116,81 @@ TEST_F(GiftsCards, TheLabelsWindowListsTheCards) {
     EXPECT_TRUE(labels.lvList->isTicked(0));
     EXPECT_FALSE(labels.lvList->isTicked(1));
     EXPECT_TRUE(labels.cboCategory->isHidden());
+}
+
+// The card printouts on a printer double and a preview that records.
+class GiftsCardPrints : public GiftsCards {
+protected:
+    GiftsCardPrints() { ResetReportEngine(); }
+    ~GiftsCardPrints() override { ScriptFile.reset(); }
+    // The script's lines naming a card, and its page breaks.
+    QStringList cardLines() const {
+        QStringList lines;
+        for (const QString& line : ReadScriptFileLines(folder_.file("PRINT.TMP")))
+            if (line == "NEWPAGE" || line.contains("\"Card "))
+                lines << line;
+        return lines;
+    }
+    // Whether anything was drawn inside the area, in pixels of the printer
+    // double (10 twips a pixel).
+    static bool inkIn(const QImage& page, const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    }
+
+    TestPrinters printers_;
+    ScriptedPreviewWindows windows_;
+};
+
+// Started on label 13, three cards fill 13 and 14 and the third begins the
+// next sheet.
+TEST_F(GiftsCardPrints, LabelsFromThirteenRunOnToASecondSheet) {
+    for (const char* name : {"Card A", "Card B", "Card C"})
+        addRow("CARD", {{"SORTNAME", name}, {"Name", name}, {"MailingAddressCity", "Perth"}});
+    frmLabels labels(true, frmLabels::Opener::Card);
+    labels.Form_Load();
+    labels.txtNumber->setText("13");
+    labels.cmdPrint_Click();
+    EXPECT_EQ(windows_.record.modalShows, 1);
+    EXPECT_EQ(cardLines(),
+              QStringList({"LPRINT 273,13653, \"Card A\"", "LPRINT 6113,13653, \"Card B\"",
+                           "NEWPAGE", "LPRINT 273,692, \"Card C\""}));
+}
+
+// The card's envelope: its address under the display name in the middle, the
+// return address top left only when it is asked for.
+TEST_F(GiftsCardPrints, AnEnvelopeCarriesTheReturnAddressOnlyWhenAsked) {
+    addRow("CARD", {{"SORTNAME", "SMITH ANN"},
+                    {"Name", "Ann Smith"},
+                    {"MailingAddressStreet", "1 High St"},
+                    {"MailingAddressCity", "Perth"},
+                    {"MailingAddressPostalCode", "6000"},
+                    {"MailingAddressCountry", "Australia"}});
+    QString stored = EncodeSettingLines("Me\nMy Town");
+    WriteIniValue(SettingsFilePath, "Settings", "EnvelopeReturnAddress", stored);
+    frmGifts& w = open();
+    for (const bool withReturn : {true, false}) {
+        SCOPED_TRACE(withReturn ? "with return address" : "without");
+        const QString shown = RunClosingModal(
+            [&w] { w.cmdEnvelope_Click(); },
+            [withReturn](QWidget& window) {
+                auto& envelope = static_cast<frmLabels&>(window);
+                EXPECT_EQ(envelope.txtAddress->toPlainText().remove('\r'),
+                          "Ann Smith\n1 High St\nPerth 6000\nAustralia");
+                EXPECT_EQ(envelope.txtReturnAddress->toPlainText().remove('\r'), "Me\nMy Town");
+                envelope.chkReturnAddress->setChecked(withReturn);
+                envelope.cmdPrint_Click();
+            });
+        EXPECT_EQ(shown, "frmLabels");
+        ASSERT_EQ(printers_.recording().documents.size(), withReturn ? 1u : 2u);
+        const QImage& page = printers_.recording().documents.back().at(0);
+        EXPECT_EQ(inkIn(page, QRect(0, 0, 300, 140)), withReturn);
+        EXPECT_TRUE(inkIn(page, QRect(300, 150, 600, 300)));
+    }
+    EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 TEST(GiftsEnvelope, FourLinesOrFiveWithABox) {

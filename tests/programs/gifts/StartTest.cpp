@@ -3,6 +3,7 @@
 #include "programs/gifts/GiftsAmounts.h"
 #include "programs/gifts/frmGiftsStart.h"
 #include "shared/database/basDatabase.h"
+#include "tests/support/HoldingProcess.h"
 #include "tests/support/ProgramStart.h"
 
 #include <QFile>
@@ -158,6 +159,22 @@ TEST_F(GiftsStart, ARebuildKeepsRowsAndUnknownTables) {
         EXPECT_EQ(column("SELECT [OCCASION] & ' ' & [BUDGET] FROM [OCCASION]"),
                   QStringList{"OWN 12.5"});
     }
+}
+
+// An older file another program holds open asks Retry or Cancel, naming it;
+// Cancel ends the program and leaves the file as it was.
+TEST_F(GiftsStart, CancelAtAGiftsFileInUseClosesTheProgram) {
+    createDatabase();
+    SetDatabaseVersion(GiftsDBPath, 300);
+    HoldingProcess holder(GiftsDBPath);
+    dialogs_.answer(vbCancel);
+    EXPECT_EQ(begin(), nullptr);
+    holder.release();
+    EXPECT_TRUE(start_->failed());
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.contains(GiftsDBPath));
+    EXPECT_EQ(dialogs_.messages[0].flags, vbExclamation | vbRetryCancel);
+    EXPECT_EQ(GetDatabaseVersion(GiftsDBPath), 300);
 }
 
 // A folder whose name holds a dot keeps the backup beside the file.
