@@ -35,6 +35,15 @@ ScreenBox screenBoxOf(const QWidget* widget) {
             pixelsToTwips(g.height()), !widget->isHidden()};
 }
 
+int roundToTwip(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+void setComputedSize(double& size, double value) {
+    if (value >= 0)
+        size = value;
+}
+
 void placeScreenBox(QWidget* widget, const ScreenBox& box) {
     widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height));
     widget->setVisible(box.visible);

@@ -24,6 +24,10 @@ struct ScreenBox {
     double right() const { return left + width; }
     double bottom() const { return top + height; }
 };
+// A whole twip, a half going to the even neighbour.
+int roundToTwip(double value);
+// A size a layout pass computed; one below zero keeps the previous size.
+void setComputedSize(double& size, double value);
 // The widget's present place, measured in its parent.
 ScreenBox screenBoxOf(const QWidget* widget);
 // Puts the widget at the box's place and shows or hides it as the box says.

@@ -66,21 +66,12 @@ bool frmVelmoExpensesStart::LoadProgramSettings() {
     NumberFormat = ReadSetting(QStringLiteral("NumberFormat"), QString());
     if (NumberFormat.isEmpty())
         NumberFormat = QStringLiteral("######0.00");
-    UseUpperCaseNames =
-        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
     const std::optional<QString> main =
         LoadDatabasePath(QStringLiteral("DataPath"), QStringLiteral("VELMO.MDB"));
     if (!main)
         return false;
     DataPath = *main;
-    if (!LoadProgramDatabasePath())
-        return false;
-    const std::optional<QString> contacts =
-        LoadDatabasePath(QStringLiteral("ContactsDBPath"), QStringLiteral("CONTACTS.MDB"));
-    if (!contacts)
-        return false;
-    ContactsDBPath = *contacts;
-    return true;
+    return LoadProgramDatabasePath() && LoadContactsSettings();
 }
 
 void frmVelmoExpensesStart::CheckDatabaseExtras() {

@@ -2,16 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-// A size below zero keeps the previous one.
-void setSize(double& size, double value) {
-    if (value >= 0)
-        size = value;
-}
-
-} // namespace
-
 GardenLayout GardenDesign() {
     GardenLayout s;
     s.scaleWidth = GardenDesignWidth;
@@ -51,7 +41,7 @@ bool ArrangeGarden(GardenLayout& s, bool minimised) {
     s.TabStrip1.left = 0;
     const double panelTop = std::trunc(s.TabStrip1.top + s.TabStrip1.height);
 
-    setSize(s.TreeView.width, w * 0.275);
+    setComputedSize(s.TreeView.width, w * 0.275);
     s.TreeView.left = w - s.TreeView.width;
     const double panelWidth = std::trunc(s.TreeView.left - 100);
     s.cmdColor.left = s.TreeView.left - 20 - s.cmdColor.width;
@@ -79,33 +69,33 @@ bool ArrangeGarden(GardenLayout& s, bool minimised) {
     const double pageHeight = std::trunc(buttonTop - s.TabStrip1.top - 400);
     s.picDetails.left = s.TabStrip1.left;
     s.picDetails.top = s.TabStrip1.top + s.TabStrip1.height + 20;
-    setSize(s.picDetails.height, pageHeight);
-    setSize(s.picDetails.width, s.TreeView.left - s.picDetails.left - 50);
+    setComputedSize(s.picDetails.height, pageHeight);
+    setComputedSize(s.picDetails.width, s.TreeView.left - s.picDetails.left - 50);
     s.picNotes = s.picList = s.picDetails;
-    setSize(s.picPictures.height, s.picDetails.height - 550);
+    setComputedSize(s.picPictures.height, s.picDetails.height - 550);
 
     s.lblTitle.top = s.txtPlantName.top + 30;
     s.txtPlantName.left = s.lblTitle.left + s.lblTitle.width + 50;
-    setSize(s.txtPlantName.width, s.TreeView.left - s.txtPlantName.left - 800);
+    setComputedSize(s.txtPlantName.width, s.TreeView.left - s.txtPlantName.left - 800);
 
-    setSize(s.txtBotanicalName.width, s.picDetails.width - s.txtBotanicalName.left - 100);
+    setComputedSize(s.txtBotanicalName.width, s.picDetails.width - s.txtBotanicalName.left - 100);
     s.cboCategory.left = s.txtBotanicalName.left;
     s.cboCategory.width = s.txtBotanicalName.width;
-    setSize(s.txtWebsite.width, s.picDetails.width - s.txtWebsite.left - 100);
+    setComputedSize(s.txtWebsite.width, s.picDetails.width - s.txtWebsite.left - 100);
 
     s.TB.top = 0;
     s.TB.left = 20;
     s.txtNotes.left = 20;
-    setSize(s.txtNotes.width, s.picNotes.width - 60);
-    setSize(s.txtNotes.height, s.picNotes.height - s.txtNotes.top - 50);
+    setComputedSize(s.txtNotes.width, s.picNotes.width - 60);
+    setComputedSize(s.txtNotes.height, s.picNotes.height - s.txtNotes.top - 50);
     s.TB.width = s.txtNotes.width;
 
     s.picPictures.top = panelTop;
-    setSize(s.picPictures.width, panelWidth);
+    setComputedSize(s.picPictures.width, panelWidth);
     s.picPictures.left = 0;
 
-    setSize(s.TreeView.height,
-            buttonTop - s.panSearch.height - s.dtaGarden.height - 50 - s.TreeView.top);
+    setComputedSize(s.TreeView.height,
+                    buttonTop - s.panSearch.height - s.dtaGarden.height - 50 - s.TreeView.top);
     s.dtaGarden.top = s.TreeView.top + s.TreeView.height;
     s.dtaGarden.width = s.TreeView.width;
     s.dtaGarden.left = s.TreeView.left;

@@ -53,14 +53,15 @@ void place(QWidget* widget, const ScreenBox& box) {
 } // namespace
 
 frmGarden::frmGarden(QWidget* parent)
-    : QMainWindow(parent), layout_(std::make_unique<GardenLayout>(GardenDesign())) {
+    : QMainWindow(parent), RecordMenuCommands(*this, QStringLiteral("Z")),
+      layout_(std::make_unique<GardenLayout>(GardenDesign())) {
     setObjectName(QStringLiteral("frmGarden"));
     setWindowTitle(QStringLiteral("Velmo Reminder Pro - Gardening"));
     dtaGarden = new DataControl(this);
     dtaGarden->setCaption(QStringLiteral("<Previous ------- Next>"));
     dtaGardenData = new DataControl(this);
     dtaGardenData->setCaption(QStringLiteral("<Pictures>"));
-    buildMenus();
+    addFileAndToolsMenus();
     inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
     setCentralWidget(inner);

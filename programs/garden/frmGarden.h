@@ -3,9 +3,9 @@
 #include "platform/dao/Database.h"
 #include "shared/template/LetterTree.h"
 #include "shared/template/RecordFinder.h"
+#include "shared/template/RecordMenuCommands.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -17,7 +17,6 @@ class DataControl;
 class DataNavigator;
 class FieldRules;
 class PictureBox;
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -49,7 +48,7 @@ std::vector<std::pair<QString, QString>> PlantsOfPeriod(const dao::Database& db,
 // The garden program's main window: one plant of GARDEN.MDB at a time on
 // four pages (information, notes, pictures, planting guide), the tree of all
 // plants and the search under it. Closing it ends the program.
-class frmGarden : public QMainWindow {
+class frmGarden : public QMainWindow, public RecordMenuCommands {
     Q_OBJECT
 public:
     explicit frmGarden(QWidget* parent = nullptr);
@@ -98,11 +97,6 @@ public:
     // commands and windows.
     void GetColours();
     void cmdColor_Click();
-    void cmdInfo_Click();
-    void mnuAbout_Click();
-    void mnuSetup_Click();
-    void mnuCalendar_Click();
-    void mnuCalculator_Click();
 
     void Form_Resize();
 
@@ -170,13 +164,6 @@ public:
     QPushButton* cmdCalculator = nullptr;
     QPushButton* cmdImportAll = nullptr;
 
-    QAction* mnuAbout = nullptr;
-    QAction* mnuSetup = nullptr;
-    QAction* mnuCalendar = nullptr;
-    QAction* mnuCalculator = nullptr;
-
-    QWidget* setupWindow() const { return setup_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -186,7 +173,6 @@ private:
     void buildColumn();
     void buildPages();
     void buildButtons();
-    void buildMenus();
     void wire();
     void dtaGarden_Reposition();
     bool findPlant(int id);
@@ -199,5 +185,4 @@ private:
     std::unique_ptr<RecordFinder> beginsFinder_;   // the search box's change
     std::unique_ptr<RecordFinder> containsFinder_; // its keys, Next and Previous
     std::unique_ptr<GardenLayout> layout_;         // the last pass
-    QPointer<QWidget> setup_;
 };

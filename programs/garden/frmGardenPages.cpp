@@ -1,5 +1,5 @@
 // The four pages, the planting guide, the main picture, the album, the web
-// page, the menus and the windows the garden window opens.
+// page and the windows the garden window opens.
 
 #include "programs/garden/frmGarden.h"
 
@@ -23,12 +23,9 @@
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordPrograms.h"
-#include "shared/template/RecordWindowCommands.h"
 #include "shared/template/frmProgramDataPath.h"
 #include "shared/template/frmProgramEdit.h"
-#include "shared/template/frmProgramInfo.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -36,8 +33,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -60,11 +55,6 @@ namespace {
 
 const RecordProgram& gardenProgram() {
     return *FindRecordProgram(QStringLiteral("Z"));
-}
-
-QAction* named(QAction* item, const char* name) {
-    item->setObjectName(QLatin1String(name));
-    return item;
 }
 
 } // namespace
@@ -215,23 +205,6 @@ void frmGarden::cmdView_Click() {
     WriteAndShowHtmlPage([&] { return WriteGardenPage(request); }, QLatin1String(GardenTitle));
 }
 
-void frmGarden::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    mnuAbout = named(file->addAction(QStringLiteral("About"), this, &frmGarden::mnuAbout_Click),
-                     "mnuAbout");
-    mnuSetup = named(file->addAction(QStringLiteral("Setup"), this, &frmGarden::mnuSetup_Click),
-                     "mnuSetup");
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalculator =
-        named(tools->addAction(QStringLiteral("Calculator"), this, &frmGarden::mnuCalculator_Click),
-              "mnuCalculator");
-    mnuCalendar =
-        named(tools->addAction(QStringLiteral("Calendar"), this, &frmGarden::mnuCalendar_Click),
-              "mnuCalendar");
-}
-
 void frmGarden::GetColours() {
     const QColor colour = palette().color(QPalette::Window);
     for (QWidget* area :
@@ -249,26 +222,6 @@ void frmGarden::cmdColor_Click() {
     GetColours();
     TreeView->setFocus();
     findPlant(currentId());
-}
-
-void frmGarden::cmdInfo_Click() {
-    DisplayInfo(gardenProgram());
-}
-
-void frmGarden::mnuAbout_Click() {
-    ShowAboutBox(*this);
-}
-
-void frmGarden::mnuSetup_Click() {
-    OpenProgramSetup(setup_, QStringLiteral("Z"), *this);
-}
-
-void frmGarden::mnuCalendar_Click() {
-    ShowCalendar(*this);
-}
-
-void frmGarden::mnuCalculator_Click() {
-    ShowCalculator(*this);
 }
 
 bool frmGarden::eventFilter(QObject* watched, QEvent* event) {

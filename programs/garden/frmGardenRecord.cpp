@@ -367,11 +367,7 @@ void frmGarden::cmdPrevious_Click() {
 }
 
 void frmGarden::closeEvent(QCloseEvent* event) {
-    // The setup window saves its settings; its restart request is moot now.
-    if (setup_) {
-        disconnect(setup_, nullptr, this, nullptr);
-        setup_->close();
-    }
+    closeSetupWindow();
     if (!dtaGarden->closeRequest()) {
         event->ignore();
         return;

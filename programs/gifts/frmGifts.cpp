@@ -126,14 +126,15 @@ void place(QWidget* widget, const ScreenBox& box) {
 
 } // namespace
 
-frmGifts::frmGifts(QWidget* parent) : QMainWindow(parent) {
+frmGifts::frmGifts(QWidget* parent)
+    : QMainWindow(parent), RecordMenuCommands(*this, QStringLiteral("M")) {
     setObjectName(QStringLiteral("frmGifts"));
     setWindowTitle(QStringLiteral("VELMO QUILLMARK - GIFT AND CARD MANAGER"));
     for (DataControl** control :
          {&dtaOccasionData, &dtaNameData, &dtaGift, &dtaStockingData, &dtaListName, &dtaCards})
         *control = new DataControl(this);
     dtaOccasionData->setCaption(QStringLiteral("<Previous ----- Next>"));
-    buildMenus();
+    addFileAndToolsMenus();
     inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
     setCentralWidget(inner);

@@ -2,9 +2,9 @@
 
 #include "platform/dao/Database.h"
 #include "platform/vb/Currency.h"
+#include "shared/template/RecordMenuCommands.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -18,7 +18,6 @@ class DataGrid;
 class DataNavigator;
 class FieldRules;
 class NumberBox;
-class QAction;
 class QComboBox;
 class QGroupBox;
 class QFrame;
@@ -43,7 +42,7 @@ enum GiftsTab { GiftsPage = 1, StockingPage, OtherPage, SummaryPage, CardsPage }
 // comments, the occasion's budget summary and the card list on five tabs.
 // Occasions, names, gifts and stocking fillers are tied together by their
 // texts. Closing the window ends the program.
-class frmGifts : public QMainWindow {
+class frmGifts : public QMainWindow, public RecordMenuCommands {
     Q_OBJECT
 public:
     explicit frmGifts(QWidget* parent = nullptr);
@@ -85,12 +84,7 @@ public:
 
     // commands and windows.
     void cmdColor_Click();
-    void cmdInfo_Click();
     void cmdWeb_Click();
-    void mnuAbout_Click();
-    void mnuSetup_Click();
-    void mnuCalendar_Click();
-    void mnuCalculator_Click();
 
     void Form_Resize();
 
@@ -179,13 +173,6 @@ public:
     QPushButton* cmdCalendar = nullptr;
     QPushButton* cmdCalculator = nullptr;
 
-    QAction* mnuAbout = nullptr;
-    QAction* mnuSetup = nullptr;
-    QAction* mnuCalendar = nullptr;
-    QAction* mnuCalculator = nullptr;
-
-    QWidget* setupWindow() const { return setup_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -197,7 +184,6 @@ private:
     void buildSummary();
     void buildCards();
     void buildButtons();
-    void buildMenus();
     void wire();
     void wireGrids();
     void dtaOccasionData_Reposition();
@@ -218,7 +204,6 @@ private:
     FieldRules* rules_ = nullptr;
     std::unique_ptr<RecordFinder> occasionFinder_;
     std::unique_ptr<RecordFinder> cardFinder_;
-    QPointer<QWidget> setup_;
     // The stored text of the occasion or name row about to be written.
     std::optional<QString> oldOccasion_;
     std::optional<QString> oldName_;

@@ -7,8 +7,6 @@
 #include "shared/database/SampleRecords.h"
 #include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
-#include "shared/library/Settings.h"
-#include "shared/template/RecordSettings.h"
 
 frmGiftsStart::frmGiftsStart(QWidget* parent) : frmProgramStart(QStringLiteral("M"), parent) {}
 
@@ -17,16 +15,7 @@ frmGifts* frmGiftsStart::mainWindow() const {
 }
 
 bool frmGiftsStart::LoadProgramSettings() {
-    if (!frmProgramStart::LoadProgramSettings())
-        return false;
-    UseUpperCaseNames =
-        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
-    const std::optional<QString> contacts =
-        LoadDatabasePath(QStringLiteral("ContactsDBPath"), QStringLiteral("CONTACTS.MDB"));
-    if (!contacts)
-        return false;
-    ContactsDBPath = *contacts;
-    return true;
+    return frmProgramStart::LoadProgramSettings() && LoadContactsSettings();
 }
 
 DatabaseInstance frmGiftsStart::ProgramDatabase() const {

@@ -1,5 +1,5 @@
-// The menus, colours, comments and the windows the gifts window opens:
-// information, setup, about, calendar, calculator and the maker's site.
+// The colours, the comments, the maker's site, closing and the key and
+// mouse events of the gifts window.
 
 #include "programs/gifts/frmGifts.h"
 
@@ -14,48 +14,16 @@
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/RecordPrograms.h"
 #include "shared/template/RecordSettings.h"
-#include "shared/template/RecordWindowCommands.h"
-#include "shared/template/frmProgramInfo.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTreeWidget>
 #include <QUrl>
-
-namespace {
-
-QAction* named(QAction* item, const char* name) {
-    item->setObjectName(QLatin1String(name));
-    return item;
-}
-
-} // namespace
-
-void frmGifts::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    mnuAbout = named(file->addAction(QStringLiteral("About"), this, &frmGifts::mnuAbout_Click),
-                     "mnuAbout");
-    mnuSetup = named(file->addAction(QStringLiteral("Setup"), this, &frmGifts::mnuSetup_Click),
-                     "mnuSetup");
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalculator =
-        named(tools->addAction(QStringLiteral("Calculator"), this, &frmGifts::mnuCalculator_Click),
-              "mnuCalculator");
-    mnuCalendar =
-        named(tools->addAction(QStringLiteral("Calendar"), this, &frmGifts::mnuCalendar_Click),
-              "mnuCalendar");
-}
 
 void frmGifts::GetColours() {
     const QColor colour = palette().color(QPalette::Window);
@@ -74,28 +42,8 @@ void frmGifts::cmdColor_Click() {
         GetColours();
 }
 
-void frmGifts::cmdInfo_Click() {
-    DisplayInfo(*FindRecordProgram(QStringLiteral("M")));
-}
-
 void frmGifts::cmdWeb_Click() {
     LauncherSeam::get().openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
-}
-
-void frmGifts::mnuAbout_Click() {
-    ShowAboutBox(*this);
-}
-
-void frmGifts::mnuSetup_Click() {
-    OpenProgramSetup(setup_, QStringLiteral("M"), *this);
-}
-
-void frmGifts::mnuCalendar_Click() {
-    ShowCalendar(*this);
-}
-
-void frmGifts::mnuCalculator_Click() {
-    ShowCalculator(*this);
 }
 
 QString frmGifts::CommentsFile() {
@@ -103,11 +51,7 @@ QString frmGifts::CommentsFile() {
 }
 
 void frmGifts::closeEvent(QCloseEvent* event) {
-    // The setup window saves its settings; its restart request is moot now.
-    if (setup_) {
-        disconnect(setup_, nullptr, this, nullptr);
-        setup_->close();
-    }
+    closeSetupWindow();
     // Typed rows are written first; a refused one keeps the window open.
     for (DataControl* control : {dtaOccasionData, dtaNameData, dtaGift, dtaStockingData, dtaCards})
         if (!control->closeRequest()) {

@@ -2,7 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Recordset.h"
-#include "platform/vb/Conversion.h"
+#include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "shared/library/DateTexts.h"
 #include "shared/reports/BusyPointer.h"
@@ -15,10 +15,6 @@ namespace {
 const QString kFooterLine = QStringLiteral("Copyright \u00A9 Velmo Software. All rights reserved.");
 constexpr int kRoundsPerPage = 26;
 constexpr short kNewLine = -1;
-
-int wholeTwips(double value) {
-    return vb::CLng(value);
-}
 
 QString dateText(const dao::Value& date) {
     return date.isNull() ? QString() : vb::Format(date.toDate(), ShortDateFormat);
@@ -37,10 +33,10 @@ public:
         SetFontSize(8);
         PrintAt(static_cast<short>(w_ - 200), QStringLiteral("R"), kFooterLine, 0);
         ReportBold(1);
-        PrintAt(static_cast<short>(wholeTwips(w_ / 2.0)), QStringLiteral("C"), title_, kNewLine);
+        PrintAt(static_cast<short>(roundToTwip(w_ / 2.0)), QStringLiteral("C"), title_, kNewLine);
         SetCurrentY(GetCurrentY() + 20);
         DrawRule();
-        frameTop_ = wholeTwips(GetCurrentY());
+        frameTop_ = roundToTwip(GetCurrentY());
         SetCurrentY(GetCurrentY() + 20);
         ReportBold(0);
         DrawRule();
@@ -58,7 +54,7 @@ public:
 
     void round(const dao::Recordset& rs) {
         if (onPage_ >= kRoundsPerPage || GetCurrentY() >= 0.9f * GetScaleHeight()) {
-            frame(wholeTwips(GetCurrentY()));
+            frame(roundToTwip(GetCurrentY()));
             StartNewPage();
             onPage_ = 0;
             header();
@@ -83,7 +79,7 @@ public:
             ReportBold(0);
             PrintWrapped(QStringLiteral("L"), 1500, 85, notes);
         }
-        DrawLineStep(50, static_cast<short>(wholeTwips(GetCurrentY())), static_cast<short>(w_), 0);
+        DrawLineStep(50, static_cast<short>(roundToTwip(GetCurrentY())), static_cast<short>(w_), 0);
     }
 
     void close() {
@@ -93,7 +89,7 @@ public:
         SetCurrentY(GetCurrentY() + 0.5f);
         CheckPageFooter();
         DrawRule();
-        frame(wholeTwips(GetCurrentY()));
+        frame(roundToTwip(GetCurrentY()));
     }
 
 private:
@@ -124,7 +120,7 @@ void PrintGolfScores(const QString& databasePath, int golferId, const QString& g
             db.OpenRecordset(QStringLiteral("SELECT * FROM [GOLF] WHERE [IDNUM]=? ORDER BY [DATE]"),
                              dao::dbOpenSnapshot, {dao::Value(golferId)});
         StartReport(QStringLiteral("Arial"), 8, 1, 1);
-        ScoreCard card(QStringLiteral("GOLF SCORES - ") + golferName, wholeTwips(GetScaleWidth()));
+        ScoreCard card(QStringLiteral("GOLF SCORES - ") + golferName, roundToTwip(GetScaleWidth()));
         card.header();
         for (; !rounds.isEOF(); rounds.MoveNext())
             card.round(rounds);

@@ -1,62 +1,41 @@
 #include "programs/profile/ProfileLayout.h"
 
-#include <cmath>
-
-namespace {
-
-// A whole twip, a half going to the even neighbour.
-int wholeTwips(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
-// A computed size; one below zero leaves the previous size.
-void setSize(double& size, double value) {
-    if (value >= 0)
-        size = value;
-}
-
-ScreenBox box(double left, double top, double width, double height) {
-    return {left, top, width, height};
-}
-
-} // namespace
-
 ProfileLayout ProfileDesign() {
     ProfileLayout s;
     s.scaleWidth = ProfileDesignWidth;
     s.scaleHeight = ProfileDesignHeight;
-    s.cmdColor = box(8365, 0, 315, 285);
-    s.cmdSlideShow = box(8030, 0, 315, 285);
-    s.cmdAll = box(8700, 2400, 1650, 315);
-    s.cmdCategory = box(10350, 2400, 1650, 315);
-    s.TreeView = box(8700, 2715, 3300, 3635);
-    s.dtaProfileData = box(8700, 6350, 3300, 435);
-    s.panSearch = box(8700, 6785, 3300, 405);
-    s.dtaPictures = box(6545, 6785, 2055, 405);
+    s.cmdColor = {8365, 0, 315, 285};
+    s.cmdSlideShow = {8030, 0, 315, 285};
+    s.cmdAll = {8700, 2400, 1650, 315};
+    s.cmdCategory = {10350, 2400, 1650, 315};
+    s.TreeView = {8700, 2715, 3300, 3635};
+    s.dtaProfileData = {8700, 6350, 3300, 435};
+    s.panSearch = {8700, 6785, 3300, 405};
+    s.dtaPictures = {6545, 6785, 2055, 405};
     for (std::size_t i = 0; i < s.buttons.size(); ++i)
-        s.buttons[i] = box(0, 7240, 675, 750);
+        s.buttons[i] = {0, 7240, 675, 750};
     s.buttons[7].width = 765; // cmdCalendar
     s.buttons[8].width = 855; // cmdCalculator
-    s.lblSurname = box(50, 70, 1290, 255);
-    s.txtSurname = box(1490, 30, 4575, 285);
-    s.lblNames = box(50, 355, 1290, 255);
-    s.txtNames = box(1490, 315, 4575, 285);
-    s.lblCategory = box(50, 660, 1290, 255);
-    s.cboCategory = box(1490, 630, 4575, 345);
-    s.lblID = box(100, 7700, 390, 255);
-    s.lblIDNum = box(500, 7700, 1000, 255);
-    s.TabStrip1 = box(0, 995, 3285, 345);
-    s.TB = box(30, 1380, 5490, 330);
-    s.txtNotes = box(30, 1670, 8600, 5520);
-    s.picOther = box(0, 1670, 8600, 5460);
-    s.txtOther = box(50, 0, 8550, 5440);
-    s.picPictures = box(0, 1340, 8600, 5460);
-    s.picSounds = box(0, 1340, 8600, 5460);
-    s.cmdPlaysound = box(8100, 20, 450, 420);
-    s.dtaSounds = box(6155, 70, 1845, 345);
-    s.grdSounds = box(50, 440, 8500, 4970);
+    s.lblSurname = {50, 70, 1290, 255};
+    s.txtSurname = {1490, 30, 4575, 285};
+    s.lblNames = {50, 355, 1290, 255};
+    s.txtNames = {1490, 315, 4575, 285};
+    s.lblCategory = {50, 660, 1290, 255};
+    s.cboCategory = {1490, 630, 4575, 345};
+    s.lblID = {100, 7700, 390, 255};
+    s.lblIDNum = {500, 7700, 1000, 255};
+    s.TabStrip1 = {0, 995, 3285, 345};
+    s.TB = {30, 1380, 5490, 330};
+    s.txtNotes = {30, 1670, 8600, 5520};
+    s.picOther = {0, 1670, 8600, 5460};
+    s.txtOther = {50, 0, 8550, 5440};
+    s.picPictures = {0, 1340, 8600, 5460};
+    s.picSounds = {0, 1340, 8600, 5460};
+    s.cmdPlaysound = {8100, 20, 450, 420};
+    s.dtaSounds = {6155, 70, 1845, 345};
+    s.grdSounds = {50, 440, 8500, 4970};
     for (std::size_t i = 0; i < s.txtPicNum.size(); ++i)
-        s.txtPicNum[i] = box(0, 0, 555, i == 0 ? 225 : 240);
+        s.txtPicNum[i] = {0, 0, 555, i == 0 ? 225.0 : 240.0};
     return s;
 }
 
@@ -64,17 +43,17 @@ bool ArrangeProfile(ProfileLayout& s, bool minimised) {
     if (minimised)
         return false;
     // The right column and the buttons at the top.
-    setSize(s.TreeView.width, s.scaleWidth * 0.275);
+    setComputedSize(s.TreeView.width, s.scaleWidth * 0.275);
     s.TreeView.left = s.scaleWidth - s.TreeView.width;
-    s.panelWidth = wholeTwips(s.TreeView.left - 100);
+    s.panelWidth = roundToTwip(s.TreeView.left - 100);
     s.cmdColor.left = s.TreeView.left - 20 - s.cmdColor.width;
     s.cmdSlideShow.left = s.cmdColor.left - s.cmdSlideShow.width - 20;
     s.cmdSlideShow.top = s.cmdColor.top;
     s.cmdAll.top = s.scaleHeight * 0.3;
     s.cmdCategory.top = s.cmdAll.top;
     s.cmdAll.left = s.TreeView.left;
-    setSize(s.cmdAll.width, s.TreeView.width / 2);
-    setSize(s.cmdCategory.width, s.TreeView.width / 2);
+    setComputedSize(s.cmdAll.width, s.TreeView.width / 2);
+    setComputedSize(s.cmdCategory.width, s.TreeView.width / 2);
     s.cmdCategory.left = s.cmdAll.left + s.cmdAll.width;
     s.TreeView.top = s.cmdAll.top + s.cmdAll.height;
 
@@ -85,39 +64,39 @@ bool ArrangeProfile(ProfileLayout& s, bool minimised) {
         button.top = cmdNew.top;
     s.TabStrip1.top = s.cboCategory.top + s.cboCategory.height + 20;
     s.TabStrip1.left = 0;
-    s.panelTop = wholeTwips(s.TabStrip1.top + s.TabStrip1.height);
+    s.panelTop = roundToTwip(s.TabStrip1.top + s.TabStrip1.height);
 
     // The button row from the right edge leftwards.
     cmdNew.left = s.scaleWidth - cmdNew.width - 20;
     for (std::size_t i = 1; i < s.buttons.size(); ++i)
         s.buttons[i].left = s.buttons[i - 1].left - s.buttons[i].width - 20;
-    s.panelSpan = wholeTwips(cmdNew.top - 100 - (s.TabStrip1.top + s.TabStrip1.height));
+    s.panelSpan = roundToTwip(cmdNew.top - 100 - (s.TabStrip1.top + s.TabStrip1.height));
 
     // The toolbar and the pages.
     s.TB.top = s.TabStrip1.top + s.TabStrip1.height + 40;
     s.TB.left = 30;
     s.txtOther.top = 0;
     s.txtOther.left = 50;
-    setSize(s.picOther.height, s.panelSpan - 350);
+    setComputedSize(s.picOther.height, s.panelSpan - 350);
     s.picOther.left = 0;
-    setSize(s.picOther.width, s.panelWidth);
+    setComputedSize(s.picOther.width, s.panelWidth);
     for (ScreenBox* page : {&s.picPictures, &s.picSounds}) {
         page->left = 0;
         page->top = s.panelTop;
-        setSize(page->width, s.panelWidth);
-        setSize(page->height, s.picOther.height);
+        setComputedSize(page->width, s.panelWidth);
+        setComputedSize(page->height, s.picOther.height);
     }
 
     // The sound grid.
-    setSize(s.grdSounds.width, s.picSounds.width - 100);
-    setSize(s.grdSounds.height, s.picSounds.height - 50 - s.grdSounds.top);
-    setSize(s.soundColumnWidth, s.grdSounds.width / 2 - 375);
+    setComputedSize(s.grdSounds.width, s.picSounds.width - 100);
+    setComputedSize(s.grdSounds.height, s.picSounds.height - 50 - s.grdSounds.top);
+    setComputedSize(s.soundColumnWidth, s.grdSounds.width / 2 - 375);
 
     // The album: three across, two down, each with its caption and number.
     for (std::size_t i = 0; i < s.imgOther.size(); ++i) {
         ScreenBox& picture = s.imgOther[i];
-        setSize(picture.width, s.picPictures.width / 3 - 50);
-        setSize(picture.height, s.picPictures.height / 2 - 550);
+        setComputedSize(picture.width, s.picPictures.width / 3 - 50);
+        setComputedSize(picture.height, s.picPictures.height / 2 - 550);
         if (i < 3) {
             picture.top = 10;
             picture.left = i == 0 ? 30 : s.imgOther[i - 1].left + s.imgOther[i - 1].width + 30;
@@ -126,7 +105,7 @@ bool ArrangeProfile(ProfileLayout& s, bool minimised) {
             picture.left = s.imgOther[i - 3].left;
         }
         ScreenBox& caption = s.txtCaption[i];
-        caption = box(picture.left, picture.top + picture.height + 50, picture.width, 500);
+        caption = {picture.left, picture.top + picture.height + 50, picture.width, 500};
         ScreenBox& number = s.txtPicNum[i];
         number.left = caption.left + caption.width - number.width;
         number.top = caption.top - number.height;
@@ -150,8 +129,8 @@ bool ArrangeProfile(ProfileLayout& s, bool minimised) {
     s.picOther.top = s.panelTop + s.TB.height;
     s.txtNotes.top = s.panelTop + s.TB.height;
     s.txtNotes.left = 30;
-    setSize(s.txtNotes.width, s.panelWidth);
-    setSize(s.txtNotes.height, cmdNew.top - s.txtNotes.top - 50);
+    setComputedSize(s.txtNotes.width, s.panelWidth);
+    setComputedSize(s.txtNotes.height, cmdNew.top - s.txtNotes.top - 50);
 
     // The record number.
     s.lblID.left = 100;
@@ -159,12 +138,12 @@ bool ArrangeProfile(ProfileLayout& s, bool minimised) {
     s.lblIDNum.top = s.lblID.top;
     s.lblIDNum.left = s.lblID.left + s.lblID.width + 10;
 
-    setSize(s.txtOther.width, wholeTwips(s.panelWidth - 50));
-    setSize(s.txtOther.height, s.picOther.height - 20 - s.txtOther.top);
+    setComputedSize(s.txtOther.width, roundToTwip(s.panelWidth - 50));
+    setComputedSize(s.txtOther.height, s.picOther.height - 20 - s.txtOther.top);
 
     // The rest of the right column, ending 50 above the button row.
-    setSize(s.TreeView.height,
-            cmdNew.top - 50 - s.panSearch.height - s.dtaProfileData.height - s.TreeView.top);
+    setComputedSize(s.TreeView.height, cmdNew.top - 50 - s.panSearch.height -
+                                           s.dtaProfileData.height - s.TreeView.top);
     s.dtaProfileData.top = s.TreeView.top + s.TreeView.height;
     s.dtaProfileData.left = s.TreeView.left;
     s.dtaProfileData.width = s.TreeView.width;

@@ -55,7 +55,8 @@ ScreenBox boxOf(const QWidget* widget) {
 
 } // namespace
 
-frmProfile::frmProfile(QWidget* parent) : QMainWindow(parent) {
+frmProfile::frmProfile(QWidget* parent)
+    : QMainWindow(parent), RecordMenuCommands(*this, QStringLiteral("L")) {
     setObjectName(QStringLiteral("frmProfile"));
     setWindowTitle(QStringLiteral("VELMO REMINDER PRO - PROFILE"));
     dtaProfileData = new DataControl(this);

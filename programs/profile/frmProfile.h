@@ -3,9 +3,9 @@
 #include "platform/dao/Database.h"
 #include "shared/template/LetterTree.h"
 #include "shared/template/RecordFinder.h"
+#include "shared/template/RecordMenuCommands.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -18,7 +18,6 @@ class DataGrid;
 class DataNavigator;
 class FieldRules;
 class PictureBox;
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -45,7 +44,7 @@ QString ProfileNotesTemplate();
 // The profile program's main window: one profile of PROFILE.MDB at a time,
 // its notes, other notes, picture album and sounds on four tabs, the tree of
 // all profiles and the search under it. Closing it ends the program.
-class frmProfile : public QMainWindow {
+class frmProfile : public QMainWindow, public RecordMenuCommands {
     Q_OBJECT
 public:
     explicit frmProfile(QWidget* parent = nullptr);
@@ -94,11 +93,6 @@ public:
     void GetColours();
     void cmdColor_Click();
     void cmdView_Click();
-    void cmdInfo_Click();
-    void mnuAbout_Click();
-    void mnuSetup_Click();
-    void mnuCalendar_Click();
-    void mnuCalculator_Click();
 
     void Form_Resize();
 
@@ -162,14 +156,6 @@ public:
     QPushButton* cmdCalculator = nullptr;
     QPushButton* cmdImportAll = nullptr;
 
-    QAction* mnuAbout = nullptr;
-    QAction* mnuSetup = nullptr;
-    QAction* mnuCalendar = nullptr;
-    QAction* mnuCalculator = nullptr;
-
-    // The setup window while it is open.
-    QWidget* setupWindow() const { return setup_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -191,7 +177,6 @@ private:
     FieldRules* rules_ = nullptr;
     std::unique_ptr<RecordFinder> finder_;        // Find Next and Previous: either name
     std::unique_ptr<RecordFinder> surnameFinder_; // the search box: the surname
-    QPointer<QWidget> setup_;
     // The category box's top as the last layout pass left it.
     double categoryTop_ = 630;
 };

@@ -360,11 +360,7 @@ void frmProfile::txtSearch_KeyDown(int key) {
 }
 
 void frmProfile::closeEvent(QCloseEvent* event) {
-    // The setup window saves its settings; its restart request is moot now.
-    if (setup_) {
-        disconnect(setup_, nullptr, this, nullptr);
-        setup_->close();
-    }
+    closeSetupWindow();
     SaveProfileRecord();
     if (!dtaProfileData->closeRequest()) {
         event->ignore();

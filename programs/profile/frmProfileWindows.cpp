@@ -1,5 +1,5 @@
-// The menus, the colour button and the windows the profile window opens:
-// information, setup, about, calendar and calculator; the notes' Format menu.
+// The menus, the colour button and the notes' Format menu of the profile
+// window.
 
 #include "programs/profile/frmProfile.h"
 
@@ -14,10 +14,7 @@
 #include "shared/template/FieldRules.h"
 #include "shared/template/ModulesMenu.h"
 #include "shared/template/RecordSettings.h"
-#include "shared/template/RecordWindowCommands.h"
-#include "shared/template/frmProgramInfo.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -36,30 +33,22 @@ constexpr ModuleProgram kModules[] = {
     {"Recipes", "VelmoRecipes"},   {"Vehicle", "VelmoVehicle"},
 };
 
-QAction* named(QAction* item, const char* name) {
-    item->setObjectName(QLatin1String(name));
-    return item;
-}
-
 } // namespace
 
 void frmProfile::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuAbout = named(file->addAction(QStringLiteral("About"), this, &frmProfile::mnuAbout_Click),
-                     "mnuAbout");
+    mnuAbout = addMenuItem(*file, QStringLiteral("About"), "mnuAbout",
+                           &RecordMenuCommands::mnuAbout_Click);
     AddModulesMenu(*menuBar(), kModules);
-    mnuSetup =
-        named(menuBar()->addAction(QStringLiteral("Setup"), this, &frmProfile::mnuSetup_Click),
-              "mnuSetup");
+    mnuSetup = addMenuItem(*menuBar(), QStringLiteral("Setup"), "mnuSetup",
+                           &RecordMenuCommands::mnuSetup_Click);
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar =
-        named(tools->addAction(QStringLiteral("Calendar"), this, &frmProfile::mnuCalendar_Click),
-              "mnuCalendar");
-    mnuCalculator = named(
-        tools->addAction(QStringLiteral("Calculator"), this, &frmProfile::mnuCalculator_Click),
-        "mnuCalculator");
+    mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
+                              &RecordMenuCommands::mnuCalendar_Click);
+    mnuCalculator = addMenuItem(*tools, QStringLiteral("Calculator"), "mnuCalculator",
+                                &RecordMenuCommands::mnuCalculator_Click);
 }
 
 void frmProfile::GetColours() {
@@ -84,26 +73,6 @@ void frmProfile::cmdColor_Click() {
     ShowPic();
     TreeView->setFocus();
     findProfile(currentId());
-}
-
-void frmProfile::cmdInfo_Click() {
-    DisplayInfo(*FindRecordProgram(QStringLiteral("L")));
-}
-
-void frmProfile::mnuAbout_Click() {
-    ShowAboutBox(*this);
-}
-
-void frmProfile::mnuSetup_Click() {
-    OpenProgramSetup(setup_, QStringLiteral("L"), *this);
-}
-
-void frmProfile::mnuCalendar_Click() {
-    ShowCalendar(*this);
-}
-
-void frmProfile::mnuCalculator_Click() {
-    ShowCalculator(*this);
 }
 
 bool frmProfile::eventFilter(QObject* watched, QEvent* event) {

@@ -53,10 +53,6 @@ double screenDotsPerInch() {
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
-int wholeTwips(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
 // The script's pages; nothing for a file longer, with a longer line or with
 // more pages than any report of the suite records (damaged or planted).
 std::optional<short> countPages(QFile& file) {
@@ -79,9 +75,9 @@ void setPageSize(double widthTwips, double heightTwips) {
 }
 
 void rangeScrollBar(ScrollBarGeometry& bar, double pageLength, double frameLength) {
-    bar.maximum = wholeTwips(pageLength - frameLength);
-    bar.smallChange = wholeTwips(pageLength / 60);
-    bar.largeChange = wholeTwips(frameLength);
+    bar.maximum = roundToTwip(pageLength - frameLength);
+    bar.smallChange = roundToTwip(pageLength / 60);
+    bar.largeChange = roundToTwip(frameLength);
     SetScrollValue(bar, 0);
 }
 

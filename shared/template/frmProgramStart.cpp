@@ -10,6 +10,7 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QApplication>
@@ -205,5 +206,16 @@ bool frmProgramStart::LoadProgramDatabasePath() {
     if (!path)
         return false;
     *program_.databasePath = *path;
+    return true;
+}
+
+bool frmProgramStart::LoadContactsSettings() {
+    UseUpperCaseNames =
+        ReadBoolSetting(QStringLiteral("ContactsUpperCase"), QStringLiteral("True"));
+    const std::optional<QString> contacts =
+        LoadDatabasePath(QStringLiteral("ContactsDBPath"), QStringLiteral("CONTACTS.MDB"));
+    if (!contacts)
+        return false;
+    ContactsDBPath = *contacts;
     return true;
 }

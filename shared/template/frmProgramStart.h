@@ -98,6 +98,10 @@ protected:
     // Loads the row's database path setting into its program-wide path
     // (LoadDatabasePath); false when the user wants to reconnect the file.
     bool LoadProgramDatabasePath();
+    // Loads where the contacts file is and whether names are written in
+    // upper case, for a program that looks names up in the contacts; false
+    // when the user wants to reconnect the file.
+    bool LoadContactsSettings();
 
 private:
     void Timer1_Timer();

@@ -1,0 +1,64 @@
+#include "shared/template/RecordMenuCommands.h"
+
+#include "shared/template/RecordPrograms.h"
+#include "shared/template/RecordWindowCommands.h"
+#include "shared/template/frmProgramInfo.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+RecordMenuCommands::RecordMenuCommands(QMainWindow& window, QString letter)
+    : window_(window), letter_(std::move(letter)) {}
+
+void RecordMenuCommands::cmdInfo_Click() {
+    DisplayInfo(*FindRecordProgram(letter_));
+}
+
+void RecordMenuCommands::mnuAbout_Click() {
+    ShowAboutBox(window_);
+}
+
+void RecordMenuCommands::mnuSetup_Click() {
+    OpenProgramSetup(setup_, letter_, window_);
+}
+
+void RecordMenuCommands::mnuCalendar_Click() {
+    ShowCalendar(window_);
+}
+
+void RecordMenuCommands::mnuCalculator_Click() {
+    ShowCalculator(window_);
+}
+
+void RecordMenuCommands::addFileAndToolsMenus() {
+    QMenu* file = window_.menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuAbout = addMenuItem(*file, QStringLiteral("About"), "mnuAbout",
+                           &RecordMenuCommands::mnuAbout_Click);
+    mnuSetup = addMenuItem(*file, QStringLiteral("Setup"), "mnuSetup",
+                           &RecordMenuCommands::mnuSetup_Click);
+    QMenu* tools = window_.menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCalculator = addMenuItem(*tools, QStringLiteral("Calculator"), "mnuCalculator",
+                                &RecordMenuCommands::mnuCalculator_Click);
+    mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
+                              &RecordMenuCommands::mnuCalendar_Click);
+}
+
+QAction* RecordMenuCommands::addMenuItem(QWidget& menu, const QString& caption, const char* name,
+                                         void (RecordMenuCommands::*command)()) {
+    auto* item = new QAction(caption, &menu);
+    item->setObjectName(QLatin1String(name));
+    menu.addAction(item);
+    QObject::connect(item, &QAction::triggered, &window_, [this, command] { (this->*command)(); });
+    return item;
+}
+
+void RecordMenuCommands::closeSetupWindow() {
+    if (!setup_)
+        return;
+    QObject::disconnect(setup_, nullptr, &window_, nullptr);
+    setup_->close();
+}
