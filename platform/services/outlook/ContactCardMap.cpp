@@ -16,8 +16,10 @@ using Kind = ContactValueKind;
 
 constexpr const char* kXVelmo = "X-VELMO-";
 
+// Property names are ASCII: QByteArray's upper case is theirs, and far
+// cheaper than QString's.
 QString upper(const char* name) {
-    return QString::fromLatin1(name).toUpper();
+    return QString::fromLatin1(QByteArray(name).toUpper());
 }
 
 QString stored(const QVariantMap& values, const char* property) {

@@ -27,8 +27,9 @@ QByteArray withoutLineEnd(QByteArray line) {
     return line;
 }
 
-bool isVCardMarker(const QByteArray& line, const char* marker) {
-    return withoutLineEnd(line).trimmed().compare(marker, Qt::CaseInsensitive) == 0;
+// Trimming takes the line end too.
+bool isVCardMarker(QByteArrayView line, const char* marker) {
+    return line.trimmed().compare(QByteArrayView(marker), Qt::CaseInsensitive) == 0;
 }
 
 // The physical lines of bytes, each with its line end.
@@ -55,19 +56,17 @@ QString lineTooLong(int lineNumber) {
 // Splits text at the separator where it stands outside double quotes.
 QList<QByteArray> splitOutsideQuotes(const QByteArray& text, char separator) {
     QList<QByteArray> parts;
-    QByteArray part;
+    qsizetype start = 0;
     bool quoted = false;
-    for (const char c : text) {
-        if (c == '"')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
             quoted = !quoted;
-        if (c == separator && !quoted) {
-            parts << part;
-            part.clear();
-        } else {
-            part += c;
+        else if (text[i] == separator && !quoted) {
+            parts << text.mid(start, i - start);
+            start = i + 1;
         }
     }
-    parts << part;
+    parts << text.mid(start);
     return parts;
 }
 
@@ -215,19 +214,16 @@ bool isStructured(const QString& name) {
 // The parts of a structured value at its unescaped semicolons, escapes kept.
 QStringList rawComponents(const QString& value) {
     QStringList parts;
-    QString part;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
-            part += value[i];
-            part += value[++i];
+        if (value[i] == QLatin1Char('\\')) {
+            ++i;
         } else if (value[i] == QLatin1Char(';')) {
-            parts << part;
-            part.clear();
-        } else {
-            part += value[i];
+            parts << value.mid(start, i - start);
+            start = i + 1;
         }
     }
-    parts << part;
+    parts << value.mid(start);
     return parts;
 }
 
@@ -377,7 +373,7 @@ bool isPlainValue(const QString& value, const PlainValue& form) {
         const QChar c = value[i];
         if (c == QLatin1Char('\\')) {
             const QChar next = ++i < value.size() ? value[i] : QChar();
-            if (!QStringLiteral("\\,nN").contains(next) &&
+            if (!QLatin1String("\\,nN").contains(next) &&
                 !(form.escapedSemicolons && next == QLatin1Char(';')))
                 return false;
         } else if (c == QLatin1Char(',') && !form.commas) {
@@ -398,15 +394,32 @@ bool isPlainDate(const VCardLine& line) {
            date.match(line.value).hasMatch();
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// [A-Za-z0-9-]+
+bool isPlainType(const QString& value) {
+    return !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
+        return isAsciiDigit(c) || c == QLatin1Char('-') ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
+// 1 to 99
+bool isPlainPref(const QString& value) {
+    return (value.size() == 1 || (value.size() == 2 && isAsciiDigit(value[1]))) &&
+           isAsciiDigit(value[0]) && value[0] != QLatin1Char('0');
+}
+
 bool hasPlainParams(const VCardLine& line) {
-    static const QRegularExpression type(QStringLiteral("^[A-Za-z0-9-]+$"));
-    static const QRegularExpression pref(QStringLiteral("^[1-9][0-9]?$"));
     for (const VCardParam& param : line.params) {
         const bool isType = param.name == QLatin1String("TYPE");
         if (!isType && param.name != QLatin1String("PREF"))
             return false;
         for (const QString& value : param.values) {
-            if (!(isType ? type : pref).match(value).hasMatch())
+            if (!(isType ? isPlainType(value) : isPlainPref(value)))
                 return false;
         }
     }
@@ -612,6 +625,8 @@ QString EscapeVCardComponent(const QString& text) {
 }
 
 QString UnescapeVCardText(const QString& value) {
+    if (!value.contains(QLatin1Char('\\')))
+        return value;
     QString text;
     text.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
