@@ -53,6 +53,18 @@ QString lineTooLong(int lineNumber) {
     return QStringLiteral("line %1 is longer than %2 bytes").arg(lineNumber).arg(kLongestVCardLine);
 }
 
+bool isAsciiDigit(char16_t c) {
+    return c >= '0' && c <= '9';
+}
+
+// [A-Za-z0-9-]+: a name, a group, a plain type.
+template <typename Text> bool isPlainType(const Text& value) {
+    return !value.isEmpty() && std::all_of(value.begin(), value.end(), [](auto c) {
+        const char16_t u = QChar(c).unicode();
+        return isAsciiDigit(u) || u == '-' || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+    });
+}
+
 // Splits text at the separator where it stands outside double quotes.
 QList<QByteArray> splitOutsideQuotes(const QByteArray& text, char separator) {
     QList<QByteArray> parts;
@@ -156,14 +168,16 @@ std::optional<VCardLine> readContentLine(const QByteArray& line) {
     if (colon <= 0)
         return std::nullopt;
     const QList<QByteArray> head = splitOutsideQuotes(line.left(colon), ';');
-    static const QRegularExpression nameForm(
-        QStringLiteral("^(?:([A-Za-z0-9-]+)\\.)?([A-Za-z0-9-]+)$"));
-    const auto match = nameForm.match(QString::fromLatin1(head.first().trimmed()));
-    if (!match.hasMatch())
+    // [group.]name
+    const QByteArray fullName = head.first().trimmed();
+    const qsizetype dot = fullName.indexOf('.');
+    const QByteArray group = dot < 0 ? QByteArray() : fullName.left(dot);
+    const QByteArray name = fullName.mid(dot + 1);
+    if ((dot >= 0 && !isPlainType(group)) || !isPlainType(name))
         return std::nullopt;
     VCardLine result;
-    result.group = match.captured(1);
-    result.name = match.captured(2).toUpper();
+    result.group = QString::fromLatin1(group);
+    result.name = QString::fromLatin1(name.toUpper());
     for (qsizetype i = 1; i < head.size(); ++i) {
         if (!head[i].trimmed().isEmpty())
             result.params.push_back(readParam(head[i]));
@@ -394,23 +408,10 @@ bool isPlainDate(const VCardLine& line) {
            date.match(line.value).hasMatch();
 }
 
-bool isAsciiDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// [A-Za-z0-9-]+
-bool isPlainType(const QString& value) {
-    return !value.isEmpty() && std::all_of(value.begin(), value.end(), [](QChar c) {
-        return isAsciiDigit(c) || c == QLatin1Char('-') ||
-               (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    });
-}
-
 // 1 to 99
 bool isPlainPref(const QString& value) {
-    return (value.size() == 1 || (value.size() == 2 && isAsciiDigit(value[1]))) &&
-           isAsciiDigit(value[0]) && value[0] != QLatin1Char('0');
+    return (value.size() == 1 || (value.size() == 2 && isAsciiDigit(value[1].unicode()))) &&
+           isAsciiDigit(value[0].unicode()) && value[0] != QLatin1Char('0');
 }
 
 bool hasPlainParams(const VCardLine& line) {
