@@ -296,8 +296,8 @@ int componentCount(const char* vcardName) {
 }
 
 bool sameSlot(const ContactCardField& a, const ContactCardField& b) {
-    return a.vcardName && b.vcardName && qstrcmp(a.vcardName, b.vcardName) == 0 &&
-           qstrcmp(a.types, b.types) == 0 && a.occurrence == b.occurrence;
+    return a.occurrence == b.occurrence && a.vcardName && b.vcardName &&
+           qstrcmp(a.vcardName, b.vcardName) == 0 && qstrcmp(a.types, b.types) == 0;
 }
 
 // Whether name, upper case as every line's is, is the store's own name for

@@ -146,6 +146,8 @@ QByteArray decodeQuotedPrintable(const QByteArray& text) {
 }
 
 QString decodeCharset(const QByteArray& bytes, const QString& charset) {
+    if (charset.isEmpty())
+        return fromUtf8OrCp1252(bytes);
     const QString name = charset.toUpper().remove(QLatin1Char('-')).remove(QLatin1Char('_'));
     if (name == QLatin1String("ISO88591") || name == QLatin1String("LATIN1"))
         return QString::fromLatin1(bytes);
@@ -243,6 +245,8 @@ QStringList rawComponents(const QString& value) {
 
 // 3.0 escapes semicolons in every text, 4.0 in structured values only.
 QString withoutEscapedSemicolons(const QString& value) {
+    if (!value.contains(QLatin1Char('\\')))
+        return value;
     QString text;
     text.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -258,10 +262,8 @@ QString withoutEscapedSemicolons(const QString& value) {
 }
 
 QString padComponents(const QString& value, int count) {
-    QStringList parts = rawComponents(value);
-    while (parts.size() < count)
-        parts << QString();
-    return parts.join(QLatin1Char(';'));
+    const qsizetype missing = count - rawComponents(value).size();
+    return missing > 0 ? value + QString(missing, QLatin1Char(';')) : value;
 }
 
 // 1980-01-02, 1980-01-02T10:00:00Z and the like in 4.0's basic form.
@@ -457,8 +459,12 @@ QStringList VCardLine::param(const QString& paramName) const {
 
 QStringList VCardLine::types() const {
     QStringList types;
-    for (const QString& value : param(QStringLiteral("TYPE")))
-        types << value.toLower().trimmed();
+    for (const VCardParam& p : params) {
+        if (p.name == QLatin1String("TYPE")) {
+            for (const QString& value : p.values)
+                types << value.toLower().trimmed();
+        }
+    }
     return types;
 }
 
