@@ -6,7 +6,7 @@
 // The system's "ANSI code page" of the files the suite shares: Windows-1252.
 // Characters that it cannot hold become '?'.
 QByteArray toCp1252(const QString& text);
-QString fromCp1252(const QByteArray& bytes);
+QString fromCp1252(QByteArrayView bytes);
 
 // The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character in the code
 // page: fromCp1252 reads each as the control character of its number, as

@@ -136,7 +136,7 @@ dao::Params contactInsertValues(const ContactTransferRecord& record,
     for (const ImportedContactColumn& column : columns) {
         switch (column.rule) {
         case ContactFieldRule::Date: {
-            const QString date = vb::Trim(record.text(column.fieldNumber));
+            const QString date = record.trimmedText(column.fieldNumber);
             values.push_back(vb::IsDate(date) ? dao::Value(date) : dao::Value());
             break;
         }
@@ -144,7 +144,7 @@ dao::Params contactInsertValues(const ContactTransferRecord& record,
             values.push_back(record.flag(column.fieldNumber));
             break;
         default:
-            values.push_back(vb::Trim(record.text(column.fieldNumber)));
+            values.push_back(record.trimmedText(column.fieldNumber));
             break;
         }
     }

@@ -2,8 +2,6 @@
 
 #include "shared/transfer/FixedTransferRecord.h"
 
-#include "platform/vb/Strings.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -211,6 +209,10 @@ QString ContactTransferRecord::text(int fieldNumber) const {
     return fixedFieldText(bytes_, textField(fieldNumber));
 }
 
+QString ContactTransferRecord::trimmedText(int fieldNumber) const {
+    return trimmedFixedFieldText(bytes_, textField(fieldNumber));
+}
+
 void ContactTransferRecord::setText(int fieldNumber, const QString& value) {
     setFixedFieldText(bytes_, textField(fieldNumber), value);
 }
@@ -228,7 +230,7 @@ void ContactTransferRecord::setFlag(int fieldNumber, bool value) {
 }
 
 QString ContactTransferRecord::name() const {
-    return vb::Trim(text(1));
+    return trimmedText(1);
 }
 
 bool ContactTransferRecord::endsFile() const {

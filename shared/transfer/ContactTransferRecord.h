@@ -49,6 +49,7 @@ public:
     const QByteArray& bytes() const { return bytes_; }
     // Field n (from 1): a text as stored, blanks included.
     QString text(int fieldNumber) const;
+    QString trimmedText(int fieldNumber) const;          // without leading and trailing blanks
     void setText(int fieldNumber, const QString& value); // cut and padded
     bool flag(int fieldNumber) const;                    // any non-zero value is set
     void setFlag(int fieldNumber, bool value);

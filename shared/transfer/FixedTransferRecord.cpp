@@ -38,6 +38,17 @@ QString fixedFieldText(const QByteArray& record, FixedField field) {
     return fromCp1252(record.mid(field.offset, field.width));
 }
 
+// Only a blank byte reads as a blank, one character a byte: the blanks are
+// cut before the bytes are read.
+QString trimmedFixedFieldText(const QByteArray& record, FixedField field) {
+    QByteArrayView bytes(record.constData() + field.offset, field.width);
+    while (!bytes.isEmpty() && bytes.front() == ' ')
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && bytes.back() == ' ')
+        bytes.chop(1);
+    return fromCp1252(bytes);
+}
+
 void setFixedFieldText(QByteArray& record, FixedField field, const QString& value) {
     // A character beyond the code page's plane takes two units of the text
     // and one byte, so twice the width in units always fills the field; a

@@ -15,6 +15,8 @@ struct FixedField {
 
 // The field's text as stored, padding included.
 QString fixedFieldText(const QByteArray& record, FixedField field);
+// The same without its leading and trailing blanks.
+QString trimmedFixedFieldText(const QByteArray& record, FixedField field);
 // Writes the value cut at the field's width in bytes and padded with blanks.
 // A character the code page lacks becomes "?" and a control character other
 // than CR, LF and tab a blank, so the field always reads back as text.

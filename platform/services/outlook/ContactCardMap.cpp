@@ -16,8 +16,21 @@ using Kind = ContactValueKind;
 
 constexpr const char* kXVelmo = "X-VELMO-";
 
+// Property names are ASCII: QByteArray's upper case is theirs, and far
+// cheaper than QString's.
 QString upper(const char* name) {
-    return QString::fromLatin1(name).toUpper();
+    return QString::fromLatin1(QByteArray(name).toUpper());
+}
+
+// The upper-case name of each field's property, in the fields' order.
+const QString& upperProperty(const ContactCardField& field) {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> upperNames;
+        for (const ContactCardField& each : ContactCardFields())
+            upperNames.push_back(upper(each.property));
+        return upperNames;
+    }();
+    return names[static_cast<std::size_t>(&field - ContactCardFields().data())];
 }
 
 QString stored(const QVariantMap& values, const char* property) {
@@ -283,8 +296,8 @@ int componentCount(const char* vcardName) {
 }
 
 bool sameSlot(const ContactCardField& a, const ContactCardField& b) {
-    return a.vcardName && b.vcardName && qstrcmp(a.vcardName, b.vcardName) == 0 &&
-           qstrcmp(a.types, b.types) == 0 && a.occurrence == b.occurrence;
+    return a.occurrence == b.occurrence && a.vcardName && b.vcardName &&
+           qstrcmp(a.vcardName, b.vcardName) == 0 && qstrcmp(a.types, b.types) == 0;
 }
 
 // Whether name, upper case as every line's is, is the store's own name for
@@ -295,8 +308,8 @@ bool isOwnName(QStringView name, const ContactCardField& field) {
            name.mid(prefix.size()).compare(QLatin1String(field.property), Qt::CaseInsensitive) == 0;
 }
 
-const ContactCardField* fieldOfLine(const VCardLine& line, int occurrence) {
-    const QString kind = lineKind(line);
+// kind is the line's lineKind.
+const ContactCardField* fieldOfLine(const VCardLine& line, const QString& kind, int occurrence) {
     for (const ContactCardField& field : ContactCardFields()) {
         if ((field.vcardName && line.name == QLatin1String(field.vcardName) &&
              kind == QLatin1String(field.types) && occurrence == field.occurrence) ||
@@ -539,8 +552,9 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
             }
             continue;
         }
-        int& kindSeen = seen[line.name + QLatin1Char('/') + lineKind(line)];
-        const ContactCardField* field = fieldOfLine(line, kindSeen + 1);
+        const QString kind = lineKind(line);
+        int& kindSeen = seen[line.name + QLatin1Char('/') + kind];
+        const ContactCardField* field = fieldOfLine(line, kind, kindSeen + 1);
         // An empty line takes no place: the next of its kind is the first.
         if (field && holdsNothing(line, *field))
             continue;
@@ -553,7 +567,7 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
             const QStringList parts = SplitVCardComponents(line.value);
             for (const ContactCardField& part : ContactCardFields()) {
                 if (sameSlot(part, *field))
-                    card.values.insert(upper(part.property), parts.value(part.component));
+                    card.values.insert(upperProperty(part), parts.value(part.component));
             }
             continue;
         }
@@ -561,7 +575,7 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
         if (!value)
             return std::nullopt;
         if (value->isValid())
-            card.values.insert(upper(field->property), *value);
+            card.values.insert(upperProperty(*field), *value);
     }
     return card;
 }

@@ -42,12 +42,12 @@ ContactCard readCard(const QString& path, int position, const VCardBlock& block)
     if (!lines)
         RaiseUnreadableStoreFile(path, QStringLiteral("card %1").arg(position), reason);
     const std::vector<VCardLine> normalised = NormaliseVCardLines(*lines);
-    const QString label = cardLabel(position, normalised);
     auto card = ReadContactCard(normalised, reason);
     if (!card)
-        RaiseUnreadableStoreFile(path, label, reason);
+        RaiseUnreadableStoreFile(path, cardLabel(position, normalised), reason);
     if (!IsPlainVCard(normalised) && !acceptedByVCardLibrary(WriteVCardLines(normalised)))
-        RaiseUnreadableStoreFile(path, label, QStringLiteral("it is not a valid vCard"));
+        RaiseUnreadableStoreFile(path, cardLabel(position, normalised),
+                                 QStringLiteral("it is not a valid vCard"));
     return *card;
 }
 

@@ -19,6 +19,28 @@ constexpr int unreadableStoreFileNumber = 440;
 // The name space of the ids derived from an item's text.
 const QUuid derivedIdSpace(QStringLiteral("{6f1d3c52-8a0e-4b7b-9c35-2f64d1a7e0b9}"));
 
+// A time in the store's own form read digit by digit; an invalid time for
+// any other text, which Qt's parser then judges.
+QDateTime storeFormTime(QStringView text) {
+    if (text.size() != 16 || text[8] != QLatin1Char('T') || text[15] != QLatin1Char('Z'))
+        return {};
+    const auto number = [&](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i)
+            value = value * 10 + (text[i].unicode() - '0');
+        return value;
+    };
+    for (qsizetype i = 0; i < 15; ++i) {
+        if (i != 8 && (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')))
+            return {};
+    }
+    const QDate date(number(0, 4), number(4, 2), number(6, 2));
+    const QTime time(number(9, 2), number(11, 2), number(13, 2));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time, QTimeZone::utc());
+}
+
 QString derivedId(const QByteArray& text, int occurrence) {
     return QUuid::createUuidV5(derivedIdSpace, text + '#' + QByteArray::number(occurrence))
         .toString(QUuid::WithoutBraces);
@@ -68,7 +90,10 @@ QString StoreTimestamp(const QDateTime& time) {
 }
 
 QDateTime ParseStoreTimestamp(const QString& text) {
-    QDateTime time = QDateTime::fromString(text.trimmed(), QLatin1String(storeTimeFormat));
+    const QString trimmed = text.trimmed();
+    if (const QDateTime time = storeFormTime(trimmed); time.isValid())
+        return time;
+    QDateTime time = QDateTime::fromString(trimmed, QLatin1String(storeTimeFormat));
     if (time.isValid())
         time.setTimeZone(QTimeZone::utc());
     return time;

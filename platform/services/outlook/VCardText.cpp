@@ -27,8 +27,9 @@ QByteArray withoutLineEnd(QByteArray line) {
     return line;
 }
 
-bool isVCardMarker(const QByteArray& line, const char* marker) {
-    return withoutLineEnd(line).trimmed().compare(marker, Qt::CaseInsensitive) == 0;
+// Trimming takes the line end too.
+bool isVCardMarker(QByteArrayView line, const char* marker) {
+    return line.trimmed().compare(QByteArrayView(marker), Qt::CaseInsensitive) == 0;
 }
 
 // The physical lines of bytes, each with its line end.
@@ -52,22 +53,32 @@ QString lineTooLong(int lineNumber) {
     return QStringLiteral("line %1 is longer than %2 bytes").arg(lineNumber).arg(kLongestVCardLine);
 }
 
+bool isAsciiDigit(char16_t c) {
+    return c >= '0' && c <= '9';
+}
+
+// [A-Za-z0-9-]+: a name, a group, a plain type.
+template <typename Text> bool isPlainType(const Text& value) {
+    return !value.isEmpty() && std::all_of(value.begin(), value.end(), [](auto c) {
+        const char16_t u = QChar(c).unicode();
+        return isAsciiDigit(u) || u == '-' || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+    });
+}
+
 // Splits text at the separator where it stands outside double quotes.
 QList<QByteArray> splitOutsideQuotes(const QByteArray& text, char separator) {
     QList<QByteArray> parts;
-    QByteArray part;
+    qsizetype start = 0;
     bool quoted = false;
-    for (const char c : text) {
-        if (c == '"')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
             quoted = !quoted;
-        if (c == separator && !quoted) {
-            parts << part;
-            part.clear();
-        } else {
-            part += c;
+        else if (text[i] == separator && !quoted) {
+            parts << text.mid(start, i - start);
+            start = i + 1;
         }
     }
-    parts << part;
+    parts << text.mid(start);
     return parts;
 }
 
@@ -135,6 +146,8 @@ QByteArray decodeQuotedPrintable(const QByteArray& text) {
 }
 
 QString decodeCharset(const QByteArray& bytes, const QString& charset) {
+    if (charset.isEmpty())
+        return fromUtf8OrCp1252(bytes);
     const QString name = charset.toUpper().remove(QLatin1Char('-')).remove(QLatin1Char('_'));
     if (name == QLatin1String("ISO88591") || name == QLatin1String("LATIN1"))
         return QString::fromLatin1(bytes);
@@ -157,14 +170,16 @@ std::optional<VCardLine> readContentLine(const QByteArray& line) {
     if (colon <= 0)
         return std::nullopt;
     const QList<QByteArray> head = splitOutsideQuotes(line.left(colon), ';');
-    static const QRegularExpression nameForm(
-        QStringLiteral("^(?:([A-Za-z0-9-]+)\\.)?([A-Za-z0-9-]+)$"));
-    const auto match = nameForm.match(QString::fromLatin1(head.first().trimmed()));
-    if (!match.hasMatch())
+    // [group.]name
+    const QByteArray fullName = head.first().trimmed();
+    const qsizetype dot = fullName.indexOf('.');
+    const QByteArray group = dot < 0 ? QByteArray() : fullName.left(dot);
+    const QByteArray name = fullName.mid(dot + 1);
+    if ((dot >= 0 && !isPlainType(group)) || !isPlainType(name))
         return std::nullopt;
     VCardLine result;
-    result.group = match.captured(1);
-    result.name = match.captured(2).toUpper();
+    result.group = QString::fromLatin1(group);
+    result.name = QString::fromLatin1(name.toUpper());
     for (qsizetype i = 1; i < head.size(); ++i) {
         if (!head[i].trimmed().isEmpty())
             result.params.push_back(readParam(head[i]));
@@ -215,24 +230,23 @@ bool isStructured(const QString& name) {
 // The parts of a structured value at its unescaped semicolons, escapes kept.
 QStringList rawComponents(const QString& value) {
     QStringList parts;
-    QString part;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
-            part += value[i];
-            part += value[++i];
+        if (value[i] == QLatin1Char('\\')) {
+            ++i;
         } else if (value[i] == QLatin1Char(';')) {
-            parts << part;
-            part.clear();
-        } else {
-            part += value[i];
+            parts << value.mid(start, i - start);
+            start = i + 1;
         }
     }
-    parts << part;
+    parts << value.mid(start);
     return parts;
 }
 
 // 3.0 escapes semicolons in every text, 4.0 in structured values only.
 QString withoutEscapedSemicolons(const QString& value) {
+    if (!value.contains(QLatin1Char('\\')))
+        return value;
     QString text;
     text.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -248,10 +262,8 @@ QString withoutEscapedSemicolons(const QString& value) {
 }
 
 QString padComponents(const QString& value, int count) {
-    QStringList parts = rawComponents(value);
-    while (parts.size() < count)
-        parts << QString();
-    return parts.join(QLatin1Char(';'));
+    const qsizetype missing = count - rawComponents(value).size();
+    return missing > 0 ? value + QString(missing, QLatin1Char(';')) : value;
 }
 
 // 1980-01-02, 1980-01-02T10:00:00Z and the like in 4.0's basic form.
@@ -377,7 +389,7 @@ bool isPlainValue(const QString& value, const PlainValue& form) {
         const QChar c = value[i];
         if (c == QLatin1Char('\\')) {
             const QChar next = ++i < value.size() ? value[i] : QChar();
-            if (!QStringLiteral("\\,nN").contains(next) &&
+            if (!QLatin1String("\\,nN").contains(next) &&
                 !(form.escapedSemicolons && next == QLatin1Char(';')))
                 return false;
         } else if (c == QLatin1Char(',') && !form.commas) {
@@ -398,15 +410,19 @@ bool isPlainDate(const VCardLine& line) {
            date.match(line.value).hasMatch();
 }
 
+// 1 to 99
+bool isPlainPref(const QString& value) {
+    return (value.size() == 1 || (value.size() == 2 && isAsciiDigit(value[1].unicode()))) &&
+           isAsciiDigit(value[0].unicode()) && value[0] != QLatin1Char('0');
+}
+
 bool hasPlainParams(const VCardLine& line) {
-    static const QRegularExpression type(QStringLiteral("^[A-Za-z0-9-]+$"));
-    static const QRegularExpression pref(QStringLiteral("^[1-9][0-9]?$"));
     for (const VCardParam& param : line.params) {
         const bool isType = param.name == QLatin1String("TYPE");
         if (!isType && param.name != QLatin1String("PREF"))
             return false;
         for (const QString& value : param.values) {
-            if (!(isType ? type : pref).match(value).hasMatch())
+            if (!(isType ? isPlainType(value) : isPlainPref(value)))
                 return false;
         }
     }
@@ -443,8 +459,12 @@ QStringList VCardLine::param(const QString& paramName) const {
 
 QStringList VCardLine::types() const {
     QStringList types;
-    for (const QString& value : param(QStringLiteral("TYPE")))
-        types << value.toLower().trimmed();
+    for (const VCardParam& p : params) {
+        if (p.name == QLatin1String("TYPE")) {
+            for (const QString& value : p.values)
+                types << value.toLower().trimmed();
+        }
+    }
     return types;
 }
 
@@ -612,6 +632,8 @@ QString EscapeVCardComponent(const QString& text) {
 }
 
 QString UnescapeVCardText(const QString& value) {
+    if (!value.contains(QLatin1Char('\\')))
+        return value;
     QString text;
     text.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 QByteArray fixture(const QString& name) {
@@ -376,6 +378,34 @@ TEST_F(ContactStore, SavedContactsReadBackAndTheLibraryReadsTheFile) {
     EXPECT_EQ(card.getEmails().size(), 3u);
     EXPECT_EQ(card.getPhoneNumbers().size(), 10u);
     EXPECT_EQ(card.getAddresses().size(), 4u);
+}
+
+// Store times are UTC: a local clock's missing or repeated hour changes
+// nothing (once such a time read back as its day's midnight).
+TEST(StoreTimestamp, ReadsAsWrittenWhateverTheLocalClock) {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/London");
+    tzset();
+    const struct {
+        const char* text;
+        QDateTime time;
+    } cases[] = {
+        {"20240305T102030Z", QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30), QTimeZone::utc())},
+        {"20240331T013000Z", QDateTime(QDate(2024, 3, 31), QTime(1, 30), QTimeZone::utc())},
+        {"20241027T013000Z", QDateTime(QDate(2024, 10, 27), QTime(1, 30), QTimeZone::utc())},
+        {" 20240331T010000Z ", QDateTime(QDate(2024, 3, 31), QTime(1, 0), QTimeZone::utc())},
+        {"20240230T010000Z", QDateTime()},
+        {"20240331T246000Z", QDateTime()},
+        {"2024033XT013000Z", QDateTime()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseStoreTimestamp(QString::fromLatin1(c.text)), c.time) << c.text;
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
 }
 
 TEST_F(ContactStore, SavingAContactRewritesItsCardAloneWithALaterRevision) {
