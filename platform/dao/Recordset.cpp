@@ -283,6 +283,16 @@ qsizetype RecordsetData::nextLive(qsizetype from, int step) {
     return std::clamp(i, qsizetype(-1), qsizetype(rows.size()));
 }
 
+// The edited values go straight from the buffer, one parameter each in
+// column order; returns the position after them.
+int RecordsetData::bindChanged(CachedStatement& statement) const {
+    int position = 1;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (changed[i])
+            statement.bind(position++, buffer[i]);
+    return position;
+}
+
 void RecordsetData::requireWritable() const {
     requireOpen();
     if (readOnly)
@@ -524,14 +534,10 @@ void Recordset::Update() {
     const bool newInsert =
         d.editMode == kAddInProgress && (d.insertSql.isEmpty() || d.insertColumns != d.changed);
     QStringList names;
-    Params values;
-    for (std::size_t i = 0; i < d.columns.size(); ++i) {
-        if (!d.changed[i])
-            continue;
-        if (d.editMode == kEditInProgress || newInsert)
-            names << quoteName(d.columns[i].field.Name());
-        values.push_back(d.buffer[i]);
-    }
+    if (d.editMode == kEditInProgress || newInsert)
+        for (std::size_t i = 0; i < d.columns.size(); ++i)
+            if (d.changed[i])
+                names << quoteName(d.columns[i].field.Name());
     if (d.editMode == kAddInProgress) {
         if (newInsert) {
             d.insertSql = QStringLiteral("INSERT INTO ") + quoteName(d.table);
@@ -546,7 +552,7 @@ void Recordset::Update() {
         }
         {
             CachedStatement insert = c.prepare(d.insertSql);
-            insert.bind(values);
+            d.bindChanged(insert);
             insert.step();
         }
         const bool atEnd = d.pos >= qsizetype(d.rows.size());
@@ -564,8 +570,7 @@ void Recordset::Update() {
             CachedStatement update =
                 c.prepare(QStringLiteral("UPDATE %1 SET %2=? WHERE _rowid_=?")
                               .arg(quoteName(d.table), names.join(QStringLiteral("=?,"))));
-            values.push_back(Value(d.rows[std::size_t(d.pos)].rowid));
-            update.bind(values);
+            update.bind(d.bindChanged(update), Value(d.rows[std::size_t(d.pos)].rowid));
             update.step();
             if (sqlite3_changes(c.handle()) == 0)
                 raise(3167, QStringLiteral("Record is deleted."));

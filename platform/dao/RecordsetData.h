@@ -56,6 +56,7 @@ public:
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
+    int bindChanged(CachedStatement& statement) const;
     Value convertForColumn(int column, const Value& value) const;
     std::optional<qsizetype> find(const QString& criteria, const Params& params, qsizetype from,
                                   int step);
