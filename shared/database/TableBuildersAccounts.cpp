@@ -13,36 +13,26 @@ constexpr FieldRow accounts[] = {
     {"Type", Text, 50},
 };
 
-constexpr FieldRow bill[] = {
-    {"ID", AutoNumber},
-    {"BillID", Long},
-    {"ContactID", Long},
-    {"AccountNumber", Text, 12},
-    {"AccountType", Text, 50},
-    {"AP-Account", Text, 50},
-    {"Vendor", Text, 50},
-    {"Date", DateTime},
-    {"DueDate", Text, 11},
-    {"Reference", Text, 50},
-    {"Amount", Currency},
-    {"GST", Currency},
-    {"OtherTax", Currency},
-    {"OtherTaxRate", Double},
-    {"GSTRate", Double},
-    {"TotalAmount", Currency},
-    {"Job", Double},
-    {"ChequeNumber", Double},
-    {"Paid", YesNo},
-    {"DatePaid", DateTime},
-    {"PaymentMethod", Text, 15},
-    {"BatchNum", Double},
-    {"Type", Integer},
-    {"Owing", Currency},
-    {"InvoiceNumber", Double},
-    {"TaxSystem", Text, 1},
-    {"Memo", Memo},
-    {"VEHICLEID", Long},
+// A bill and an income entry keep the same fields around their own ID, due
+// date and closing fields: the party, then the amounts and their payment.
+constexpr FieldRow entryParty[] = {
+    {"ContactID", Long},      {"AccountNumber", Text, 12}, {"AccountType", Text, 50},
+    {"AP-Account", Text, 50}, {"Vendor", Text, 50},        {"Date", DateTime},
 };
+
+constexpr FieldRow entryAmounts[] = {
+    {"Reference", Text, 50},   {"Amount", Currency},     {"GST", Currency},
+    {"OtherTax", Currency},    {"OtherTaxRate", Double}, {"GSTRate", Double},
+    {"TotalAmount", Currency}, {"Job", Double},          {"ChequeNumber", Double},
+    {"Paid", YesNo},           {"DatePaid", DateTime},   {"PaymentMethod", Text, 15},
+    {"BatchNum", Double},      {"Type", Integer},        {"Owing", Currency},
+    {"InvoiceNumber", Double}, {"TaxSystem", Text, 1},   {"Memo", Memo},
+};
+
+constexpr FieldRow billHead[] = {{"ID", AutoNumber}, {"BillID", Long}};
+constexpr FieldRow billDue[] = {{"DueDate", Text, 11}};
+constexpr FieldRow billVehicle[] = {{"VEHICLEID", Long}};
+constexpr auto bill = joinRows(billHead, entryParty, billDue, entryAmounts, billVehicle);
 
 constexpr FieldRow accountsSetup[] = {
     {"ProvTaxSystem", YesNo},
@@ -75,7 +65,8 @@ constexpr FieldRow accountsSetup[] = {
     {"FiscalMonth", Text, 10},
 };
 
-constexpr FieldRow payments[] = {
+// A payment made on a bill and a payment received start alike.
+constexpr FieldRow paymentHead[] = {
     {"ID", Long},
     {"Date", DateTime},
     {"AccountNumber", Text, 12},
@@ -84,10 +75,9 @@ constexpr FieldRow payments[] = {
     {"Amount", Currency},
     {"PaymentMethod", Text, 15},
     {"ChequeNumber", Double},
-    {"BatchNum", Double},
-    {"Type", Integer},
-    {"IDNUM", Long},
 };
+constexpr FieldRow paymentsTail[] = {{"BatchNum", Double}, {"Type", Integer}, {"IDNUM", Long}};
+constexpr auto payments = joinRows(paymentHead, paymentsTail);
 
 constexpr FieldRow invoiceDetails[] = {
     {"ID", AutoNumber},
@@ -174,67 +164,21 @@ constexpr FieldRow invoiceTransactions[] = {
     {"PST", YesNo},
 };
 
-constexpr FieldRow income[] = {
-    {"ID", AutoNumber},
-    {"IncomeID", Long},
-    {"ContactID", Long},
-    {"AccountNumber", Text, 12},
-    {"AccountType", Text, 50},
-    {"AP-Account", Text, 50},
-    {"Vendor", Text, 50},
-    {"Date", DateTime},
-    {"Due", DateTime},
-    {"Reference", Text, 50},
-    {"Amount", Currency},
-    {"GST", Currency},
-    {"OtherTax", Currency},
-    {"OtherTaxRate", Double},
-    {"GSTRate", Double},
-    {"TotalAmount", Currency},
-    {"Job", Double},
-    {"ChequeNumber", Double},
-    {"Paid", YesNo},
-    {"DatePaid", DateTime},
-    {"PaymentMethod", Text, 15},
-    {"BatchNum", Double},
-    {"Type", Integer},
-    {"Owing", Currency},
-    {"InvoiceNumber", Double},
-    {"TaxSystem", Text, 1},
-    {"Memo", Memo},
-    {"DeductionName1", Text, 50},
-    {"DeductionAmt1", Currency},
-    {"DeductionName2", Text, 50},
-    {"DeductionAmt2", Currency},
-    {"DeductionName3", Text, 50},
-    {"DeductionAmt3", Currency},
-    {"DeductionName4", Text, 50},
-    {"DeductionAmt4", Currency},
-    {"DeductionName5", Text, 50},
-    {"DeductionAmt5", Currency},
-    {"DeductionName6", Text, 50},
-    {"DeductionAmt6", Currency},
-    {"DeductionName7", Text, 50},
-    {"DeductionAmt7", Currency},
-    {"DeductionName8", Text, 50},
-    {"DeductionAmt8", Currency},
-    {"DeductionName9", Text, 50},
-    {"DeductionAmt9", Currency},
-    {"DeductionName10", Text, 50},
-    {"DeductionAmt10", Currency},
+constexpr FieldRow incomeHead[] = {{"ID", AutoNumber}, {"IncomeID", Long}};
+constexpr FieldRow incomeDue[] = {{"Due", DateTime}};
+constexpr FieldRow incomeDeductions[] = {
+    {"DeductionName1", Text, 50},  {"DeductionAmt1", Currency},  {"DeductionName2", Text, 50},
+    {"DeductionAmt2", Currency},   {"DeductionName3", Text, 50}, {"DeductionAmt3", Currency},
+    {"DeductionName4", Text, 50},  {"DeductionAmt4", Currency},  {"DeductionName5", Text, 50},
+    {"DeductionAmt5", Currency},   {"DeductionName6", Text, 50}, {"DeductionAmt6", Currency},
+    {"DeductionName7", Text, 50},  {"DeductionAmt7", Currency},  {"DeductionName8", Text, 50},
+    {"DeductionAmt8", Currency},   {"DeductionName9", Text, 50}, {"DeductionAmt9", Currency},
+    {"DeductionName10", Text, 50}, {"DeductionAmt10", Currency},
 };
+constexpr auto income = joinRows(incomeHead, entryParty, incomeDue, entryAmounts, incomeDeductions);
 
-constexpr FieldRow receipts[] = {
-    {"ID", Long},
-    {"Date", DateTime},
-    {"AccountNumber", Text, 12},
-    {"Vendor", Text, 50},
-    {"Reference", Text, 50},
-    {"Amount", Currency},
-    {"PaymentMethod", Text, 15},
-    {"ChequeNumber", Double},
-    {"Type", Integer},
-};
+constexpr FieldRow receiptsTail[] = {{"Type", Integer}};
+constexpr auto receipts = joinRows(paymentHead, receiptsTail);
 
 // The windows move through documents, lines and income by these columns.
 constexpr IndexRow invoiceNumberIndex[] = {{"InvoiceNumber", "InvoiceNumber", false, false}};

@@ -67,41 +67,23 @@ constexpr FieldRow injections[] = {
     {"NEXTVISITDATE", Text, 11},
 };
 
-constexpr FieldRow motorVehicle[] = {
-    {"ID", AutoNumber},
-    {"USERNAME", Text, 100},
-    {"PASSWORD", Text, 20},
-    {"VEHICLEMAKE", Text, 100},
-    {"VEHICLEMODEL", Text, 100},
-    {"YEAR", Text, 10},
-    {"COLOUR", Text, 20},
-    {"SERIALNUMBER", Text, 20},
-    {"LICENCENO", Text, 20},
-    {"CATEGORY", Text, 100},
-    {"LEASED", YesNo},
-    {"DATEPURCHASED", Text, 11},
-    {"PURCHASEDFROM", Text, 150},
-    {"RECEIPTNUM", Text, 40},
-    {"PAYMENTMETHOD", Text, 20},
-    {"COST", Currency},
-    {"GST", Currency},
-    {"OTHERTAX", Currency},
-    {"DATEDISPOSED", Text, 11},
-    {"DISPOSEDTO", Text, 150},
-    {"DISPOSALCOST", Currency},
-    {"DISPOSALGST", Currency},
-    {"DISPOSALOTHERTAX", Currency},
-    {"DISPOSALRECEIPTNUM", Text, 40},
-    {"DISPOSALPAYMENTMETHOD", Text, 20},
-    {"INSURANCECOMPANY", Text, 100},
-    {"INSURANCEPOLICYNO", Text, 50},
-    {"INSURANCEEXPIRYDATE", Text, 11},
-    {"REGISTRATIONEXPIRYDATE", Text, 11},
-    {"NEXTSERVICEDATE", Text, 11},
-    {"LEASEEXPIRYDATE", Text, 11},
-    {"FILENAME", Text, 255},
-    {"NOTES", Memo},
+constexpr FieldRow motorVehicleHead[] = {
+    {"ID", AutoNumber},         {"USERNAME", Text, 100},     {"PASSWORD", Text, 20},
+    {"VEHICLEMAKE", Text, 100}, {"VEHICLEMODEL", Text, 100}, {"YEAR", Text, 10},
+    {"COLOUR", Text, 20},       {"SERIALNUMBER", Text, 20},  {"LICENCENO", Text, 20},
+    {"CATEGORY", Text, 100},    {"LEASED", YesNo},
 };
+
+constexpr FieldRow motorVehicleTail[] = {
+    {"DISPOSALGST", Currency},         {"DISPOSALOTHERTAX", Currency},
+    {"DISPOSALRECEIPTNUM", Text, 40},  {"DISPOSALPAYMENTMETHOD", Text, 20},
+    {"INSURANCECOMPANY", Text, 100},   {"INSURANCEPOLICYNO", Text, 50},
+    {"INSURANCEEXPIRYDATE", Text, 11}, {"REGISTRATIONEXPIRYDATE", Text, 11},
+    {"NEXTSERVICEDATE", Text, 11},     {"LEASEEXPIRYDATE", Text, 11},
+    {"FILENAME", Text, 255},           {"NOTES", Memo},
+};
+
+constexpr auto motorVehicle = joinRows(motorVehicleHead, purchaseAndDisposal, motorVehicleTail);
 
 constexpr FieldRow vehicleServiceData[] = {
     {"BILLID", AutoNumber},   {"ID", Long},
@@ -119,29 +101,14 @@ constexpr FieldRow vehicleLogData[] = {
     {"BUSINESS", YesNo}, {"REASON", Text, 100},   {"NOTES", Text, 255},
 };
 
-constexpr FieldRow vehiclePictures[] = {
+// A vehicle's six-slot album, found by the vehicle's ID.
+constexpr FieldRow vehiclePicturesHead[] = {
     {"ID", Long},
     {"USERNAME", Text, 100},
     {"PASSWORD", Text, 20},
-    {"PICFILE1", Text, 255},
-    {"PICFILE2", Text, 255},
-    {"PICFILE3", Text, 255},
-    {"PICFILE4", Text, 255},
-    {"PICFILE5", Text, 255},
-    {"PICFILE6", Text, 255},
-    {"PICFILE1CAPTION", Memo},
-    {"PICFILE2CAPTION", Memo},
-    {"PICFILE3CAPTION", Memo},
-    {"PICFILE4CAPTION", Memo},
-    {"PICFILE5CAPTION", Memo},
-    {"PICFILE6CAPTION", Memo},
-    {"PIC1SORTNUM", Double},
-    {"PIC2SORTNUM", Double},
-    {"PIC3SORTNUM", Double},
-    {"PIC4SORTNUM", Double},
-    {"PIC5SORTNUM", Double},
-    {"PIC6SORTNUM", Double},
 };
+
+constexpr auto vehiclePictures = joinRows(vehiclePicturesHead, sixSlots);
 
 } // namespace
 } // namespace schema

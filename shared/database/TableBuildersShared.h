@@ -11,67 +11,23 @@ namespace schema {
 
 using enum FieldKind;
 
-// The assets program's inventory; the main database keeps the same fields
-// without the last one, Case.
-inline constexpr FieldRow assetsInventory[] = {
-    {"ID", AutoNumber},
-    {"ITEM", Text, 255},
-    {"MAKE", Text, 100},
-    {"MODEL", Text, 100},
-    {"SERIALNUM", Text, 100},
-    {"LOCATION", Text, 150},
-    {"CATEGORY", Text, 100},
-    {"DATEPURCHASED", Text, 11},
-    {"PURCHASEDFROM", Text, 150},
-    {"RECEIPTNUM", Text, 40},
-    {"PAYMENTMETHOD", Text, 20},
-    {"COST", Currency},
-    {"GST", Currency},
-    {"OTHERTAX", Currency},
-    {"DATEDISPOSED", Text, 11},
-    {"DISPOSEDTO", Text, 150},
+// What an owned item cost and where it went: the assets' inventory and the
+// vehicles keep these fields alike.
+inline constexpr FieldRow purchaseAndDisposal[] = {
+    {"DATEPURCHASED", Text, 11}, {"PURCHASEDFROM", Text, 150}, {"RECEIPTNUM", Text, 40},
+    {"PAYMENTMETHOD", Text, 20}, {"COST", Currency},           {"GST", Currency},
+    {"OTHERTAX", Currency},      {"DATEDISPOSED", Text, 11},   {"DISPOSEDTO", Text, 150},
     {"DISPOSALCOST", Currency},
-    {"WARRANTYPERIOD", Integer},
-    {"WARRANTYEXPIRYDATE", Text, 11},
-    {"ONLOAN", Text, 60},
-    {"INSURED", YesNo},
-    {"INSUREDWITH", Text, 150},
-    {"POLICYNUM", Text, 40},
-    {"INSUREDAMOUNT", Text, 10},
-    {"INSURANCEEXPIRYDATE", Text, 11},
-    {"FILENAME", Text, 255},
-    {"NOTES", Memo},
-    {"UsersName", Text, 20},
-    {"IDNUM", Long},
-    {"Case", YesNo},
 };
-inline constexpr std::span<const FieldRow> mainInventoryFields =
-    std::span(assetsInventory).first(29);
 
-// The six-slot picture album of a record, found by the record's ID: a path,
-// a caption and a sort number per slot, grouped by kind.
-inline constexpr FieldRow sixSlotAlbum[] = {
-    {"ID", Long},
-    {"PASSWORD", Text, 20},
-    {"USERNAME", Text, 100},
-    {"PICFILE1", Text, 255},
-    {"PICFILE2", Text, 255},
-    {"PICFILE3", Text, 255},
-    {"PICFILE4", Text, 255},
-    {"PICFILE5", Text, 255},
-    {"PICFILE6", Text, 255},
-    {"PICFILE1CAPTION", Memo},
-    {"PICFILE2CAPTION", Memo},
-    {"PICFILE3CAPTION", Memo},
-    {"PICFILE4CAPTION", Memo},
-    {"PICFILE5CAPTION", Memo},
-    {"PICFILE6CAPTION", Memo},
-    {"PIC1SORTNUM", Double},
-    {"PIC2SORTNUM", Double},
-    {"PIC3SORTNUM", Double},
-    {"PIC4SORTNUM", Double},
-    {"PIC5SORTNUM", Double},
-    {"PIC6SORTNUM", Double},
+// The six slots of an album: paths, captions, then sort numbers.
+inline constexpr FieldRow sixSlots[] = {
+    {"PICFILE1", Text, 255},   {"PICFILE2", Text, 255},   {"PICFILE3", Text, 255},
+    {"PICFILE4", Text, 255},   {"PICFILE5", Text, 255},   {"PICFILE6", Text, 255},
+    {"PICFILE1CAPTION", Memo}, {"PICFILE2CAPTION", Memo}, {"PICFILE3CAPTION", Memo},
+    {"PICFILE4CAPTION", Memo}, {"PICFILE5CAPTION", Memo}, {"PICFILE6CAPTION", Memo},
+    {"PIC1SORTNUM", Double},   {"PIC2SORTNUM", Double},   {"PIC3SORTNUM", Double},
+    {"PIC4SORTNUM", Double},   {"PIC5SORTNUM", Double},   {"PIC6SORTNUM", Double},
 };
 
 // The ten slots of an album: paths, captions, then sort numbers.
@@ -96,5 +52,40 @@ constexpr std::array<FieldRow, (N + ...)> joinRows(const FieldRow (&... runs)[N]
     ((at = std::copy(std::begin(runs), std::end(runs), at)), ...);
     return all;
 }
+
+// The six-slot picture album of a record, found by the record's ID.
+inline constexpr FieldRow sixSlotAlbumHead[] = {
+    {"ID", Long},
+    {"PASSWORD", Text, 20},
+    {"USERNAME", Text, 100},
+};
+inline constexpr auto sixSlotAlbum = joinRows(sixSlotAlbumHead, sixSlots);
+
+// The assets program's inventory; the main database keeps the same fields
+// without the last one, Case.
+inline constexpr FieldRow assetsInventoryHead[] = {
+    {"ID", AutoNumber},      {"ITEM", Text, 255},      {"MAKE", Text, 100},
+    {"MODEL", Text, 100},    {"SERIALNUM", Text, 100}, {"LOCATION", Text, 150},
+    {"CATEGORY", Text, 100},
+};
+inline constexpr FieldRow assetsInventoryTail[] = {
+    {"WARRANTYPERIOD", Integer},
+    {"WARRANTYEXPIRYDATE", Text, 11},
+    {"ONLOAN", Text, 60},
+    {"INSURED", YesNo},
+    {"INSUREDWITH", Text, 150},
+    {"POLICYNUM", Text, 40},
+    {"INSUREDAMOUNT", Text, 10},
+    {"INSURANCEEXPIRYDATE", Text, 11},
+    {"FILENAME", Text, 255},
+    {"NOTES", Memo},
+    {"UsersName", Text, 20},
+    {"IDNUM", Long},
+    {"Case", YesNo},
+};
+inline constexpr auto assetsInventory =
+    joinRows(assetsInventoryHead, purchaseAndDisposal, assetsInventoryTail);
+inline constexpr std::span<const FieldRow> mainInventoryFields =
+    std::span(assetsInventory).first(29);
 
 } // namespace schema
