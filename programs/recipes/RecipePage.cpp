@@ -30,19 +30,6 @@ QString pictureLine(const RecipePageRequest& request) {
            QStringLiteral(" align='right'></i></p>");
 }
 
-// A heading with its value, as the title and the category are laid out.
-void appendHeadedValue(QStringList& page, const char* heading, const QString& value) {
-    const QString name = QLatin1String(heading);
-    page << QStringLiteral("<address><span style= 'font-style: normal'>")
-         << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
-         << name + QStringLiteral("</b></font></span></address>")
-         << QStringLiteral(
-                "<address><span style='font-style: normal'><font face='Arial' size='2'>") +
-                name + QStringLiteral("</font></b></address>")
-         << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
-         << QStringLiteral("</b>") << htmlText(value) << QStringLiteral("</font></span></address>");
-}
-
 // Every piece before a CR LF, empty ones too, and a last piece that is not
 // empty.
 void appendMethod(QStringList& page, const QString& method) {
@@ -59,14 +46,12 @@ QStringList RecipePageLines(const RecipePageRequest& request) {
     QStringList page{QStringLiteral("<p>")};
     if (const QString picture = pictureLine(request); !picture.isEmpty())
         page << picture;
-    page << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
-         << QStringLiteral("<b></address>")
-         << QStringLiteral("<span style='font-style: Normal'>RECIPES</span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<p>")
-         << QStringLiteral("<address><b>");
-    appendHeadedValue(page, "TITLE", request.title);
+    appendHtmlPageTitle(page, QStringLiteral("RECIPES"));
+    page << QStringLiteral("<p>") << QStringLiteral("<address><b>");
+    appendHtmlHeadedValue(page, QStringLiteral("TITLE"), QStringLiteral("TITLE"), request.title);
     page << QStringLiteral("<address><b>") << QStringLiteral("&nbsp;");
-    appendHeadedValue(page, "CATEGORY", request.category);
+    appendHtmlHeadedValue(page, QStringLiteral("CATEGORY"), QStringLiteral("CATEGORY"),
+                          request.category);
     page << QStringLiteral("</address>") << QStringLiteral("&nbsp;</address>")
          << QStringLiteral("<b></address>") << QStringLiteral("<address>")
          << QStringLiteral("<font face=Arial size='2' >")

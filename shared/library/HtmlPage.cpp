@@ -69,21 +69,33 @@ QString htmlRecordPictureLine(const QString& pictureFile, short width, short hei
            QStringLiteral(" align='right'></i></p>");
 }
 
-void appendHtmlRecordHead(QStringList& page, const QString& title, const QString& nameHeading,
-                          const QString& name) {
+void appendHtmlPageTitle(QStringList& page, const QString& title) {
     page << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
          << QStringLiteral("<b></address>")
          << QStringLiteral("<span style='font-style: Normal'>") + title +
                 QStringLiteral("</span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<address><b>")
-         << QStringLiteral("<address><span style= 'font-style: normal'>")
+         << QStringLiteral("</b>") << QStringLiteral("<address>");
+}
+
+void appendHtmlHeadedValue(QStringList& page, const QString& heading, const QString& subheading,
+                           const QString& value) {
+    page << QStringLiteral("<address><span style= 'font-style: normal'>")
          << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
-         << nameHeading + QStringLiteral("</b></font></span></address>")
-         << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
-                           "size='2'>CATEGORY</font></b></address>")
+         << heading + QStringLiteral("</b></font></span></address>")
+         << QStringLiteral(
+                "<address><span style='font-style: normal'><font face='Arial' size='2'>") +
+                subheading + QStringLiteral("</font></b></address>")
          << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
-         << QStringLiteral("</b>") << htmlText(name) << QStringLiteral("</font></span></address>")
-         << QStringLiteral("<b></address>") << QStringLiteral("<font face=Arial size='2' >")
+         << QStringLiteral("</b>") << htmlText(value) << QStringLiteral("</font></span></address>");
+}
+
+void appendHtmlRecordHead(QStringList& page, const QString& title, const QString& nameHeading,
+                          const QString& name) {
+    appendHtmlPageTitle(page, title);
+    page << QStringLiteral("<address><b>");
+    // The record pages have always shown CATEGORY under the name's heading.
+    appendHtmlHeadedValue(page, nameHeading, QStringLiteral("CATEGORY"), name);
+    page << QStringLiteral("<b></address>") << QStringLiteral("<font face=Arial size='2' >")
          << QStringLiteral("<p>");
 }
 

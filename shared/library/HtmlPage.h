@@ -63,6 +63,13 @@ void appendHtmlCrLfLines(QStringList& page, const QString& text);
 QString htmlRecordPictureLine(const QString& pictureFile, short width, short height,
                               bool maximised);
 
+// The page's title in large bold type.
+void appendHtmlPageTitle(QStringList& page, const QString& title);
+
+// A bold heading, a plain subheading and the value (escaped) under them.
+void appendHtmlHeadedValue(QStringList& page, const QString& heading, const QString& subheading,
+                           const QString& value);
+
 // The page's title, the heading over the record's name, the name, and the
 // opening of the details after it.
 void appendHtmlRecordHead(QStringList& page, const QString& title, const QString& nameHeading,
