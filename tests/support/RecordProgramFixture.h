@@ -5,7 +5,9 @@
 // window's back; the window as the start leaves it.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/vb/VbDate.h"
 #include "shared/database/SuiteDatabases.h"
+#include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
@@ -13,6 +15,7 @@
 #include "shared/template/RecordSettings.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/ProgramStart.h"
+#include "tests/support/TestRows.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +50,11 @@ protected:
         NumberFormat = savedNumberFormat_;
     }
 
-    void createDatabase() {
-        ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(database_.schema, database_.version),
-                                   database_.path));
+    void createDatabase() { createDatabase(database_.version); }
+    // The database as the given version of the program made it.
+    void createDatabase(int version) {
+        ASSERT_TRUE(CreateDatabase(
+            SuiteDatabaseInstance(database_.schema, static_cast<short>(version)), database_.path));
     }
     void setting(const QString& key, QString value) {
         WriteIniValue(SettingsFilePath, "Settings", key, value);
@@ -70,7 +75,7 @@ protected:
         return static_cast<int>(id.toLong());
     }
 
-    QStringList column(const QString& sql, const dao::Params& params = {}) {
+    QStringList column(const QString& sql, const dao::Params& params = {}) const {
         dao::Database db = dao::DBEngine::OpenDatabase(database_.path);
         dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
         QStringList values;
@@ -79,8 +84,8 @@ protected:
         db.Close();
         return values;
     }
-    int count(const QString& sql, const dao::Params& params = {}) {
-        return column(sql, params).value(0).toInt();
+    int count(const QString& sql, const dao::Params& params = {}) const {
+        return CountOf(database_.path, sql, params);
     }
 
     TempProgramFolder folder_;

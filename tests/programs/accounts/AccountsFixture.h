@@ -52,19 +52,13 @@ protected:
 
     static dao::Value value(const QString& path, const QString& sql,
                             const dao::Params& params = {}) {
-        dao::Database db = dao::DBEngine::OpenDatabase(path);
-        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
-        const dao::Value found = rs.isEOF() ? dao::Value() : rs[0];
-        db.Close();
-        return found;
+        return FirstValue(path, sql, params);
     }
     int count(const QString& sql, const dao::Params& params = {}) {
-        return static_cast<int>(value(AccountsDBPath, sql, params).toLong());
+        return CountOf(AccountsDBPath, sql, params);
     }
     dao::Value billField(std::int64_t id, const char* field) {
-        return value(AccountsDBPath,
-                     QStringLiteral("SELECT [%1] FROM [Bill] WHERE [ID]=?").arg(field),
-                     {dao::Value(id)});
+        return StoredField(AccountsDBPath, "Bill", id, field);
     }
 
     static Currency money(const char* text) { return vb::CCur(QString::fromLatin1(text)); }

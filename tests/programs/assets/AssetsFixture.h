@@ -54,20 +54,10 @@ protected:
     }
 
     dao::Value stored(std::int64_t id, const char* field) {
-        dao::Database db = dao::DBEngine::OpenDatabase(AssetsDBPath);
-        dao::Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [INVENTORY] WHERE [ID]=?").arg(field),
-                             dao::dbOpenSnapshot, {dao::Value(id)});
-        const dao::Value value = rs.isEOF() ? dao::Value() : rs[0];
-        db.Close();
-        return value;
+        return StoredField(AssetsDBPath, "INVENTORY", id, field);
     }
     int count(const QString& path, const QString& sql, const dao::Params& params = {}) {
-        dao::Database db = dao::DBEngine::OpenDatabase(path);
-        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
-        const int n = static_cast<int>(rs[0].toLong());
-        db.Close();
-        return n;
+        return CountOf(path, sql, params);
     }
     int items() { return count(AssetsDBPath, "SELECT COUNT(*) FROM [INVENTORY]"); }
 

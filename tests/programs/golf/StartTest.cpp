@@ -11,30 +11,11 @@
 
 namespace {
 
-class GolfStart : public GolfFixture {
+class GolfStart : public RecordStartFixture<GolfFixture, frmGolfStart, frmGolf> {
 protected:
-    // The start as the program runs it, the timer's tick on the first
-    // event-loop pass. Null when the start ended.
-    frmGolf* start() {
-        start_ = std::make_unique<frmGolfStart>();
-        if (!RunProgramStart(*start_))
-            return nullptr;
-        if (frmGolf* main = start_->mainWindow())
-            main->Timer3_Timer();
-        return start_->mainWindow();
-    }
-    void stop() {
-        if (start_ && start_->mainWindow())
-            start_->mainWindow()->close();
-        start_.reset();
-    }
-    ~GolfStart() override { stop(); }
-
     int rows(const char* table) const {
         return count(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table));
     }
-
-    std::unique_ptr<frmGolfStart> start_;
 };
 
 TEST_F(GolfStart, AFreshFolderGetsVersion339TheSampleGolferAndHisAlbum) {

@@ -12,23 +12,8 @@
 
 namespace {
 
-class HealthStart : public HealthFixture {
+class HealthStart : public RecordStartFixture<HealthFixture, frmHealthStart, frmHealth> {
 protected:
-    // The start as the program runs it, the timer's tick on the first
-    // event-loop pass. Null when the start ended.
-    frmHealth* start() {
-        start_ = std::make_unique<frmHealthStart>();
-        if (!RunProgramStart(*start_))
-            return nullptr;
-        if (frmHealth* main = start_->mainWindow())
-            main->Timer3_Timer();
-        return start_->mainWindow();
-    }
-    ~HealthStart() override {
-        if (start_ && start_->mainWindow())
-            start_->mainWindow()->close();
-    }
-
     QByteArray settingsBytes() const {
         QFile file(SettingsFilePath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -40,8 +25,6 @@ protected:
         WriteHandOffRecord(record);
         HandOffRecord = {};
     }
-
-    std::unique_ptr<frmHealthStart> start_;
 };
 
 // A fresh folder: HOWTO.MDB made empty (no samples), only the two paths

@@ -60,21 +60,11 @@ protected:
     }
 
     dao::Value stored(std::int64_t id, const char* field) {
-        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
-        dao::Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT [%1] FROM [Recipe] WHERE [ID]=?").arg(field),
-                             dao::dbOpenSnapshot, {dao::Value(id)});
-        const dao::Value value = rs.isEOF() ? dao::Value() : rs[0];
-        db.Close();
-        return value;
+        return StoredField(RecipeDBPath, "Recipe", id, field);
     }
 
     int count(const QString& sql, const dao::Params& params = {}) {
-        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
-        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
-        const int n = static_cast<int>(rs[0].toLong());
-        db.Close();
-        return n;
+        return CountOf(RecipeDBPath, sql, params);
     }
     int ingredientCount(std::int64_t recipe) {
         return count("SELECT COUNT(*) FROM [Ingredients] WHERE [ID]=?", {dao::Value(recipe)});

@@ -4,50 +4,27 @@
 // made through the real schema code, and ways to add and read vehicles
 // behind the window's back.
 
-#include "platform/dao/DBEngine.h"
-#include "platform/vb/VbDate.h"
 #include "programs/vehicle/VehicleState.h"
 #include "programs/vehicle/frmVehicle.h"
-#include "shared/database/SuiteDatabases.h"
-#include "shared/library/DateTexts.h"
-#include "shared/library/HandOffRecord.h"
-#include "shared/library/ProgramSettings.h"
-#include "shared/library/Settings.h"
-#include "shared/library/basVelmo.h"
-#include "tests/support/Doubles.h"
+#include "tests/support/RecordProgramFixture.h"
 #include "tests/support/TestRows.h"
 
 #include <QApplication>
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <utility>
 
-class VehicleFixture : public ::testing::Test {
+class VehicleFixture : public RecordProgramFixture {
 protected:
-    VehicleFixture() {
-        vb::setLocaleDateOrder(DateOrder::DayFirst);
-        SetDateFormats();
-        SettingsFilePath = folder_.file("ZQM.ini");
-        HowToDBPath = folder_.file("HOWTO.MDB");
-        DataPath = folder_.file("VELMO.MDB");
-        CurrentCategory = "MV";
-        HandOffRecord = {};
+    VehicleFixture()
+        : RecordProgramFixture({HowToDBPath, "HOWTO.MDB", "MV", SuiteFile::HowTo, SuiteVersion}) {
         DateDisplay = "dd/mm/yyyy";
         NumberFormat = "######0.00";
-        EXPECT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::HowTo), HowToDBPath));
+        createDatabase();
     }
     ~VehicleFixture() override {
         if (window_)
             window_->VehicleDb.Close();
-        HandOffRecord = {};
-        DefaultColour = savedDefaultColour_;
-        EditColour = savedEditColour_;
-    }
-
-    void setting(const QString& key, QString value) {
-        WriteIniValue(SettingsFilePath, "Settings", key, value);
     }
 
     // Adds a vehicle and returns its ID.
@@ -70,22 +47,9 @@ protected:
         db.Execute(sql, params);
         db.Close();
     }
-    int count(const QString& sql, const dao::Params& params = {}) {
-        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
-        dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params);
-        const int n = static_cast<int>(rs[0].toLong());
-        db.Close();
-        return n;
-    }
     int vehicleCount() { return count("SELECT COUNT(*) FROM [MotorVehicle]"); }
     dao::Value stored(int id, const char* field) {
-        dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
-        dao::Recordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT [%1] FROM [MotorVehicle] WHERE [ID]=?").arg(field),
-            dao::dbOpenSnapshot, {dao::Value(id)});
-        const dao::Value value = rs.isEOF() ? dao::Value() : rs[0];
-        db.Close();
-        return value;
+        return StoredField(HowToDBPath, "MotorVehicle", id, field);
     }
 
     // The window as the start leaves it, its start timer run.
@@ -104,11 +68,5 @@ protected:
         return texts;
     }
 
-    TempProgramFolder folder_;
-    ScriptedDialogs dialogs_;
     std::unique_ptr<frmVehicle> window_;
-
-private:
-    const QString savedDefaultColour_ = DefaultColour;
-    const QString savedEditColour_ = EditColour;
 };
