@@ -1,16 +1,14 @@
 #include "platform/forms/Twips.h"
 #include "programs/golf/frmGolf.h"
 #include "programs/golf/frmGolfStart.h"
-#include "shared/dialogs/frmPreview.h"
 #include "shared/library/basVelmo.h"
-#include "tests/programs/smoke/SmokeCommands.h"
+#include "tests/programs/smoke/RecordWindowSmoke.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/WindowWatchdog.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,32 +19,7 @@ namespace {
 
 // The golf program started from a fresh program folder as a user starts it,
 // its start form making SPORTS.MDB with the sample golfer.
-class GolfSmoke : public ::testing::Test {
-protected:
-    GolfSmoke() {
-        SettingsFilePath = folder_.file("ZQM.ini");
-        InstallPreviewWindow();
-    }
-    ~GolfSmoke() override {
-        if (frmGolf* main = start_.mainWindow())
-            main->close();
-    }
-
-    frmGolf& start() {
-        start_.Timer1.setInterval(0);
-        EXPECT_TRUE(start_.Form_Load());
-        const QDeadlineTimer deadline(20000);
-        while ((!start_.mainWindow() || start_.mainWindow()->Timer3.isActive()) &&
-               !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return *start_.mainWindow();
-    }
-
-    TempProgramFolder folder_;
-    RecordingLauncher launcher_;
-    RecordingSounds sounds_;
-    frmGolfStart start_;
-};
+using GolfSmoke = StartedProgramSmoke<frmGolfStart, frmGolf>;
 
 TEST_F(GolfSmoke, EveryMenuItemButtonAndPageRunsAndTheWindowFits) {
     frmGolf& main = start();

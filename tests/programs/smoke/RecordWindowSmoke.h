@@ -4,6 +4,8 @@
 // every menu item, then on every tab every button that shows and is enabled,
 // then every button of the rich-text toolbar, each under the watchdog.
 
+#include "shared/dialogs/frmPreview.h"
+#include "shared/library/basVelmo.h"
 #include "tests/programs/smoke/SmokeCommands.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
@@ -11,6 +13,7 @@
 #include "tests/support/WindowWatchdog.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 
 #include <functional>
@@ -104,6 +107,37 @@ protected:
             return main.Timer3.isActive();
         return false;
     }
+    TempProgramFolder folder_;
+    RecordingLauncher launcher_;
+    RecordingSounds sounds_;
+    Start start_;
+};
+
+// The program started from a fresh program folder as a user starts it, its
+// start form's timer at once and the main window's own load waited for (20 s
+// at most); the preview window installed, outside programs and sounds
+// recorded, not run; the main window closed at the end.
+template <class Start, class Window> class StartedProgramSmoke : public ::testing::Test {
+protected:
+    StartedProgramSmoke() {
+        SettingsFilePath = folder_.file("ZQM.ini");
+        InstallPreviewWindow();
+    }
+    ~StartedProgramSmoke() override {
+        if (Window* main = start_.mainWindow())
+            main->close();
+    }
+
+    Window& start() {
+        start_.Timer1.setInterval(0);
+        EXPECT_TRUE(start_.Form_Load());
+        const QDeadlineTimer deadline(20000);
+        while ((!start_.mainWindow() || start_.mainWindow()->Timer3.isActive()) &&
+               !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return *start_.mainWindow();
+    }
+
     TempProgramFolder folder_;
     RecordingLauncher launcher_;
     RecordingSounds sounds_;

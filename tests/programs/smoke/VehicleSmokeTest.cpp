@@ -4,12 +4,11 @@
 #include "platform/forms/Twips.h"
 #include "programs/vehicle/frmVehicle.h"
 #include "programs/vehicle/frmVehicleStart.h"
-#include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/basVelmo.h"
 #include "shared/template/AlbumPage.h"
-#include "tests/programs/smoke/SmokeCommands.h"
+#include "tests/programs/smoke/RecordWindowSmoke.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/RecordingSounds.h"
@@ -18,7 +17,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,32 +33,7 @@ namespace {
 
 // The vehicle program started from a fresh program folder as a user starts
 // it, its start form making HOWTO.MDB through the real schema code.
-class VehicleSmoke : public ::testing::Test {
-protected:
-    VehicleSmoke() {
-        SettingsFilePath = folder_.file("ZQM.ini");
-        InstallPreviewWindow();
-    }
-    ~VehicleSmoke() override {
-        if (frmVehicle* main = start_.mainWindow())
-            main->close();
-    }
-
-    frmVehicle& start() {
-        start_.Timer1.setInterval(0);
-        EXPECT_TRUE(start_.Form_Load());
-        const QDeadlineTimer deadline(20000);
-        while ((!start_.mainWindow() || start_.mainWindow()->Timer3.isActive()) &&
-               !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return *start_.mainWindow();
-    }
-
-    TempProgramFolder folder_;
-    RecordingLauncher launcher_;
-    RecordingSounds sounds_;
-    frmVehicleStart start_;
-};
+using VehicleSmoke = StartedProgramSmoke<frmVehicleStart, frmVehicle>;
 
 TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     frmVehicle& main = start();
