@@ -3,6 +3,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/vb/VbDate.h"
 #include "programs/accounts/frmPayBill.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -38,12 +39,7 @@ protected:
         addRow(AccountsDBPath, "Payments",
                {{"ID", bill}, {"Amount", money(amount)}, {"PaymentMethod", "TRANSFER"}});
     }
-    static QStringList listed(const QTreeWidget* list) {
-        QStringList ids;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            ids << list->topLevelItem(i)->text(0);
-        return ids;
-    }
+    static QStringList listed(const QTreeWidget* list) { return TopLevelTexts(*list); }
     static void pick(QTreeWidget* list, const QString& id) {
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             if (list->topLevelItem(i)->text(0) == id)

@@ -18,6 +18,7 @@
 #include "shared/template/RecordSettings.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/TestRows.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QComboBox>
 #include <QTreeWidget>
@@ -101,12 +102,7 @@ protected:
         return all;
     }
     // Every node's text, headings and records, top to bottom.
-    QStringList nodes() const {
-        QStringList all;
-        for (int i = 0; i < window_->TreeView->topLevelItemCount(); ++i)
-            all << window_->TreeView->topLevelItem(i)->text(0);
-        return all;
-    }
+    QStringList nodes() const { return TopLevelTexts(*window_->TreeView); }
 
     TempProgramFolder folder_;
     ScriptedDialogs dialogs_;

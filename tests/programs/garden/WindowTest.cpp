@@ -7,6 +7,7 @@
 #include "shared/dialogs/frmList.h"
 #include "shared/library/RichTextBox.h"
 #include "tests/support/DataPathScript.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,13 +22,6 @@
 namespace {
 
 using GardenWindow = GardenWindowFixture;
-
-QStringList treeTexts(const QTreeWidget& tree) {
-    QStringList texts;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        texts << tree.topLevelItem(i)->text(0);
-    return texts;
-}
 
 QStringList lettersAnd(const QStringList& names, const QString& afterLetter) {
     QStringList texts;
@@ -45,9 +39,9 @@ TEST_F(GardenWindow, TheTreeHasEveryLetterAndEveryCategory) {
     addPlant("(x)", "Soft");
     addRow("GARDEN", {{"PlantName", "Blank"}, {"SORTNAME", ""}, {"Category", "Soft"}});
     frmGarden& window = open();
-    EXPECT_EQ(treeTexts(*window.TreeView), lettersAnd({"ROSE"}, "R"));
+    EXPECT_EQ(TopLevelTexts(*window.TreeView), lettersAnd({"ROSE"}, "R"));
     window.cmdCategory_Click();
-    EXPECT_EQ(treeTexts(*window.TreeView),
+    EXPECT_EQ(TopLevelTexts(*window.TreeView),
               QStringList({"O'Hara's", "ROSE", "Soft", "", "(X)", "7 UP"}));
 }
 
@@ -75,8 +69,8 @@ TEST_F(GardenWindow, UpdateAppliesTheCaseRuleAndTheBlankNameRule) {
                          id),
                   QStringList{c.stored + "|" + c.stored + "|UnCategorised"})
             << c.typed.toStdString() << c.upper;
-        EXPECT_TRUE(treeTexts(*window.TreeView).contains(c.stored))
-            << treeTexts(*window.TreeView).join(",").toStdString();
+        EXPECT_TRUE(TopLevelTexts(*window.TreeView).contains(c.stored))
+            << TopLevelTexts(*window.TreeView).join(",").toStdString();
         window_->close();
     }
 }

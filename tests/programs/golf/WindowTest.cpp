@@ -6,6 +6,7 @@
 #include "shared/library/SmallRoutines.h"
 #include "shared/template/AlbumPage.h"
 #include "tests/support/ModalWindow.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QAction>
 #include <QFile>
@@ -22,12 +23,7 @@ class GolfWindow : public GolfWindowFixture {
 protected:
     GolfWindow() { setProgramFolder(folder_.path()); }
 
-    QStringList treeTexts() const {
-        QStringList texts;
-        for (int i = 0; i < window_->TreeView->topLevelItemCount(); ++i)
-            texts << window_->TreeView->topLevelItem(i)->text(0);
-        return texts;
-    }
+    QStringList treeTexts() const { return TopLevelTexts(*window_->TreeView); }
     int rows(const char* table) const {
         return count(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table));
     }

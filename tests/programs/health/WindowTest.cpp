@@ -6,6 +6,7 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/frmProgramSetup.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,31 +21,17 @@ namespace {
 
 using HealthWindow = HealthWindowFixture;
 
-QStringList treeTexts(const QTreeWidget& tree) {
-    QStringList texts;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        texts << tree.topLevelItem(i)->text(0);
-    return texts;
-}
-
-QTreeWidgetItem* nodeOf(const QTreeWidget& tree, const QString& text) {
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        if (tree.topLevelItem(i)->text(0) == text)
-            return tree.topLevelItem(i);
-    return nullptr;
-}
-
 // Names under their initials whatever their case; a digit, a blank or no
 // name lists nowhere; a letter without people gets no heading.
 TEST_F(HealthWindow, ThePeopleAreListedUnderTheirInitials) {
     for (const char* name : {"Bravo", "7 Iron", "alpha", "", " Zed", "Alan"})
         addPerson(name);
     frmHealth& window = open();
-    EXPECT_EQ(treeTexts(*window.TreeView), QStringList({"A", "Alan", "alpha", "B", "Bravo"}));
-    const QTreeWidgetItem* heading = nodeOf(*window.TreeView, "A");
+    EXPECT_EQ(TopLevelTexts(*window.TreeView), QStringList({"A", "Alan", "alpha", "B", "Bravo"}));
+    const QTreeWidgetItem* heading = TopLevelNode(*window.TreeView, "A");
     EXPECT_TRUE(heading->font(0).bold());
     EXPECT_EQ(heading->foreground(0).color(), QColor(Qt::red));
-    EXPECT_EQ(nodeOf(*window.TreeView, "Bravo")->data(0, Qt::UserRole).toString(), "1");
+    EXPECT_EQ(TopLevelNode(*window.TreeView, "Bravo")->data(0, Qt::UserRole).toString(), "1");
 }
 
 TEST_F(HealthWindow, ATreeClickWritesTheEditsAndShowsThePersonClicked) {
@@ -52,11 +39,11 @@ TEST_F(HealthWindow, ATreeClickWritesTheEditsAndShowsThePersonClicked) {
     const int bob = addPerson("Bob");
     frmHealth& window = open();
     window.txtName->setText("Anne");
-    window.TreeView_NodeClick(nodeOf(*window.TreeView, "A")); // a heading only saves
+    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "A")); // a heading only saves
     EXPECT_EQ(stored(ann, "USERNAME").toString(), "Anne");
     EXPECT_EQ(window.currentId(), ann);
     window.txtName->setText("Annie");
-    window.TreeView_NodeClick(nodeOf(*window.TreeView, "Bob"));
+    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Bob"));
     EXPECT_EQ(stored(ann, "USERNAME").toString(), "Annie");
     EXPECT_EQ(window.currentId(), bob);
     // Closing writes the person shown.
@@ -75,7 +62,7 @@ TEST_F(HealthWindow, NewAddsAPersonOnTheNotesTabAndAnAlbumRowOnThePicturesTab) {
     EXPECT_EQ(stored(window.currentId(), "DATE").toString(), vb::Format(vb::Date(), DateDisplay));
     EXPECT_TRUE(window.cmdDelete->isEnabled());
 
-    window.TreeView_NodeClick(nodeOf(*window.TreeView, "Ann"));
+    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Ann"));
     window.TabStrip1->setCurrentIndex(4);
     EXPECT_EQ(window.cmdNew->text(), "Pics");
     for (const int answer : {vbNo, vbYes})
@@ -100,7 +87,7 @@ TEST_F(HealthWindow, DeleteAsksRemovesThePersonWithOnlyItsDetailsAndMovesOn) {
         addRow("GENERALHEALTH", {{"IDNUM", id}});
     }
     frmHealth& window = open();
-    window.TreeView_NodeClick(nodeOf(*window.TreeView, "Cy"));
+    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Cy"));
     dialogs_.answer(vbNo);
     window.cmdDelete_Click();
     ASSERT_EQ(dialogs_.messages.size(), 1u);
@@ -113,7 +100,7 @@ TEST_F(HealthWindow, DeleteAsksRemovesThePersonWithOnlyItsDetailsAndMovesOn) {
     dialogs_.answer(vbYes);
     window.cmdDelete_Click();
     EXPECT_EQ(window.currentId(), bob);
-    EXPECT_EQ(treeTexts(*window.TreeView), QStringList({"A", "Ann", "B", "Bob"}));
+    EXPECT_EQ(TopLevelTexts(*window.TreeView), QStringList({"A", "Ann", "B", "Bob"}));
     for (const char* table : {"WEIGHT", "HEALTHVISITS"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table)), 1) << table;
     EXPECT_EQ(count("SELECT COUNT(*) FROM [GENERALHEALTH] WHERE [IDNUM]=?", {dao::Value(ann)}), 1);

@@ -7,6 +7,7 @@
 #include "shared/template/AlbumPage.h"
 #include "shared/template/frmProgramSetup.h"
 #include "tests/support/RecordingSounds.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,20 +24,6 @@ namespace {
 
 using ProfileWindow = ProfileWindowFixture;
 
-QStringList treeTexts(const QTreeWidget& tree) {
-    QStringList texts;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        texts << tree.topLevelItem(i)->text(0);
-    return texts;
-}
-
-QTreeWidgetItem* nodeOf(const QTreeWidget& tree, const QString& text) {
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        if (tree.topLevelItem(i)->text(0) == text)
-            return tree.topLevelItem(i);
-    return nullptr;
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -49,16 +36,17 @@ TEST_F(ProfileWindow, TheTreeListsByLetterOrByCategory) {
     addProfile("7 Up", "", "O'Hara's");
     addProfile("Zed", "", "");
     frmProfile& window = open();
-    EXPECT_EQ(treeTexts(*window.TreeView), QStringList({"A", "Abel, Ann", "adams", "Z", "Zed"}));
+    EXPECT_EQ(TopLevelTexts(*window.TreeView),
+              QStringList({"A", "Abel, Ann", "adams", "Z", "Zed"}));
     window.cmdCategory_Click();
-    EXPECT_EQ(treeTexts(*window.TreeView),
+    EXPECT_EQ(TopLevelTexts(*window.TreeView),
               QStringList({"Family", "Abel, Ann", "adams", "O'Hara's", "7 Up"}));
     EXPECT_EQ(window.txtSurname->text(), "7 Up"); // the first in surname order
-    window.TreeView_NodeClick(nodeOf(*window.TreeView, "Abel, Ann"));
+    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Abel, Ann"));
     EXPECT_EQ(window.txtSurname->text(), "Abel");
     // A heading click only writes what was typed.
     window.txtNames->setText("Anna");
-    window.TreeView_NodeClick(nodeOf(*window.TreeView, "Family"));
+    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Family"));
     EXPECT_EQ(column("SELECT [OtherNames] FROM [PROFILE] WHERE [Surname]='Abel'"),
               QStringList{"Anna"});
     EXPECT_EQ(window.txtSurname->text(), "Abel");

@@ -9,6 +9,7 @@
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/frmDataPath.h"
 #include "tests/support/ModalWindow.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,17 +39,9 @@ protected:
         w.txtSearch->setText(text);
         Q_EMIT w.txtSearch->textEdited(text);
     }
-    QStringList treeTexts(const frmRecipes& w) {
-        QStringList texts;
-        for (int i = 0; i < w.TreeView->topLevelItemCount(); ++i)
-            texts << w.TreeView->topLevelItem(i)->text(0);
-        return texts;
-    }
+    QStringList treeTexts(const frmRecipes& w) { return TopLevelTexts(*w.TreeView); }
     QTreeWidgetItem* node(const frmRecipes& w, const QString& text) {
-        for (int i = 0; i < w.TreeView->topLevelItemCount(); ++i)
-            if (w.TreeView->topLevelItem(i)->text(0) == text)
-                return w.TreeView->topLevelItem(i);
-        return nullptr;
+        return TopLevelNode(*w.TreeView, text);
     }
 };
 

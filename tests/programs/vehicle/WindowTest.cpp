@@ -5,6 +5,7 @@
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/template/AlbumPage.h"
 #include "tests/programs/vehicle/VehicleFixture.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,12 +24,7 @@ namespace {
 
 class VehicleWindow : public VehicleFixture {
 protected:
-    QStringList treeTexts() const {
-        QStringList texts;
-        for (int i = 0; i < window_->TreeView->topLevelItemCount(); ++i)
-            texts << window_->TreeView->topLevelItem(i)->text(0);
-        return texts;
-    }
+    QStringList treeTexts() const { return TopLevelTexts(*window_->TreeView); }
     QString shown() const { return window_->txtMake->text() + ' ' + window_->txtModel->text(); }
     bool showVehicle(int id) {
         return window_->dtaVehicleData->FindFirst("ID=?", {dao::Value(id)});
