@@ -30,15 +30,36 @@ void PrintTo(const StoredContact& c, std::ostream* os) {
         << '|' << c.fullName.toStdString() << ']';
 }
 
-const std::vector<ContactRow> contactRows = {
-    {"ian", "", "mcdonald", "", true, false, "x"},
-    {"   ", dao::Value(), "smith", "", true, false, "x"}, // a blank first name
-    {"ann", "marie", "", "", true, false, "x"},           // no last name
-    {"", "", "", "acme tools", false, false, "x"},        // a business
-    {"bob", "", "jones", "", true, true, "jones bob"},    // typed case kept
-    {dao::Value(), dao::Value(), "o'brien", dao::Value(), true, false, "x"},
+// Each row as stored, then as a run in upper-case mode and one in proper-case
+// mode leave it.
+struct ContactCase {
+    ContactRow stored;
+    StoredContact upper, proper;
+};
+
+const std::vector<ContactCase> contactCases = {
+    {{"ian", "", "mcdonald", "", true, false, "x"},
+     {"Ian", "", "MCDONALD", "", "MCDONALD, Ian", "MCDONALD, Ian"},
+     {"Ian", "", "McDonald", "", "McDonald, Ian", "McDonald, Ian"}},
+    {{"   ", dao::Value(), "smith", "", true, false, "x"}, // a blank first name
+     {"   ", "", "SMITH", "", "SMITH", "SMITH"},
+     {"   ", "", "Smith", "", "Smith", "Smith"}},
+    {{"ann", "marie", "", "", true, false, "x"}, // no last name
+     {"Ann", "Marie", "", "", ", Ann", ", Ann"},
+     {"Ann", "Marie", "", "", ", Ann", ", Ann"}},
+    {{"", "", "", "acme tools", false, false, "x"}, // a business
+     {"", "", "", "acme tools", "ACME TOOLS", "ACME TOOLS"},
+     {"", "", "", "acme tools", "Acme Tools", "Acme Tools"}},
+    {{"bob", "", "jones", "", true, true, "jones bob"}, // typed case kept
+     {"bob", "", "jones", "", "jones bob", "jones bob"},
+     {"bob", "", "jones", "", "jones bob", "jones bob"}},
+    {{dao::Value(), dao::Value(), "o'brien", dao::Value(), true, false, "x"},
+     {"", "", "O'BRIEN", "", "O'BRIEN", "O'BRIEN"},
+     {"", "", "O'Brien", "", "O'Brien", "O'Brien"}},
     // The sort name would outgrow its field: this row keeps its old text.
-    {"bartholomew", "", "featherstonehaugh", "", true, false, "old"},
+    {{"bartholomew", "", "featherstonehaugh", "", true, false, "old"},
+     {"bartholomew", "", "featherstonehaugh", "", "old", "old"},
+     {"bartholomew", "", "featherstonehaugh", "", "old", "old"}},
 };
 
 class FixDataCapitalisationTest : public ::testing::Test {
@@ -58,7 +79,8 @@ protected:
                                                {"PRIVATE", dao::dbBoolean},
                                                {"CASE", dao::dbBoolean}});
         int id = 0;
-        for (const ContactRow& row : contactRows) {
+        for (const ContactCase& contact : contactCases) {
+            const ContactRow& row = contact.stored;
             contacts.Execute(
                 "INSERT INTO [Contacts] ([ID],[FIRSTNAME],[MIDDLENAME],[LASTNAME],[COMPANYNAME],"
                 "[PRIVATE],[CASE],[SORTNAME],[FULLNAME]) VALUES (?,?,?,?,?,?,?,?,?)",
@@ -115,47 +137,32 @@ protected:
         return rows;
     }
 
+    // Runs the repair in the mode and checks the contacts, the events and
+    // the movie titles it leaves.
+    void repairAndExpect(bool upperCase, StoredContact ContactCase::*mode,
+                         const QStringList& events, const QString& movie) {
+        UseUpperCaseNames = upperCase;
+        FixDataCapitalisation();
+        std::vector<StoredContact> expected;
+        for (const ContactCase& contact : contactCases)
+            expected.push_back(contact.*mode);
+        EXPECT_EQ(contacts(), expected);
+        EXPECT_EQ(column(DataPath, "SELECT [SUBJECT] FROM [EVENTS]"), events);
+        EXPECT_EQ(column(folder.file("MOVIES.MDB"), "SELECT [TITLE] FROM [MOVIES]"),
+                  QStringList{movie});
+    }
+
     TempProgramFolder folder;
 };
 
 TEST_F(FixDataCapitalisationTest, UpperCaseMode) {
-    UseUpperCaseNames = true;
-    FixDataCapitalisation();
-    const std::vector<StoredContact> expected = {
-        {"Ian", "", "MCDONALD", "", "MCDONALD, Ian", "MCDONALD, Ian"},
-        {"   ", "", "SMITH", "", "SMITH", "SMITH"},
-        {"Ann", "Marie", "", "", ", Ann", ", Ann"},
-        {"", "", "", "acme tools", "ACME TOOLS", "ACME TOOLS"},
-        {"bob", "", "jones", "", "jones bob", "jones bob"},
-        {"", "", "O'BRIEN", "", "O'BRIEN", "O'BRIEN"},
-        {"bartholomew", "", "featherstonehaugh", "", "old", "old"},
-    };
-    EXPECT_EQ(contacts(), expected);
-    EXPECT_EQ(column(DataPath, "SELECT [SUBJECT] FROM [EVENTS]"),
-              QStringList({"BIRTHDAY", "DENTIST"}));
-    EXPECT_EQ(column(folder.file("MOVIES.MDB"), "SELECT [TITLE] FROM [MOVIES]"),
-              QStringList{"THE MCGUFFIN"});
+    repairAndExpect(true, &ContactCase::upper, {"BIRTHDAY", "DENTIST"}, "THE MCGUFFIN");
     EXPECT_EQ(column(folder.file("ASSETS.MDB"), "SELECT [ITEM] FROM [INVENTORY]"),
               QStringList{"O'KEEFE TABLE"});
 }
 
 TEST_F(FixDataCapitalisationTest, ProperCaseMode) {
-    UseUpperCaseNames = false;
-    FixDataCapitalisation();
-    const std::vector<StoredContact> expected = {
-        {"Ian", "", "McDonald", "", "McDonald, Ian", "McDonald, Ian"},
-        {"   ", "", "Smith", "", "Smith", "Smith"},
-        {"Ann", "Marie", "", "", ", Ann", ", Ann"},
-        {"", "", "", "acme tools", "Acme Tools", "Acme Tools"},
-        {"bob", "", "jones", "", "jones bob", "jones bob"},
-        {"", "", "O'Brien", "", "O'Brien", "O'Brien"},
-        {"bartholomew", "", "featherstonehaugh", "", "old", "old"},
-    };
-    EXPECT_EQ(contacts(), expected);
-    EXPECT_EQ(column(DataPath, "SELECT [SUBJECT] FROM [EVENTS]"),
-              QStringList({"Birthday", "Dentist"}));
-    EXPECT_EQ(column(folder.file("MOVIES.MDB"), "SELECT [TITLE] FROM [MOVIES]"),
-              QStringList{"The McGuffin"});
+    repairAndExpect(false, &ContactCase::proper, {"Birthday", "Dentist"}, "The McGuffin");
     EXPECT_EQ(column(folder.file("MUSIC.MDB"), "SELECT [TITLE] FROM [MUSIC]"),
               QStringList{"John O'Hara Live"});
     EXPECT_EQ(MusicDBPath, folder.file("MUSIC.MDB"));
