@@ -1,12 +1,19 @@
 #pragma once
 
 // A record program's start as the program runs it, with the start steps on
-// the first event-loop pass instead of a second later.
+// the first event-loop pass instead of a second later; its start form under
+// each value of the splash setting.
 
+#include "shared/library/Settings.h"
+#include "shared/library/basVelmo.h"
 #include "shared/template/frmProgramStart.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+
+#include <functional>
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -28,4 +35,33 @@ inline bool RunProgramStart(frmProgramStart& start) {
     QObject::disconnect(ran);
     EXPECT_TRUE(done);
     return true;
+}
+
+// One stored value of a start form's splash setting (nullptr: no key) and
+// whether the form shows.
+struct SplashCase {
+    const char* stored;
+    bool shown;
+};
+
+// Loads a start form per case, its start steps held back, with only that
+// value of the splash setting in the settings file; alsoEach checks more
+// after each load.
+template <class Start>
+void ExpectSplashSetting(const char* key, std::initializer_list<SplashCase> cases,
+                         const std::function<void()>& alsoEach = {}) {
+    for (const SplashCase& c : cases) {
+        QFile::remove(SettingsFilePath);
+        if (c.stored) {
+            QString value = QString::fromLatin1(c.stored);
+            WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), QString::fromLatin1(key),
+                          value);
+        }
+        Start form;
+        form.Timer1.setInterval(60000); // the start steps are not wanted here
+        ASSERT_TRUE(form.Form_Load());
+        EXPECT_EQ(form.isVisible(), c.shown) << (c.stored ? c.stored : "missing");
+        if (alsoEach)
+            alsoEach();
+    }
 }

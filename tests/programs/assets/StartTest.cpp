@@ -116,19 +116,8 @@ TEST_F(AssetsStart, FilesOfOtherVersionsAreUpgradedOrLeftAsTheyAre) {
 }
 
 TEST_F(AssetsStart, TheSplashSettingShowsOrHidesTheStartForm) {
-    const struct {
-        const char* stored; // nullptr: no key
-        bool shown;
-    } cases[] = {{nullptr, true}, {"False", false}, {"True", true}, {"maybe", true}};
-    for (const auto& c : cases) {
-        QFile::remove(SettingsFilePath);
-        if (c.stored)
-            setting("AssetSplashScreen", c.stored);
-        frmAssetStart form;
-        form.Timer1.setInterval(60000); // the start steps are not wanted here
-        ASSERT_TRUE(form.Form_Load());
-        EXPECT_EQ(form.isVisible(), c.shown) << (c.stored ? c.stored : "missing");
-    }
+    ExpectSplashSetting<frmAssetStart>(
+        "AssetSplashScreen", {{nullptr, true}, {"False", false}, {"True", true}, {"maybe", true}});
 }
 
 TEST_F(AssetsStart, ASecondCopyIsRefusedAndTouchesNothing) {

@@ -111,20 +111,10 @@ TEST_F(ContactsStart, ATerminationSignalBeforeTheTickEndsTheStartUntouched) {
 }
 
 TEST_F(ContactsStart, TheSplashSettingShowsOrHidesTheStartForm) {
-    const struct {
-        const char* stored; // nullptr: no key
-        bool shown;
-    } cases[] = {{nullptr, true}, {"0", false}, {"False", false}, {"1", true}, {"True", true}};
-    for (const auto& c : cases) {
-        QFile::remove(SettingsFilePath);
-        if (c.stored)
-            setting("ContactsSplashScreen", c.stored);
-        frmContactsStart form;
-        form.Timer1.setInterval(60000); // the start steps are not wanted here
-        ASSERT_TRUE(form.Form_Load());
-        EXPECT_EQ(form.isVisible(), c.shown) << (c.stored ? c.stored : "missing");
-        EXPECT_EQ(SettingsFilePath, folder_.file("ZQM.ini"));
-    }
+    ExpectSplashSetting<frmContactsStart>(
+        "ContactsSplashScreen",
+        {{nullptr, true}, {"0", false}, {"False", false}, {"1", true}, {"True", true}},
+        [&] { EXPECT_EQ(SettingsFilePath, folder_.file("ZQM.ini")); });
 }
 
 TEST_F(ContactsStart, ASecondCopyIsRefusedAndLeavesTheHandOffRecord) {

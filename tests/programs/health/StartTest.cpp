@@ -94,20 +94,9 @@ TEST_F(HealthStart, AMissingDatabaseFileIsAskedAbout) {
 }
 
 TEST_F(HealthStart, TheSplashSettingShowsOrHidesTheStartForm) {
-    const struct {
-        const char* stored; // nullptr: missing
-        bool shown;
-    } cases[] = {{"0", false}, {"False", false}, {nullptr, true}, {"abc", true}, {"1", true}};
-    for (const auto& c : cases) {
-        QFile::remove(SettingsFilePath);
-        if (c.stored)
-            setting("HealthSplashScreen", c.stored);
-        start_ = std::make_unique<frmHealthStart>();
-        ASSERT_TRUE(start_->Form_Load());
-        EXPECT_EQ(start_->isVisible(), c.shown) << (c.stored ? c.stored : "missing");
-        start_->Timer1.stop();
-        start_.reset();
-    }
+    ExpectSplashSetting<frmHealthStart>(
+        "HealthSplashScreen",
+        {{"0", false}, {"False", false}, {nullptr, true}, {"abc", true}, {"1", true}});
 }
 
 TEST_F(HealthStart, ASecondCopyIsRefusedAndTouchesNeitherTheHandOffNorTheSettings) {

@@ -114,19 +114,8 @@ TEST_F(RecipesStart, TheSettingsLoadWithTheirDefaults) {
 }
 
 TEST_F(RecipesStart, TheSplashSettingShowsOrHidesTheStartForm) {
-    const struct {
-        const char* stored; // nullptr: no key
-        bool shown;
-    } cases[] = {{nullptr, true}, {"False", false}, {"True", true}};
-    for (const auto& c : cases) {
-        QFile::remove(SettingsFilePath);
-        if (c.stored)
-            setting("RecipeSplashScreen", c.stored);
-        frmRecipeStart form;
-        form.Timer1.setInterval(60000); // the start steps are not wanted here
-        ASSERT_TRUE(form.Form_Load());
-        EXPECT_EQ(form.isVisible(), c.shown) << (c.stored ? c.stored : "missing");
-    }
+    ExpectSplashSetting<frmRecipeStart>("RecipeSplashScreen",
+                                        {{nullptr, true}, {"False", false}, {"True", true}});
 }
 
 TEST_F(RecipesStart, ASecondCopyIsRefusedAndLeavesTheHandOffRecord) {
