@@ -138,8 +138,26 @@ protected:
         return *start_.mainWindow();
     }
 
+    // After each command: no window stays open and the main window stays;
+    // the commands that settled are counted.
+    void settleAfter(WindowWatchdog& watchdog, Window& main, const QString& what) {
+        EXPECT_TRUE(watchdog.settle()) << "a window stayed open after " << what.toStdString();
+        ASSERT_TRUE(main.isVisible()) << "the main window closed after " << what.toStdString();
+        ++run_;
+    }
+    // Every menu item a user can choose, each settled.
+    void chooseEveryMenuItem(WindowWatchdog& watchdog, Window& main) {
+        std::vector<QAction*> items;
+        collectMenuItems(main.menuBar()->actions(), items);
+        for (QAction* item : items) {
+            item->trigger();
+            settleAfter(watchdog, main, item->objectName());
+        }
+    }
+
     TempProgramFolder folder_;
     RecordingLauncher launcher_;
     RecordingSounds sounds_;
     Start start_;
+    int run_ = 0;
 };

@@ -64,18 +64,8 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     main.dtaPictures->Refresh();
     main.EnablePictures();
 
-    int run = 0;
-    const auto settle = [&](const QString& what) {
-        EXPECT_TRUE(watchdog.settle()) << "a window stayed open after " << what.toStdString();
-        ASSERT_TRUE(main.isVisible()) << "the main window closed after " << what.toStdString();
-        ++run;
-    };
-    std::vector<QAction*> items;
-    collectMenuItems(main.menuBar()->actions(), items);
-    for (QAction* item : items) {
-        item->trigger();
-        settle(item->objectName());
-    }
+    const auto settle = [&](const QString& what) { settleAfter(watchdog, main, what); };
+    chooseEveryMenuItem(watchdog, main);
     for (int tab = 0; tab < main.TabStrip1->count(); ++tab) {
         main.TabStrip1->setCurrentIndex(tab);
         captionProblems << CaptionsThatDoNotFit(main);
@@ -128,8 +118,8 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     main.cmdDelete->click();
     settle(QStringLiteral("cmdDelete"));
 
-    EXPECT_GT(run, 40);
-    RecordProperty("commands", run);
+    EXPECT_GT(run_, 40);
+    RecordProperty("commands", run_);
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_EQ(main.inner->size(), design);
     EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
