@@ -2,7 +2,8 @@
 
 // A record program's start as the program runs it, with the start steps on
 // the first event-loop pass instead of a second later; its start form under
-// each value of the splash setting.
+// each value of the splash setting; the keys a start leaves in the settings
+// file.
 
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -64,4 +66,15 @@ void ExpectSplashSetting(const char* key, std::initializer_list<SplashCase> case
         if (alsoEach)
             alsoEach();
     }
+}
+
+// The keys of the settings file, in file order.
+inline QStringList SettingsFileKeys() {
+    QFile file(SettingsFilePath);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList keys;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.contains('='))
+            keys << QString::fromLatin1(line.left(line.indexOf('=')));
+    return keys;
 }

@@ -35,15 +35,6 @@ protected:
     }
     ~ContactsStart() override { stop(); }
 
-    QStringList settingKeys() {
-        QFile file(SettingsFilePath);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QStringList keys;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.contains('='))
-                keys << QString::fromLatin1(line.left(line.indexOf('=')));
-        return keys;
-    }
     int albumRows(std::int64_t id) {
         return count(ContactsDBPath, "SELECT COUNT(*) FROM [ContactData] WHERE [ID]=?",
                      {dao::Value(id)});
@@ -56,7 +47,7 @@ TEST_F(ContactsStart, AFreshFolderGetsBothDatabasesTheSamplesAndOnlyTheTwoPaths)
     frmContacts* main = start();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(start_->isVisible() == false);
-    EXPECT_EQ(settingKeys(), QStringList({"DataPath", "ContactsDBPath"}));
+    EXPECT_EQ(SettingsFileKeys(), QStringList({"DataPath", "ContactsDBPath"}));
     EXPECT_EQ(ContactsDBPath, folder_.file("CONTACTS.MDB"));
     EXPECT_EQ(DataPath, folder_.file("VELMO.MDB"));
     EXPECT_EQ(contactCount(), 2);
@@ -82,7 +73,7 @@ TEST_F(ContactsStart, TheSettingsLoadWithTheirDefaultsAndWriteNothingBack) {
     EXPECT_EQ(EditColour, "255");
     EXPECT_TRUE(AutoEmail);
     EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "NumberFormat", "<none>"), "");
-    EXPECT_EQ(settingKeys().size(), 5); // the three set and the two paths
+    EXPECT_EQ(SettingsFileKeys().size(), 5); // the three set and the two paths
     main->Timer2_Timer();
     EXPECT_TRUE(main->chkAutoEmail[0]->isEnabled());
     AutoEmail = false;

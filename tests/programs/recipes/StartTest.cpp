@@ -31,15 +31,6 @@ protected:
             start_->mainWindow()->close();
     }
 
-    QStringList settingKeys() {
-        QFile file(SettingsFilePath);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QStringList keys;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.contains('='))
-                keys << QString::fromLatin1(line.left(line.indexOf('=')));
-        return keys;
-    }
     // A database at an older version, holding one recipe.
     void oldDatabase(short version) {
         ASSERT_TRUE(
@@ -54,7 +45,7 @@ TEST_F(RecipesStart, AFreshFolderGetsTheDatabaseWithTheSampleRecipeAndOnlyThePat
     frmRecipes* main = start();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(start_->isVisible());
-    EXPECT_EQ(settingKeys(), QStringList({"RecipesScreen", "DataPath", "RecipeDBPath"}));
+    EXPECT_EQ(SettingsFileKeys(), QStringList({"RecipesScreen", "DataPath", "RecipeDBPath"}));
     EXPECT_EQ(RecipeDBPath, folder_.file("RECIPE.MDB"));
     EXPECT_EQ(GetDatabaseVersion(RecipeDBPath), 339);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Recipe]"), 1);

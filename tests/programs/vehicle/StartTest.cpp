@@ -34,15 +34,6 @@ protected:
             start_->mainWindow()->close();
         start_.reset();
     }
-    QStringList settingKeys() {
-        QFile file(SettingsFilePath);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QStringList keys;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.contains('='))
-                keys << QString::fromLatin1(line.left(line.indexOf('=')));
-        return keys;
-    }
 
     std::unique_ptr<frmVehicleStart> start_;
 };
@@ -50,7 +41,7 @@ protected:
 TEST_F(VehicleStart, AFreshFolderGetsHowToAtItsVersionAndTheThreePaths) {
     frmVehicle* main = start();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(settingKeys(), QStringList({"DataPath", "HowToDBPath", "AccountsDBPath"}));
+    EXPECT_EQ(SettingsFileKeys(), QStringList({"DataPath", "HowToDBPath", "AccountsDBPath"}));
     EXPECT_EQ(HowToDBPath, folder_.file("HOWTO.MDB"));
     EXPECT_EQ(GetDatabaseVersion(HowToDBPath), 336);
     EXPECT_FALSE(QFile::exists(DataPath)); // the other programs' files are not made here
