@@ -30,20 +30,15 @@ QByteArrayView withoutLineEnd(QByteArrayView line) {
 
 // Trimming takes the line end too.
 bool isVCardMarker(QByteArrayView line, const char* marker) {
-    return line.trimmed().compare(QByteArrayView(marker), Qt::CaseInsensitive) == 0;
+    const QByteArrayView text = line.trimmed();
+    return text.size() == qsizetype(qstrlen(marker)) &&
+           text.compare(QByteArrayView(marker), Qt::CaseInsensitive) == 0;
 }
 
-// The physical lines of bytes, each with its line end.
-std::vector<QByteArrayView> physicalLines(QByteArrayView bytes) {
-    std::vector<QByteArrayView> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
-        lines.push_back(bytes.sliced(start, end - start));
-        start = end;
-    }
-    return lines;
+// The physical line of bytes that starts at from, with its line end.
+QByteArrayView physicalLineAt(QByteArrayView bytes, qsizetype from) {
+    const qsizetype end = bytes.indexOf('\n', from);
+    return bytes.sliced(from, (end < 0 ? bytes.size() : end + 1) - from);
 }
 
 QString cardNotClosed() {
@@ -368,6 +363,9 @@ QString basicDateTime(const QString& value) {
 }
 
 void normaliseTypes(VCardLine& line) {
+    if (std::none_of(line.params.begin(), line.params.end(),
+                     [](const VCardParam& p) { return p.name == QLatin1String("TYPE"); }))
+        return;
     QStringList types;
     bool preferred = false;
     for (const QString& type : line.types()) {
@@ -457,17 +455,25 @@ QString escaped(const QString& text, bool component) {
 
 // How a value of a property may look for this reader to vouch for it.
 struct PlainValue {
-    const char* name;
+    QLatin1StringView name;
     bool commas;            // a list of values (N and ADR parts are lists too)
     bool escapedSemicolons; // structured values only
     int semicolons;         // unescaped: the parts of a structured value - 1; -1 for any
 };
 
 constexpr PlainValue kPlainValues[] = {
-    {"FN", false, false, -1},   {"TITLE", false, false, -1},   {"ROLE", false, false, -1},
-    {"NOTE", false, false, -1}, {"EMAIL", false, false, -1},   {"TEL", false, false, -1},
-    {"UID", false, false, -1},  {"NICKNAME", true, false, -1}, {"CATEGORIES", true, false, -1},
-    {"ORG", false, true, -1},   {"N", true, true, 4},          {"ADR", true, true, 6},
+    {QLatin1StringView("FN"), false, false, -1},
+    {QLatin1StringView("TITLE"), false, false, -1},
+    {QLatin1StringView("ROLE"), false, false, -1},
+    {QLatin1StringView("NOTE"), false, false, -1},
+    {QLatin1StringView("EMAIL"), false, false, -1},
+    {QLatin1StringView("TEL"), false, false, -1},
+    {QLatin1StringView("UID"), false, false, -1},
+    {QLatin1StringView("NICKNAME"), true, false, -1},
+    {QLatin1StringView("CATEGORIES"), true, false, -1},
+    {QLatin1StringView("ORG"), false, true, -1},
+    {QLatin1StringView("N"), true, true, 4},
+    {QLatin1StringView("ADR"), true, true, 6},
 };
 
 // Escapes: \\ \, \n \N, and \; where allowed; a comma only in a list.
@@ -525,9 +531,9 @@ bool isPlainLine(const VCardLine& line) {
     if (!line.group.isEmpty() || !hasPlainParams(line))
         return false;
     if (line.name.startsWith(QLatin1String("X-")) && line.name.size() > 2)
-        return isPlainValue(line.value, {"X-", true, false, -1});
+        return isPlainValue(line.value, {QLatin1StringView("X-"), true, false, -1});
     for (const PlainValue& form : kPlainValues) {
-        if (line.name == QLatin1String(form.name))
+        if (line.name == form.name)
             return isPlainValue(line.value, form);
     }
     return isPlainDate(line);
@@ -578,7 +584,8 @@ std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCard
     qsizetype offset = bom;
     std::optional<qsizetype> open; // where the open card starts
     int lineNumber = 0;
-    for (const QByteArrayView line : physicalLines(QByteArrayView(bytes).sliced(bom))) {
+    for (QByteArrayView line; offset < bytes.size(); offset += line.size()) {
+        line = physicalLineAt(bytes, offset);
         ++lineNumber;
         const int card = static_cast<int>(cards.size()) + 1;
         if (line.size() > kLongestVCardLine) {
@@ -603,7 +610,6 @@ std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCard
                        .arg(lineNumber)};
             return {};
         }
-        offset += line.size();
     }
     if (open) {
         damage = VCardDamage{static_cast<int>(cards.size()) + 1, cardNotClosed()};
@@ -616,7 +622,9 @@ std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QSt
     // A line that is not folded stays in the card's bytes, not copied.
     std::vector<QByteArray> logical;
     bool softBreak = false;
-    for (const QByteArrayView physical : physicalLines(card)) {
+    qsizetype at = 0;
+    for (QByteArrayView physical; at < card.size(); at += physical.size()) {
+        physical = physicalLineAt(card, at);
         const QByteArrayView line = withoutLineEnd(physical);
         if (softBreak && !logical.empty()) {
             logical.back().append("\r\n").append(line);
@@ -742,8 +750,10 @@ QString UnescapeVCardText(const QString& value) {
 }
 
 QStringList SplitVCardComponents(const QString& value) {
+    const auto raw = rawComponents(value);
     QStringList parts;
-    for (const QStringView part : rawComponents(value))
+    parts.reserve(raw.size());
+    for (const QStringView part : raw)
         parts << UnescapeVCardText(part.toString());
     return parts;
 }
