@@ -22,6 +22,22 @@ QString withoutControlCharacters(QString text) {
     return text;
 }
 
+// QString's lower case, worked out by hand for ASCII (most texts here are):
+// QString's own is far slower.
+QString lowerCase(const QString& text) {
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return text.toLower();
+    const auto isUpper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    if (std::none_of(text.begin(), text.end(), isUpper))
+        return text;
+    QString lower = text;
+    for (QChar& c : lower) {
+        if (isUpper(c))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return lower;
+}
+
 QByteArrayView withoutLineEnd(QByteArrayView line) {
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
@@ -140,7 +156,9 @@ VCardParam readParam(QByteArrayView text) {
         param.name = QString::fromUtf8(text.first(equals).trimmed()).toUpper();
         values = text.sliced(equals + 1);
     }
-    for (QByteArrayView value : splitOutsideQuotes(values, ','))
+    const ByteSlices written = splitOutsideQuotes(values, ',');
+    param.values.reserve(written.size());
+    for (QByteArrayView value : written)
         param.values << paramValueText(value);
     return param;
 }
@@ -223,8 +241,9 @@ std::optional<VCardLine> readContentLine(QByteArrayView line) {
             result.params.push_back(readParam(head[i]));
     }
     QByteArrayView value = line.sliced(colon + 1);
-    const QString encoding = paramValue(result.params, "ENCODING").toUpper();
-    const bool quotedPrintable = encoding == QLatin1String("QUOTED-PRINTABLE");
+    const QString encoding = paramValue(result.params, "ENCODING");
+    const bool quotedPrintable =
+        !encoding.isEmpty() && encoding.toUpper() == QLatin1String("QUOTED-PRINTABLE");
     QByteArray decoded;
     if (quotedPrintable) {
         decoded = decodeQuotedPrintable(value);
@@ -382,7 +401,10 @@ void normaliseTypes(VCardLine& line) {
 }
 
 void normaliseBinary(VCardLine& line) {
-    const QString encoding = line.param(QStringLiteral("ENCODING")).value(0).toUpper();
+    const QStringList encodings = line.param(QStringLiteral("ENCODING"));
+    if (encodings.isEmpty())
+        return;
+    const QString encoding = encodings.first().toUpper();
     if (encoding != QLatin1String("B") && encoding != QLatin1String("BASE64"))
         return;
     line.value =
@@ -559,8 +581,8 @@ QStringList VCardLine::types() const {
     QStringList types;
     for (const VCardParam& p : params) {
         if (p.name == QLatin1String("TYPE")) {
-            for (const QString& value : p.values) // most are lower case already: not copied
-                types << (value.isLower() ? value : value.toLower()).trimmed();
+            for (const QString& value : p.values)
+                types << lowerCase(value).trimmed();
         }
     }
     return types;
@@ -621,6 +643,7 @@ std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCard
 std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QString& reason) {
     // A line that is not folded stays in the card's bytes, not copied.
     std::vector<QByteArray> logical;
+    logical.reserve(card.count('\n') + 1);
     bool softBreak = false;
     qsizetype at = 0;
     for (QByteArrayView physical; at < card.size(); at += physical.size()) {
@@ -641,6 +664,7 @@ std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QSt
                     isQuotedPrintableStart(logical.back());
     }
     std::vector<VCardLine> lines;
+    lines.reserve(logical.size());
     for (std::size_t i = 0; i < logical.size(); ++i) {
         auto line = readContentLine(logical[i]);
         if (!line) {
