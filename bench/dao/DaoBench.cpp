@@ -1,7 +1,9 @@
 // 100 000 rows through the database layer and through the SQLite C API:
 // rows added one by one, each committing on its own and then all inside one
 // transaction; a walk over a snapshot of them; a find of the last row.
-// Prints each ratio.
+// Prints each ratio. The raw side uses the table the layer made (its checks
+// and collation included), so a ratio measures the layer, not the table;
+// the adds are also timed against a plain three-column table, as before.
 
 #include "platform/dao/DBEngine.h"
 
@@ -88,15 +90,29 @@ void addThroughSqlite(sqlite3* db, int first) {
     sqlite3_finalize(insert);
 }
 
-Timings throughSqlite(const QString& path) {
+// The statement that made the layer's table.
+QByteArray tableDefinitionOf(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'ITEMS'", -1, &query,
+                       nullptr);
+    QByteArray sql;
+    if (sqlite3_step(query) == SQLITE_ROW)
+        sql = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return sql;
+}
+
+Timings throughSqlite(const QString& path, const QByteArray& createTable) {
     Timings t;
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(path).constData(), &db);
-    sqlite3_exec(
-        db,
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE ITEMS (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT, AMOUNT REAL)",
-        nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
+                 nullptr);
+    if (sqlite3_exec(db, createTable.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "raw table not made: %s\n", sqlite3_errmsg(db));
     QElapsedTimer clock;
     clock.start();
     addThroughSqlite(db, 0);
@@ -139,18 +155,26 @@ void HundredThousandRows(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
         const Timings layer = throughLayer(dir.filePath("LAYER.MDB"));
-        const Timings raw = throughSqlite(dir.filePath("RAW.MDB"));
+        const Timings raw =
+            throughSqlite(dir.filePath("RAW.MDB"), tableDefinitionOf(dir.filePath("LAYER.MDB")));
+        const Timings plain = throughSqlite(
+            dir.filePath("PLAIN.MDB"),
+            "CREATE TABLE ITEMS (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT, AMOUNT REAL)");
         state.counters["add_rows_per_s"] = kRows / layer.add;
         state.counters["add_in_transaction_rows_per_s"] = kRows / layer.addInTransaction;
         state.counters["add_ratio"] = layer.add / raw.add;
         state.counters["add_in_transaction_ratio"] = layer.addInTransaction / raw.addInTransaction;
+        state.counters["add_in_transaction_ratio_plain_table"] =
+            layer.addInTransaction / plain.addInTransaction;
         state.counters["walk_ratio"] = layer.walk / raw.walk;
         state.counters["find_ratio"] = layer.find / raw.find;
         std::printf("AddNew/Update, a commit per row: %.0f rows/s\n", kRows / layer.add);
         std::printf("AddNew/Update, in BeginTrans:    %.0f rows/s\n",
                     kRows / layer.addInTransaction);
         report("AddNew/Update, a commit per row", layer.add, raw.add);
+        report("  against a plain table", layer.add, plain.add);
         report("AddNew/Update, in BeginTrans", layer.addInTransaction, raw.addInTransaction);
+        report("  against a plain table", layer.addInTransaction, plain.addInTransaction);
         report("snapshot walk", layer.walk, raw.walk);
         report("FindFirst", layer.find, raw.find);
     }

@@ -263,9 +263,10 @@ void Connection::finishPendingRead() {
         reader->readAll();
 }
 
-CachedStatement Connection::prepare(const QString& sql) {
+CachedStatement Connection::prepare(const QString& sql, const RecordsetData* reading) {
     sqlite3* db = handle();
-    finishPendingRead();
+    if (pendingReader_ != reading)
+        finishPendingRead();
     const auto found = cache_.find(sql);
     if (found != cache_.end() && !found->second->inUse)
         return CachedStatement(db, found->second->stmt, &found->second->inUse);

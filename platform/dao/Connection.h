@@ -88,7 +88,8 @@ public:
 
     // The recordset still reading its rows, one at a time. Any other statement
     // on the connection (and closing it) first has it read the rest, so it
-    // never sees this connection's own later changes.
+    // never sees this connection's own later changes; only the rows it adds
+    // itself may leave it reading (see prepare).
     void setPendingReader(RecordsetData* reader) { pendingReader_ = reader; }
     void dropPendingReader(const RecordsetData* reader) {
         if (pendingReader_ == reader)
@@ -96,7 +97,8 @@ public:
     }
 
     // Prepares (or takes from the cache) a statement already in SQLite's dialect.
-    CachedStatement prepare(const QString& sql);
+    // reading: a recordset whose pending read the statement leaves going.
+    CachedStatement prepare(const QString& sql, const RecordsetData* reading = nullptr);
     // Runs statements that need no parameters nor results.
     void exec(const QString& sql);
     void close();

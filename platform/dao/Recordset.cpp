@@ -147,6 +147,7 @@ RecordsetData::~RecordsetData() {
 void RecordsetData::load() {
     stopReading();
     rows.clear();
+    unreadFrom = unreadTo = 0;
     rowidsAscending = true;
     blocks.clear();
     Connection& c = connection();
@@ -184,27 +185,85 @@ void RecordsetData::readRow() {
     }
     sqlite3_stmt* s = reader->get();
     const int first = hasRowIds ? 1 : 0;
-    Value* values = appendRow({hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0});
+    const Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0};
+    const bool filling = unreadFrom < unreadTo;
+    Value* values = filling ? fillPlace(row) : appendRow(row);
     for (std::size_t i = 0; i < columns.size(); ++i)
         values[i] = readColumn(s, int(i) + first, columns[i].type);
+    if (filling && unreadFrom == unreadTo)
+        stopReading(); // the rows after the places are the ones added since
+}
+
+Value* RecordsetData::fillPlace(const Row& row) {
+    const auto index = std::size_t(unreadFrom++);
+    const bool lastPlace = index + 1 == std::size_t(unreadTo);
+    rowidsAscending = rowidsAscending && (index == 0 || rows[index - 1].rowid < row.rowid) &&
+                      (!lastPlace || index + 1 == rows.size() || row.rowid < rows[index + 1].rowid);
+    rows[index] = row;
+    return valuesToFill(qsizetype(index));
 }
 
 Value* RecordsetData::appendRow(const Row& row) {
-    const std::size_t width = columns.size();
-    if (blocks.empty() || blocks.back().size() == std::size_t(kRowsPerBlock) * width) {
-        blocks.emplace_back();
-        blocks.back().reserve(std::size_t(kRowsPerBlock) * width);
-    }
     rowidsAscending = rowidsAscending && (rows.empty() || rows.back().rowid < row.rowid);
     rows.push_back(row);
-    blocks.back().resize(blocks.back().size() + width);
-    return valuesOf(qsizetype(rows.size()) - 1);
+    return valuesToFill(qsizetype(rows.size()) - 1);
+}
+
+// The values of the row, in its block; a block's places are made as its
+// rows come, so places kept for unread rows take no memory.
+Value* RecordsetData::valuesToFill(qsizetype row) {
+    const std::size_t width = columns.size();
+    const auto block = std::size_t(row / kRowsPerBlock);
+    if (blocks.size() <= block)
+        blocks.resize(block + 1);
+    std::vector<Value>& values = blocks[block];
+    if (values.capacity() == 0)
+        values.reserve(std::size_t(kRowsPerBlock) * width);
+    const std::size_t end = std::size_t(row % kRowsPerBlock + 1) * width;
+    if (values.size() < end)
+        values.resize(end);
+    return values.data() + (end - width);
 }
 
 bool RecordsetData::readTo(qsizetype index) {
-    while (reader && qsizetype(rows.size()) <= index)
+    const auto readEnd = [&] {
+        return unreadFrom < unreadTo ? unreadFrom : qsizetype(rows.size());
+    };
+    while (reader && readEnd() <= index)
         readRow();
     return index < qsizetype(rows.size());
+}
+
+void RecordsetData::placeRowsLeftToRead() {
+    if (!reader || unreadFrom < unreadTo)
+        return;
+    Connection& c = connection();
+    // Inside a transaction the read keeps its view of the file, and in a pass
+    // over the table in rowid order the rows added come after all it has left.
+    if (sqlite3_get_autocommit(c.handle()) == 0 && scansTableInRowidOrder()) {
+        CachedStatement count =
+            c.prepare(QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')'), this);
+        count.bind(params);
+        count.step();
+        const qsizetype left =
+            qsizetype(sqlite3_column_int64(count.get(), 0)) - qsizetype(rows.size());
+        if (left > 0) {
+            unreadFrom = qsizetype(rows.size());
+            rows.resize(rows.size() + std::size_t(left), Row{0, true, false});
+            unreadTo = qsizetype(rows.size());
+            return;
+        }
+    }
+    readAll();
+}
+
+bool RecordsetData::scansTableInRowidOrder() {
+    CachedStatement plan = connection().prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, this);
+    QStringList steps;
+    while (plan.step() == SQLITE_ROW)
+        steps << plan.column(3).toString();
+    return steps.size() == 1 && steps[0].startsWith(QLatin1String("SCAN ")) &&
+           !steps[0].contains(QLatin1String("INDEX"));
 }
 
 void RecordsetData::readAll() {
@@ -503,7 +562,7 @@ FieldRef Recordset::Fields(QAnyStringView name) const {
 void Recordset::AddNew() {
     RecordsetData& d = data();
     d.requireWritable();
-    d.readAll(); // the new row joins the end
+    d.placeRowsLeftToRead(); // the new row joins the end
     if (d.newRow.empty()) {
         for (const RecordsetData::Column& c : d.columns)
             d.newRow.push_back(
@@ -551,7 +610,7 @@ void Recordset::Update() {
             d.insertColumns = d.changed;
         }
         {
-            CachedStatement insert = c.prepare(d.insertSql);
+            CachedStatement insert = c.prepare(d.insertSql, d.readingAlongside());
             d.bindChanged(insert);
             insert.step();
         }
@@ -662,7 +721,7 @@ Bookmark Recordset::getBookmark() const {
 
 void Recordset::setBookmark(Bookmark bookmark) {
     RecordsetData& d = data();
-    if (bookmark < 0 || bookmark >= Bookmark(d.rows.size()) ||
+    if (bookmark < 0 || bookmark >= Bookmark(d.rows.size()) || !d.readTo(bookmark) ||
         d.rows[std::size_t(bookmark)].deleted)
         raise(3159, QStringLiteral("Not a valid bookmark."));
     d.moveTo(bookmark);

@@ -3,6 +3,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     void readAll();
     void readRow();
     void stopReading();
+    // Before a row is added: reads the rows left to read, or, where the read
+    // can go on past the recordset's own additions, keeps places for them.
+    void placeRowsLeftToRead();
+    bool scansTableInRowidOrder();
+    // This recordset while its read goes on alongside its additions.
+    const RecordsetData* readingAlongside() const { return unreadFrom < unreadTo ? this : nullptr; }
     Connection& connection() const;
     void requireOpen() const;
     int columnIndex(QAnyStringView name) const; // 3265 when absent
@@ -53,6 +60,8 @@ public:
     }
     // A row at the end; its values, one per column, are Null to be filled in.
     Value* appendRow(const Row& row);
+    Value* fillPlace(const Row& row); // the first place kept for an unread row
+    Value* valuesToFill(qsizetype row);
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
@@ -71,8 +80,12 @@ public:
     bool hasRowIds = false;
     QString table; // the one table behind the rows
     std::vector<Column> columns;
-    std::vector<Row> rows;
+    std::deque<Row> rows;        // in blocks, as the values: growing moves none
     bool rowidsAscending = true; // each row's id above the one before
+    // The places kept for rows left to read, before the rows added since:
+    // unread rows count as deleted until read.
+    qsizetype unreadFrom = 0;
+    qsizetype unreadTo = 0;
     // The values row after row, one per column, in blocks of kRowsPerBlock
     // rows that never move: a growing recordset copies no values and touches
     // no more memory than its rows fill.

@@ -3,6 +3,7 @@
 #include "platform/services/OutlookSession.h"
 #include "platform/services/outlook/StoreFile.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -155,6 +156,10 @@ QString lineName(const ContactCardField& field) {
 // Which kind of its property a line is, by its types: the lines of one
 // kind are told apart by their order.
 QString lineKind(const VCardLine& line) {
+    const bool typed = line.name == QLatin1String("TEL") || line.name == QLatin1String("ADR") ||
+                       line.name == QLatin1String("URL") || line.name == QLatin1String("RELATED");
+    if (!typed)
+        return {};
     const QStringList types = line.types();
     const auto has = [&](const char* type) { return types.contains(QLatin1String(type)); };
     if (line.name == QLatin1String("TEL")) {
@@ -300,6 +305,37 @@ bool sameSlot(const ContactCardField& a, const ContactCardField& b) {
            qstrcmp(a.vcardName, b.vcardName) == 0 && qstrcmp(a.types, b.types) == 0;
 }
 
+// The fields read from the parts of the field's line, the field too, in the
+// fields' order.
+const std::vector<const ContactCardField*>& slotParts(const ContactCardField& field) {
+    static const std::vector<std::vector<const ContactCardField*>> slots = [] {
+        std::vector<std::vector<const ContactCardField*>> parts;
+        for (const ContactCardField& each : ContactCardFields()) {
+            parts.emplace_back();
+            for (const ContactCardField& part : ContactCardFields()) {
+                if (sameSlot(part, each))
+                    parts.back().push_back(&part);
+            }
+        }
+        return parts;
+    }();
+    return slots[static_cast<std::size_t>(&field - ContactCardFields().data())];
+}
+
+// The fields kept in standard properties, in the fields' order, by the
+// properties' names.
+const QHash<QString, std::vector<const ContactCardField*>>& fieldsByLineName() {
+    static const QHash<QString, std::vector<const ContactCardField*>> fields = [] {
+        QHash<QString, std::vector<const ContactCardField*>> byName;
+        for (const ContactCardField& field : ContactCardFields()) {
+            if (field.vcardName)
+                byName[QString::fromLatin1(field.vcardName)].push_back(&field);
+        }
+        return byName;
+    }();
+    return fields;
+}
+
 // Whether name, upper case as every line's is, is the store's own name for
 // the field's property.
 bool isOwnName(QStringView name, const ContactCardField& field) {
@@ -308,13 +344,21 @@ bool isOwnName(QStringView name, const ContactCardField& field) {
            name.mid(prefix.size()).compare(QLatin1String(field.property), Qt::CaseInsensitive) == 0;
 }
 
-// kind is the line's lineKind.
+// kind is the line's lineKind. No standard property's name starts X-VELMO-.
 const ContactCardField* fieldOfLine(const VCardLine& line, const QString& kind, int occurrence) {
-    for (const ContactCardField& field : ContactCardFields()) {
-        if ((field.vcardName && line.name == QLatin1String(field.vcardName) &&
-             kind == QLatin1String(field.types) && occurrence == field.occurrence) ||
-            isOwnName(line.name, field))
-            return &field;
+    if (line.name.startsWith(QLatin1String(kXVelmo))) {
+        for (const ContactCardField& field : ContactCardFields()) {
+            if (isOwnName(line.name, field))
+                return &field;
+        }
+        return nullptr;
+    }
+    const auto named = fieldsByLineName().constFind(line.name);
+    if (named == fieldsByLineName().constEnd())
+        return nullptr;
+    for (const ContactCardField* field : *named) {
+        if (kind == QLatin1String(field->types) && occurrence == field->occurrence)
+            return field;
     }
     return nullptr;
 }
@@ -333,16 +377,15 @@ bool takesEmptySlotsPlace(const ContactCard& card, const ContactCardField& field
     return false;
 }
 
-// Whether a line gives its field nothing: the parts the map reads are empty.
-bool holdsNothing(const VCardLine& line, const ContactCardField& field) {
+// Whether a line gives its field nothing: the parts the map reads are
+// empty. parts are the line's components when the field is one of them.
+bool holdsNothing(const VCardLine& line, const ContactCardField& field, const QStringList& parts) {
     if (field.component < 0)
         return line.value.isEmpty();
-    const QStringList parts = SplitVCardComponents(line.value);
-    for (const ContactCardField& part : ContactCardFields()) {
-        if (sameSlot(part, field) && !parts.value(part.component).isEmpty())
-            return false;
-    }
-    return true;
+    const auto& slot = slotParts(field);
+    return std::all_of(slot.begin(), slot.end(), [&](const ContactCardField* part) {
+        return parts.value(part->component).isEmpty();
+    });
 }
 
 // REV as the store writes it, or as others do: without the Z (taken as
@@ -535,7 +578,7 @@ void SetContactPropertyValue(QVariantMap& values, const ContactCardField& field,
 
 std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, QString& reason) {
     ContactCard card;
-    std::map<QString, int> seen; // lines of each kind so far
+    std::map<std::pair<QString, QString>, int> seen; // lines of each name and kind so far
     for (const VCardLine& line : lines) {
         if (line.name == QLatin1String("BEGIN") || line.name == QLatin1String("END") ||
             line.name == QLatin1String("VERSION"))
@@ -553,10 +596,12 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
             continue;
         }
         const QString kind = lineKind(line);
-        int& kindSeen = seen[line.name + QLatin1Char('/') + kind];
+        int& kindSeen = seen[{line.name, kind}];
         const ContactCardField* field = fieldOfLine(line, kind, kindSeen + 1);
+        const QStringList parts =
+            field && field->component >= 0 ? SplitVCardComponents(line.value) : QStringList();
         // An empty line takes no place: the next of its kind is the first.
-        if (field && holdsNothing(line, *field))
+        if (field && holdsNothing(line, *field, parts))
             continue;
         ++kindSeen;
         if (!field) {
@@ -564,11 +609,8 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
             continue;
         }
         if (field->component >= 0) {
-            const QStringList parts = SplitVCardComponents(line.value);
-            for (const ContactCardField& part : ContactCardFields()) {
-                if (sameSlot(part, *field))
-                    card.values.insert(upperProperty(part), parts.value(part.component));
-            }
+            for (const ContactCardField* part : slotParts(*field))
+                card.values.insert(upperProperty(*part), parts.value(part->component));
             continue;
         }
         const auto value = readValue(*field, line, reason);

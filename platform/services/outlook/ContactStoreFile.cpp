@@ -38,10 +38,10 @@ bool acceptedByVCardLibrary(const QByteArray& card) {
 
 ContactCard readCard(const QString& path, int position, const VCardBlock& block) {
     QString reason;
-    const auto lines = ReadVCardLines(block.bytes, reason);
+    auto lines = ReadVCardLines(block.bytes, reason);
     if (!lines)
         RaiseUnreadableStoreFile(path, QStringLiteral("card %1").arg(position), reason);
-    const std::vector<VCardLine> normalised = NormaliseVCardLines(*lines);
+    const std::vector<VCardLine> normalised = NormaliseVCardLines(std::move(*lines));
     auto card = ReadContactCard(normalised, reason);
     if (!card)
         RaiseUnreadableStoreFile(path, cardLabel(position, normalised), reason);

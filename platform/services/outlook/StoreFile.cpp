@@ -74,13 +74,13 @@ std::vector<QString> StoreEntryIds(const std::vector<StoreItemText>& items) {
     for (const StoreItemText& item : items) {
         // Line ends do not count: a file whose line ends another program
         // changed keeps its ids.
-        const QByteArray text = QByteArray(item.text).replace("\r", QByteArray());
+        QByteArray text = item.text;
+        text.removeIf([](char c) { return c == '\r'; });
         const int occurrence = ++sameText[text];
-        if (!item.uid.trimmed().isEmpty() && !held.contains(item.uid.toUpper()))
-            ids.push_back(item.uid);
-        else
-            ids.push_back(derivedId(text, occurrence));
-        held.insert(ids.back().toUpper());
+        const QString upperUid = item.uid.toUpper();
+        const bool ownUid = !item.uid.trimmed().isEmpty() && !held.contains(upperUid);
+        ids.push_back(ownUid ? item.uid : derivedId(text, occurrence));
+        held.insert(ownUid ? upperUid : ids.back().toUpper());
     }
     return ids;
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -21,7 +22,23 @@ QString withoutControlCharacters(QString text) {
     return text;
 }
 
-QByteArray withoutLineEnd(QByteArray line) {
+// QString's lower case, worked out by hand for ASCII (most texts here are):
+// QString's own is far slower.
+QString lowerCase(const QString& text) {
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return text.toLower();
+    const auto isUpper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    if (std::none_of(text.begin(), text.end(), isUpper))
+        return text;
+    QString lower = text;
+    for (QChar& c : lower) {
+        if (isUpper(c))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return lower;
+}
+
+QByteArrayView withoutLineEnd(QByteArrayView line) {
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     return line;
@@ -29,20 +46,15 @@ QByteArray withoutLineEnd(QByteArray line) {
 
 // Trimming takes the line end too.
 bool isVCardMarker(QByteArrayView line, const char* marker) {
-    return line.trimmed().compare(QByteArrayView(marker), Qt::CaseInsensitive) == 0;
+    const QByteArrayView text = line.trimmed();
+    return text.size() == qsizetype(qstrlen(marker)) &&
+           text.compare(QByteArrayView(marker), Qt::CaseInsensitive) == 0;
 }
 
-// The physical lines of bytes, each with its line end.
-std::vector<QByteArray> physicalLines(const QByteArray& bytes) {
-    std::vector<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
-        lines.push_back(bytes.mid(start, end - start));
-        start = end;
-    }
-    return lines;
+// The physical line of bytes that starts at from, with its line end.
+QByteArrayView physicalLineAt(QByteArrayView bytes, qsizetype from) {
+    const qsizetype end = bytes.indexOf('\n', from);
+    return bytes.sliced(from, (end < 0 ? bytes.size() : end + 1) - from);
 }
 
 QString cardNotClosed() {
@@ -57,6 +69,29 @@ bool isAsciiDigit(char16_t c) {
     return c >= '0' && c <= '9';
 }
 
+// Whether count ASCII digits stand at from: the \d of vCard's date forms
+// (and of QRegularExpression without its Unicode option).
+bool digitsAt(QStringView text, qsizetype from, qsizetype count) {
+    return from + count <= text.size() &&
+           std::all_of(text.begin() + from, text.begin() + from + count,
+                       [](QChar c) { return isAsciiDigit(c.unicode()); });
+}
+
+int numberAt(QStringView text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i)
+        value = value * 10 + (text[i].unicode() - '0');
+    return value;
+}
+
+// The end of the run of [0-9:] at from.
+qsizetype timeDigitsEnd(QStringView text, qsizetype from) {
+    while (from < text.size() &&
+           (isAsciiDigit(text[from].unicode()) || text[from] == QLatin1Char(':')))
+        ++from;
+    return from;
+}
+
 // [A-Za-z0-9-]+: a name, a group, a plain type.
 template <typename Text> bool isPlainType(const Text& value) {
     return !value.isEmpty() && std::all_of(value.begin(), value.end(), [](auto c) {
@@ -65,25 +100,27 @@ template <typename Text> bool isPlainType(const Text& value) {
     });
 }
 
+using ByteSlices = QVarLengthArray<QByteArrayView, 16>;
+
 // Splits text at the separator where it stands outside double quotes.
-QList<QByteArray> splitOutsideQuotes(const QByteArray& text, char separator) {
-    QList<QByteArray> parts;
+ByteSlices splitOutsideQuotes(QByteArrayView text, char separator) {
+    ByteSlices parts;
     qsizetype start = 0;
     bool quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == '"')
             quoted = !quoted;
         else if (text[i] == separator && !quoted) {
-            parts << text.mid(start, i - start);
+            parts.append(text.sliced(start, i - start));
             start = i + 1;
         }
     }
-    parts << text.mid(start);
+    parts.append(text.sliced(start));
     return parts;
 }
 
 // Where the value of a content line starts: the first colon outside quotes.
-qsizetype valueColon(const QByteArray& line) {
+qsizetype valueColon(QByteArrayView line) {
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line[i] == '"')
@@ -94,32 +131,39 @@ qsizetype valueColon(const QByteArray& line) {
     return -1;
 }
 
-bool isEncodingWord(const QByteArray& word) {
+bool isEncodingWord(QByteArrayView word) {
     static const char* const encodings[] = {"QUOTED-PRINTABLE", "BASE64", "B", "7BIT", "8BIT"};
     return std::any_of(std::begin(encodings), std::end(encodings),
                        [&](const char* e) { return word.compare(e, Qt::CaseInsensitive) == 0; });
 }
 
-VCardParam readParam(const QByteArray& text) {
+// A parameter value as written, its quotes removed before it is decoded.
+QString paramValueText(QByteArrayView value) {
+    const QString text = value.contains('"')
+                             ? QString::fromUtf8(value.toByteArray().replace('"', QByteArray()))
+                             : QString::fromUtf8(value);
+    return withoutControlCharacters(text);
+}
+
+VCardParam readParam(QByteArrayView text) {
     const qsizetype equals = text.indexOf('=');
     VCardParam param;
-    QByteArray values;
+    QByteArrayView values;
     if (equals < 0) { // 2.1: a bare type or encoding
-        param.name =
-            isEncodingWord(text.trimmed()) ? QStringLiteral("ENCODING") : QStringLiteral("TYPE");
         values = text.trimmed();
+        param.name = isEncodingWord(values) ? QStringLiteral("ENCODING") : QStringLiteral("TYPE");
     } else {
-        param.name = QString::fromUtf8(text.left(equals).trimmed()).toUpper();
-        values = text.mid(equals + 1);
+        param.name = QString::fromUtf8(text.first(equals).trimmed()).toUpper();
+        values = text.sliced(equals + 1);
     }
-    for (QByteArray value : splitOutsideQuotes(values, ',')) {
-        value.replace('"', QByteArray());
-        param.values << withoutControlCharacters(QString::fromUtf8(value));
-    }
+    const ByteSlices written = splitOutsideQuotes(values, ',');
+    param.values.reserve(written.size());
+    for (QByteArrayView value : written)
+        param.values << paramValueText(value);
     return param;
 }
 
-QByteArray decodeQuotedPrintable(const QByteArray& text) {
+QByteArray decodeQuotedPrintable(QByteArrayView text) {
     QByteArray bytes;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != '=') {
@@ -134,7 +178,7 @@ QByteArray decodeQuotedPrintable(const QByteArray& text) {
             continue;
         }
         bool ok = false;
-        const int code = i + 2 < text.size() ? text.mid(i + 1, 2).toInt(&ok, 16) : 0;
+        const int code = i + 2 < text.size() ? text.sliced(i + 1, 2).toInt(&ok, 16) : 0;
         if (ok) {
             bytes += static_cast<char>(code);
             i += 2;
@@ -145,15 +189,19 @@ QByteArray decodeQuotedPrintable(const QByteArray& text) {
     return bytes;
 }
 
-QString decodeCharset(const QByteArray& bytes, const QString& charset) {
+QString decodeCharset(QByteArrayView bytes, const QString& charset) {
+    // ASCII reads the same in every character set the reader knows.
+    if (!bytes.isEmpty() &&
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+        return QString::fromLatin1(bytes);
     if (charset.isEmpty())
-        return fromUtf8OrCp1252(bytes);
+        return fromUtf8OrCp1252(QByteArray::fromRawData(bytes.data(), bytes.size()));
     const QString name = charset.toUpper().remove(QLatin1Char('-')).remove(QLatin1Char('_'));
     if (name == QLatin1String("ISO88591") || name == QLatin1String("LATIN1"))
         return QString::fromLatin1(bytes);
     if (name == QLatin1String("WINDOWS1252") || name == QLatin1String("CP1252"))
         return fromCp1252(bytes);
-    return fromUtf8OrCp1252(bytes);
+    return fromUtf8OrCp1252(QByteArray::fromRawData(bytes.data(), bytes.size()));
 }
 
 QString paramValue(const std::vector<VCardParam>& params, const char* name) {
@@ -165,30 +213,42 @@ QString paramValue(const std::vector<VCardParam>& params, const char* name) {
 }
 
 // A logical line split into its parts; nothing when it is no content line.
-std::optional<VCardLine> readContentLine(const QByteArray& line) {
+// A name of letters, digits and dashes in upper case.
+QString upperAscii(QByteArrayView name) {
+    QString upper(name.size(), Qt::Uninitialized);
+    std::transform(name.begin(), name.end(), upper.begin(),
+                   [](char c) { return QLatin1Char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    return upper;
+}
+
+std::optional<VCardLine> readContentLine(QByteArrayView line) {
     const qsizetype colon = valueColon(line);
     if (colon <= 0)
         return std::nullopt;
-    const QList<QByteArray> head = splitOutsideQuotes(line.left(colon), ';');
+    const ByteSlices head = splitOutsideQuotes(line.first(colon), ';');
     // [group.]name
-    const QByteArray fullName = head.first().trimmed();
+    const QByteArrayView fullName = head.front().trimmed();
     const qsizetype dot = fullName.indexOf('.');
-    const QByteArray group = dot < 0 ? QByteArray() : fullName.left(dot);
-    const QByteArray name = fullName.mid(dot + 1);
+    const QByteArrayView group = dot < 0 ? QByteArrayView() : fullName.first(dot);
+    const QByteArrayView name = fullName.sliced(dot + 1);
     if ((dot >= 0 && !isPlainType(group)) || !isPlainType(name))
         return std::nullopt;
     VCardLine result;
     result.group = QString::fromLatin1(group);
-    result.name = QString::fromLatin1(name.toUpper());
+    result.name = upperAscii(name);
     for (qsizetype i = 1; i < head.size(); ++i) {
         if (!head[i].trimmed().isEmpty())
             result.params.push_back(readParam(head[i]));
     }
-    QByteArray value = line.mid(colon + 1);
-    const QString encoding = paramValue(result.params, "ENCODING").toUpper();
-    const bool quotedPrintable = encoding == QLatin1String("QUOTED-PRINTABLE");
-    if (quotedPrintable)
-        value = decodeQuotedPrintable(value);
+    QByteArrayView value = line.sliced(colon + 1);
+    const QString encoding = paramValue(result.params, "ENCODING");
+    const bool quotedPrintable =
+        !encoding.isEmpty() && encoding.toUpper() == QLatin1String("QUOTED-PRINTABLE");
+    QByteArray decoded;
+    if (quotedPrintable) {
+        decoded = decodeQuotedPrintable(value);
+        value = decoded;
+    }
     QString text = decodeCharset(value, paramValue(result.params, "CHARSET"));
     if (quotedPrintable) {
         // A decoded line break is an escaped one in 4.0.
@@ -203,9 +263,35 @@ std::optional<VCardLine> readContentLine(const QByteArray& line) {
     return result;
 }
 
-bool isQuotedPrintableStart(const QByteArray& line) {
+bool isQuotedPrintableStart(QByteArrayView line) {
     const qsizetype colon = valueColon(line);
-    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+    return colon > 0 && line.first(colon).toByteArray().toUpper().contains("QUOTED-PRINTABLE");
+}
+
+// What may follow a date: nothing, or T, 2 to 8 of [0-9:], a fraction
+// (.digits), and Z or an offset (+ or -, 2 to 5 of [0-9:]).
+bool isVCardTimeOfDate(QStringView text) {
+    if (text.isEmpty())
+        return true;
+    if (text[0] != QLatin1Char('T'))
+        return false;
+    qsizetype i = timeDigitsEnd(text, 1);
+    if (i < 3 || i > 9)
+        return false;
+    if (i < text.size() && text[i] == QLatin1Char('.')) {
+        const qsizetype fraction = ++i;
+        while (i < text.size() && isAsciiDigit(text[i].unicode()))
+            ++i;
+        if (i == fraction)
+            return false;
+    }
+    if (i < text.size() && text[i] == QLatin1Char('Z'))
+        return i + 1 == text.size();
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        const qsizetype zoneEnd = timeDigitsEnd(text, i + 1);
+        return zoneEnd == text.size() && zoneEnd - i - 1 >= 2 && zoneEnd - i - 1 <= 5;
+    }
+    return i == text.size();
 }
 
 // ---- normalising ----
@@ -228,18 +314,18 @@ bool isStructured(const QString& name) {
 }
 
 // The parts of a structured value at its unescaped semicolons, escapes kept.
-QStringList rawComponents(const QString& value) {
-    QStringList parts;
+QVarLengthArray<QStringView, 8> rawComponents(QStringView value) {
+    QVarLengthArray<QStringView, 8> parts;
     qsizetype start = 0;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == QLatin1Char('\\')) {
             ++i;
         } else if (value[i] == QLatin1Char(';')) {
-            parts << value.mid(start, i - start);
+            parts.append(value.sliced(start, i - start));
             start = i + 1;
         }
     }
-    parts << value.mid(start);
+    parts.append(value.sliced(start));
     return parts;
 }
 
@@ -266,20 +352,39 @@ QString padComponents(const QString& value, int count) {
     return missing > 0 ? value + QString(missing, QLatin1Char(';')) : value;
 }
 
-// 1980-01-02, 1980-01-02T10:00:00Z and the like in 4.0's basic form.
+// A date ParseVCardDate reads, in 4.0's basic form when it is written
+// 1980-01-02, 1980-01-02T10:00:00Z and the like (what follows the seconds
+// and a Z is dropped); any other as it is.
 QString basicDateTime(const QString& value) {
-    static const QRegularExpression extended(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):?(\\d{2}):?(\\d{2})(Z?).*)?$"));
-    const auto m = extended.match(value.trimmed());
-    if (!m.hasMatch())
+    const QStringView text = QStringView(value).trimmed();
+    if (!digitsAt(text, 0, 4) || !text.sliced(4).startsWith(QLatin1Char('-')) ||
+        !digitsAt(text, 5, 2) || !text.sliced(7).startsWith(QLatin1Char('-')) ||
+        !digitsAt(text, 8, 2))
         return value;
-    QString basic = m.captured(1) + m.captured(2) + m.captured(3);
-    if (!m.captured(4).isEmpty())
-        basic += QLatin1Char('T') + m.captured(4) + m.captured(5) + m.captured(6) + m.captured(7);
-    return basic;
+    const QString date = text.first(4) + text.sliced(5, 2) + text.sliced(8, 2);
+    if (text.size() == 10)
+        return date;
+    if (text[10] != QLatin1Char('T'))
+        return value;
+    // Thh[:]mm[:]ss[Z]
+    qsizetype i = 11;
+    QString time;
+    for (int part = 0; part < 3; ++part) {
+        if (!digitsAt(text, i, 2))
+            return value;
+        time += text.sliced(i, 2);
+        i += 2;
+        if (part < 2 && i < text.size() && text[i] == QLatin1Char(':'))
+            ++i;
+    }
+    const bool utc = i < text.size() && text[i] == QLatin1Char('Z');
+    return date + QLatin1Char('T') + time + (utc ? QStringLiteral("Z") : QString());
 }
 
 void normaliseTypes(VCardLine& line) {
+    if (std::none_of(line.params.begin(), line.params.end(),
+                     [](const VCardParam& p) { return p.name == QLatin1String("TYPE"); }))
+        return;
     QStringList types;
     bool preferred = false;
     for (const QString& type : line.types()) {
@@ -296,7 +401,10 @@ void normaliseTypes(VCardLine& line) {
 }
 
 void normaliseBinary(VCardLine& line) {
-    const QString encoding = line.param(QStringLiteral("ENCODING")).value(0).toUpper();
+    const QStringList encodings = line.param(QStringLiteral("ENCODING"));
+    if (encodings.isEmpty())
+        return;
+    const QString encoding = encodings.first().toUpper();
     if (encoding != QLatin1String("B") && encoding != QLatin1String("BASE64"))
         return;
     line.value =
@@ -369,17 +477,25 @@ QString escaped(const QString& text, bool component) {
 
 // How a value of a property may look for this reader to vouch for it.
 struct PlainValue {
-    const char* name;
+    QLatin1StringView name;
     bool commas;            // a list of values (N and ADR parts are lists too)
     bool escapedSemicolons; // structured values only
     int semicolons;         // unescaped: the parts of a structured value - 1; -1 for any
 };
 
 constexpr PlainValue kPlainValues[] = {
-    {"FN", false, false, -1},   {"TITLE", false, false, -1},   {"ROLE", false, false, -1},
-    {"NOTE", false, false, -1}, {"EMAIL", false, false, -1},   {"TEL", false, false, -1},
-    {"UID", false, false, -1},  {"NICKNAME", true, false, -1}, {"CATEGORIES", true, false, -1},
-    {"ORG", false, true, -1},   {"N", true, true, 4},          {"ADR", true, true, 6},
+    {QLatin1StringView("FN"), false, false, -1},
+    {QLatin1StringView("TITLE"), false, false, -1},
+    {QLatin1StringView("ROLE"), false, false, -1},
+    {QLatin1StringView("NOTE"), false, false, -1},
+    {QLatin1StringView("EMAIL"), false, false, -1},
+    {QLatin1StringView("TEL"), false, false, -1},
+    {QLatin1StringView("UID"), false, false, -1},
+    {QLatin1StringView("NICKNAME"), true, false, -1},
+    {QLatin1StringView("CATEGORIES"), true, false, -1},
+    {QLatin1StringView("ORG"), false, true, -1},
+    {QLatin1StringView("N"), true, true, 4},
+    {QLatin1StringView("ADR"), true, true, 6},
 };
 
 // Escapes: \\ \, \n \N, and \; where allowed; a comma only in a list.
@@ -401,13 +517,17 @@ bool isPlainValue(const QString& value, const PlainValue& form) {
     return !value.isEmpty() && (form.semicolons < 0 || semicolons == form.semicolons);
 }
 
+// yyyymmdd or yyyymmddThhmmss[Z]; REV needs the time.
 bool isPlainDate(const VCardLine& line) {
-    static const QRegularExpression date(QStringLiteral("^\\d{8}(T\\d{6}Z?)?$"));
-    static const QRegularExpression timestamp(QStringLiteral("^\\d{8}T\\d{6}Z?$"));
+    const QString& value = line.value;
+    const bool time = value.size() == 15 || (value.size() == 16 && value[15] == QLatin1Char('Z'));
+    const bool dateForm =
+        value.size() == 8 || (time && value[8] == QLatin1Char('T') && digitsAt(value, 9, 6));
+    if (!dateForm || !digitsAt(value, 0, 8))
+        return false;
     if (line.name == QLatin1String("REV"))
-        return timestamp.match(line.value).hasMatch();
-    return (line.name == QLatin1String("BDAY") || line.name == QLatin1String("ANNIVERSARY")) &&
-           date.match(line.value).hasMatch();
+        return time;
+    return line.name == QLatin1String("BDAY") || line.name == QLatin1String("ANNIVERSARY");
 }
 
 // 1 to 99
@@ -433,9 +553,9 @@ bool isPlainLine(const VCardLine& line) {
     if (!line.group.isEmpty() || !hasPlainParams(line))
         return false;
     if (line.name.startsWith(QLatin1String("X-")) && line.name.size() > 2)
-        return isPlainValue(line.value, {"X-", true, false, -1});
+        return isPlainValue(line.value, {QLatin1StringView("X-"), true, false, -1});
     for (const PlainValue& form : kPlainValues) {
-        if (line.name == QLatin1String(form.name))
+        if (line.name == form.name)
             return isPlainValue(line.value, form);
     }
     return isPlainDate(line);
@@ -462,7 +582,7 @@ QStringList VCardLine::types() const {
     for (const VCardParam& p : params) {
         if (p.name == QLatin1String("TYPE")) {
             for (const QString& value : p.values)
-                types << value.toLower().trimmed();
+                types << lowerCase(value).trimmed();
         }
     }
     return types;
@@ -484,9 +604,10 @@ std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCard
     damage.reset();
     const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     qsizetype offset = bom;
-    std::optional<VCardBlock> open;
+    std::optional<qsizetype> open; // where the open card starts
     int lineNumber = 0;
-    for (const QByteArray& line : physicalLines(bytes.mid(bom))) {
+    for (QByteArrayView line; offset < bytes.size(); offset += line.size()) {
+        line = physicalLineAt(bytes, offset);
         ++lineNumber;
         const int card = static_cast<int>(cards.size()) + 1;
         if (line.size() > kLongestVCardLine) {
@@ -498,20 +619,19 @@ std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCard
                 damage = VCardDamage{card, cardNotClosed()};
                 return {};
             }
-            open->bytes += line;
             if (isVCardMarker(line, "END:VCARD")) {
-                cards.push_back(*open);
+                const qsizetype end = offset + line.size();
+                cards.push_back({*open, bytes.sliced(*open, end - *open)});
                 open.reset();
             }
         } else if (isVCardMarker(line, "BEGIN:VCARD")) {
-            open = VCardBlock{offset, line};
+            open = offset;
         } else if (!line.trimmed().isEmpty()) {
             damage = VCardDamage{
                 0, QStringLiteral("line %1 is not part of a card (BEGIN:VCARD ... END:VCARD)")
                        .arg(lineNumber)};
             return {};
         }
-        offset += line.size();
     }
     if (open) {
         damage = VCardDamage{static_cast<int>(cards.size()) + 1, cardNotClosed()};
@@ -521,16 +641,20 @@ std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCard
 }
 
 std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QString& reason) {
+    // A line that is not folded stays in the card's bytes, not copied.
     std::vector<QByteArray> logical;
+    logical.reserve(card.count('\n') + 1);
     bool softBreak = false;
-    for (const QByteArray& physical : physicalLines(card)) {
-        const QByteArray line = withoutLineEnd(physical);
+    qsizetype at = 0;
+    for (QByteArrayView physical; at < card.size(); at += physical.size()) {
+        physical = physicalLineAt(card, at);
+        const QByteArrayView line = withoutLineEnd(physical);
         if (softBreak && !logical.empty()) {
-            logical.back() += "\r\n" + line;
+            logical.back().append("\r\n").append(line);
         } else if ((line.startsWith(' ') || line.startsWith('\t')) && !logical.empty()) {
-            logical.back() += line.mid(1);
+            logical.back().append(line.sliced(1));
         } else if (!line.trimmed().isEmpty()) {
-            logical.push_back(line);
+            logical.push_back(QByteArray::fromRawData(line.data(), line.size()));
         }
         if (!logical.empty() && logical.back().size() > kLongestVCardLine) {
             reason = lineTooLong(static_cast<int>(logical.size()));
@@ -540,6 +664,7 @@ std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QSt
                     isQuotedPrintableStart(logical.back());
     }
     std::vector<VCardLine> lines;
+    lines.reserve(logical.size());
     for (std::size_t i = 0; i < logical.size(); ++i) {
         auto line = readContentLine(logical[i]);
         if (!line) {
@@ -649,9 +774,11 @@ QString UnescapeVCardText(const QString& value) {
 }
 
 QStringList SplitVCardComponents(const QString& value) {
-    QStringList parts = rawComponents(value);
-    for (QString& part : parts)
-        part = UnescapeVCardText(part);
+    const auto raw = rawComponents(value);
+    QStringList parts;
+    parts.reserve(raw.size());
+    for (const QStringView part : raw)
+        parts << UnescapeVCardText(part.toString());
     return parts;
 }
 
@@ -663,12 +790,22 @@ QString JoinVCardComponents(const QStringList& parts) {
 }
 
 std::optional<QDate> ParseVCardDate(const QString& value) {
-    static const QRegularExpression form(QStringLiteral(
-        "^(\\d{4})-?(\\d{2})-?(\\d{2})(?:T[0-9:]{2,8}(?:\\.\\d+)?(?:Z|[+-][0-9:]{2,5})?)?$"));
-    const auto m = form.match(value.trimmed());
-    if (!m.hasMatch())
+    const QStringView text = QStringView(value).trimmed();
+    // yyyy[-]mm[-]dd
+    qsizetype i = 0;
+    int parts[3] = {};
+    for (int part = 0; part < 3; ++part) {
+        const qsizetype digits = part == 0 ? 4 : 2;
+        if (!digitsAt(text, i, digits))
+            return std::nullopt;
+        parts[part] = numberAt(text, i, digits);
+        i += digits;
+        if (part < 2 && i < text.size() && text[i] == QLatin1Char('-'))
+            ++i;
+    }
+    if (!isVCardTimeOfDate(text.sliced(i)))
         return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QDate date(parts[0], parts[1], parts[2]);
     if (!date.isValid())
         return std::nullopt;
     return date;

@@ -258,6 +258,43 @@ TEST_F(RecordsetTest, RowsReadAsTheyWereWhenTheRecordsetOpened) {
     other.Close();
 }
 
+// Inside a transaction a dynaset may add rows before it has read the ones
+// it opened with: however the rows are read, the added ones still come
+// after them, and the unread rows still read as they were.
+TEST_F(RecordsetTest, RowsAddedInATransactionJoinAfterTheRowsNotYetRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"KINDS", "alpha,Bravo,charlie,delta"},
+        {"SELECT [NAME] FROM [KINDS] WHERE [ID]<>3", "alpha,Bravo,delta"},
+        {"SELECT [NAME] FROM [KINDS] ORDER BY [NAME] DESC", "delta,charlie,Bravo,alpha"}};
+    for (const auto& [source, opened] : cases) {
+        SCOPED_TRACE(source);
+        dao::Workspace& ws = dao::DBEngine::Workspaces(0);
+        ws.BeginTrans();
+        {
+            dao::Recordset rs = db.OpenRecordset(source, dao::dbOpenDynaset);
+            const dao::Bookmark first = rs.getBookmark();
+            for (const char* name : {"echo", "foxtrot"}) {
+                rs.AddNew();
+                rs.setValue("NAME", name);
+                rs.Update();
+            }
+            EXPECT_EQ(rs.RecordCount(), 3);
+            rs.setBookmark(rs.LastModified());
+            EXPECT_EQ(rs["NAME"].toString(), "foxtrot");
+            rs.setBookmark(first);
+            db.Execute("UPDATE [KINDS] SET [NAME]='changed' WHERE [NAME] IN ('charlie','echo')");
+
+            QStringList names;
+            for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+                names << rs["NAME"].toString();
+            EXPECT_EQ(names.join(u','), QString::fromLatin1(opened) + ",echo,foxtrot");
+            EXPECT_EQ(rs.RecordCount(), int(names.size()));
+        }
+        ws.Rollback();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 4);
+}
+
 TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
     dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS]", dao::dbOpenDynaset);
     db.Execute("DELETE * FROM [KINDS] WHERE [ID]>1");
