@@ -11,6 +11,7 @@
 #include "shared/library/DateTexts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
@@ -31,11 +32,24 @@ void fillAppointments(int count) {
     db.Close();
 }
 
+// The time counts the first tick's one-shot sequence (the pop-up file among
+// others), which runs once the window shows; "shown_ms" is the part up to
+// the window shown with the list of the period on view.
 void BM_HubStartToMainWindow(benchmark::State& state) {
     SuiteBenchFolder folder;
     fillAppointments(100000);
-    for (auto _ : state)
-        StartHubToMainWindow();
+    qint64 shownNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        std::unique_ptr<frmMain> window = ShowHubMainWindow();
+        shownNs += clock.nsecsElapsed();
+        RunFirstTick(*window);
+        window.reset();
+        SharedDatabase.Close();
+    }
+    state.counters["shown_ms"] =
+        benchmark::Counter(double(shownNs) / 1e6, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HubStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
