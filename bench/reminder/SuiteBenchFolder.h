@@ -14,15 +14,21 @@
 
 #include <QTemporaryDir>
 
+// Points the program at the suite folder at path: its settings file, its
+// database paths and the date formats, as the hub's start settles them.
+inline void UseSuiteFolder(const QString& path) {
+    setProgramFolder(path);
+    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
+    SetDateFormats();
+    DateDisplayFormat = ShortDateFormat;
+    SuitePaths = SuiteDatabasePaths::inFolder(path);
+    AssignProgramPaths(SuitePaths);
+}
+
 class SuiteBenchFolder {
 public:
     SuiteBenchFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        DateDisplayFormat = ShortDateFormat;
-        SuitePaths = SuiteDatabasePaths::inFolder(dir_.path());
-        AssignProgramPaths(SuitePaths);
+        UseSuiteFolder(dir_.path());
         CreateSuiteDatabases(SuitePaths, DateDisplayFormat);
     }
     ~SuiteBenchFolder() {
@@ -31,6 +37,8 @@ public:
     }
     SuiteBenchFolder(const SuiteBenchFolder&) = delete;
     SuiteBenchFolder& operator=(const SuiteBenchFolder&) = delete;
+
+    QString path() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;

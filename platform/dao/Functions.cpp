@@ -42,12 +42,12 @@ int isoPrefixKept(sqlite3_value* value) {
     const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int size = sqlite3_value_bytes(value);
     if ((size != 10 && size != 19) || t[4] != '-' || t[7] != '-' ||
-        !QDate(digits(t, 4), digits(t + 5, 2), digits(t + 8, 2)).isValid())
+        !QDate::isValid(digits(t, 4), digits(t + 5, 2), digits(t + 8, 2)))
         return 0;
     if (size == 10)
         return 10;
     if (t[10] != ' ' || t[13] != ':' || t[16] != ':' ||
-        !QTime(digits(t + 11, 2), digits(t + 14, 2), digits(t + 17, 2)).isValid())
+        !QTime::isValid(digits(t + 11, 2), digits(t + 14, 2), digits(t + 17, 2)))
         return 0;
     return std::memcmp(t + 11, "00:00:00", 8) == 0 ? 10 : 19;
 }

@@ -18,12 +18,14 @@ constexpr FieldRow appointments[] = {
     {"UsersName", Text, 20},    {"IDNUM", Long},
 };
 
-// A start finds the recurring rows through their periods, and the other rows
-// of their texts (as a saved series finds its copies) through the text.
+// A start finds the recurring rows through their periods, the rows marked
+// deleted through the mark, and the other rows of their texts (as a saved
+// series finds its copies) through the text.
 constexpr IndexRow appointmentIndexes[] = {{"PrimaryKey", "ID", true},
                                            {"APPOINTMENT", "APPOINTMENT", false, false},
                                            {"PeriodMonth", "PeriodMonth", false, false},
-                                           {"PeriodDays", "PeriodDays", false, false}};
+                                           {"PeriodDays", "PeriodDays", false, false},
+                                           {"Delete", "Delete", false, false}};
 
 constexpr FieldRow bills[] = {
     {"ID", AutoNumber},     {"DATE", DateTime},        {"DAY", Text, 4},
@@ -36,7 +38,8 @@ constexpr FieldRow bills[] = {
 
 constexpr IndexRow billIndexes[] = {{"BILL", "BILL", false, false},
                                     {"PeriodMonth", "PeriodMonth", false, false},
-                                    {"PeriodDays", "PeriodDays", false, false}};
+                                    {"PeriodDays", "PeriodDays", false, false},
+                                    {"Delete", "Delete", false, false}};
 
 constexpr FieldRow events[] = {
     {"ID", AutoNumber},      {"DATE", DateTime},
@@ -51,6 +54,9 @@ constexpr FieldRow events[] = {
     {"CardSent", YesNo},     {"ContactID", Long},
     {"FULLEVENT", Memo},
 };
+
+constexpr IndexRow eventIndexes[] = {{"PrimaryKey", "ID", true},
+                                     {"Delete", "Delete", false, false}};
 
 // A subject holds as many characters as an event's subject, so every subject
 // in use fits the list.
@@ -114,7 +120,7 @@ dao::TableDef CreateBillsTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateEventsTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"EVENTS", schema::events, schema::primaryKey});
+    return schema::buildTableDef(db, {"EVENTS", schema::events, schema::eventIndexes});
 }
 
 dao::TableDef CreateSubjectsTable(const dao::Database& db) {

@@ -246,14 +246,18 @@ struct ExpectedIndex {
 
 constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::Main, "APPOINTMENTS", "PrimaryKey", "ID", true, true},
-    // The recurring rows of a start and the copies of a series.
+    // The recurring rows of a start, the rows its purge deletes and the
+    // copies of a series.
     {SuiteFile::Main, "APPOINTMENTS", "APPOINTMENT", "APPOINTMENT", false, false},
     {SuiteFile::Main, "APPOINTMENTS", "PeriodMonth", "PeriodMonth", false, false},
     {SuiteFile::Main, "APPOINTMENTS", "PeriodDays", "PeriodDays", false, false},
+    {SuiteFile::Main, "APPOINTMENTS", "Delete", "Delete", false, false},
     {SuiteFile::Main, "BILLS", "BILL", "BILL", false, false},
     {SuiteFile::Main, "BILLS", "PeriodMonth", "PeriodMonth", false, false},
     {SuiteFile::Main, "BILLS", "PeriodDays", "PeriodDays", false, false},
+    {SuiteFile::Main, "BILLS", "Delete", "Delete", false, false},
     {SuiteFile::Main, "EVENTS", "PrimaryKey", "ID", true, true},
+    {SuiteFile::Main, "EVENTS", "Delete", "Delete", false, false},
     {SuiteFile::Main, "SUBJECTS", "PrimaryKey", "ID", true, true},
     {SuiteFile::Main, "SUBJECTS", "SUBJECT", "SUBJECT", false, true},
     {SuiteFile::Main, "MESSAGES", "PrimaryKey", "ID", true, true},
