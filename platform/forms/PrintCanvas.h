@@ -25,9 +25,9 @@ public:
     PrintCanvas(const PrintCanvas&) = delete;
     PrintCanvas& operator=(const PrintCanvas&) = delete;
 
-    float currentX() const { return currentX_; }
+    float currentX();
     float currentY() const { return currentY_; }
-    void setCurrentX(float x) { currentX_ = x; }
+    void setCurrentX(float x);
     void setCurrentY(float y) { currentY_ = y; }
 
     int scaleMode() const { return scaleMode_; }
@@ -68,6 +68,8 @@ public:
 
     // Prints the text with its top left at the current position; X moves past it.
     void printText(const QString& text);
+    // X moves past the text in the current font.
+    void moveXPast(const QString& text);
     // Prints the text with its top left at (x, y); the position stays.
     void drawTextAt(double x, double y, const QString& text);
     void drawLine(double x1, double y1, double x2, double y2, long color);
@@ -101,6 +103,7 @@ private:
     // The text's width in device pixels in the current font.
     qreal advance(const QString& text);
     void fontChanged();
+    void settleX();
     QPainter& preparedPainter(long penColor);
 
     float currentX_ = 0;
@@ -123,6 +126,9 @@ private:
     std::optional<QFontMetricsF> metrics_;
     // Reports measure the same labels and figures over and over.
     QHash<QString, qreal> widths_;
+    // The text X is still to move past: it is measured only when X is read,
+    // as a report mostly sets X again before that.
+    std::optional<QString> unmeasured_;
 };
 
 // A surface drawn on an image that keeps its drawing: the preview page.
