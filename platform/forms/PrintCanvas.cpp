@@ -153,7 +153,7 @@ float PrintCanvas::textWidth(const QString& text) {
 }
 
 float PrintCanvas::textHeight(const QString&) {
-    return static_cast<float>(metrics().height() / pixelsPerUnitY());
+    return static_cast<float>(measures().height / pixelsPerUnitY());
 }
 
 QSizeF PrintCanvas::pictureSize(const QImage& picture) {
@@ -187,8 +187,8 @@ void PrintCanvas::drawTextAt(double x, double y, const QString& text) {
     QPainter& painter = preparedPainter(foreColor_);
     const QPointF topLeft = toDevice(x, y);
     if (!fontTransparent_)
-        painter.fillRect(QRectF(topLeft, QSizeF(advance(text), metrics().height())), Qt::white);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
+        painter.fillRect(QRectF(topLeft, QSizeF(advance(text), measures().height)), Qt::white);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + measures().ascent), text);
 }
 
 void PrintCanvas::drawLine(double x1, double y1, double x2, double y2, long color) {
@@ -223,13 +223,13 @@ void PrintCanvas::paintPicture(const QImage& picture, double x, double y, double
 
 void PrintCanvas::deviceChanged() {
     settleX(); // our devices keep their resolution: the text measures as before the change
-    metrics_.reset();
+    measures_.reset();
     widths_.clear();
 }
 
 void PrintCanvas::fontChanged() {
     font_.reset();
-    metrics_.reset();
+    measures_.reset();
     widths_.clear();
 }
 
@@ -288,10 +288,12 @@ const QFont& PrintCanvas::font() {
     return *font_;
 }
 
-const QFontMetricsF& PrintCanvas::metrics() {
-    if (!metrics_)
-        metrics_.emplace(font(), &const_cast<QPaintDevice&>(metricDevice()));
-    return *metrics_;
+const PrintCanvas::FontMeasures& PrintCanvas::measures() {
+    if (!measures_) {
+        const QFontMetricsF metrics(font(), &const_cast<QPaintDevice&>(metricDevice()));
+        measures_ = FontMeasures{metrics, metrics.height(), metrics.ascent()};
+    }
+    return *measures_;
 }
 
 qreal PrintCanvas::advance(const QString& text) {
@@ -300,7 +302,7 @@ qreal PrintCanvas::advance(const QString& text) {
         return *found;
     if (widths_.size() >= kKeptWidths)
         widths_.clear();
-    return *widths_.insert(text, metrics().horizontalAdvance(text));
+    return *widths_.insert(text, measures().metrics.horizontalAdvance(text));
 }
 
 QPainter& PrintCanvas::preparedPainter(long penColor) {

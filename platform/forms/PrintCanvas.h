@@ -99,7 +99,14 @@ private:
     QPointF toDevice(double x, double y) const;
     QRectF deviceRect(double x1, double y1, double x2, double y2) const;
     const QFont& font();
-    const QFontMetricsF& metrics();
+    // The font's metrics on the device and the two measures every line asks
+    // for, kept as the font engine works them out anew on each question.
+    struct FontMeasures {
+        QFontMetricsF metrics;
+        qreal height;
+        qreal ascent;
+    };
+    const FontMeasures& measures();
     // The text's width in device pixels in the current font.
     qreal advance(const QString& text);
     void fontChanged();
@@ -123,7 +130,7 @@ private:
     int drawStyle_ = 0;
     int drawWidth_ = 1;
     std::optional<QFont> font_;
-    std::optional<QFontMetricsF> metrics_;
+    std::optional<FontMeasures> measures_;
     // Reports measure the same labels and figures over and over.
     QHash<QString, qreal> widths_;
     // The text X is still to move past: it is measured only when X is read,
