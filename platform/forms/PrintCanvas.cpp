@@ -66,9 +66,20 @@ QString resolveFontFamily(const QString& family) {
 PrintCanvas::PrintCanvas() = default;
 PrintCanvas::~PrintCanvas() = default;
 
+float PrintCanvas::currentX() {
+    settleX();
+    return currentX_;
+}
+
+void PrintCanvas::setCurrentX(float x) {
+    unmeasured_.reset();
+    currentX_ = x;
+}
+
 void PrintCanvas::setScaleMode(int mode) {
     if (mode < 0 || mode > 7)
         throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+    settleX();
     if (mode == 0) { // keeps the scale in force as the user scale
         userPixelsPerUnitX_ = pixelsPerUnitX();
         userPixelsPerUnitY_ = pixelsPerUnitY();
@@ -91,6 +102,7 @@ float PrintCanvas::scaleHeight() const {
 void PrintCanvas::setScaleWidth(float width) {
     if (width == 0)
         throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+    settleX();
     const double oldX = pixelsPerUnitX();
     userPixelsPerUnitY_ = pixelsPerUnitY();
     userPixelsPerUnitX_ = printableSizePixels().width() / width;
@@ -99,6 +111,7 @@ void PrintCanvas::setScaleWidth(float width) {
 }
 
 void PrintCanvas::setFontName(const QString& name) {
+    settleX();
     fontName_ = name.trimmed();
     fontChanged();
 }
@@ -106,16 +119,19 @@ void PrintCanvas::setFontName(const QString& name) {
 void PrintCanvas::setFontSize(float points) {
     if (points <= 0 || points > 2160)
         throw VbError(invalidPropertyValue, QStringLiteral("Invalid property value"));
+    settleX();
     fontSize_ = points;
     fontChanged();
 }
 
 void PrintCanvas::setFontBold(bool on) {
+    settleX();
     fontBold_ = on;
     fontChanged();
 }
 
 void PrintCanvas::setFontUnderline(bool on) {
+    settleX();
     fontUnderline_ = on;
     fontChanged();
 }
@@ -137,7 +153,7 @@ float PrintCanvas::textWidth(const QString& text) {
 }
 
 float PrintCanvas::textHeight(const QString&) {
-    return static_cast<float>(metrics().height() / pixelsPerUnitY());
+    return static_cast<float>(measures().height / pixelsPerUnitY());
 }
 
 QSizeF PrintCanvas::pictureSize(const QImage& picture) {
@@ -151,21 +167,33 @@ QSizeF PrintCanvas::pictureSize(const QImage& picture) {
 }
 
 void PrintCanvas::printText(const QString& text) {
-    drawTextAt(currentX_, currentY_, text);
-    currentX_ += textWidth(text);
+    drawTextAt(currentX(), currentY_, text);
+    moveXPast(text);
+}
+
+void PrintCanvas::moveXPast(const QString& text) {
+    settleX();
+    unmeasured_ = text;
+}
+
+void PrintCanvas::settleX() {
+    if (unmeasured_) {
+        currentX_ += textWidth(*unmeasured_);
+        unmeasured_.reset();
+    }
 }
 
 void PrintCanvas::drawTextAt(double x, double y, const QString& text) {
     QPainter& painter = preparedPainter(foreColor_);
     const QPointF topLeft = toDevice(x, y);
     if (!fontTransparent_)
-        painter.fillRect(QRectF(topLeft, QSizeF(advance(text), metrics().height())), Qt::white);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
+        painter.fillRect(QRectF(topLeft, QSizeF(advance(text), measures().height)), Qt::white);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + measures().ascent), text);
 }
 
 void PrintCanvas::drawLine(double x1, double y1, double x2, double y2, long color) {
     preparedPainter(color).drawLine(toDevice(x1, y1), toDevice(x2, y2));
-    currentX_ = static_cast<float>(x2);
+    setCurrentX(static_cast<float>(x2));
     currentY_ = static_cast<float>(y2);
 }
 
@@ -173,13 +201,13 @@ void PrintCanvas::drawBox(double x1, double y1, double x2, double y2, long color
     QPainter& painter = preparedPainter(color);
     painter.setBrush(fillStyle_ == 0 ? QBrush(colorFromVb(fillColor_)) : QBrush(Qt::NoBrush));
     painter.drawRect(deviceRect(x1, y1, x2, y2));
-    currentX_ = static_cast<float>(x2);
+    setCurrentX(static_cast<float>(x2));
     currentY_ = static_cast<float>(y2);
 }
 
 void PrintCanvas::fillBox(double x1, double y1, double x2, double y2, const QColor& color) {
     preparedPainter(foreColor_).fillRect(deviceRect(x1, y1, x2, y2), color);
-    currentX_ = static_cast<float>(x2);
+    setCurrentX(static_cast<float>(x2));
     currentY_ = static_cast<float>(y2);
 }
 
@@ -194,13 +222,14 @@ void PrintCanvas::paintPicture(const QImage& picture, double x, double y, double
 }
 
 void PrintCanvas::deviceChanged() {
-    metrics_.reset();
+    settleX(); // our devices keep their resolution: the text measures as before the change
+    measures_.reset();
     widths_.clear();
 }
 
 void PrintCanvas::fontChanged() {
     font_.reset();
-    metrics_.reset();
+    measures_.reset();
     widths_.clear();
 }
 
@@ -259,10 +288,12 @@ const QFont& PrintCanvas::font() {
     return *font_;
 }
 
-const QFontMetricsF& PrintCanvas::metrics() {
-    if (!metrics_)
-        metrics_.emplace(font(), &const_cast<QPaintDevice&>(metricDevice()));
-    return *metrics_;
+const PrintCanvas::FontMeasures& PrintCanvas::measures() {
+    if (!measures_) {
+        const QFontMetricsF metrics(font(), &const_cast<QPaintDevice&>(metricDevice()));
+        measures_ = FontMeasures{metrics, metrics.height(), metrics.ascent()};
+    }
+    return *measures_;
 }
 
 qreal PrintCanvas::advance(const QString& text) {
@@ -271,7 +302,7 @@ qreal PrintCanvas::advance(const QString& text) {
         return *found;
     if (widths_.size() >= kKeptWidths)
         widths_.clear();
-    return *widths_.insert(text, metrics().horizontalAdvance(text));
+    return *widths_.insert(text, measures().metrics.horizontalAdvance(text));
 }
 
 QPainter& PrintCanvas::preparedPainter(long penColor) {

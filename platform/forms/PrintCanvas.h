@@ -25,9 +25,9 @@ public:
     PrintCanvas(const PrintCanvas&) = delete;
     PrintCanvas& operator=(const PrintCanvas&) = delete;
 
-    float currentX() const { return currentX_; }
+    float currentX();
     float currentY() const { return currentY_; }
-    void setCurrentX(float x) { currentX_ = x; }
+    void setCurrentX(float x);
     void setCurrentY(float y) { currentY_ = y; }
 
     int scaleMode() const { return scaleMode_; }
@@ -68,6 +68,8 @@ public:
 
     // Prints the text with its top left at the current position; X moves past it.
     void printText(const QString& text);
+    // X moves past the text in the current font.
+    void moveXPast(const QString& text);
     // Prints the text with its top left at (x, y); the position stays.
     void drawTextAt(double x, double y, const QString& text);
     void drawLine(double x1, double y1, double x2, double y2, long color);
@@ -97,10 +99,18 @@ private:
     QPointF toDevice(double x, double y) const;
     QRectF deviceRect(double x1, double y1, double x2, double y2) const;
     const QFont& font();
-    const QFontMetricsF& metrics();
+    // The font's metrics on the device and the two measures every line asks
+    // for, kept as the font engine works them out anew on each question.
+    struct FontMeasures {
+        QFontMetricsF metrics;
+        qreal height;
+        qreal ascent;
+    };
+    const FontMeasures& measures();
     // The text's width in device pixels in the current font.
     qreal advance(const QString& text);
     void fontChanged();
+    void settleX();
     QPainter& preparedPainter(long penColor);
 
     float currentX_ = 0;
@@ -120,9 +130,12 @@ private:
     int drawStyle_ = 0;
     int drawWidth_ = 1;
     std::optional<QFont> font_;
-    std::optional<QFontMetricsF> metrics_;
+    std::optional<FontMeasures> measures_;
     // Reports measure the same labels and figures over and over.
     QHash<QString, qreal> widths_;
+    // The text X is still to move past: it is measured only when X is read,
+    // as a report mostly sets X again before that.
+    std::optional<QString> unmeasured_;
 };
 
 // A surface drawn on an image that keeps its drawing: the preview page.

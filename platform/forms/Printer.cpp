@@ -30,6 +30,7 @@ void QtPrinter::setOrientation(int orientation) {
     if (orientation != 1 && orientation != 2)
         throw VbError(380, QStringLiteral("Invalid property value"));
     printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printableSize_.reset();
     deviceChanged();
 }
 
@@ -55,7 +56,9 @@ void QtPrinter::endDoc() {
 }
 
 QSizeF QtPrinter::printableSizePixels() const {
-    return printer_->pageLayout().paintRectPixels(printer_->resolution()).size();
+    if (!printableSize_)
+        printableSize_ = printer_->pageLayout().paintRectPixels(printer_->resolution()).size();
+    return *printableSize_;
 }
 
 QPainter& QtPrinter::drawingPainter() {

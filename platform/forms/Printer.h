@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // VB's Printer object: a print surface with an orientation, a physical page
 // size and documents made of pages. Drawing starts a document; endDoc sends it.
@@ -53,6 +54,9 @@ private:
     std::function<void(const QString&)> documentPrinted_;
     QPainter painter_;
     bool newPagePending_ = false;
+    // The print engine works the page layout out anew on every question;
+    // only the orientation changes it.
+    mutable std::optional<QSizeF> printableSize_;
 };
 
 // Where the suite's printer comes from: the system in the program, a

@@ -33,17 +33,18 @@ char encodeCodePoint(char32_t code) {
 
 QByteArray toCp1252(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    qsizetype out = 0;
+    char* const start = bytes.data();
+    char* out = start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i; // one character beyond the code page: one mark
-            bytes[out++] = '?';
+            *out++ = '?';
         } else {
-            bytes[out++] = encodeCodePoint(c.unicode());
+            *out++ = encodeCodePoint(c.unicode());
         }
     }
-    bytes.truncate(out);
+    bytes.truncate(out - start);
     return bytes;
 }
 

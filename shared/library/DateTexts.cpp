@@ -2,6 +2,9 @@
 
 #include "platform/vb/Format.h"
 
+#include <QHash>
+#include <QLocale>
+
 QString ShortDateFormat;
 QString LongDateFormat;
 QString LongDateTimeFormat;
@@ -24,6 +27,32 @@ constexpr StarSign kStarSigns[] = {
     {24, 8, 23, 9, "Virgo"},         {24, 9, 23, 10, "Libra"},   {24, 10, 22, 11, "Scorpio"},
     {23, 11, 21, 12, "Sagittarius"},
 };
+
+// What else a date text's reading and formatting depend on: the locale's
+// date order and names, and for a text without a year, today's year.
+struct DateSettings {
+    DateOrder order;
+    QLocale locale;
+    int year;
+    bool operator==(const DateSettings&) const = default;
+};
+
+// Reports and lists format the same dates over and over: the results are
+// kept while the settings stay as they were.
+QString formattedDate(const QString& dateText, const QString& pattern) {
+    constexpr qsizetype kKeptDates = 4096;
+    static std::optional<DateSettings> keptFor;
+    static QHash<std::pair<QString, QString>, QString> kept;
+    const DateSettings now{vb::localeDateOrder(), QLocale(), vb::Year(vb::Now())};
+    if (keptFor != now || kept.size() >= kKeptDates) {
+        kept.clear();
+        keptFor = now;
+    }
+    const std::pair<QString, QString> key{dateText, pattern};
+    if (const auto found = kept.constFind(key); found != kept.cend())
+        return *found;
+    return *kept.insert(key, vb::Format(vb::CDate(dateText), pattern));
+}
 } // namespace
 
 void SetDateFormats() {
@@ -42,7 +71,7 @@ void SetDateFormats() {
 QString FormatDateText(const QString& dateText, bool forSql) {
     if (dateText.isEmpty())
         return {};
-    return vb::Format(vb::CDate(dateText), forSql ? kMonthFirstShort : ShortDateFormat);
+    return formattedDate(dateText, forSql ? kMonthFirstShort : ShortDateFormat);
 }
 
 QString JetDate(VbDate date) {

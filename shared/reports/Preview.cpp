@@ -92,7 +92,7 @@ void pageBreakTest() {
 }
 
 void writeTextLine(const QString& keyword, const QString& text) {
-    const Printer& printer = ThePrinter();
+    Printer& printer = ThePrinter();
     writeLine(keyword + QLatin1Char(' ') + ScriptNumber(printer.currentX()).text() +
               QLatin1Char(',') + ScriptNumber(printer.currentY()).text() + QStringLiteral(", ") +
               quoted(text));
@@ -106,7 +106,7 @@ void printPieces(const QString& keyword, const QString& text) {
         const QString piece = recordable(end < 0 ? text.mid(from) : text.mid(from, end - from));
         if (!piece.isEmpty()) {
             writeTextLine(keyword, piece);
-            printer.setCurrentX(printer.currentX() + printer.textWidth(piece));
+            printer.moveXPast(piece);
         }
         if (end < 0)
             break;

@@ -53,6 +53,24 @@ TEST(FormatDateText, UsesTheShortFormatOrTheSqlFormat) {
     EXPECT_EQ(errorNumberOf([] { FormatDateText("not a date", true); }), vberr::TypeMismatch);
 }
 
+// The same text formatted again after each setting it depends on changed.
+TEST(FormatDateText, FollowsEveryChangeOfTheDateSettings) {
+    LocaleGuard locale(DateOrder::MonthFirst);
+    FixedClock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    ShortDateFormat = QStringLiteral("dd mmm yyyy");
+    EXPECT_EQ(FormatDateText("3/5", false), "05 Mar 2024");
+    vb::setLocaleDateOrder(DateOrder::DayFirst);
+    EXPECT_EQ(FormatDateText("3/5", false), "03 May 2024");
+    clock.set(QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(FormatDateText("3/5", false), "03 May 2025");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(FormatDateText("3/5", false), "03 mai 2025");
+    ShortDateFormat = QStringLiteral("mm/dd/yyyy");
+    EXPECT_EQ(FormatDateText("3/5", false), "05/03/2025");
+    EXPECT_EQ(FormatDateText("3/5", true), "05/03/2025");
+    SetDateFormats();
+}
+
 TEST(AgeText, CountsYearsMonthsAndDaysToToday) {
     const struct {
         QDate today;

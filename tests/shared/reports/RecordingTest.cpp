@@ -139,6 +139,37 @@ TEST_F(Recording, TextCallsSplitAtLineBreaksAndMoveThePosition) {
     }
 }
 
+// X moves past a text as it was printed, whatever changes before X is read.
+TEST_F(Recording, XMovesPastTheTextInTheFontAndScaleItWasPrintedIn) {
+    SetScaleMode(6);
+    const QString text = QStringLiteral("Wide words 123");
+    const struct {
+        const char* change;
+        void (*apply)();
+        void (*undo)();
+    } cases[] = {
+        {"bold", [] { SetFontBold(true); }, [] { SetFontBold(false); }},
+        {"size", [] { SetFontSize(20); }, [] { SetFontSize(10); }},
+        {"name", [] { SetFontName(QStringLiteral("Courier New")); },
+         [] { SetFontName(QStringLiteral("Arial")); }},
+        {"orientation", [] { SetOrientation(2); }, [] { SetOrientation(1); }},
+    };
+    for (const auto& c : cases) {
+        SetCurrentX(10);
+        const float past = 10 + GetTextWidth(text);
+        LPrint(text);
+        c.apply();
+        EXPECT_FLOAT_EQ(GetCurrentX(), past) << c.change;
+        c.undo();
+    }
+    SetCurrentX(10);
+    const float past = 10 + GetTextWidth(text) + GetTextWidth(QStringLiteral("ab"));
+    LPrint(text);
+    RPrint(QStringLiteral("ab"));
+    SetScaleMode(1);
+    EXPECT_NEAR(GetCurrentX(), past * 56.7, 0.01);
+}
+
 TEST_F(Recording, CentredTextOfTwoLinesRecordsTheFirstAndMovesHalfTheWidestLine) {
     printer().setScaleMode(6);
     SetCurrentX(100);
