@@ -79,7 +79,26 @@ function(velmo_use_precompiled_header target header)
   if(VELMO_PCH)
     target_link_libraries(${target} PRIVATE ${header})
     target_precompile_headers(${target} REUSE_FROM ${header})
+    _velmo_empty_moc_without_pch(${target})
   endif()
+endfunction()
+
+# moc gives every target a source of its own, empty where the target declares
+# no meta-object. Read with the shared header, even an empty source costs
+# seconds: GCC instantiates at its end every template the header uses. Most
+# tests and benchmarks declare none, so their moc source goes without the
+# header; one that gains a first Q_OBJECT after cmake ran still builds, only
+# slower.
+function(_velmo_empty_moc_without_pch target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(declares)
+      return()
+    endif()
+  endforeach()
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 velmo_precompiled_header(velmo_pch HEADERS ${VELMO_PCH_HEADERS}
