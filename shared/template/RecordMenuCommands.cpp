@@ -21,7 +21,7 @@ void RecordMenuCommands::mnuAbout_Click() {
 }
 
 void RecordMenuCommands::mnuSetup_Click() {
-    OpenProgramSetup(setup_, letter_, window_);
+    OpenProgramSetup(setup_, letter_, window_, reloadGridLayout);
 }
 
 void RecordMenuCommands::mnuCalendar_Click() {

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMainWindow;
 class QWidget;
@@ -41,6 +43,8 @@ protected:
     // The setup window saves its settings and closes; its restart request is
     // moot once the window itself closes.
     void closeSetupWindow();
+    // Given to the setup window (see OpenProgramSetup); none by default.
+    std::function<void()> reloadGridLayout;
 
 private:
     QMainWindow& window_;
