@@ -231,12 +231,7 @@ void frmGolf::buildMenus() {
     mnuModules = AddModulesMenu(*menuBar(), kModulePrograms);
     mnuSetup = addMenuItem(*menuBar(), QStringLiteral("Setup"), "mnuSetup",
                            &RecordMenuCommands::mnuSetup_Click);
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
-                              &RecordMenuCommands::mnuCalendar_Click);
-    mnuCalculator = addMenuItem(*tools, QStringLiteral("Calculator"), "mnuCalculator",
-                                &RecordMenuCommands::mnuCalculator_Click);
+    addToolsMenu();
 }
 
 void frmGolf::bindGolfer() {

@@ -201,12 +201,7 @@ void frmHealth::buildMenus() {
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuSetup = addMenuItem(*file, QStringLiteral("Setup"), "mnuSetup",
                            &RecordMenuCommands::mnuSetup_Click);
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
-                              &RecordMenuCommands::mnuCalendar_Click);
-    mnuCalculator = addMenuItem(*tools, QStringLiteral("Calculator"), "mnuCalculator",
-                                &RecordMenuCommands::mnuCalculator_Click);
+    addToolsMenu();
 }
 
 void frmHealth::bindPerson() {

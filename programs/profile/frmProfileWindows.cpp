@@ -44,12 +44,7 @@ void frmProfile::buildMenus() {
     AddModulesMenu(*menuBar(), kModules);
     mnuSetup = addMenuItem(*menuBar(), QStringLiteral("Setup"), "mnuSetup",
                            &RecordMenuCommands::mnuSetup_Click);
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
-                              &RecordMenuCommands::mnuCalendar_Click);
-    mnuCalculator = addMenuItem(*tools, QStringLiteral("Calculator"), "mnuCalculator",
-                                &RecordMenuCommands::mnuCalculator_Click);
+    addToolsMenu();
 }
 
 void frmProfile::GetColours() {

@@ -47,6 +47,15 @@ void RecordMenuCommands::addFileAndToolsMenus() {
                               &RecordMenuCommands::mnuCalendar_Click);
 }
 
+void RecordMenuCommands::addToolsMenu() {
+    QMenu* tools = window_.menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
+                              &RecordMenuCommands::mnuCalendar_Click);
+    mnuCalculator = addMenuItem(*tools, QStringLiteral("Calculator"), "mnuCalculator",
+                                &RecordMenuCommands::mnuCalculator_Click);
+}
+
 QAction* RecordMenuCommands::addMenuItem(QWidget& menu, const QString& caption, const char* name,
                                          void (RecordMenuCommands::*command)()) {
     auto* item = new QAction(caption, &menu);

@@ -36,6 +36,8 @@ public:
 protected:
     // File: About, Setup; Tools: Calculator, Calendar.
     void addFileAndToolsMenus();
+    // Tools: Calendar, Calculator.
+    void addToolsMenu();
     // An item named `name` ("mnuAbout") on the menu or the menu bar that
     // runs the command.
     QAction* addMenuItem(QWidget& menu, const QString& caption, const char* name,
