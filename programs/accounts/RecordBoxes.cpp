@@ -1,6 +1,8 @@
 #include "programs/accounts/RecordBoxes.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -18,11 +20,13 @@
 #include "shared/library/basVelmo.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -168,6 +172,59 @@ void RecordForm::warnOfZeroTotal(QCheckBox* lock, const std::function<void()>& c
     checkLock();
     txtAmountDue->setStyleSheet(QStringLiteral("background: #00FF00;"));
     txtAmountDue->setFocus();
+}
+
+void RecordForm::bindRecordForm(DataControl* records) {
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {txtDate, "Date"},
+        {contactList, "Vendor"},
+        {lblAccountNumber, "AccountNumber"},
+        {cboAccountType, "AccountType"},
+        {cboAccount, "AP-Account"},
+        {TXT_Reference, "Reference"},
+        {txtAmount, "Amount"},
+        {txtGST, "GST"},
+        {txtOtherTax, "OtherTax"},
+        {txtAmountDue, "TotalAmount"},
+        {TXT_Memo, "Memo"},
+        {lblID, "ID"},
+    };
+    for (const auto& [box, field] : boxes)
+        bindBox(records, box, QLatin1String(field));
+}
+
+void RecordForm::closeRecordWindow(DataControl* records, QCloseEvent* event) {
+    if (!records->isOpen() || records->closeRequest())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void RecordForm::bindBox(DataControl* records, QWidget* box, const QString& field) {
+    records->bind(box, field);
+    boundBoxes_.push_back(box);
+}
+
+namespace {
+
+// What a box holds: its text, its list's text or its tick.
+QVariant boxState(const QWidget* box) {
+    return box->metaObject()->userProperty().read(box);
+}
+
+} // namespace
+
+void RecordForm::rememberShownRecord() {
+    shownStates_.clear();
+    for (const QWidget* box : boundBoxes_)
+        shownStates_.append(boxState(box));
+}
+
+bool RecordForm::shownRecordEdited() const {
+    for (std::size_t i = 0; i < boundBoxes_.size(); ++i)
+        if (i >= std::size_t(shownStates_.size()) || boxState(boundBoxes_[i]) != shownStates_[i])
+            return true;
+    return false;
 }
 
 // ---- Rows, lists and contacts ----

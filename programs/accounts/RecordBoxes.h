@@ -11,13 +11,19 @@
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+#include <QVariantList>
 
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
+class DataControl;
+class DataNavigator;
+class DateBox;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QEvent;
 class QKeyEvent;
@@ -69,9 +75,24 @@ std::optional<dao::Value> AddNumberedRow(dao::Recordset& rows, RowValues values,
 
 // The boxes both record windows show in the same places, from the contact
 // down to the total, with the memo and the hidden contact ID label that the
-// windows place themselves, and what the windows do with them alike. The
-// windows take it as a base, so the boxes go by their control names.
+// windows place themselves; the controls both have elsewhere; and what the
+// windows do with them alike. The windows take it as a base, so the
+// controls go by their control names.
 struct RecordForm {
+    DataNavigator* navigator = nullptr;
+    DateBox* txtDate = nullptr;
+    QCheckBox* CHK_Lock = nullptr;
+    QLabel* lblID = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QToolButton* cmdReplicate = nullptr;
+    QToolButton* cmdInfo = nullptr;
+    QToolButton* cmdDelete = nullptr;
+    QToolButton* cmdUpdate = nullptr;
+    QToolButton* cmdNew = nullptr;
+    QToolButton* cmdReport = nullptr;
+    QToolButton* cmdCalculator = nullptr;
+    QToolButton* cmdCalendar = nullptr;
+
     QComboBox* contactList = nullptr; // the window's own name for it
     QToolButton* cmdContact = nullptr;
     QLineEdit* TXT_Reference = nullptr;
@@ -98,8 +119,26 @@ protected:
     // After a save: a zero total is named, the record unlocked (checkLock
     // applies the lock box) and its total marked for typing.
     void warnOfZeroTotal(QCheckBox* lock, const std::function<void()>& checkLock);
+    // Binds the date, the boxes above and the record number to the fields
+    // both tables name alike.
+    void bindRecordForm(DataControl* records);
+    // Binds a box to its field of the records, one of the boxes that
+    // rememberShownRecord watches.
+    void bindBox(DataControl* records, QWidget* box, const QString& field);
+    // What the boxes hold once the window has shown a record (its money
+    // formatted, what it owes worked out), so that a save point finding
+    // them so writes nothing: only an edit is written.
+    void rememberShownRecord();
+    bool shownRecordEdited() const;
+    // The window's close: the typing written first; a refused write keeps
+    // the window open, the typing with it (the message said why).
+    static void closeRecordWindow(DataControl* records, QCloseEvent* event);
 
     TaxBoxes money_;
+
+private:
+    std::vector<QWidget*> boundBoxes_;
+    QVariantList shownStates_;
 };
 
 // The texts of the first column of a query.

@@ -153,8 +153,12 @@ void frmIncome::buildMenus() {
 
 void frmIncome::connectControls() {
     connect(INCOMEDATA, &DataControl::Reposition, this, &frmIncome::INCOMEDATA_Reposition);
-    // An emptied money box is saved as 0.00, whatever saves the record.
-    connect(INCOMEDATA, &DataControl::Validate, this, [this] { FormatCurrencyValues(); });
+    // An emptied money box is saved as 0.00, whatever saves the record; a
+    // record only shown is not written.
+    connect(INCOMEDATA, &DataControl::Validate, this, [this](ValidateEvent& event) {
+        FormatCurrencyValues();
+        event.save = event.save && shownRecordEdited();
+    });
     connect(CHK_Lock, &QCheckBox::clicked, this, &frmIncome::CheckLock);
     connect(cmdNew, &QToolButton::clicked, this, &frmIncome::cmdNew_Click);
     connect(cmdUpdate, &QToolButton::clicked, this, &frmIncome::cmdUpdate_Click);
@@ -194,21 +198,10 @@ void frmIncome::Form_Load() {
     RestoreFormPosition(this);
     ClearFormFields(this);
     INCOMEDATA->setDatabaseName(AccountsDBPath);
-    INCOMEDATA->bind(txtDate, QStringLiteral("Date"));
-    INCOMEDATA->bind(cboSource, QStringLiteral("Vendor"));
-    INCOMEDATA->bind(lblAccountNumber, QStringLiteral("AccountNumber"));
-    INCOMEDATA->bind(cboAccountType, QStringLiteral("AccountType"));
-    INCOMEDATA->bind(cboAccount, QStringLiteral("AP-Account"));
-    INCOMEDATA->bind(TXT_Reference, QStringLiteral("Reference"));
-    INCOMEDATA->bind(txtAmount, QStringLiteral("Amount"));
-    INCOMEDATA->bind(txtGST, QStringLiteral("GST"));
-    INCOMEDATA->bind(txtOtherTax, QStringLiteral("OtherTax"));
-    INCOMEDATA->bind(txtAmountDue, QStringLiteral("TotalAmount"));
-    INCOMEDATA->bind(TXT_Memo, QStringLiteral("Memo"));
-    INCOMEDATA->bind(lblID, QStringLiteral("ID"));
+    bindRecordForm(INCOMEDATA);
     for (int i = 0; i < Deductions; ++i) {
-        INCOMEDATA->bind(txtDeductionName[i], QStringLiteral("DeductionName%1").arg(i + 1));
-        INCOMEDATA->bind(txtDeductionAmt[i], QStringLiteral("DeductionAmt%1").arg(i + 1));
+        bindBox(INCOMEDATA, txtDeductionName[i], QStringLiteral("DeductionName%1").arg(i + 1));
+        bindBox(INCOMEDATA, txtDeductionAmt[i], QStringLiteral("DeductionAmt%1").arg(i + 1));
     }
     cboAccountType->clear();
     cboAccountType->addItem(QStringLiteral("Income"));
@@ -227,10 +220,7 @@ void frmIncome::Form_Load() {
 }
 
 void frmIncome::closeEvent(QCloseEvent* event) {
-    if (!INCOMEDATA->isOpen() || INCOMEDATA->closeRequest())
-        event->accept();
-    else
-        event->ignore(); // the typing stays; the message said why
+    closeRecordWindow(INCOMEDATA, event);
 }
 
 void frmIncome::changeEvent(QEvent* event) {

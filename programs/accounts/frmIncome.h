@@ -7,8 +7,6 @@
 #include <array>
 
 class DataControl;
-class DataNavigator;
-class DateBox;
 class NumberBox;
 class QCheckBox;
 class QComboBox;
@@ -61,25 +59,12 @@ public:
     void lstDeductions_Click(QListWidgetItem* item);
 
     DataControl* INCOMEDATA = nullptr;
-    DataNavigator* navigator = nullptr;
-    DateBox* txtDate = nullptr;
-    QCheckBox* CHK_Lock = nullptr;
     QComboBox* cboSource = nullptr;
-    QLabel* lblID = nullptr;
     QFrame* panPayroll = nullptr;
     std::array<QLineEdit*, Deductions> txtDeductionName{};
     std::array<NumberBox*, Deductions> txtDeductionAmt{};
     QListWidget* lstDeductions = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    QToolButton* cmdReplicate = nullptr;
-    QToolButton* cmdInfo = nullptr;
-    QToolButton* cmdDelete = nullptr;
-    QToolButton* cmdUpdate = nullptr;
-    QToolButton* cmdNew = nullptr;
-    QToolButton* cmdReport = nullptr;
     QToolButton* cmdReceipt = nullptr;
-    QToolButton* cmdCalendar = nullptr;
-    QToolButton* cmdCalculator = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

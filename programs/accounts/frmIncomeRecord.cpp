@@ -81,6 +81,7 @@ void frmIncome::INCOMEDATA_Reposition() {
     }
     ShowPayrollPanel();
     EnableIncomeControls();
+    rememberShownRecord();
 }
 
 void frmIncome::CheckLock() {

@@ -167,10 +167,11 @@ void frmVelmoExpenses::connectControls() {
     connect(cmdCalculator, &QToolButton::clicked, this, &frmVelmoExpenses::cmdCalculator_Click);
     connect(cmdCalendar, &QToolButton::clicked, this, &frmVelmoExpenses::cmdCalendar_Click);
     connect(BILLDATA, &DataControl::Reposition, this, &frmVelmoExpenses::BILLDATA_Reposition);
+    // A bill only shown is not written.
     connect(BILLDATA, &DataControl::Validate, this, [this](ValidateEvent& event) {
         if (!CHK_Lock->isChecked())
             FormatCurrencyValues();
-        (void)event;
+        event.save = event.save && shownRecordEdited();
     });
     connect(CHK_Lock, &QCheckBox::clicked, this, &frmVelmoExpenses::CheckLock);
     connect(cmdNew, &QToolButton::clicked, this, &frmVelmoExpenses::cmdNew_Click);
@@ -206,24 +207,17 @@ void frmVelmoExpenses::Form_Load() {
     move(screen()->availableGeometry().center() - rect().center());
     RestoreFormPosition(this);
     ClearFormFields(this);
-    BILLDATA->bind(txtDate, QStringLiteral("Date"));
-    BILLDATA->bind(txtDueDate, QStringLiteral("DueDate"));
-    BILLDATA->bind(cboVendor, QStringLiteral("Vendor"));
-    BILLDATA->bind(lblAccountNumber, QStringLiteral("AccountNumber"));
-    BILLDATA->bind(cboAccountType, QStringLiteral("AccountType"));
-    BILLDATA->bind(cboAccount, QStringLiteral("AP-Account"));
-    BILLDATA->bind(TXT_Reference, QStringLiteral("Reference"));
-    BILLDATA->bind(txtAmount, QStringLiteral("Amount"));
-    BILLDATA->bind(txtGST, QStringLiteral("GST"));
-    BILLDATA->bind(txtOtherTax, QStringLiteral("OtherTax"));
-    BILLDATA->bind(txtAmountDue, QStringLiteral("TotalAmount"));
-    BILLDATA->bind(txtOwing, QStringLiteral("Owing"));
-    BILLDATA->bind(chkCredit, QStringLiteral("Type"));
-    BILLDATA->bind(TXT_Memo, QStringLiteral("Memo"));
-    BILLDATA->bind(lblDatePaid[1], QStringLiteral("DatePaid"));
-    BILLDATA->bind(lblDatePaid[2], QStringLiteral("PaymentMethod"));
-    BILLDATA->bind(lblDatePaid[5], QStringLiteral("ChequeNumber"));
-    BILLDATA->bind(lblID, QStringLiteral("ID"));
+    bindRecordForm(BILLDATA);
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {txtDueDate, "DueDate"},
+        {txtOwing, "Owing"},
+        {chkCredit, "Type"},
+        {lblDatePaid[1], "DatePaid"},
+        {lblDatePaid[2], "PaymentMethod"},
+        {lblDatePaid[5], "ChequeNumber"},
+    };
+    for (const auto& [box, field] : boxes)
+        bindBox(BILLDATA, box, QLatin1String(field));
     cboAccountType->clear();
     cboAccountType->addItem(QStringLiteral("Expense"));
     cboAccountType->setEditText(QStringLiteral("Expense"));
@@ -245,10 +239,7 @@ void frmVelmoExpenses::Form_Load() {
 }
 
 void frmVelmoExpenses::closeEvent(QCloseEvent* event) {
-    if (!BILLDATA->isOpen() || BILLDATA->closeRequest())
-        event->accept();
-    else
-        event->ignore(); // the typing stays; the message said why
+    closeRecordWindow(BILLDATA, event);
 }
 
 bool frmVelmoExpenses::eventFilter(QObject* watched, QEvent* event) {

@@ -7,7 +7,6 @@
 #include <memory>
 
 class DataControl;
-class DataNavigator;
 class DateBox;
 class QCheckBox;
 class QComboBox;
@@ -57,28 +56,15 @@ public:
     void FormatCurrencyValues();
 
     DataControl* BILLDATA = nullptr;
-    DataNavigator* navigator = nullptr;
-    DateBox* txtDate = nullptr;
     DateBox* txtDueDate = nullptr;
     QLineEdit* txtOwing = nullptr;
     QCheckBox* chkCredit = nullptr;
-    QCheckBox* CHK_Lock = nullptr;
     QComboBox* cboVendor = nullptr;
     QLabel* lblPaid = nullptr;
     QLabel* lblDatePaid[6] = {};
-    QLabel* lblID = nullptr;
-    QLineEdit* txtSearch = nullptr;
     QToolButton* cmdPrevious = nullptr;
     QToolButton* cmdNext = nullptr;
-    QToolButton* cmdReplicate = nullptr;
-    QToolButton* cmdInfo = nullptr;
-    QToolButton* cmdDelete = nullptr;
-    QToolButton* cmdUpdate = nullptr;
-    QToolButton* cmdNew = nullptr;
     QToolButton* cmdPaybill = nullptr;
-    QToolButton* cmdReport = nullptr;
-    QToolButton* cmdCalculator = nullptr;
-    QToolButton* cmdCalendar = nullptr;
     QToolButton* cmdAccount = nullptr;
 
 protected:

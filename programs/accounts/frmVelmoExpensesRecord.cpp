@@ -99,6 +99,7 @@ void frmVelmoExpenses::BILLDATA_Reposition() {
     const auto id = static_cast<std::int32_t>(ParseNumber(lblID->text(), NumberText::Amount));
     txtOwing->setText(MoneyText(BILLDATA->hasCurrentRow() ? BillOwing(id) : Currency()));
     FormatCurrencyValues();
+    rememberShownRecord();
 }
 
 void frmVelmoExpenses::EnableBillFields() {

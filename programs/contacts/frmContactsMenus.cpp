@@ -14,9 +14,6 @@
 #include "shared/contacts/frmBusinessCard.h"
 #include "shared/contacts/frmLabels.h"
 #include "shared/contacts/frmPrintAddressBook.h"
-#include "shared/dialogs/frmAbout.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
 #include "shared/library/FormPlacement.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
@@ -24,6 +21,7 @@
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/ModulesMenu.h"
+#include "shared/template/RecordWindowCommands.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QAction>
@@ -145,8 +143,7 @@ void frmContacts::buildMenus() {
 
 void frmContacts::mnuAbout_Click() {
     CloseHoverCard();
-    frmAbout about(this);
-    about.exec();
+    ShowAboutBox(*this);
 }
 
 void frmContacts::mnuAdmin_Click() {
@@ -217,16 +214,12 @@ void frmContacts::mnuSetup_Click() {
 
 void frmContacts::mnuCalculator_Click() {
     CloseHoverCard();
-    frmCalculator calculator(this);
-    CentreOnScreen(calculator, *this);
-    calculator.exec();
+    ShowCalculator(*this);
 }
 
 void frmContacts::mnuCalendar_Click() {
     CloseHoverCard();
-    frmCalendar calendar(this);
-    CentreOnScreen(calendar, *this);
-    calendar.exec();
+    ShowCalendar(*this);
 }
 
 void frmContacts::cmdColor_Click() {

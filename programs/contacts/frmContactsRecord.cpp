@@ -155,6 +155,10 @@ void frmContacts::UpdateRecord() {
     put(txtMiddleName, boxes.middleName);
     put(txtCompanyName, boxes.companyName);
     put(txtFullName, boxes.fullName);
+    // A contact without any name gives no sort name: the one it came with
+    // (from the hub or an import) stays.
+    if (vb::Trim(boxes.sortName).isEmpty())
+        return;
     put(lblSortname, boxes.sortName);
     put(lblFileAs, boxes.fileAs);
 }

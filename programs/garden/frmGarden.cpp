@@ -10,6 +10,7 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/LayoutBoxes.h"
 #include "shared/template/RecordButtonRow.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
@@ -46,10 +47,6 @@ void label(QWidget* parent, const char* text, int top) {
     made->setGeometry(twipsRect(100, top + 30, 1450, 285));
 }
 
-void place(QWidget* widget, const ScreenBox& box) {
-    widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height));
-}
-
 } // namespace
 
 frmGarden::frmGarden(QWidget* parent)
@@ -62,13 +59,11 @@ frmGarden::frmGarden(QWidget* parent)
     dtaGardenData = new DataControl(this);
     dtaGardenData->setCaption(QStringLiteral("<Pictures>"));
     addFileAndToolsMenus();
-    inner = new QWidget(this);
-    inner->setObjectName(QStringLiteral("inner"));
-    setCentralWidget(inner);
+    addInner(*this);
     buildHeader();
     buildColumn();
     buildPages();
-    buildButtons();
+    addButtonRow("Update");
     wire();
     for (QObject* watched :
          {static_cast<QObject*>(txtSearch), static_cast<QObject*>(txtNotes->viewport()),
@@ -88,9 +83,7 @@ frmGarden::~frmGarden() = default;
 void frmGarden::buildHeader() {
     lblTitle = new QLabel(QStringLiteral("Plant Name"), inner);
     txtPlantName = box<QLineEdit>(inner, "txtPlantName", " Plant Name ");
-    lblID = new QLabel(QStringLiteral("ID #"), inner);
-    lblIDNum = new BoundLabel(inner);
-    lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
+    addRecordNumber();
     lblPictureFile = box<BoundLabel>(inner, "lblPictureFile", " The location of the picture file ");
     lblPictureFile->hide();
     lblSortname = box<BoundLabel>(inner, "lblSortname", "");
@@ -98,26 +91,13 @@ void frmGarden::buildHeader() {
 }
 
 void frmGarden::buildColumn() {
-    const ColumnPicture picture = AddColumnPicture(inner);
-    picImage = picture.picImage;
-    lblPicInfo1 = picture.lblPicInfo1;
-    lblPicInfo2 = picture.lblPicInfo2;
-    const ColumnButtons column = AddColumnButtons(inner, " Change Page Background Colour ");
-    cmdColor = column.cmdColor;
-    cmdSlideShow = column.cmdSlideShow;
-    cmdAll = column.cmdAll;
-    cmdCategory = column.cmdCategory;
-    TreeView = column.TreeView;
+    addColumn(" Change Page Background Colour ");
     dtaGardenBar = new DataNavigator(dtaGarden, inner);
     dtaGardenBar->setToolTip(QStringLiteral(" Scroll Left or Right through Records "));
     dtaGardenDataBar = new DataNavigator(dtaGardenData, inner);
     dtaGardenDataBar->setToolTip(QStringLiteral(" Scroll picture pages "));
     dtaGardenDataBar->hide();
-    const ColumnSearch search = AddColumnSearch(inner);
-    panSearch = search.panSearch;
-    txtSearch = search.txtSearch;
-    cmdPrevious = search.cmdPrevious;
-    cmdNext = search.cmdNext;
+    addSearch();
     const QString name = QStringLiteral("PLANTNAME");
     beginsFinder_ =
         std::make_unique<RecordFinder>(*dtaGarden, name, RecordFinder::Match::BeginsWith);
@@ -169,20 +149,6 @@ void frmGarden::buildPages() {
     rules_->focusColours(txtNotes);
 }
 
-void frmGarden::buildButtons() {
-    buttons = AddRecordButtonRow(inner, "Update");
-    cmdNew = buttons[0];
-    cmdDelete = buttons[1];
-    cmdUpdate = buttons[2];
-    cmdView = buttons[3];
-    cmdInfo = buttons[4];
-    cmdPrint = buttons[5];
-    cmdThumbnails = buttons[6];
-    cmdCalendar = buttons[7];
-    cmdCalculator = buttons[8];
-    cmdImportAll = buttons[9];
-}
-
 void frmGarden::Form_Resize() {
     GardenLayout next = *layout_;
     next.scaleWidth = pixelsToTwips(inner->width());
@@ -198,7 +164,7 @@ void frmGarden::Form_Resize() {
 void frmGarden::applyLayout(const GardenLayout& s) {
     // Not drawn while it moves; hiding the window would unmap it.
     setUpdatesEnabled(false);
-    const std::pair<QWidget*, const ScreenBox*> boxes[] = {
+    PlaceAtBoxes({
         {lblTitle, &s.lblTitle},
         {txtPlantName, &s.txtPlantName},
         {lblID, &s.lblID},
@@ -221,15 +187,9 @@ void frmGarden::applyLayout(const GardenLayout& s) {
         {txtWebsite, &s.txtWebsite},
         {TB, &s.TB},
         {txtNotes, &s.txtNotes},
-    };
-    for (const auto& [widget, box] : boxes)
-        place(widget, *box);
+    });
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        place(buttons[i], s.buttons[i]);
-    PlaceColumnSearch({panSearch, txtSearch, cmdPrevious, cmdNext}, s.panSearch.width);
+        PlaceAtBox(buttons[i], s.buttons[i]);
+    placeColumnSearch(s.panSearch.width);
     setUpdatesEnabled(true);
-}
-
-int frmGarden::currentId() const {
-    return lblIDNum->text().trimmed().toInt();
 }

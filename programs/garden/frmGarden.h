@@ -2,28 +2,24 @@
 
 #include "platform/dao/Database.h"
 #include "shared/template/LetterTree.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/RecordFinder.h"
 #include "shared/template/RecordMenuCommands.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <memory>
 
-class AlbumPage;
 class BoundLabel;
 class DataControl;
 class DataNavigator;
 class FieldRules;
-class PictureBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
-class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
@@ -48,7 +44,7 @@ std::vector<std::pair<QString, QString>> PlantsOfPeriod(const dao::Database& db,
 // The garden program's main window: one plant of GARDEN.MDB at a time on
 // four pages (information, notes, pictures, planting guide), the tree of all
 // plants and the search under it. Closing it ends the program.
-class frmGarden : public QMainWindow, public RecordMenuCommands {
+class frmGarden : public QMainWindow, public RecordMenuCommands, public RecordColumnControls {
     Q_OBJECT
 public:
     explicit frmGarden(QWidget* parent = nullptr);
@@ -65,8 +61,6 @@ public:
     void CheckForDuplicates();
     void txtPlantName_DblClick();
     void txtWebsite_DblClick();
-    // The plant on view; 0 when none is.
-    int currentId() const;
 
     // tree, lists and search.
     void FillGardenTree();
@@ -84,11 +78,8 @@ public:
     void ShowInfo(int page);
     void cboPlantGuide_Click();
     void cmdPlantGuide_Click();
-    void ShowPic();
-    void LoadOtherPics();
     void GetFilePath();
     void imgOther_Click(int index);
-    void txtCaption_DblClick(int index);
     void cmdSlideShow_Click();
     void cmdThumbnails_Click();
     void cmdImportAll_Click();
@@ -107,8 +98,6 @@ public:
     bool AlbumChanged = false;
     // Names are stored in upper case ("ContactsUpperCase").
     bool UpperCaseNames = true;
-    double MainPicWidth = 0;
-    double MainPicHeight = 0;
 
     DataControl* dtaGarden = nullptr;
     DataControl* dtaGardenData = nullptr;
@@ -116,28 +105,10 @@ public:
     DataNavigator* dtaGardenDataBar = nullptr;
     QTimer Timer3;
 
-    QWidget* inner = nullptr;
     QLabel* lblTitle = nullptr;
     QLineEdit* txtPlantName = nullptr;
-    QLabel* lblID = nullptr;
-    BoundLabel* lblIDNum = nullptr;
-    BoundLabel* lblPictureFile = nullptr;
     BoundLabel* lblSortname = nullptr;
-    PictureBox* picImage = nullptr;
-    QLabel* lblPicInfo1 = nullptr;
-    QLabel* lblPicInfo2 = nullptr;
 
-    QPushButton* cmdColor = nullptr;
-    QPushButton* cmdSlideShow = nullptr;
-    QPushButton* cmdAll = nullptr;
-    QPushButton* cmdCategory = nullptr;
-    QTreeWidget* TreeView = nullptr;
-    QFrame* panSearch = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-
-    QTabBar* TabStrip1 = nullptr;
     QFrame* picDetails = nullptr;
     QLineEdit* txtBotanicalName = nullptr;
     QComboBox* cboCategory = nullptr;
@@ -146,23 +117,9 @@ public:
     QFrame* picNotes = nullptr;
     RichTextToolbar* TB = nullptr;
     RichTextBox* txtNotes = nullptr;
-    AlbumPage* picPictures = nullptr;
     QFrame* picList = nullptr;
     QComboBox* cboPlantGuide = nullptr;
     QPushButton* cmdPlantGuide = nullptr;
-
-    // The button row from the right edge leftwards (GardenButtonOrder).
-    std::array<QPushButton*, 10> buttons{};
-    QPushButton* cmdNew = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdView = nullptr;
-    QPushButton* cmdInfo = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdThumbnails = nullptr;
-    QPushButton* cmdCalendar = nullptr;
-    QPushButton* cmdCalculator = nullptr;
-    QPushButton* cmdImportAll = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -172,7 +129,6 @@ private:
     void buildHeader();
     void buildColumn();
     void buildPages();
-    void buildButtons();
     void wire();
     void dtaGarden_Reposition();
     bool findPlant(int id);

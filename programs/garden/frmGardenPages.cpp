@@ -24,7 +24,6 @@
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordPrograms.h"
 #include "shared/template/frmProgramDataPath.h"
-#include "shared/template/frmProgramEdit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -114,19 +113,6 @@ void frmGarden::cmdPlantGuide_Click() {
     list.exec();
 }
 
-void frmGarden::ShowPic() {
-    const QSizeF shown = ShowColumnPicture({picImage, lblPicInfo1, lblPicInfo2}, inner,
-                                           lblPictureFile->text(), TreeView, cmdAll);
-    MainPicWidth = shown.width();
-    MainPicHeight = shown.height();
-}
-
-void frmGarden::LoadOtherPics() {
-    // Drawn for the pictures page only: it draws them as it opens.
-    if (TabStrip1->currentIndex() == 2)
-        picPictures->LoadOtherPics();
-}
-
 void frmGarden::GetFilePath() {
     if (currentId() <= 0)
         return;
@@ -151,12 +137,6 @@ void frmGarden::imgOther_Click(int index) {
     picPictures->ChooseSlotPicture(index,
                                    QStringLiteral("Garden Other Picture ") + QString::number(index),
                                    txtPlantName->text(), AlbumPage::SlotNumber::Kept);
-}
-
-void frmGarden::txtCaption_DblClick(int index) {
-    frmProgramEdit edit(picPictures->txtCaption[index], this);
-    edit.setWindowTitle(QStringLiteral(" Enlarged Edit Feature"));
-    edit.exec();
 }
 
 void frmGarden::cmdSlideShow_Click() {
@@ -210,10 +190,7 @@ void frmGarden::GetColours() {
     for (QWidget* area :
          std::initializer_list<QWidget*>{picImage, picPictures, picDetails, picNotes, picList})
         SetAreaBackColour(area, QPalette::Window, colour);
-    for (int slot = 0; slot < AlbumPage::Slots; ++slot) {
-        SetAreaBackColour(picPictures->imgOther[slot], QPalette::Window, colour);
-        SetAreaBackColour(picPictures->txtCaption[slot], QPalette::Base, colour);
-    }
+    picPictures->setSlotColour(colour);
 }
 
 void frmGarden::cmdColor_Click() {
@@ -229,14 +206,8 @@ bool frmGarden::eventFilter(QObject* watched, QEvent* event) {
     if (watched == inner && type == QEvent::Resize) {
         Form_Resize();
     } else if (watched == txtSearch) {
-        if (type == QEvent::FocusIn) {
-            txtSearch->clear();
-            SetBoxColours(txtSearch, EditColour, DefaultEditColour, 0);
-        } else if (type == QEvent::FocusOut) {
-            SetBoxColours(txtSearch, DefaultColour, DefaultBackColour, 0);
-        } else if (type == QEvent::KeyRelease) {
+        if (!SearchBoxFocusEvent(txtSearch, type, 0) && type == QEvent::KeyRelease)
             txtSearch_KeyUp(static_cast<QKeyEvent*>(event)->key());
-        }
     } else if (watched == txtPlantName) {
         if (type == QEvent::FocusIn)
             SetBoxColours(txtPlantName, EditColour, DefaultEditColour, 0);
@@ -277,7 +248,8 @@ void frmGarden::wire() {
     connect(cboPlantGuide, &QComboBox::activated, this, &frmGarden::cboPlantGuide_Click);
     connect(picImage, &PictureBox::clicked, this, &frmGarden::GetFilePath);
     connect(picPictures, &AlbumPage::slotClicked, this, &frmGarden::imgOther_Click);
-    connect(picPictures, &AlbumPage::captionDoubleClicked, this, &frmGarden::txtCaption_DblClick);
+    connect(picPictures, &AlbumPage::captionDoubleClicked, this,
+            [this](int index) { txtCaption_DblClick(index); });
     connect(picPictures, &AlbumPage::sortNumberKeyDown, this, [this] { AlbumChanged = true; });
     txtPlantName->installEventFilter(this);
     dtaGarden->bind(lblIDNum, QStringLiteral("ID"));
@@ -294,5 +266,5 @@ void frmGarden::wire() {
         if (event.action != DataAction::Delete && NameBlankPlant())
             event.save = true;
     });
-    connect(dtaGardenData, &DataControl::Reposition, this, &frmGarden::LoadOtherPics);
+    connect(dtaGardenData, &DataControl::Reposition, this, [this] { LoadOtherPics(); });
 }

@@ -10,6 +10,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/LayoutBoxes.h"
 #include "shared/template/RecordButtonRow.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordFinder.h"
@@ -118,10 +119,6 @@ NumberBox* moneyBox(QWidget* parent, const char* name) {
     box->setObjectName(QLatin1String(name));
     box->setFormat(QLatin1String(kMoneyDisplay));
     return box;
-}
-
-void place(QWidget* widget, const ScreenBox& box) {
-    widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height));
 }
 
 } // namespace
@@ -363,7 +360,7 @@ void frmGifts::applyLayout(const GiftsLayout& s) {
     // Not drawn while it moves; hiding the window would unmap it.
     setUpdatesEnabled(false);
     listButtonWidth_ = s.dtaOccasionData.width;
-    const std::pair<QWidget*, const ScreenBox*> boxes[] = {
+    PlaceAtBoxes({
         {TabStrip1, &s.TabStrip1},
         {lblOccasion1, &s.lblOccasion1},
         {txtOccasion, &s.txtOccasion},
@@ -401,9 +398,7 @@ void frmGifts::applyLayout(const GiftsLayout& s) {
         {grdCards, &s.grdCards},
         {fraPostalAddress, &s.fraPostalAddress},
         {picInfo, &s.picInfo},
-    };
-    for (const auto& [widget, box] : boxes)
-        place(widget, *box);
+    });
     PlaceColumnSearch({panSearch, txtSearch, cmdPrevious, cmdNext}, s.panSearch.width);
     // The comments start under the toolbar, however tall its buttons are.
     TB->resize(TB->sizeHint());

@@ -14,6 +14,7 @@
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QCloseEvent>
@@ -73,14 +74,8 @@ bool frmGifts::eventFilter(QObject* watched, QEvent* event) {
     if (watched == inner && type == QEvent::Resize) {
         Form_Resize();
     } else if (watched == txtSearch) {
-        if (type == QEvent::FocusIn) {
-            txtSearch->clear();
-            SetBoxColours(txtSearch, EditColour, DefaultEditColour, 0);
-        } else if (type == QEvent::FocusOut) {
-            SetBoxColours(txtSearch, DefaultColour, DefaultBackColour, 12632256);
-        } else if (type == QEvent::KeyRelease) {
+        if (!SearchBoxFocusEvent(txtSearch, type, 12632256) && type == QEvent::KeyRelease)
             txtSearch_KeyUp(static_cast<QKeyEvent*>(event)->key());
-        }
     } else if (watched == txtComments->viewport() && type == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
             ShowFormatMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());

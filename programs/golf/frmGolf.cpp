@@ -11,6 +11,7 @@
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/ModulesMenu.h"
+#include "shared/template/RecordButtonRow.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QAction>
@@ -31,19 +32,23 @@ struct ButtonDesign {
     const char* name;
     const char* caption;
     const char* tip;
+    void (frmGolf::*click)();
 };
 
 // In GolfButtonOrder: the row from the right edge leftwards.
 constexpr ButtonDesign kButtons[] = {
-    {"cmdNew", "New", " Creates a new blank record "},
-    {"cmdDelete", "Delete", " Deletes this record "},
-    {"cmdUpdate", "Save", " Updates and Saves this Record "},
-    {"cmdScores", "Print Scores", " Prints the Golf Scores "},
-    {"cmdInfo", "Info", " Displays relevant information on this module "},
-    {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures "},
-    {"cmdCalendar", "Calendar", " Calendar with handy printout "},
-    {"cmdCalculator", "Calculator", " Calculator including Metric Converter "},
-    {"cmdImportAll", "Import", " Import all of the pictures from a selected folder "},
+    {"cmdNew", "New", " Creates a new blank record ", &frmGolf::cmdNew_Click},
+    {"cmdDelete", "Delete", " Deletes this record ", &frmGolf::cmdDelete_Click},
+    {"cmdUpdate", "Save", " Updates and Saves this Record ", &frmGolf::cmdUpdate_Click},
+    {"cmdScores", "Print Scores", " Prints the Golf Scores ", &frmGolf::PrintGolfScores},
+    {"cmdInfo", "Info", " Displays relevant information on this module ", &frmGolf::cmdInfo_Click},
+    {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures ",
+     &frmGolf::cmdThumbnails_Click},
+    {"cmdCalendar", "Calendar", " Calendar with handy printout ", &frmGolf::mnuCalendar_Click},
+    {"cmdCalculator", "Calculator", " Calculator including Metric Converter ",
+     &frmGolf::mnuCalculator_Click},
+    {"cmdImportAll", "Import", " Import all of the pictures from a selected folder ",
+     &frmGolf::cmdImportAll_Click},
 };
 
 // The other programs of the suite, as the Modules menu lists them.
@@ -74,17 +79,13 @@ QLineEdit* box(const char* name, int length, QWidget* parent) {
     return edit;
 }
 
-QPushButton* smallButton(const char* name, const char* text, const char* tip, QWidget* parent) {
-    auto* button = new QPushButton(QLatin1String(text), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(QLatin1String(tip));
-    return button;
-}
-
 } // namespace
 
-frmGolf::frmGolf(QWidget* parent) : QMainWindow(parent) {
+frmGolf::frmGolf(QWidget* parent)
+    : QMainWindow(parent), RecordMenuCommands(*this, QStringLiteral("Q")) {
     setObjectName(QStringLiteral("frmGolf"));
+    // With its file gone the grid takes its design layout again.
+    reloadGridLayout = [this] { DesignGridLayout(); };
     setCentralWidget(new QWidget(this));
     dtaSport = new DataControl(this);
     dtaPersonal = new DataControl(this);
@@ -119,11 +120,12 @@ void frmGolf::buildWindow() {
     dtaSportBar = new DataNavigator(dtaSport, area);
     dtaPersonalBar = new DataNavigator(dtaPersonal, area);
 
-    cmdColor = smallButton("cmdColor", "C", " Change Page Colour ", area);
-    cmdSlideShow = smallButton("cmdSlideShow", "S", " Click to View Slide Show ", area);
-    cmdLayout = smallButton("cmdLayout", "L", " Save Grid Layout ", area);
-    cmdGridFont = smallButton("cmdGridFont", "F", " Grid Font Selection ", area);
-    cmdHeadFont = smallButton("cmdHeadFont", "H", " Head Font Selection ", area);
+    cmdColor = AddNamedButton(area, "cmdColor", QStringLiteral("C"), " Change Page Colour ");
+    cmdSlideShow =
+        AddNamedButton(area, "cmdSlideShow", QStringLiteral("S"), " Click to View Slide Show ");
+    cmdLayout = AddNamedButton(area, "cmdLayout", QStringLiteral("L"), " Save Grid Layout ");
+    cmdGridFont = AddNamedButton(area, "cmdGridFont", QStringLiteral("F"), " Grid Font Selection ");
+    cmdHeadFont = AddNamedButton(area, "cmdHeadFont", QStringLiteral("H"), " Head Font Selection ");
     connect(cmdColor, &QPushButton::clicked, this, &frmGolf::cmdColor_Click);
     connect(cmdSlideShow, &QPushButton::clicked, this, &frmGolf::cmdSlideShow_Click);
     connect(cmdLayout, &QPushButton::clicked, this, &frmGolf::cmdLayout_Click);
@@ -208,9 +210,12 @@ void frmGolf::buildPages() {
 }
 
 void frmGolf::buildButtons() {
-    for (std::size_t i = 0; i < buttons.size(); ++i)
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonDesign& design = kButtons[i];
         buttons[i] =
-            smallButton(kButtons[i].name, kButtons[i].caption, kButtons[i].tip, centralWidget());
+            AddNamedButton(centralWidget(), design.name, QLatin1String(design.caption), design.tip);
+        connect(buttons[i], &QPushButton::clicked, this, design.click);
+    }
     cmdNew = buttons[0];
     cmdDelete = buttons[1];
     cmdUpdate = buttons[2];
@@ -220,28 +225,13 @@ void frmGolf::buildButtons() {
     cmdCalendar = buttons[6];
     cmdCalculator = buttons[7];
     cmdImportAll = buttons[8];
-    connect(cmdNew, &QPushButton::clicked, this, &frmGolf::cmdNew_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmGolf::cmdDelete_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmGolf::cmdUpdate_Click);
-    connect(cmdScores, &QPushButton::clicked, this, &frmGolf::PrintGolfScores);
-    connect(cmdInfo, &QPushButton::clicked, this, &frmGolf::DisplayInfo);
-    connect(cmdThumbnails, &QPushButton::clicked, this, &frmGolf::cmdThumbnails_Click);
-    connect(cmdCalendar, &QPushButton::clicked, this, &frmGolf::mnuCalendar_Click);
-    connect(cmdCalculator, &QPushButton::clicked, this, &frmGolf::mnuCalculator_Click);
-    connect(cmdImportAll, &QPushButton::clicked, this, &frmGolf::cmdImportAll_Click);
 }
 
 void frmGolf::buildMenus() {
     mnuModules = AddModulesMenu(*menuBar(), kModulePrograms);
-    mnuSetup = menuBar()->addAction(QStringLiteral("Setup"), this, &frmGolf::mnuSetup_Click);
-    mnuSetup->setObjectName(QStringLiteral("mnuSetup"));
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar = tools->addAction(QStringLiteral("Calendar"), this, &frmGolf::mnuCalendar_Click);
-    mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
-    mnuCalculator =
-        tools->addAction(QStringLiteral("Calculator"), this, &frmGolf::mnuCalculator_Click);
-    mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+    mnuSetup = addMenuItem(*menuBar(), QStringLiteral("Setup"), "mnuSetup",
+                           &RecordMenuCommands::mnuSetup_Click);
+    addToolsMenu();
 }
 
 void frmGolf::bindGolfer() {

@@ -2,9 +2,9 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Value.h"
+#include "shared/template/RecordMenuCommands.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -18,7 +18,6 @@ class DataGrid;
 class DataNavigator;
 class FieldRules;
 class PictureBox;
-class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -37,7 +36,7 @@ inline constexpr const char* GolfTitle = "Velmo Golf";
 // The golf program's main window: the golfers of SPORTS.MDB in a tree under
 // their initials, and three pages: the golfer's notes and picture, the
 // rounds with their averages, the picture album.
-class frmGolf : public QMainWindow {
+class frmGolf : public QMainWindow, public RecordMenuCommands {
     Q_OBJECT
 public:
     explicit frmGolf(QWidget* parent = nullptr);
@@ -52,15 +51,11 @@ public:
     void ShowInfo(int page);
     void FillGolfTree();
     void GetColours();
-    void DisplayInfo();
 
     void cmdNew_Click();
     void cmdUpdate_Click();
     void cmdDelete_Click();
     void cmdColor_Click();
-    void mnuSetup_Click();
-    void mnuCalendar_Click();
-    void mnuCalculator_Click();
     void TreeView_NodeClick(QTreeWidgetItem* node);
 
     // The score grid (frmGolfScores.cpp).
@@ -142,14 +137,8 @@ public:
     QPushButton* cmdImportAll = nullptr;
 
     QMenu* mnuModules = nullptr;
-    QAction* mnuSetup = nullptr;
-    QAction* mnuCalendar = nullptr;
-    QAction* mnuCalculator = nullptr;
 
     QTimer Timer3;
-
-    // The setup window while it is open.
-    QWidget* setupWindow() const { return setup_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -178,5 +167,4 @@ private:
     void applyLayout(const GolfLayout& layout);
 
     FieldRules* rules_ = nullptr;
-    QPointer<QWidget> setup_;
 };

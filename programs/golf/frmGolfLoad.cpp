@@ -104,11 +104,7 @@ void frmGolf::findGolfer(int id) {
 }
 
 void frmGolf::closeEvent(QCloseEvent* event) {
-    // The setup window saves its settings; its restart request is moot now.
-    if (setup_) {
-        disconnect(setup_, nullptr, this, nullptr);
-        setup_->close();
-    }
+    closeSetupWindow();
     if (!dtaGolf->closeRequest() || !dtaSport->closeRequest()) {
         event->ignore();
         return;

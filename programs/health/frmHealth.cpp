@@ -9,6 +9,8 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/RecordButtonRow.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QAction>
@@ -30,21 +32,26 @@ struct ButtonDesign {
     const char* name;
     const char* caption;
     const char* tip;
+    void (frmHealth::*click)();
 };
 
-// In HealthButtonOrder: the row from the right edge leftwards.
+// In HealthButtonOrder: the row from the right edge leftwards. Thumbs is
+// wired with the pictures, Print below.
 constexpr ButtonDesign kButtons[] = {
-    {"cmdNew", "New", " Creates a new blank record "},
-    {"cmdDelete", "Delete", " Deletes this record "},
-    {"cmdUpdate", "Save", " Updates and Saves this Record "},
-    {"cmdView", "View", " View on Browser "},
-    {"cmdInfo", "Info", " Displays relevant information on this module "},
-    {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures "},
-    {"cmdCalendar", "Calendar", " Calendar with handy printout "},
-    {"cmdCalculator", "Calculator", " Calculator including Metric Converter "},
-    {"cmdMeal", "Meal Plan", " Displays relevant information on this module "},
-    {"cmdShow", "Weight", " Meal Planner Print Preview "},
-    {"cmdPrint", "Print", " Prints this Record "},
+    {"cmdNew", "New", " Creates a new blank record ", &frmHealth::cmdNew_Click},
+    {"cmdDelete", "Delete", " Deletes this record ", &frmHealth::cmdDelete_Click},
+    {"cmdUpdate", "Save", " Updates and Saves this Record ", &frmHealth::cmdUpdate_Click},
+    {"cmdView", "View", " View on Browser ", &frmHealth::PrintHealthNotesReport},
+    {"cmdInfo", "Info", " Displays relevant information on this module ",
+     &frmHealth::cmdInfo_Click},
+    {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures ", nullptr},
+    {"cmdCalendar", "Calendar", " Calendar with handy printout ", &frmHealth::mnuCalendar_Click},
+    {"cmdCalculator", "Calculator", " Calculator including Metric Converter ",
+     &frmHealth::mnuCalculator_Click},
+    {"cmdMeal", "Meal Plan", " Displays relevant information on this module ",
+     &frmHealth::cmdMeal_Click},
+    {"cmdShow", "Weight", " Meal Planner Print Preview ", &frmHealth::WriteWeightPage},
+    {"cmdPrint", "Print", " Prints this Record ", nullptr},
 };
 
 QWidget* page(const char* name, QWidget* parent) {
@@ -56,7 +63,8 @@ QWidget* page(const char* name, QWidget* parent) {
 
 } // namespace
 
-frmHealth::frmHealth(QWidget* parent) : QMainWindow(parent) {
+frmHealth::frmHealth(QWidget* parent)
+    : QMainWindow(parent), RecordMenuCommands(*this, QStringLiteral("O")) {
     setObjectName(QStringLiteral("frmHealth"));
     setCentralWidget(new QWidget(this));
     dtaHealth = new DataControl(this);
@@ -129,17 +137,13 @@ void frmHealth::buildWindow() {
     connect(cmdAll, &QPushButton::clicked, this, &frmHealth::cmdAll_Click);
     dtaHealthBar = new DataNavigator(dtaHealth, area);
     dtaGeneralBar = new DataNavigator(dtaGeneral, area);
-    panSearch = new QWidget(area);
-    auto* searchCaption = new QLabel(QStringLiteral("  Search"), panSearch);
-    searchCaption->setGeometry(twipsRect(0, 60, 700, 255));
-    txtSearch = new QLineEdit(QStringLiteral(" enter search text"), panSearch);
-    txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
+    const ColumnSearch search = AddColumnSearch(area);
+    panSearch = search.panSearch;
+    txtSearch = search.txtSearch;
+    cmdPrevious = search.cmdPrevious;
+    cmdNext = search.cmdNext;
     connect(txtSearch, &QLineEdit::returnPressed, this, &frmHealth::txtSearch_Enter);
-    cmdPrevious = new QPushButton(QStringLiteral("<"), panSearch);
-    cmdPrevious->setToolTip(QStringLiteral(" Find Previous "));
     connect(cmdPrevious, &QPushButton::clicked, this, &frmHealth::cmdPrevious_Click);
-    cmdNext = new QPushButton(QStringLiteral(">"), panSearch);
-    cmdNext->setToolTip(QStringLiteral(" Find Next "));
     connect(cmdNext, &QPushButton::clicked, this, &frmHealth::cmdNext_Click);
     finder_ = std::make_unique<RecordFinder>(*dtaHealth, QStringLiteral("USERNAME"));
 }
@@ -169,16 +173,14 @@ void frmHealth::buildPages() {
     rules_->focusColours(txtNotes).backQuotes(txtNotes);
 }
 
-QPushButton* frmHealth::button(const char* name, const char* caption, const char* tip) {
-    auto* made = new QPushButton(QLatin1String(caption), centralWidget());
-    made->setObjectName(QLatin1String(name));
-    made->setToolTip(QLatin1String(tip));
-    return made;
-}
-
 void frmHealth::buildButtons() {
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i] = button(kButtons[i].name, kButtons[i].caption, kButtons[i].tip);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ButtonDesign& design = kButtons[i];
+        buttons[i] =
+            AddNamedButton(centralWidget(), design.name, QLatin1String(design.caption), design.tip);
+        if (design.click)
+            connect(buttons[i], &QPushButton::clicked, this, design.click);
+    }
     cmdNew = buttons[0];
     cmdDelete = buttons[1];
     cmdUpdate = buttons[2];
@@ -190,15 +192,6 @@ void frmHealth::buildButtons() {
     cmdMeal = buttons[8];
     cmdShow = buttons[9];
     cmdPrint = buttons[10];
-    connect(cmdNew, &QPushButton::clicked, this, &frmHealth::cmdNew_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmHealth::cmdDelete_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmHealth::cmdUpdate_Click);
-    connect(cmdView, &QPushButton::clicked, this, &frmHealth::PrintHealthNotesReport);
-    connect(cmdInfo, &QPushButton::clicked, this, &frmHealth::DisplayInfo);
-    connect(cmdCalendar, &QPushButton::clicked, this, &frmHealth::mnuCalendar_Click);
-    connect(cmdCalculator, &QPushButton::clicked, this, &frmHealth::mnuCalculator_Click);
-    connect(cmdMeal, &QPushButton::clicked, this, &frmHealth::cmdMeal_Click);
-    connect(cmdShow, &QPushButton::clicked, this, &frmHealth::WriteWeightPage);
     connect(cmdPrint, &QPushButton::clicked, this,
             [this] { PrintVisitsReport(currentId(), txtName->text()); });
 }
@@ -206,15 +199,9 @@ void frmHealth::buildButtons() {
 void frmHealth::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuSetup = file->addAction(QStringLiteral("Setup"), this, &frmHealth::mnuSetup_Click);
-    mnuSetup->setObjectName(QStringLiteral("mnuSetup"));
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar = tools->addAction(QStringLiteral("Calendar"), this, &frmHealth::mnuCalendar_Click);
-    mnuCalendar->setObjectName(QStringLiteral("mnuCalendar"));
-    mnuCalculator =
-        tools->addAction(QStringLiteral("Calculator"), this, &frmHealth::mnuCalculator_Click);
-    mnuCalculator->setObjectName(QStringLiteral("mnuCalculator"));
+    mnuSetup = addMenuItem(*file, QStringLiteral("Setup"), "mnuSetup",
+                           &RecordMenuCommands::mnuSetup_Click);
+    addToolsMenu();
 }
 
 void frmHealth::bindPerson() {

@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Value.h"
 #include "shared/template/RecordFinder.h"
+#include "shared/template/RecordMenuCommands.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,7 +22,7 @@ class DataNavigator;
 class FieldRules;
 class PictureBox;
 class frmHealthMeal;
-class QAction;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,7 +38,7 @@ inline constexpr const char* HealthTitle = "Velmo Health";
 
 // The health program's main window: the people of HOWTO.MDB in a tree under
 // their initials, the current person's notes and four more pages on tabs.
-class frmHealth : public QMainWindow {
+class frmHealth : public QMainWindow, public RecordMenuCommands {
     Q_OBJECT
 public:
     explicit frmHealth(QWidget* parent = nullptr);
@@ -52,7 +53,6 @@ public:
     void ShowInfo(int tab);
     void FillHealthTree();
     void GetColours();
-    void DisplayInfo();
 
     void cmdNew_Click();
     void cmdUpdate_Click();
@@ -62,9 +62,6 @@ public:
     void cmdNext_Click();
     void cmdPrevious_Click();
     void txtSearch_Enter();
-    void mnuSetup_Click();
-    void mnuCalendar_Click();
-    void mnuCalculator_Click();
     void TreeView_NodeClick(QTreeWidgetItem* node);
 
     // grids: visits, injections and weights of the person on view.
@@ -151,7 +148,7 @@ public:
     QPushButton* cmdColor = nullptr;
     QPushButton* cmdSlideShow = nullptr;
     QPushButton* cmdAll = nullptr;
-    QWidget* panSearch = nullptr;
+    QFrame* panSearch = nullptr;
     QLineEdit* txtSearch = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdPrevious = nullptr;
@@ -170,14 +167,7 @@ public:
     QPushButton* cmdShow = nullptr;
     QPushButton* cmdPrint = nullptr;
 
-    QAction* mnuSetup = nullptr;
-    QAction* mnuCalendar = nullptr;
-    QAction* mnuCalculator = nullptr;
-
     QTimer Timer3;
-
-    // The setup window while it is open.
-    QWidget* setupWindow() const { return setup_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -197,7 +187,6 @@ private:
     void buildButtons();
     void buildMenus();
     void bindPerson();
-    QPushButton* button(const char* name, const char* caption, const char* tip);
     void dtaHealth_Reposition();
     void openDetailQueries(int id, const QString& name);
     void findPerson(int id);
@@ -205,6 +194,5 @@ private:
 
     FieldRules* rules_ = nullptr;
     std::unique_ptr<RecordFinder> finder_;
-    QPointer<QWidget> setup_;
     QPointer<frmHealthMeal> meal_;
 };

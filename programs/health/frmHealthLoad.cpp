@@ -123,11 +123,7 @@ void frmHealth::dtaHealth_Reposition() {
 }
 
 void frmHealth::closeEvent(QCloseEvent* event) {
-    // The setup window saves its settings; its restart request is moot now.
-    if (setup_) {
-        disconnect(setup_, nullptr, this, nullptr);
-        setup_->close();
-    }
+    closeSetupWindow();
     if (meal_)
         meal_->close(); // writes its boxes
     if (!dtaHealth->closeRequest()) {

@@ -11,6 +11,7 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/LayoutBoxes.h"
 #include "shared/template/RecordButtonRow.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
@@ -43,16 +44,6 @@ DataGridColumn soundColumn(const char* field, const char* caption, int width, bo
     return column;
 }
 
-void place(QWidget* widget, const ScreenBox& box) {
-    widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height));
-}
-
-ScreenBox boxOf(const QWidget* widget) {
-    const QRect r = widget->geometry();
-    return {pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()),
-            pixelsToTwips(r.height())};
-}
-
 } // namespace
 
 frmProfile::frmProfile(QWidget* parent)
@@ -66,13 +57,11 @@ frmProfile::frmProfile(QWidget* parent)
     dtaSounds = new DataControl(this);
     dtaSounds->setCaption(QStringLiteral("Sounds"));
     buildMenus();
-    inner = new QWidget(this);
-    inner->setObjectName(QStringLiteral("inner"));
-    setCentralWidget(inner);
+    addInner(*this);
     buildHeader();
     buildColumn();
     buildPages();
-    buildButtons();
+    addButtonRow("Save");
     wire();
     // Once every control exists: the search box's keys, the notes' mouse,
     // and the inner area's resizes, which lay the window out.
@@ -108,34 +97,19 @@ void frmProfile::buildHeader() {
     cboCategory->setInsertPolicy(QComboBox::NoInsert);
     cboCategory->setToolTip(
         QStringLiteral("Category eg Hair Stylist or Real Estate or Chiropractor etc"));
-    lblID = new QLabel(QStringLiteral("ID #"), inner);
-    lblIDNum = new BoundLabel(inner);
-    lblIDNum->setObjectName(QStringLiteral("lblIDNum"));
+    addRecordNumber();
     lblPictureFile = new BoundLabel(inner);
     lblPictureFile->setObjectName(QStringLiteral("lblPictureFile"));
     lblPictureFile->hide();
 }
 
 void frmProfile::buildColumn() {
-    const ColumnPicture picture = AddColumnPicture(inner);
-    picImage = picture.picImage;
-    lblPicInfo1 = picture.lblPicInfo1;
-    lblPicInfo2 = picture.lblPicInfo2;
-    const ColumnButtons column = AddColumnButtons(inner, " Change Page Colour ");
-    cmdColor = column.cmdColor;
-    cmdSlideShow = column.cmdSlideShow;
-    cmdAll = column.cmdAll;
-    cmdCategory = column.cmdCategory;
-    TreeView = column.TreeView;
+    addColumn(" Change Page Colour ");
     dtaProfileDataBar = new DataNavigator(dtaProfileData, inner);
     dtaPicturesBar = new DataNavigator(dtaPictures, inner);
     dtaPicturesBar->setToolTip(QStringLiteral(" Scroll through the Pictures "));
     dtaPicturesBar->hide();
-    const ColumnSearch search = AddColumnSearch(inner);
-    panSearch = search.panSearch;
-    txtSearch = search.txtSearch;
-    cmdPrevious = search.cmdPrevious;
-    cmdNext = search.cmdNext;
+    addSearch();
     surnameFinder_ = std::make_unique<RecordFinder>(*dtaProfileData, QStringLiteral("SURNAME"));
     finder_ = std::make_unique<RecordFinder>(
         *dtaProfileData, QStringList{QStringLiteral("SURNAME"), QStringLiteral("OTHERNAMES")});
@@ -190,33 +164,19 @@ void frmProfile::buildPages() {
     rules_->focusColours(txtNotes).focusColours(txtOther);
 }
 
-void frmProfile::buildButtons() {
-    buttons = AddRecordButtonRow(inner, "Save");
-    cmdNew = buttons[0];
-    cmdDelete = buttons[1];
-    cmdUpdate = buttons[2];
-    cmdView = buttons[3];
-    cmdInfo = buttons[4];
-    cmdPrint = buttons[5];
-    cmdThumbnails = buttons[6];
-    cmdCalendar = buttons[7];
-    cmdCalculator = buttons[8];
-    cmdImportAll = buttons[9];
-}
-
 ProfileLayout frmProfile::currentLayout() const {
     ProfileLayout s = ProfileDesign();
     s.scaleWidth = pixelsToTwips(inner->width());
     s.scaleHeight = pixelsToTwips(inner->height());
     // Each pass starts from the places of the last one.
     s.cboCategory.top = categoryTop_;
-    s.TreeView = boxOf(TreeView);
-    s.picOther = boxOf(picOther);
-    s.picPictures = boxOf(picPictures);
-    s.picSounds = boxOf(picSounds);
-    s.txtNotes = boxOf(txtNotes);
-    s.grdSounds = boxOf(grdSounds);
-    s.txtOther = boxOf(txtOther);
+    s.TreeView = screenBoxOf(TreeView);
+    s.picOther = screenBoxOf(picOther);
+    s.picPictures = screenBoxOf(picPictures);
+    s.picSounds = screenBoxOf(picSounds);
+    s.txtNotes = screenBoxOf(txtNotes);
+    s.grdSounds = screenBoxOf(grdSounds);
+    s.txtOther = screenBoxOf(txtOther);
     return s;
 }
 
@@ -234,7 +194,7 @@ void frmProfile::applyLayout(const ProfileLayout& s) {
     // Not drawn while it moves; hiding the window would unmap it.
     setUpdatesEnabled(false);
     categoryTop_ = s.cboCategory.top;
-    const std::pair<QWidget*, const ScreenBox*> boxes[] = {
+    PlaceAtBoxes({
         {TreeView, &s.TreeView},
         {cmdColor, &s.cmdColor},
         {cmdSlideShow, &s.cmdSlideShow},
@@ -261,24 +221,18 @@ void frmProfile::applyLayout(const ProfileLayout& s) {
         {grdSounds, &s.grdSounds},
         {cmdPlaysound, &s.cmdPlaysound},
         {dtaSoundsBar, &s.dtaSounds},
-    };
-    for (const auto& [widget, box] : boxes)
-        place(widget, *box);
+    });
     // The toolbar shows all its buttons where the page leaves the room.
     TB->resize(std::clamp(TB->sizeHint().width(), TB->width(),
                           std::max(TB->width(), twipsToPixels(s.panelWidth))),
                TB->height());
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        place(buttons[i], s.buttons[i]);
+        PlaceAtBox(buttons[i], s.buttons[i]);
     QHeaderView* header = grdSounds->view()->horizontalHeader();
     for (const int column : {1, 4})
         header->resizeSection(column, twipsToPixels(s.soundColumnWidth));
-    PlaceColumnSearch({panSearch, txtSearch, cmdPrevious, cmdNext}, s.panSearch.width);
+    placeColumnSearch(s.panSearch.width);
     setUpdatesEnabled(true);
-}
-
-int frmProfile::currentId() const {
-    return lblIDNum->text().trimmed().toInt();
 }
 
 QString frmProfile::profileName() const {

@@ -2,29 +2,24 @@
 
 #include "platform/dao/Database.h"
 #include "shared/template/LetterTree.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/RecordFinder.h"
 #include "shared/template/RecordMenuCommands.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <memory>
 
-class AlbumPage;
-class BoundLabel;
 class DataControl;
 class DataGrid;
 class DataNavigator;
 class FieldRules;
-class PictureBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
-class QTreeWidget;
 class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
@@ -44,7 +39,7 @@ QString ProfileNotesTemplate();
 // The profile program's main window: one profile of PROFILE.MDB at a time,
 // its notes, other notes, picture album and sounds on four tabs, the tree of
 // all profiles and the search under it. Closing it ends the program.
-class frmProfile : public QMainWindow, public RecordMenuCommands {
+class frmProfile : public QMainWindow, public RecordMenuCommands, public RecordColumnControls {
     Q_OBJECT
 public:
     explicit frmProfile(QWidget* parent = nullptr);
@@ -61,8 +56,6 @@ public:
     void cmdDelete_Click();
     void cmdNext_Click();
     void cmdPrevious_Click();
-    // The profile on view; 0 when none is.
-    int currentId() const;
 
     // tree and search.
     void FillProfileTree(int arrangement);
@@ -75,12 +68,9 @@ public:
 
     // pages, pictures, sounds.
     void ShowInfo(int page);
-    void ShowPic();
-    void LoadOtherPics();
     void EnablePictures();
     void GetFilePath();
     void imgOther_Click(int index);
-    void txtCaption_DblClick(int index);
     void SavePictures(int id);
     void cmdSlideShow_Click();
     void cmdThumbnails_Click();
@@ -97,9 +87,6 @@ public:
     void Form_Resize();
 
     dao::Database ProfileDb;
-    // The size at which the main picture was last fitted, in twips.
-    double MainPicWidth = 0;
-    double MainPicHeight = 0;
 
     DataControl* dtaProfileData = nullptr;
     DataControl* dtaPictures = nullptr;
@@ -109,52 +96,20 @@ public:
     DataNavigator* dtaSoundsBar = nullptr;
     QTimer Timer3;
 
-    QWidget* inner = nullptr;
     QLabel* lblSurname = nullptr;
     QLineEdit* txtSurname = nullptr;
     QLabel* lblNames = nullptr;
     QLineEdit* txtNames = nullptr;
     QLabel* lblCategory = nullptr;
     QComboBox* cboCategory = nullptr;
-    QLabel* lblID = nullptr;
-    BoundLabel* lblIDNum = nullptr;
-    BoundLabel* lblPictureFile = nullptr;
-    PictureBox* picImage = nullptr;
-    QLabel* lblPicInfo1 = nullptr;
-    QLabel* lblPicInfo2 = nullptr;
 
-    QPushButton* cmdColor = nullptr;
-    QPushButton* cmdSlideShow = nullptr;
-    QPushButton* cmdAll = nullptr;
-    QPushButton* cmdCategory = nullptr;
-    QTreeWidget* TreeView = nullptr;
-    QFrame* panSearch = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    QPushButton* cmdPrevious = nullptr;
-    QPushButton* cmdNext = nullptr;
-
-    QTabBar* TabStrip1 = nullptr;
     RichTextToolbar* TB = nullptr;
     RichTextBox* txtNotes = nullptr;
     QFrame* picOther = nullptr;
     RichTextBox* txtOther = nullptr;
-    AlbumPage* picPictures = nullptr;
     QFrame* picSounds = nullptr;
     DataGrid* grdSounds = nullptr;
     QPushButton* cmdPlaysound = nullptr;
-
-    // The button row from the right edge leftwards (ProfileButtonOrder).
-    std::array<QPushButton*, 10> buttons{};
-    QPushButton* cmdNew = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    QPushButton* cmdView = nullptr;
-    QPushButton* cmdInfo = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdThumbnails = nullptr;
-    QPushButton* cmdCalendar = nullptr;
-    QPushButton* cmdCalculator = nullptr;
-    QPushButton* cmdImportAll = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -164,7 +119,6 @@ private:
     void buildHeader();
     void buildColumn();
     void buildPages();
-    void buildButtons();
     void buildMenus();
     void wire();
     void dtaProfileData_Reposition();

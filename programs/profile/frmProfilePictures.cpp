@@ -22,7 +22,6 @@
 #include "shared/template/AlbumPage.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/frmProgramDataPath.h"
-#include "shared/template/frmProgramEdit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -83,19 +82,6 @@ void frmProfile::ShowInfo(int page) {
     }
 }
 
-void frmProfile::ShowPic() {
-    const QSizeF shown = ShowColumnPicture({picImage, lblPicInfo1, lblPicInfo2}, inner,
-                                           lblPictureFile->text(), TreeView, cmdAll);
-    MainPicWidth = shown.width();
-    MainPicHeight = shown.height();
-}
-
-void frmProfile::LoadOtherPics() {
-    // Drawn for the pictures page only: it draws them as it opens.
-    if (TabStrip1->currentIndex() == 2)
-        picPictures->LoadOtherPics();
-}
-
 void frmProfile::EnablePictures() {
     const bool album = dtaPictures->isOpen() && dtaPictures->hasCurrentRow();
     for (int i = 0; i < AlbumPage::Slots; ++i) {
@@ -123,12 +109,6 @@ void frmProfile::imgOther_Click(int index) {
         return;
     picPictures->ChooseSlotPicture(
         index, QStringLiteral("Profile Other Picture ") + QString::number(index), profileName());
-}
-
-void frmProfile::txtCaption_DblClick(int index) {
-    frmProgramEdit edit(picPictures->txtCaption[index], this);
-    edit.setWindowTitle(QStringLiteral(" Enlarged Edit Feature"));
-    edit.exec();
 }
 
 void frmProfile::cmdSlideShow_Click() {
@@ -244,7 +224,8 @@ void frmProfile::wire() {
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
     connect(picImage, &PictureBox::clicked, this, &frmProfile::GetFilePath);
     connect(picPictures, &AlbumPage::slotClicked, this, &frmProfile::imgOther_Click);
-    connect(picPictures, &AlbumPage::captionDoubleClicked, this, &frmProfile::txtCaption_DblClick);
+    connect(picPictures, &AlbumPage::captionDoubleClicked, this,
+            [this](int index) { txtCaption_DblClick(index); });
     connect(grdSounds, &DataGrid::DblClick, this, &frmProfile::grdSounds_DblClick);
     connect(grdSounds, &DataGrid::BeforeUpdate, this, [this](bool&) {
         dtaSounds->setPendingValue(fieldIndex(dtaSounds->Recordset(), "ID"), currentId());
@@ -261,5 +242,5 @@ void frmProfile::wire() {
     dtaProfileData->bind(txtNotes, QStringLiteral("NOTES"));
     dtaProfileData->bind(txtOther, QStringLiteral("OTHER"));
     connect(dtaProfileData, &DataControl::Reposition, this, &frmProfile::dtaProfileData_Reposition);
-    connect(dtaPictures, &DataControl::Reposition, this, &frmProfile::LoadOtherPics);
+    connect(dtaPictures, &DataControl::Reposition, this, [this] { LoadOtherPics(); });
 }

@@ -13,6 +13,7 @@
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/ModulesMenu.h"
+#include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QComboBox>
@@ -43,12 +44,7 @@ void frmProfile::buildMenus() {
     AddModulesMenu(*menuBar(), kModules);
     mnuSetup = addMenuItem(*menuBar(), QStringLiteral("Setup"), "mnuSetup",
                            &RecordMenuCommands::mnuSetup_Click);
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
-    mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
-                              &RecordMenuCommands::mnuCalendar_Click);
-    mnuCalculator = addMenuItem(*tools, QStringLiteral("Calculator"), "mnuCalculator",
-                                &RecordMenuCommands::mnuCalculator_Click);
+    addToolsMenu();
 }
 
 void frmProfile::GetColours() {
@@ -56,10 +52,7 @@ void frmProfile::GetColours() {
     for (QWidget* area : {static_cast<QWidget*>(picImage), static_cast<QWidget*>(picOther),
                           static_cast<QWidget*>(picPictures), static_cast<QWidget*>(picSounds)})
         SetAreaBackColour(area, QPalette::Window, colour);
-    for (int slot = 0; slot < AlbumPage::Slots; ++slot) {
-        SetAreaBackColour(picPictures->imgOther[slot], QPalette::Window, colour);
-        SetAreaBackColour(picPictures->txtCaption[slot], QPalette::Base, colour);
-    }
+    picPictures->setSlotColour(colour);
     const QColor boxes = colorFromVb(ColourSettingValue(DefaultColour, DefaultBackColour));
     for (QWidget* box :
          std::initializer_list<QWidget*>{cboCategory, txtNames, txtSurname, txtNotes, txtOther})
@@ -80,14 +73,8 @@ bool frmProfile::eventFilter(QObject* watched, QEvent* event) {
     if (watched == inner && type == QEvent::Resize) {
         Form_Resize();
     } else if (watched == txtSearch) {
-        if (type == QEvent::FocusIn) {
-            txtSearch->clear();
-            SetBoxColours(txtSearch, EditColour, DefaultEditColour, 0);
-        } else if (type == QEvent::FocusOut) {
-            SetBoxColours(txtSearch, DefaultColour, DefaultBackColour, 12632256);
-        } else if (type == QEvent::KeyPress) {
+        if (!SearchBoxFocusEvent(txtSearch, type, 12632256) && type == QEvent::KeyPress)
             txtSearch_KeyDown(static_cast<QKeyEvent*>(event)->key());
-        }
     } else if ((watched == txtNotes->viewport() || watched == txtOther->viewport()) &&
                type == QEvent::MouseButtonRelease) {
         const bool notes = watched == txtNotes->viewport();

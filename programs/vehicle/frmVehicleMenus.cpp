@@ -8,12 +8,11 @@
 #include "platform/forms/Twips.h"
 #include "programs/vehicle/VehicleState.h"
 #include "shared/dialogs/frmAbout.h"
-#include "shared/dialogs/frmCalculator.h"
-#include "shared/dialogs/frmCalendar.h"
 #include "shared/library/FormPlacement.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
 #include "shared/template/AlbumPage.h"
+#include "shared/template/RecordWindowCommands.h"
 #include "shared/template/frmProgramInfo.h"
 #include "shared/template/frmProgramSetup.h"
 
@@ -91,15 +90,11 @@ void frmVehicle::mnuSetup_Click() {
 }
 
 void frmVehicle::mnuCalendar_Click() {
-    frmCalendar calendar(this);
-    CentreOnScreen(calendar, *this);
-    calendar.exec();
+    ShowCalendar(*this);
 }
 
 void frmVehicle::mnuCalculator_Click() {
-    frmCalculator calculator(this);
-    CentreOnScreen(calculator, *this);
-    calculator.exec();
+    ShowCalculator(*this);
 }
 
 void frmVehicle::cmdColor_Click() {

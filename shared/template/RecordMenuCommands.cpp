@@ -21,7 +21,7 @@ void RecordMenuCommands::mnuAbout_Click() {
 }
 
 void RecordMenuCommands::mnuSetup_Click() {
-    OpenProgramSetup(setup_, letter_, window_);
+    OpenProgramSetup(setup_, letter_, window_, reloadGridLayout);
 }
 
 void RecordMenuCommands::mnuCalendar_Click() {
@@ -45,6 +45,15 @@ void RecordMenuCommands::addFileAndToolsMenus() {
                                 &RecordMenuCommands::mnuCalculator_Click);
     mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
                               &RecordMenuCommands::mnuCalendar_Click);
+}
+
+void RecordMenuCommands::addToolsMenu() {
+    QMenu* tools = window_.menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    mnuCalendar = addMenuItem(*tools, QStringLiteral("Calendar"), "mnuCalendar",
+                              &RecordMenuCommands::mnuCalendar_Click);
+    mnuCalculator = addMenuItem(*tools, QStringLiteral("Calculator"), "mnuCalculator",
+                                &RecordMenuCommands::mnuCalculator_Click);
 }
 
 QAction* RecordMenuCommands::addMenuItem(QWidget& menu, const QString& caption, const char* name,

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMainWindow;
 class QWidget;
@@ -34,6 +36,8 @@ public:
 protected:
     // File: About, Setup; Tools: Calculator, Calendar.
     void addFileAndToolsMenus();
+    // Tools: Calendar, Calculator.
+    void addToolsMenu();
     // An item named `name` ("mnuAbout") on the menu or the menu bar that
     // runs the command.
     QAction* addMenuItem(QWidget& menu, const QString& caption, const char* name,
@@ -41,6 +45,8 @@ protected:
     // The setup window saves its settings and closes; its restart request is
     // moot once the window itself closes.
     void closeSetupWindow();
+    // Given to the setup window (see OpenProgramSetup); none by default.
+    std::function<void()> reloadGridLayout;
 
 private:
     QMainWindow& window_;

@@ -23,13 +23,15 @@ void ShowCalculator(QWidget& owner) {
     calculator.exec();
 }
 
-void OpenProgramSetup(QPointer<QWidget>& open, const QString& letter, QWidget& owner) {
+void OpenProgramSetup(QPointer<QWidget>& open, const QString& letter, QWidget& owner,
+                      const std::function<void()>& reloadGridLayout) {
     if (open) {
         open->raise();
         return;
     }
     auto* setup = new frmProgramSetup(letter, &owner);
     open = setup;
+    setup->reloadGridLayout = reloadGridLayout;
     QObject::connect(setup, &frmProgramSetup::restartRequested, &owner, &QWidget::close,
                      Qt::QueuedConnection);
     setup->Form_Load();

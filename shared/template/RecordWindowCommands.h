@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The About box, modal.
@@ -17,5 +19,7 @@ void ShowCalculator(QWidget& owner);
 
 // The setup window of the program with that letter, modeless; the open one
 // is raised instead. After its restart message the owner closes, which ends
-// the program.
-void OpenProgramSetup(QPointer<QWidget>& open, const QString& letter, QWidget& owner);
+// the program. reloadGridLayout, if any, gives the owner's grid its design
+// layout again once the setup window cleared the layout file.
+void OpenProgramSetup(QPointer<QWidget>& open, const QString& letter, QWidget& owner,
+                      const std::function<void()>& reloadGridLayout = {});

@@ -72,6 +72,17 @@ TEST_F(Expenses, ALockedBillTakesNoTypingAndUpdateSavesNothing) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='KEPT' AND [Reference]='R1'"), 1);
 }
 
+TEST_F(Expenses, MovingThroughBillsWritesOnlyTheEditedOne) {
+    for (const char* vendor : {"FIRST", "SECOND"})
+        addBill({{"Vendor", vendor},
+                 {"Date", vb::DateSerial(2026, 1, vendor[0] == 'F' ? 1 : 2)},
+                 {"Amount", AccountsFixture::money("10")},
+                 {"TotalAmount", AccountsFixture::money("11")}});
+    frmVelmoExpenses& w = open();
+    ExpectOnlyTheEditedRecordWritten(w, w.BILLDATA);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='FIRST' AND [Reference]='R9'"), 1);
+}
+
 TEST_F(Expenses, UpdateNamesWhatIsMissingInOrderAndWarnsOfAZeroTotalAfterSaving) {
     frmVelmoExpenses& w = openOnNewBill();
     const struct {

@@ -186,6 +186,18 @@ TEST_F(Income, AnUntickedTaxIsSavedAsZeroWhenTheRecordIsLeft) {
               1);
 }
 
+TEST_F(Income, MovingThroughIncomesWritesOnlyTheEditedOne) {
+    for (const char* vendor : {"FIRST", "SECOND"})
+        addIncome({{"Vendor", vendor},
+                   {"Date", vb::DateSerial(2026, 1, vendor[0] == 'F' ? 1 : 2)},
+                   {"Amount", AccountsFixture::money("10")},
+                   {"TotalAmount", AccountsFixture::money("11")}});
+    frmIncome& w = open();
+    ExpectOnlyTheEditedRecordWritten(w, w.INCOMEDATA);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Income] WHERE [Vendor]='FIRST' AND [Reference]='R9'"),
+              1);
+}
+
 TEST_F(Income, ALockedRecordKeepsItsContactAccountAndReferenceButNotItsAmounts) {
     addIncome({{"Vendor", "KEPT"}, {"Reference", "R1"}, {"AP-Account", "Sales - General"}});
     frmIncome& w = open();

@@ -3,9 +3,11 @@
 // The money boxes as both record windows (bills and expenses, income) keep
 // them, with the rates of AccountsFixture::addTaxSetup (10 and 5): taxes
 // worked out as an amount is typed or taken of a typed total, and every
-// saved row's parts adding up to its total.
+// saved row's parts adding up to its total; a record shown, its money
+// formatted, and left unedited is not written.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/DataControl.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -107,4 +109,19 @@ void ExpectSavedPartsAddUp(Window& w, const char* table,
             << rs["Amount"].toString().toStdString();
     db.Close();
     EXPECT_EQ(rows, 4);
+}
+
+// The window opened on two rows of its table: moving to and fro writes
+// nothing; a reference typed into the unlocked first row and a move write
+// that row once.
+template <class Window> void ExpectOnlyTheEditedRecordWritten(Window& w, DataControl* records) {
+    int writes = 0;
+    QObject::connect(records, &DataControl::rowWritten, [&writes] { ++writes; });
+    ASSERT_TRUE(records->MoveNext());
+    ASSERT_TRUE(records->MovePrevious());
+    EXPECT_EQ(writes, 0);
+    w.CHK_Lock->click();
+    QTest::keyClicks(w.TXT_Reference, "R9");
+    ASSERT_TRUE(records->MoveNext());
+    EXPECT_EQ(writes, 1);
 }

@@ -155,6 +155,21 @@ TEST_F(ContactsStart, TheHandOffRecordChoosesTheContactShown) {
     EXPECT_EQ(contactCount(), 3); // the new contact was stored at once
 }
 
+TEST_F(ContactsStart, ANamelessContactHandedOverKeepsItsStoredSortName) {
+    createDatabases();
+    addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "ADAMS"}});      // 1
+    addContact({{"SORTNAME", "FROM THE HUB"}, {"Category", "Friends"}}); // 2, no names
+    HandOff record;
+    record.RecordID = 2;
+    WriteHandOffRecord(record);
+    HandOffRecord = {};
+    frmContacts* main = start();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->lblIDNum->text(), "2");
+    stop(); // saves the contact, as closing does
+    EXPECT_EQ(stored(2, "SORTNAME").toString(), "FROM THE HUB");
+}
+
 TEST_F(ContactsStart, AMainDatabaseThatCannotBeOpenedEndsTheStartNamingIt) {
     QFile garbage(DataPath);
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
