@@ -148,8 +148,8 @@ void RecordsetData::load() {
     stopReading();
     rows.clear();
     unreadFrom = unreadTo = 0;
+    addedAlongside.clear();
     rowidsAscending = true;
-    blocks.clear();
     Connection& c = connection();
     reader.emplace(c.prepare(sql));
     try {
@@ -185,44 +185,63 @@ void RecordsetData::readRow() {
     }
     sqlite3_stmt* s = reader->get();
     const int first = hasRowIds ? 1 : 0;
-    const Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0};
-    const bool filling = unreadFrom < unreadTo;
-    Value* values = filling ? fillPlace(row) : appendRow(row);
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        values[i] = readColumn(s, int(i) + first, columns[i].type);
-    if (filling && unreadFrom == unreadTo)
+    rowBeingRead.clear();
+    for (int i = 0; i < int(columns.size()); ++i) {
+        Value value = readColumn(s, i + first, columns[std::size_t(i)].type);
+        if (!value.isNull())
+            rowBeingRead.emplace_back(i, std::move(value));
+    }
+    Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false,
+            StoredValues(std::make_move_iterator(rowBeingRead.begin()),
+                         std::make_move_iterator(rowBeingRead.end()))};
+    if (unreadFrom == unreadTo) {
+        appendRow(std::move(row));
+        return;
+    }
+    if (addedAlongside.contains(row.rowid))
+        return; // a row given its id by hand can land among those left to read
+    fillPlace(std::move(row));
+    if (unreadFrom == unreadTo) {
         stopReading(); // the rows after the places are the ones added since
+        addedAlongside.clear();
+    }
 }
 
-Value* RecordsetData::fillPlace(const Row& row) {
+void RecordsetData::fillPlace(Row&& row) {
     const auto index = std::size_t(unreadFrom++);
     const bool lastPlace = index + 1 == std::size_t(unreadTo);
     rowidsAscending = rowidsAscending && (index == 0 || rows[index - 1].rowid < row.rowid) &&
                       (!lastPlace || index + 1 == rows.size() || row.rowid < rows[index + 1].rowid);
-    rows[index] = row;
-    return valuesToFill(qsizetype(index));
+    rows[index] = std::move(row);
 }
 
-Value* RecordsetData::appendRow(const Row& row) {
+void RecordsetData::appendRow(Row&& row) {
     rowidsAscending = rowidsAscending && (rows.empty() || rows.back().rowid < row.rowid);
-    rows.push_back(row);
-    return valuesToFill(qsizetype(rows.size()) - 1);
+    rows.push_back(std::move(row));
 }
 
-// The values of the row, in its block; a block's places are made as its
-// rows come, so places kept for unread rows take no memory.
-Value* RecordsetData::valuesToFill(qsizetype row) {
-    const std::size_t width = columns.size();
-    const auto block = std::size_t(row / kRowsPerBlock);
-    if (blocks.size() <= block)
-        blocks.resize(block + 1);
-    std::vector<Value>& values = blocks[block];
-    if (values.capacity() == 0)
-        values.reserve(std::size_t(kRowsPerBlock) * width);
-    const std::size_t end = std::size_t(row % kRowsPerBlock + 1) * width;
-    if (values.size() < end)
-        values.resize(end);
-    return values.data() + (end - width);
+Value RecordsetData::valueAt(qsizetype row, int column) const {
+    const StoredValues& values = rows[std::size_t(row)].values;
+    if (values.size() == columns.size()) // no Nulls: each column in its place
+        return values[std::size_t(column)].second;
+    const auto found = std::lower_bound(values.begin(), values.end(), column,
+                                        [](const auto& value, int c) { return value.first < c; });
+    return found != values.end() && found->first == column ? found->second : Value();
+}
+
+std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
+    std::vector<Value> values(columns.size());
+    for (const auto& [column, value] : rows[std::size_t(row)].values)
+        values[std::size_t(column)] = value;
+    return values;
+}
+
+RecordsetData::StoredValues RecordsetData::withoutNulls(std::vector<Value>&& values) {
+    StoredValues stored;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!values[i].isNull())
+            stored.emplace_back(int(i), std::move(values[i]));
+    return stored;
 }
 
 bool RecordsetData::readTo(qsizetype index) {
@@ -249,7 +268,7 @@ void RecordsetData::placeRowsLeftToRead() {
             qsizetype(sqlite3_column_int64(count.get(), 0)) - qsizetype(rows.size());
         if (left > 0) {
             unreadFrom = qsizetype(rows.size());
-            rows.resize(rows.size() + std::size_t(left), Row{0, true, false});
+            rows.resize(rows.size() + std::size_t(left), Row{0, true, false, {}});
             unreadTo = qsizetype(rows.size());
             return;
         }
@@ -449,9 +468,8 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
         sqlite3_reset(test.get());
         for (std::size_t k = 0; k < criteriaParams.size(); ++k)
             test.bind(int(k) + 1, criteriaParams[k]);
-        const Value* values = valuesOf(i);
         for (std::size_t u = 0; u < used.size(); ++u)
-            test.bind(columnParams[u], values[used[u]]);
+            test.bind(columnParams[u], valueAt(i, int(used[u])));
         if (test.step() == SQLITE_ROW && sqlite3_column_int(test.get(), 0) != 0)
             return i;
     }
@@ -577,8 +595,7 @@ void Recordset::AddNew() {
 void Recordset::Edit() {
     RecordsetData& d = data();
     d.requireWritable();
-    const Value* current = d.valuesOf(d.currentRow());
-    d.buffer.assign(current, current + d.columns.size());
+    d.buffer = d.valuesOf(d.currentRow());
     d.changed.assign(d.columns.size(), false);
     d.editMode = kEditInProgress;
 }
@@ -616,10 +633,12 @@ void Recordset::Update() {
         }
         const bool atEnd = d.pos >= qsizetype(d.rows.size());
         const std::int64_t rowid = sqlite3_last_insert_rowid(c.handle());
+        if (d.readingAlongside())
+            d.addedAlongside.insert(rowid);
         for (std::size_t i = 0; i < d.columns.size(); ++i)
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
                 d.buffer[i] = Value(rowid);
-        std::move(d.buffer.begin(), d.buffer.end(), d.appendRow({rowid, false, true}));
+        d.appendRow({rowid, false, true, RecordsetData::withoutNulls(std::move(d.buffer))});
         ++d.liveAddedBeyond;
         d.lastModified = qsizetype(d.rows.size()) - 1;
         if (atEnd)
@@ -634,7 +653,7 @@ void Recordset::Update() {
             if (sqlite3_changes(c.handle()) == 0)
                 raise(3167, QStringLiteral("Record is deleted."));
         }
-        std::move(d.buffer.begin(), d.buffer.end(), d.valuesOf(d.pos));
+        d.rows[std::size_t(d.pos)].values = RecordsetData::withoutNulls(std::move(d.buffer));
         d.lastModified = d.pos;
     }
     d.buffer.clear();
@@ -745,7 +764,6 @@ void Recordset::Close() {
         data_->stopReading();
         data_->open = false;
         data_->rows.clear();
-        data_->blocks.clear();
     }
 }
 
@@ -771,7 +789,7 @@ Value FieldRef::Value() const {
     RecordsetData& d = *data_;
     d.requireOpen();
     if (d.editMode == kNoEdit)
-        return d.valuesOf(d.currentRow())[column_];
+        return d.valueAt(d.currentRow(), column_);
     const RecordsetData::Column& c = d.columns[std::size_t(column_)];
     if (d.editMode == kAddInProgress && c.field.isAutoIncrement() &&
         !d.changed[std::size_t(column_)]) {

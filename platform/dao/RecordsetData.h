@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace dao {
@@ -19,11 +20,14 @@ public:
         Field field;         // the table's field behind the column, when there is one
         bool fromTable = false;
     };
-    // What the recordset keeps of each row besides its values.
+    // A row's values but its Nulls, each with its column, in column order:
+    // most columns of a wide table are Null in most rows.
+    using StoredValues = std::vector<std::pair<int, Value>>;
     struct Row {
         std::int64_t rowid = 0;
         bool deleted = false;
         bool added = false;
+        StoredValues values;
     };
 
     RecordsetData(std::shared_ptr<Connection> connection, const QString& sqlOrTable, int type,
@@ -51,17 +55,11 @@ public:
     void requireOpen() const;
     int columnIndex(QAnyStringView name) const; // 3265 when absent
     qsizetype currentRow() const;               // 3021 / 3167
-    Value* valuesOf(qsizetype row) {
-        return blocks[std::size_t(row / kRowsPerBlock)].data() +
-               (row % kRowsPerBlock) * qsizetype(columns.size());
-    }
-    const Value* valuesOf(qsizetype row) const {
-        return const_cast<RecordsetData*>(this)->valuesOf(row);
-    }
-    // A row at the end; its values, one per column, are Null to be filled in.
-    Value* appendRow(const Row& row);
-    Value* fillPlace(const Row& row); // the first place kept for an unread row
-    Value* valuesToFill(qsizetype row);
+    Value valueAt(qsizetype row, int column) const;
+    std::vector<Value> valuesOf(qsizetype row) const; // one per column
+    static StoredValues withoutNulls(std::vector<Value>&& values);
+    void appendRow(Row&& row);
+    void fillPlace(Row&& row); // the first place kept for an unread row
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
@@ -80,17 +78,14 @@ public:
     bool hasRowIds = false;
     QString table; // the one table behind the rows
     std::vector<Column> columns;
-    std::deque<Row> rows;        // in blocks, as the values: growing moves none
+    std::deque<Row> rows;        // in blocks: growing moves none
     bool rowidsAscending = true; // each row's id above the one before
     // The places kept for rows left to read, before the rows added since:
     // unread rows count as deleted until read.
     qsizetype unreadFrom = 0;
     qsizetype unreadTo = 0;
-    // The values row after row, one per column, in blocks of kRowsPerBlock
-    // rows that never move: a growing recordset copies no values and touches
-    // no more memory than its rows fill.
-    static constexpr qsizetype kRowsPerBlock = 256;
-    std::vector<std::vector<Value>> blocks;
+    std::unordered_set<std::int64_t> addedAlongside; // the rows added while places are left
+    StoredValues rowBeingRead;                       // kept between rows so its room is reused
     qsizetype pos = -1;
     qsizetype maxVisited = -1;
     int liveVisited = 0;

@@ -35,9 +35,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -55,6 +59,62 @@ private:
     QComboBox* box_;
     QString text_;
 };
+
+const char* const addressListKinds[] = {"HOME", "BUSINESS", "OTHER", "MAILING"};
+const char* const addressListParts[] = {"CITY", "STATE", "COUNTRY"};
+constexpr std::size_t addressListCount = std::size(addressListParts);
+
+QString addressColumn(const char* kind, const char* part) {
+    return QStringLiteral("[%1ADDRESS%2]").arg(QLatin1String(kind), QLatin1String(part));
+}
+
+bool sameIgnoringCase(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Each part's values over the four address kinds, each once, in the order the
+// database sorts them, read in one pass; none for a part holding spellings that
+// differ only in case, as the database's own union chooses among those.
+std::array<std::optional<QStringList>, addressListCount>
+addressPartValues(const dao::Database& db) {
+    QStringList columns;
+    for (const char* part : addressListParts)
+        for (const char* kind : addressListKinds)
+            columns << addressColumn(kind, part);
+    std::array<QSet<QString>, addressListCount> found;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM [CONTACTS];").arg(columns.join(u',')), dao::dbOpenSnapshot);
+    for (; !rs.isEOF(); rs.MoveNext())
+        for (int column = 0; column < columns.size(); ++column)
+            if (const dao::Value value = rs[column]; !value.isNull())
+                found[std::size_t(column) / std::size(addressListKinds)].insert(value.toString());
+    rs.Close();
+    std::array<std::optional<QStringList>, addressListCount> parts;
+    for (std::size_t part = 0; part < addressListCount; ++part) {
+        QStringList values(found[part].begin(), found[part].end());
+        std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        if (std::adjacent_find(values.begin(), values.end(), sameIgnoringCase) == values.end())
+            parts[part] = values;
+    }
+    return parts;
+}
+
+// The part's values as the database's union of the four address kinds gives them.
+QStringList addressPartUnion(const dao::Database& db, const char* part) {
+    QStringList selects;
+    for (const char* kind : addressListKinds)
+        selects
+            << QStringLiteral("SELECT DISTINCT %1 FROM [CONTACTS]").arg(addressColumn(kind, part));
+    dao::Recordset rs =
+        db.OpenRecordset(selects.join(QStringLiteral(" UNION ")) + u';', dao::dbOpenSnapshot);
+    QStringList values;
+    for (; !rs.isEOF(); rs.MoveNext())
+        values << rs[0].toString();
+    rs.Close();
+    return values;
+}
 
 } // namespace
 
@@ -166,26 +226,19 @@ void frmContacts::dtaContactsData_Reposition() {
 }
 
 void frmContacts::FillCategories() {
-    const std::array<std::array<QComboBox*, 4>*, 3> lists = {&addressCity, &addressState,
-                                                             &addressCountry};
-    const char* const columns[] = {"CITY", "STATE", "COUNTRY"};
+    const std::array<std::array<QComboBox*, 4>*, addressListCount> lists = {
+        &addressCity, &addressState, &addressCountry};
     try {
-        for (int pass = 0; pass < 3; ++pass) {
-            QStringList selects;
-            for (const char* kind : {"HOME", "BUSINESS", "OTHER", "MAILING"})
-                selects << QStringLiteral("SELECT DISTINCT [%1ADDRESS%2] FROM [CONTACTS]")
-                               .arg(QLatin1String(kind), QLatin1String(columns[pass]));
-            dao::Recordset rs = ContactsDb.OpenRecordset(
-                selects.join(QStringLiteral(" UNION ")) + u';', dao::dbOpenSnapshot);
+        const auto read = addressPartValues(ContactsDb);
+        for (std::size_t part = 0; part < addressListCount; ++part) {
             QStringList values{QString()};
-            for (; !rs.isEOF(); rs.MoveNext()) {
-                QString value = rs[0].toString();
+            for (QString value :
+                 read[part] ? *read[part] : addressPartUnion(ContactsDb, addressListParts[part])) {
                 value = ContactsUpperCase ? vb::UCase(value) : ProperCaseName(value);
                 if (!vb::Trim(value).isEmpty())
                     values << value;
             }
-            rs.Close();
-            for (QComboBox* box : *lists[pass]) {
+            for (QComboBox* box : *lists[part]) {
                 const KeepComboText keep(box);
                 box->clear();
                 box->addItems(values);

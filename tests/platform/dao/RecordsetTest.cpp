@@ -295,6 +295,24 @@ TEST_F(RecordsetTest, RowsAddedInATransactionJoinAfterTheRowsNotYetRead) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 4);
 }
 
+TEST_F(RecordsetTest, ARowGivenItsIdAmongTheRowsNotYetReadShowsOnce) {
+    db.Execute("DELETE FROM [KINDS] WHERE [ID]=3");
+    dao::Workspace& ws = dao::DBEngine::Workspaces(0);
+    ws.BeginTrans();
+    {
+        dao::Recordset rs = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
+        rs.AddNew();
+        rs.setValue("ID", 3);
+        rs.setValue("NAME", "by hand");
+        rs.Update();
+        QStringList names;
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+            names << rs["NAME"].toString();
+        EXPECT_EQ(names.join(u','), "alpha,Bravo,delta,by hand");
+    }
+    ws.Rollback();
+}
+
 TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
     dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS]", dao::dbOpenDynaset);
     db.Execute("DELETE * FROM [KINDS] WHERE [ID]>1");

@@ -103,6 +103,32 @@ TEST_F(ContactsWindow, PickListsHoldEachValueOnceInCapitalsAfterAnyNumberOfFills
     EXPECT_FALSE(w.dtaContactsData->DataChanged());
 }
 
+TEST_F(ContactsWindow, PickListsSortTheValuesOfEveryAddressKindIgnoringCase) {
+    addContact({{"SORTNAME", "A"},
+                {"HomeAddressCity", "perth"},
+                {"HomeAddressState", "wa"},
+                {"HomeAddressCountry", "australia"}});
+    addContact({{"SORTNAME", "B"},
+                {"BusinessAddressCity", "Adelaide"},
+                {"BusinessAddressState", "nsw"},
+                {"BusinessAddressCountry", "new zealand"}});
+    addContact({{"SORTNAME", "C"}, {"OtherAddressCity", "brisbane"}, {"OtherAddressState", "  "}});
+    addContact({{"SORTNAME", "D"},
+                {"MailingAddressCity", "perth"},
+                {"MailingAddressCountry", "AUSTRALIA"}});
+    setting("ContactsUpperCase", "False");
+    frmContacts& w = open();
+    const auto items = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items(w.addressCity[2]), QStringList({"", "Adelaide", "Brisbane", "Perth"}));
+    EXPECT_EQ(items(w.addressState[0]), QStringList({"", "Nsw", "Wa"}));
+    EXPECT_EQ(items(w.addressCountry[3]), QStringList({"", "Australia", "New Zealand"}));
+}
+
 TEST_F(ContactsWindow, SavingComposesTheNamesOfThePrivateContact) {
     addContact({{"SORTNAME", ""}});
     setting("ContactsUpperCase", "True");
