@@ -1,6 +1,7 @@
 // The Outlook stand-in's contacts file: the first reading of 1,000 cards of
-// another address book (each checked by the vCard library), a reading of
-// the same file unchanged, and 200 contacts saved one after the other.
+// another address book (plain cards read by our reader alone, the others
+// checked by the vCard library too), a reading of the same file unchanged,
+// and 200 contacts saved one after the other.
 
 #include "platform/services/outlook/ContactStoreFile.h"
 #include "platform/services/outlook/OutlookStore.h"
