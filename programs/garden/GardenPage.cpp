@@ -10,10 +10,7 @@ QStringList GardenPageLines(const GardenPageRequest& r) {
         if (const QString source = htmlPictureReference(r.pictureFile); !source.isEmpty())
             lines << htmlImageLine(source, r.pictureWidth, r.pictureHeight, mainFactor,
                                    " align='right'></i></p>");
-    appendHtmlPageTitle(lines, QStringLiteral("GARDEN"));
-    lines << QStringLiteral("<address><b>");
-    appendHtmlHeadedValue(lines, QStringLiteral("NAME"), QStringLiteral("CATEGORY"), r.plantName);
-    lines << QStringLiteral("<b></address>") << QStringLiteral("<font face=Arial size='2' >");
+    appendHtmlRecordHead(lines, QStringLiteral("GARDEN"), QStringLiteral("NAME"), r.plantName);
     if (!r.category.trimmed().isEmpty())
         lines << QStringLiteral("<p>")
               << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
