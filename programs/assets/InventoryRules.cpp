@@ -1,6 +1,5 @@
 #include "programs/assets/InventoryRules.h"
 
-#include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
@@ -46,31 +45,21 @@ QString normal(const QString& value) {
 
 QStringList InventoryPageLines(const InventoryPage& page) {
     QStringList lines;
-    const bool noPicture = page.pictureFile == programFile(QStringLiteral("DefaultL.jpg")) ||
-                           page.pictureFile == programFile(QStringLiteral("DefaultS.jpg"));
-    const QString reference = noPicture ? QString() : htmlPictureReference(page.pictureFile);
+    const QString reference = isDefaultRecordPicture(page.pictureFile)
+                                  ? QString()
+                                  : htmlPictureReference(page.pictureFile);
     if (!reference.isEmpty())
         lines << QStringLiteral(
                      "<p><img border='0' src=%1 width=%2 height=%3 align='right'></i></p>")
                      .arg(reference)
                      .arg(vb::CInt(page.fittedWidth * 0.1))
                      .arg(vb::CInt(page.fittedHeight * 0.1));
-    lines << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
-          << QStringLiteral("<b></address>")
-          << QStringLiteral("<span style='font-style: Normal'>INVENTORY</span></address>")
-          << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<address><b>")
-          << QStringLiteral("<address><span style= 'font-style: normal'>")
-          << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
-          << QStringLiteral("ITEM</b></font></span></address>")
-          // The source's open size='2 quote is closed, so the item shows.
-          << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
-                            "size='2'>ITEM</font></b></address>")
-          << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
-          << QStringLiteral("</b>") << htmlText(page.item)
-          << QStringLiteral("</font></span></address>") << QStringLiteral("<b></address>")
-          << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
-          << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='2' >")
-          << QStringLiteral("<p>")
+    appendHtmlPageTitle(lines, QStringLiteral("INVENTORY"));
+    lines << QStringLiteral("<address><b>");
+    appendHtmlHeadedValue(lines, QStringLiteral("ITEM"), QStringLiteral("ITEM"), page.item);
+    lines << QStringLiteral("<b></address>") << QStringLiteral("<address>")
+          << QStringLiteral("&nbsp;</address>") << QStringLiteral("<address>")
+          << QStringLiteral("<font face=Arial size='2' >") << QStringLiteral("<p>")
           << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
           << QStringLiteral("</b>") << QStringLiteral("<address>") << normal(page.category);
     const std::pair<const char*, const QString*> blocks[] = {
@@ -86,15 +75,7 @@ QStringList InventoryPageLines(const InventoryPage& page) {
         lines << QStringLiteral("<address>") << normal(*value);
     }
     head("NOTES");
-    // One line per piece between line breaks; a break at the very end adds none.
-    QString rest = page.notes;
-    while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf(QStringLiteral("\r\n"));
-        const QString piece = end < 0 ? rest : rest.left(end);
-        rest = end < 0 ? QString() : rest.mid(end + 2);
-        lines << QStringLiteral("<span style='font-style: normal'>") + htmlText(piece) +
-                     QStringLiteral("</address> <address>");
-    }
+    appendHtmlCrLfLines(lines, page.notes);
     lines << QStringLiteral("</address>") << QStringLiteral("</address>") << QStringLiteral("<p>");
     return lines;
 }

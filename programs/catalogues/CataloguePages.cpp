@@ -75,23 +75,14 @@ void appendItems(QStringList& page, const QString& text) {
 }
 
 void appendHeading(QStringList& page, const char* heading) {
-    page << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
-         << QStringLiteral("<b></address>")
-         << QStringLiteral("<span style='font-style: Normal'>") + QLatin1String(heading) +
-                QStringLiteral("</span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<p>");
+    appendHtmlPageTitle(page, QLatin1String(heading));
+    page << QStringLiteral("<p>");
 }
 
 void appendTitle(QStringList& page, const QString& title) {
-    page << QStringLiteral("<address><b>")
-         << QStringLiteral("<address><span style= 'font-style: normal'>")
-         << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
-         << QStringLiteral("TITLE</b></font></span></address>")
-         << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
-                           "size='2'>TITLE</font></b></address>")
-         << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
-         << QStringLiteral("</b>") << htmlText(title) << QStringLiteral("</font></span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>")
+    page << QStringLiteral("<address><b>");
+    appendHtmlHeadedValue(page, QStringLiteral("TITLE"), QStringLiteral("TITLE"), title);
+    page << QStringLiteral("</b>") << QStringLiteral("<address>")
          << QStringLiteral("<font face=Arial size='2' >") << QStringLiteral("<b></address>")
          << QStringLiteral("&nbsp;</address>");
 }

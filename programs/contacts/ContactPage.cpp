@@ -92,7 +92,7 @@ QStringList ContactPageLines(const ContactPageRequest& request) {
         page << picture;
     appendHtmlRecordHead(page, QStringLiteral("CONTACT"), QStringLiteral("NAME"),
                          values(QStringLiteral("SORTNAME")));
-    page << QStringLiteral("<address>")
+    page << QStringLiteral("<p>") << QStringLiteral("<address>")
          << QStringLiteral("<span style='font-style: Normal'>ADDRESS</span></address>")
          << QStringLiteral("</b>");
     values.appendAddress(page, QStringLiteral("HomeAddress"));

@@ -10,20 +10,7 @@ QStringList GardenPageLines(const GardenPageRequest& r) {
         if (const QString source = htmlPictureReference(r.pictureFile); !source.isEmpty())
             lines << htmlImageLine(source, r.pictureWidth, r.pictureHeight, mainFactor,
                                    " align='right'></i></p>");
-    lines << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
-          << QStringLiteral("<b></address>")
-          << QStringLiteral("<span style='font-style: Normal'>GARDEN</span></address>")
-          << QStringLiteral("</b>") << QStringLiteral("<address>") << QStringLiteral("<address><b>")
-          << QStringLiteral("<address><span style= 'font-style: normal'>")
-          << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
-          << QStringLiteral("NAME</b></font></span></address>")
-          // The Arial size's quote closed, so the CATEGORY caption is text.
-          << QStringLiteral("<address><span style='font-style: normal'><font face='Arial' "
-                            "size='2'>CATEGORY</font></b></address>")
-          << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
-          << QStringLiteral("</b>") << htmlText(r.plantName)
-          << QStringLiteral("</font></span></address>") << QStringLiteral("<b></address>")
-          << QStringLiteral("<font face=Arial size='2' >");
+    appendHtmlRecordHead(lines, QStringLiteral("GARDEN"), QStringLiteral("NAME"), r.plantName);
     if (!r.category.trimmed().isEmpty())
         lines << QStringLiteral("<p>")
               << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")

@@ -8,7 +8,8 @@ QStringList VehiclePageLines(const VehiclePageRequest& request) {
         page << picture;
     appendHtmlRecordHead(page, QStringLiteral("VEHICLE"), QStringLiteral("MAKE/MODEL"),
                          request.make + u' ' + request.model);
-    page << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
+    page << QStringLiteral("<p>")
+         << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
          << QStringLiteral("</b>") << QStringLiteral("<address>")
          << QStringLiteral("<span style='font-style: normal'>") + htmlText(request.category) +
                 QStringLiteral(" </span>")

@@ -95,8 +95,7 @@ void appendHtmlRecordHead(QStringList& page, const QString& title, const QString
     page << QStringLiteral("<address><b>");
     // The record pages have always shown CATEGORY under the name's heading.
     appendHtmlHeadedValue(page, nameHeading, QStringLiteral("CATEGORY"), name);
-    page << QStringLiteral("<b></address>") << QStringLiteral("<font face=Arial size='2' >")
-         << QStringLiteral("<p>");
+    page << QStringLiteral("<b></address>") << QStringLiteral("<font face=Arial size='2' >");
 }
 
 namespace {

@@ -71,7 +71,7 @@ void appendHtmlHeadedValue(QStringList& page, const QString& heading, const QStr
                            const QString& value);
 
 // The page's title, the heading over the record's name, the name, and the
-// opening of the details after it.
+// font of the details after it.
 void appendHtmlRecordHead(QStringList& page, const QString& title, const QString& nameHeading,
                           const QString& name);
 
