@@ -118,9 +118,11 @@ endfunction()
 
 # velmo_test(<name> DEPENDS <targets>...): one GoogleTest executable of the
 # folder's sources, run offscreen. CTest runs it in shards of about
-# _velmo_cases_per_shard cases, one process a shard: a process per case spent
+# VELMO_CASES_PER_SHARD cases, one process a shard: a process per case spent
 # most of the tests' time starting Qt and the fixtures, while shards still
-# keep every core busy. Run a single case with the executable's --gtest_filter.
+# keep every core busy. A folder whose cases each take seconds sets a smaller
+# VELMO_CASES_PER_SHARD, so one long shard does not finish the run alone.
+# Run a single case with the executable's --gtest_filter.
 function(velmo_test name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   _velmo_sources(sources)
@@ -132,7 +134,7 @@ function(velmo_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmo_testsupport GTest::gtest GTest::gmock)
   velmo_test_code(${name})
   _velmo_count_test_cases(cases ${sources})
-  math(EXPR shards "(${cases} + ${_velmo_cases_per_shard} - 1) / ${_velmo_cases_per_shard}")
+  math(EXPR shards "(${cases} + ${VELMO_CASES_PER_SHARD} - 1) / ${VELMO_CASES_PER_SHARD}")
   if(shards LESS 1)
     set(shards 1)
   endif()
@@ -146,7 +148,7 @@ function(velmo_test name)
   endforeach()
 endfunction()
 
-set(_velmo_cases_per_shard 25)
+set(VELMO_CASES_PER_SHARD 25)
 
 # The number of test cases the sources define (TEST, TEST_F, TEST_P lines).
 function(_velmo_count_test_cases out)
