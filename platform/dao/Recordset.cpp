@@ -147,6 +147,7 @@ RecordsetData::~RecordsetData() {
 void RecordsetData::load() {
     stopReading();
     rows.clear();
+    chunks.clear();
     unreadFrom = unreadTo = 0;
     addedAlongside.clear();
     rowidsAscending = true;
@@ -185,63 +186,76 @@ void RecordsetData::readRow() {
     }
     sqlite3_stmt* s = reader->get();
     const int first = hasRowIds ? 1 : 0;
-    rowBeingRead.clear();
+    std::vector<StoredValue>& chunk = chunkWithRoom();
+    const std::size_t start = chunk.size();
     for (int i = 0; i < int(columns.size()); ++i) {
         Value value = readColumn(s, i + first, columns[std::size_t(i)].type);
         if (!value.isNull())
-            rowBeingRead.emplace_back(i, std::move(value));
+            chunk.emplace_back(i, std::move(value));
     }
-    Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false,
-            StoredValues(std::make_move_iterator(rowBeingRead.begin()),
-                         std::make_move_iterator(rowBeingRead.end()))};
+    const Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false,
+                  chunk.data() + start, int(chunk.size() - start)};
     if (unreadFrom == unreadTo) {
-        appendRow(std::move(row));
+        appendRow(row);
         return;
     }
     if (addedAlongside.contains(row.rowid))
         return; // a row given its id by hand can land among those left to read
-    fillPlace(std::move(row));
+    fillPlace(row);
     if (unreadFrom == unreadTo) {
         stopReading(); // the rows after the places are the ones added since
         addedAlongside.clear();
     }
 }
 
-void RecordsetData::fillPlace(Row&& row) {
+void RecordsetData::fillPlace(const Row& row) {
     const auto index = std::size_t(unreadFrom++);
     const bool lastPlace = index + 1 == std::size_t(unreadTo);
     rowidsAscending = rowidsAscending && (index == 0 || rows[index - 1].rowid < row.rowid) &&
                       (!lastPlace || index + 1 == rows.size() || row.rowid < rows[index + 1].rowid);
-    rows[index] = std::move(row);
+    rows[index] = row;
 }
 
-void RecordsetData::appendRow(Row&& row) {
+void RecordsetData::appendRow(const Row& row) {
     rowidsAscending = rowidsAscending && (rows.empty() || rows.back().rowid < row.rowid);
-    rows.push_back(std::move(row));
+    rows.push_back(row);
 }
 
 Value RecordsetData::valueAt(qsizetype row, int column) const {
-    const StoredValues& values = rows[std::size_t(row)].values;
-    if (values.size() == columns.size()) // no Nulls: each column in its place
-        return values[std::size_t(column)].second;
-    const auto found = std::lower_bound(values.begin(), values.end(), column,
-                                        [](const auto& value, int c) { return value.first < c; });
-    return found != values.end() && found->first == column ? found->second : Value();
+    const Row& r = rows[std::size_t(row)];
+    if (r.count == int(columns.size())) // no Nulls: each column in its place
+        return r.values[column].second;
+    const StoredValue* end = r.values + r.count;
+    const StoredValue* found = std::lower_bound(
+        r.values, end, column, [](const StoredValue& value, int c) { return value.first < c; });
+    return found != end && found->first == column ? found->second : Value();
 }
 
 std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
+    const Row& r = rows[std::size_t(row)];
     std::vector<Value> values(columns.size());
-    for (const auto& [column, value] : rows[std::size_t(row)].values)
-        values[std::size_t(column)] = value;
+    for (const StoredValue* v = r.values; v != r.values + r.count; ++v)
+        values[std::size_t(v->first)] = v->second;
     return values;
 }
 
-RecordsetData::StoredValues RecordsetData::withoutNulls(std::vector<Value>&& values) {
-    StoredValues stored;
+std::vector<RecordsetData::StoredValue>& RecordsetData::chunkWithRoom() {
+    const std::size_t width = columns.size();
+    if (chunks.empty() || chunks.back().capacity() - chunks.back().size() < width) {
+        chunks.emplace_back();
+        chunks.back().reserve(std::max(kValuesPerChunk, width));
+    }
+    return chunks.back();
+}
+
+void RecordsetData::keepValues(Row& row, std::vector<Value>&& values) {
+    std::vector<StoredValue>& chunk = chunkWithRoom();
+    const std::size_t start = chunk.size();
     for (std::size_t i = 0; i < values.size(); ++i)
         if (!values[i].isNull())
-            stored.emplace_back(int(i), std::move(values[i]));
-    return stored;
+            chunk.emplace_back(int(i), std::move(values[i]));
+    row.values = chunk.data() + start;
+    row.count = int(chunk.size() - start);
 }
 
 bool RecordsetData::readTo(qsizetype index) {
@@ -268,7 +282,7 @@ void RecordsetData::placeRowsLeftToRead() {
             qsizetype(sqlite3_column_int64(count.get(), 0)) - qsizetype(rows.size());
         if (left > 0) {
             unreadFrom = qsizetype(rows.size());
-            rows.resize(rows.size() + std::size_t(left), Row{0, true, false, {}});
+            rows.resize(rows.size() + std::size_t(left), Row{0, true, false, nullptr, 0});
             unreadTo = qsizetype(rows.size());
             return;
         }
@@ -638,7 +652,9 @@ void Recordset::Update() {
         for (std::size_t i = 0; i < d.columns.size(); ++i)
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
                 d.buffer[i] = Value(rowid);
-        d.appendRow({rowid, false, true, RecordsetData::withoutNulls(std::move(d.buffer))});
+        RecordsetData::Row added{rowid, false, true, nullptr, 0};
+        d.keepValues(added, std::move(d.buffer));
+        d.appendRow(added);
         ++d.liveAddedBeyond;
         d.lastModified = qsizetype(d.rows.size()) - 1;
         if (atEnd)
@@ -653,7 +669,7 @@ void Recordset::Update() {
             if (sqlite3_changes(c.handle()) == 0)
                 raise(3167, QStringLiteral("Record is deleted."));
         }
-        d.rows[std::size_t(d.pos)].values = RecordsetData::withoutNulls(std::move(d.buffer));
+        d.keepValues(d.rows[std::size_t(d.pos)], std::move(d.buffer));
         d.lastModified = d.pos;
     }
     d.buffer.clear();
@@ -764,6 +780,7 @@ void Recordset::Close() {
         data_->stopReading();
         data_->open = false;
         data_->rows.clear();
+        data_->chunks.clear();
     }
 }
 

@@ -20,14 +20,15 @@ public:
         Field field;         // the table's field behind the column, when there is one
         bool fromTable = false;
     };
-    // A row's values but its Nulls, each with its column, in column order:
-    // most columns of a wide table are Null in most rows.
-    using StoredValues = std::vector<std::pair<int, Value>>;
+    // A value of a row with its column. A row keeps its values but its Nulls,
+    // in column order: most columns of a wide table are Null in most rows.
+    using StoredValue = std::pair<int, Value>;
     struct Row {
         std::int64_t rowid = 0;
         bool deleted = false;
         bool added = false;
-        StoredValues values;
+        const StoredValue* values = nullptr; // in the recordset's chunks
+        int count = 0;
     };
 
     RecordsetData(std::shared_ptr<Connection> connection, const QString& sqlOrTable, int type,
@@ -57,9 +58,11 @@ public:
     qsizetype currentRow() const;               // 3021 / 3167
     Value valueAt(qsizetype row, int column) const;
     std::vector<Value> valuesOf(qsizetype row) const; // one per column
-    static StoredValues withoutNulls(std::vector<Value>&& values);
-    void appendRow(Row&& row);
-    void fillPlace(Row&& row); // the first place kept for an unread row
+    // Keeps the values but their Nulls; the row points at what is kept.
+    void keepValues(Row& row, std::vector<Value>&& values);
+    std::vector<StoredValue>& chunkWithRoom();
+    void appendRow(const Row& row);
+    void fillPlace(const Row& row); // the first place kept for an unread row
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
@@ -85,7 +88,10 @@ public:
     qsizetype unreadFrom = 0;
     qsizetype unreadTo = 0;
     std::unordered_set<std::int64_t> addedAlongside; // the rows added while places are left
-    StoredValues rowBeingRead;                       // kept between rows so its room is reused
+    // The rows' values, row after row, in chunks reserved once and never
+    // grown past their room, so a row's values never move.
+    static constexpr std::size_t kValuesPerChunk = 1024;
+    std::vector<std::vector<StoredValue>> chunks;
     qsizetype pos = -1;
     qsizetype maxVisited = -1;
     int liveVisited = 0;
