@@ -199,7 +199,7 @@ void RecordsetData::readRow() {
         appendRow(row);
         return;
     }
-    if (addedAlongside.contains(row.rowid))
+    if (std::binary_search(addedAlongside.begin(), addedAlongside.end(), row.rowid))
         return; // a row given its id by hand can land among those left to read
     fillPlace(row);
     if (unreadFrom == unreadTo) {
@@ -648,7 +648,8 @@ void Recordset::Update() {
         const bool atEnd = d.pos >= qsizetype(d.rows.size());
         const std::int64_t rowid = sqlite3_last_insert_rowid(c.handle());
         if (d.readingAlongside())
-            d.addedAlongside.insert(rowid);
+            d.addedAlongside.insert(
+                std::upper_bound(d.addedAlongside.begin(), d.addedAlongside.end(), rowid), rowid);
         for (std::size_t i = 0; i < d.columns.size(); ++i)
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
                 d.buffer[i] = Value(rowid);

@@ -5,7 +5,6 @@
 
 #include <deque>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 namespace dao {
@@ -87,7 +86,7 @@ public:
     // unread rows count as deleted until read.
     qsizetype unreadFrom = 0;
     qsizetype unreadTo = 0;
-    std::unordered_set<std::int64_t> addedAlongside; // the rows added while places are left
+    std::vector<std::int64_t> addedAlongside; // the rows added while places are left
     // The rows' values, row after row, in chunks reserved once and never
     // grown past their room, so a row's values never move.
     static constexpr std::size_t kValuesPerChunk = 1024;
