@@ -172,6 +172,16 @@ void RecordsetData::load() {
         c.setPendingReader(this);
 }
 
+template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueOf) {
+    std::vector<StoredValue>& chunk = chunkWithRoom();
+    const std::size_t start = chunk.size();
+    for (int i = 0; i < int(columns.size()); ++i)
+        if (Value value = valueOf(i); !value.isNull())
+            chunk.emplace_back(i, std::move(value));
+    row.values = chunk.data() + start;
+    row.count = int(chunk.size() - start);
+}
+
 void RecordsetData::readRow() {
     int rc = SQLITE_DONE;
     try {
@@ -186,15 +196,8 @@ void RecordsetData::readRow() {
     }
     sqlite3_stmt* s = reader->get();
     const int first = hasRowIds ? 1 : 0;
-    std::vector<StoredValue>& chunk = chunkWithRoom();
-    const std::size_t start = chunk.size();
-    for (int i = 0; i < int(columns.size()); ++i) {
-        Value value = readColumn(s, i + first, columns[std::size_t(i)].type);
-        if (!value.isNull())
-            chunk.emplace_back(i, std::move(value));
-    }
-    const Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false,
-                  chunk.data() + start, int(chunk.size() - start)};
+    Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false, nullptr, 0};
+    keepValues(row, [&](int i) { return readColumn(s, i + first, columns[std::size_t(i)].type); });
     if (unreadFrom == unreadTo) {
         appendRow(row);
         return;
@@ -246,16 +249,6 @@ std::vector<RecordsetData::StoredValue>& RecordsetData::chunkWithRoom() {
         chunks.back().reserve(std::max(kValuesPerChunk, width));
     }
     return chunks.back();
-}
-
-void RecordsetData::keepValues(Row& row, std::vector<Value>&& values) {
-    std::vector<StoredValue>& chunk = chunkWithRoom();
-    const std::size_t start = chunk.size();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (!values[i].isNull())
-            chunk.emplace_back(int(i), std::move(values[i]));
-    row.values = chunk.data() + start;
-    row.count = int(chunk.size() - start);
 }
 
 bool RecordsetData::readTo(qsizetype index) {
@@ -654,7 +647,7 @@ void Recordset::Update() {
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
                 d.buffer[i] = Value(rowid);
         RecordsetData::Row added{rowid, false, true, nullptr, 0};
-        d.keepValues(added, std::move(d.buffer));
+        d.keepValues(added, [&](int i) { return std::move(d.buffer[std::size_t(i)]); });
         d.appendRow(added);
         ++d.liveAddedBeyond;
         d.lastModified = qsizetype(d.rows.size()) - 1;
@@ -670,7 +663,8 @@ void Recordset::Update() {
             if (sqlite3_changes(c.handle()) == 0)
                 raise(3167, QStringLiteral("Record is deleted."));
         }
-        d.keepValues(d.rows[std::size_t(d.pos)], std::move(d.buffer));
+        d.keepValues(d.rows[std::size_t(d.pos)],
+                     [&](int i) { return std::move(d.buffer[std::size_t(i)]); });
         d.lastModified = d.pos;
     }
     d.buffer.clear();

@@ -57,8 +57,9 @@ public:
     qsizetype currentRow() const;               // 3021 / 3167
     Value valueAt(qsizetype row, int column) const;
     std::vector<Value> valuesOf(qsizetype row) const; // one per column
-    // Keeps the values but their Nulls; the row points at what is kept.
-    void keepValues(Row& row, std::vector<Value>&& values);
+    // Keeps the row's values but their Nulls, valueOf(i) giving column i's;
+    // the row points at what is kept.
+    template <class ValueOf> void keepValues(Row& row, ValueOf valueOf);
     std::vector<StoredValue>& chunkWithRoom();
     void appendRow(const Row& row);
     void fillPlace(const Row& row); // the first place kept for an unread row

@@ -44,8 +44,17 @@ void setComputedSize(double& size, double value) {
         size = value;
 }
 
-void placeScreenBox(QWidget* widget, const ScreenBox& box) {
+void placeAtBox(QWidget* widget, const ScreenBox& box) {
     widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height));
+}
+
+void placeAtBoxes(std::initializer_list<std::pair<QWidget*, const ScreenBox*>> boxes) {
+    for (const auto& [widget, box] : boxes)
+        placeAtBox(widget, *box);
+}
+
+void placeScreenBox(QWidget* widget, const ScreenBox& box) {
+    placeAtBox(widget, box);
     widget->setVisible(box.visible);
 }
 

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QRect>
 
+#include <initializer_list>
+#include <utility>
+
 class QWidget;
 
 // VB measures windows in twips: 1440 to the logical inch, 15 to a pixel at 96 DPI.
@@ -30,6 +33,10 @@ int roundToTwip(double value);
 void setComputedSize(double& size, double value);
 // The widget's present place, measured in its parent.
 ScreenBox screenBoxOf(const QWidget* widget);
+// Puts the widget at the box's place, shown or hidden as it was.
+void placeAtBox(QWidget* widget, const ScreenBox& box);
+// Each widget at its box.
+void placeAtBoxes(std::initializer_list<std::pair<QWidget*, const ScreenBox*>> boxes);
 // Puts the widget at the box's place and shows or hides it as the box says.
 void placeScreenBox(QWidget* widget, const ScreenBox& box);
 

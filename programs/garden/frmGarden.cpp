@@ -10,7 +10,6 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/LayoutBoxes.h"
 #include "shared/template/RecordButtonRow.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
@@ -164,7 +163,7 @@ void frmGarden::Form_Resize() {
 void frmGarden::applyLayout(const GardenLayout& s) {
     // Not drawn while it moves; hiding the window would unmap it.
     setUpdatesEnabled(false);
-    PlaceAtBoxes({
+    placeAtBoxes({
         {lblTitle, &s.lblTitle},
         {txtPlantName, &s.txtPlantName},
         {lblID, &s.lblID},
@@ -189,7 +188,7 @@ void frmGarden::applyLayout(const GardenLayout& s) {
         {txtNotes, &s.txtNotes},
     });
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        PlaceAtBox(buttons[i], s.buttons[i]);
+        placeAtBox(buttons[i], s.buttons[i]);
     placeColumnSearch(s.panSearch.width);
     setUpdatesEnabled(true);
 }

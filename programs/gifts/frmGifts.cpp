@@ -10,7 +10,6 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/LayoutBoxes.h"
 #include "shared/template/RecordButtonRow.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordFinder.h"
@@ -360,7 +359,7 @@ void frmGifts::applyLayout(const GiftsLayout& s) {
     // Not drawn while it moves; hiding the window would unmap it.
     setUpdatesEnabled(false);
     listButtonWidth_ = s.dtaOccasionData.width;
-    PlaceAtBoxes({
+    placeAtBoxes({
         {TabStrip1, &s.TabStrip1},
         {lblOccasion1, &s.lblOccasion1},
         {txtOccasion, &s.txtOccasion},

@@ -11,7 +11,6 @@
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/template/AlbumPage.h"
-#include "shared/template/LayoutBoxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,25 +53,25 @@ void frmGolf::Form_Resize() {
 
 void frmGolf::applyLayout(const GolfLayout& s) {
     setUpdatesEnabled(false);
-    PlaceAtBox(TreeView, s.TreeView);
-    PlaceAtBox(dtaSportBar, s.dtaSport);
-    PlaceAtBox(dtaPersonalBar, s.dtaPersonal);
-    PlaceAtBox(TabStrip1, s.TabStrip1);
-    PlaceAtBox(panName, s.panName);
+    placeAtBox(TreeView, s.TreeView);
+    placeAtBox(dtaSportBar, s.dtaSport);
+    placeAtBox(dtaPersonalBar, s.dtaPersonal);
+    placeAtBox(TabStrip1, s.TabStrip1);
+    placeAtBox(panName, s.panName);
     txtName->setGeometry(twipsRect(700, 0, std::max(0.0, s.panName.width - 700), s.panName.height));
     panName->raise();
-    PlaceAtBox(TB, s.TB);
-    PlaceAtBox(cmdColor, s.cmdColor);
-    PlaceAtBox(cmdSlideShow, s.cmdSlideShow);
-    PlaceAtBox(cmdLayout, s.cmdLayout);
-    PlaceAtBox(cmdGridFont, s.cmdGridFont);
-    PlaceAtBox(cmdHeadFont, s.cmdHeadFont);
+    placeAtBox(TB, s.TB);
+    placeAtBox(cmdColor, s.cmdColor);
+    placeAtBox(cmdSlideShow, s.cmdSlideShow);
+    placeAtBox(cmdLayout, s.cmdLayout);
+    placeAtBox(cmdGridFont, s.cmdGridFont);
+    placeAtBox(cmdHeadFont, s.cmdHeadFont);
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        PlaceAtBox(buttons[i], s.buttons[i]);
-    PlaceAtBox(picNotes, s.picNotes);
-    PlaceAtBox(txtNotes, s.txtNotes);
-    PlaceAtBox(picScores, s.picScores);
-    PlaceAtBox(grdSport, s.grdSport);
-    PlaceAtBox(picPictures, s.picPictures);
+        placeAtBox(buttons[i], s.buttons[i]);
+    placeAtBox(picNotes, s.picNotes);
+    placeAtBox(txtNotes, s.txtNotes);
+    placeAtBox(picScores, s.picScores);
+    placeAtBox(grdSport, s.grdSport);
+    placeAtBox(picPictures, s.picPictures);
     setUpdatesEnabled(true);
 }

@@ -8,7 +8,6 @@
 #include "programs/health/HealthLayout.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
-#include "shared/template/LayoutBoxes.h"
 #include "shared/template/RecordColumn.h"
 
 #include <QLabel>
@@ -34,25 +33,25 @@ void frmHealth::Form_Resize() {
 
 void frmHealth::applyLayout(const HealthLayout& s) {
     setUpdatesEnabled(false);
-    PlaceAtBox(TreeView, s.TreeView);
-    PlaceAtBox(cmdColor, s.cmdColor);
-    PlaceAtBox(cmdSlideShow, s.cmdSlideShow);
-    PlaceAtBox(cmdAll, s.cmdAll);
-    PlaceAtBox(dtaHealthBar, s.dtaHealth);
-    PlaceAtBox(panSearch, s.panSearch);
-    PlaceAtBox(dtaGeneralBar, s.dtaGeneral);
+    placeAtBox(TreeView, s.TreeView);
+    placeAtBox(cmdColor, s.cmdColor);
+    placeAtBox(cmdSlideShow, s.cmdSlideShow);
+    placeAtBox(cmdAll, s.cmdAll);
+    placeAtBox(dtaHealthBar, s.dtaHealth);
+    placeAtBox(panSearch, s.panSearch);
+    placeAtBox(dtaGeneralBar, s.dtaGeneral);
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        PlaceAtBox(buttons[i], s.buttons[i]);
-    PlaceAtBox(lblID, s.lblID);
-    PlaceAtBox(lblIDNum, s.lblIDNum);
-    PlaceAtBox(panName, s.panName);
+        placeAtBox(buttons[i], s.buttons[i]);
+    placeAtBox(lblID, s.lblID);
+    placeAtBox(lblIDNum, s.lblIDNum);
+    placeAtBox(panName, s.panName);
     txtName->setGeometry(twipsRect(700, 0, s.panName.width - 760, s.panName.height));
-    PlaceAtBox(TabStrip1, s.TabStrip1);
+    placeAtBox(TabStrip1, s.TabStrip1);
     for (QWidget* page : {picNotes, picWeight, picVisits, picInjections})
-        PlaceAtBox(page, s.page);
-    PlaceAtBox(picPictures, s.picPictures);
-    PlaceAtBox(TB, s.TB);
-    PlaceAtBox(txtNotes, s.txtNotes);
+        placeAtBox(page, s.page);
+    placeAtBox(picPictures, s.picPictures);
+    placeAtBox(TB, s.TB);
+    placeAtBox(txtNotes, s.txtNotes);
     // The grids fill their pages; the visits grid stands under its hint.
     const double hint = 360;
     grdVisits->setGeometry(twipsRect(0, hint, std::max(0.0, s.page.width - 50),

@@ -199,17 +199,14 @@ void frmHealthMeal::Form_Resize() {
     if (isMinimized())
         return;
     const MealLayout s = ArrangeMealPlanner(pixelsToTwips(width()), pixelsToTwips(height()));
-    const auto place = [](QWidget* widget, const ScreenBox& b) {
-        widget->setGeometry(twipsRect(b.left, b.top, b.width, b.height));
-    };
-    place(cmdShow, s.cmdShow);
-    place(lblBreakfast, s.rowLabels[0]);
-    place(lblLunch, s.rowLabels[1]);
-    place(lblDinner, s.rowLabels[2]);
+    placeAtBox(cmdShow, s.cmdShow);
+    placeAtBox(lblBreakfast, s.rowLabels[0]);
+    placeAtBox(lblLunch, s.rowLabels[1]);
+    placeAtBox(lblDinner, s.rowLabels[2]);
     for (std::size_t day = 0; day < 7; ++day) {
-        place(lblDay[day], s.lblDay[day]);
+        placeAtBox(lblDay[day], s.lblDay[day]);
         for (int meal = 0; meal < 3; ++meal)
-            place(box(meal, int(day)), s.boxes[std::size_t(meal)][day]);
+            placeAtBox(box(meal, int(day)), s.boxes[std::size_t(meal)][day]);
     }
 }
 

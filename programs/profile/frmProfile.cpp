@@ -11,7 +11,6 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/LayoutBoxes.h"
 #include "shared/template/RecordButtonRow.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordSettings.h"
@@ -194,7 +193,7 @@ void frmProfile::applyLayout(const ProfileLayout& s) {
     // Not drawn while it moves; hiding the window would unmap it.
     setUpdatesEnabled(false);
     categoryTop_ = s.cboCategory.top;
-    PlaceAtBoxes({
+    placeAtBoxes({
         {TreeView, &s.TreeView},
         {cmdColor, &s.cmdColor},
         {cmdSlideShow, &s.cmdSlideShow},
@@ -227,7 +226,7 @@ void frmProfile::applyLayout(const ProfileLayout& s) {
                           std::max(TB->width(), twipsToPixels(s.panelWidth))),
                TB->height());
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        PlaceAtBox(buttons[i], s.buttons[i]);
+        placeAtBox(buttons[i], s.buttons[i]);
     QHeaderView* header = grdSounds->view()->horizontalHeader();
     for (const int column : {1, 4})
         header->resizeSection(column, twipsToPixels(s.soundColumnWidth));
