@@ -15,11 +15,12 @@ namespace {
 
 constexpr int benchCards = 1000;
 
-QByteArray addressBook() {
+// The cards' UIDs are uidPrefix-0, uidPrefix-1 ...
+QByteArray addressBook(const QString& uidPrefix = QStringLiteral("card")) {
     QByteArray book;
     for (int i = 0; i < benchCards; ++i)
         book +=
-            QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:card-%1\r\n"
+            QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:%2-%1\r\n"
                            "REV:2024-03-05T10:20:30Z\r\nFN:Alex Brown %1\r\n"
                            "N:Brown %1;Alex;;;\r\nORG:Acme Widgets;Sales\r\n"
                            "EMAIL;TYPE=INTERNET;TYPE=WORK:alex.brown%1@example.com\r\n"
@@ -28,6 +29,7 @@ QByteArray addressBook() {
                            "BDAY:1975-06-14\r\nNOTE:Met at the fair\\, 2019.\r\n"
                            "CATEGORIES:Business,Friends\r\nEND:VCARD\r\n")
                 .arg(i)
+                .arg(uidPrefix)
                 .toUtf8();
     return book;
 }
@@ -41,13 +43,16 @@ void writeAddressBookForPeer(const QByteArray& book) {
         file.write(book);
 }
 
+// A program reads a few store files, and each reading of a file replaces the
+// cards its last one kept. So one file name is read, in turn with two books
+// whose cards all differ: every reading is a first one (no card is found among
+// those kept) while only one file's cards are kept, as in a program.
 void BM_FirstReadingOfAnAddressBook(benchmark::State& state) {
-    const QByteArray book = addressBook();
-    writeAddressBookForPeer(book);
-    static int run = 0; // across repetitions too: each reading is a first one
+    const QByteArray books[] = {addressBook(), addressBook(QStringLiteral("cart"))};
+    writeAddressBookForPeer(books[0]);
+    static int run = 0; // across repetitions too, so no reading finds its book kept
     for (auto _ : state) {
-        // A file not read before: every card goes through the library.
-        const auto content = ReadContactCards(QStringLiteral("book%1.vcf").arg(++run), book);
+        const auto content = ReadContactCards(QStringLiteral("book.vcf"), books[++run % 2]);
         benchmark::DoNotOptimize(content.cards.size());
     }
 }

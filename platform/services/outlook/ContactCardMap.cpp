@@ -6,9 +6,11 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -32,6 +34,23 @@ const QString& upperProperty(const ContactCardField& field) {
         return upperNames;
     }();
     return names[static_cast<std::size_t>(&field - ContactCardFields().data())];
+}
+
+// Each field's place among the fields sorted by upperProperty.
+int sortedPlace(const ContactCardField& field) {
+    static const std::vector<int> places = [] {
+        const auto& fields = ContactCardFields();
+        std::vector<int> order(fields.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return upperProperty(fields[std::size_t(a)]) < upperProperty(fields[std::size_t(b)]);
+        });
+        std::vector<int> place(fields.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            place[std::size_t(order[i])] = static_cast<int>(i);
+        return place;
+    }();
+    return places[static_cast<std::size_t>(&field - ContactCardFields().data())];
 }
 
 QString stored(const QVariantMap& values, const char* property) {
@@ -388,6 +407,53 @@ bool holdsNothing(const VCardLine& line, const ContactCardField& field, const QS
     });
 }
 
+// How many lines of a name and kind a card has shown so far.
+struct KindSeen {
+    QString name;
+    QString kind;
+    int count;
+};
+
+int& seenOf(QVarLengthArray<KindSeen, 16>& seen, const QString& name, const QString& kind) {
+    for (KindSeen& each : seen) {
+        if (each.name == name && each.kind == kind)
+            return each.count;
+    }
+    seen.append({name, kind, 0});
+    return seen.back().count;
+}
+
+// The values of a card's fields, one each, with their fields' sortedPlace.
+struct FieldValue {
+    const ContactCardField* field;
+    int place;
+    QVariant value;
+};
+using FieldValues = QVarLengthArray<FieldValue, 32>;
+
+// Sets the field's value, in place of one read before.
+void setFieldValue(FieldValues& values, const ContactCardField& field, QVariant value) {
+    const auto held = std::find_if(values.begin(), values.end(),
+                                   [&](const FieldValue& each) { return each.field == &field; });
+    if (held != values.end())
+        held->value = std::move(value);
+    else
+        values.append({&field, sortedPlace(field), std::move(value)});
+}
+
+// The values by their properties' names, put in the map in its own order,
+// each beside the one before, so that none needs a search.
+QVariantMap valueMap(FieldValues& values) {
+    QVarLengthArray<std::pair<int, FieldValue*>, 32> sorted;
+    for (FieldValue& value : values)
+        sorted.append({value.place, &value});
+    std::sort(sorted.begin(), sorted.end());
+    std::map<QString, QVariant> map;
+    for (const auto& [place, value] : sorted)
+        map.emplace_hint(map.cend(), upperProperty(*value->field), std::move(value->value));
+    return QVariantMap(std::move(map));
+}
+
 // REV as the store writes it, or as others do: without the Z (taken as
 // UTC) or a date alone.
 QDateTime revisionTime(const QString& value) {
@@ -578,7 +644,8 @@ void SetContactPropertyValue(QVariantMap& values, const ContactCardField& field,
 
 std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, QString& reason) {
     ContactCard card;
-    std::map<std::pair<QString, QString>, int> seen; // lines of each name and kind so far
+    QVarLengthArray<KindSeen, 16> seen;
+    FieldValues values;
     for (const VCardLine& line : lines) {
         if (line.name == QLatin1String("BEGIN") || line.name == QLatin1String("END") ||
             line.name == QLatin1String("VERSION"))
@@ -596,7 +663,7 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
             continue;
         }
         const QString kind = lineKind(line);
-        int& kindSeen = seen[{line.name, kind}];
+        int& kindSeen = seenOf(seen, line.name, kind);
         const ContactCardField* field = fieldOfLine(line, kind, kindSeen + 1);
         const QStringList parts =
             field && field->component >= 0 ? SplitVCardComponents(line.value) : QStringList();
@@ -610,15 +677,16 @@ std::optional<ContactCard> ReadContactCard(const std::vector<VCardLine>& lines, 
         }
         if (field->component >= 0) {
             for (const ContactCardField* part : slotParts(*field))
-                card.values.insert(upperProperty(*part), parts.value(part->component));
+                setFieldValue(values, *part, parts.value(part->component));
             continue;
         }
         const auto value = readValue(*field, line, reason);
         if (!value)
             return std::nullopt;
         if (value->isValid())
-            card.values.insert(upperProperty(*field), *value);
+            setFieldValue(values, *field, *value);
     }
+    card.values = valueMap(values);
     return card;
 }
 

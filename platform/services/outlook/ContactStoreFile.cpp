@@ -247,7 +247,11 @@ ContactFileContent ReadContactCards(const QString& path, const QByteArray& bytes
     // byte, are not read again: a save re-reads the whole file.
     QHash<QByteArray, ContactCard>& lastRead = cardsReadBefore()[path];
     QHash<QByteArray, ContactCard> read;
+    read.reserve(static_cast<qsizetype>(content.blocks.size()));
     std::vector<StoreItemText> texts;
+    texts.reserve(content.blocks.size());
+    content.cards.reserve(content.blocks.size());
+    content.unreadable.reserve(content.blocks.size());
     for (std::size_t i = 0; i < content.blocks.size(); ++i) {
         const QByteArray& card = content.blocks[i].bytes;
         const auto before = lastRead.constFind(card);

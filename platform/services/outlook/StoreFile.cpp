@@ -41,6 +41,13 @@ QDateTime storeFormTime(QStringView text) {
     return QDateTime(date, time, QTimeZone::utc());
 }
 
+// Line ends do not count in an item's text: a file whose line ends another
+// program changed keeps its ids.
+QByteArray withoutCarriageReturns(QByteArray text) {
+    text.removeIf([](char c) { return c == '\r'; });
+    return text;
+}
+
 QString derivedId(const QByteArray& text, int occurrence) {
     return QUuid::createUuidV5(derivedIdSpace, text + '#' + QByteArray::number(occurrence))
         .toString(QUuid::WithoutBraces);
@@ -69,17 +76,25 @@ QString NewStoreUid() {
 
 std::vector<QString> StoreEntryIds(const std::vector<StoreItemText>& items) {
     std::vector<QString> ids;
+    ids.reserve(items.size());
     QSet<QString> held;
+    held.reserve(static_cast<qsizetype>(items.size()));
+    // How often each text stood among the items counted so far: they are
+    // counted only as far as an item whose id is derived.
     std::map<QByteArray, int> sameText;
-    for (const StoreItemText& item : items) {
-        // Line ends do not count: a file whose line ends another program
-        // changed keeps its ids.
-        QByteArray text = item.text;
-        text.removeIf([](char c) { return c == '\r'; });
-        const int occurrence = ++sameText[text];
+    std::size_t counted = 0;
+    const auto occurrenceOf = [&](std::size_t item) {
+        int occurrence = 0;
+        for (; counted <= item; ++counted)
+            occurrence = ++sameText[withoutCarriageReturns(items[counted].text)];
+        return occurrence;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const StoreItemText& item = items[i];
         const QString upperUid = item.uid.toUpper();
         const bool ownUid = !item.uid.trimmed().isEmpty() && !held.contains(upperUid);
-        ids.push_back(ownUid ? item.uid : derivedId(text, occurrence));
+        ids.push_back(ownUid ? item.uid
+                             : derivedId(withoutCarriageReturns(item.text), occurrenceOf(i)));
         held.insert(ownUid ? upperUid : ids.back().toUpper());
     }
     return ids;
