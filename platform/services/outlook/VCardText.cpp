@@ -38,6 +38,11 @@ QString lowerCase(const QString& text) {
     return lower;
 }
 
+// A TYPE value as types() gives it.
+QString typeName(const QString& value) {
+    return lowerCase(value).trimmed();
+}
+
 QByteArrayView withoutLineEnd(QByteArrayView line) {
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
@@ -145,6 +150,29 @@ QString paramValueText(QByteArrayView value) {
     return withoutControlCharacters(text);
 }
 
+// A name of letters, digits and dashes in upper case; the common ones are
+// shared, not made again for every line.
+QString upperName(QByteArrayView name) {
+    static const QString common[] = {
+        QStringLiteral("BEGIN"),    QStringLiteral("VERSION"),    QStringLiteral("END"),
+        QStringLiteral("FN"),       QStringLiteral("N"),          QStringLiteral("ORG"),
+        QStringLiteral("TITLE"),    QStringLiteral("TEL"),        QStringLiteral("EMAIL"),
+        QStringLiteral("ADR"),      QStringLiteral("URL"),        QStringLiteral("UID"),
+        QStringLiteral("REV"),      QStringLiteral("BDAY"),       QStringLiteral("NOTE"),
+        QStringLiteral("NICKNAME"), QStringLiteral("CATEGORIES"), QStringLiteral("TYPE"),
+        QStringLiteral("PREF"),     QStringLiteral("VALUE"),      QStringLiteral("ENCODING"),
+        QStringLiteral("CHARSET")};
+    QVarLengthArray<char, 16> upper(name.size());
+    std::transform(name.begin(), name.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    const QLatin1StringView upperText(upper.data(), upper.size());
+    for (const QString& known : common) {
+        if (known == upperText)
+            return known;
+    }
+    return QString(upperText);
+}
+
 VCardParam readParam(QByteArrayView text) {
     const qsizetype equals = text.indexOf('=');
     VCardParam param;
@@ -153,7 +181,8 @@ VCardParam readParam(QByteArrayView text) {
         values = text.trimmed();
         param.name = isEncodingWord(values) ? QStringLiteral("ENCODING") : QStringLiteral("TYPE");
     } else {
-        param.name = QString::fromUtf8(text.first(equals).trimmed()).toUpper();
+        const QByteArrayView name = text.first(equals).trimmed();
+        param.name = isPlainType(name) ? upperName(name) : QString::fromUtf8(name).toUpper();
         values = text.sliced(equals + 1);
     }
     const ByteSlices written = splitOutsideQuotes(values, ',');
@@ -213,14 +242,6 @@ QString paramValue(const std::vector<VCardParam>& params, const char* name) {
 }
 
 // A logical line split into its parts; nothing when it is no content line.
-// A name of letters, digits and dashes in upper case.
-QString upperAscii(QByteArrayView name) {
-    QString upper(name.size(), Qt::Uninitialized);
-    std::transform(name.begin(), name.end(), upper.begin(),
-                   [](char c) { return QLatin1Char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
-    return upper;
-}
-
 std::optional<VCardLine> readContentLine(QByteArrayView line) {
     const qsizetype colon = valueColon(line);
     if (colon <= 0)
@@ -235,7 +256,7 @@ std::optional<VCardLine> readContentLine(QByteArrayView line) {
         return std::nullopt;
     VCardLine result;
     result.group = QString::fromLatin1(group);
-    result.name = upperAscii(name);
+    result.name = upperName(name);
     for (qsizetype i = 1; i < head.size(); ++i) {
         if (!head[i].trimmed().isEmpty())
             result.params.push_back(readParam(head[i]));
@@ -382,20 +403,26 @@ QString basicDateTime(const QString& value) {
 }
 
 void normaliseTypes(VCardLine& line) {
-    if (std::none_of(line.params.begin(), line.params.end(),
-                     [](const VCardParam& p) { return p.name == QLatin1String("TYPE"); }))
+    const auto isType = [](const VCardParam& p) { return p.name == QLatin1String("TYPE"); };
+    if (std::none_of(line.params.begin(), line.params.end(), isType))
         return;
     QStringList types;
     bool preferred = false;
-    for (const QString& type : line.types()) {
-        if (type == QLatin1String("pref"))
-            preferred = true;
-        else if (!type.isEmpty() && !types.contains(type))
-            types << type;
+    for (const VCardParam& param : line.params) {
+        if (!isType(param))
+            continue;
+        for (const QString& value : param.values) {
+            const QString type = typeName(value);
+            if (type == QLatin1String("pref"))
+                preferred = true;
+            else if (!type.isEmpty() && !types.contains(type))
+                types << type;
+        }
     }
-    line.removeParam(QStringLiteral("TYPE"));
+    line.params.erase(std::remove_if(line.params.begin(), line.params.end(), isType),
+                      line.params.end());
     if (!types.isEmpty())
-        line.setParam(QStringLiteral("TYPE"), types);
+        line.params.push_back({QStringLiteral("TYPE"), types});
     if (preferred && line.param(QStringLiteral("PREF")).isEmpty())
         line.setParam(QStringLiteral("PREF"), {QStringLiteral("1")});
 }
@@ -582,7 +609,7 @@ QStringList VCardLine::types() const {
     for (const VCardParam& p : params) {
         if (p.name == QLatin1String("TYPE")) {
             for (const QString& value : p.values)
-                types << lowerCase(value).trimmed();
+                types << typeName(value);
         }
     }
     return types;
@@ -642,8 +669,7 @@ std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCard
 
 std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QString& reason) {
     // A line that is not folded stays in the card's bytes, not copied.
-    std::vector<QByteArray> logical;
-    logical.reserve(card.count('\n') + 1);
+    QVarLengthArray<QByteArray, 32> logical;
     bool softBreak = false;
     qsizetype at = 0;
     for (QByteArrayView physical; at < card.size(); at += physical.size()) {
@@ -665,7 +691,7 @@ std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QSt
     }
     std::vector<VCardLine> lines;
     lines.reserve(logical.size());
-    for (std::size_t i = 0; i < logical.size(); ++i) {
+    for (qsizetype i = 0; i < logical.size(); ++i) {
         auto line = readContentLine(logical[i]);
         if (!line) {
             reason = QStringLiteral("line %1 is not a property (NAME:value)").arg(i + 1);
