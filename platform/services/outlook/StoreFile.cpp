@@ -38,7 +38,8 @@ QDateTime storeFormTime(QStringView text) {
     const QTime time(number(9, 2), number(11, 2), number(13, 2));
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time, QTimeZone::utc());
+    static const QTimeZone utc = QTimeZone::utc(); // far cheaper kept than made
+    return QDateTime(date, time, utc);
 }
 
 // Line ends do not count in an item's text: a file whose line ends another

@@ -49,11 +49,10 @@ QByteArrayView withoutLineEnd(QByteArrayView line) {
     return line;
 }
 
-// Trimming takes the line end too.
-bool isVCardMarker(QByteArrayView line, const char* marker) {
-    const QByteArrayView text = line.trimmed();
-    return text.size() == qsizetype(qstrlen(marker)) &&
-           text.compare(QByteArrayView(marker), Qt::CaseInsensitive) == 0;
+// trimmedLine is a line without its line end and blanks.
+bool isVCardMarker(QByteArrayView trimmedLine, QByteArrayView marker) {
+    return trimmedLine.size() == marker.size() &&
+           trimmedLine.compare(marker, Qt::CaseInsensitive) == 0;
 }
 
 // The physical line of bytes that starts at from, with its line end.
@@ -354,17 +353,18 @@ QVarLengthArray<QStringView, 8> rawComponents(QStringView value) {
 QString withoutEscapedSemicolons(const QString& value) {
     if (!value.contains(QLatin1Char('\\')))
         return value;
-    QString text;
-    text.reserve(value.size());
+    QString text(value.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
             if (value[i + 1] != QLatin1Char(';'))
-                text += value[i];
-            text += value[++i];
+                *out++ = value[i];
+            *out++ = value[++i];
         } else {
-            text += value[i];
+            *out++ = value[i];
         }
     }
+    text.truncate(out - text.constData());
     return text;
 }
 
@@ -641,19 +641,20 @@ std::vector<VCardBlock> SplitVCards(const QByteArray& bytes, std::optional<VCard
             damage = VCardDamage{card, lineTooLong(lineNumber)};
             return {};
         }
+        const QByteArrayView text = line.trimmed(); // the line end too
         if (open) {
-            if (isVCardMarker(line, "BEGIN:VCARD")) {
+            if (isVCardMarker(text, "BEGIN:VCARD")) {
                 damage = VCardDamage{card, cardNotClosed()};
                 return {};
             }
-            if (isVCardMarker(line, "END:VCARD")) {
+            if (isVCardMarker(text, "END:VCARD")) {
                 const qsizetype end = offset + line.size();
                 cards.push_back({*open, bytes.sliced(*open, end - *open)});
                 open.reset();
             }
-        } else if (isVCardMarker(line, "BEGIN:VCARD")) {
+        } else if (isVCardMarker(text, "BEGIN:VCARD")) {
             open = offset;
-        } else if (!line.trimmed().isEmpty()) {
+        } else if (!text.isEmpty()) {
             damage = VCardDamage{
                 0, QStringLiteral("line %1 is not part of a card (BEGIN:VCARD ... END:VCARD)")
                        .arg(lineNumber)};
@@ -785,17 +786,18 @@ QString EscapeVCardComponent(const QString& text) {
 QString UnescapeVCardText(const QString& value) {
     if (!value.contains(QLatin1Char('\\')))
         return value;
-    QString text;
-    text.reserve(value.size());
+    QString text(value.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
-            text += value[i];
+            *out++ = value[i];
             continue;
         }
         const QChar next = value[++i];
-        text +=
+        *out++ =
             next == QLatin1Char('n') || next == QLatin1Char('N') ? QChar(QLatin1Char('\n')) : next;
     }
+    text.truncate(out - text.constData());
     return text;
 }
 
