@@ -166,7 +166,8 @@ QString upperName(QByteArrayView name) {
                    [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     const QLatin1StringView upperText(upper.data(), upper.size());
     for (const QString& known : common) {
-        if (known == upperText)
+        // The first letter rules out most before the whole is compared.
+        if (known.front() == QLatin1Char(upperText.front()) && known == upperText)
             return known;
     }
     return QString(upperText);

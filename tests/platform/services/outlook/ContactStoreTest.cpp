@@ -408,6 +408,26 @@ TEST(StoreTimestamp, ReadsAsWrittenWhateverTheLocalClock) {
     tzset();
 }
 
+// A program may keep an entry id, so an id derived from an item's text
+// (no UID, or one an item before holds) is the same in every version: it
+// counts every earlier item of the same text, line ends aside.
+TEST(StoreEntryIds, DerivedIdsStayTheSameFromOneVersionToTheNext) {
+    const QString first = QStringLiteral("93e17fc4-fc92-5c30-bf6f-611c34b9e5ff");  // "A", 1st
+    const QString second = QStringLiteral("67799a46-4728-5cdb-ae44-e2482d87223c"); // "A", 2nd
+    const struct {
+        const char* name;
+        std::vector<StoreItemText> items;
+        std::vector<QString> ids;
+    } cases[] = {
+        {"one text twice without UID", {{"", "A\r\n"}, {"", "A\r\n"}}, {first, second}},
+        {"one text twice with its UID", {{"x", "A\r\n"}, {"x", "A\r\n"}}, {"x", second}},
+        {"a UID an item of another text holds", {{"X", "B\r\n"}, {"x", "A\r\n"}}, {"X", first}},
+        {"line ends aside", {{"", "A\r\n"}, {"", "A\n"}}, {first, second}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoreEntryIds(c.items), c.ids) << c.name;
+}
+
 TEST_F(ContactStore, SavingAContactRewritesItsCardAloneWithALaterRevision) {
     const QByteArray other = fixture("folded-3.0.vcf");
     write("Contacts.vcf", other);
