@@ -424,8 +424,11 @@ TEST(StoreEntryIds, DerivedIdsStayTheSameFromOneVersionToTheNext) {
         {"a UID an item of another text holds", {{"X", "B\r\n"}, {"x", "A\r\n"}}, {"X", first}},
         {"line ends aside", {{"", "A\r\n"}, {"", "A\n"}}, {first, second}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(StoreEntryIds(c.items), c.ids) << c.name;
+    for (const auto& c : cases) {
+        const std::vector<QString> ids = StoreEntryIds(c.items);
+        EXPECT_EQ(ids, c.ids) << c.name << ": "
+                              << QStringList(ids.begin(), ids.end()).join(", ").toStdString();
+    }
 }
 
 TEST_F(ContactStore, SavingAContactRewritesItsCardAloneWithALaterRevision) {
