@@ -267,9 +267,9 @@ CachedStatement Connection::prepare(const QString& sql, const RecordsetData* rea
     sqlite3* db = handle();
     if (pendingReader_ != reading)
         finishPendingRead();
-    const auto found = cache_.find(sql);
-    if (found != cache_.end() && !found->second->inUse)
-        return CachedStatement(db, found->second->stmt, &found->second->inUse);
+    Cached* const found = cached(sql);
+    if (found && !found->inUse)
+        return CachedStatement(db, found->stmt, &found->inUse);
     if (cache_.size() >= kStatementCacheLimit)
         finalizeIdle();
     const QByteArray text = sql.toUtf8();
@@ -279,7 +279,7 @@ CachedStatement Connection::prepare(const QString& sql, const RecordsetData* rea
         raiseSqlite(db, rc, sql);
     if (!stmt)
         raise(3129, QStringLiteral("Invalid SQL statement."));
-    if (found != cache_.end()) // the cached one is busy further up the call
+    if (found) // the cached one is busy further up the call
         return CachedStatement(db, stmt, nullptr);
     auto& entry = cache_[sql];
     entry = std::make_unique<Cached>();
@@ -287,7 +287,18 @@ CachedStatement Connection::prepare(const QString& sql, const RecordsetData* rea
     return CachedStatement(db, stmt, &entry->inUse);
 }
 
+Connection::Cached* Connection::cached(const QString& sql) {
+    // A statement run again and again (rows added one by one) is found
+    // without hashing its text.
+    if (!lastFound_ || lastFound_->first != sql) {
+        const auto found = cache_.find(sql);
+        lastFound_ = found == cache_.end() ? nullptr : &*found;
+    }
+    return lastFound_ ? lastFound_->second.get() : nullptr;
+}
+
 void Connection::finalizeIdle() {
+    lastFound_ = nullptr;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (it->second->inUse) {
             ++it;

@@ -137,6 +137,8 @@ private:
         bool inUse = false;
     };
     std::unordered_map<QString, std::unique_ptr<Cached>> cache_;
+    std::pair<const QString, std::unique_ptr<Cached>>* lastFound_ = nullptr;
+    Cached* cached(const QString& sql); // nullptr when not in the cache
     void finalizeIdle();
 };
 

@@ -274,6 +274,10 @@ void RecordsetData::placeRowsLeftToRead() {
         const qsizetype left =
             qsizetype(sqlite3_column_int64(count.get(), 0)) - qsizetype(rows.size());
         if (left > 0) {
+            CachedStatement last =
+                c.prepare(QStringLiteral("SELECT max(_rowid_) FROM ") + quoteName(table), this);
+            last.step();
+            lastRowidLeft = sqlite3_column_int64(last.get(), 0);
             unreadFrom = qsizetype(rows.size());
             rows.resize(rows.size() + std::size_t(left), Row{0, true, false, nullptr, 0});
             unreadTo = qsizetype(rows.size());
@@ -281,6 +285,13 @@ void RecordsetData::placeRowsLeftToRead() {
         }
     }
     readAll();
+}
+
+void RecordsetData::noteAddedAlongside(std::int64_t rowid) {
+    // A row numbered past every row left to read comes after them all.
+    if (readingAlongside() && rowid <= lastRowidLeft)
+        addedAlongside.insert(std::upper_bound(addedAlongside.begin(), addedAlongside.end(), rowid),
+                              rowid);
 }
 
 bool RecordsetData::scansTableInRowidOrder() {
@@ -640,9 +651,7 @@ void Recordset::Update() {
         }
         const bool atEnd = d.pos >= qsizetype(d.rows.size());
         const std::int64_t rowid = sqlite3_last_insert_rowid(c.handle());
-        if (d.readingAlongside())
-            d.addedAlongside.insert(
-                std::upper_bound(d.addedAlongside.begin(), d.addedAlongside.end(), rowid), rowid);
+        d.noteAddedAlongside(rowid);
         for (std::size_t i = 0; i < d.columns.size(); ++i)
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
                 d.buffer[i] = Value(rowid);

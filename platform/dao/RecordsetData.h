@@ -49,6 +49,8 @@ public:
     // can go on past the recordset's own additions, keeps places for them.
     void placeRowsLeftToRead();
     bool scansTableInRowidOrder();
+    // Notes a row added while places are kept, where the read could meet it.
+    void noteAddedAlongside(std::int64_t rowid);
     // This recordset while its read goes on alongside its additions.
     const RecordsetData* readingAlongside() const { return unreadFrom < unreadTo ? this : nullptr; }
     Connection& connection() const;
@@ -87,7 +89,8 @@ public:
     // unread rows count as deleted until read.
     qsizetype unreadFrom = 0;
     qsizetype unreadTo = 0;
-    std::vector<std::int64_t> addedAlongside; // the rows added while places are left
+    std::int64_t lastRowidLeft = 0; // the table's highest row id when the places were kept
+    std::vector<std::int64_t> addedAlongside; // the rows added while places are left, up to it
     // The rows' values, row after row, in chunks reserved once and never
     // grown past their room, so a row's values never move.
     static constexpr std::size_t kValuesPerChunk = 1024;

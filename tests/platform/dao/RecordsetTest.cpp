@@ -298,19 +298,27 @@ TEST_F(RecordsetTest, RowsAddedInATransactionJoinAfterTheRowsNotYetRead) {
 TEST_F(RecordsetTest, ARowGivenItsIdAmongTheRowsNotYetReadShowsOnce) {
     db.Execute("DELETE FROM [KINDS] WHERE [ID]=3");
     dao::Workspace& ws = dao::DBEngine::Workspaces(0);
-    ws.BeginTrans();
-    {
-        dao::Recordset rs = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
-        rs.AddNew();
-        rs.setValue("ID", 3);
-        rs.setValue("NAME", "by hand");
-        rs.Update();
-        QStringList names;
-        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
-            names << rs["NAME"].toString();
-        EXPECT_EQ(names.join(u','), "alpha,Bravo,delta,by hand");
+    // Ids in a gap among the rows left to read, and past them all.
+    for (const std::vector<int>& ids : {std::vector<int>{3}, {10, 3}, {3, 10}}) {
+        SCOPED_TRACE(ids.front());
+        ws.BeginTrans();
+        {
+            dao::Recordset rs = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
+            QStringList added;
+            for (int id : ids) {
+                rs.AddNew();
+                rs.setValue("ID", id);
+                rs.setValue("NAME", QStringLiteral("by hand %1").arg(id));
+                rs.Update();
+                added << QStringLiteral("by hand %1").arg(id);
+            }
+            QStringList names;
+            for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+                names << rs["NAME"].toString();
+            EXPECT_EQ(names.join(u','), "alpha,Bravo,delta," + added.join(u','));
+        }
+        ws.Rollback();
     }
-    ws.Rollback();
 }
 
 TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
