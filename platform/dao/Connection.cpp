@@ -15,8 +15,6 @@ constexpr int kStatementCacheLimit = 64;
 
 } // namespace
 
-void registerJetFunctions(sqlite3* db); // Functions.cpp
-
 QString quoteName(const QString& name) {
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
