@@ -109,13 +109,14 @@ private:
                                    : mode == ContactTreeMode::PrivateByLetter
                                        ? PrivateContactPicture
                                        : 0;
-        QString previous;
+        QString previousKey = nameKey(QString());
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             nodes_.push_back(TreeHeading(QString(QLatin1Char(letter)), picture(headingPicture)));
             for (const ContactRow* row : byInitial.value(QLatin1Char(letter))) {
                 const QString text = vb::Trim(business ? row->companyName : row->sortName);
-                const bool repeat = nameKey(text) == nameKey(previous);
-                previous = text;
+                QString key = nameKey(text);
+                const bool repeat = key == previousKey;
+                previousKey = std::move(key);
                 if (repeat)
                     continue;
                 addContact(mode, text, *row);
