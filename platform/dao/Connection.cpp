@@ -121,11 +121,8 @@ Value CachedStatement::column(int index) const {
 Value readColumn(sqlite3_stmt* stmt, int index, int fieldType) {
     sqlite3_value* value = sqlite3_column_value(stmt, index);
     const int storage = sqlite3_value_type(value);
-    if (storage == SQLITE_NULL) {
-        if (fieldType == dbBoolean) // never Null, even in a file of an earlier version
-            return Value(false);
-        return Value(); // made in place: most columns of a wide row are Null
-    }
+    if (storage == SQLITE_NULL) // a Yes/No is never Null, even in a file of an earlier version
+        return fieldType == dbBoolean ? Value(false) : Value();
     switch (fieldType) {
     case dbBoolean:
         return Value(sqlite3_value_int64(value) != 0);
