@@ -40,9 +40,17 @@ std::vector<ContactRow> readContacts(const dao::Database& db, const QString& ord
     return rows;
 }
 
-// The case-blind key the database compares names by.
+// The case-blind key the database compares names by. An ASCII name's is
+// its letters lowered, made without the general folding's look-ups.
 QString nameKey(const QString& text) {
-    return text.toCaseFolded();
+    QString key = text;
+    for (QChar& c : key) {
+        if (c.unicode() >= 0x80)
+            return text.toCaseFolded();
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    return key;
 }
 
 struct Person {
