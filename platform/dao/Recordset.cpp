@@ -182,6 +182,13 @@ template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueO
     row.count = int(chunk.size() - start);
 }
 
+inline Value RecordsetData::readValueToKeep(sqlite3_stmt* statement, int index, int column) const {
+    const int type = columns[std::size_t(column)].type;
+    if (type == dbBoolean) // False, or the Null of an older file, reads back False unkept
+        return sqlite3_column_int64(statement, index) != 0 ? Value(true) : Value();
+    return readColumn(statement, index, type);
+}
+
 void RecordsetData::readRow() {
     int rc = SQLITE_DONE;
     try {
@@ -222,13 +229,6 @@ void RecordsetData::fillPlace(const Row& row) {
 void RecordsetData::appendRow(const Row& row) {
     rowidsAscending = rowidsAscending && (rows.empty() || rows.back().rowid < row.rowid);
     rows.push_back(row);
-}
-
-Value RecordsetData::readValueToKeep(sqlite3_stmt* statement, int index, int column) const {
-    const int type = columns[std::size_t(column)].type;
-    if (type == dbBoolean) // False, or the Null of an older file, reads back False unkept
-        return sqlite3_column_int64(statement, index) != 0 ? Value(true) : Value();
-    return readColumn(statement, index, type);
 }
 
 Value RecordsetData::unkeptValue(int column) const {
