@@ -1,8 +1,12 @@
 // The contacts program over 10 000 contacts (half of them businesses, a
 // third with a contact person, 40 categories): the contact tree in each of
 // its four modes, and the start from the start form's timer tick to the
-// main window shown with its tree and pick lists filled.
+// main window shown with its tree and pick lists filled; beside the start,
+// its floor: the statements one start runs, caught as it runs them, run
+// again through the SQLite C API alone on the same files, each stepping the
+// rows the start stepped and reading every column of them.
 
+#include "platform/dao/Connection.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/contacts/frmContacts.h"
@@ -14,11 +18,21 @@
 #include "shared/library/basVelmo.h"
 #include "shared/template/RecordTree.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -101,25 +115,214 @@ void BM_ContactTreeNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_ContactTreeNodes)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
+// One start, from the start form's tick to the main window with its tree and
+// lists; pause and resume bracket what is not the start's own.
+template <class Pause, class Resume> void runStart(Pause pause, Resume resume) {
+    frmContactsStart start;
+    start.Timer1.setInterval(0);
+    bool started = false;
+    QObject::connect(&start, &frmContactsStart::started, [&started] { started = true; });
+    pause(); // the single-instance claim comes before the tick
+    start.Form_Load();
+    resume();
+    while (!started)
+        QCoreApplication::processEvents();
+    start.mainWindow()->Timer2_Timer(); // the tree and lists, a second later
+    QCoreApplication::processEvents();
+    pause();
+    start.mainWindow()->close();
+    resume();
+}
+
 void BM_ContactsStartToMainWindow(benchmark::State& state) {
     folder();
-    for (auto _ : state) {
-        frmContactsStart start;
-        start.Timer1.setInterval(0);
-        bool started = false;
-        QObject::connect(&start, &frmContactsStart::started, [&started] { started = true; });
-        state.PauseTiming(); // the single-instance claim comes before the tick
-        start.Form_Load();
-        state.ResumeTiming();
-        while (!started)
-            QCoreApplication::processEvents();
-        start.mainWindow()->Timer2_Timer(); // the tree and lists, a second later
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        start.mainWindow()->close();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        runStart([&] { state.PauseTiming(); }, [&] { state.ResumeTiming(); });
 }
 BENCHMARK(BM_ContactsStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What one start asks of SQLite, in order: a statement run (its text with the
+// values bound to it written in, and the rows stepped) or a connection closed.
+struct SqlStep {
+    int connection = 0; // in the order the start opened them
+    std::string file;
+    std::string sql; // empty: the connection closes
+    int rows = 0;
+};
+
+// Catches the statements of every connection opened while it lives, those
+// run while it is paused left out.
+class StartRecorder {
+public:
+    StartRecorder() {
+        active_ = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traceConnection));
+    }
+    ~StartRecorder() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&traceConnection));
+        active_ = nullptr;
+    }
+    StartRecorder(const StartRecorder&) = delete;
+    StartRecorder& operator=(const StartRecorder&) = delete;
+
+    bool paused = false;
+    std::vector<SqlStep> steps;
+
+private:
+    static int traceConnection(sqlite3* db, char**, const void*) {
+        active_->connections_[db] = active_->opened_++;
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE | SQLITE_TRACE_CLOSE,
+            onTrace, nullptr);
+        return SQLITE_OK;
+    }
+
+    static int onTrace(unsigned event, void*, void* subject, void* text) {
+        StartRecorder* r = active_;
+        if (r && !r->paused)
+            r->note(event, subject, static_cast<const char*>(text));
+        return 0;
+    }
+
+    void note(unsigned event, void* subject, const char* text) {
+        if (event == SQLITE_TRACE_CLOSE) {
+            auto* db = static_cast<sqlite3*>(subject);
+            steps.push_back({connections_[db], sqlite3_db_filename(db, "main"), {}, 0});
+            return;
+        }
+        auto* stmt = static_cast<sqlite3_stmt*>(subject);
+        const auto run = running_.find(stmt);
+        if (event == SQLITE_TRACE_ROW && run != running_.end())
+            ++steps[run->second].rows;
+        if (event == SQLITE_TRACE_PROFILE && run != running_.end())
+            running_.erase(run);
+        // A trigger's statements run inside the one that fired it.
+        if (event != SQLITE_TRACE_STMT || std::string_view(text).starts_with("--"))
+            return;
+        sqlite3* db = sqlite3_db_handle(stmt);
+        char* sql = sqlite3_expanded_sql(stmt);
+        running_[stmt] = steps.size();
+        steps.push_back({connections_[db], sqlite3_db_filename(db, "main"), sql, 0});
+        sqlite3_free(sql);
+    }
+
+    static inline StartRecorder* active_ = nullptr;
+    std::unordered_map<sqlite3*, int> connections_;
+    std::unordered_map<sqlite3_stmt*, std::size_t> running_;
+    int opened_ = 0;
+};
+
+// A start after the first, which also adds the sample rows a new file lacks.
+std::vector<SqlStep> recordOneStart() {
+    runStart([] {}, [] {});
+    StartRecorder recorder;
+    runStart([&] { recorder.paused = true; }, [&] { recorder.paused = false; });
+    return std::move(recorder.steps);
+}
+
+// The steps again through the C API alone, on connections that compare text
+// and offer the SQL functions as the program's do; every column of every
+// row stepped is read as its storage class asks. Returns the seconds taken,
+// without closing the connections the start leaves open; a statement refused
+// throws.
+double replay(const std::vector<SqlStep>& steps) {
+    QElapsedTimer clock;
+    clock.start();
+    std::unordered_map<int, sqlite3*> open;
+    std::unordered_map<std::string, sqlite3_stmt*> prepared;
+    std::size_t bytes = 0;
+    const auto connection = [&](const SqlStep& step) {
+        sqlite3*& db = open[step.connection];
+        if (!db) {
+            sqlite3_open_v2(step.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr);
+            dao::registerJetFunctions(db);
+        }
+        return db;
+    };
+    const auto finish = [&](int which) {
+        for (auto it = prepared.begin(); it != prepared.end();) {
+            if (sqlite3_db_handle(it->second) != open[which]) {
+                ++it;
+                continue;
+            }
+            sqlite3_finalize(it->second);
+            it = prepared.erase(it);
+        }
+        sqlite3_close(open[which]);
+        open.erase(which);
+    };
+    for (const SqlStep& step : steps) {
+        if (step.sql.empty()) {
+            finish(step.connection);
+            continue;
+        }
+        sqlite3* db = connection(step);
+        sqlite3_stmt*& stmt = prepared[std::to_string(step.connection) + '\n' + step.sql];
+        if (!stmt && sqlite3_prepare_v2(db, step.sql.c_str(), int(step.sql.size()), &stmt,
+                                        nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        for (int row = 0; row < step.rows && sqlite3_step(stmt) == SQLITE_ROW; ++row) {
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+                switch (sqlite3_column_type(stmt, i)) {
+                case SQLITE_INTEGER:
+                    bytes += std::size_t(sqlite3_column_int64(stmt, i) & 1);
+                    break;
+                case SQLITE_FLOAT:
+                    bytes += std::size_t(sqlite3_column_double(stmt, i) > 0);
+                    break;
+                case SQLITE_TEXT:
+                    bytes += std::size_t(sqlite3_column_text(stmt, i)[0]) +
+                             std::size_t(sqlite3_column_bytes(stmt, i));
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        sqlite3_step(stmt); // past the last row: the end, or the work of a statement without rows
+        sqlite3_reset(stmt);
+    }
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    while (!open.empty())
+        finish(open.begin()->first);
+    benchmark::DoNotOptimize(bytes);
+    return seconds;
+}
+
+// The start and its floor, one after the other in each iteration; the time
+// shown is the start's.
+void BM_ContactsStartAgainstSqliteFloor(benchmark::State& state) {
+    folder();
+    const std::vector<SqlStep> steps = recordOneStart();
+    double startSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        QElapsedTimer clock;
+        clock.start();
+        runStart([&] { seconds += double(clock.nsecsElapsed()) / 1e9; }, [&] { clock.start(); });
+        state.SetIterationTime(seconds);
+        startSeconds += seconds;
+        try {
+            floorSeconds += replay(steps);
+        } catch (const std::runtime_error& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    const auto perStart = [&](double seconds) {
+        return benchmark::Counter(seconds * 1e3 / double(state.iterations()));
+    };
+    state.counters["start_ms"] = perStart(startSeconds);
+    state.counters["floor_ms"] = perStart(floorSeconds);
+    state.counters["floor_ratio"] = startSeconds / floorSeconds;
+    state.counters["statements"] = double(std::count_if(
+        steps.begin(), steps.end(), [](const SqlStep& step) { return !step.sql.empty(); }));
+}
+BENCHMARK(BM_ContactsStartAgainstSqliteFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 } // namespace

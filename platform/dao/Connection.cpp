@@ -15,8 +15,6 @@ constexpr int kStatementCacheLimit = 64;
 
 } // namespace
 
-void registerJetFunctions(sqlite3* db); // Functions.cpp
-
 QString quoteName(const QString& name) {
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
@@ -118,26 +116,29 @@ Value CachedStatement::column(int index) const {
     return readColumn(stmt_, index, fieldTypeOfDeclared(sqlite3_column_decltype(stmt_, index)));
 }
 
+// The column is fetched once and read through its value: each sqlite3_column_*
+// call costs as much again as reading the value.
 Value readColumn(sqlite3_stmt* stmt, int index, int fieldType) {
-    const int storage = sqlite3_column_type(stmt, index);
+    sqlite3_value* value = sqlite3_column_value(stmt, index);
+    const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL) // a Yes/No is never Null, even in a file of an earlier version
         return fieldType == dbBoolean ? Value(false) : Value();
     switch (fieldType) {
     case dbBoolean:
-        return Value(sqlite3_column_int64(stmt, index) != 0);
+        return Value(sqlite3_value_int64(value) != 0);
     case dbByte:
     case dbInteger:
     case dbLong:
         if (storage == SQLITE_INTEGER)
-            return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
+            return Value(static_cast<std::int64_t>(sqlite3_value_int64(value)));
         break;
     case dbCurrency:
-        return Value(::Currency::fromDouble(sqlite3_column_double(stmt, index)));
+        return Value(::Currency::fromDouble(sqlite3_value_double(value)));
     case dbSingle:
     case dbDouble:
-        return Value(sqlite3_column_double(stmt, index));
+        return Value(sqlite3_value_double(value));
     case dbDate:
-        if (const auto date = dateFromStored(sqlite3_column_value(stmt, index)))
+        if (const auto date = dateFromStored(value))
             return Value(*date);
         break;
     case dbText:
@@ -145,13 +146,13 @@ Value readColumn(sqlite3_stmt* stmt, int index, int fieldType) {
         break;
     default:
         if (storage == SQLITE_INTEGER)
-            return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
+            return Value(static_cast<std::int64_t>(sqlite3_value_int64(value)));
         if (storage == SQLITE_FLOAT)
-            return Value(sqlite3_column_double(stmt, index));
+            return Value(sqlite3_value_double(value));
         break;
     }
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-    return Value(QString::fromUtf8(text, sqlite3_column_bytes(stmt, index)));
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return Value(QString::fromUtf8(text, sqlite3_value_bytes(value)));
 }
 
 QString passwordOf(const QString& connect) {

@@ -142,6 +142,10 @@ private:
     void finalizeIdle();
 };
 
+// The engine's text comparison and SQL functions, which every connection
+// registers (Functions.cpp).
+void registerJetFunctions(sqlite3* db);
+
 // A column of the current row, typed by the field type (0: as stored).
 Value readColumn(sqlite3_stmt* stmt, int index, int fieldType);
 

@@ -61,6 +61,8 @@ int compareIgnoringCase(void*, int n1, const void* p1, int n2, const void* p2) {
     for (int i = 0; i < n; ++i) {
         unsigned char ca = a[i];
         unsigned char cb = b[i];
+        if (ca == cb) // the same bytes are the same characters, whatever comes after
+            continue;
         if ((ca | cb) & 0x80) {
             const QString sa = QString::fromUtf8(reinterpret_cast<const char*>(a), n1);
             const QString sb = QString::fromUtf8(reinterpret_cast<const char*>(b), n2);

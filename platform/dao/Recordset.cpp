@@ -182,6 +182,13 @@ template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueO
     row.count = int(chunk.size() - start);
 }
 
+inline Value RecordsetData::readValueToKeep(sqlite3_stmt* statement, int index, int column) const {
+    const int type = columns[std::size_t(column)].type;
+    if (type == dbBoolean) // False, or the Null of an older file, reads back False unkept
+        return sqlite3_column_int64(statement, index) != 0 ? Value(true) : Value();
+    return readColumn(statement, index, type);
+}
+
 void RecordsetData::readRow() {
     int rc = SQLITE_DONE;
     try {
@@ -197,7 +204,7 @@ void RecordsetData::readRow() {
     sqlite3_stmt* s = reader->get();
     const int first = hasRowIds ? 1 : 0;
     Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false, nullptr, 0};
-    keepValues(row, [&](int i) { return readColumn(s, i + first, columns[std::size_t(i)].type); });
+    keepValues(row, [&](int i) { return readValueToKeep(s, i + first, i); });
     if (unreadFrom == unreadTo) {
         appendRow(row);
         return;
@@ -224,19 +231,26 @@ void RecordsetData::appendRow(const Row& row) {
     rows.push_back(row);
 }
 
+Value RecordsetData::unkeptValue(int column) const {
+    return columns[std::size_t(column)].type == dbBoolean ? Value(false) : Value();
+}
+
 Value RecordsetData::valueAt(qsizetype row, int column) const {
     const Row& r = rows[std::size_t(row)];
-    if (r.count == int(columns.size())) // no Nulls: each column in its place
+    if (r.count == int(columns.size())) // every value kept: each column in its place
         return r.values[column].second;
     const StoredValue* end = r.values + r.count;
     const StoredValue* found = std::lower_bound(
         r.values, end, column, [](const StoredValue& value, int c) { return value.first < c; });
-    return found != end && found->first == column ? found->second : Value();
+    return found != end && found->first == column ? found->second : unkeptValue(column);
 }
 
 std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
     const Row& r = rows[std::size_t(row)];
-    std::vector<Value> values(columns.size());
+    std::vector<Value> values;
+    values.reserve(columns.size());
+    for (int column = 0; column < int(columns.size()); ++column)
+        values.push_back(unkeptValue(column));
     for (const StoredValue* v = r.values; v != r.values + r.count; ++v)
         values[std::size_t(v->first)] = v->second;
     return values;

@@ -19,8 +19,9 @@ public:
         Field field;         // the table's field behind the column, when there is one
         bool fromTable = false;
     };
-    // A value of a row with its column. A row keeps its values but its Nulls,
-    // in column order: most columns of a wide table are Null in most rows.
+    // A value of a row with its column. A row keeps its values in column order
+    // but those it gives back without keeping them (unkeptValue): most columns
+    // of a wide table are Null, or a Yes/No that is False, in most rows.
     using StoredValue = std::pair<int, Value>;
     struct Row {
         std::int64_t rowid = 0;
@@ -58,6 +59,12 @@ public:
     int columnIndex(QAnyStringView name) const; // 3265 when absent
     qsizetype currentRow() const;               // 3021 / 3167
     Value valueAt(qsizetype row, int column) const;
+    // What a row gives back for a column it keeps no value of: Null, or
+    // False for a Yes/No, which is never Null.
+    Value unkeptValue(int column) const;
+    // The column of the row being read, as a row keeps it: Null when the
+    // row would give it back without keeping it.
+    Value readValueToKeep(sqlite3_stmt* statement, int index, int column) const;
     std::vector<Value> valuesOf(qsizetype row) const; // one per column
     // Keeps the row's values but their Nulls, valueOf(i) giving column i's;
     // the row points at what is kept.

@@ -382,10 +382,25 @@ std::vector<TableDef> readTableDefs(Connection& connection) {
     return result;
 }
 
+// Every recordset over a table reads its definition; the connection keeps
+// what it parsed until the table's statements change.
 std::optional<TableDef> readTableDef(Connection& connection, const QString& name) {
-    for (const TableStatements& statements : readTableStatements(connection, name))
-        if (statements.name.compare(name, Qt::CaseInsensitive) == 0)
-            return parseTable(statements);
+    for (TableStatements& statements : readTableStatements(connection, name)) {
+        if (statements.name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        auto& kept = connection.tableCache.entries;
+        const auto same = std::find_if(kept.begin(), kept.end(), [&](const auto& entry) {
+            return entry.first.name == statements.name;
+        });
+        if (same != kept.end() && same->first == statements)
+            return same->second;
+        TableDef table = parseTable(statements);
+        if (same != kept.end())
+            *same = {std::move(statements), table};
+        else
+            kept.emplace_back(std::move(statements), table);
+        return table;
+    }
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/forms/BoundWidgets.h"
 
+#include "platform/forms/PictureButton.h"
+
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
@@ -21,7 +23,7 @@ bool isNoDateMarker(VbDate date) {
 // ---- DateBox ----
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
-    QAction* pop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+    QAction* pop = addAction(StandardPicture(*this, QStyle::SP_ArrowDown), TrailingPosition);
     pop->setToolTip(tr("Calendar"));
     connect(pop, &QAction::triggered, this, &DateBox::showCalendar);
 }

@@ -364,7 +364,7 @@ void DataControl::bind(QWidget* widget, const QString& field) {
             // a field the source lacks shows nothing
         }
     }
-    loadBindings();
+    loadBindings(bindings_.size() - 1); // the widgets bound before show what they showed
 }
 
 QWidget* DataControl::boundWidget(const QString& field) const {
@@ -388,11 +388,12 @@ std::map<QString, dao::Value> DataControl::newRowDefaults() {
     return defaults;
 }
 
-void DataControl::loadBindings() {
+void DataControl::loadBindings(std::size_t first) {
     const bool onRow = hasCurrentRow();
     const std::map<QString, dao::Value> defaults =
         adding_ ? newRowDefaults() : std::map<QString, dao::Value>{};
-    for (Binding& b : bindings_) {
+    for (std::size_t i = first; i < bindings_.size(); ++i) {
+        Binding& b = bindings_[i];
         if (!b.widget)
             continue;
         dao::Value value;

@@ -180,7 +180,9 @@ private:
     bool writeBack(WriteFailure failure);
     void writeRow();
     bool reportRefusal(int number, const QString& description, WriteFailure failure);
-    void loadBindings();
+    // Shows the current row (or a new row's defaults) in the bound widgets
+    // from first on.
+    void loadBindings(std::size_t first = 0);
     void dropEdits();
     bool needsWrite() const;
     std::map<QString, dao::Value> newRowDefaults();

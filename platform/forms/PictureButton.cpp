@@ -1,13 +1,42 @@
 #include "platform/forms/PictureButton.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QToolButton>
+
+namespace {
+
+// The pictures a style has decoded, going with the style.
+class DecodedPictures : public QObject {
+public:
+    explicit DecodedPictures(QStyle* style) : QObject(style) { setObjectName(name()); }
+    static QString name() { return QStringLiteral("decodedStandardPictures"); }
+    QHash<int, QIcon> pictures;
+};
+
+} // namespace
+
+QIcon StandardPicture(const QWidget& widget, QStyle::StandardPixmap picture) {
+    QStyle* style = widget.style();
+    // Under a style sheet a control may be given pictures of its own.
+    if (style != QApplication::style() || !qApp->styleSheet().isEmpty())
+        return style->standardIcon(picture);
+    auto* decoded = static_cast<DecodedPictures*>(
+        style->findChild<QObject*>(DecodedPictures::name(), Qt::FindDirectChildrenOnly));
+    if (!decoded)
+        decoded = new DecodedPictures(style);
+    auto found = decoded->pictures.constFind(picture);
+    if (found == decoded->pictures.constEnd())
+        found = decoded->pictures.insert(picture, style->standardIcon(picture));
+    return *found;
+}
 
 QToolButton* PictureButton(QWidget* parent, const QString& caption, QStyle::StandardPixmap picture,
                            const QString& tip) {
     auto* button = new QToolButton(parent);
     button->setText(caption);
     button->setToolTip(tip);
-    button->setIcon(parent->style()->standardIcon(picture));
+    button->setIcon(StandardPicture(*parent, picture));
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;

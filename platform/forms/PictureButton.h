@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QStyle>
 
@@ -10,3 +11,8 @@ class QWidget;
 // above the caption, with its tip. The caller names, sizes and places it.
 QToolButton* PictureButton(QWidget* parent, const QString& caption, QStyle::StandardPixmap picture,
                            const QString& tip);
+
+// The standard picture of the widget's style. The style decodes each of its
+// pictures from several image files, so the pictures of the application's
+// style are decoded once and kept as long as that style.
+QIcon StandardPicture(const QWidget& widget, QStyle::StandardPixmap picture);

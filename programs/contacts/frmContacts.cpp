@@ -3,6 +3,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsState.h"
 #include "shared/library/RecordPicture.h"
@@ -202,8 +203,8 @@ frmContacts::frmContacts(QWidget* parent) : QMainWindow(parent) {
     buildTree(inner);
     // Two of the small buttons at the top right; the others get their
     // pictures with their commands. Their tool tips say what they do.
-    cmdSlideShow->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    cmdTree->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    cmdSlideShow->setIcon(StandardPicture(*this, QStyle::SP_MediaPlay));
+    cmdTree->setIcon(StandardPicture(*this, QStyle::SP_FileDialogInfoView));
 
     // The composed names and the Outlook link, bound like boxes.
     const std::pair<BoundLabel*, const char*> labels[] = {{lblIDNum, "ID"},
@@ -268,7 +269,8 @@ void frmContacts::buildCard(QWidget* inner) {
     SSTab1->setDocumentMode(true);
     SSTab1->setUsesScrollButtons(false);
     SSTab1->tabBar()->setExpanding(true);
-    SSTab1->setStyleSheet(QStringLiteral(
+    // On the tab bar alone: the pages' many controls keep the plain style.
+    SSTab1->tabBar()->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 2px; border: 1px solid #A0A0A0; border-bottom: none;"
         " background: palette(button); }"
         "QTabBar::tab:selected { background: palette(window); }"

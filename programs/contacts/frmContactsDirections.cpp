@@ -5,6 +5,7 @@
 #include "programs/contacts/frmContacts.h"
 
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/services/MailCompose.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbDate.h"
@@ -169,7 +170,7 @@ void frmContacts::wireDirectionsAndMenus() {
     };
     for (const auto& [button, tip, picture] : pictureButtons) {
         button->setToolTip(QLatin1String(tip));
-        button->setIcon(style()->standardIcon(picture));
+        button->setIcon(StandardPicture(*this, picture));
     }
     connect(cmdFridge, &QPushButton::clicked, this, &frmContacts::cmdFridge_Click);
     connect(cmdEContact, &QPushButton::clicked, this, &frmContacts::cmdEContact_Click);

@@ -6,6 +6,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
@@ -47,8 +48,8 @@ void frmContacts::FillContactsTree() {
     if (TreeMode < 1 || TreeMode > 4)
         TreeMode = 1;
     if (treePictures_.isEmpty())
-        treePictures_ = {style()->standardIcon(QStyle::SP_FileDialogInfoView),
-                         style()->standardIcon(QStyle::SP_DirHomeIcon)};
+        treePictures_ = {StandardPicture(*this, QStyle::SP_FileDialogInfoView),
+                         StandardPicture(*this, QStyle::SP_DirHomeIcon)};
     try {
         FillRecordTree(
             *TreeView,

@@ -40,9 +40,17 @@ std::vector<ContactRow> readContacts(const dao::Database& db, const QString& ord
     return rows;
 }
 
-// The case-blind key the database compares names by.
+// The case-blind key the database compares names by. An ASCII name's is
+// its letters lowered, made without the general folding's look-ups.
 QString nameKey(const QString& text) {
-    return text.toCaseFolded();
+    QString key = text;
+    for (QChar& c : key) {
+        if (c.unicode() >= 0x80)
+            return text.toCaseFolded();
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    return key;
 }
 
 struct Person {
@@ -109,13 +117,14 @@ private:
                                    : mode == ContactTreeMode::PrivateByLetter
                                        ? PrivateContactPicture
                                        : 0;
-        QString previous;
+        QString previousKey = nameKey(QString());
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             nodes_.push_back(TreeHeading(QString(QLatin1Char(letter)), picture(headingPicture)));
             for (const ContactRow* row : byInitial.value(QLatin1Char(letter))) {
                 const QString text = vb::Trim(business ? row->companyName : row->sortName);
-                const bool repeat = nameKey(text) == nameKey(previous);
-                previous = text;
+                QString key = nameKey(text);
+                const bool repeat = key == previousKey;
+                previousKey = std::move(key);
                 if (repeat)
                     continue;
                 addContact(mode, text, *row);

@@ -228,6 +228,33 @@ TEST_F(RecordsetTest, ValuesStayWithTheirRowsThroughEditsAdditionsAndDeletions) 
     EXPECT_EQ(rowsOf(rs), "1 alpha 0,2 BRAVO 7,4 delta 0,5 echo 0");
 }
 
+// A Yes/No reads back as stored, never Null, wherever a row's values are
+// taken from: the row read, an edit begun on it, a find over rows of a join.
+TEST_F(RecordsetTest, YesNoValuesReadBackAsStoredWhereverTheRowIsTakenFrom) {
+    db.Execute("UPDATE [KINDS] SET [FLAG]=True WHERE [NAME]='Bravo'");
+    dao::Recordset rs = db.OpenRecordset("SELECT [NAME],[FLAG] FROM [KINDS] ORDER BY [ID]");
+    QStringList read;
+    for (; !rs.isEOF(); rs.MoveNext())
+        read << rs["NAME"].toString() + u'=' + rs["FLAG"].toString();
+    EXPECT_EQ(read.join(u','), "alpha=False,Bravo=True,charlie=False,delta=False");
+
+    rs.MoveFirst();
+    rs.Edit();
+    EXPECT_EQ(rs["FLAG"], dao::Value(false));
+    rs.setValue("NAME", "ALPHA");
+    rs.Update();
+    EXPECT_EQ(rs["FLAG"], dao::Value(false));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS] WHERE [FLAG]=0"), 3);
+
+    dao::Recordset joined = db.OpenRecordset("SELECT k.[NAME], k.[FLAG] FROM [KINDS] k, [KINDS] o "
+                                             "WHERE k.[ID]=o.[ID] ORDER BY k.[ID]",
+                                             dao::dbOpenSnapshot);
+    joined.FindFirst("[FLAG] = False AND [NAME] <> 'ALPHA'");
+    EXPECT_EQ(joined["NAME"].toString(), "charlie");
+    joined.FindFirst("[FLAG] = True");
+    EXPECT_EQ(joined["NAME"].toString(), "Bravo");
+}
+
 // Rows not yet reached still read as they were when the recordset opened,
 // whatever this connection or another one writes meanwhile.
 TEST_F(RecordsetTest, RowsReadAsTheyWereWhenTheRecordsetOpened) {

@@ -172,6 +172,27 @@ TEST_F(ContactTreeTest, CategoryModeListsEachContactOnceUnderItsCategory) {
                  {"  O`HARA \"HAULAGE\"", "9", TreeRecordColour}});
 }
 
+TEST_F(ContactTreeTest, NamesBeyondAsciiRepeatAndMatchIgnoringCase) {
+    add({{"SORTNAME", "MÜLLER BAU"}, {"COMPANYNAME", "Müller Bau"}, {"Private", false}}); // 11
+    add({{"SORTNAME", "müller bau"}, {"Private", true}}); // 12: the same name again
+    add({{"SORTNAME", "ROTH, Eva"},
+         {"COMPANYNAME", "MÜLLER BAU"},
+         {"CONTACT", "Eva Roth"},
+         {"Private", true}}); // 13
+    const std::vector<RecordTreeNode> all = contactNodes(nodes(ContactTreeMode::AllByLetter));
+    const auto sameName = [](const RecordTreeNode& n) {
+        return n.text.compare(QStringLiteral("müller bau"), Qt::CaseInsensitive) == 0;
+    };
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), sameName), 1);
+    const auto company = std::find_if(all.begin(), all.end(), sameName);
+    ASSERT_NE(company, all.end());
+    EXPECT_EQ(company->text, QStringLiteral("MÜLLER BAU"));
+    EXPECT_EQ(company->tag, "");
+    ASSERT_NE(company + 1, all.end());
+    EXPECT_EQ((company + 1)->text, "-   Eva Roth");
+    EXPECT_EQ((company + 1)->tag, "13");
+}
+
 TEST_F(ContactTreeTest, PicturesFollowTheKindOfContactAndTheMode) {
     const auto pictureOf = [](const std::vector<RecordTreeNode>& all, const QString& text) {
         const auto node = std::find_if(all.begin(), all.end(),
