@@ -34,15 +34,6 @@ QString WarrantyEventText(const QString& item, const QString& make, const QStrin
     return text.left(250);
 }
 
-namespace {
-
-QString normal(const QString& value) {
-    return QStringLiteral("<span style='font-style: normal'>") + htmlText(value) +
-           QStringLiteral(" </span>");
-}
-
-} // namespace
-
 QStringList InventoryPageLines(const InventoryPage& page) {
     QStringList lines;
     const QString reference = isDefaultRecordPicture(page.pictureFile)
@@ -59,22 +50,15 @@ QStringList InventoryPageLines(const InventoryPage& page) {
     appendHtmlHeadedValue(lines, QStringLiteral("ITEM"), QStringLiteral("ITEM"), page.item);
     lines << QStringLiteral("<b></address>") << QStringLiteral("<address>")
           << QStringLiteral("&nbsp;</address>") << QStringLiteral("<address>")
-          << QStringLiteral("<font face=Arial size='2' >") << QStringLiteral("<p>")
-          << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
-          << QStringLiteral("</b>") << QStringLiteral("<address>") << normal(page.category);
+          << QStringLiteral("<font face=Arial size='2' >");
+    appendHtmlCategory(lines, page.category);
     const std::pair<const char*, const QString*> blocks[] = {
         {"MAKE", &page.make}, {"MODEL", &page.model}, {"SERIAL NUMBER", &page.serialNumber}};
-    const auto head = [&lines](const char* heading) {
-        lines << QStringLiteral("&nbsp;</ul>")
-              << QStringLiteral("<address align='left'><span style='font-style: normal'><b>%1</b>")
-                     .arg(QLatin1String(heading))
-              << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
-    };
     for (const auto& [heading, value] : blocks) {
-        head(heading);
-        lines << QStringLiteral("<address>") << normal(*value);
+        appendHtmlSection(lines, QLatin1String(heading));
+        lines << QStringLiteral("<address>") << htmlValueLine(*value);
     }
-    head("NOTES");
+    appendHtmlSection(lines, QStringLiteral("NOTES"));
     appendHtmlCrLfLines(lines, page.notes);
     lines << QStringLiteral("</address>") << QStringLiteral("</address>") << QStringLiteral("<p>");
     return lines;

@@ -10,6 +10,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,7 +62,11 @@ frmInventory::frmInventory(QWidget* parent) : QMainWindow(parent) {
     resize(twipsToPixels(8925), twipsToPixels(4590) + menuBar()->sizeHint().height());
 }
 
-frmInventory::~frmInventory() = default;
+frmInventory::~frmInventory() {
+    // QWidget's destructor hides the window, which moves the focus: the
+    // application's focus changes must not reach this window half destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void frmInventory::buildHead(QWidget* inner) {
     lblItem = caption(inner, "Item", 330, 60, 500);

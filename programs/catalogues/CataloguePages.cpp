@@ -57,10 +57,10 @@ const PageKind& pageKind(CatalogueKind kind) {
 }
 
 const QString normalSpan = QStringLiteral("<span style='font-style: normal'>");
-const QString itemEnd = QStringLiteral("</address> <address>");
 
 void appendItem(QStringList& page, const QString& item) {
-    page << normalSpan + QStringLiteral(" - ") + htmlText(item) + itemEnd;
+    page << normalSpan + QStringLiteral(" - ") + htmlText(item) +
+                QStringLiteral("</address> <address>");
 }
 
 // An item per line of the text; a final line break adds none.
@@ -99,39 +99,33 @@ void appendValue(QStringList& page, const char* label, const QString& value) {
 }
 
 void appendFirstList(QStringList& page, const char* label, const QString& text) {
-    page << QStringLiteral("<span style='font-style: Normal'>") + QLatin1String(label) +
-                QStringLiteral("</span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>");
+    appendHtmlLabel(page, QLatin1String(label));
     appendItems(page, text);
 }
 
 void appendSecondList(QStringList& page, const char* label, const QString& text) {
-    page << QStringLiteral("&nbsp;</address>") << QStringLiteral("</address>")
-         << QStringLiteral("<b>") + QLatin1String(label) + QStringLiteral("</b>") + itemEnd
-         << QStringLiteral("</b>");
+    page << QStringLiteral("&nbsp;</address>") << QStringLiteral("</address>");
+    appendHtmlBoldHeading(page, QLatin1String(label));
     appendItems(page, text);
 }
 
 void appendDirector(QStringList& page, const QString& text) {
-    page << QStringLiteral("<address align='left'><span style='font-style: "
-                           "normal'><b>DIRECTOR</b>")
-         << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
+    appendHtmlSectionHeading(page, QStringLiteral("DIRECTOR"));
     appendItems(page, text);
     page << QStringLiteral("</ul>");
 }
 
 void appendTracks(QStringList& page, const QStringList& tracks) {
-    page << QStringLiteral("</address>") << QStringLiteral("&nbsp;</address>")
-         << QStringLiteral("<b>TRACKS</b>") + itemEnd << QStringLiteral("</b>");
+    page << QStringLiteral("</address>") << QStringLiteral("&nbsp;</address>");
+    appendHtmlBoldHeading(page, QStringLiteral("TRACKS"));
     for (const QString& track : tracks)
         appendItem(page, track);
 }
 
 void appendReview(QStringList& page, const QString& comments) {
     page << QStringLiteral("</b>") << QStringLiteral("<address>")
-         << QStringLiteral("<font face=Arial size='2' >") << QStringLiteral("<b></address>")
-         << QStringLiteral("<span style='font-style: Normal'>REVIEW</span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>");
+         << QStringLiteral("<font face=Arial size='2' >") << QStringLiteral("<b></address>");
+    appendHtmlLabel(page, QStringLiteral("REVIEW"));
     appendHtmlTextLines(page, comments);
 }
 

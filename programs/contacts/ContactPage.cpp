@@ -10,16 +10,6 @@ bool isBlankValue(const QString& text) {
     return vb::Trim(text).isEmpty();
 }
 
-QString valueLine(const QString& text) {
-    return QStringLiteral("<span style='font-style: normal'>") + htmlText(text) +
-           QStringLiteral(" </span>");
-}
-
-void appendHeading(QStringList& page, const char* heading) {
-    page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
-         << QLatin1String(heading) << QStringLiteral("</b>");
-}
-
 // The page's view of the contact: its values by field name.
 class ContactValues {
 public:
@@ -42,12 +32,14 @@ public:
                 page << QLatin1String(label) + htmlText(text) + QStringLiteral("<address>");
         }
     }
-    void appendAddress(QStringList& page, const QString& kind) const {
+    // The label, then the street, the city line and the country of the address.
+    void appendAddress(QStringList& page, const QString& label, const QString& kind) const {
         const auto part = [&](const char* name) { return request_.value(kind + name); };
-        page << QStringLiteral("<address>") << valueLine(part("Street"));
+        appendHtmlLabel(page, label);
+        page << htmlValueLine(part("Street"));
         page << QStringLiteral("<address>")
-             << valueLine(part("City") + u' ' + part("State") + u' ' + part("PostalCode"));
-        page << QStringLiteral("<address>") << valueLine(part("Country"));
+             << htmlValueLine(part("City") + u' ' + part("State") + u' ' + part("PostalCode"));
+        page << QStringLiteral("<address>") << htmlValueLine(part("Country"));
         page << QStringLiteral("</address>") << QStringLiteral("<b>");
     }
 
@@ -63,7 +55,7 @@ void appendDatedLines(QStringList& page, const ContactValues& values, const char
         anyDate = anyDate || vb::IsDate(values(date));
     if (!anyDate)
         return;
-    appendHeading(page, heading);
+    appendHtmlHeadingBlock(page, QLatin1String(heading));
     for (int i = 0; i < 6; ++i) {
         page << htmlText(values(fields[0][i]) + u' ' + values(fields[1][i]) + u' ' +
                          values(fields[2][i]))
@@ -92,31 +84,17 @@ QStringList ContactPageLines(const ContactPageRequest& request) {
         page << picture;
     appendHtmlRecordHead(page, QStringLiteral("CONTACT"), QStringLiteral("NAME"),
                          values(QStringLiteral("SORTNAME")));
-    page << QStringLiteral("<p>") << QStringLiteral("<address>")
-         << QStringLiteral("<span style='font-style: Normal'>ADDRESS</span></address>")
-         << QStringLiteral("</b>");
-    values.appendAddress(page, QStringLiteral("HomeAddress"));
-
-    const QString category = values(QStringLiteral("Category"));
-    if (!isBlankValue(category)) {
-        page << QStringLiteral("<p>")
-             << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
-             << QStringLiteral("</b>") << QStringLiteral("<address>") << valueLine(category)
-             << QStringLiteral("<address>") << QStringLiteral("<address>");
-    } else {
-        page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
-             << QStringLiteral("&nbsp;</address>");
-    }
+    page << QStringLiteral("<p>") << QStringLiteral("<address>");
+    values.appendAddress(page, QStringLiteral("ADDRESS"), QStringLiteral("HomeAddress"));
+    appendHtmlCategoryOrSpace(page, values(QStringLiteral("Category")));
     page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
-         << QStringLiteral("<address><b>")
-         << QStringLiteral("<span style='font-style: Normal'>POSTAL ADDRESS</span></address>")
-         << QStringLiteral("</b>");
-    values.appendAddress(page, QStringLiteral("MailingAddress"));
+         << QStringLiteral("<address><b>");
+    values.appendAddress(page, QStringLiteral("POSTAL ADDRESS"), QStringLiteral("MailingAddress"));
 
     if (request.isPrivate) {
         const QString children = values(QStringLiteral("Children"));
         if (!isBlankValue(children)) {
-            appendHeading(page, "<b>CHILDREN</b></address> <address>");
+            appendHtmlHeadingBlock(page, QStringLiteral("CHILDREN"));
             page << htmlText(children) << QStringLiteral("<address>");
         }
         const std::array<QString, 6> birthdays[3] = {
@@ -124,13 +102,13 @@ QStringList ContactPageLines(const ContactPageRequest& request) {
             numberedFields("DOBOTHERNAME", false),
             {QStringLiteral("Birthday"), QStringLiteral("DOB2"), QStringLiteral("DOB3"),
              QStringLiteral("DOB4"), QStringLiteral("DOB5"), QStringLiteral("DOB6")}};
-        appendDatedLines(page, values, "<b>DATE/S OF BIRTH</b></address> <address>", birthdays);
+        appendDatedLines(page, values, "DATE/S OF BIRTH", birthdays);
         const std::array<QString, 6> anniversaries[3] = {numberedFields("ANNIVERSARYNAME", true),
                                                          numberedFields("ANNIVERSARYREASON", true),
                                                          numberedFields("ANNIVERSARYDATE", true)};
-        appendDatedLines(page, values, "<b>ANNIVERSARIES</b></address> <address>", anniversaries);
+        appendDatedLines(page, values, "ANNIVERSARIES", anniversaries);
     } else if (values.anyFilled({"Contact", "JobTitle", "GovernmentIDNumber"})) {
-        appendHeading(page, "<b>BUSINESS DETAILS</b></address> <address>");
+        appendHtmlHeadingBlock(page, QStringLiteral("BUSINESS DETAILS"));
         values.appendLabelled(page, {{"COMPANY NAME  :", "CompanyName"},
                                      {"BUSINESS #  :", "GovernmentIDNumber"},
                                      {"CONTACT   :", "Contact"},
@@ -141,7 +119,7 @@ QStringList ContactPageLines(const ContactPageRequest& request) {
 
     if (values.anyFilled({"HomeTelephoneNumber", "BusinessTelephoneNumber", "MobileTelephoneNumber",
                           "HomeFaxNumber", "ISDNNumber", "OtherTelephoneNumber"})) {
-        appendHeading(page, "<b>TELEPHONE</b></address> <address>");
+        appendHtmlHeadingBlock(page, QStringLiteral("TELEPHONE"));
         if (request.isPrivate)
             values.appendLabelled(page, {{"HOME   :", "HomeTelephoneNumber"},
                                          {"WORK   :", "BusinessTelephoneNumber"}});
@@ -160,12 +138,12 @@ QStringList ContactPageLines(const ContactPageRequest& request) {
     }
 
     if (values.anyFilled({"Email1Address", "Email2Address", "Email3Address"})) {
-        appendHeading(page, "<b>EMAIL</b></address> <address>");
+        appendHtmlHeadingBlock(page, QStringLiteral("EMAIL"));
         values.appendLabelled(
             page, {{"", "Email1Address"}, {"", "Email2Address"}, {"", "Email3Address"}});
     }
 
-    appendHeading(page, "<b>OTHER</b></address> <address>");
+    appendHtmlHeadingBlock(page, QStringLiteral("OTHER"));
     if (request.isPrivate)
         values.appendLabelled(page, {{"PROFESSION  :", "Profession"},
                                      {"JOB TITLE  :", "JobTitle"},
@@ -180,17 +158,12 @@ QStringList ContactPageLines(const ContactPageRequest& request) {
 
     const QString notes = values(QStringLiteral("NOTES"));
     if (!isBlankValue(notes)) {
-        page << QStringLiteral("&nbsp;</ul>")
-             << QStringLiteral("<address align='left'><span style='font-style: "
-                               "normal'><b>NOTES</b>")
-             << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
+        appendHtmlSection(page, QStringLiteral("NOTES"));
         appendHtmlTextLines(page, notes);
     }
     for (int i = 0; i < 4; ++i)
         page << QStringLiteral("</address>");
-    page << QStringLiteral("&nbsp;</ul>")
-         << QStringLiteral(
-                "<address align='left'><span style='font-style: normal'><b>OTHER PICTURES</b>");
+    appendHtmlAlbumHeading(page);
     // The album is drawn larger on a window of normal size.
     appendHtmlAlbum(page, request.album, request.maximised || request.minimised ? 0.1 : 0.2);
     page << QStringLiteral("<p>");

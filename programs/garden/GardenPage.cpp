@@ -11,33 +11,18 @@ QStringList GardenPageLines(const GardenPageRequest& r) {
             lines << htmlImageLine(source, r.pictureWidth, r.pictureHeight, mainFactor,
                                    " align='right'></i></p>");
     appendHtmlRecordHead(lines, QStringLiteral("GARDEN"), QStringLiteral("NAME"), r.plantName);
-    if (!r.category.trimmed().isEmpty())
-        lines << QStringLiteral("<p>")
-              << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
-              << QStringLiteral("</b>") << QStringLiteral("<address>")
-              << QStringLiteral("<span style='font-style: normal'>") + htmlText(r.category) +
-                     QStringLiteral(" </span>")
-              << QStringLiteral("<address>") << QStringLiteral("<address>");
-    else
-        lines << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
-              << QStringLiteral("&nbsp;</address>");
-    lines << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
-          << QStringLiteral("<b>OTHER</b></address> <address>") << QStringLiteral("</b>");
+    appendHtmlCategoryOrSpace(lines, r.category);
+    appendHtmlHeadingBlock(lines, QStringLiteral("OTHER"));
     if (!r.website.trimmed().isEmpty())
         lines << QStringLiteral("WEB PAGE  :") + htmlText(r.website) + QStringLiteral("<address>");
     lines << QStringLiteral("<address>");
     if (!r.notes.trimmed().isEmpty()) {
-        lines << QStringLiteral("&nbsp;</ul>")
-              << QStringLiteral(
-                     "<address align='left'><span style='font-style: normal'><b>NOTES</b>")
-              << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
+        appendHtmlSection(lines, QStringLiteral("NOTES"));
         appendHtmlCrLfLines(lines, r.notes);
     }
     for (int i = 0; i < 4; ++i)
         lines << QStringLiteral("</address>");
-    lines << QStringLiteral("&nbsp;</ul>")
-          << QStringLiteral(
-                 "<address align='left'><span style='font-style: normal'><b>OTHER PICTURES</b>");
+    appendHtmlAlbumHeading(lines);
     for (const auto& row : r.albumRows)
         for (const PageAlbumSlot& slot : row) {
             if (slot.file.trimmed().isEmpty())

@@ -227,10 +227,7 @@ void frmGarden::wire() {
         {cmdDelete, &frmGarden::cmdDelete_Click},
         {cmdUpdate, &frmGarden::cmdUpdate_Click},
         {cmdView, &frmGarden::cmdView_Click},
-        {cmdInfo, &frmGarden::cmdInfo_Click},
         {cmdThumbnails, &frmGarden::cmdThumbnails_Click},
-        {cmdCalendar, &frmGarden::mnuCalendar_Click},
-        {cmdCalculator, &frmGarden::mnuCalculator_Click},
         {cmdImportAll, &frmGarden::cmdImportAll_Click},
         {cmdColor, &frmGarden::cmdColor_Click},
         {cmdSlideShow, &frmGarden::cmdSlideShow_Click},
@@ -242,6 +239,7 @@ void frmGarden::wire() {
     };
     for (const auto& [button, handler] : clicks)
         connect(button, &QPushButton::clicked, this, handler);
+    connectCommandButtons(cmdInfo, cmdCalendar, cmdCalculator);
     connect(TreeView, &QTreeWidget::itemClicked, this, &frmGarden::TreeView_NodeClick);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
     connect(txtSearch, &QLineEdit::textChanged, this, &frmGarden::txtSearch_Change);

@@ -69,10 +69,8 @@ void frmGifts::wire() {
     connect(cmdPrevious, &QPushButton::clicked, this, &frmGifts::cmdPrevious_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGifts::cmdPrint_Click);
     connect(cmdColor, &QPushButton::clicked, this, &frmGifts::cmdColor_Click);
-    connect(cmdInfo, &QPushButton::clicked, this, [this] { cmdInfo_Click(); });
     connect(cmdWeb, &QPushButton::clicked, this, &frmGifts::cmdWeb_Click);
-    connect(cmdCalendar, &QPushButton::clicked, this, [this] { mnuCalendar_Click(); });
-    connect(cmdCalculator, &QPushButton::clicked, this, [this] { mnuCalculator_Click(); });
+    connectCommandButtons(cmdInfo, cmdCalendar, cmdCalculator);
     connect(cmdImport, &QPushButton::clicked, this, &frmGifts::cmdImport_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmGifts::cmdNew_Click);
     connect(cmdLabels, &QPushButton::clicked, this, &frmGifts::cmdLabels_Click);

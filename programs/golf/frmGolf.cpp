@@ -35,18 +35,18 @@ struct ButtonDesign {
     void (frmGolf::*click)();
 };
 
-// In GolfButtonOrder: the row from the right edge leftwards.
+// In GolfButtonOrder: the row from the right edge leftwards. Info, Calendar
+// and Calculator are wired with the shared commands.
 constexpr ButtonDesign kButtons[] = {
     {"cmdNew", "New", " Creates a new blank record ", &frmGolf::cmdNew_Click},
     {"cmdDelete", "Delete", " Deletes this record ", &frmGolf::cmdDelete_Click},
     {"cmdUpdate", "Save", " Updates and Saves this Record ", &frmGolf::cmdUpdate_Click},
     {"cmdScores", "Print Scores", " Prints the Golf Scores ", &frmGolf::PrintGolfScores},
-    {"cmdInfo", "Info", " Displays relevant information on this module ", &frmGolf::cmdInfo_Click},
+    {"cmdInfo", "Info", " Displays relevant information on this module ", nullptr},
     {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures ",
      &frmGolf::cmdThumbnails_Click},
-    {"cmdCalendar", "Calendar", " Calendar with handy printout ", &frmGolf::mnuCalendar_Click},
-    {"cmdCalculator", "Calculator", " Calculator including Metric Converter ",
-     &frmGolf::mnuCalculator_Click},
+    {"cmdCalendar", "Calendar", " Calendar with handy printout ", nullptr},
+    {"cmdCalculator", "Calculator", " Calculator including Metric Converter ", nullptr},
     {"cmdImportAll", "Import", " Import all of the pictures from a selected folder ",
      &frmGolf::cmdImportAll_Click},
 };
@@ -214,7 +214,8 @@ void frmGolf::buildButtons() {
         const ButtonDesign& design = kButtons[i];
         buttons[i] =
             AddNamedButton(centralWidget(), design.name, QLatin1String(design.caption), design.tip);
-        connect(buttons[i], &QPushButton::clicked, this, design.click);
+        if (design.click)
+            connect(buttons[i], &QPushButton::clicked, this, design.click);
     }
     cmdNew = buttons[0];
     cmdDelete = buttons[1];
@@ -225,6 +226,7 @@ void frmGolf::buildButtons() {
     cmdCalendar = buttons[6];
     cmdCalculator = buttons[7];
     cmdImportAll = buttons[8];
+    connectCommandButtons(cmdInfo, cmdCalendar, cmdCalculator);
 }
 
 void frmGolf::buildMenus() {

@@ -36,18 +36,16 @@ struct ButtonDesign {
 };
 
 // In HealthButtonOrder: the row from the right edge leftwards. Thumbs is
-// wired with the pictures, Print below.
+// wired with the pictures; Info, Calendar, Calculator and Print below.
 constexpr ButtonDesign kButtons[] = {
     {"cmdNew", "New", " Creates a new blank record ", &frmHealth::cmdNew_Click},
     {"cmdDelete", "Delete", " Deletes this record ", &frmHealth::cmdDelete_Click},
     {"cmdUpdate", "Save", " Updates and Saves this Record ", &frmHealth::cmdUpdate_Click},
     {"cmdView", "View", " View on Browser ", &frmHealth::PrintHealthNotesReport},
-    {"cmdInfo", "Info", " Displays relevant information on this module ",
-     &frmHealth::cmdInfo_Click},
+    {"cmdInfo", "Info", " Displays relevant information on this module ", nullptr},
     {"cmdThumbnails", "Thumbs", " Displays thumbnail images of any pictures ", nullptr},
-    {"cmdCalendar", "Calendar", " Calendar with handy printout ", &frmHealth::mnuCalendar_Click},
-    {"cmdCalculator", "Calculator", " Calculator including Metric Converter ",
-     &frmHealth::mnuCalculator_Click},
+    {"cmdCalendar", "Calendar", " Calendar with handy printout ", nullptr},
+    {"cmdCalculator", "Calculator", " Calculator including Metric Converter ", nullptr},
     {"cmdMeal", "Meal Plan", " Displays relevant information on this module ",
      &frmHealth::cmdMeal_Click},
     {"cmdShow", "Weight", " Meal Planner Print Preview ", &frmHealth::WriteWeightPage},
@@ -192,6 +190,7 @@ void frmHealth::buildButtons() {
     cmdMeal = buttons[8];
     cmdShow = buttons[9];
     cmdPrint = buttons[10];
+    connectCommandButtons(cmdInfo, cmdCalendar, cmdCalculator);
     connect(cmdPrint, &QPushButton::clicked, this,
             [this] { PrintVisitsReport(currentId(), txtName->text()); });
 }

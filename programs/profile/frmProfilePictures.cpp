@@ -205,10 +205,7 @@ void frmProfile::wire() {
         {cmdDelete, &frmProfile::cmdDelete_Click},
         {cmdUpdate, &frmProfile::cmdUpdate_Click},
         {cmdView, &frmProfile::cmdView_Click},
-        {cmdInfo, &frmProfile::cmdInfo_Click},
         {cmdThumbnails, &frmProfile::cmdThumbnails_Click},
-        {cmdCalendar, &frmProfile::mnuCalendar_Click},
-        {cmdCalculator, &frmProfile::mnuCalculator_Click},
         {cmdImportAll, &frmProfile::cmdImportAll_Click},
         {cmdColor, &frmProfile::cmdColor_Click},
         {cmdSlideShow, &frmProfile::cmdSlideShow_Click},
@@ -220,6 +217,7 @@ void frmProfile::wire() {
     };
     for (const auto& [button, handler] : clicks)
         connect(button, &QPushButton::clicked, this, handler);
+    connectCommandButtons(cmdInfo, cmdCalendar, cmdCalculator);
     connect(TreeView, &QTreeWidget::itemClicked, this, &frmProfile::TreeView_NodeClick);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
     connect(picImage, &PictureBox::clicked, this, &frmProfile::GetFilePath);

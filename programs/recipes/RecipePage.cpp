@@ -30,16 +30,6 @@ QString pictureLine(const RecipePageRequest& request) {
            QStringLiteral(" align='right'></i></p>");
 }
 
-// Every piece before a CR LF, empty ones too, and a last piece that is not
-// empty.
-void appendMethod(QStringList& page, const QString& method) {
-    QStringList pieces = method.split(QStringLiteral("\r\n"));
-    if (pieces.last().isEmpty())
-        pieces.removeLast();
-    for (const QString& piece : pieces)
-        page << normalSpan(htmlText(piece), "</address> <address>");
-}
-
 } // namespace
 
 QStringList RecipePageLines(const RecipePageRequest& request) {
@@ -54,20 +44,17 @@ QStringList RecipePageLines(const RecipePageRequest& request) {
                           request.category);
     page << QStringLiteral("</address>") << QStringLiteral("&nbsp;</address>")
          << QStringLiteral("<b></address>") << QStringLiteral("<address>")
-         << QStringLiteral("<font face=Arial size='2' >")
-         << QStringLiteral("<span style='font-style: Normal'>SOURCE</span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>")
-         << normalSpan(htmlText(request.source), " </span>") << QStringLiteral("</address>")
-         << QStringLiteral("&nbsp;</address>")
-         << QStringLiteral("<b>INGREDIENTS</b></address> <address>") << QStringLiteral("</b>");
+         << QStringLiteral("<font face=Arial size='2' >");
+    appendHtmlLabel(page, QStringLiteral("SOURCE"));
+    page << htmlValueLine(request.source) << QStringLiteral("</address>")
+         << QStringLiteral("&nbsp;</address>");
+    appendHtmlBoldHeading(page, QStringLiteral("INGREDIENTS"));
     for (const QStringList& row : request.ingredients)
         page << normalSpan(htmlText(QStringLiteral(" - ") + row.join(QLatin1Char(' '))),
                            "</address> <address>");
-    page << QStringLiteral("</ul>")
-         << QStringLiteral("<address align='left'><span style='font-style: normal'><b>PROCESS "
-                           "METHOD</b>")
-         << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
-    appendMethod(page, request.method);
+    page << QStringLiteral("</ul>");
+    appendHtmlSectionHeading(page, QStringLiteral("PROCESS METHOD"));
+    appendHtmlCrLfLines(page, request.method);
     page << QStringLiteral("</address>") << QStringLiteral("</address>") << QStringLiteral("<p>");
     return page;
 }

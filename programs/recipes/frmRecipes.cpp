@@ -16,6 +16,7 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/template/CatalogueWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -123,7 +124,11 @@ frmRecipes::frmRecipes(QWidget* parent) : QMainWindow(parent) {
     resize(twipsToPixels(RecipesDesignWidth), twipsToPixels(RecipesDesignHeight));
 }
 
-frmRecipes::~frmRecipes() = default;
+frmRecipes::~frmRecipes() {
+    // QWidget's destructor hides the window, which moves the focus: the
+    // application's focus changes must not reach this window half destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void frmRecipes::buildHead(QWidget* inner) {
     lblTitle = captionLabel(QStringLiteral("Title"), inner);

@@ -13,6 +13,7 @@ class CalendarGrid;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QTextDocument;
 class frmSticky;
 
 class frmStickyCal final : public QDialog {

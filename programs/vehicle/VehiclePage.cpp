@@ -8,19 +8,11 @@ QStringList VehiclePageLines(const VehiclePageRequest& request) {
         page << picture;
     appendHtmlRecordHead(page, QStringLiteral("VEHICLE"), QStringLiteral("MAKE/MODEL"),
                          request.make + u' ' + request.model);
-    page << QStringLiteral("<p>")
-         << QStringLiteral("<span style='font-style: Normal'>CATEGORY</span></address>")
-         << QStringLiteral("</b>") << QStringLiteral("<address>")
-         << QStringLiteral("<span style='font-style: normal'>") + htmlText(request.category) +
-                QStringLiteral(" </span>")
-         << QStringLiteral("&nbsp;</ul>")
-         << QStringLiteral("<address align='left'><span style='font-style: normal'><b>NOTES</b>")
-         << QStringLiteral("</span> </address>") << QStringLiteral("</b>");
+    appendHtmlCategory(page, request.category);
+    appendHtmlSection(page, QStringLiteral("NOTES"));
     appendHtmlTextLines(page, request.notes);
-    page << QStringLiteral("</address>") << QStringLiteral("</address>")
-         << QStringLiteral("&nbsp;</ul>")
-         << QStringLiteral(
-                "<address align='left'><span style='font-style: normal'><b>OTHER PICTURES</b>");
+    page << QStringLiteral("</address>") << QStringLiteral("</address>");
+    appendHtmlAlbumHeading(page);
     appendHtmlAlbum(page, request.album, 0.1);
     page << QStringLiteral("<p>");
     return page;

@@ -4,7 +4,7 @@
 
 #include "programs/vehicle/frmVehicle.h"
 
-#include "platform/dao/Connection.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Sounds.h"
@@ -167,7 +167,9 @@ std::optional<VbDate> frmVehicle::oldestReportDate() const {
             QStringLiteral("SELECT MIN(JETDATE([DATE])) FROM [%1] WHERE [ID]=?")
                 .arg(log ? QLatin1String("VEHICLELOGDATA") : QLatin1String("VEHICLESERVICEDATA")),
             dao::dbOpenSnapshot, dao::dbReadOnly, {dao::Value(currentId())});
-        return rs.isEOF() ? std::nullopt : dao::dateFromIso(rs[0].toString());
+        if (rs.isEOF() || rs[0].isNull())
+            return std::nullopt;
+        return rs[0].toDate();
     } catch (const VbError&) {
         return std::nullopt;
     }

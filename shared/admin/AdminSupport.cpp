@@ -31,11 +31,11 @@ void FileTransaction::commit() {
     open_ = false;
 }
 
-ContactNameRules::ContactNameRules() : category_(CurrentCategory) {
+ContactNameRulesInForce::ContactNameRulesInForce() : category_(CurrentCategory) {
     CurrentCategory = QStringLiteral("P");
 }
 
-ContactNameRules::~ContactNameRules() {
+ContactNameRulesInForce::~ContactNameRulesInForce() {
     CurrentCategory = category_;
 }
 

@@ -28,12 +28,12 @@ private:
 
 // The contact name rules of ProperCaseName for as long as the object lives,
 // whatever module of the hub is on view.
-class ContactNameRules {
+class ContactNameRulesInForce {
 public:
-    ContactNameRules();
-    ~ContactNameRules();
-    ContactNameRules(const ContactNameRules&) = delete;
-    ContactNameRules& operator=(const ContactNameRules&) = delete;
+    ContactNameRulesInForce();
+    ~ContactNameRulesInForce();
+    ContactNameRulesInForce(const ContactNameRulesInForce&) = delete;
+    ContactNameRulesInForce& operator=(const ContactNameRulesInForce&) = delete;
 
 private:
     QString category_;
@@ -52,7 +52,7 @@ public:
     static void step(long long done, long long total);
 
 private:
-    ContactNameRules rules_;
+    ContactNameRulesInForce rules_;
 };
 
 // The number of rows: moves to the last to count them and back to the first.

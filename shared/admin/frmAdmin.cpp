@@ -446,7 +446,7 @@ void frmAdmin::chkUpper_MouseUp() {
 void frmAdmin::cmdUpper_Click() {
     UseUpperCaseNames = true;
     runTool([] {
-        ContactNameRules rules;
+        ContactNameRulesInForce rules;
         FixDataCapitalisation();
     });
 }
@@ -454,7 +454,7 @@ void frmAdmin::cmdUpper_Click() {
 void frmAdmin::cmdLower_Click() {
     UseUpperCaseNames = false;
     runTool([] {
-        ContactNameRules rules;
+        ContactNameRulesInForce rules;
         FixDataCapitalisation();
     });
 }

@@ -114,6 +114,13 @@ void frmNewContact::buildWindow() {
     connect(chkPrivate, &QCheckBox::clicked, this, edited);
 }
 
+frmNewContact::~frmNewContact() {
+    // QDialog's destructor hides the window, and a list box losing the focus
+    // may report a choice: none must reach this window half destroyed.
+    for (QObject* field : std::initializer_list<QObject*>{cboSalutation, cboGender, chkPrivate})
+        field->disconnect(this);
+}
+
 void frmNewContact::Form_Load() {
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (box != cboSalutation->lineEdit() && box != cboGender->lineEdit())

@@ -19,6 +19,7 @@ public:
     // upperCase: the names go to capitals (ContactsUpperCase), else to
     // proper case.
     explicit frmNewContact(bool upperCase = false, QWidget* parent = nullptr);
+    ~frmNewContact() override;
 
     void Form_Load();
     // Shows the business fields with the company and last name preset, as a

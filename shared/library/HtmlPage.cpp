@@ -69,12 +69,21 @@ QString htmlRecordPictureLine(const QString& pictureFile, short width, short hei
            QStringLiteral(" align='right'></i></p>");
 }
 
-void appendHtmlPageTitle(QStringList& page, const QString& title) {
-    page << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
-         << QStringLiteral("<b></address>")
-         << QStringLiteral("<span style='font-style: Normal'>") + title +
+void appendHtmlLabel(QStringList& page, const QString& label) {
+    page << QStringLiteral("<span style='font-style: Normal'>") + label +
                 QStringLiteral("</span></address>")
          << QStringLiteral("</b>") << QStringLiteral("<address>");
+}
+
+QString htmlValueLine(const QString& value) {
+    return QStringLiteral("<span style='font-style: normal'>") + htmlText(value) +
+           QStringLiteral(" </span>");
+}
+
+void appendHtmlPageTitle(QStringList& page, const QString& title) {
+    page << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
+         << QStringLiteral("<b></address>");
+    appendHtmlLabel(page, title);
 }
 
 void appendHtmlHeadedValue(QStringList& page, const QString& heading, const QString& subheading,
@@ -96,6 +105,56 @@ void appendHtmlRecordHead(QStringList& page, const QString& title, const QString
     // The record pages have always shown CATEGORY under the name's heading.
     appendHtmlHeadedValue(page, nameHeading, QStringLiteral("CATEGORY"), name);
     page << QStringLiteral("<b></address>") << QStringLiteral("<font face=Arial size='2' >");
+}
+
+void appendHtmlCategory(QStringList& page, const QString& category) {
+    page << QStringLiteral("<p>");
+    appendHtmlLabel(page, QStringLiteral("CATEGORY"));
+    page << htmlValueLine(category);
+}
+
+void appendHtmlCategoryOrSpace(QStringList& page, const QString& category) {
+    if (vb::Trim(category).isEmpty()) {
+        page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>")
+             << QStringLiteral("&nbsp;</address>");
+        return;
+    }
+    appendHtmlCategory(page, category);
+    page << QStringLiteral("<address>") << QStringLiteral("<address>");
+}
+
+namespace {
+
+QString htmlSectionHeadingLine(const QString& heading) {
+    return QStringLiteral("<address align='left'><span style='font-style: normal'><b>") + heading +
+           QStringLiteral("</b>");
+}
+
+} // namespace
+
+void appendHtmlSectionHeading(QStringList& page, const QString& heading) {
+    page << htmlSectionHeadingLine(heading) << QStringLiteral("</span> </address>")
+         << QStringLiteral("</b>");
+}
+
+void appendHtmlSection(QStringList& page, const QString& heading) {
+    page << QStringLiteral("&nbsp;</ul>");
+    appendHtmlSectionHeading(page, heading);
+}
+
+void appendHtmlAlbumHeading(QStringList& page) {
+    page << QStringLiteral("&nbsp;</ul>")
+         << htmlSectionHeadingLine(QStringLiteral("OTHER PICTURES"));
+}
+
+void appendHtmlBoldHeading(QStringList& page, const QString& heading) {
+    page << QStringLiteral("<b>") + heading + QStringLiteral("</b></address> <address>")
+         << QStringLiteral("</b>");
+}
+
+void appendHtmlHeadingBlock(QStringList& page, const QString& heading) {
+    page << QStringLiteral("<address>") << QStringLiteral("&nbsp;</address>");
+    appendHtmlBoldHeading(page, heading);
 }
 
 namespace {

@@ -75,6 +75,34 @@ void appendHtmlHeadedValue(QStringList& page, const QString& heading, const QStr
 void appendHtmlRecordHead(QStringList& page, const QString& title, const QString& nameHeading,
                           const QString& name);
 
+// A label in plain type, ending the bold run, and the line its value opens.
+void appendHtmlLabel(QStringList& page, const QString& label);
+
+// A value (escaped) in plain type.
+QString htmlValueLine(const QString& value);
+
+// The CATEGORY label and the category under it.
+void appendHtmlCategory(QStringList& page, const QString& category);
+
+// The category, with two lines after it, when it is not blank (empty or only
+// spaces); a blank category leaves blank lines in its place.
+void appendHtmlCategoryOrSpace(QStringList& page, const QString& category);
+
+// A bold heading at the left margin; the lines after it are in plain type.
+void appendHtmlSectionHeading(QStringList& page, const QString& heading);
+
+// A section of a record page: the list before it ended, a space, its heading.
+void appendHtmlSection(QStringList& page, const QString& heading);
+
+// The heading of the record's other pictures, left open for the album.
+void appendHtmlAlbumHeading(QStringList& page);
+
+// A bold heading on a line of its own; the lines after it are in plain type.
+void appendHtmlBoldHeading(QStringList& page, const QString& heading);
+
+// A blank line, then a bold heading over a group of the record's details.
+void appendHtmlHeadingBlock(QStringList& page, const QString& heading);
+
 // A line per line of the text (a final line break ends the last line and
 // adds none); nothing for an empty text.
 void appendHtmlTextLines(QStringList& page, const QString& text);

@@ -4,10 +4,13 @@
 #include "shared/template/RecordWindowCommands.h"
 #include "shared/template/frmProgramInfo.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <utility>
 
 RecordMenuCommands::RecordMenuCommands(QMainWindow& window, QString letter)
     : window_(window), letter_(std::move(letter)) {}
@@ -63,6 +66,21 @@ QAction* RecordMenuCommands::addMenuItem(QWidget& menu, const QString& caption, 
     menu.addAction(item);
     QObject::connect(item, &QAction::triggered, &window_, [this, command] { (this->*command)(); });
     return item;
+}
+
+void RecordMenuCommands::connectCommandButtons(QAbstractButton* info, QAbstractButton* calendar,
+                                               QAbstractButton* calculator) {
+    // Called on this part of the window, as the menu items are: GCC's
+    // undefined-behaviour checker wrongly reports a member of a second base
+    // called through the window's own type.
+    const std::pair<QAbstractButton*, void (RecordMenuCommands::*)()> commands[] = {
+        {info, &RecordMenuCommands::cmdInfo_Click},
+        {calendar, &RecordMenuCommands::mnuCalendar_Click},
+        {calculator, &RecordMenuCommands::mnuCalculator_Click},
+    };
+    for (const auto& [button, command] : commands)
+        QObject::connect(button, &QAbstractButton::clicked, &window_,
+                         [this, command] { (this->*command)(); });
 }
 
 void RecordMenuCommands::closeSetupWindow() {

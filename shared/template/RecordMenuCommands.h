@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QAction;
 class QMainWindow;
 class QWidget;
@@ -42,6 +43,9 @@ protected:
     // runs the command.
     QAction* addMenuItem(QWidget& menu, const QString& caption, const char* name,
                          void (RecordMenuCommands::*command)());
+    // The window's Info, Calendar and Calculator buttons run those commands.
+    void connectCommandButtons(QAbstractButton* info, QAbstractButton* calendar,
+                               QAbstractButton* calculator);
     // The setup window saves its settings and closes; its restart request is
     // moot once the window itself closes.
     void closeSetupWindow();

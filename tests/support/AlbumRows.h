@@ -19,7 +19,9 @@
 using AlbumSlots = std::vector<std::pair<QString, double>>; // file, sort number
 
 // The table that holds a program's album rows and the column naming their record.
-struct AlbumTable {
+// Named apart from the programs' own AlbumTable: two classes of one name in
+// one binary share their inline members (the destructor among them) at link time.
+struct AlbumRowsTable {
     QString databasePath;
     QString table;
     QString key;
@@ -27,7 +29,7 @@ struct AlbumTable {
 };
 
 // One row for the record, its first slots filled in order.
-inline void AddAlbumRow(const AlbumTable& album, std::int64_t record, const AlbumSlots& slots) {
+inline void AddAlbumRow(const AlbumRowsTable& album, std::int64_t record, const AlbumSlots& slots) {
     dao::Database db = dao::DBEngine::OpenDatabase(album.databasePath);
     dao::Recordset rs =
         db.OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 0=1").arg(album.table));
@@ -44,7 +46,7 @@ inline void AddAlbumRow(const AlbumTable& album, std::int64_t record, const Albu
 // File and sort number of every stored slot with a file: rows in the given
 // order, slots in slot order.
 inline std::vector<std::pair<QString, int>>
-StoredAlbum(const AlbumTable& album, std::int64_t record, const QString& orderBy) {
+StoredAlbum(const AlbumRowsTable& album, std::int64_t record, const QString& orderBy) {
     std::vector<std::pair<QString, int>> slots;
     dao::Database db = dao::DBEngine::OpenDatabase(album.databasePath);
     dao::Recordset rs =

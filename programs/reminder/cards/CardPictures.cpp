@@ -52,9 +52,9 @@ QString CardAlbumCategory(const QString& category) {
     return others.contains(category) ? category : QString();
 }
 
-std::vector<CardPicture> CardPictureList(const QString& category, int recordId,
-                                         const QString& mainPicture) {
-    std::vector<CardPicture> pictures;
+std::vector<CardListPicture> CardPictureList(const QString& category, int recordId,
+                                             const QString& mainPicture) {
+    std::vector<CardListPicture> pictures;
     if (pictureFileExists(mainPicture))
         pictures.push_back({mainPicture, {}});
     const QString albumCategory = CardAlbumCategory(category);
@@ -108,7 +108,7 @@ void frmMain::LoadCardPictureList() {
     CardPictures.clear();
     CardPictureCaptions.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::vector<CardPicture> pictures;
+    std::vector<CardListPicture> pictures;
     try {
         pictures = CardPictureList(CurrentCategory, CurrentRecordID, CardPictureFile);
     } catch (...) {
@@ -116,7 +116,7 @@ void frmMain::LoadCardPictureList() {
         throw;
     }
     QApplication::restoreOverrideCursor();
-    for (const CardPicture& picture : pictures) {
+    for (const CardListPicture& picture : pictures) {
         CardPictures << picture.file;
         CardPictureCaptions << picture.caption;
     }

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-struct CardPicture {
+struct CardListPicture {
     QString file;
     QString caption; // a blank, the album caption and a blank; or empty
-    bool operator==(const CardPicture&) const = default;
+    bool operator==(const CardListPicture&) const = default;
 };
 
 // The module's album code for a category: the contact lists share the
@@ -20,5 +20,5 @@ QString CardAlbumCategory(const QString& category);
 // The main picture first when its file exists, then the album's pictures
 // whose files exist, in the numeric order of their sort numbers (slot order
 // for equal numbers). Raises the error of an album file that cannot be read.
-std::vector<CardPicture> CardPictureList(const QString& category, int recordId,
-                                         const QString& mainPicture);
+std::vector<CardListPicture> CardPictureList(const QString& category, int recordId,
+                                             const QString& mainPicture);

@@ -63,7 +63,7 @@ protected:
         QTest::mouseClick(w.imgOther[index], Qt::LeftButton);
     }
 
-    const AlbumTable album_{ContactsDBPath, "CONTACTDATA", "ID"};
+    const AlbumRowsTable album_{ContactsDBPath, "CONTACTDATA", "ID"};
     ModalScript script_;
     RecordingDataPath dataPath_{script_};
 };

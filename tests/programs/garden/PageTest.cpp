@@ -68,6 +68,34 @@ TEST_F(GardenPageTest, AMaximisedWindowShrinksThePictures) {
     EXPECT_TRUE(lines.filter(" width=100 height=50 align='center'").size() == 4);
 }
 
+// The category under its label, or blank lines where it is empty or only
+// spaces; the OTHER heading follows either way.
+TEST_F(GardenPageTest, ABlankCategoryLeavesBlankLinesInsteadOfItsLabel) {
+    const QStringList blank{"<address>", "&nbsp;</address>", "&nbsp;</address>"};
+    const struct {
+        QString category;
+        QStringList lines;
+    } cases[] = {
+        {"Roses",
+         {"<p>", "<span style='font-style: Normal'>CATEGORY</span></address>", "</b>", "<address>",
+          "<span style='font-style: normal'>Roses </span>", "<address>", "<address>"}},
+        {"", blank},
+        {"   ", blank},
+    };
+    for (const auto& c : cases) {
+        GardenPageRequest r = request();
+        r.category = c.category;
+        const QStringList lines = GardenPageLines(r);
+        const qsizetype after = lines.indexOf("<font face=Arial size='2' >") + 1;
+        ASSERT_GT(after, 0);
+        EXPECT_EQ(lines.mid(after, c.lines.size()), c.lines) << c.category.toStdString();
+        EXPECT_EQ(
+            lines.mid(after + c.lines.size(), 3),
+            QStringList({"<address>", "&nbsp;</address>", "<b>OTHER</b></address> <address>"}))
+            << c.category.toStdString();
+    }
+}
+
 // The file as written, byte for byte: notes of three lines with a blank one
 // and a closing CR LF, a web site with blanks around it, markup characters
 // and an accent, two album rows with a missing file; normal and maximised.

@@ -43,7 +43,7 @@ protected:
         return files;
     }
 
-    const AlbumTable album_{GardenDBPath, "GARDENDATA", "ID"};
+    const AlbumRowsTable album_{GardenDBPath, "GARDENDATA", "ID"};
     ModalScript script_;
     RecordingDataPath dataPath_{script_};
 };

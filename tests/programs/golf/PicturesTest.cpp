@@ -45,7 +45,7 @@ protected:
         QTest::mouseClick(w.picPictures->imgOther[index], Qt::LeftButton);
     }
 
-    const AlbumTable album_{SportsDBPath, "PERSONAL", "IDNUM", 10};
+    const AlbumRowsTable album_{SportsDBPath, "PERSONAL", "IDNUM", 10};
     ModalScript script_;
     RecordingDataPath dataPath_{script_};
 };

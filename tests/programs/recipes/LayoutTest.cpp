@@ -4,6 +4,9 @@
 
 #include "platform/forms/DataGrid.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <cstdlib>

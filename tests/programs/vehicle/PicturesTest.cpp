@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>

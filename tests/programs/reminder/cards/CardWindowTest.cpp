@@ -284,7 +284,7 @@ TEST_F(CardWindow, TheAlbumListsTheMainPictureAndTheSlotsBySortNumber) {
         const char* category;
         int id;
         QString main;
-        std::vector<CardPicture> pictures;
+        std::vector<CardListPicture> pictures;
     };
     const Case cases[] = {
         {"main and slots", "T", 7, main, {{main, ""}, {five, ""}, {two, " word "}}},
