@@ -47,7 +47,7 @@ void setSearchColours(QLineEdit* box, long back, long text) {
 void frmContacts::FillContactsTree() {
     if (TreeMode < 1 || TreeMode > 4)
         TreeMode = 1;
-    if (treePictures_.isEmpty())
+    if (treeGraphics_ && treePictures_.isEmpty()) // decoded when first shown
         treePictures_ = {StandardPicture(*this, QStyle::SP_FileDialogInfoView),
                          StandardPicture(*this, QStyle::SP_DirHomeIcon)};
     try {

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QTreeWidget>
 
+#include <map>
+
 void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
                     const QList<QIcon>& pictures) {
     // Not drawn while it fills. Hiding it instead would move the focus to
@@ -14,12 +16,15 @@ void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
     tree.clear();
     QFont boldFont = tree.font();
     boldFont.setBold(true);
+    // One brush per colour, shared by the nodes of that colour.
+    std::map<long, QBrush> brushes;
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(nodes.size()));
     for (const RecordTreeNode& node : nodes) {
         auto* item = new QTreeWidgetItem(QStringList{node.text});
         item->setData(0, TreeTagRole, node.tag);
-        item->setForeground(0, colorFromVb(node.colour));
+        item->setForeground(
+            0, brushes.try_emplace(node.colour, colorFromVb(node.colour)).first->second);
         if (node.bold)
             item->setFont(0, boldFont);
         if (node.picture > 0 && node.picture <= pictures.size())

@@ -33,6 +33,9 @@ TEST(RecordTree, FillsFlatColouredNodesThatCarryTheirTags) {
     EXPECT_FALSE(contact->font(0).bold());
     EXPECT_FALSE(contact->icon(0).isNull());
     EXPECT_EQ(tree.topLevelItem(2)->foreground(0).color(), colorFromVb(TreePersonColour));
+    // A colour met again after others, and one met last.
+    EXPECT_EQ(tree.topLevelItem(33)->foreground(0).color(), colorFromVb(TreeHeadingColour));
+    EXPECT_EQ(tree.topLevelItem(34)->foreground(0).color(), colorFromVb(TreeImportColour));
 
     // The tag under a point: a contact's ID, nothing over a heading.
     EXPECT_EQ(RecordTreeTagAt(tree, tree.visualItemRect(contact).center()), "7");
