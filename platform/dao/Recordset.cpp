@@ -347,8 +347,8 @@ int RecordsetData::columnIndex(QAnyStringView name) const {
     // the name's own encoding.
     const auto spelledAs = [&](const Column& c) {
         return name.visit([&](auto view) {
-            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
-                return view == QUtf8StringView(c.utf8Name.constData(), c.utf8Name.size());
+            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) // inline, no call
+                return std::equal(view.begin(), view.end(), c.utf8Name.begin(), c.utf8Name.end());
             else
                 return QAnyStringView::equal(c.name, view);
         });

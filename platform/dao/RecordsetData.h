@@ -109,10 +109,11 @@ public:
     int editMode = 0;
     std::vector<Value> buffer;
     std::vector<Value> newRow; // a new row's defaults, worked out at the first AddNew
-    // The last INSERT written, and the columns it sets.
+    // The last INSERT written, and the columns it sets. A flag a byte, not a
+    // bit: the two are compared on every add.
     QString insertSql;
-    std::vector<bool> insertColumns;
-    std::vector<bool> changed;
+    std::vector<char> insertColumns;
+    std::vector<char> changed;
     bool noMatch = false;
     Bookmark lastModified = -1;
     bool open = true;

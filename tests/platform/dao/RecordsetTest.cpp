@@ -182,6 +182,37 @@ TEST_F(RecordsetTest, FindGoesByTheRecordsetsOwnRowsAndOrder) {
     EXPECT_TRUE(rs.NoMatch());
 }
 
+// Rows added one after another, each setting other columns than the one
+// before, store each just what it set, the rest taking their defaults.
+TEST_F(RecordsetTest, RowsAddedSettingOtherColumnsStoreWhatEachSet) {
+    struct Added {
+        const char* name; // nullptr: left unset
+        int shortNum;     // -1: left unset
+        const char* stored;
+    };
+    const Added rows[] = {{"a", -1, "a 0"},    {"b", 5, "b 5"},    {"c", -1, "c 0"},
+                          {nullptr, -1, " 0"}, {nullptr, 9, " 9"}, {"d", 6, "d 6"}};
+    dao::Recordset rs = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
+    for (const Added& row : rows) {
+        rs.AddNew();
+        if (row.name)
+            rs.setValue("NAME", row.name);
+        if (row.shortNum >= 0)
+            rs.setValue("SHORTNUM", row.shortNum);
+        rs.Update();
+    }
+    dao::Recordset stored = db.OpenRecordset(
+        "SELECT [NAME],[SHORTNUM] FROM [KINDS] WHERE [ID]>4 ORDER BY [ID]", dao::dbOpenSnapshot);
+    for (const Added& row : rows) {
+        ASSERT_FALSE(stored.isEOF()) << row.stored;
+        EXPECT_EQ(
+            QStringLiteral("%1 %2").arg(stored["NAME"].toString(), stored["SHORTNUM"].toString()),
+            row.stored);
+        stored.MoveNext();
+    }
+    EXPECT_TRUE(stored.isEOF());
+}
+
 TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     dao::Recordset rs = db.OpenRecordset(
         "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B FROM [KINDS] ORDER BY [ID]",
