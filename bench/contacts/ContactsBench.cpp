@@ -19,6 +19,7 @@
 #include "shared/template/RecordTree.h"
 
 #include <sqlcipher/sqlite3.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -134,10 +135,58 @@ template <class Pause, class Resume> void runStart(Pause pause, Resume resume) {
     resume();
 }
 
+// Pages this process touched for the first time so far.
+long minorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+struct StartCost {
+    double ms = 0;
+    long pageFaults = 0;
+};
+
+// The first start apart from the later ones: it pays for the pages the
+// later starts find ready.
 void BM_ContactsStartToMainWindow(benchmark::State& state) {
     folder();
-    for (auto _ : state)
-        runStart([&] { state.PauseTiming(); }, [&] { state.ResumeTiming(); });
+    std::vector<StartCost> starts;
+    for (auto _ : state) {
+        StartCost& cost = starts.emplace_back();
+        QElapsedTimer clock;
+        long faultsBefore = 0;
+        const auto resume = [&] {
+            clock.start();
+            faultsBefore = minorPageFaults();
+        };
+        const auto pause = [&] {
+            cost.ms += double(clock.nsecsElapsed()) / 1e6;
+            cost.pageFaults += minorPageFaults() - faultsBefore;
+        };
+        resume();
+        runStart(
+            [&] {
+                pause();
+                state.PauseTiming();
+            },
+            [&] {
+                state.ResumeTiming();
+                resume();
+            });
+        pause();
+    }
+    const auto laterMean = [&](auto figure) {
+        double sum = 0;
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            sum += double(figure(starts[i]));
+        return sum / double(std::max<std::size_t>(starts.size() - 1, 1));
+    };
+    state.counters["first_ms"] = starts.front().ms;
+    state.counters["first_faults"] = double(starts.front().pageFaults);
+    state.counters["later_ms"] = laterMean([](const StartCost& start) { return start.ms; });
+    state.counters["later_faults"] =
+        laterMean([](const StartCost& start) { return start.pageFaults; });
 }
 BENCHMARK(BM_ContactsStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 

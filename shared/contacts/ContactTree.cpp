@@ -5,39 +5,61 @@
 
 #include <QHash>
 
+#include <iterator>
 #include <utility>
 
 namespace {
 
-// The columns of one read, in the order of contactColumns.
+// What a tree shows of one visible contact.
 struct ContactRow {
     QString id;
-    QString sortName;
-    QString companyName;
-    QString contact;
-    QString firstName;
-    QString lastName;
-    QString category;
+    QString name;     // the name it files and shows under
+    QString company;  // the company whose contact persons it lists
+    QString ownName;  // in business mode: the person the company's row is
+    QString category; // in category mode
     bool categoryNull = false;
     bool isPrivate = false;
     bool imported = false;
 };
 
-const QString contactColumns = QStringLiteral(
-    "SELECT [ID],[SORTNAME],[COMPANYNAME],[CONTACT],[FIRSTNAME],[LASTNAME],[CATEGORY],"
-    "[PRIVATE],[NEWIMPORT] FROM [Contacts] WHERE [INVISIBLE]=False ");
-
-std::vector<ContactRow> readContacts(const dao::Database& db, const QString& order) {
-    std::vector<ContactRow> rows;
-    dao::Recordset rs = db.OpenRecordset(contactColumns + order, dao::dbOpenSnapshot);
-    for (; !rs.isEOF(); rs.MoveNext()) {
-        const dao::Value category = rs[6];
-        rows.push_back({rs[0].toString(), rs[1].toString(), rs[2].toString(), rs[3].toString(),
-                        rs[4].toString(), rs[5].toString(), category.toString(), category.isNull(),
-                        !rs[7].isNull() && rs[7].toBool(), !rs[8].isNull() && rs[8].toLong() != 0});
+// Each arrangement reads only the columns it shows or needs, in its order.
+QString contactQuery(ContactTreeMode mode) {
+    const QString select = QStringLiteral("SELECT [ID],[PRIVATE],[NEWIMPORT],");
+    const QString visible = QStringLiteral(" FROM [Contacts] WHERE [INVISIBLE]=False ");
+    switch (mode) {
+    case ContactTreeMode::AllByLetter:
+        return select + QStringLiteral("[SORTNAME],[COMPANYNAME]") + visible +
+               QStringLiteral("ORDER BY [SORTNAME],[ID];");
+    case ContactTreeMode::BusinessByLetter:
+        return select + QStringLiteral("[COMPANYNAME],[FIRSTNAME],[LASTNAME]") + visible +
+               QStringLiteral("AND [PRIVATE]=False ORDER BY [COMPANYNAME],[ID];");
+    case ContactTreeMode::PrivateByLetter:
+        return select + QStringLiteral("[SORTNAME]") + visible +
+               QStringLiteral("ORDER BY [SORTNAME],[ID];");
+    case ContactTreeMode::ByCategory:
+        break;
     }
-    rs.Close();
-    return rows;
+    return select + QStringLiteral("[SORTNAME],[CATEGORY]") + visible +
+           QStringLiteral("ORDER BY [CATEGORY],[SORTNAME],[ID];");
+}
+
+ContactRow readContact(const dao::Recordset& rs, ContactTreeMode mode) {
+    ContactRow row;
+    row.id = rs[0].toString();
+    row.isPrivate = !rs[1].isNull() && rs[1].toBool();
+    row.imported = !rs[2].isNull() && rs[2].toLong() != 0;
+    row.name = rs[3].toString();
+    if (mode == ContactTreeMode::AllByLetter) {
+        row.company = rs[4].toString();
+    } else if (mode == ContactTreeMode::BusinessByLetter) {
+        row.company = row.name;
+        row.ownName = vb::Trim(rs[4].toString() + u' ' + rs[5].toString());
+    } else if (mode == ContactTreeMode::ByCategory) {
+        const dao::Value category = rs[4];
+        row.category = category.toString();
+        row.categoryNull = category.isNull();
+    }
+    return row;
 }
 
 // The case-blind key the database compares names by. An ASCII name's is
@@ -80,82 +102,82 @@ int kindPicture(const ContactRow& row) {
     return row.isPrivate ? PrivateContactPicture : BusinessContactPicture;
 }
 
+// The nodes under one heading, gathered as the rows come in.
+struct Group {
+    QString heading;
+    std::vector<RecordTreeNode> nodes;
+    QString lastKey; // by letter: the name listed last, for the repeat check
+};
+
 class TreeBuilder {
 public:
-    TreeBuilder(const dao::Database& db, bool pictures) : db_(db), pictures_(pictures) {}
+    TreeBuilder(const dao::Database& db, ContactTreeMode mode, bool pictures)
+        : db_(db), mode_(mode), pictures_(pictures) {}
 
-    std::vector<RecordTreeNode> build(ContactTreeMode mode) {
-        if (mode == ContactTreeMode::ByCategory)
-            byCategory();
-        else
-            byLetter(mode);
-        return std::move(nodes_);
+    std::vector<RecordTreeNode> build() {
+        if (mode_ == ContactTreeMode::AllByLetter || mode_ == ContactTreeMode::BusinessByLetter)
+            persons_ = personsByCompany(db_);
+        if (mode_ != ContactTreeMode::ByCategory)
+            for (char letter = 'A'; letter <= 'Z'; ++letter)
+                groups_.push_back({QString(QLatin1Char(letter)), {}, {}});
+        dao::Recordset rs = db_.OpenRecordset(contactQuery(mode_), dao::dbOpenSnapshot);
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            const ContactRow row = readContact(rs, mode_);
+            if (mode_ == ContactTreeMode::ByCategory)
+                addToCategory(row);
+            else
+                addToLetter(row);
+        }
+        rs.Close();
+        return joined();
     }
 
 private:
     int picture(int which) const { return pictures_ ? which : 0; }
 
-    void byLetter(ContactTreeMode mode) {
-        const bool business = mode == ContactTreeMode::BusinessByLetter;
-        std::vector<ContactRow> rows = readContacts(
-            db_, business ? QStringLiteral("AND [PRIVATE]=False ORDER BY [COMPANYNAME],[ID];")
-                          : QStringLiteral("ORDER BY [SORTNAME],[ID];"));
-        if (mode == ContactTreeMode::PrivateByLetter)
-            std::erase_if(rows, [](const ContactRow& row) { return !row.isPrivate; });
-        if (mode != ContactTreeMode::PrivateByLetter)
-            persons_ = personsByCompany(db_);
-        // The rows of each letter, in the order read.
-        QHash<QChar, std::vector<const ContactRow*>> byInitial;
-        for (const ContactRow& row : rows) {
-            // Private contacts file under their sort name as stored, the
-            // others under the trimmed name.
-            const QString& name = business ? row.companyName : row.sortName;
-            byInitial[TreeInitial(mode == ContactTreeMode::PrivateByLetter ? name : vb::Trim(name))]
-                .push_back(&row);
-        }
-        const int headingPicture = business ? BusinessContactPicture
-                                   : mode == ContactTreeMode::PrivateByLetter
-                                       ? PrivateContactPicture
-                                       : 0;
-        QString previousKey = nameKey(QString());
-        for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            nodes_.push_back(TreeHeading(QString(QLatin1Char(letter)), picture(headingPicture)));
-            for (const ContactRow* row : byInitial.value(QLatin1Char(letter))) {
-                const QString text = vb::Trim(business ? row->companyName : row->sortName);
-                QString key = nameKey(text);
-                const bool repeat = key == previousKey;
-                previousKey = std::move(key);
-                if (repeat)
-                    continue;
-                addContact(mode, text, *row);
-            }
-        }
+    void addToLetter(const ContactRow& row) {
+        if (mode_ == ContactTreeMode::PrivateByLetter && !row.isPrivate)
+            return;
+        // Private contacts file under their sort name as stored, the others
+        // under the trimmed name.
+        const QString text = vb::Trim(row.name);
+        const QChar initial =
+            TreeInitial(mode_ == ContactTreeMode::PrivateByLetter ? row.name : text);
+        if (initial.isNull())
+            return;
+        Group& letter = groups_[std::size_t(initial.unicode() - u'A')];
+        QString key = nameKey(text);
+        if (key == letter.lastKey)
+            return;
+        letter.lastKey = std::move(key);
+        addContact(letter.nodes, text, row);
     }
 
-    void addContact(ContactTreeMode mode, const QString& text, const ContactRow& row) {
+    void addContact(std::vector<RecordTreeNode>& nodes, const QString& text,
+                    const ContactRow& row) {
         const int contactPicture =
-            mode == ContactTreeMode::AllByLetter ? picture(kindPicture(row)) : 0;
-        nodes_.push_back(contactNode(text, row, contactPicture));
-        if (mode == ContactTreeMode::PrivateByLetter ||
-            (mode == ContactTreeMode::AllByLetter && row.isPrivate))
+            mode_ == ContactTreeMode::AllByLetter ? picture(kindPicture(row)) : 0;
+        nodes.push_back(contactNode(text, row, contactPicture));
+        if (mode_ == ContactTreeMode::PrivateByLetter ||
+            (mode_ == ContactTreeMode::AllByLetter && row.isPrivate))
             return;
-        const std::vector<Person>& persons = personsOf(row.companyName);
-        const QString ownName = vb::Trim(row.firstName + u' ' + row.lastName);
-        const std::size_t companyNode = nodes_.size() - 1;
+        const std::vector<Person>& persons = personsOf(row.company);
+        const std::size_t companyNode = nodes.size() - 1;
+        const bool business = mode_ == ContactTreeMode::BusinessByLetter;
+        const QString ownKey = business && !persons.empty() ? nameKey(row.ownName) : QString();
         bool listed = false;
         for (const Person& person : persons) {
-            if (mode == ContactTreeMode::BusinessByLetter &&
-                nameKey(person.contact) == nameKey(ownName))
+            if (business && nameKey(person.contact) == ownKey)
                 continue;
-            nodes_.push_back(
+            nodes.push_back(
                 {QStringLiteral("-   ") + person.contact, person.id, TreePersonColour, false, 0});
             listed = true;
         }
         // In mode 1 any person found takes the tag away; in mode 2 only a
         // person actually listed, so a company whose one person is its own
         // row still opens.
-        if (mode == ContactTreeMode::AllByLetter ? !persons.empty() : listed)
-            nodes_[companyNode].tag.clear();
+        if (business ? listed : !persons.empty())
+            nodes[companyNode].tag.clear();
     }
 
     const std::vector<Person>& personsOf(const QString& company) const {
@@ -164,43 +186,61 @@ private:
         return found == persons_.constEnd() ? none : *found;
     }
 
-    void byCategory() {
-        const std::vector<ContactRow> rows =
-            readContacts(db_, QStringLiteral("ORDER BY [CATEGORY],[SORTNAME],[ID];"));
-        // Categories in the database's order, each once whatever its case;
-        // a contact is listed under the category its stored text equals.
-        QStringList categories;
-        bool nullCategory = false;
-        QHash<QString, std::vector<const ContactRow*>> members;
-        for (const ContactRow& row : rows) {
-            if (row.categoryNull) {
-                nullCategory = true;
-                continue;
-            }
-            const QString key = nameKey(row.category);
-            if (!members.contains(key))
-                categories.append(row.category);
-            members[key].push_back(&row);
+    // Categories in the database's order, each once whatever its case; a
+    // contact is listed under the category its stored text equals.
+    void addToCategory(const ContactRow& row) {
+        if (row.categoryNull) {
+            nullCategory_ = true;
+            return;
         }
-        if (nullCategory)
-            nodes_.push_back(TreeHeading(QString()));
-        for (const QString& category : categories) {
-            nodes_.push_back(TreeHeading(category));
-            for (const ContactRow* row : members.value(nameKey(category)))
-                nodes_.push_back(contactNode(QStringLiteral("  ") + row->sortName, *row,
-                                             picture(kindPicture(*row))));
+        const QString key = nameKey(row.category);
+        auto found = categoryGroups_.constFind(key);
+        if (found == categoryGroups_.constEnd()) {
+            found = categoryGroups_.insert(key, groups_.size());
+            groups_.push_back({row.category, {}, {}});
+        }
+        groups_[*found].nodes.push_back(
+            contactNode(QStringLiteral("  ") + row.name, row, picture(kindPicture(row))));
+    }
+
+    int headingPicture() const {
+        switch (mode_) {
+        case ContactTreeMode::BusinessByLetter:
+            return picture(BusinessContactPicture);
+        case ContactTreeMode::PrivateByLetter:
+            return picture(PrivateContactPicture);
+        default:
+            return 0;
         }
     }
 
+    std::vector<RecordTreeNode> joined() {
+        std::size_t count = groups_.size() + (nullCategory_ ? 1 : 0);
+        for (const Group& group : groups_)
+            count += group.nodes.size();
+        std::vector<RecordTreeNode> nodes;
+        nodes.reserve(count);
+        if (nullCategory_)
+            nodes.push_back(TreeHeading(QString()));
+        for (Group& group : groups_) {
+            nodes.push_back(TreeHeading(group.heading, headingPicture()));
+            std::move(group.nodes.begin(), group.nodes.end(), std::back_inserter(nodes));
+        }
+        return nodes;
+    }
+
     const dao::Database& db_;
+    ContactTreeMode mode_;
     bool pictures_;
     QHash<QString, std::vector<Person>> persons_;
-    std::vector<RecordTreeNode> nodes_;
+    std::vector<Group> groups_; // the 26 letters, or the categories in order
+    QHash<QString, std::size_t> categoryGroups_;
+    bool nullCategory_ = false; // a contact without a category: an empty heading first
 };
 
 } // namespace
 
 std::vector<RecordTreeNode> ContactTreeNodes(const dao::Database& contacts, ContactTreeMode mode,
                                              bool pictures) {
-    return TreeBuilder(contacts, pictures).build(mode);
+    return TreeBuilder(contacts, mode, pictures).build();
 }
