@@ -49,22 +49,22 @@ bool hasControlCharacters(const QString& text) {
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// The nodes in tree order: each top-level node, then the nodes inside it.
-void collectNodes(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& nodes) {
-    nodes.append(item);
-    for (int i = 0; i < item->childCount(); ++i)
-        collectNodes(item->child(i), nodes);
+// The first node in tree order, the node itself then the nodes inside it,
+// whose tag is the key (case counting).
+QTreeWidgetItem* firstNodeTagged(QTreeWidgetItem* node, const QString& key) {
+    if (node->data(0, TreeTagRole).toString() == key)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QTreeWidgetItem* found = firstNodeTagged(node->child(i), key))
+            return found;
+    return nullptr;
 }
 
-// The first node, in tree order, whose tag is the key (case counting).
 QTreeWidgetItem* firstTreeNodeTagged(const QTreeWidget& tree, const QString& key) {
-    QList<QTreeWidgetItem*> nodes;
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        collectNodes(tree.topLevelItem(i), nodes);
-    const auto match = std::find_if(nodes.begin(), nodes.end(), [&](const QTreeWidgetItem* node) {
-        return node->data(0, TreeTagRole).toString() == key;
-    });
-    return match != nodes.end() ? *match : nullptr;
+        if (QTreeWidgetItem* found = firstNodeTagged(tree.topLevelItem(i), key))
+            return found;
+    return nullptr;
 }
 
 // Opens the node's parents, selects it and scrolls it into view.

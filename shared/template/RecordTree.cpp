@@ -21,7 +21,8 @@ void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(nodes.size()));
     for (const RecordTreeNode& node : nodes) {
-        auto* item = new QTreeWidgetItem(QStringList{node.text});
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, node.text);
         item->setData(0, TreeTagRole, node.tag);
         item->setForeground(
             0, brushes.try_emplace(node.colour, colorFromVb(node.colour)).first->second);
