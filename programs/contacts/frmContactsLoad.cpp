@@ -82,8 +82,12 @@ addressPartValues(const dao::Database& db) {
         for (const char* kind : addressListKinds)
             columns << addressColumn(kind, part);
     std::array<QSet<QString>, addressListCount> found;
+    // A contact without any of these adds nothing to the lists.
     dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT %1 FROM [CONTACTS];").arg(columns.join(u',')), dao::dbOpenSnapshot);
+        QStringLiteral("SELECT %1 FROM [CONTACTS] WHERE %2;")
+            .arg(columns.join(u','),
+                 columns.join(QStringLiteral(" IS NOT NULL OR ")) + QStringLiteral(" IS NOT NULL")),
+        dao::dbOpenSnapshot);
     for (; !rs.isEOF(); rs.MoveNext())
         for (int column = 0; column < columns.size(); ++column)
             if (const dao::Value value = rs[column]; !value.isNull())
