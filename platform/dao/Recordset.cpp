@@ -448,12 +448,12 @@ Value RecordsetData::convertForColumn(int index, const Value& value) const {
             raise(3421, describe(3421));
         throw;
     }
-    const QString text = value.toString();
+    QString text = value.toString();
     if (f.Type() == dbText && text.size() > f.Size())
         raise(3163, describe(3163));
     if (text.isEmpty() && !f.AllowZeroLength())
         raise(3315, describe(3315, table + QLatin1Char('.') + f.Name()));
-    return Value(text);
+    return Value(std::move(text));
 }
 
 std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Params& criteriaParams,
