@@ -66,6 +66,17 @@ CachedStatement::~CachedStatement() {
     *inUse_ = false;
 }
 
+int CachedStatement::bindText(int position, QByteArray utf8) {
+    const int rc =
+        sqlite3_bind_text(stmt_, position, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        return rc;
+    if (texts_.size() < position)
+        texts_.resize(position);
+    texts_[position - 1] = std::move(utf8); // what was bound there before is unbound now
+    return rc;
+}
+
 void CachedStatement::bind(int position, const Value& value) {
     int rc = SQLITE_OK;
     switch (value.kind()) {
@@ -80,18 +91,12 @@ void CachedStatement::bind(int position, const Value& value) {
     case Value::Kind::Double:
         rc = sqlite3_bind_double(stmt_, position, value.toDouble());
         break;
-    case Value::Kind::Date: {
-        const QByteArray text = dateToIso(value.toDate()).toUtf8();
-        rc = sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()),
-                               SQLITE_TRANSIENT);
+    case Value::Kind::Date:
+        rc = bindText(position, dateToIso(value.toDate()).toUtf8());
         break;
-    }
-    case Value::Kind::Text: {
-        const QByteArray text = value.toString().toUtf8();
-        rc = sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()),
-                               SQLITE_TRANSIENT);
+    case Value::Kind::Text:
+        rc = bindText(position, value.text().toUtf8());
         break;
-    }
     }
     if (rc != SQLITE_OK)
         raiseSqlite(db_, rc);

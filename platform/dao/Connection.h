@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <optional>
@@ -48,7 +49,7 @@ public:
     ~CachedStatement();
     CachedStatement(CachedStatement&& other) noexcept
         : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)),
-          inUse_(std::exchange(other.inUse_, nullptr)) {}
+          inUse_(std::exchange(other.inUse_, nullptr)), texts_(std::move(other.texts_)) {}
     CachedStatement(const CachedStatement&) = delete;
     CachedStatement& operator=(const CachedStatement&) = delete;
 
@@ -61,9 +62,14 @@ public:
     Value column(int index) const;
 
 private:
+    int bindText(int position, QByteArray utf8);
+
     sqlite3* db_;
     sqlite3_stmt* stmt_;
     bool* inUse_;
+    // The UTF-8 of the texts bound, by position, held until the bindings are
+    // cleared: SQLite reads them where they are instead of copying each one.
+    QVarLengthArray<QByteArray, 4> texts_;
 };
 
 class Connection {

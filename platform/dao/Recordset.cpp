@@ -345,17 +345,20 @@ int RecordsetData::columnIndex(QAnyStringView name) const {
     requireOpen();
     // Most names come spelled as the column is, which compares fastest in
     // the name's own encoding.
-    const auto spelledAs = [&](const Column& c) {
-        return name.visit([&](auto view) {
-            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) // inline, no call
-                return std::equal(view.begin(), view.end(), c.utf8Name.begin(), c.utf8Name.end());
-            else
-                return QAnyStringView::equal(c.name, view);
-        });
-    };
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (spelledAs(columns[i]))
-            return int(i);
+    const int spelled = name.visit([&](auto view) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const Column& c = columns[i];
+            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) { // inline, no call
+                if (std::equal(view.begin(), view.end(), c.utf8Name.begin(), c.utf8Name.end()))
+                    return int(i);
+            } else if (QAnyStringView::equal(c.name, view)) {
+                return int(i);
+            }
+        }
+        return -1;
+    });
+    if (spelled >= 0)
+        return spelled;
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (QAnyStringView::compare(columns[i].name, name, Qt::CaseInsensitive) == 0)
             return int(i);
@@ -448,12 +451,12 @@ Value RecordsetData::convertForColumn(int index, const Value& value) const {
             raise(3421, describe(3421));
         throw;
     }
-    const QString text = value.toString();
+    QString text = value.toString();
     if (f.Type() == dbText && text.size() > f.Size())
         raise(3163, describe(3163));
     if (text.isEmpty() && !f.AllowZeroLength())
         raise(3315, describe(3315, table + QLatin1Char('.') + f.Name()));
-    return Value(text);
+    return Value(std::move(text));
 }
 
 std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Params& criteriaParams,

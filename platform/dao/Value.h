@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     Value(::Currency c) : data_(c) {}
     Value(VbDate d) : data_(d) {}
     Value(const QString& s) : data_(s) {}
+    Value(QString&& s) : data_(std::move(s)) {}
     Value(const char* s) : data_(QString::fromUtf8(s)) {}
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
@@ -39,6 +41,8 @@ public:
     ::Currency toCurrency() const;
     VbDate toDate() const; // a text is read by the short date format
     QString toString() const;
+    // The text of a Text value, read without copying it.
+    const QString& text() const { return std::get<QString>(data_); }
 
     // Same kind and same content (Null equals Null).
     bool operator==(const Value& other) const = default;

@@ -213,6 +213,41 @@ TEST_F(RecordsetTest, RowsAddedSettingOtherColumnsStoreWhatEachSet) {
     EXPECT_TRUE(stored.isEOF());
 }
 
+// Texts bound together in one statement each reach the file as given. They
+// are of one size, so a text's bytes given back once bound would be the next's.
+TEST_F(RecordsetTest, TextsBoundTogetherReachTheFileEachAsGiven) {
+    const auto rowsInFile = [&] {
+        dao::Recordset file = db.OpenRecordset(
+            "SELECT [NAME],[STRICT],[NOTES],[WHEN] FROM [KINDS] WHERE [ID]>4 ORDER BY [ID]",
+            dao::dbOpenSnapshot);
+        QStringList rows;
+        for (; !file.isEOF(); file.MoveNext())
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(file["NAME"].toString(), file["STRICT"].toString(),
+                             file["NOTES"].toString(),
+                             file["WHEN"].toDate().date().toString(Qt::ISODate));
+        return rows;
+    };
+    dao::Recordset rs = db.OpenRecordset("KINDS");
+    rs.AddNew();
+    rs.setValue("NAME", "north");
+    rs.setValue("STRICT", "south");
+    rs.setValue("NOTES", "east1");
+    rs.setValue("WHEN", VbDate::fromDate({2003, 12, 25})); // bound as its text
+    rs.Update();
+    EXPECT_EQ(rowsInFile(), QStringList{"north south east1 2003-12-25"});
+
+    rs.setBookmark(rs.LastModified());
+    rs.Edit();
+    rs.setValue("STRICT", "west2");
+    rs.setValue("NOTES", "west3");
+    rs.Update();
+    db.Execute("INSERT INTO [KINDS] ([NAME],[STRICT],[NOTES],[WHEN]) VALUES (?,?,?,?)",
+               {"one11", "two22", "three", VbDate::fromDate({2004, 1, 2})});
+    EXPECT_EQ(rowsInFile(),
+              (QStringList{"north west2 west3 2003-12-25", "one11 two22 three 2004-01-02"}));
+}
+
 TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     dao::Recordset rs = db.OpenRecordset(
         "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B FROM [KINDS] ORDER BY [ID]",
