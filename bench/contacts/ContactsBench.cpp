@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -134,10 +135,30 @@ template <class Pause, class Resume> void runStart(Pause pause, Resume resume) {
     resume();
 }
 
+// Besides the mean, the first start apart from the later ones: a user's
+// start is always the first in its process, in memory not touched before.
 void BM_ContactsStartToMainWindow(benchmark::State& state) {
     folder();
-    for (auto _ : state)
-        runStart([&] { state.PauseTiming(); }, [&] { state.ResumeTiming(); });
+    std::vector<double> ms;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        double elapsed = 0;
+        clock.start();
+        runStart(
+            [&] {
+                elapsed += double(clock.nsecsElapsed()) / 1e6;
+                state.PauseTiming();
+            },
+            [&] {
+                state.ResumeTiming();
+                clock.start();
+            });
+        ms.push_back(elapsed);
+    }
+    state.counters["first_ms"] = ms.front();
+    if (ms.size() > 1)
+        state.counters["later_ms"] =
+            std::accumulate(ms.begin() + 1, ms.end(), 0.0) / double(ms.size() - 1);
 }
 BENCHMARK(BM_ContactsStartToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
