@@ -27,6 +27,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -135,27 +137,42 @@ template <class Pause, class Resume> void runStart(Pause pause, Resume resume) {
     resume();
 }
 
-// Besides the mean, the first start apart from the later ones: a user's
-// start is always the first in its process, in memory not touched before.
+long pageFaultsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Besides the mean, the first start apart from the later ones, with the
+// pages it touched first: a user's start is always the first in its
+// process, in memory not touched before.
 void BM_ContactsStartToMainWindow(benchmark::State& state) {
     folder();
     std::vector<double> ms;
+    long firstFaults = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         double elapsed = 0;
+        long faults = 0;
         clock.start();
+        long faultsBefore = pageFaultsSoFar();
         runStart(
             [&] {
                 elapsed += double(clock.nsecsElapsed()) / 1e6;
+                faults += pageFaultsSoFar() - faultsBefore;
                 state.PauseTiming();
             },
             [&] {
                 state.ResumeTiming();
+                faultsBefore = pageFaultsSoFar();
                 clock.start();
             });
+        if (ms.empty())
+            firstFaults = faults;
         ms.push_back(elapsed);
     }
     state.counters["first_ms"] = ms.front();
+    state.counters["first_faults"] = double(firstFaults);
     if (ms.size() > 1)
         state.counters["later_ms"] =
             std::accumulate(ms.begin() + 1, ms.end(), 0.0) / double(ms.size() - 1);
