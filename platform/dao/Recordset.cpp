@@ -197,11 +197,8 @@ template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueO
     keepStored(row, [&](int i) { return store(i, valueOf(i)); });
 }
 
-std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_stmt* statement,
-                                                                    int index, int column) {
-    sqlite3_value* value = sqlite3_column_value(statement, index);
-    if (sqlite3_value_type(value) == SQLITE_NULL)
-        return std::nullopt;
+std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_value* value,
+                                                                    int column) {
     const int type = columns[std::size_t(column)].type;
     if (type == dbBoolean) // False, or the Null of an older file, reads back False unkept
         return sqlite3_value_int64(value) != 0 ? store(column, Value(true)) : std::nullopt;
@@ -304,7 +301,10 @@ void RecordsetData::readRow() {
     sqlite3_stmt* s = reader->get();
     const int first = hasRowIds ? 1 : 0;
     Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false, nullptr, 0};
-    keepStored(row, [&](int i) { return readStored(s, i + first, i); });
+    keepStored(row, [&](int i) { // most columns are Null: those are told apart without a call
+        sqlite3_value* value = sqlite3_column_value(s, i + first);
+        return sqlite3_value_type(value) == SQLITE_NULL ? std::nullopt : readStored(value, i);
+    });
     if (unreadFrom == unreadTo) {
         appendRow(row);
         return;

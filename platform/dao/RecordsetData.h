@@ -93,9 +93,9 @@ public:
     template <class ValueOf> void keepValues(Row& row, ValueOf valueOf);
     // The same with storedOf(i) giving column i's as kept, nullopt for none.
     template <class StoredOf> void keepStored(Row& row, StoredOf storedOf);
-    // The column of the row being read, as a row keeps it: nullopt when the
-    // row gives it back without keeping it.
-    std::optional<StoredValue> readStored(sqlite3_stmt* statement, int index, int column);
+    // A column of the row being read that is not Null, as a row keeps it:
+    // nullopt when the row gives it back without keeping it.
+    std::optional<StoredValue> readStored(sqlite3_value* value, int column);
     std::optional<StoredValue> store(int column, const Value& value);
     Value valueOf(const StoredValue& stored) const;
     const char* keepText(const char* utf8, int bytes);
