@@ -202,8 +202,8 @@ std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_valu
     const int type = columns[std::size_t(column)].type;
     if (type == dbBoolean) // False, or the Null of an older file, reads back False unkept
         return sqlite3_value_int64(value) != 0 ? store(column, Value(true)) : std::nullopt;
-    if (const std::optional<Value> read = readColumnUnlessText(value, type))
-        return store(column, *read);
+    if (std::optional<Value> read = readColumnUnlessText(value, type))
+        return store(column, *std::move(read));
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int bytes = sqlite3_value_bytes(value);
     StoredValue stored{
@@ -212,7 +212,7 @@ std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_valu
     return stored;
 }
 
-std::optional<RecordsetData::StoredValue> RecordsetData::store(int column, const Value& value) {
+std::optional<RecordsetData::StoredValue> RecordsetData::store(int column, Value value) {
     using Kind = StoredValue::Kind;
     StoredValue stored{std::uint16_t(column), Kind::Boolean, 0, {}};
     switch (value.kind()) {
@@ -240,7 +240,7 @@ std::optional<RecordsetData::StoredValue> RecordsetData::store(int column, const
     case Value::Kind::Text:
         stored.kind = Kind::GivenText;
         stored.given = givenTexts.size();
-        givenTexts.push_back(value.toString());
+        givenTexts.push_back(std::move(value));
         break;
     }
     return stored;
@@ -264,7 +264,7 @@ Value RecordsetData::valueOf(const StoredValue& stored) const {
     case Kind::GivenText:
         break;
     }
-    return Value(givenTexts[stored.given]);
+    return givenTexts[stored.given];
 }
 
 // A copy of a text of the file, kept with the recordset's rows; nullptr for

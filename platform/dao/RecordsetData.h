@@ -96,7 +96,7 @@ public:
     // A column of the row being read that is not Null, as a row keeps it:
     // nullopt when the row gives it back without keeping it.
     std::optional<StoredValue> readStored(sqlite3_value* value, int column);
-    std::optional<StoredValue> store(int column, const Value& value);
+    std::optional<StoredValue> store(int column, Value value);
     Value valueOf(const StoredValue& stored) const;
     const char* keepText(const char* utf8, int bytes);
     std::vector<StoredValue>& chunkWithRoom();
@@ -137,7 +137,7 @@ public:
     std::vector<std::unique_ptr<char[]>> textChunks;
     char* textEnd = nullptr;
     std::size_t textRoom = 0;
-    std::deque<QString> givenTexts;
+    std::deque<Value> givenTexts;
     qsizetype pos = -1;
     qsizetype maxVisited = -1;
     int liveVisited = 0;
