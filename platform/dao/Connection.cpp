@@ -125,6 +125,13 @@ Value CachedStatement::column(int index) const {
 // call costs as much again as reading the value.
 Value readColumn(sqlite3_stmt* stmt, int index, int fieldType) {
     sqlite3_value* value = sqlite3_column_value(stmt, index);
+    if (std::optional<Value> read = readColumnUnlessText(value, fieldType))
+        return *std::move(read);
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return Value(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+}
+
+std::optional<Value> readColumnUnlessText(sqlite3_value* value, int fieldType) {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL) // a Yes/No is never Null, even in a file of an earlier version
         return fieldType == dbBoolean ? Value(false) : Value();
@@ -156,8 +163,7 @@ Value readColumn(sqlite3_stmt* stmt, int index, int fieldType) {
             return Value(sqlite3_value_double(value));
         break;
     }
-    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return Value(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+    return std::nullopt;
 }
 
 QString passwordOf(const QString& connect) {

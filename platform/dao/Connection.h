@@ -154,6 +154,9 @@ void registerJetFunctions(sqlite3* db);
 
 // A column of the current row, typed by the field type (0: as stored).
 Value readColumn(sqlite3_stmt* stmt, int index, int fieldType);
+// The same but for a column that reads as its text (sqlite3_value_text):
+// nullopt then, the text left to the caller.
+std::optional<Value> readColumnUnlessText(sqlite3_value* value, int fieldType);
 
 // The column's field type, by its declared type in the schema (0 when the
 // column is computed).

@@ -10,6 +10,7 @@
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <unordered_set>
 
@@ -146,8 +147,7 @@ RecordsetData::~RecordsetData() {
 
 void RecordsetData::load() {
     stopReading();
-    rows.clear();
-    chunks.clear();
+    clearRows();
     unreadFrom = unreadTo = 0;
     addedAlongside.clear();
     rowidsAscending = true;
@@ -172,21 +172,118 @@ void RecordsetData::load() {
         c.setPendingReader(this);
 }
 
-template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueOf) {
+static_assert(sizeof(RecordsetData::StoredValue) == 16);
+
+void RecordsetData::clearRows() {
+    rows.clear();
+    chunks.clear();
+    textChunks.clear();
+    textEnd = nullptr;
+    textRoom = 0;
+    givenTexts.clear();
+}
+
+template <class StoredOf> void RecordsetData::keepStored(Row& row, StoredOf storedOf) {
     std::vector<StoredValue>& chunk = chunkWithRoom();
     const std::size_t start = chunk.size();
     for (int i = 0; i < int(columns.size()); ++i)
-        if (Value value = valueOf(i); !value.isNull())
-            chunk.emplace_back(i, std::move(value));
+        if (const std::optional<StoredValue> stored = storedOf(i))
+            chunk.push_back(*stored);
     row.values = chunk.data() + start;
     row.count = int(chunk.size() - start);
 }
 
-inline Value RecordsetData::readValueToKeep(sqlite3_stmt* statement, int index, int column) const {
+template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueOf) {
+    keepStored(row, [&](int i) { return store(i, valueOf(i)); });
+}
+
+std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_value* value,
+                                                                    int column) {
     const int type = columns[std::size_t(column)].type;
     if (type == dbBoolean) // False, or the Null of an older file, reads back False unkept
-        return sqlite3_column_int64(statement, index) != 0 ? Value(true) : Value();
-    return readColumn(statement, index, type);
+        return sqlite3_value_int64(value) != 0 ? store(column, Value(true)) : std::nullopt;
+    if (std::optional<Value> read = readColumnUnlessText(value, type))
+        return store(column, *std::move(read));
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int bytes = sqlite3_value_bytes(value);
+    StoredValue stored{
+        std::uint16_t(column), StoredValue::Kind::FileText, std::uint32_t(bytes), {}};
+    stored.utf8 = keepText(text, bytes);
+    return stored;
+}
+
+std::optional<RecordsetData::StoredValue> RecordsetData::store(int column, Value value) {
+    using Kind = StoredValue::Kind;
+    StoredValue stored{std::uint16_t(column), Kind::Boolean, 0, {}};
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        return std::nullopt;
+    case Value::Kind::Boolean:
+        stored.yes = value.toBool();
+        break;
+    case Value::Kind::Long:
+        stored.kind = Kind::Long;
+        stored.whole = value.toLong();
+        break;
+    case Value::Kind::Currency:
+        stored.kind = Kind::Currency;
+        stored.whole = value.toCurrency().raw();
+        break;
+    case Value::Kind::Double:
+        stored.kind = Kind::Double;
+        stored.number = value.toDouble();
+        break;
+    case Value::Kind::Date:
+        stored.kind = Kind::Date;
+        stored.number = value.toDate().serial();
+        break;
+    case Value::Kind::Text:
+        stored.kind = Kind::GivenText;
+        stored.given = givenTexts.size();
+        givenTexts.push_back(std::move(value));
+        break;
+    }
+    return stored;
+}
+
+Value RecordsetData::valueOf(const StoredValue& stored) const {
+    using Kind = StoredValue::Kind;
+    switch (stored.kind) {
+    case Kind::Boolean:
+        return Value(stored.yes);
+    case Kind::Long:
+        return Value(stored.whole);
+    case Kind::Currency:
+        return Value(::Currency::fromRaw(stored.whole));
+    case Kind::Double:
+        return Value(stored.number);
+    case Kind::Date:
+        return Value(VbDate(stored.number));
+    case Kind::FileText:
+        return Value(QString::fromUtf8(stored.utf8, qsizetype(stored.bytes)));
+    case Kind::GivenText:
+        break;
+    }
+    return givenTexts[stored.given];
+}
+
+// A copy of a text of the file, kept with the recordset's rows; nullptr for
+// none, so the text reads back as it came.
+const char* RecordsetData::keepText(const char* utf8, int bytes) {
+    if (!utf8)
+        return nullptr;
+    const auto size = std::size_t(bytes);
+    if (!textEnd || textRoom < size) { // an empty text too needs a place to point at
+        const std::size_t room = std::max(kTextBytesPerChunk, size);
+        textChunks.push_back(std::make_unique_for_overwrite<char[]>(room));
+        textEnd = textChunks.back().get();
+        textRoom = room;
+    }
+    char* kept = textEnd;
+    std::memcpy(kept, utf8, size);
+    textEnd += size;
+    textRoom -= size;
+    return kept;
 }
 
 void RecordsetData::readRow() {
@@ -204,7 +301,10 @@ void RecordsetData::readRow() {
     sqlite3_stmt* s = reader->get();
     const int first = hasRowIds ? 1 : 0;
     Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false, nullptr, 0};
-    keepValues(row, [&](int i) { return readValueToKeep(s, i + first, i); });
+    keepStored(row, [&](int i) { // most columns are Null: those are told apart without a call
+        sqlite3_value* value = sqlite3_column_value(s, i + first);
+        return sqlite3_value_type(value) == SQLITE_NULL ? std::nullopt : readStored(value, i);
+    });
     if (unreadFrom == unreadTo) {
         appendRow(row);
         return;
@@ -238,11 +338,11 @@ Value RecordsetData::unkeptValue(int column) const {
 Value RecordsetData::valueAt(qsizetype row, int column) const {
     const Row& r = rows[std::size_t(row)];
     if (r.count == int(columns.size())) // every value kept: each column in its place
-        return r.values[column].second;
+        return valueOf(r.values[column]);
     const StoredValue* end = r.values + r.count;
     const StoredValue* found = std::lower_bound(
-        r.values, end, column, [](const StoredValue& value, int c) { return value.first < c; });
-    return found != end && found->first == column ? found->second : unkeptValue(column);
+        r.values, end, column, [](const StoredValue& value, int c) { return value.column < c; });
+    return found != end && found->column == column ? valueOf(*found) : unkeptValue(column);
 }
 
 std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
@@ -252,7 +352,7 @@ std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
     for (int column = 0; column < int(columns.size()); ++column)
         values.push_back(unkeptValue(column));
     for (const StoredValue* v = r.values; v != r.values + r.count; ++v)
-        values[std::size_t(v->first)] = v->second;
+        values[v->column] = valueOf(*v);
     return values;
 }
 
@@ -800,8 +900,7 @@ void Recordset::Close() {
     if (data_) {
         data_->stopReading();
         data_->open = false;
-        data_->rows.clear();
-        data_->chunks.clear();
+        data_->clearRows();
     }
 }
 

@@ -3,7 +3,9 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,10 +21,32 @@ public:
         Field field;         // the table's field behind the column, when there is one
         bool fromTable = false;
     };
-    // A value of a row with its column. A row keeps its values in column order
-    // but those it gives back without keeping them (unkeptValue): most columns
-    // of a wide table are Null, or a Yes/No that is False, in most rows.
-    using StoredValue = std::pair<int, Value>;
+    // A value of a row with its column, in 16 bytes. A row keeps its values
+    // in column order but those it gives back without keeping them
+    // (unkeptValue): most columns of a wide table are Null, or a Yes/No that
+    // is False, in most rows. A text read from the file stays the file's
+    // UTF-8 until it is asked for; a text the program gave is kept as given.
+    struct StoredValue {
+        enum class Kind : std::uint8_t {
+            Boolean,
+            Long,
+            Currency,
+            Double,
+            Date,
+            FileText,
+            GivenText
+        };
+        std::uint16_t column; // a statement has at most 32 767 columns
+        Kind kind;
+        std::uint32_t bytes; // of a file's text
+        union {
+            bool yes;
+            std::int64_t whole; // a Long, or a Currency's ten-thousandths
+            double number;      // a Double, or a Date's serial
+            const char* utf8;   // a file's text, in the text chunks
+            std::size_t given;  // a given text's place in givenTexts
+        };
+    };
     struct Row {
         std::int64_t rowid = 0;
         bool deleted = false;
@@ -46,6 +70,7 @@ public:
     void readAll();
     void readRow();
     void stopReading();
+    void clearRows(); // and every value they keep
     // Before a row is added: reads the rows left to read, or, where the read
     // can go on past the recordset's own additions, keeps places for them.
     void placeRowsLeftToRead();
@@ -62,13 +87,18 @@ public:
     // What a row gives back for a column it keeps no value of: Null, or
     // False for a Yes/No, which is never Null.
     Value unkeptValue(int column) const;
-    // The column of the row being read, as a row keeps it: Null when the
-    // row would give it back without keeping it.
-    Value readValueToKeep(sqlite3_stmt* statement, int index, int column) const;
     std::vector<Value> valuesOf(qsizetype row) const; // one per column
     // Keeps the row's values but their Nulls, valueOf(i) giving column i's;
     // the row points at what is kept.
     template <class ValueOf> void keepValues(Row& row, ValueOf valueOf);
+    // The same with storedOf(i) giving column i's as kept, nullopt for none.
+    template <class StoredOf> void keepStored(Row& row, StoredOf storedOf);
+    // A column of the row being read that is not Null, as a row keeps it:
+    // nullopt when the row gives it back without keeping it.
+    std::optional<StoredValue> readStored(sqlite3_value* value, int column);
+    std::optional<StoredValue> store(int column, Value value);
+    Value valueOf(const StoredValue& stored) const;
+    const char* keepText(const char* utf8, int bytes);
     std::vector<StoredValue>& chunkWithRoom();
     void appendRow(const Row& row);
     void fillPlace(const Row& row); // the first place kept for an unread row
@@ -102,6 +132,12 @@ public:
     // grown past their room, so a row's values never move.
     static constexpr std::size_t kValuesPerChunk = 1024;
     std::vector<std::vector<StoredValue>> chunks;
+    // The texts of the file the rows keep, in chunks that never move.
+    static constexpr std::size_t kTextBytesPerChunk = 16384;
+    std::vector<std::unique_ptr<char[]>> textChunks;
+    char* textEnd = nullptr;
+    std::size_t textRoom = 0;
+    std::deque<Value> givenTexts;
     qsizetype pos = -1;
     qsizetype maxVisited = -1;
     int liveVisited = 0;

@@ -414,6 +414,69 @@ TEST_F(RecordsetTest, ARowGivenItsIdAmongTheRowsNotYetReadShowsOnce) {
     }
 }
 
+// Every kind of value reads back as the file holds it, from the rows as
+// read and again once an edit has kept a row's values as the program gave
+// them: texts long and short, empty, beyond the basic plane, and values a
+// column of another type holds as text.
+TEST_F(RecordsetTest, ValuesReadBackAsTheFileHoldsThem) {
+    const QString longText = QString(40000, u'x') + QStringLiteral(u"\U0001F600");
+    const QString longer = longText + u'!';
+    const struct {
+        const char* column;
+        dao::Value stored;
+        dao::Value reads;
+    } cases[] = {
+        {"NAME", QString(""), QString("")},
+        {"NAME", QStringLiteral(u"café ☕"), QStringLiteral(u"café ☕")},
+        {"NOTES", longText, longText},
+        {"NOTES", QStringLiteral("after the long one"), QStringLiteral("after the long one")},
+        {"NOTES", longer, longer},
+        {"LONGNUM", std::int64_t{-5}, std::int64_t{-5}},
+        {"LONGNUM", 2.5, QStringLiteral("2.5")},
+        {"SHORTNUM", "abc", QStringLiteral("abc")},
+        {"AMOUNT", 12.3456, Currency::fromRaw(123456)},
+        {"RATIO", 0.1, 0.1},
+        {"FLAG", true, true},
+        {"WHEN", "2024-02-29", VbDate::fromDate(QDate(2024, 2, 29))},
+        {"WHEN", "not a date", QStringLiteral("not a date")},
+    };
+    db.Execute("DELETE * FROM [KINDS]");
+    for (const auto& c : cases)
+        db.Execute(
+            QStringLiteral("INSERT INTO [KINDS] ([STRICT],[%1]) VALUES ('x',?)").arg(c.column),
+            {c.stored});
+    dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS] ORDER BY [ID]");
+    const auto expectRowsAsStored = [&](const char* when) {
+        rs.MoveFirst();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(when) + ' ' + c.column + ' ' +
+                         c.reads.toString().left(20).toStdString());
+            ASSERT_FALSE(rs.isEOF());
+            const dao::Value read = rs[c.column];
+            EXPECT_EQ(read, c.reads);
+            EXPECT_EQ(read.toString().isNull(), c.reads.toString().isNull());
+            EXPECT_TRUE(std::string_view(c.column) == "NAME" || rs["NAME"].isNull());
+            rs.MoveNext();
+        }
+        EXPECT_TRUE(rs.isEOF());
+    };
+    expectRowsAsStored("read");
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+        rs.Edit();
+        rs.setValue("STRICT", "y");
+        rs.Update();
+    }
+    expectRowsAsStored("edited");
+
+    const QString unpaired = QString(QChar(0xD800)) + u'z'; // kept as given, not re-encoded
+    rs.AddNew();
+    rs.setValue("STRICT", "x");
+    rs.setValue("NOTES", unpaired);
+    rs.Update();
+    rs.MoveLast();
+    EXPECT_EQ(rs["NOTES"].toString(), unpaired);
+}
+
 TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
     dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS]", dao::dbOpenDynaset);
     db.Execute("DELETE * FROM [KINDS] WHERE [ID]>1");
