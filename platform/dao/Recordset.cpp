@@ -173,6 +173,7 @@ void RecordsetData::load() {
 }
 
 static_assert(sizeof(RecordsetData::StoredValue) == 16);
+static_assert(sizeof(RecordsetData::Row) == 24);
 
 void RecordsetData::clearRows() {
     rows.clear();
@@ -300,7 +301,7 @@ void RecordsetData::readRow() {
     }
     sqlite3_stmt* s = reader->get();
     const int first = hasRowIds ? 1 : 0;
-    Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, false, false, nullptr, 0};
+    Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, nullptr, 0, false, false};
     keepStored(row, [&](int i) { // most columns are Null: those are told apart without a call
         sqlite3_value* value = sqlite3_column_value(s, i + first);
         return sqlite3_value_type(value) == SQLITE_NULL ? std::nullopt : readStored(value, i);
@@ -393,7 +394,7 @@ void RecordsetData::placeRowsLeftToRead() {
             last.step();
             lastRowidLeft = sqlite3_column_int64(last.get(), 0);
             unreadFrom = qsizetype(rows.size());
-            rows.resize(rows.size() + std::size_t(left), Row{0, true, false, nullptr, 0});
+            rows.resize(rows.size() + std::size_t(left), Row{0, nullptr, 0, true, false});
             unreadTo = qsizetype(rows.size());
             return;
         }
@@ -772,7 +773,7 @@ void Recordset::Update() {
         for (std::size_t i = 0; i < d.columns.size(); ++i)
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
                 d.buffer[i] = Value(rowid);
-        RecordsetData::Row added{rowid, false, true, nullptr, 0};
+        RecordsetData::Row added{rowid, nullptr, 0, false, true};
         d.keepValues(added, [&](int i) { return std::move(d.buffer[std::size_t(i)]); });
         d.appendRow(added);
         ++d.liveAddedBeyond;

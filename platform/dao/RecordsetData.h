@@ -47,12 +47,12 @@ public:
             std::size_t given;  // a given text's place in givenTexts
         };
     };
-    struct Row {
+    struct Row { // in 24 bytes: a place is kept for every row left to read
         std::int64_t rowid = 0;
-        bool deleted = false;
-        bool added = false;
         const StoredValue* values = nullptr; // in the recordset's chunks
         int count = 0;
+        bool deleted = false;
+        bool added = false;
     };
 
     RecordsetData(std::shared_ptr<Connection> connection, const QString& sqlOrTable, int type,
