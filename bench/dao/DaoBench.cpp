@@ -4,6 +4,9 @@
 // Prints each ratio. The raw side uses the table the layer made (its checks
 // and collation included), so a ratio measures the layer, not the table;
 // the adds are also timed against a plain three-column table, as before.
+// A dynaset opened inside the transaction adds beside its own pending read
+// of the table, so the raw adds are timed that way too: SQLite's own cost of
+// inserting beside an open read, below which the layer cannot go.
 
 #include "platform/dao/DBEngine.h"
 
@@ -105,14 +108,19 @@ QByteArray tableDefinitionOf(const QString& path) {
     return sql;
 }
 
-Timings throughSqlite(const QString& path, const QByteArray& createTable) {
-    Timings t;
+sqlite3* openRaw(const QString& path, const QByteArray& createTable) {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(path).constData(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
                  nullptr);
     if (sqlite3_exec(db, createTable.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         std::fprintf(stderr, "raw table not made: %s\n", sqlite3_errmsg(db));
+    return db;
+}
+
+Timings throughSqlite(const QString& path, const QByteArray& createTable) {
+    Timings t;
+    sqlite3* db = openRaw(path, createTable);
     QElapsedTimer clock;
     clock.start();
     addThroughSqlite(db, 0);
@@ -147,6 +155,27 @@ Timings throughSqlite(const QString& path, const QByteArray& createTable) {
     return t;
 }
 
+// The adds inside a transaction on a table of kRows rows, as throughSqlite
+// makes them, with a read of the table begun and left open across them.
+double addBesideOpenRead(const QString& path, const QByteArray& createTable) {
+    sqlite3* db = openRaw(path, createTable);
+    addThroughSqlite(db, 0); // a commit per row, as the other files had them
+
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM ITEMS", -1, &read, nullptr);
+    if (sqlite3_step(read) != SQLITE_ROW)
+        std::fprintf(stderr, "raw read found no row\n");
+    addThroughSqlite(db, kRows);
+    sqlite3_finalize(read);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double seconds = secondsSince(clock);
+    sqlite3_close(db);
+    return seconds;
+}
+
 void report(const char* what, double layer, double raw) {
     std::printf("%-34s %.4f s vs raw %.4f s: x%.2f\n", what, layer, raw, layer / raw);
 }
@@ -155,8 +184,9 @@ void HundredThousandRows(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir dir;
         const Timings layer = throughLayer(dir.filePath("LAYER.MDB"));
-        const Timings raw =
-            throughSqlite(dir.filePath("RAW.MDB"), tableDefinitionOf(dir.filePath("LAYER.MDB")));
+        const QByteArray layerTable = tableDefinitionOf(dir.filePath("LAYER.MDB"));
+        const Timings raw = throughSqlite(dir.filePath("RAW.MDB"), layerTable);
+        const double besideRead = addBesideOpenRead(dir.filePath("READ.MDB"), layerTable);
         const Timings plain = throughSqlite(
             dir.filePath("PLAIN.MDB"),
             "CREATE TABLE ITEMS (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT, AMOUNT REAL)");
@@ -166,6 +196,8 @@ void HundredThousandRows(benchmark::State& state) {
         state.counters["add_in_transaction_ratio"] = layer.addInTransaction / raw.addInTransaction;
         state.counters["add_in_transaction_ratio_plain_table"] =
             layer.addInTransaction / plain.addInTransaction;
+        state.counters["add_in_transaction_ratio_beside_read"] =
+            layer.addInTransaction / besideRead;
         state.counters["walk_ratio"] = layer.walk / raw.walk;
         state.counters["find_ratio"] = layer.find / raw.find;
         std::printf("AddNew/Update, a commit per row: %.0f rows/s\n", kRows / layer.add);
@@ -175,6 +207,7 @@ void HundredThousandRows(benchmark::State& state) {
         report("  against a plain table", layer.add, plain.add);
         report("AddNew/Update, in BeginTrans", layer.addInTransaction, raw.addInTransaction);
         report("  against a plain table", layer.addInTransaction, plain.addInTransaction);
+        report("  against raw beside an open read", layer.addInTransaction, besideRead);
         report("snapshot walk", layer.walk, raw.walk);
         report("FindFirst", layer.find, raw.find);
     }
