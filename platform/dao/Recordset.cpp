@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 #include <type_traits>
 #include <unordered_set>
+#include <utility>
 
 namespace dao {
 namespace {
@@ -148,7 +150,6 @@ RecordsetData::~RecordsetData() {
 void RecordsetData::load() {
     stopReading();
     clearRows();
-    unreadFrom = unreadTo = 0;
     addedAlongside.clear();
     rowidsAscending = true;
     Connection& c = connection();
@@ -177,6 +178,8 @@ static_assert(sizeof(RecordsetData::Row) == 24);
 
 void RecordsetData::clearRows() {
     rows.clear();
+    placesLeft = 0;
+    addedPastPlaces.clear();
     chunks.clear();
     textChunks.clear();
     textEnd = nullptr;
@@ -306,30 +309,40 @@ void RecordsetData::readRow() {
         sqlite3_value* value = sqlite3_column_value(s, i + first);
         return sqlite3_value_type(value) == SQLITE_NULL ? std::nullopt : readStored(value, i);
     });
-    if (unreadFrom == unreadTo) {
+    if (placesLeft == 0) {
         appendRow(row);
         return;
     }
     if (std::binary_search(addedAlongside.begin(), addedAlongside.end(), row.rowid))
         return; // a row given its id by hand can land among those left to read
     fillPlace(row);
-    if (unreadFrom == unreadTo) {
-        stopReading(); // the rows after the places are the ones added since
-        addedAlongside.clear();
-    }
 }
 
 void RecordsetData::fillPlace(const Row& row) {
-    const auto index = std::size_t(unreadFrom++);
-    const bool lastPlace = index + 1 == std::size_t(unreadTo);
-    rowidsAscending = rowidsAscending && (index == 0 || rows[index - 1].rowid < row.rowid) &&
-                      (!lastPlace || index + 1 == rows.size() || row.rowid < rows[index + 1].rowid);
-    rows[index] = row;
+    appendTo(rows, row);
+    if (--placesLeft > 0)
+        return;
+    stopReading(); // the rows after the places are the ones added since
+    addedAlongside.clear();
+    for (const Row& added : std::exchange(addedPastPlaces, {}))
+        appendTo(rows, added);
 }
 
 void RecordsetData::appendRow(const Row& row) {
-    rowidsAscending = rowidsAscending && (rows.empty() || rows.back().rowid < row.rowid);
-    rows.push_back(row);
+    appendTo(placesLeft > 0 ? addedPastPlaces : rows, row);
+}
+
+void RecordsetData::appendTo(std::deque<Row>& list, const Row& row) {
+    rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
+    list.push_back(row);
+}
+
+const RecordsetData::Row& RecordsetData::rowBesidePlaces(qsizetype i) const {
+    static constexpr Row place{0, nullptr, 0, true, false};
+    const auto read = qsizetype(rows.size());
+    if (i < read)
+        return rows[std::size_t(i)];
+    return i < read + placesLeft ? place : addedPastPlaces[std::size_t(i - read - placesLeft)];
 }
 
 Value RecordsetData::unkeptValue(int column) const {
@@ -337,7 +350,7 @@ Value RecordsetData::unkeptValue(int column) const {
 }
 
 Value RecordsetData::valueAt(qsizetype row, int column) const {
-    const Row& r = rows[std::size_t(row)];
+    const Row& r = rowAt(row);
     if (r.count == int(columns.size())) // every value kept: each column in its place
         return valueOf(r.values[column]);
     const StoredValue* end = r.values + r.count;
@@ -347,7 +360,7 @@ Value RecordsetData::valueAt(qsizetype row, int column) const {
 }
 
 std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
-    const Row& r = rows[std::size_t(row)];
+    const Row& r = rowAt(row);
     std::vector<Value> values;
     values.reserve(columns.size());
     for (int column = 0; column < int(columns.size()); ++column)
@@ -367,16 +380,13 @@ std::vector<RecordsetData::StoredValue>& RecordsetData::chunkWithRoom() {
 }
 
 bool RecordsetData::readTo(qsizetype index) {
-    const auto readEnd = [&] {
-        return unreadFrom < unreadTo ? unreadFrom : qsizetype(rows.size());
-    };
-    while (reader && readEnd() <= index)
+    while (reader && qsizetype(rows.size()) <= index)
         readRow();
-    return index < qsizetype(rows.size());
+    return index < rowCount();
 }
 
 void RecordsetData::placeRowsLeftToRead() {
-    if (!reader || unreadFrom < unreadTo)
+    if (!reader || placesLeft > 0)
         return;
     Connection& c = connection();
     // Inside a transaction the read keeps its view of the file, and in a pass
@@ -393,9 +403,7 @@ void RecordsetData::placeRowsLeftToRead() {
                 c.prepare(QStringLiteral("SELECT max(_rowid_) FROM ") + quoteName(table), this);
             last.step();
             lastRowidLeft = sqlite3_column_int64(last.get(), 0);
-            unreadFrom = qsizetype(rows.size());
-            rows.resize(rows.size() + std::size_t(left), Row{0, nullptr, 0, true, false});
-            unreadTo = qsizetype(rows.size());
+            placesLeft = left;
             return;
         }
     }
@@ -468,9 +476,9 @@ int RecordsetData::columnIndex(QAnyStringView name) const {
 
 qsizetype RecordsetData::currentRow() const {
     requireOpen();
-    if (pos < 0 || pos >= qsizetype(rows.size()))
+    if (pos < 0 || pos >= rowCount())
         noCurrentRecord();
-    if (rows[std::size_t(pos)].deleted)
+    if (rowAt(pos).deleted)
         raise(3167, QStringLiteral("Record is deleted."));
     return pos;
 }
@@ -478,9 +486,9 @@ qsizetype RecordsetData::currentRow() const {
 void RecordsetData::moveTo(qsizetype index) {
     pos = index;
     editMode = kNoEdit;
-    const qsizetype last = std::min(index, qsizetype(rows.size()) - 1);
+    const qsizetype last = std::min(index, rowCount() - 1);
     for (qsizetype k = maxVisited + 1; k <= last; ++k) {
-        const Row& row = rows[std::size_t(k)];
+        const Row& row = rowAt(k);
         if (row.deleted)
             continue;
         ++liveVisited;
@@ -492,9 +500,9 @@ void RecordsetData::moveTo(qsizetype index) {
 
 qsizetype RecordsetData::nextLive(qsizetype from, int step) {
     qsizetype i = from;
-    while (i >= 0 && readTo(i) && rows[std::size_t(i)].deleted)
+    while (i >= 0 && readTo(i) && rowAt(i).deleted)
         i += step;
-    return std::clamp(i, qsizetype(-1), qsizetype(rows.size()));
+    return std::clamp(i, qsizetype(-1), rowCount());
 }
 
 // The edited values go straight from the buffer, one parameter each in
@@ -564,7 +572,7 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
                                              qsizetype from, int step) {
     Connection& c = connection();
     const QString condition = translateJetSql(criteria).sql;
-    auto inRange = [&](qsizetype i) { return i >= 0 && i < qsizetype(rows.size()); };
+    auto inRange = [&](qsizetype i) { return i >= 0 && i < rowCount(); };
     if (hasRowIds && rowidsAscending && inRange(from))
         return findInRowidOrder(condition, criteriaParams, from, step);
     if (hasRowIds) {
@@ -575,7 +583,7 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
         while (query.step() == SQLITE_ROW)
             matching.insert(sqlite3_column_int64(query.get(), 0));
         for (qsizetype i = from; inRange(i); i += step)
-            if (!rows[std::size_t(i)].deleted && matching.count(rows[std::size_t(i)].rowid))
+            if (!rowAt(i).deleted && matching.count(rowAt(i).rowid))
                 return i;
         return std::nullopt;
     }
@@ -599,7 +607,7 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
         columnParams.push_back(sqlite3_bind_parameter_index(
             test.get(), QStringLiteral(":c%1").arg(k).toUtf8().constData()));
     for (qsizetype i = from; inRange(i); i += step) {
-        if (rows[std::size_t(i)].deleted)
+        if (rowAt(i).deleted)
             continue;
         sqlite3_reset(test.get());
         for (std::size_t k = 0; k < criteriaParams.size(); ++k)
@@ -617,20 +625,20 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
 std::optional<qsizetype> RecordsetData::findInRowidOrder(const QString& condition,
                                                          const Params& criteriaParams,
                                                          qsizetype from, int step) {
-    const auto first = rows.begin() + (step > 0 ? from : 0);
-    const auto last = step > 0 ? rows.end() : rows.begin() + from + 1;
+    const auto candidates = std::views::iota(step > 0 ? from : 0, step > 0 ? rowCount() : from + 1);
     CachedStatement query = connection().prepare(
         QStringLiteral("SELECT _rowid_ FROM ") + quoteName(table) + QStringLiteral(" WHERE (") +
-        condition + QStringLiteral(") AND _rowid_ BETWEEN ") + QString::number(first->rowid) +
-        QStringLiteral(" AND ") + QString::number((last - 1)->rowid) +
-        QStringLiteral(" ORDER BY _rowid_") + (step > 0 ? QString() : QStringLiteral(" DESC")));
+        condition + QStringLiteral(") AND _rowid_ BETWEEN ") +
+        QString::number(rowAt(candidates.front()).rowid) + QStringLiteral(" AND ") +
+        QString::number(rowAt(candidates.back()).rowid) + QStringLiteral(" ORDER BY _rowid_") +
+        (step > 0 ? QString() : QStringLiteral(" DESC")));
     query.bind(criteriaParams);
     while (query.step() == SQLITE_ROW) {
         const std::int64_t rowid = sqlite3_column_int64(query.get(), 0);
-        const auto row = std::lower_bound(
-            first, last, rowid, [](const Row& r, std::int64_t id) { return r.rowid < id; });
-        if (row != last && row->rowid == rowid && !row->deleted)
-            return row - rows.begin();
+        const auto found = std::ranges::lower_bound(candidates, rowid, {},
+                                                    [&](qsizetype i) { return rowAt(i).rowid; });
+        if (found != candidates.end() && rowAt(*found).rowid == rowid && !rowAt(*found).deleted)
+            return *found;
     }
     return std::nullopt;
 }
@@ -654,7 +662,7 @@ RecordsetData& Recordset::data() const {
 void Recordset::MoveFirst() {
     RecordsetData& d = data();
     const qsizetype i = d.nextLive(0, 1);
-    if (i >= qsizetype(d.rows.size()))
+    if (i >= d.rowCount())
         noCurrentRecord();
     d.moveTo(i);
 }
@@ -662,7 +670,7 @@ void Recordset::MoveFirst() {
 void Recordset::MoveLast() {
     RecordsetData& d = data();
     d.readAll();
-    const qsizetype i = d.nextLive(qsizetype(d.rows.size()) - 1, -1);
+    const qsizetype i = d.nextLive(d.rowCount() - 1, -1);
     if (i < 0)
         noCurrentRecord();
     d.moveTo(i);
@@ -684,12 +692,13 @@ void Recordset::MovePrevious() {
 
 bool Recordset::isEOF() const {
     const RecordsetData& d = data();
-    return d.rows.empty() || d.pos >= qsizetype(d.rows.size());
+    const qsizetype count = d.rowCount();
+    return count == 0 || d.pos >= count;
 }
 
 bool Recordset::isBOF() const {
     const RecordsetData& d = data();
-    return d.rows.empty() || d.pos < 0;
+    return d.rowCount() == 0 || d.pos < 0;
 }
 
 int Recordset::RecordCount() const {
@@ -767,7 +776,8 @@ void Recordset::Update() {
             d.bindChanged(insert);
             insert.step();
         }
-        const bool atEnd = d.pos >= qsizetype(d.rows.size());
+        const qsizetype index = d.rowCount(); // the added row's
+        const bool atEnd = d.pos >= index;
         const std::int64_t rowid = sqlite3_last_insert_rowid(c.handle());
         d.noteAddedAlongside(rowid);
         for (std::size_t i = 0; i < d.columns.size(); ++i)
@@ -777,20 +787,20 @@ void Recordset::Update() {
         d.keepValues(added, [&](int i) { return std::move(d.buffer[std::size_t(i)]); });
         d.appendRow(added);
         ++d.liveAddedBeyond;
-        d.lastModified = qsizetype(d.rows.size()) - 1;
+        d.lastModified = index;
         if (atEnd)
-            d.pos = qsizetype(d.rows.size()); // still past the last row
+            d.pos = index + 1; // still past the last row
     } else {
         if (!names.isEmpty()) {
             CachedStatement update =
                 c.prepare(QStringLiteral("UPDATE %1 SET %2=? WHERE _rowid_=?")
                               .arg(quoteName(d.table), names.join(QStringLiteral("=?,"))));
-            update.bind(d.bindChanged(update), Value(d.rows[std::size_t(d.pos)].rowid));
+            update.bind(d.bindChanged(update), Value(d.rowAt(d.pos).rowid));
             update.step();
             if (sqlite3_changes(c.handle()) == 0)
                 raise(3167, QStringLiteral("Record is deleted."));
         }
-        d.keepValues(d.rows[std::size_t(d.pos)],
+        d.keepValues(d.rowToChange(d.pos),
                      [&](int i) { return std::move(d.buffer[std::size_t(i)]); });
         d.lastModified = d.pos;
     }
@@ -809,15 +819,15 @@ void Recordset::CancelUpdate() {
 void Recordset::Delete() {
     RecordsetData& d = data();
     d.requireWritable();
-    const std::size_t current = std::size_t(d.currentRow());
+    const qsizetype current = d.currentRow();
     {
         // Preparing reads the rows left to read, which may move them.
         CachedStatement remove = d.connection().prepare(
             QStringLiteral("DELETE FROM %1 WHERE _rowid_=?").arg(quoteName(d.table)));
-        remove.bind(1, Value(d.rows[current].rowid));
+        remove.bind(1, Value(d.rowAt(current).rowid));
         remove.step();
     }
-    RecordsetData::Row& row = d.rows[current];
+    RecordsetData::Row& row = d.rowToChange(current);
     row.deleted = true;
     if (d.pos <= d.maxVisited)
         --d.liveVisited;
@@ -842,7 +852,7 @@ void Recordset::FindFirst(const QString& criteria, const Params& params) {
 void Recordset::FindLast(const QString& criteria, const Params& params) {
     RecordsetData& d = data();
     d.readAll();
-    const auto found = d.find(criteria, params, qsizetype(d.rows.size()) - 1, -1);
+    const auto found = d.find(criteria, params, d.rowCount() - 1, -1);
     d.noMatch = !found;
     if (found)
         d.moveTo(*found);
@@ -860,7 +870,7 @@ void Recordset::FindNext(const QString& criteria, const Params& params) {
 void Recordset::FindPrevious(const QString& criteria, const Params& params) {
     RecordsetData& d = data();
     d.readAll();
-    const auto found = d.find(criteria, params, std::min(d.pos, qsizetype(d.rows.size())) - 1, -1);
+    const auto found = d.find(criteria, params, std::min(d.pos, d.rowCount()) - 1, -1);
     d.noMatch = !found;
     if (found)
         d.moveTo(*found);
@@ -878,8 +888,8 @@ Bookmark Recordset::getBookmark() const {
 
 void Recordset::setBookmark(Bookmark bookmark) {
     RecordsetData& d = data();
-    if (bookmark < 0 || bookmark >= Bookmark(d.rows.size()) || !d.readTo(bookmark) ||
-        d.rows[std::size_t(bookmark)].deleted)
+    if (bookmark < 0 || bookmark >= d.rowCount() || !d.readTo(bookmark) ||
+        d.rowAt(bookmark).deleted)
         raise(3159, QStringLiteral("Not a valid bookmark."));
     d.moveTo(bookmark);
 }

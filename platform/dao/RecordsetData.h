@@ -47,7 +47,7 @@ public:
             std::size_t given;  // a given text's place in givenTexts
         };
     };
-    struct Row { // in 24 bytes: a place is kept for every row left to read
+    struct Row { // in 24 bytes
         std::int64_t rowid = 0;
         const StoredValue* values = nullptr; // in the recordset's chunks
         int count = 0;
@@ -74,11 +74,25 @@ public:
     // Before a row is added: reads the rows left to read, or, where the read
     // can go on past the recordset's own additions, keeps places for them.
     void placeRowsLeftToRead();
+    // The row at index i: one read, a place kept for one left to read (which
+    // counts as deleted until read), or one added beside the places. Without
+    // places every row is in rows.
+    const Row& rowAt(qsizetype i) const {
+        return placesLeft == 0 ? rows[std::size_t(i)] : rowBesidePlaces(i);
+    }
+    const Row& rowBesidePlaces(qsizetype i) const;
+    Row& rowToChange(qsizetype i) { // one read or added: a place is never current
+        return const_cast<Row&>(rowAt(i));
+    }
+    qsizetype rowCount() const {
+        return qsizetype(rows.size()) +
+               (placesLeft == 0 ? 0 : placesLeft + qsizetype(addedPastPlaces.size()));
+    }
     bool scansTableInRowidOrder();
     // Notes a row added while places are kept, where the read could meet it.
     void noteAddedAlongside(std::int64_t rowid);
     // This recordset while its read goes on alongside its additions.
-    const RecordsetData* readingAlongside() const { return unreadFrom < unreadTo ? this : nullptr; }
+    const RecordsetData* readingAlongside() const { return placesLeft > 0 ? this : nullptr; }
     Connection& connection() const;
     void requireOpen() const;
     int columnIndex(QAnyStringView name) const; // 3265 when absent
@@ -100,8 +114,9 @@ public:
     Value valueOf(const StoredValue& stored) const;
     const char* keepText(const char* utf8, int bytes);
     std::vector<StoredValue>& chunkWithRoom();
-    void appendRow(const Row& row);
-    void fillPlace(const Row& row); // the first place kept for an unread row
+    void appendRow(const Row& row);                       // after the last, places and all
+    void appendTo(std::deque<Row>& list, const Row& row); // noting if ids still ascend
+    void fillPlace(const Row& row);                       // the first place kept for an unread row
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
@@ -122,10 +137,11 @@ public:
     std::vector<Column> columns;
     std::deque<Row> rows;        // in blocks: growing moves none
     bool rowidsAscending = true; // each row's id above the one before
-    // The places kept for rows left to read, before the rows added since:
-    // unread rows count as deleted until read.
-    qsizetype unreadFrom = 0;
-    qsizetype unreadTo = 0;
+    // The places kept for rows left to read are only counted: while any are
+    // left, rows holds the rows read, the places follow them by index, then
+    // the rows added since, which join rows once the last place is filled.
+    qsizetype placesLeft = 0;
+    std::deque<Row> addedPastPlaces;
     std::int64_t lastRowidLeft = 0; // the table's highest row id when the places were kept
     std::vector<std::int64_t> addedAlongside; // the rows added while places are left, up to it
     // The rows' values, row after row, in chunks reserved once and never

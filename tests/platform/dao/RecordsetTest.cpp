@@ -409,6 +409,16 @@ TEST_F(RecordsetTest, ARowGivenItsIdAmongTheRowsNotYetReadShowsOnce) {
             for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
                 names << rs["NAME"].toString();
             EXPECT_EQ(names.join(u','), "alpha,Bravo,delta," + added.join(u','));
+            QStringList backwards;
+            for (rs.MoveLast(); !rs.isBOF(); rs.MovePrevious())
+                backwards.prepend(rs["NAME"].toString());
+            EXPECT_EQ(backwards, names);
+            // Ids out of order once the rows added follow: found all the same.
+            for (int id : ids) {
+                rs.FindFirst(QStringLiteral("[ID] = %1").arg(id));
+                EXPECT_FALSE(rs.NoMatch()) << id;
+                EXPECT_EQ(rs["ID"].toLong(), id);
+            }
         }
         ws.Rollback();
     }
