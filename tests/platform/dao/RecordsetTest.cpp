@@ -248,6 +248,42 @@ TEST_F(RecordsetTest, TextsBoundTogetherReachTheFileEachAsGiven) {
               (QStringList{"north west2 west3 2003-12-25", "one11 two22 three 2004-01-02"}));
 }
 
+// Rows added one after another bind their texts through the same statement,
+// each shorter, longer or far longer than the one before: each reaches the
+// file as given, and a lone surrogate is stored as '?'.
+TEST_F(RecordsetTest, TextsBoundOneAfterAnotherReachTheFileAsGiven) {
+    const QString surrogatePair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        QString given;
+        QByteArray stored;
+    } cases[] = {
+        {"a text of some length", "a text of some length"},
+        {"short", "short"},
+        {QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC ") + surrogatePair,
+         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {QString(5000, u'x'), QByteArray(5000, 'x')},
+        {"after", "after"},
+        {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), "a?b"},
+        {QStringLiteral("ab") + surrogatePair.front(), "ab?"},
+        {QChar(0xDC00) + QStringLiteral("z"), "?z"},
+        {"last", "last"},
+    };
+    dao::Recordset rs = db.OpenRecordset("KINDS");
+    for (const auto& c : cases) {
+        rs.AddNew();
+        rs.setValue("NOTES", c.given);
+        rs.Update();
+    }
+    dao::Recordset file = db.OpenRecordset("SELECT [NOTES] FROM [KINDS] WHERE [ID]>4 ORDER BY [ID]",
+                                           dao::dbOpenSnapshot);
+    for (const auto& c : cases) {
+        ASSERT_FALSE(file.isEOF()) << c.stored.left(20).constData();
+        EXPECT_EQ(file["NOTES"].toString().toUtf8(), c.stored);
+        file.MoveNext();
+    }
+    EXPECT_TRUE(file.isEOF());
+}
+
 TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     dao::Recordset rs = db.OpenRecordset(
         "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B FROM [KINDS] ORDER BY [ID]",
