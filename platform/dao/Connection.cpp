@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace dao {
 namespace {
 
@@ -65,9 +67,9 @@ CachedStatement::~CachedStatement() {
     }
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
-    for (QByteArray& text : kept_->texts) // the room of a long text is not kept
-        if (text.capacity() > kKeptTextBytes)
-            text = QByteArray();
+    for (KeptStatement::Text& text : kept_->texts) // the room of a long text is not kept
+        if (text.room > kKeptTextBytes)
+            text = {};
     kept_->inUse = false;
 }
 
@@ -75,15 +77,18 @@ int CachedStatement::bindText(int position, QStringView text) {
     KeptStatement::Texts& texts = kept_ ? kept_->texts : ownTexts_;
     if (texts.size() < position)
         texts.resize(position);
-    QByteArray& utf8 = texts[position - 1]; // what was bound there is bound again below
+    KeptStatement::Text& utf8 = texts[position - 1]; // what was bound there is bound again below
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    utf8.resize(encoder.requiredSpace(text.size()));
-    const char* end = encoder.appendToBuffer(utf8.data(), text);
-    if (encoder.hasError()) // a lone surrogate, which toUtf8 writes as '?'
-        utf8 = text.toUtf8();
-    else
-        utf8.truncate(end - utf8.constData());
-    return sqlite3_bind_text(stmt_, position, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    const qsizetype room = encoder.requiredSpace(text.size());
+    if (utf8.room < room)
+        utf8 = {std::make_unique_for_overwrite<char[]>(std::size_t(room)), room};
+    const char* end = encoder.appendToBuffer(utf8.bytes.get(), text);
+    if (encoder.hasError()) { // a lone surrogate, which toUtf8 writes as '?'
+        const QByteArray replaced = text.toUtf8();
+        end = std::copy(replaced.begin(), replaced.end(), utf8.bytes.get());
+    }
+    return sqlite3_bind_text(stmt_, position, utf8.bytes.get(), int(end - utf8.bytes.get()),
+                             SQLITE_STATIC);
 }
 
 void CachedStatement::bind(int position, const Value& value) {

@@ -43,7 +43,11 @@ std::optional<VbDate> dateFromStored(sqlite3_value* value);
 // bound to it, by position: SQLite reads them where they are, and each
 // buffer is written over from use to use instead of allocated for each text.
 struct KeptStatement {
-    using Texts = QVarLengthArray<QByteArray, 4>;
+    struct Text {
+        std::unique_ptr<char[]> bytes;
+        qsizetype room = 0;
+    };
+    using Texts = QVarLengthArray<Text, 4>;
     sqlite3_stmt* stmt = nullptr;
     bool inUse = false;
     Texts texts;
