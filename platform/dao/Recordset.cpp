@@ -450,20 +450,39 @@ void RecordsetData::requireOpen() const {
         raise(3420, describe(3420));
 }
 
+namespace {
+
+// Whether the name is the column's, spelled as it is.
+template <class View> bool spells(View name, const RecordsetData::Column& column) {
+    if constexpr (std::is_same_v<View, QUtf8StringView>) // inline, no call
+        return std::equal(name.begin(), name.end(), column.utf8Name.begin(), column.utf8Name.end());
+    else
+        return QAnyStringView::equal(column.name, name);
+}
+
+} // namespace
+
 int RecordsetData::columnIndex(QAnyStringView name) const {
     requireOpen();
+    // A name asked for again from the same text, as literals in the code are,
+    // is checked against the column it found before.
+    const auto where = std::uintptr_t(name.data());
+    AskedName& asked = askedNames[(where * 0x9E3779B97F4A7C15u) >> 60]; // spread over 16
+    if (asked.text == name.data() && asked.column >= 0 &&
+        name.visit([&](auto view) { return spells(view, columns[std::size_t(asked.column)]); }))
+        return asked.column;
+    const int found = searchColumn(name);
+    asked = {name.data(), found};
+    return found;
+}
+
+int RecordsetData::searchColumn(QAnyStringView name) const {
     // Most names come spelled as the column is, which compares fastest in
     // the name's own encoding.
     const int spelled = name.visit([&](auto view) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const Column& c = columns[i];
-            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) { // inline, no call
-                if (std::equal(view.begin(), view.end(), c.utf8Name.begin(), c.utf8Name.end()))
-                    return int(i);
-            } else if (QAnyStringView::equal(c.name, view)) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (spells(view, columns[i]))
                 return int(i);
-            }
-        }
         return -1;
     });
     if (spelled >= 0)

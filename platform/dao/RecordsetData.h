@@ -3,6 +3,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -95,8 +96,9 @@ public:
     const RecordsetData* readingAlongside() const { return placesLeft > 0 ? this : nullptr; }
     Connection& connection() const;
     void requireOpen() const;
-    int columnIndex(QAnyStringView name) const; // 3265 when absent
-    qsizetype currentRow() const;               // 3021 / 3167
+    int columnIndex(QAnyStringView name) const;  // 3265 when absent
+    int searchColumn(QAnyStringView name) const; // the same, without the names asked before
+    qsizetype currentRow() const;                // 3021 / 3167
     Value valueAt(qsizetype row, int column) const;
     // What a row gives back for a column it keeps no value of: Null, or
     // False for a Yes/No, which is never Null.
@@ -135,6 +137,14 @@ public:
     bool hasRowIds = false;
     QString table; // the one table behind the rows
     std::vector<Column> columns;
+    // The names asked for, by where their text is, with the column each found
+    // (columns never change): the same text asked for again is checked first
+    // against that column alone.
+    struct AskedName {
+        const void* text = nullptr;
+        int column = -1;
+    };
+    mutable std::array<AskedName, 16> askedNames;
     std::deque<Row> rows;        // in blocks: growing moves none
     bool rowidsAscending = true; // each row's id above the one before
     // The places kept for rows left to read are only counted: while any are

@@ -294,11 +294,25 @@ TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     };
     const Case cases[] = {{"a", 0},   {"A", 0}, {"AB", 1},   {"aB", 1}, {"AB2", 2},
                           {"ab2", 2}, {"b", 3}, {"ABC", -1}, {"", -1},  {"AB ", -1}};
-    for (const Case& c : cases) {
+    const auto check = [&](QAnyStringView name, const Case& c) {
         if (c.column < 0)
-            EXPECT_EQ(errorOf([&] { rs.Fields(c.name); }), 3265) << c.name;
+            EXPECT_EQ(errorOf([&] { rs.Fields(name); }), 3265) << c.name;
         else
-            EXPECT_EQ(rs.Fields(c.name).Name(), rs.Fields(c.column).Name()) << c.name;
+            EXPECT_EQ(rs.Fields(name).Name(), rs.Fields(c.column).Name()) << c.name;
+    };
+    for (int round = 0; round < 2; ++round) // a name asked for again answers the same
+        for (const Case& c : cases)
+            check(c.name, c);
+    // Every name from one place, in each encoding: a name is never taken for
+    // the one asked for before from there.
+    char utf8[4];
+    char16_t utf16[4];
+    for (const Case& c : cases) {
+        const auto size = qsizetype(qstrlen(c.name));
+        std::copy_n(c.name, size, utf8);
+        std::copy_n(c.name, size, utf16);
+        check(QAnyStringView(utf8, size), c);
+        check(QAnyStringView(utf16, size), c);
     }
 }
 
