@@ -140,6 +140,7 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
             positions << QString::number(i);
         sql += QStringLiteral(" ORDER BY ") + positions.join(QLatin1Char(','));
     }
+    changed.assign(columns.size(), false);
     load();
 }
 
@@ -445,9 +446,8 @@ Connection& RecordsetData::connection() const {
     return *conn;
 }
 
-void RecordsetData::requireOpen() const {
-    if (!open)
-        raise(3420, describe(3420));
+void RecordsetData::raiseClosed() {
+    raise(3420, describe(3420));
 }
 
 namespace {
@@ -752,7 +752,7 @@ void Recordset::AddNew() {
                             : Value());
     }
     d.buffer = d.newRow;
-    d.changed.assign(d.columns.size(), false);
+    std::ranges::fill(d.changed, false);
     d.editMode = kAddInProgress;
 }
 
@@ -760,7 +760,7 @@ void Recordset::Edit() {
     RecordsetData& d = data();
     d.requireWritable();
     d.buffer = d.valuesOf(d.currentRow());
-    d.changed.assign(d.columns.size(), false);
+    std::ranges::fill(d.changed, false);
     d.editMode = kEditInProgress;
 }
 

@@ -95,7 +95,11 @@ public:
     // This recordset while its read goes on alongside its additions.
     const RecordsetData* readingAlongside() const { return placesLeft > 0 ? this : nullptr; }
     Connection& connection() const;
-    void requireOpen() const;
+    void requireOpen() const {
+        if (!open)
+            raiseClosed();
+    }
+    [[noreturn]] static void raiseClosed();
     int columnIndex(QAnyStringView name) const;  // 3265 when absent
     int searchColumn(QAnyStringView name) const; // the same, without the names asked before
     qsizetype currentRow() const;                // 3021 / 3167
@@ -175,7 +179,7 @@ public:
     // bit: the two are compared on every add.
     QString insertSql;
     std::vector<char> insertColumns;
-    std::vector<char> changed;
+    std::vector<char> changed; // a flag a column, since the recordset opened
     bool noMatch = false;
     Bookmark lastModified = -1;
     bool open = true;
