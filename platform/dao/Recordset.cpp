@@ -9,6 +9,8 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <cstring>
 #include <ranges>
@@ -212,7 +214,7 @@ std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_valu
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int bytes = sqlite3_value_bytes(value);
     StoredValue stored{
-        std::uint16_t(column), StoredValue::Kind::FileText, std::uint32_t(bytes), {}};
+        std::uint16_t(column), StoredValue::Kind::Utf8Text, std::uint32_t(bytes), {}};
     stored.utf8 = keepText(text, bytes);
     return stored;
 }
@@ -243,6 +245,11 @@ std::optional<RecordsetData::StoredValue> RecordsetData::store(int column, Value
         stored.number = value.toDate().serial();
         break;
     case Value::Kind::Text:
+        if (const char* utf8 = keepGivenText(value.text(), stored.bytes)) {
+            stored.kind = Kind::Utf8Text;
+            stored.utf8 = utf8;
+            break;
+        }
         stored.kind = Kind::GivenText;
         stored.given = givenTexts.size();
         givenTexts.push_back(std::move(value));
@@ -264,7 +271,7 @@ Value RecordsetData::valueOf(const StoredValue& stored) const {
         return Value(stored.number);
     case Kind::Date:
         return Value(VbDate(stored.number));
-    case Kind::FileText:
+    case Kind::Utf8Text:
         return Value(QString::fromUtf8(stored.utf8, qsizetype(stored.bytes)));
     case Kind::GivenText:
         break;
@@ -278,17 +285,41 @@ const char* RecordsetData::keepText(const char* utf8, int bytes) {
     if (!utf8)
         return nullptr;
     const auto size = std::size_t(bytes);
+    char* kept = textRoomFor(size);
+    std::memcpy(kept, utf8, size);
+    takeTextRoom(size);
+    return kept;
+}
+
+// A given text kept as UTF-8, as texts of the file are; nullptr for one
+// that would not read back the same (a lone surrogate, a leading byte order
+// mark), which is kept as given.
+const char* RecordsetData::keepGivenText(QStringView text, std::uint32_t& bytes) {
+    if (text.startsWith(QChar::ByteOrderMark))
+        return nullptr;
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    char* kept = textRoomFor(std::size_t(encoder.requiredSpace(text.size())));
+    const char* end = encoder.appendToBuffer(kept, text);
+    if (encoder.hasError())
+        return nullptr;
+    bytes = std::uint32_t(end - kept);
+    takeTextRoom(bytes);
+    return kept;
+}
+
+char* RecordsetData::textRoomFor(std::size_t size) {
     if (!textEnd || textRoom < size) { // an empty text too needs a place to point at
         const std::size_t room = std::max(kTextBytesPerChunk, size);
         textChunks.push_back(std::make_unique_for_overwrite<char[]>(room));
         textEnd = textChunks.back().get();
         textRoom = room;
     }
-    char* kept = textEnd;
-    std::memcpy(kept, utf8, size);
+    return textEnd;
+}
+
+void RecordsetData::takeTextRoom(std::size_t size) {
     textEnd += size;
     textRoom -= size;
-    return kept;
 }
 
 void RecordsetData::readRow() {

@@ -25,8 +25,9 @@ public:
     // A value of a row with its column, in 16 bytes. A row keeps its values
     // in column order but those it gives back without keeping them
     // (unkeptValue): most columns of a wide table are Null, or a Yes/No that
-    // is False, in most rows. A text read from the file stays the file's
-    // UTF-8 until it is asked for; a text the program gave is kept as given.
+    // is False, in most rows. A text stays UTF-8 until it is asked for, read
+    // from the file or given by the program; a given text that would not read
+    // back the same from UTF-8 is kept as given.
     struct StoredValue {
         enum class Kind : std::uint8_t {
             Boolean,
@@ -34,17 +35,17 @@ public:
             Currency,
             Double,
             Date,
-            FileText,
+            Utf8Text,
             GivenText
         };
         std::uint16_t column; // a statement has at most 32 767 columns
         Kind kind;
-        std::uint32_t bytes; // of a file's text
+        std::uint32_t bytes; // of a UTF-8 text
         union {
             bool yes;
             std::int64_t whole; // a Long, or a Currency's ten-thousandths
             double number;      // a Double, or a Date's serial
-            const char* utf8;   // a file's text, in the text chunks
+            const char* utf8;   // a UTF-8 text, in the text chunks
             std::size_t given;  // a given text's place in givenTexts
         };
     };
@@ -119,6 +120,9 @@ public:
     std::optional<StoredValue> store(int column, Value value);
     Value valueOf(const StoredValue& stored) const;
     const char* keepText(const char* utf8, int bytes);
+    const char* keepGivenText(QStringView text, std::uint32_t& bytes);
+    char* textRoomFor(std::size_t size); // in the text chunks, which never move
+    void takeTextRoom(std::size_t size);
     std::vector<StoredValue>& chunkWithRoom();
     void appendRow(const Row& row);                       // after the last, places and all
     void appendTo(std::deque<Row>& list, const Row& row); // noting if ids still ascend

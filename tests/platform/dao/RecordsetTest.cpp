@@ -269,10 +269,12 @@ TEST_F(RecordsetTest, TextsBoundOneAfterAnotherReachTheFileAsGiven) {
         {"last", "last"},
     };
     dao::Recordset rs = db.OpenRecordset("KINDS");
+    std::vector<dao::Bookmark> added;
     for (const auto& c : cases) {
         rs.AddNew();
         rs.setValue("NOTES", c.given);
         rs.Update();
+        added.push_back(rs.LastModified());
     }
     dao::Recordset file = db.OpenRecordset("SELECT [NOTES] FROM [KINDS] WHERE [ID]>4 ORDER BY [ID]",
                                            dao::dbOpenSnapshot);
@@ -282,6 +284,18 @@ TEST_F(RecordsetTest, TextsBoundOneAfterAnotherReachTheFileAsGiven) {
         file.MoveNext();
     }
     EXPECT_TRUE(file.isEOF());
+
+    // The recordset gives each back as given, a byte order mark in front too.
+    rs.AddNew();
+    const QString marked = QChar(0xFEFF) + QStringLiteral("marked");
+    rs.setValue("NOTES", marked);
+    rs.Update();
+    rs.setBookmark(rs.LastModified());
+    EXPECT_EQ(rs["NOTES"].toString(), marked);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        rs.setBookmark(added[i]);
+        EXPECT_EQ(rs["NOTES"].toString(), cases[i].given) << i;
+    }
 }
 
 TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
