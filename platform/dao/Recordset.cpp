@@ -291,11 +291,11 @@ const char* RecordsetData::keepText(const char* utf8, int bytes) {
     return kept;
 }
 
-// A given text kept as UTF-8, as texts of the file are; nullptr for one
-// that would not read back the same (a lone surrogate, a leading byte order
-// mark), which is kept as given.
+// A given text kept as UTF-8, as texts of the file are; nullptr for one kept
+// as given: one that would not read back the same (a lone surrogate, a leading
+// byte order mark), or a long one, which would need thrice its size of room.
 const char* RecordsetData::keepGivenText(QStringView text, std::uint32_t& bytes) {
-    if (text.startsWith(QChar::ByteOrderMark))
+    if (text.startsWith(QChar::ByteOrderMark) || text.size() > qsizetype(kTextBytesPerChunk / 3))
         return nullptr;
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     char* kept = textRoomFor(std::size_t(encoder.requiredSpace(text.size())));
