@@ -7,11 +7,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 namespace dao {
 namespace {
 
 constexpr int kStatementCacheLimit = 64;
+constexpr qsizetype kKeptTextBytes = 4096;
 
 } // namespace
 
@@ -48,33 +52,43 @@ int fieldTypeOfDeclared(const char* declaredType) {
     return 0;
 }
 
-CachedStatement::CachedStatement(sqlite3* db, sqlite3_stmt* stmt, bool* inUse)
-    : db_(db), stmt_(stmt), inUse_(inUse) {
-    if (inUse_)
-        *inUse_ = true;
+CachedStatement::CachedStatement(sqlite3* db, sqlite3_stmt* stmt, KeptStatement* kept)
+    : db_(db), stmt_(stmt), kept_(kept) {
+    if (kept_)
+        kept_->inUse = true;
 }
 
 CachedStatement::~CachedStatement() {
     if (!stmt_)
         return; // moved away
-    if (!inUse_) {
+    if (!kept_) {
         sqlite3_finalize(stmt_);
         return;
     }
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
-    *inUse_ = false;
+    for (KeptStatement::Text& text : kept_->texts) // the room of a long text is not kept
+        if (text.room > kKeptTextBytes)
+            text = {};
+    kept_->inUse = false;
 }
 
-int CachedStatement::bindText(int position, QByteArray utf8) {
-    const int rc =
-        sqlite3_bind_text(stmt_, position, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
-    if (rc != SQLITE_OK)
-        return rc;
-    if (texts_.size() < position)
-        texts_.resize(position);
-    texts_[position - 1] = std::move(utf8); // what was bound there before is unbound now
-    return rc;
+int CachedStatement::bindText(int position, QStringView text) {
+    KeptStatement::Texts& texts = kept_ ? kept_->texts : ownTexts_;
+    if (texts.size() < position)
+        texts.resize(position);
+    KeptStatement::Text& utf8 = texts[position - 1]; // what was bound there is bound again below
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const qsizetype room = encoder.requiredSpace(text.size());
+    if (utf8.room < room)
+        utf8 = {std::make_unique_for_overwrite<char[]>(std::size_t(room)), room};
+    const char* end = encoder.appendToBuffer(utf8.bytes.get(), text);
+    if (encoder.hasError()) { // a lone surrogate, which toUtf8 writes as '?'
+        const QByteArray replaced = text.toUtf8();
+        end = std::copy(replaced.begin(), replaced.end(), utf8.bytes.get());
+    }
+    return sqlite3_bind_text(stmt_, position, utf8.bytes.get(), int(end - utf8.bytes.get()),
+                             SQLITE_STATIC);
 }
 
 void CachedStatement::bind(int position, const Value& value) {
@@ -92,10 +106,10 @@ void CachedStatement::bind(int position, const Value& value) {
         rc = sqlite3_bind_double(stmt_, position, value.toDouble());
         break;
     case Value::Kind::Date:
-        rc = bindText(position, dateToIso(value.toDate()).toUtf8());
+        rc = bindText(position, dateToIso(value.toDate()));
         break;
     case Value::Kind::Text:
-        rc = bindText(position, value.text().toUtf8());
+        rc = bindText(position, value.text());
         break;
     }
     if (rc != SQLITE_OK)
@@ -279,9 +293,9 @@ CachedStatement Connection::prepare(const QString& sql, const RecordsetData* rea
     sqlite3* db = handle();
     if (pendingReader_ != reading)
         finishPendingRead();
-    Cached* const found = cached(sql);
+    KeptStatement* const found = cached(sql);
     if (found && !found->inUse)
-        return CachedStatement(db, found->stmt, &found->inUse);
+        return CachedStatement(db, found->stmt, found);
     if (cache_.size() >= kStatementCacheLimit)
         finalizeIdle();
     const QByteArray text = sql.toUtf8();
@@ -294,12 +308,12 @@ CachedStatement Connection::prepare(const QString& sql, const RecordsetData* rea
     if (found) // the cached one is busy further up the call
         return CachedStatement(db, stmt, nullptr);
     auto& entry = cache_[sql];
-    entry = std::make_unique<Cached>();
+    entry = std::make_unique<KeptStatement>();
     entry->stmt = stmt;
-    return CachedStatement(db, stmt, &entry->inUse);
+    return CachedStatement(db, stmt, entry.get());
 }
 
-Connection::Cached* Connection::cached(const QString& sql) {
+KeptStatement* Connection::cached(const QString& sql) {
     // A statement run again and again (rows added one by one) is found
     // without hashing its text.
     if (!lastFound_ || lastFound_->first != sql) {

@@ -39,17 +39,31 @@ std::optional<VbDate> dateFromIso(const QString& text);
 // format, or a day number.
 std::optional<VbDate> dateFromStored(sqlite3_value* value);
 
+// A statement the connection keeps prepared, with the UTF-8 of the texts
+// bound to it, by position: SQLite reads them where they are, and each
+// buffer is written over from use to use instead of allocated for each text.
+struct KeptStatement {
+    struct Text {
+        std::unique_ptr<char[]> bytes;
+        qsizetype room = 0;
+    };
+    using Texts = QVarLengthArray<Text, 4>;
+    sqlite3_stmt* stmt = nullptr;
+    bool inUse = false;
+    Texts texts;
+};
+
 // A statement from the connection's cache, reset and unbound when the holder
 // goes, so the next user finds it clean.
 class CachedStatement {
 public:
-    // inUse: the cache's mark, cleared when the holder goes; nullptr for a
+    // kept: the cache's, marked in use until the holder goes; nullptr for a
     // statement of the holder's own, finalised when it goes.
-    CachedStatement(sqlite3* db, sqlite3_stmt* stmt, bool* inUse);
+    CachedStatement(sqlite3* db, sqlite3_stmt* stmt, KeptStatement* kept);
     ~CachedStatement();
     CachedStatement(CachedStatement&& other) noexcept
         : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)),
-          inUse_(std::exchange(other.inUse_, nullptr)), texts_(std::move(other.texts_)) {}
+          kept_(std::exchange(other.kept_, nullptr)), ownTexts_(std::move(other.ownTexts_)) {}
     CachedStatement(const CachedStatement&) = delete;
     CachedStatement& operator=(const CachedStatement&) = delete;
 
@@ -62,14 +76,12 @@ public:
     Value column(int index) const;
 
 private:
-    int bindText(int position, QByteArray utf8);
+    int bindText(int position, QStringView text);
 
     sqlite3* db_;
     sqlite3_stmt* stmt_;
-    bool* inUse_;
-    // The UTF-8 of the texts bound, by position, held until the bindings are
-    // cleared: SQLite reads them where they are instead of copying each one.
-    QVarLengthArray<QByteArray, 4> texts_;
+    KeptStatement* kept_;
+    KeptStatement::Texts ownTexts_;
 };
 
 class Connection {
@@ -138,13 +150,9 @@ private:
     QByteArray keyText_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<LockFile> lock_;
-    struct Cached {
-        sqlite3_stmt* stmt = nullptr;
-        bool inUse = false;
-    };
-    std::unordered_map<QString, std::unique_ptr<Cached>> cache_;
-    std::pair<const QString, std::unique_ptr<Cached>>* lastFound_ = nullptr;
-    Cached* cached(const QString& sql); // nullptr when not in the cache
+    std::unordered_map<QString, std::unique_ptr<KeptStatement>> cache_;
+    std::pair<const QString, std::unique_ptr<KeptStatement>>* lastFound_ = nullptr;
+    KeptStatement* cached(const QString& sql); // nullptr when not in the cache
     void finalizeIdle();
 };
 

@@ -9,6 +9,8 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <cstring>
 #include <ranges>
@@ -140,6 +142,7 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
             positions << QString::number(i);
         sql += QStringLiteral(" ORDER BY ") + positions.join(QLatin1Char(','));
     }
+    changed.assign(columns.size(), false);
     load();
 }
 
@@ -211,7 +214,7 @@ std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_valu
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int bytes = sqlite3_value_bytes(value);
     StoredValue stored{
-        std::uint16_t(column), StoredValue::Kind::FileText, std::uint32_t(bytes), {}};
+        std::uint16_t(column), StoredValue::Kind::Utf8Text, std::uint32_t(bytes), {}};
     stored.utf8 = keepText(text, bytes);
     return stored;
 }
@@ -242,6 +245,11 @@ std::optional<RecordsetData::StoredValue> RecordsetData::store(int column, Value
         stored.number = value.toDate().serial();
         break;
     case Value::Kind::Text:
+        if (const char* utf8 = keepGivenText(value.text(), stored.bytes)) {
+            stored.kind = Kind::Utf8Text;
+            stored.utf8 = utf8;
+            break;
+        }
         stored.kind = Kind::GivenText;
         stored.given = givenTexts.size();
         givenTexts.push_back(std::move(value));
@@ -263,7 +271,7 @@ Value RecordsetData::valueOf(const StoredValue& stored) const {
         return Value(stored.number);
     case Kind::Date:
         return Value(VbDate(stored.number));
-    case Kind::FileText:
+    case Kind::Utf8Text:
         return Value(QString::fromUtf8(stored.utf8, qsizetype(stored.bytes)));
     case Kind::GivenText:
         break;
@@ -277,17 +285,41 @@ const char* RecordsetData::keepText(const char* utf8, int bytes) {
     if (!utf8)
         return nullptr;
     const auto size = std::size_t(bytes);
+    char* kept = textRoomFor(size);
+    std::memcpy(kept, utf8, size);
+    takeTextRoom(size);
+    return kept;
+}
+
+// A given text kept as UTF-8, as texts of the file are; nullptr for one kept
+// as given: one that would not read back the same (a lone surrogate, a leading
+// byte order mark), or a long one, which would need thrice its size of room.
+const char* RecordsetData::keepGivenText(QStringView text, std::uint32_t& bytes) {
+    if (text.startsWith(QChar::ByteOrderMark) || text.size() > qsizetype(kTextBytesPerChunk / 3))
+        return nullptr;
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    char* kept = textRoomFor(std::size_t(encoder.requiredSpace(text.size())));
+    const char* end = encoder.appendToBuffer(kept, text);
+    if (encoder.hasError())
+        return nullptr;
+    bytes = std::uint32_t(end - kept);
+    takeTextRoom(bytes);
+    return kept;
+}
+
+char* RecordsetData::textRoomFor(std::size_t size) {
     if (!textEnd || textRoom < size) { // an empty text too needs a place to point at
         const std::size_t room = std::max(kTextBytesPerChunk, size);
         textChunks.push_back(std::make_unique_for_overwrite<char[]>(room));
         textEnd = textChunks.back().get();
         textRoom = room;
     }
-    char* kept = textEnd;
-    std::memcpy(kept, utf8, size);
+    return textEnd;
+}
+
+void RecordsetData::takeTextRoom(std::size_t size) {
     textEnd += size;
     textRoom -= size;
-    return kept;
 }
 
 void RecordsetData::readRow() {
@@ -445,25 +477,43 @@ Connection& RecordsetData::connection() const {
     return *conn;
 }
 
-void RecordsetData::requireOpen() const {
-    if (!open)
-        raise(3420, describe(3420));
+void RecordsetData::raiseClosed() {
+    raise(3420, describe(3420));
 }
+
+namespace {
+
+// Whether the name is the column's, spelled as it is.
+template <class View> bool spells(View name, const RecordsetData::Column& column) {
+    if constexpr (std::is_same_v<View, QUtf8StringView>) // inline, no call
+        return std::equal(name.begin(), name.end(), column.utf8Name.begin(), column.utf8Name.end());
+    else
+        return QAnyStringView::equal(column.name, name);
+}
+
+} // namespace
 
 int RecordsetData::columnIndex(QAnyStringView name) const {
     requireOpen();
+    // A name asked for again from the same text, as literals in the code are,
+    // is checked against the column it found before.
+    const auto where = std::uintptr_t(name.data());
+    AskedName& asked = askedNames[(where * 0x9E3779B97F4A7C15u) >> 60]; // spread over 16
+    if (asked.text == name.data() && asked.column >= 0 &&
+        name.visit([&](auto view) { return spells(view, columns[std::size_t(asked.column)]); }))
+        return asked.column;
+    const int found = searchColumn(name);
+    asked = {name.data(), found};
+    return found;
+}
+
+int RecordsetData::searchColumn(QAnyStringView name) const {
     // Most names come spelled as the column is, which compares fastest in
     // the name's own encoding.
     const int spelled = name.visit([&](auto view) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const Column& c = columns[i];
-            if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) { // inline, no call
-                if (std::equal(view.begin(), view.end(), c.utf8Name.begin(), c.utf8Name.end()))
-                    return int(i);
-            } else if (QAnyStringView::equal(c.name, view)) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (spells(view, columns[i]))
                 return int(i);
-            }
-        }
         return -1;
     });
     if (spelled >= 0)
@@ -733,7 +783,7 @@ void Recordset::AddNew() {
                             : Value());
     }
     d.buffer = d.newRow;
-    d.changed.assign(d.columns.size(), false);
+    std::ranges::fill(d.changed, false);
     d.editMode = kAddInProgress;
 }
 
@@ -741,7 +791,7 @@ void Recordset::Edit() {
     RecordsetData& d = data();
     d.requireWritable();
     d.buffer = d.valuesOf(d.currentRow());
-    d.changed.assign(d.columns.size(), false);
+    std::ranges::fill(d.changed, false);
     d.editMode = kEditInProgress;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -24,8 +25,9 @@ public:
     // A value of a row with its column, in 16 bytes. A row keeps its values
     // in column order but those it gives back without keeping them
     // (unkeptValue): most columns of a wide table are Null, or a Yes/No that
-    // is False, in most rows. A text read from the file stays the file's
-    // UTF-8 until it is asked for; a text the program gave is kept as given.
+    // is False, in most rows. A text stays UTF-8 until it is asked for, read
+    // from the file or given by the program; a given text that would not read
+    // back the same from UTF-8 is kept as given.
     struct StoredValue {
         enum class Kind : std::uint8_t {
             Boolean,
@@ -33,17 +35,17 @@ public:
             Currency,
             Double,
             Date,
-            FileText,
+            Utf8Text,
             GivenText
         };
         std::uint16_t column; // a statement has at most 32 767 columns
         Kind kind;
-        std::uint32_t bytes; // of a file's text
+        std::uint32_t bytes; // of a UTF-8 text
         union {
             bool yes;
             std::int64_t whole; // a Long, or a Currency's ten-thousandths
             double number;      // a Double, or a Date's serial
-            const char* utf8;   // a file's text, in the text chunks
+            const char* utf8;   // a UTF-8 text, in the text chunks
             std::size_t given;  // a given text's place in givenTexts
         };
     };
@@ -94,9 +96,14 @@ public:
     // This recordset while its read goes on alongside its additions.
     const RecordsetData* readingAlongside() const { return placesLeft > 0 ? this : nullptr; }
     Connection& connection() const;
-    void requireOpen() const;
-    int columnIndex(QAnyStringView name) const; // 3265 when absent
-    qsizetype currentRow() const;               // 3021 / 3167
+    void requireOpen() const {
+        if (!open)
+            raiseClosed();
+    }
+    [[noreturn]] static void raiseClosed();
+    int columnIndex(QAnyStringView name) const;  // 3265 when absent
+    int searchColumn(QAnyStringView name) const; // the same, without the names asked before
+    qsizetype currentRow() const;                // 3021 / 3167
     Value valueAt(qsizetype row, int column) const;
     // What a row gives back for a column it keeps no value of: Null, or
     // False for a Yes/No, which is never Null.
@@ -113,6 +120,9 @@ public:
     std::optional<StoredValue> store(int column, Value value);
     Value valueOf(const StoredValue& stored) const;
     const char* keepText(const char* utf8, int bytes);
+    const char* keepGivenText(QStringView text, std::uint32_t& bytes);
+    char* textRoomFor(std::size_t size); // in the text chunks, which never move
+    void takeTextRoom(std::size_t size);
     std::vector<StoredValue>& chunkWithRoom();
     void appendRow(const Row& row);                       // after the last, places and all
     void appendTo(std::deque<Row>& list, const Row& row); // noting if ids still ascend
@@ -135,6 +145,14 @@ public:
     bool hasRowIds = false;
     QString table; // the one table behind the rows
     std::vector<Column> columns;
+    // The names asked for, by where their text is, with the column each found
+    // (columns never change): the same text asked for again is checked first
+    // against that column alone.
+    struct AskedName {
+        const void* text = nullptr;
+        int column = -1;
+    };
+    mutable std::array<AskedName, 16> askedNames;
     std::deque<Row> rows;        // in blocks: growing moves none
     bool rowidsAscending = true; // each row's id above the one before
     // The places kept for rows left to read are only counted: while any are
@@ -165,7 +183,7 @@ public:
     // bit: the two are compared on every add.
     QString insertSql;
     std::vector<char> insertColumns;
-    std::vector<char> changed;
+    std::vector<char> changed; // a flag a column, since the recordset opened
     bool noMatch = false;
     Bookmark lastModified = -1;
     bool open = true;

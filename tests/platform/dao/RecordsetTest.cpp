@@ -248,6 +248,57 @@ TEST_F(RecordsetTest, TextsBoundTogetherReachTheFileEachAsGiven) {
               (QStringList{"north west2 west3 2003-12-25", "one11 two22 three 2004-01-02"}));
 }
 
+// Rows added one after another bind their texts through the same statement,
+// each shorter, longer or far longer than the one before: each reaches the
+// file as given, and a lone surrogate is stored as '?'.
+TEST_F(RecordsetTest, TextsBoundOneAfterAnotherReachTheFileAsGiven) {
+    const QString surrogatePair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        QString given;
+        QByteArray stored;
+    } cases[] = {
+        {"a text of some length", "a text of some length"},
+        {"short", "short"},
+        {QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC ") + surrogatePair,
+         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {QString(3000, u'y'), QByteArray(3000, 'y')},
+        {QString(6000, u'x'), QByteArray(6000, 'x')},
+        {"after", "after"},
+        {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), "a?b"},
+        {QStringLiteral("ab") + surrogatePair.front(), "ab?"},
+        {QChar(0xDC00) + QStringLiteral("z"), "?z"},
+        {"last", "last"},
+    };
+    dao::Recordset rs = db.OpenRecordset("KINDS");
+    std::vector<dao::Bookmark> added;
+    for (const auto& c : cases) {
+        rs.AddNew();
+        rs.setValue("NOTES", c.given);
+        rs.Update();
+        added.push_back(rs.LastModified());
+    }
+    dao::Recordset file = db.OpenRecordset("SELECT [NOTES] FROM [KINDS] WHERE [ID]>4 ORDER BY [ID]",
+                                           dao::dbOpenSnapshot);
+    for (const auto& c : cases) {
+        ASSERT_FALSE(file.isEOF()) << c.stored.left(20).constData();
+        EXPECT_EQ(file["NOTES"].toString().toUtf8(), c.stored);
+        file.MoveNext();
+    }
+    EXPECT_TRUE(file.isEOF());
+
+    // The recordset gives each back as given, a byte order mark in front too.
+    rs.AddNew();
+    const QString marked = QChar(0xFEFF) + QStringLiteral("marked");
+    rs.setValue("NOTES", marked);
+    rs.Update();
+    rs.setBookmark(rs.LastModified());
+    EXPECT_EQ(rs["NOTES"].toString(), marked);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        rs.setBookmark(added[i]);
+        EXPECT_EQ(rs["NOTES"].toString(), cases[i].given) << i;
+    }
+}
+
 TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     dao::Recordset rs = db.OpenRecordset(
         "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B FROM [KINDS] ORDER BY [ID]",
@@ -258,11 +309,25 @@ TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     };
     const Case cases[] = {{"a", 0},   {"A", 0}, {"AB", 1},   {"aB", 1}, {"AB2", 2},
                           {"ab2", 2}, {"b", 3}, {"ABC", -1}, {"", -1},  {"AB ", -1}};
-    for (const Case& c : cases) {
+    const auto check = [&](QAnyStringView name, const Case& c) {
         if (c.column < 0)
-            EXPECT_EQ(errorOf([&] { rs.Fields(c.name); }), 3265) << c.name;
+            EXPECT_EQ(errorOf([&] { rs.Fields(name); }), 3265) << c.name;
         else
-            EXPECT_EQ(rs.Fields(c.name).Name(), rs.Fields(c.column).Name()) << c.name;
+            EXPECT_EQ(rs.Fields(name).Name(), rs.Fields(c.column).Name()) << c.name;
+    };
+    for (int round = 0; round < 2; ++round) // a name asked for again answers the same
+        for (const Case& c : cases)
+            check(c.name, c);
+    // Every name from one place, in each encoding: a name is never taken for
+    // the one asked for before from there.
+    char utf8[4];
+    char16_t utf16[4];
+    for (const Case& c : cases) {
+        const auto size = qsizetype(qstrlen(c.name));
+        std::copy_n(c.name, size, utf8);
+        std::copy_n(c.name, size, utf16);
+        check(QAnyStringView(utf8, size), c);
+        check(QAnyStringView(utf16, size), c);
     }
 }
 
