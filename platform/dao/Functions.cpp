@@ -6,6 +6,8 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -54,20 +56,47 @@ int isoPrefixKept(sqlite3_value* value) {
 
 // ---- Text comparison ignoring case ----
 
+// Where two texts first differ in their bytes, or n when they do not: eight
+// bytes at a time, the last eight overlapping bytes already found equal.
+int firstDifference(const unsigned char* a, const unsigned char* b, int n) {
+    static_assert(std::endian::native == std::endian::little);
+    if (n < 8) {
+        int i = 0;
+        while (i < n && a[i] == b[i])
+            ++i;
+        return i;
+    }
+    for (int at = 0;; at = std::min(at + 8, n - 8)) {
+        std::uint64_t wa = 0;
+        std::uint64_t wb = 0;
+        std::memcpy(&wa, a + at, 8);
+        std::memcpy(&wb, b + at, 8);
+        if (wa != wb)
+            return at + std::countr_zero(wa ^ wb) / 8;
+        if (at == n - 8)
+            return n;
+    }
+}
+
+// Beyond ASCII, letters compare as Qt folds them. Out of line, so the ASCII
+// comparisons need no stack frame.
+[[gnu::noinline]] int compareAsTexts(const void* a, int n1, const void* b, int n2) {
+    const QString sa = QString::fromUtf8(static_cast<const char*>(a), n1);
+    const QString sb = QString::fromUtf8(static_cast<const char*>(b), n2);
+    return sa.compare(sb, Qt::CaseInsensitive);
+}
+
 int compareIgnoringCase(void*, int n1, const void* p1, int n2, const void* p2) {
     const auto* a = static_cast<const unsigned char*>(p1);
     const auto* b = static_cast<const unsigned char*>(p2);
     const int n = std::min(n1, n2);
-    for (int i = 0; i < n; ++i) {
+    for (int i = firstDifference(a, b, n); i < n; ++i) {
         unsigned char ca = a[i];
         unsigned char cb = b[i];
         if (ca == cb) // the same bytes are the same characters, whatever comes after
             continue;
-        if ((ca | cb) & 0x80) {
-            const QString sa = QString::fromUtf8(reinterpret_cast<const char*>(a), n1);
-            const QString sb = QString::fromUtf8(reinterpret_cast<const char*>(b), n2);
-            return sa.compare(sb, Qt::CaseInsensitive);
-        }
+        if ((ca | cb) & 0x80)
+            return compareAsTexts(p1, n1, p2, n2);
         if (ca >= 'A' && ca <= 'Z')
             ca += 32;
         if (cb >= 'A' && cb <= 'Z')

@@ -193,7 +193,8 @@ void RecordsetData::clearRows() {
 template <class StoredOf> void RecordsetData::keepStored(Row& row, StoredOf storedOf) {
     std::vector<StoredValue>& chunk = chunkWithRoom();
     const std::size_t start = chunk.size();
-    for (int i = 0; i < int(columns.size()); ++i)
+    const int width = int(columns.size());
+    for (int i = 0; i < width; ++i)
         if (const std::optional<StoredValue> stored = storedOf(i))
             chunk.push_back(*stored);
     row.values = chunk.data() + start;
@@ -204,13 +205,23 @@ template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueO
     keepStored(row, [&](int i) { return store(i, valueOf(i)); });
 }
 
-std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_value* value,
-                                                                    int column) {
+inline std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_value* value,
+                                                                           int column) {
     const int type = columns[std::size_t(column)].type;
-    if (type == dbBoolean) // False, or the Null of an older file, reads back False unkept
-        return sqlite3_value_int64(value) != 0 ? store(column, Value(true)) : std::nullopt;
-    if (std::optional<Value> read = readColumnUnlessText(value, type))
-        return store(column, *std::move(read));
+    if (type != dbBoolean)
+        return readStoredOf(type, value, column);
+    if (sqlite3_value_int64(value) == 0) // False, or the Null of an older file, reads back unkept
+        return std::nullopt;
+    StoredValue stored{std::uint16_t(column), StoredValue::Kind::Boolean, 0, {}};
+    stored.yes = true;
+    return stored;
+}
+
+std::optional<RecordsetData::StoredValue>
+RecordsetData::readStoredOf(int type, sqlite3_value* value, int column) {
+    if (type != dbText && type != dbMemo)
+        if (std::optional<Value> read = readColumnUnlessText(value, type))
+            return store(column, *std::move(read));
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int bytes = sqlite3_value_bytes(value);
     StoredValue stored{

@@ -117,6 +117,8 @@ public:
     // A column of the row being read that is not Null, as a row keeps it:
     // nullopt when the row gives it back without keeping it.
     std::optional<StoredValue> readStored(sqlite3_value* value, int column);
+    // The same for a column of the given type that is not a Yes/No.
+    std::optional<StoredValue> readStoredOf(int type, sqlite3_value* value, int column);
     std::optional<StoredValue> store(int column, Value value);
     Value valueOf(const StoredValue& stored) const;
     const char* keepText(const char* utf8, int bytes);

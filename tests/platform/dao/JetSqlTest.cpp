@@ -106,11 +106,11 @@ protected:
             "VALUES (?,?,?,?,?,?)",
             {subject, textDate, sortNum, date, recurring, cost});
     }
-    QStringList column(const QString& sql, const QString& field = "SUBJECT") {
+    QStringList column(const QString& sql, const dao::Params& params = {}) {
         QStringList values;
-        for (dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot); !rs.isEOF();
+        for (dao::Recordset rs = db.OpenRecordset(sql, dao::dbOpenSnapshot, params); !rs.isEOF();
              rs.MoveNext())
-            values << rs[field].toString();
+            values << rs["SUBJECT"].toString();
         return values;
     }
 };
@@ -160,10 +160,45 @@ TEST_F(JetSqlRun, QueriesBehaveAsTheEngineDoes) {
 
 TEST_F(JetSqlRun, DistinctIgnoresCaseAndComesSorted) {
     add("apple", "", "", VbDate(), false, 0);
-    EXPECT_EQ(column("SELECT DISTINCT([SUBJECT]) FROM [EVENTS]", "SUBJECT").size(), 4);
+    EXPECT_EQ(column("SELECT DISTINCT([SUBJECT]) FROM [EVENTS]").size(), 4);
     const QStringList subjects = column("select distinct [SUBJECT] from [EVENTS] ;");
     EXPECT_EQ(subjects.mid(0, 2), QStringList({"Anniversary", "apple"}));
     EXPECT_EQ(subjects.last(), "dentist");
+}
+
+// Texts compare as Qt compares them ignoring case, for every pair: equal
+// stretches and differences before, at and past eight bytes, case-only ties,
+// the signs between the two cases, and letters beyond ASCII.
+TEST_F(JetSqlRun, TextsCompareIgnoringCaseAsQtDoes) {
+    const QStringList texts =
+        QStringLiteral(
+            u"|a|A|ab|abcdefg|abcdefgh|ABCDEFGH|abcdefgi|abcdefghi|abcdefgHi|abcdefghij|"
+            u"abcdefghijklmno|abcdefghijklmnp|ABCDEFGHIJKLMNOP|abcdefghijklmnoq|"
+            u"abcdefghijklMnoq|abcdefghijklmnopq|abcdefghijkXmnop|abcdefghijklmnoP|"
+            u"bbcdefgh|abXdefghijklmnop|aBcdefghijklmnoQ|abc_|abcZ|abc[|abc@|abc`|Category 12|"
+            u"category 13|CATEGORY 120|Person 9999 and more text|"
+            u"PERSON 9999 AND MORE TEXT|Person 9999 and more texT!|"
+            u"person 9999 and more tex|café|CAFÉ|cafe|cafF|abcdefghé|abcdefghÉz|"
+            u"abcdefghE|Ärger|ärger|Zebra|zürich|ZÜRICH|zurich|Straße|STRASSE")
+            .split(u'|'); // the first is the empty text
+    db.Execute("DELETE * FROM [EVENTS]");
+    for (const QString& text : texts)
+        add(text, "", "", VbDate(), false, 0);
+    for (const QString& x : texts) {
+        QStringList below;
+        QStringList same;
+        for (const QString& y : texts) {
+            const int order = y.compare(x, Qt::CaseInsensitive);
+            if (order < 0)
+                below << y;
+            else if (order == 0)
+                same << y;
+        }
+        EXPECT_EQ(column("SELECT * FROM [EVENTS] WHERE [SUBJECT]<? ORDER BY [ID]", {x}), below)
+            << x.toStdString();
+        EXPECT_EQ(column("SELECT * FROM [EVENTS] WHERE [SUBJECT]=? ORDER BY [ID]", {x}), same)
+            << x.toStdString();
+    }
 }
 
 TEST_F(JetSqlRun, AggregatesOverNoRowsAreNull) {
