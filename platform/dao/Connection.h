@@ -132,8 +132,6 @@ public:
         exec(QStringLiteral("RELEASE dao_step"));
     }
 
-    TableCache tableCache;
-
     int queryTimeout = 60;
     int recordsAffected = 0;
     int transactionDepth = 0;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 namespace dao {
 namespace {
@@ -263,6 +264,16 @@ Index parseIndex(const QString& table, const QString& physicalName, const QStrin
     return index;
 }
 
+// A table's own statement and its indexes' names and statements, in the
+// order they were made.
+struct TableStatements {
+    QString name;
+    QString sql;
+    std::vector<std::pair<QString, QString>> indexes;
+
+    bool operator==(const TableStatements&) const = default;
+};
+
 TableDef parseTable(const TableStatements& statements) {
     TableDef table(statements.name);
     const std::vector<SqlToken> tokens = tokenizeSql(statements.sql);
@@ -299,6 +310,23 @@ std::vector<TableStatements> readTableStatements(Connection& c, const QString& o
             if (t.name == table)
                 t.indexes.emplace_back(name, sql);
     return tables;
+}
+
+// A definition follows from its statements alone, so each is parsed once in
+// the process: the connections a program opens to one file share it, and a
+// synchronisation reading the tables after every change parses only what changed.
+TableDef parsedTable(const TableStatements& statements) {
+    constexpr std::size_t kKeptLimit = 1024; // far more tables than the suite's files hold
+    static std::unordered_multimap<QString, std::pair<TableStatements, TableDef>> parsed;
+    const auto [first, last] = parsed.equal_range(statements.sql);
+    for (auto it = first; it != last; ++it)
+        if (it->second.first == statements)
+            return it->second.second;
+    if (parsed.size() >= kKeptLimit)
+        parsed.clear();
+    TableDef table = parseTable(statements);
+    parsed.emplace(statements.sql, std::pair(statements, table));
+    return table;
 }
 
 } // namespace
@@ -365,42 +393,17 @@ QStringList createIndexSql(const QString& table, const NamedList<Index>& indexes
     return statements;
 }
 
-// A synchronisation reads the tables after every change it makes; only the
-// tables whose statements changed since the last reading are parsed again.
 std::vector<TableDef> readTableDefs(Connection& connection) {
-    TableCache read;
     std::vector<TableDef> result;
-    for (TableStatements& statements : readTableStatements(connection)) {
-        const auto& kept = connection.tableCache.entries;
-        const auto same = std::find_if(
-            kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == statements; });
-        TableDef table = same != kept.end() ? same->second : parseTable(statements);
-        result.push_back(table);
-        read.entries.emplace_back(std::move(statements), std::move(table));
-    }
-    connection.tableCache = std::move(read);
+    for (const TableStatements& statements : readTableStatements(connection))
+        result.push_back(parsedTable(statements));
     return result;
 }
 
-// Every recordset over a table reads its definition; the connection keeps
-// what it parsed until the table's statements change.
 std::optional<TableDef> readTableDef(Connection& connection, const QString& name) {
-    for (TableStatements& statements : readTableStatements(connection, name)) {
-        if (statements.name.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        auto& kept = connection.tableCache.entries;
-        const auto same = std::find_if(kept.begin(), kept.end(), [&](const auto& entry) {
-            return entry.first.name == statements.name;
-        });
-        if (same != kept.end() && same->first == statements)
-            return same->second;
-        TableDef table = parseTable(statements);
-        if (same != kept.end())
-            *same = {std::move(statements), table};
-        else
-            kept.emplace_back(std::move(statements), table);
-        return table;
-    }
+    for (const TableStatements& statements : readTableStatements(connection, name))
+        if (statements.name.compare(name, Qt::CaseInsensitive) == 0)
+            return parsedTable(statements);
     return std::nullopt;
 }
 

@@ -25,22 +25,6 @@ QStringList createIndexSql(const QString& table, const NamedList<Index>& indexes
 QString physicalIndexName(const QString& table, const QString& index);
 QString physicalIndexName(const QString& table, const Index& index);
 
-// A table's own statement and its indexes' names and statements, in the
-// order they were made.
-struct TableStatements {
-    QString name;
-    QString sql;
-    std::vector<std::pair<QString, QString>> indexes;
-
-    bool operator==(const TableStatements&) const = default;
-};
-
-// The tables as a connection last read them, each with the statements it
-// was read from, so that a later reading parses only what changed.
-struct TableCache {
-    std::vector<std::pair<TableStatements, TableDef>> entries;
-};
-
 // Reads every user table of the file, in the order they were made.
 std::vector<TableDef> readTableDefs(Connection& connection);
 // One table, or nullopt when the file has no table of that name.

@@ -74,13 +74,11 @@ bool frmVelmoExpensesStart::LoadProgramSettings() {
     return LoadProgramDatabasePath() && LoadContactsSettings();
 }
 
-void frmVelmoExpensesStart::CheckDatabaseExtras() {
-    OnDatabaseFile(AccountsDBPath, [] {
-        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+void frmVelmoExpensesStart::CheckDatabaseExtras(const dao::Database& db) {
+    OnDatabaseFile(AccountsDBPath, [&db] {
         const SampleContext context{AccountsDateDisplay, SamplePicturePath(),
                                     QString::fromLatin1(AccountsTitle)};
         AddSampleRecords(db, SuiteFile::Accounts, context);
-        db.Close();
     });
 }
 

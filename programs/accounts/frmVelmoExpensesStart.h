@@ -28,6 +28,6 @@ public:
 protected:
     bool LoadProgramSettings() override;
     // The accounts database's first rows and its chart of accounts.
-    void CheckDatabaseExtras() override;
+    void CheckDatabaseExtras(const dao::Database& db) override;
     std::unique_ptr<QWidget> OpenMainWindow() override { return nullptr; }
 };

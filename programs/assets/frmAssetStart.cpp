@@ -12,12 +12,10 @@ frmInventory* frmAssetStart::mainWindow() const {
     return static_cast<frmInventory*>(frmProgramStart::mainWindow());
 }
 
-void frmAssetStart::CheckDatabaseExtras() {
-    OnDatabaseFile(AssetsDBPath, [] {
-        dao::Database db = dao::DBEngine::OpenDatabase(AssetsDBPath);
+void frmAssetStart::CheckDatabaseExtras(const dao::Database& db) {
+    OnDatabaseFile(AssetsDBPath, [&db] {
         AddSampleRecords(db, SuiteFile::Assets,
                          SampleContext{DateDisplay, {}, QStringLiteral("Velmo Assets")});
-        db.Close();
     });
 }
 

@@ -16,6 +16,6 @@ public:
 
 protected:
     // The sample item, when the inventory is empty.
-    void CheckDatabaseExtras() override;
+    void CheckDatabaseExtras(const dao::Database& db) override;
     std::unique_ptr<QWidget> OpenMainWindow() override;
 };

@@ -28,13 +28,11 @@ frmMusic* frmCatalogueStart::musicWindow() const {
     return qobject_cast<frmMusic*>(mainWindow());
 }
 
-void frmCatalogueStart::CheckDatabaseExtras() {
+void frmCatalogueStart::CheckDatabaseExtras(const dao::Database& db) {
     const RecordProgram& program = *FindRecordProgram(code_);
     const QString path = *program.databasePath;
-    OnDatabaseFile(path, [&program, path] {
-        dao::Database db = dao::DBEngine::OpenDatabase(path);
+    OnDatabaseFile(path, [&db, &program] {
         AddSampleRecords(db, *program.suiteFile, SampleContext{DateDisplay, {}, program.title});
-        db.Close();
     });
 }
 

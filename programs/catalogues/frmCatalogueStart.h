@@ -24,7 +24,7 @@ public:
 
 protected:
     // The sample record, when the catalogue is empty.
-    void CheckDatabaseExtras() override;
+    void CheckDatabaseExtras(const dao::Database& db) override;
     std::unique_ptr<QWidget> OpenMainWindow() override;
 
 private:

@@ -11,13 +11,9 @@
 
 namespace {
 
-// Runs one sample block of the hub's start on the file at path.
-void addRows(const QString& path, void (*block)(const dao::Database&, const SampleContext&)) {
-    OnDatabaseFile(path, [&] {
-        dao::Database db = dao::DBEngine::OpenDatabase(path);
-        block(db, SampleContext{DateDisplay, {}, QLatin1String(ContactsTitle)});
-        db.Close();
-    });
+// What the sample blocks of the hub's start are given here.
+SampleContext sampleContext() {
+    return SampleContext{DateDisplay, {}, QLatin1String(ContactsTitle)};
 }
 
 } // namespace
@@ -40,10 +36,14 @@ bool frmContactsStart::LoadProgramSettings() {
     return true;
 }
 
-void frmContactsStart::CheckDatabaseExtras() {
+void frmContactsStart::CheckDatabaseExtras(const dao::Database& contacts) {
     CreateMissingDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
-    addRows(DataPath, AddMainSetupRow);
-    addRows(ContactsDBPath, AddSampleContacts);
+    OnDatabaseFile(DataPath, [] {
+        dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
+        AddMainSetupRow(db, sampleContext());
+        db.Close();
+    });
+    OnDatabaseFile(ContactsDBPath, [&contacts] { AddSampleContacts(contacts, sampleContext()); });
 }
 
 std::unique_ptr<QWidget> frmContactsStart::OpenMainWindow() {

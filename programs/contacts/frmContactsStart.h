@@ -19,8 +19,8 @@ protected:
     // reconnect before the program runs.
     bool LoadProgramSettings() override;
     // Creates a missing VELMO.MDB, gives it its Setup row and an empty
-    // contacts table its two samples. Raises std::runtime_error naming the
-    // file a step failed on.
-    void CheckDatabaseExtras() override;
+    // contacts table (contacts: CONTACTS.MDB, open) its two samples. Raises
+    // std::runtime_error naming the file a step failed on.
+    void CheckDatabaseExtras(const dao::Database& contacts) override;
     std::unique_ptr<QWidget> OpenMainWindow() override;
 };

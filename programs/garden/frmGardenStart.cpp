@@ -13,12 +13,8 @@ frmGarden* frmGardenStart::mainWindow() const {
     return static_cast<frmGarden*>(frmProgramStart::mainWindow());
 }
 
-void frmGardenStart::CheckDatabaseExtras() {
-    OnDatabaseFile(GardenDBPath, [] {
-        dao::Database db = dao::DBEngine::OpenDatabase(GardenDBPath);
-        AddSamplePlant(db);
-        db.Close();
-    });
+void frmGardenStart::CheckDatabaseExtras(const dao::Database& db) {
+    OnDatabaseFile(GardenDBPath, [&db] { AddSamplePlant(db); });
 }
 
 std::unique_ptr<QWidget> frmGardenStart::OpenMainWindow() {

@@ -15,6 +15,6 @@ public:
     frmGarden* mainWindow() const;
 
 protected:
-    void CheckDatabaseExtras() override;
+    void CheckDatabaseExtras(const dao::Database& db) override;
     std::unique_ptr<QWidget> OpenMainWindow() override;
 };

@@ -22,12 +22,8 @@ DatabaseInstance frmGiftsStart::ProgramDatabase() const {
     return GiftsDatabase();
 }
 
-void frmGiftsStart::CheckDatabaseExtras() {
-    OnDatabaseFile(GiftsDBPath, [] {
-        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
-        AddSampleGifts(db, clockNow().date().year());
-        db.Close();
-    });
+void frmGiftsStart::CheckDatabaseExtras(const dao::Database& db) {
+    OnDatabaseFile(GiftsDBPath, [&db] { AddSampleGifts(db, clockNow().date().year()); });
 }
 
 std::unique_ptr<QWidget> frmGiftsStart::OpenMainWindow() {

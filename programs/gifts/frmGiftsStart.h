@@ -18,6 +18,6 @@ public:
 protected:
     bool LoadProgramSettings() override;
     DatabaseInstance ProgramDatabase() const override;
-    void CheckDatabaseExtras() override;
+    void CheckDatabaseExtras(const dao::Database& db) override;
     std::unique_ptr<QWidget> OpenMainWindow() override;
 };

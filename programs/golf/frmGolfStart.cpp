@@ -13,12 +13,10 @@ frmGolf* frmGolfStart::mainWindow() const {
     return static_cast<frmGolf*>(frmProgramStart::mainWindow());
 }
 
-void frmGolfStart::CheckDatabaseExtras() {
-    OnDatabaseFile(SportsDBPath, [] {
-        dao::Database db = dao::DBEngine::OpenDatabase(SportsDBPath);
+void frmGolfStart::CheckDatabaseExtras(const dao::Database& db) {
+    OnDatabaseFile(SportsDBPath, [&db] {
         AddSampleGolfer(db,
                         SampleContext{DateDisplay, SamplePicturePath(), QLatin1String(GolfTitle)});
-        db.Close();
     });
 }
 

@@ -16,6 +16,6 @@ public:
 protected:
     // The sample golfer with his album when no golfer is kept; golfers with
     // a blank name are named.
-    void CheckDatabaseExtras() override;
+    void CheckDatabaseExtras(const dao::Database& db) override;
     std::unique_ptr<QWidget> OpenMainWindow() override;
 };

@@ -14,12 +14,10 @@ frmProfile* frmProfileStart::mainWindow() const {
     return static_cast<frmProfile*>(frmProgramStart::mainWindow());
 }
 
-void frmProfileStart::CheckDatabaseExtras() {
-    OnDatabaseFile(ProfileDBPath, [] {
-        dao::Database db = dao::DBEngine::OpenDatabase(ProfileDBPath);
+void frmProfileStart::CheckDatabaseExtras(const dao::Database& db) {
+    OnDatabaseFile(ProfileDBPath, [&db] {
         AddSampleProfiles(
             db, SampleContext{DateDisplay, SamplePicturePath(), QLatin1String(ProfileTitle)});
-        db.Close();
     });
 }
 

@@ -24,11 +24,9 @@ bool frmRecipeStart::LoadProgramSettings() {
     return true;
 }
 
-void frmRecipeStart::CheckDatabaseExtras() {
-    OnDatabaseFile(RecipeDBPath, [] {
-        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
+void frmRecipeStart::CheckDatabaseExtras(const dao::Database& db) {
+    OnDatabaseFile(RecipeDBPath, [&db] {
         AddSampleRecipe(db, SampleContext{DateDisplay, {}, QLatin1String(RecipesTitle)});
-        db.Close();
     });
 }
 

@@ -19,6 +19,6 @@ protected:
     // reconnect before the program runs.
     bool LoadProgramSettings() override;
     // The sample recipe with its ingredients, when the recipes table is empty.
-    void CheckDatabaseExtras() override;
+    void CheckDatabaseExtras(const dao::Database& db) override;
     std::unique_ptr<QWidget> OpenMainWindow() override;
 };

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -49,6 +50,20 @@ public:
     StartCursor(const StartCursor&) = delete;
     StartCursor& operator=(const StartCursor&) = delete;
 };
+
+// The file opened, when it opens and its version is at least version, so
+// the start goes on with it; nullopt when it is older or does not open
+// (GetDatabaseVersion's 0).
+std::optional<dao::Database> openAtVersion(const QString& path, short version) {
+    try {
+        dao::Database db = dao::DBEngine::OpenDatabase(path);
+        if (ReadVersion(db) >= version)
+            return db;
+        db.Close();
+    } catch (const VbError&) {
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -170,9 +185,12 @@ void frmProgramStart::CheckDatabase() {
     SetDateFormats();
     const QString& path = *program_.databasePath;
     const DatabaseInstance database = ProgramDatabase();
-    if (!QFileInfo(path).isFile()) {
+    const bool exists = QFileInfo(path).isFile();
+    std::optional<dao::Database> db =
+        exists ? openAtVersion(path, program_.databaseVersion) : std::nullopt;
+    if (!exists) {
         CreateMissingDatabase(database, path);
-    } else if (GetDatabaseVersion(path) < program_.databaseVersion) {
+    } else if (!db) {
         // Rebuilt to the current definitions with its rows; the program does
         // not run on a file its windows were not made for. Cancel at the
         // question about a file in use closes the program, as it says.
@@ -185,8 +203,10 @@ void frmProgramStart::CheckDatabase() {
             failOn(path, QStringLiteral("The file could not be brought up to date."));
         CompactDatabaseFile(path);
     }
-    OnDatabaseFile(path, [&path] { dao::DBEngine::OpenDatabase(path).Close(); });
-    CheckDatabaseExtras();
+    if (!db)
+        OnDatabaseFile(path, [&] { db = dao::DBEngine::OpenDatabase(path); });
+    CheckDatabaseExtras(*db);
+    db->Close();
 }
 
 DatabaseInstance frmProgramStart::ProgramDatabase() const {

@@ -16,7 +16,7 @@
 //   4. CheckDatabase (rows with a database version only): the row's file
 //      created from ProgramDatabase() (hook) when missing, upgraded and then
 //      compacted when older, left alone otherwise; then CheckDatabaseExtras()
-//      (hook): sample rows, other files the program prepares;
+//      (hook) on the file open: sample rows, other files the program prepares;
 //   5. CurrentCategory := the row's code;
 //   6. OpenMainWindow()  hook: the main window, shown, on the handed-off
 //      record;
@@ -87,10 +87,10 @@ protected:
     // The definitions the database check synchronises the row's file with;
     // by default the row's suite file at the row's version.
     virtual DatabaseInstance ProgramDatabase() const;
-    // What the database check adds once the row's file is ready: the
-    // program's sample rows, other files it prepares. Raises
+    // What the database check adds once the row's file is ready, given the
+    // file open: the program's sample rows, other files it prepares. Raises
     // std::runtime_error naming the file a step failed on. Default: nothing.
-    virtual void CheckDatabaseExtras() {}
+    virtual void CheckDatabaseExtras(const dao::Database& /*db*/) {}
     // Creates, loads and shows the main window; the start form keeps it.
     // nullptr for a program whose start form is its main window.
     virtual std::unique_ptr<QWidget> OpenMainWindow() = 0;

@@ -133,6 +133,26 @@ TEST_F(SchemaTest, TablesReadAgainShowEveryChangeOfTheFile) {
     EXPECT_NE(db.TableDefs()["WORDS"].Indexes().find("OTHERS"), nullptr);
 }
 
+// Two files may hold a table of one name made differently: each connection
+// reads its own file's definition, in a recordset and in the table list.
+TEST_F(SchemaTest, ATableOfOneNameInTwoFilesReadsAsEachFileMadeIt) {
+    dao::Database other = dao::DBEngine::CreateDatabase(path("OTHER.MDB"));
+    db.Execute("CREATE TABLE [WORDS] ([WORD] TEXT(5))");
+    other.Execute("CREATE TABLE [WORDS] ([WORD] TEXT(40), [EXTRA] LONG)");
+    const struct {
+        dao::Database* file;
+        int size;
+        int fields;
+    } cases[] = {{&db, 5, 1}, {&other, 40, 2}, {&db, 5, 1}};
+    for (const auto& c : cases) {
+        const dao::Recordset rs = c.file->OpenRecordset("WORDS");
+        EXPECT_EQ(rs.Fields("WORD").Size(), c.size);
+        EXPECT_EQ(rs.FieldCount(), c.fields);
+        EXPECT_EQ(c.file->TableDefs()["WORDS"].Fields()["WORD"].Size(), c.size);
+    }
+    other.Close();
+}
+
 TEST_F(SchemaTest, CollectionErrorsCarryTheEngineNumbers) {
     makeKinds();
     dao::TableDef td = db.CreateTableDef("KINDS");

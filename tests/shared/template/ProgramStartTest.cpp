@@ -28,6 +28,7 @@ public:
     bool reconnect = false;                      // the user wants to reconnect a database
     QString dateFormatSeenByLoader;
     int extrasRun = 0;
+    short versionSeenByExtras = 0; // of the file the extras were given
     struct {
         bool opened = false;
         HandOff handOff;
@@ -44,7 +45,10 @@ protected:
     DatabaseInstance ProgramDatabase() const override {
         return definitions ? *definitions : frmProgramStart::ProgramDatabase();
     }
-    void CheckDatabaseExtras() override { ++extrasRun; }
+    void CheckDatabaseExtras(const dao::Database& db) override {
+        ++extrasRun;
+        versionSeenByExtras = ReadVersion(db);
+    }
     std::unique_ptr<QWidget> OpenMainWindow() override {
         atMainWindow = {true, HandOffRecord, SoundsEnabled, CurrentCategory};
         if (program().startFormStays)
@@ -170,6 +174,7 @@ TEST_F(ProgramStart, AFreshFolderGetsTheDatabaseAtTheRowsVersionAndTheMainWindow
     EXPECT_EQ(GetDatabaseVersion(HowToDBPath), 336);
     EXPECT_TRUE(fixtures::tableNames(HowToDBPath).contains("MotorVehicle"));
     EXPECT_EQ(form.extrasRun, 1);
+    EXPECT_EQ(form.versionSeenByExtras, 336);
     // The locale's short date format is there before the loader runs.
     EXPECT_FALSE(form.dateFormatSeenByLoader.isEmpty());
     EXPECT_EQ(form.atMainWindow.category, "MV");
@@ -202,6 +207,8 @@ TEST_F(ProgramStart, AnExistingDatabaseIsUpgradedOnlyBelowTheRowsVersion) {
         ASSERT_TRUE(start(form)) << c.version;
         EXPECT_FALSE(form.failed()) << c.version;
         EXPECT_EQ(GetDatabaseVersion(HowToDBPath), c.after) << c.version;
+        // The extras work on the file as the check left it, never on the old one.
+        EXPECT_EQ(form.versionSeenByExtras, c.after) << c.version;
         EXPECT_EQ(fixtures::column(HowToDBPath, "SELECT COUNT(*) FROM [MotorVehicle]"),
                   QStringList({"2"}));
         // Compacted: no free pages left.
