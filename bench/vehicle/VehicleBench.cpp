@@ -377,6 +377,7 @@ class NoBrowser final : public Launcher {
 public:
     bool startProgram(const QString&, const QStringList&) override { return true; }
     bool openUrl(const QUrl&) override { return true; }
+    bool runOpener(const QString&, const QStringList&) override { return true; }
 
 private:
     LauncherSeam::Override override_{*this};

@@ -101,8 +101,11 @@ int nextPrintoutNumber(const QString& folder) {
 void announcePrintout(const QString& path) {
     const QString prompt = QStringLiteral("There is no printer, so the printout was saved as:\n") +
                            QDir::toNativeSeparators(path) + QStringLiteral("\n\nOpen it now?");
-    if (MsgBox(prompt, vbYesNo | vbInformation, QStringLiteral("Printout")) == vbYes)
-        LauncherSeam::get().openUrl(QUrl::fromLocalFile(path));
+    if (MsgBox(prompt, vbYesNo | vbInformation, QStringLiteral("Printout")) == vbYes &&
+        !LauncherSeam::get().openUrl(QUrl::fromLocalFile(path)))
+        MsgBox(QStringLiteral("No program could be started to open the printout. It is at:\n") +
+                   QDir::toNativeSeparators(path),
+               vbExclamation, QStringLiteral("Printout"));
 }
 
 } // namespace

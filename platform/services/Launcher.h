@@ -14,8 +14,15 @@ public:
     // Starts the program (a path, or a name found as findProgram finds it)
     // detached. False when it cannot be found or started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
-    // Opens a file or link with the desktop's handler.
+    // Opens a file or link with the desktop's handler; false when the
+    // handler says it could not (its exit status), not only when it is
+    // missing.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Runs one of the desktop's openers (xdg-email and the like) and takes
+    // its exit status: false when it cannot be found or started or ends with
+    // a failure. One still running after a short wait has handed the work to
+    // the program it started and counts as done.
+    virtual bool runOpener(const QString& program, const QStringList& arguments) = 0;
 };
 
 using LauncherSeam = Seam<Launcher>;

@@ -18,5 +18,5 @@ QStringList xdgEmailArguments(const MailDraft& draft) {
 }
 
 bool composeMail(const MailDraft& draft) {
-    return LauncherSeam::get().startProgram(QStringLiteral("xdg-email"), xdgEmailArguments(draft));
+    return LauncherSeam::get().runOpener(QStringLiteral("xdg-email"), xdgEmailArguments(draft));
 }

@@ -18,5 +18,6 @@ struct MailDraft {
 QStringList xdgEmailArguments(const MailDraft& draft);
 
 // Opens the draft in the desktop's mail program through xdg-email (through
-// the launcher seam). False when xdg-email cannot be started.
+// the launcher seam). False when xdg-email cannot be started or says that no
+// mail program took the draft.
 bool composeMail(const MailDraft& draft);

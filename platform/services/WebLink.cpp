@@ -1,7 +1,5 @@
 #include "platform/services/WebLink.h"
 
-#include "platform/services/Launcher.h"
-
 QUrl WebLinkUrl(const QString& text) {
     QString link = text.trimmed();
     if (link.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
@@ -14,13 +12,7 @@ QUrl WebLinkUrl(const QString& text) {
     return url.isValid() && (web || mail) ? url : QUrl();
 }
 
-bool OpenWebLink(const QString& text) {
+QUrl WebPageUrl(const QString& text) {
     const QUrl url = WebLinkUrl(text);
-    return !url.isEmpty() && LauncherSeam::get().openUrl(url);
-}
-
-bool OpenWebPage(const QString& text) {
-    const QUrl url = WebLinkUrl(text);
-    return url.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive) &&
-           LauncherSeam::get().openUrl(url);
+    return url.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive) ? url : QUrl();
 }

@@ -8,9 +8,5 @@
 // (local files, programs, other schemes).
 QUrl WebLinkUrl(const QString& text);
 
-// Opens the record's link with the desktop's handler; false when it is no
-// web link or cannot be opened.
-bool OpenWebLink(const QString& text);
-
-// Opens a web page a record holds: as OpenWebLink, but http and https only.
-bool OpenWebPage(const QString& text);
+// A web page a record holds: as WebLinkUrl, but http and https only.
+QUrl WebPageUrl(const QString& text);

@@ -1,9 +1,9 @@
 #include "programs/catalogues/CataloguePages.h"
 
 #include "platform/dao/DBEngine.h"
-#include "platform/services/Launcher.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/library/HtmlPage.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/reports/BusyPointer.h"
 
 #include <QUrl>
@@ -201,5 +201,5 @@ void OpenCatalogueWebPage(CatalogueKind kind) {
     QString address = QLatin1String(MakerWebAddress);
     if (kind == CatalogueKind::Movies)
         address += QStringLiteral("films/");
-    LauncherSeam::get().openUrl(QUrl(address));
+    OpenWebAddress(QUrl(address));
 }

@@ -237,7 +237,7 @@ void frmContacts::cmdEmailDirections_Click() {
         draft.subject = QStringLiteral("Directions to ") + txtFullName->text();
         draft.body = directionsText(*this);
     }
-    composeMail(draft);
+    SendToMailProgram(draft);
 }
 
 void frmContacts::cmdEnvelope_Click() {

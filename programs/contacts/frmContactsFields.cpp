@@ -7,6 +7,7 @@
 #include "programs/contacts/ContactsState.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/template/FieldRules.h"
 
 #include <QCheckBox>
@@ -44,7 +45,8 @@ void properCaseUnlessKept(QLineEdit* box, const QCheckBox* keepCase) {
 
 void openWebPageOf(const QWidget* box) {
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        OpenWebPage(line->text());
+        if (const QUrl page = WebPageUrl(line->text()); !page.isEmpty())
+            OpenWebAddress(page);
 }
 
 } // namespace

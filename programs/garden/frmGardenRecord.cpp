@@ -20,6 +20,7 @@
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordTree.h"
@@ -276,7 +277,8 @@ void frmGarden::txtWebsite_DblClick() {
         return;
     }
     // Only a web address opens; anything else opens nothing.
-    OpenWebPage(text);
+    if (const QUrl page = WebPageUrl(text); !page.isEmpty())
+        OpenWebAddress(page);
 }
 
 void frmGarden::FillGardenTree() {

@@ -6,12 +6,12 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/RichTextUndo.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordColumn.h"
@@ -44,7 +44,7 @@ void frmGifts::cmdColor_Click() {
 }
 
 void frmGifts::cmdWeb_Click() {
-    LauncherSeam::get().openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
+    OpenWebAddress(QUrl(QString::fromLatin1(MakerWebAddress)));
 }
 
 QString frmGifts::CommentsFile() {

@@ -23,6 +23,7 @@
 #include "shared/library/frmModuleInformation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -31,6 +32,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -387,6 +389,10 @@ void frmMain::ShowDayView() {
     frmDayView view(this);
     view.setGeometry(x(), y() + twipsToPixels(400), twipsToPixels(11775), twipsToPixels(7800));
     view.exec();
+    // The month the view showed is the period on view from now on, named so
+    // in the period label and the status line.
+    if (view.MonthShown)
+        SelectViewPeriod(QStringLiteral("This Month"));
 }
 
 // A picture that cannot be read changes nothing, and its path is not stored.
@@ -447,6 +453,11 @@ void frmMain::cmdInfo_Click() {
         resolveFileIgnoringCase(programFile(QStringLiteral("VelmoReminderPro.RTF")));
     if (QFileInfo(file).isFile())
         ShowInformationFile(file, QStringLiteral("GENERAL INFORMATION"));
+    else
+        MsgBox(QStringLiteral("The information file VelmoReminderPro.RTF is missing from the "
+                              "program folder:\r\n") +
+                   QDir::toNativeSeparators(programFolder()),
+               vbExclamation, ProgramTitle);
 }
 
 void frmMain::mnuWordPad_Click() {
@@ -468,7 +479,7 @@ void frmMain::mnuUpdate_Click() {
         return;
     const QUrl address(ReadSetting(QStringLiteral("UpdateAddress"), QString()));
     if (address.scheme() == QLatin1String("https"))
-        LauncherSeam::get().openUrl(address);
+        OpenWebAddress(address);
     static const char* const kSuitePrograms[] = {"VelmoAssets",
                                                  "VelmoBooks",
                                                  "VelmoContacts",

@@ -67,6 +67,7 @@ void frmDayView::startMonthGrid(const QString& captionStart) {
         setCell(VSFlexGrid1, day, 0,
                 vb::Format(vb::DateAdd(QStringLiteral("d"), day - 1, first), DateDisplayFormat));
     SetPeriodThisMonth();
+    MonthShown = true;
 }
 
 // Every bill of a day shows: the day's bills fill columns 1, 2, 3 ... in the

@@ -41,12 +41,19 @@ void StatusPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {
-    if (!scrolling()) {
+    const QRect area = contentsRect();
+    if (!scrolling() && fontMetrics().horizontalAdvance(text()) <= area.width()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    const QRect area = contentsRect();
+    if (!scrolling()) {
+        // A caption longer than the panel ends in an ellipsis at its edge.
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(area, static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+        return;
+    }
     painter.setClipRect(area);
     painter.fillRect(area, palette().brush(backgroundRole()));
     const QPixmap& caption = captionPicture();

@@ -38,7 +38,8 @@ public:
     void txtDate_Change();
     void cmdPrint_Click();
 
-    short ViewKind = 0; // 0 the schedule, 1 the bills month, 2 the events month
+    short ViewKind = 0;      // 0 the schedule, 1 the bills month, 2 the events month
+    bool MonthShown = false; // a month grid made this month the shared period
     VbDate ViewDay;
 
     QWidget* panInfo = nullptr;

@@ -10,6 +10,7 @@
 #include "programs/reminder/ReminderMaintenance.h"
 #include "programs/reminder/StatusPanel.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/editor/frmRecord.h"
 #include "programs/reminder/frmInformation.h"
 #include "programs/reminder/frmJotter.h"
 #include "programs/reminder/list/MainScreenArea.h"
@@ -490,6 +491,11 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // An open reminder editor closes its own way first: its edits saved, an
+    // untouched new reminder removed.
+    for (frmRecord* editor : findChildren<frmRecord*>())
+        if (editor->isVisible())
+            editor->reject();
     UnloadSideWindows();
     if (jotter_)
         jotter_->close(); // the note typed since it opened is saved

@@ -1,7 +1,6 @@
 #include "programs/stickynote/basStickyNotes.h"
 
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/MailStatus.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/Sounds.h"
@@ -9,6 +8,7 @@
 #include "programs/stickynote/frmEmailNotification.h"
 #include "programs/stickynote/frmEmailSmall.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SystemUtilities.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -122,7 +122,7 @@ void CheckOutlookMail() {
 
 void OpenProductPage(QWidget* window) {
     window->setCursor(Qt::WaitCursor);
-    LauncherSeam::get().openUrl(QUrl(QStringLiteral("https://www.velmo.example/")));
+    OpenWebAddress(QUrl(QStringLiteral("https://www.velmo.example/")));
     window->unsetCursor();
 }
 

@@ -3,11 +3,11 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SystemUtilities.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -124,5 +124,5 @@ void frmPrintBusinessCard::cmdPrint_Click() {
 }
 
 void frmPrintBusinessCard::Image1_Click() {
-    LauncherSeam::get().openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
+    OpenWebAddress(QUrl(QString::fromLatin1(MakerWebAddress)));
 }

@@ -2,9 +2,9 @@
 
 #include "platform/forms/PrintCanvas.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/SystemUtilities.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QUrl>
 
 const char* const MakerWebAddress = "https://www.velmo.example/";
 const char* const MakerCopyrightLine = "Copyright 2004-2026";
@@ -147,5 +148,5 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAbout::picIcon_Click() {
-    LauncherSeam::get().openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
+    OpenWebAddress(QUrl(QString::fromLatin1(MakerWebAddress)));
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/services/MailCompose.h"
 #include "platform/vb/Strings.h"
+#include "shared/library/SystemUtilities.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ void OpenMailTo(QWidget* control) {
         return;
     MailDraft draft;
     draft.to << address;
-    composeMail(draft);
+    SendToMailProgram(draft);
 }
 
 QString ShortPathName(const QString& path) {

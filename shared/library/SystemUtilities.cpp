@@ -2,6 +2,7 @@
 
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Launcher.h"
+#include "platform/services/MailCompose.h"
 #include "platform/services/OutlookSession.h"
 #include "platform/vb/VbError.h"
 
@@ -13,6 +14,12 @@
 #include <QWidget>
 
 namespace {
+
+void sayNoMailProgram() {
+    MsgBox(QStringLiteral("No e-mail program could be started: install one, or set the "
+                          "desktop's default mail program."),
+           vbExclamation);
+}
 
 // The desktop file the desktop opens RTF files with, as xdg-mime names it;
 // empty when there is no association or no xdg-mime.
@@ -72,10 +79,26 @@ QString FindWordProcessor() {
 }
 
 void StartMailProgram() {
-    if (!LauncherSeam::get().openUrl(QUrl(QStringLiteral("mailto:"))))
-        MsgBox(QStringLiteral("No e-mail program could be started: install one, or set the "
-                              "desktop's default mail program."),
+    OpenWebAddress(QUrl(QStringLiteral("mailto:")));
+}
+
+bool SendToMailProgram(const MailDraft& draft) {
+    if (composeMail(draft))
+        return true;
+    sayNoMailProgram();
+    return false;
+}
+
+bool OpenWebAddress(const QUrl& url) {
+    if (LauncherSeam::get().openUrl(url))
+        return true;
+    if (url.scheme() == QLatin1String("mailto"))
+        sayNoMailProgram();
+    else
+        MsgBox(QStringLiteral("No web browser could be started to open the page:\r\n") +
+                   url.toString(),
                vbExclamation);
+    return false;
 }
 
 bool DetectOfficeApps(short app) {

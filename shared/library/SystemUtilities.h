@@ -5,7 +5,9 @@
 
 #include <QString>
 
+class QUrl;
 class QWidget;
+struct MailDraft;
 
 inline constexpr short WordProcessorApp = 0;
 inline constexpr short OutlookApp = 4;
@@ -19,6 +21,13 @@ QString FindWordProcessor();
 // Opens the desktop's mail program on a new mail; where none can be
 // started, a message says so.
 void StartMailProgram();
+// Hands the draft to the desktop's mail program; false, with
+// StartMailProgram's message, when none took it.
+bool SendToMailProgram(const MailDraft& draft);
+// Opens a web page or mail link with the desktop; false when nothing opened
+// it, and a message says so: StartMailProgram's for a mail link, the
+// address to open by hand for a page.
+bool OpenWebAddress(const QUrl& url);
 
 // WordProcessorApp: a word processor is installed; OutlookApp: the Outlook
 // stand-in opens its store. Any other number, and any failure, gives false.

@@ -5,7 +5,6 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/MailCompose.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/outlook/StoreFile.h"
@@ -1088,8 +1087,7 @@ void frmImportEvents::cmdEmail_Click() {
                                     "Click the Import Button");
         for (const QString& file : files)
             draft.attachments << resolveFileIgnoringCase(programFile(file));
-        if (!composeMail(draft))
-            MsgBox(QStringLiteral("The desktop's mail program cannot be started."), vbExclamation);
+        SendToMailProgram(draft);
         return;
     }
     MsgBox(QStringLiteral("You will need to locate the file/s named\r\n") + files.join(" and ") +
@@ -1104,7 +1102,7 @@ void frmImportEvents::cmdEmail_Click() {
     const QByteArray link = "mailto:?subject=" + QUrl::toPercentEncoding(subject) +
                             "&attach=" + QUrl::toPercentEncoding(files.first()) +
                             "&body=" + QUrl::toPercentEncoding(body);
-    LauncherSeam::get().openUrl(QUrl::fromEncoded(link, QUrl::StrictMode));
+    OpenWebAddress(QUrl::fromEncoded(link, QUrl::StrictMode));
 }
 
 void frmImportEvents::cmdInfo_Click() {

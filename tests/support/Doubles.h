@@ -108,6 +108,10 @@ public:
         opened.push_back(url);
         return openSucceeds;
     }
+    bool runOpener(const QString& program, const QStringList& arguments) override {
+        started.push_back({program, arguments});
+        return startSucceeds;
+    }
 
     bool startSucceeds = true;
     bool openSucceeds = true;

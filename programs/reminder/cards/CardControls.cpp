@@ -121,6 +121,14 @@ void frmMain::buildCardControls() {
     Label4->move(twipsToPixels(50), 0);
     watchStripLabel(Label7);
     watchStripLabel(Label4);
+    Label7->setCursor(Qt::PointingHandCursor);
+    // A click on the about link does what File > About does.
+    new CardEventFilter(Label7, [this](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        ShowAbout();
+        return true;
+    });
     new CardEventFilter(Picture1, [this](QEvent* event) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
             for (QLabel* label : {Label7, Label4})

@@ -112,13 +112,10 @@ bool HasRepeatRule(const SeriesSource& row) {
            !row.weekDay.isEmpty();
 }
 
-int DeleteLeftSeries(const dao::Database& db, const SeriesSource& before,
-                     const SeriesSource& after) {
-    // Texts compare as the table compares them: without regard to case.
-    const bool sameText = QString::compare(before.text, after.text, Qt::CaseInsensitive) == 0;
-    if (!HasRepeatRule(before) || (sameText && HasRepeatRule(after)))
-        return 0;
-    return DeleteFutureDates(db, before.kind, before.text, after.date);
+bool SeriesChanged(const SeriesSource& before, const SeriesSource& after) {
+    return before.text != after.text || before.time != after.time ||
+           before.periodMonths != after.periodMonths || before.periodDays != after.periodDays ||
+           before.weekNum != after.weekNum || before.weekDay != after.weekDay;
 }
 
 int DeleteFutureDates(const dao::Database& db, const QString& kind, const QString& text,
@@ -126,13 +123,13 @@ int DeleteFutureDates(const dao::Database& db, const QString& kind, const QStrin
     const std::optional<SeriesTable> t = seriesTable(kind);
     if (!t)
         return 0;
-    // From tomorrow on: a row of today keeps its place whatever its time.
-    const VbDate tomorrow = vb::DateAdd(QStringLiteral("d"), 1, vb::Date());
-    return db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND [DATE] <> ? AND [DATE] >= ? "
+    // From the next day on: the rows of the day itself, whatever their time, stay.
+    const VbDate nextDay = vb::DateAdd(QStringLiteral("d"), 1, date.datePart());
+    return db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND [DATE] >= ? "
                                      "AND ([PeriodMonth] <> 0 OR [PeriodDays] <> 0 "
                                      "OR [WeekNum] <> '' OR [WeekDay] <> '')")
                           .arg(t->table, t->textField),
-                      {text, date.datePart(), tomorrow});
+                      {text, nextDay});
 }
 
 int CreateFutureDates(const dao::Database& db, const SeriesSource& row) {

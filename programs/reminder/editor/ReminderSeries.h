@@ -1,11 +1,12 @@
 #pragma once
 
 // A repeating appointment's or bill's series: the rows of its table that
-// carry the same text (compared without regard to case). Saving a reminder
-// with a rule removes the series' future rule copies and makes them again up
-// to the horizon; rows before today and rows entered by hand (without a
-// rule) are never touched. The caller runs these inside one transaction with
-// the row's own write.
+// carry the same text (compared without regard to case). Saving a copy whose
+// text, time or rule changed replaces the series from that copy's date on:
+// the rule copies after it go and are made again up to the horizon. Copies
+// before it and rows entered by hand (without a rule) are never touched, so
+// an edit of one later copy leaves the earlier ones as they were. The caller
+// runs these inside one transaction with the row's own write.
 
 #include "platform/dao/Database.h"
 #include "platform/vb/VbDate.h"
@@ -30,13 +31,11 @@ struct SeriesSource {
 
 // Whether the row carries a period or a weekday rule.
 bool HasRepeatRule(const SeriesSource& row);
-// After an edit of a series' row that took it out of the series as stored
-// before (another text, or no rule left): deletes the old text's future rule
-// copies, other than on the row's new date. Returns how many went.
-int DeleteLeftSeries(const dao::Database& db, const SeriesSource& before,
-                     const SeriesSource& after);
-// Deletes the series' rows dated after today, other than on the given date,
-// that carry a rule (a period or a weekday rule); returns how many went.
+// Whether an edit changed what the copies repeat: the text, the time or the
+// rule. Anything else (date, amount, flags) belongs to the one row alone.
+bool SeriesChanged(const SeriesSource& before, const SeriesSource& after);
+// Deletes the series' rows dated after the given day that carry a rule (a
+// period or a weekday rule); returns how many went.
 int DeleteFutureDates(const dao::Database& db, const QString& kind, const QString& text,
                       VbDate date);
 // DeleteFutureDates, then copies every n days (from the row's date) and every

@@ -621,6 +621,8 @@ void frmRecord::arrange() {
 // ---- the shown row ----
 
 void frmRecord::dtaData_Reposition() {
+    if (!leftNewRowId_.isNull())
+        return removeLeftNewRow();
     const bool rows = dtaData->hasCurrentRow();
     if (!lblID2->text().isEmpty())
         CurrentRecordID = static_cast<int>(vb::Val(lblID2->text()));
@@ -688,6 +690,12 @@ void frmRecord::dtaData_Reposition() {
 }
 
 void frmRecord::dtaData_Validate(ValidateEvent& event) {
+    // Moving off a new reminder nobody typed into (an arrow, a search, New
+    // again) removes it once the move is done; saves, deletes and the
+    // window's close see to it themselves.
+    const bool leaving = event.action != DataAction::Update && event.action != DataAction::Delete &&
+                         event.action != DataAction::Close;
+    leftNewRowId_ = leaving && isUntouchedNewRow() ? newRowId_ : dao::Value();
     if (event.save)
         ListNeedsRefresh = true;
 }

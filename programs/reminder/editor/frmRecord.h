@@ -192,9 +192,15 @@ private:
     void notifyMainWindow();
     // The current row is the one AddNewRecord stored, with nothing typed.
     bool isUntouchedNewRow();
+    // Deletes the untouched new row the editor is on, as the window closes.
+    void removeUntouchedNewRow();
+    // Deletes the untouched new row a move has just left, and reads the rows
+    // again on the row moved to.
+    void removeLeftNewRow();
 
     dao::Database database_;
-    dao::Value newRowId_; // the row the last New stored, Null before one
+    dao::Value newRowId_;     // the row the last New stored, Null before one
+    dao::Value leftNewRowId_; // that row, untouched, while a move leaves it
     std::vector<std::pair<QWidget*, QString>> bound_;
     bool capturingErrors_ = false;
     QString capturedError_;

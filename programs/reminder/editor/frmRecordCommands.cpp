@@ -23,6 +23,7 @@
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/SmallRoutines.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 
@@ -106,10 +107,13 @@ void frmRecord::RefreshContactEmail() {
 void frmRecord::cmdWebsite_Click() {
     if (txtWebsite->text().trimmed().isEmpty())
         return;
-    if (!OpenWebLink(txtWebsite->text()))
+    const QUrl site = WebLinkUrl(txtWebsite->text());
+    if (site.isEmpty())
         MsgBox(QStringLiteral("Only web sites beginning with http://, https:// or www. can be "
                               "opened."),
                vbExclamation);
+    else
+        OpenWebAddress(site);
 }
 
 void frmRecord::cmdFullDetails_Click() {

@@ -94,7 +94,9 @@ void frmRecord::moveToId(const dao::Value& id) {
 void frmRecord::AddNewRecord(const QString& sourceId) {
     try {
         if (sourceId.trimmed().isEmpty()) {
-            std::vector<std::pair<QString, dao::Value>> values = {{"DATE", vb::Date()}};
+            // Stored with its weekday, so that showing it changes nothing.
+            std::vector<std::pair<QString, dao::Value>> values = {
+                {"DATE", vb::Date()}, {"DAY", WeekDayAbbreviation(vb::Date())}};
             if (Kind == u"A")
                 values.emplace_back("APPTIME", reminderNow("hh:mm AM/PM"));
             // Edits of the row on view are written first; a refused one keeps it.
@@ -196,8 +198,14 @@ SeriesSource frmRecord::storedSeries() const {
 
 void frmRecord::rebuildSeries(const SeriesSource& before) {
     const SeriesSource series = storedSeries();
-    // The copies of the series as it was stored go when the edit left it.
-    DeleteLeftSeries(database_, before, series);
+    // An edit of the row alone (its date, amount, a flag) leaves every other
+    // copy, its ID and what it holds as it is.
+    if (!SeriesChanged(before, series))
+        return;
+    // The copies after the edited one make way for the edited series; the
+    // ones before it keep what they were.
+    if (HasRepeatRule(before))
+        DeleteFutureDates(database_, Kind, before.text, series.date);
     const std::optional<int> weekday = WeekDayNumber(series.weekDay);
     if (!series.weekNum.isEmpty() && weekday && *weekday == vb::Weekday(series.date) &&
         optPeriod[3]->isChecked())
@@ -270,16 +278,41 @@ bool frmRecord::isUntouchedNewRow() {
     return row["ID"] == newRowId_ && row[text].toString().trimmed().isEmpty();
 }
 
+void frmRecord::removeUntouchedNewRow() {
+    capturingErrors_ = true;
+    dtaData->Delete();
+    capturingErrors_ = false;
+    newRowId_ = dao::Value();
+    ListNeedsRefresh = true;
+}
+
+void frmRecord::removeLeftNewRow() {
+    const dao::Value left = std::exchange(leftNewRowId_, dao::Value());
+    const dao::Value shown = dtaData->hasCurrentRow() ? dtaData->Recordset()["ID"] : dao::Value();
+    // A move that came back to the row (none to go to) leaves it be.
+    if (shown == left)
+        return dtaData_Reposition();
+    try {
+        database_.Execute(QStringLiteral("DELETE FROM [%1] WHERE [ID] = ?").arg(TableName()),
+                          {left});
+        newRowId_ = dao::Value();
+        ListNeedsRefresh = true;
+    } catch (const VbError& e) {
+        MsgBox(e.description(), vbExclamation);
+    }
+    if (shown.isNull())
+        dtaData->Refresh();
+    else
+        moveToId(shown);
+}
+
 void frmRecord::done(int result) {
     if (!checkRepeatInput())
         return;
     // A new row the user never typed into would stay behind as a blank
     // reminder that the alarm then announces: it goes with the window.
     if (isUntouchedNewRow()) {
-        capturingErrors_ = true;
-        dtaData->Delete();
-        capturingErrors_ = false;
-        ListNeedsRefresh = true;
+        removeUntouchedNewRow();
     } else if (const std::optional<QString> failure = writeRowAndSeries()) {
         // The window never traps the user: closing without the edits is offered.
         if (MsgBox(QStringLiteral("The record could not be saved:\n") + *failure +

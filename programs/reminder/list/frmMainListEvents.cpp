@@ -6,7 +6,6 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/WebLink.h"
 #include "platform/vb/Conversion.h"
 #include "programs/reminder/BackupCheck.h"
@@ -16,6 +15,7 @@
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/list/ReminderOrder.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
@@ -150,9 +150,8 @@ void frmMain::lblName_Click() {
         return;
     // Only web pages: a password entry's address is no way to start a
     // program or open a local file.
-    const QUrl url = WebLinkUrl(lblName->text().trimmed());
-    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        LauncherSeam::get().openUrl(url);
+    if (const QUrl url = WebPageUrl(lblName->text()); !url.isEmpty())
+        OpenWebAddress(url);
 }
 
 bool frmMain::rtbInfo_KeyDown() {

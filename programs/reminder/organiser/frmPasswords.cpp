@@ -12,6 +12,7 @@
 #include "programs/reminder/setup/PasswordMove.h"
 #include "shared/database/SchemaSync.h"
 #include "shared/library/ModuleHelp.h"
+#include "shared/library/SystemUtilities.h"
 #include "shared/pictures/PictureAlbum.h"
 
 #include <QEvent>
@@ -156,7 +157,8 @@ void frmPasswords::cmdWeb_Click() {
     const QString site = txtWebsite->text();
     if (site.contains(QLatin1String("//")) || site.contains(QLatin1String("www")) ||
         site.contains(QLatin1String("http")))
-        OpenWebLink(site);
+        if (const QUrl url = WebLinkUrl(site); !url.isEmpty())
+            OpenWebAddress(url);
 }
 
 void frmPasswords::cmdInfo_Click() {

@@ -2,6 +2,7 @@
 #include "platform/vb/VbError.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/frmDayView.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/database/ProtectedDatabase.h"
 #include "shared/database/SchemaSync.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -49,6 +51,34 @@ protected:
     // A module list whose file is missing says so.
     ScriptedDialogs dialogs_;
 };
+
+TEST_F(MainWindow, TheAboutLinkOpensTheAboutWindow) {
+    auto w = load();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* about = QApplication::activeModalWidget()) {
+            shown = about->metaObject()->className();
+            about->close();
+        }
+    });
+    QTest::mouseClick(w->Label7, Qt::LeftButton);
+    EXPECT_EQ(shown, "frmAbout");
+}
+
+TEST_F(MainWindow, ClosingTheMonthViewMakesTheMonthThePeriod) {
+    setting("Tips", "False");
+    auto w = load();
+    ASSERT_EQ(w->lblPeriod->text(), "This Week");
+    QTimer::singleShot(0, [] {
+        if (auto* view = qobject_cast<frmDayView*>(QApplication::activeModalWidget())) {
+            view->cmdCat_Click(1);
+            view->close();
+        }
+    });
+    w->ShowDayView();
+    EXPECT_EQ(w->lblPeriod->text(), "This Month");
+    EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (01/03/2005 - 31/03/2005)");
+}
 
 TEST_F(MainWindow, SettingsDefaultsApplyAndOnlyTheGridFontIsWrittenBack) {
     auto w = load();

@@ -8,6 +8,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SmallRoutines.h"
 #include "shared/library/SystemUtilities.h"
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTextEdit>
 #include <QTimer>
@@ -195,6 +197,45 @@ TEST(StartMailProgram, SaysSoWhenNoMailProgramCanBeStarted) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("No e-mail program could be started"));
     EXPECT_EQ(launcher.opened, (std::vector<QUrl>(2, QUrl("mailto:"))));
+}
+
+TEST(OpenWebAddress, SaysWhatCouldNotBeOpened) {
+    const struct {
+        const char* address;
+        const char* message; // nullptr: opened, nothing said
+        bool opens;
+    } cases[] = {
+        {"https://www.velmo.example/films/", nullptr, true},
+        {"https://www.velmo.example/films/",
+         "No web browser could be started to open the page:\r\nhttps://www.velmo.example/films/",
+         false},
+        {"mailto:ann@example.com", "No e-mail program could be started", false},
+    };
+    for (const auto& c : cases) {
+        RecordingLauncher launcher;
+        ScriptedDialogs dialogs;
+        launcher.openSucceeds = c.opens;
+        EXPECT_EQ(OpenWebAddress(QUrl(c.address)), c.opens) << c.address;
+        ASSERT_EQ(launcher.opened, std::vector<QUrl>{QUrl(c.address)});
+        if (!c.message) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.address;
+        EXPECT_TRUE(dialogs.messages[0].prompt.startsWith(c.message))
+            << dialogs.messages[0].prompt.toStdString();
+    }
+}
+
+TEST(OpenMailTo, SaysSoWhenNoMailProgramTookTheMail) {
+    RecordingLauncher launcher;
+    ScriptedDialogs dialogs;
+    launcher.startSucceeds = false;
+    QLineEdit address(QStringLiteral("ann@example.com"));
+    OpenMailTo(&address);
+    ASSERT_EQ(launcher.started.size(), 1u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("No e-mail program could be started"));
 }
 
 // The Outlook stand-in is there when the folder of its setting exists or can

@@ -5,6 +5,7 @@
 #include "platform/forms/DataControl.h"
 #include "programs/reminder/editor/RecordEditor.h"
 #include "programs/reminder/editor/frmRecord.h"
+#include "programs/reminder/frmMain.h"
 #include "programs/reminder/frmNewEntry.h"
 #include "programs/reminder/setup/UserQueries.h"
 #include "shared/library/HandOffRecord.h"
@@ -27,7 +28,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -78,6 +81,18 @@ protected:
              !rs.isEOF(); rs.MoveNext())
             out << rs["APPOINTMENT"].toString() + " " +
                        rs["DATE"].toDate().date().toString(Qt::ISODate);
+        return out;
+    }
+    // "ID text date time met" of every appointment, by date.
+    QStringList appointmentsWithIds() {
+        QStringList out;
+        for (dao::Recordset rs = db.OpenRecordset("SELECT * FROM [APPOINTMENTS] ORDER BY [DATE]",
+                                                  dao::dbOpenSnapshot);
+             !rs.isEOF(); rs.MoveNext())
+            out << QStringList{rs["ID"].toString(), rs["APPOINTMENT"].toString(),
+                               rs["DATE"].toDate().date().toString(Qt::ISODate),
+                               rs["APPTIME"].toString(), rs["MET"].toString()}
+                       .join(' ');
         return out;
     }
     int count(const QString& table) {
@@ -216,6 +231,71 @@ TEST_F(RecordEditor, ANewRowLeftUntouchedGoesWithTheWindow) {
     }
 }
 
+// The editor as the record toolbar's "+" opens it, over the kind's rows,
+// with the way of leaving run once it shows; returns how many rows the table
+// held right after that way of leaving.
+int leaveNewReminder(const QString& kind, const QString& table, QWidget* parent,
+                     const std::function<void(frmRecord&)>& leave,
+                     const std::function<int()>& count) {
+    int rowsAfterLeaving = -1;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<frmRecord*>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        leave(*editor);
+        rowsAfterLeaving = count();
+        if (editor->isVisible())
+            editor->reject();
+    });
+    OpenRecordEditor(parent, kind, "SELECT * FROM [" + table + "] ORDER BY [DATE]", std::nullopt);
+    return rowsAfterLeaving;
+}
+
+TEST_F(RecordEditor, AnUntouchedNewReminderGoesOnEveryWayOfLeavingIt) {
+    struct Kind {
+        const char* kind;
+        const char* table;
+        const char* textField;
+    };
+    const Kind kinds[] = {
+        {"A", "APPOINTMENTS", "APPOINTMENT"}, {"B", "BILLS", "BILL"}, {"E", "EVENTS", "EVENT"}};
+    const std::pair<const char*, std::function<void(frmRecord&)>> ways[] = {
+        {"its close button", [](frmRecord& w) { w.close(); }},
+        {"Escape", [](frmRecord& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"the next record", [](frmRecord& w) { w.dtaData->navigateNext(); }},
+        {"the previous record", [](frmRecord& w) { w.dtaData->navigatePrevious(); }},
+        {"New again", [](frmRecord& w) { w.cmdNew_Click(); }},
+    };
+    for (const Kind& k : kinds) {
+        const QString table = QLatin1String(k.table);
+        for (const auto& [way, leave] : ways) {
+            SCOPED_TRACE(std::string(k.kind) + " by " + way);
+            db.Execute("DELETE FROM [" + table + "]");
+            db.Execute(QStringLiteral("INSERT INTO [%1] ([%2],[DATE]) VALUES ('Before',?), "
+                                      "('After',?)")
+                           .arg(table, QLatin1String(k.textField)),
+                       {day(2005, 3, 8), day(2005, 3, 10)});
+            const int expected = std::string_view(way) == "New again" ? 3 : 2;
+            const int left =
+                leaveNewReminder(k.kind, table, nullptr, leave, [&] { return count(table); });
+            EXPECT_EQ(left, expected);
+            EXPECT_EQ(count(table), 2);
+            EXPECT_TRUE(dialogs.messages.empty());
+        }
+    }
+}
+
+TEST_F(RecordEditor, AnUntouchedNewReminderGoesWhenTheMainWindowCloses) {
+    frmMain main;
+    leaveNewReminder(
+        "A", "APPOINTMENTS", &main, [&main](frmRecord&) { main.close(); }, [] { return 0; });
+    // The main window closed the shared handle on its way out.
+    dao::Database again = dao::DBEngine::OpenDatabase(DataPath);
+    EXPECT_EQ(
+        again.OpenRecordset("SELECT COUNT(*) FROM [APPOINTMENTS]", dao::dbOpenSnapshot)[0].toLong(),
+        0);
+}
+
 TEST_F(RecordEditor, DuplicateAsksAndCopiesAllButIdDateAndUser) {
     db.Execute("INSERT INTO [BILLS] ([BILL],[DATE],[AMOUNT],[OwingTo],[PAID],[PeriodMonth],"
                "[WeekNum],[WeekDay],[FixedAmount],[Website],[UsersName],[IDNUM]) VALUES "
@@ -292,9 +372,11 @@ TEST_F(RecordEditor, EditingACopyOfASeriesNeverDoublesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db.Execute("DELETE FROM [APPOINTMENTS]");
-        const std::int64_t first = addAppointment("Weekly team meeting", day(2005, 3, 2), 0, 7);
+        const std::int64_t first = addAppointment("Weekly team meeting", day(2005, 3, 2));
         db.Execute("UPDATE [APPOINTMENTS] SET [APPTIME]='03:00 PM'");
-        ASSERT_TRUE(open("A", first).SaveRecord());
+        frmRecord& started = open("A", first);
+        started.txtPeriodDays->setText("7");
+        ASSERT_TRUE(started.SaveRecord());
         dao::Recordset copy = db.OpenRecordset("SELECT [ID] FROM [APPOINTMENTS] WHERE [DATE]=?",
                                                dao::dbOpenSnapshot, {day(2005, 3, 16)});
         ASSERT_FALSE(copy.isEOF());
@@ -327,6 +409,113 @@ TEST_F(RecordEditor, EditingACopyOfASeriesNeverDoublesIt) {
         EXPECT_EQ(field("APPOINTMENTS", first, "APPTIME").toString(), "03:00 PM");
         EXPECT_EQ(field("APPOINTMENTS", copy[0].toLong(), "APPOINTMENT").toString(), c.text);
     }
+}
+
+// Every row of the table: ID, date, text and time (or amount), by date then ID.
+struct StoredRow {
+    std::int64_t id;
+    QString date, text, detail;
+    bool operator==(const StoredRow&) const = default;
+};
+
+TEST_F(RecordEditor, EditingALaterCopyKeepsTheCopiesBeforeIt) {
+    // A weekly meeting from today (9 March 2005); the copy six weeks ahead is
+    // edited. The copies before it keep their text, time and IDs; the edit
+    // replaces the series from its date on.
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* text; // of the edited copy after the edit
+        const char* detail;
+        const char* periodDays;
+        bool laterCopies;
+    };
+    const Case cases[] = {
+        {"text", "A", "Weekly team meeting (room 2)", "03:00 PM", "7", true},
+        {"time", "A", "Weekly team meeting", "04:30 PM", "7", true},
+        {"rule removed", "A", "Weekly team meeting", "03:00 PM", "0", false},
+        {"bill text", "B", "Weekly team meeting (room 2)", "", "7", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool bill = c.kind == QLatin1String("B");
+        const QString table = bill ? "BILLS" : "APPOINTMENTS";
+        const QString textField = bill ? "BILL" : "APPOINTMENT";
+        const QString detailField = bill ? "AMOUNT" : "APPTIME";
+        db.Execute("DELETE FROM [" + table + "]");
+        db.Execute("INSERT INTO [" + table + "] ([" + textField + "],[DATE]," +
+                       (bill ? "[AMOUNT],[FixedAmount]) VALUES (?,?,40,-1)"
+                             : "[APPTIME]) VALUES (?,?,'03:00 PM')"),
+                   {"Weekly team meeting", day(2005, 3, 9)});
+        frmRecord& first = open(c.kind, lastId(table));
+        first.txtPeriodDays->setText("7");
+        ASSERT_TRUE(first.SaveRecord());
+        const auto rows = [&] {
+            std::vector<StoredRow> out;
+            for (dao::Recordset rs = db.OpenRecordset(
+                     "SELECT * FROM [" + table + "] ORDER BY [DATE],[ID]", dao::dbOpenSnapshot);
+                 !rs.isEOF(); rs.MoveNext())
+                out.push_back({rs["ID"].toLong(), rs["DATE"].toDate().date().toString(Qt::ISODate),
+                               rs[textField].toString(), rs[detailField].toString()});
+            return out;
+        };
+        const std::vector<StoredRow> before = rows();
+        ASSERT_EQ(before.size(), 95u); // every 7 days to 31 December 2006
+        ASSERT_EQ(before[6].date, "2005-04-20");
+
+        frmRecord& w = open(c.kind, before[6].id);
+        (bill ? w.txtBill : w.txtAppointment)->setPlainText(c.text);
+        if (!bill)
+            w.cboTime->setEditText(c.detail);
+        w.txtPeriodDays->setText(c.periodDays);
+        ASSERT_TRUE(w.SaveRecord());
+
+        const std::vector<StoredRow> after = rows();
+        ASSERT_GE(after.size(), 7u);
+        EXPECT_EQ(std::vector(after.begin(), after.begin() + 6),
+                  std::vector(before.begin(), before.begin() + 6));
+        EXPECT_EQ(after[6].id, before[6].id);
+        EXPECT_EQ(after[6].text, c.text);
+        EXPECT_EQ(after.size(), c.laterCopies ? before.size() : 7u);
+        for (std::size_t i = 7; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].date, before[i].date);
+            EXPECT_EQ(after[i].text, c.text);
+            if (!bill) { // a copy of a bill repeats its amount by the rule's own terms
+                EXPECT_EQ(after[i].detail, c.detail);
+            }
+        }
+    }
+}
+
+TEST_F(RecordEditor, ClosingWithoutAChangeKeepsEveryCopyAsItIs) {
+    const std::int64_t id = addAppointment("Physio", day(2005, 3, 9));
+    frmRecord& first = open("A", id);
+    first.txtPeriodDays->setText("14");
+    first.done(0);
+    // One copy holds something of its own: it was met, and its time moved.
+    db.Execute("UPDATE [APPOINTMENTS] SET [MET]=-1, [APPTIME]='11:00 AM' WHERE [DATE]=?",
+               {day(2005, 4, 6)});
+    const QStringList before = appointmentsWithIds();
+    ASSERT_EQ(before.size(), 48);
+
+    // Opened on another copy and closed, or saved after an edit of its own
+    // (its date), nothing else changes.
+    dao::Recordset copy = db.OpenRecordset("SELECT [ID] FROM [APPOINTMENTS] WHERE [DATE]=?",
+                                           dao::dbOpenSnapshot, {day(2005, 3, 23)});
+    const std::int64_t copyId = copy[0].toLong();
+    open("A", copyId).done(0);
+    EXPECT_EQ(appointmentsWithIds().join('\n').toStdString(), before.join('\n').toStdString());
+    frmRecord& w = open("A", copyId);
+    w.chkMet->setChecked(true);
+    ASSERT_TRUE(w.SaveRecord());
+    w.done(0);
+    EXPECT_EQ(field("APPOINTMENTS", copyId, "MET").toBool(), true);
+    const auto others = [&](QStringList rows) {
+        rows.removeIf(
+            [&](const QString& row) { return row.startsWith(QString::number(copyId) + ' '); });
+        return rows.join('\n').toStdString();
+    };
+    EXPECT_EQ(others(appointmentsWithIds()), others(before));
 }
 
 TEST_F(RecordEditor, DeleteUsesTheStoredTextNotAnEditedOne) {
@@ -511,6 +700,20 @@ TEST_F(RecordEditor, TheContactButtonHandsOffOneRecord) {
     EXPECT_EQ(record.CategoryCode.trimmed(), "");
     // No contacts program in the folder: a message names it.
     EXPECT_TRUE(dialogs.messages.back().prompt.contains("VelmoContacts"));
+}
+
+TEST_F(RecordEditor, TheEmailButtonSaysSoWhenNoMailProgramStarts) {
+    db.Execute("INSERT INTO [EVENTS] ([EVENT],[SUBJECT],[DATE],[EMAIL],[EmailAddress]) VALUES "
+               "('Ann','Birthday',?,-1,'ann@example.com')",
+               {day(2005, 3, 1)});
+    frmRecord& w = open("E");
+    RecordingLauncher launcher;
+    launcher.startSucceeds = false; // xdg-email: no method available for opening 'mailto:'
+    w.cmdEmail_Click();
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].arguments.last(), "ann@example.com");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("No e-mail program could be started"));
 }
 
 TEST_F(RecordEditor, SearchFindsAnApostropheAsABackQuoteAndRefreshKeepsTheRow) {

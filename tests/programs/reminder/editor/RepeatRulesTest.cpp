@@ -135,16 +135,17 @@ TEST_F(Series, SavingKeepsHistoryHandEntriesAndOtherTexts) {
     EXPECT_EQ(after.size(), 4 + 22);
 }
 
-TEST_F(Series, DeletingTouchesOnlyFutureRuleCopiesOfThatText) {
+TEST_F(Series, DeletingTouchesOnlyLaterRuleCopiesOfThatText) {
     add("Gym", day(2005, 3, 1), 0, 7);
-    add("Gym", day(2005, 3, 9), 0, 7); // today stays
+    add("Gym", day(2005, 3, 9), 0, 7);
     add("Gym", day(2005, 3, 16), 0, 7);
     add("Gym", day(2005, 3, 23), 1);
     add("Gym", day(2005, 3, 30));
     add("Gym class", day(2005, 3, 16), 0, 7);
+    // A copy after today: the ones between today and it stay.
+    EXPECT_EQ(DeleteFutureDates(db, "A", "GYM", day(2005, 3, 16)), 1);
     EXPECT_EQ(DeleteFutureDates(db, "A", "GYM", day(2005, 3, 1)), 2);
-    EXPECT_EQ(rows(), (QStringList{"Gym 2005-03-01", "Gym 2005-03-09", "Gym class 2005-03-16",
-                                   "Gym 2005-03-30"}));
+    EXPECT_EQ(rows(), (QStringList{"Gym 2005-03-01", "Gym class 2005-03-16", "Gym 2005-03-30"}));
     EXPECT_EQ(DeleteFutureDates(db, "E", "Gym", day(2005, 3, 1)), 0);
 }
 
