@@ -160,20 +160,11 @@ void frmMain::ShowMonthPanel() {
     cmdCloseCal->show();
     cmdCloseCal->raise();
 
+    // The month on view is the period on view, named so in the period label
+    // and the status line, and it stays so when the panel closes.
+    SelectViewPeriod(QStringLiteral("This Month"));
     const VbDate today = vb::Date();
-    {
-        const QSignalBlocker blockYear(cboYear);
-        const QSignalBlocker blockMonth(cboMonth);
-        cboMonth->setCurrentText(vb::Format(today, QStringLiteral("mmmm")));
-        cboYear->setCurrentText(QString::number(vb::Year(today)));
-    }
-    PeriodYear = static_cast<short>(vb::Year(today));
     const VbDate first = vb::DateSerial(vb::Year(today), vb::Month(today), 1);
-    PeriodStart = ShortDateText(first);
-    PeriodEnd = ShortDateText(
-        vb::DateAdd(QStringLiteral("d"), -1, vb::DateAdd(QStringLiteral("m"), 1, first)));
-    BuildPeriodQueries();
-    FillList();
     {
         // Setting the page reports a month change; the marking follows once.
         const QSignalBlocker block(SSMonth1);

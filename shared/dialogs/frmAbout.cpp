@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QUrl>
 
 const char* const MakerWebAddress = "https://www.velmo.example/";
@@ -114,8 +115,8 @@ void frmAbout::Form_Load() {
     lblVersion->setText(QLatin1String(MakerCopyrightLine));
     txtDisclaimer->setPlainText(Disclaimer);
     const QString products = programFile(QStringLiteral("VelmoReminderPro.RTF"));
-    if (QFile::exists(products))
-        rtbProducts->LoadFile(products);
+    if (QFile::exists(products) && rtbProducts->LoadFile(products))
+        rtbProducts->moveCursor(QTextCursor::Start); // shown from its beginning
 }
 
 void frmAbout::resizeEvent(QResizeEvent* event) {

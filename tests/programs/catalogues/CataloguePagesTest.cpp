@@ -177,9 +177,12 @@ TEST_F(CataloguePages, WebButtonsOpenTheMakersPages) {
         OpenCatalogueWebPage(c.kind);
         EXPECT_EQ(launcher.opened.back(), QUrl(c.address));
     }
+    EXPECT_TRUE(dialogs.messages.empty());
+    // No browser opened it: the address is given to open by hand.
     launcher.openSucceeds = false;
     OpenCatalogueWebPage(CatalogueKind::Books);
-    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.endsWith("https://www.velmo.example/"));
 }
 
 // The books window's buttons: the page holds what is typed but not saved.

@@ -65,19 +65,33 @@ TEST_F(MainWindow, TheAboutLinkOpensTheAboutWindow) {
     EXPECT_EQ(shown, "frmAbout");
 }
 
-TEST_F(MainWindow, ClosingTheMonthViewMakesTheMonthThePeriod) {
+TEST_F(MainWindow, ClosingAMonthViewLeavesTheMonthAsThePeriod) {
     setting("Tips", "False");
-    auto w = load();
-    ASSERT_EQ(w->lblPeriod->text(), "This Week");
-    QTimer::singleShot(0, [] {
-        if (auto* view = qobject_cast<frmDayView*>(QApplication::activeModalWidget())) {
-            view->cmdCat_Click(1);
-            view->close();
-        }
-    });
-    w->ShowDayView();
-    EXPECT_EQ(w->lblPeriod->text(), "This Month");
-    EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (01/03/2005 - 31/03/2005)");
+    const std::pair<const char*, std::function<void(frmMain&)>> views[] = {
+        {"the month panel",
+         [](frmMain& w) {
+             w.ShowMonthPanel();
+             w.cmdCloseCal_Click();
+         }},
+        {"the day view's month grid",
+         [](frmMain& w) {
+             QTimer::singleShot(0, [] {
+                 if (auto* view = qobject_cast<frmDayView*>(QApplication::activeModalWidget())) {
+                     view->cmdCat_Click(1);
+                     view->close();
+                 }
+             });
+             w.ShowDayView();
+         }},
+    };
+    for (const auto& [what, view] : views) {
+        auto w = load();
+        w->SelectViewPeriod("All Records");
+        view(*w);
+        EXPECT_EQ(w->lblPeriod->text(), "This Month") << what;
+        EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (01/03/2005 - 31/03/2005)")
+            << what;
+    }
 }
 
 TEST_F(MainWindow, SettingsDefaultsApplyAndOnlyTheGridFontIsWrittenBack) {
