@@ -28,7 +28,7 @@ public:
 };
 class Desktop final : public WallpaperSetter {
 public:
-    bool setWallpaper(const QString&) override { return true; }
+    WallpaperOutcome setWallpaper(const QString&) override { return {true, {}}; }
 };
 
 // A program folder with a small picture copied under many names and two

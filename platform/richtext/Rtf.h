@@ -34,6 +34,15 @@ QByteArray write(const QTextDocument& document);
 void setTextRtf(QTextDocument& document, const QString& text);
 QString textRtf(const QTextDocument& document);
 
+// The same RTF without a single apostrophe, for files that may not hold one:
+// every \'xx escape and every apostrophe of the text become \uN escapes
+// (a \'xx that is the fallback of a \uN becomes "?"). Any RTF reader reads
+// the same text from it.
+QString withoutApostrophes(const QString& rtf);
+// Undoes a writer that turned each apostrophe of the RTF into a back-quote:
+// a backslash, a back-quote and two hex digits become the \'xx escape again.
+QString withBackQuotedEscapesRestored(const QString& rtf);
+
 // A rich-text box's LoadFile and SaveFile. A file that holds no RTF loads as
 // plain Windows-1252 text. Both return false when the file cannot be read or
 // written; a failed save leaves the old file as it was.

@@ -3,7 +3,10 @@
 #include "platform/services/Launcher.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -48,21 +51,80 @@ std::vector<WallpaperCommand> xfceCommands(const QString& pictureFile) {
     return commands;
 }
 
-bool toolOnPath(const QString& program) {
-    return !findProgram(program).isEmpty();
+bool toolFound(const QString& program) {
+    return DesktopToolsSeam::get().found(program);
+}
+
+QString commandText(const WallpaperCommand& command) {
+    return (QStringList{command.program} + command.arguments).join(QLatin1Char(' '));
+}
+
+// Why a run failed, in the user's words.
+QString failureText(const WallpaperCommand& command, const ToolRun& run) {
+    QString text = QStringLiteral("%1: ").arg(commandText(command));
+    if (!run.started)
+        return text + QStringLiteral("could not be started.");
+    text += run.exitCode < 0 ? QStringLiteral("did not end normally")
+                             : QStringLiteral("failed with exit status %1").arg(run.exitCode);
+    if (run.errors.isEmpty())
+        return text + QLatin1Char('.');
+    return text + QStringLiteral(": ") + run.errors;
+}
+
+// The command that reads back the setting the last command wrote, and the
+// text it must print; no command for a tool whose setting cannot be read.
+struct ReadBack {
+    WallpaperCommand command;
+    QString expected;
+};
+
+std::optional<ReadBack> readBackOf(const WallpaperCommand& written) {
+    if (written.program == QLatin1String("gsettings")) {
+        QStringList arguments = written.arguments; // set schema key value
+        const QString value = arguments.takeLast();
+        arguments[0] = QStringLiteral("get");
+        return ReadBack{{written.program, arguments},
+                        QLatin1Char('\'') + value + QLatin1Char('\'')};
+    }
+    if (written.program == QLatin1String("xfconf-query")) {
+        QStringList arguments = written.arguments; // ... -s value
+        const QString value = arguments.takeLast();
+        arguments.removeLast();
+        return ReadBack{{written.program, arguments}, value};
+    }
+    return std::nullopt;
 }
 
 class DesktopWallpaper final : public WallpaperSetter {
 public:
-    bool setWallpaper(const QString& pictureFile) override {
-        const QString file = QFileInfo(pictureFile).absoluteFilePath();
-        const auto commands =
-            wallpaperCommands(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), file, toolOnPath);
-        bool started = !commands.empty();
-        for (const WallpaperCommand& command : commands)
-            started =
-                LauncherSeam::get().startProgram(command.program, command.arguments) && started;
-        return started;
+    WallpaperOutcome setWallpaper(const QString& pictureFile) override {
+        return setDesktopWallpaper(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                                   QFileInfo(pictureFile).absoluteFilePath());
+    }
+};
+
+class SystemTools final : public DesktopTools {
+public:
+    bool found(const QString& program) override { return !findProgram(program).isEmpty(); }
+    ToolRun run(const QString& program, const QStringList& arguments) override {
+        // Long enough for a desktop that is slow to answer, short enough
+        // that a tool that hangs does not hold the program's start.
+        constexpr int kWaitMs = 15000;
+        ToolRun run;
+        QProcess process;
+        process.start(findProgram(program), arguments);
+        run.started = process.waitForStarted(kWaitMs);
+        if (!run.started)
+            return run;
+        if (!process.waitForFinished(kWaitMs)) {
+            process.kill();
+            process.waitForFinished(kWaitMs);
+        } else if (process.exitStatus() == QProcess::NormalExit) {
+            run.exitCode = process.exitCode();
+        }
+        run.output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        run.errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return run;
     }
 };
 
@@ -80,7 +142,46 @@ std::vector<WallpaperCommand> wallpaperCommands(const QString& desktop, const QS
     return {};
 }
 
+WallpaperOutcome setDesktopWallpaper(const QString& desktop, const QString& pictureFile) {
+    WallpaperOutcome outcome;
+    const auto commands = wallpaperCommands(desktop, pictureFile, toolFound);
+    if (commands.empty()) {
+        outcome.report << QStringLiteral("No tool that sets the wallpaper was found: gsettings "
+                                         "(GNOME and its relatives), xfconf-query (XFCE) or feh "
+                                         "(any other X desktop).");
+        return outcome;
+    }
+    DesktopTools& tools = DesktopToolsSeam::get();
+    for (const WallpaperCommand& command : commands) {
+        const ToolRun run = tools.run(command.program, command.arguments);
+        if (!run.succeeded()) {
+            outcome.report << failureText(command, run);
+            return outcome;
+        }
+    }
+    if (const std::optional<ReadBack> check = readBackOf(commands.back())) {
+        const ToolRun run = tools.run(check->command.program, check->command.arguments);
+        if (!run.succeeded()) {
+            outcome.report << failureText(check->command, run);
+            return outcome;
+        }
+        if (run.output != check->expected) {
+            outcome.report << QStringLiteral("%1: the desktop still reads %2, not the picture.")
+                                  .arg(commandText(check->command), run.output);
+            return outcome;
+        }
+    }
+    outcome.changed = true;
+    outcome.report << QStringLiteral("%1 set the wallpaper.").arg(commands.back().program);
+    return outcome;
+}
+
 template <> WallpaperSetter& Seam<WallpaperSetter>::defaultInstance() {
     static DesktopWallpaper instance;
+    return instance;
+}
+
+template <> DesktopTools& Seam<DesktopTools>::defaultInstance() {
+    static SystemTools instance;
     return instance;
 }

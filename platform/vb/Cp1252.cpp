@@ -69,3 +69,50 @@ QString fromUtf8OrCp1252(const QByteArray& bytes) {
     const QString text = utf8(bytes);
     return utf8.hasError() ? fromCp1252(bytes) : text;
 }
+
+namespace {
+
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Calls take(line, lineEnd) for each line of the text, a last line without
+// an end included; the pieces put together are the text again.
+template <typename Text, typename Take> void forEachLine(const Text& text, Take take) {
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype lineEnd = start;
+        while (lineEnd < text.size() && !isLineEnd(text[lineEnd]))
+            ++lineEnd;
+        qsizetype next = lineEnd;
+        while (next < text.size() && isLineEnd(text[next]))
+            ++next;
+        take(text.mid(start, lineEnd - start), text.mid(lineEnd, next - lineEnd));
+        if (next >= text.size())
+            return;
+        start = next;
+    }
+}
+
+} // namespace
+
+QByteArray toCp1252OrUtf8Lines(const QString& text) {
+    QByteArray bytes;
+    forEachLine(text, [&bytes](const QString& line, const QString& lineEnd) {
+        const QByteArray inCodePage = toCp1252(line);
+        bytes += fromCp1252(inCodePage) == line ? inCodePage : line.toUtf8();
+        bytes += lineEnd.toLatin1();
+    });
+    return bytes;
+}
+
+QString fromUtf8OrCp1252Lines(const QByteArray& bytes) {
+    QString text;
+    forEachLine(bytes, [&text](const QByteArray& line, const QByteArray& lineEnd) {
+        text += fromUtf8OrCp1252(line) + QString::fromLatin1(lineEnd);
+    });
+    return text;
+}

@@ -20,3 +20,12 @@ QString undefinedInCp1252(QChar c);
 // bytes are valid UTF-8, otherwise Windows-1252; never a replacement
 // character.
 QString fromUtf8OrCp1252(const QByteArray& bytes);
+
+// Lines of a shared file that may name files (a list of paths, a settings
+// file): each line the code page holds is written in Windows-1252, as the
+// other installations read it; a line with any other character (a file name
+// in Japanese or Cyrillic) in UTF-8, so that it names the same file when read
+// back. Line ends (CR, LF) stay as they are.
+QByteArray toCp1252OrUtf8Lines(const QString& text);
+// Reads such a file line by line, each line as fromUtf8OrCp1252 does.
+QString fromUtf8OrCp1252Lines(const QByteArray& bytes);

@@ -118,6 +118,7 @@ public:
     // menus: the shared windows, the printouts, the setup, the recipe menu
     // and the word processor.
     void mnuExport_Click();
+    void ShowImportedRecipes();
     void mnuAbout_Click();
     void mnuCalendar_Click();
     void mnuCalculator_Click();

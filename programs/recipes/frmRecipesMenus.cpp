@@ -3,6 +3,7 @@
 
 #include "programs/recipes/frmRecipes.h"
 
+#include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "programs/recipes/RecipesState.h"
@@ -16,6 +17,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/RichTextUndo.h"
+#include "shared/library/SmallRoutines.h"
 #include "shared/template/frmProgramInfo.h"
 #include "shared/transfer/frmImportEvents.h"
 
@@ -147,7 +149,23 @@ void frmRecipes::TabStrip1_Click() {
 }
 
 void frmRecipes::mnuExport_Click() {
-    OpenExportImportWindow(this, RecipesTransferHost());
+    frmImportEvents* window = OpenExportImportWindow(this, RecipesTransferHost());
+    connect(window, &frmImportEvents::recordsImported, this, &frmRecipes::ShowImportedRecipes,
+            Qt::UniqueConnection);
+}
+
+// The recipes read anew, so the tree, All and Next reach the imported ones;
+// the recipe on view stays, its typing saved first.
+void frmRecipes::ShowImportedRecipes() {
+    SaveRecipeFields();
+    const int id = currentId();
+    dtaRecipeData->Refresh();
+    FillCategories();
+    FillTree(static_cast<short>(TreeMode));
+    if (id > 0)
+        FindRecipe(id);
+    SelectTreeNodeByTag(this, lblIDNum->text());
+    AllowInput();
 }
 
 void frmRecipes::mnuAbout_Click() {

@@ -40,8 +40,12 @@ TransferHost hubTransferHost() {
 
 } // namespace
 
+// The list on view is filled again after an import, so the imported
+// records show at once.
 void frmMain::ShowExportImport() {
-    OpenExportImportWindow(this, hubTransferHost());
+    frmImportEvents* window = OpenExportImportWindow(this, hubTransferHost());
+    connect(window, &frmImportEvents::recordsImported, this, &frmMain::FillList,
+            Qt::UniqueConnection);
 }
 
 void frmMain::OpenOutlookContactsImport() {

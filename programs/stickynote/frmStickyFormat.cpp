@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 namespace {
 
 // Whether any character of the selection is struck through.
@@ -159,7 +161,8 @@ void frmSticky::printNote() {
     constexpr double kScale = 3; // picture pixels per screen pixel
     const double width = paper.width() - 2 * kMargin;
     const double height = paper.height() - 2 * kMargin;
-    page->setTextWidth(width / kTwipsPerPixel);
+    // Laid out in pages, so no line of text is cut between two of them.
+    page->setPageSize(QSizeF(width, height) / kTwipsPerPixel);
     QImage picture((page->size() * kScale).toSize(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
@@ -167,12 +170,15 @@ void frmSticky::printNote() {
         painter.scale(kScale, kScale);
         page->drawContents(&painter);
     }
+    // Each page takes the next page-high slice of the picture; the last
+    // slice is as high as what is left, so the paper below it stays white.
     const int slice = static_cast<int>(height / kTwipsPerPixel * kScale);
     for (int top = 0; top < picture.height(); top += slice) {
         if (top > 0)
             printer.newPage();
-        const QImage part = picture.copy(0, top, picture.width(), slice);
-        printer.paintPicture(part, kMargin, kMargin, width, height);
+        const int rows = std::min(slice, picture.height() - top);
+        const QImage part = picture.copy(0, top, picture.width(), rows);
+        printer.paintPicture(part, kMargin, kMargin, width, height * rows / slice);
     }
     printer.endDoc();
 }

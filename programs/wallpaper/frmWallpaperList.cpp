@@ -269,8 +269,11 @@ void frmWallpaper::cmdCurrent_Click() {
 void frmWallpaper::cmdSetWallpaper_Click() {
     if (HeldPicture.isEmpty())
         return;
-    if (!SetDesktopWallpaper(LoadWallpaperPicture(HeldPicture))) {
-        MsgBox(QStringLiteral("Error changing wallpaper"), vbOKOnly);
+    const WallpaperOutcome outcome = SetDesktopWallpaper(LoadWallpaperPicture(HeldPicture));
+    if (!outcome.changed) {
+        MsgBox(QStringLiteral("Error changing wallpaper\r\n\r\n") +
+                   outcome.report.join(QStringLiteral("\r\n")),
+               vbOKOnly);
         return;
     }
     // The key and the caption name the desktop's picture, so they change only with it.

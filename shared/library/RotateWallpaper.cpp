@@ -74,7 +74,7 @@ void RotateWallpaper(QLabel& picHidden) {
     if (chosen.isEmpty())
         return;
     picHidden.setPixmap(QPixmap::fromImage(picture));
-    const bool changed = SetDesktopWallpaper(picture);
+    const bool changed = SetDesktopWallpaper(picture).changed;
     QCoreApplication::processEvents();
     // The keys name the desktop's picture, so they change only with it.
     if (changed) {

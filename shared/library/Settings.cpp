@@ -41,7 +41,7 @@ std::optional<QStringList> readLines(const QString& file) {
         return QStringList();
     if (!in.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return splitSettingsLines(fromCp1252(in.readAll()));
+    return splitSettingsLines(fromUtf8OrCp1252Lines(in.readAll()));
 }
 
 QString trimmedBlanks(QStringView text) {
@@ -170,7 +170,7 @@ void WriteIniValues(const QString& file, std::vector<IniEntry> entries) {
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return;
-    out.write(toCp1252(lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    out.write(toCp1252OrUtf8Lines(lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     out.commit();
 }
 

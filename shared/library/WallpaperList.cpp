@@ -4,6 +4,7 @@
 #include "platform/services/Wallpaper.h"
 #include "platform/vb/Cp1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -59,7 +60,7 @@ QStringList ReadWallpaperList(const QString& file) {
         if (at < end && bytes[at] == '\r' && at + 1 < end && bytes[at + 1] == '\n')
             ++at;
         ++at;
-        const QString entry = fromCp1252(field);
+        const QString entry = fromUtf8OrCp1252(field);
         if (!entry.trimmed().isEmpty())
             entries << entry;
     }
@@ -70,7 +71,7 @@ bool WriteWallpaperList(const QString& file, const QStringList& entries) {
     QByteArray text;
     for (const QString& entry : entries)
         if (!entry.trimmed().isEmpty())
-            text += '"' + toCp1252(entry) + "\"\r\n";
+            text += '"' + toCp1252OrUtf8Lines(entry) + "\"\r\n";
     QSaveFile list(file);
     return list.open(QIODevice::WriteOnly) && list.write(text) == text.size() && list.commit();
 }
@@ -89,10 +90,14 @@ QImage LoadWallpaperPicture(const QString& entry) {
     return QImageReader(WallpaperPicturePath(entry)).read();
 }
 
-bool SetDesktopWallpaper(const QImage& picture) {
-    const QString bitmap = WallpaperBitmapPath();
+WallpaperOutcome SetDesktopWallpaper(const QImage& picture) {
+    const QString bitmap = QDir::toNativeSeparators(WallpaperBitmapPath());
+    if (picture.isNull())
+        return {false, {QStringLiteral("The picture could not be read.")}};
     QFile::remove(bitmap);
-    if (picture.isNull() || !picture.save(bitmap, "BMP"))
-        return false;
-    return WallpaperSeam::get().setWallpaper(bitmap);
+    if (!picture.save(bitmap, "BMP"))
+        return {false, {QStringLiteral("The picture could not be written to %1.").arg(bitmap)}};
+    WallpaperOutcome outcome = WallpaperSeam::get().setWallpaper(bitmap);
+    outcome.report.prepend(QStringLiteral("The picture was written to %1.").arg(bitmap));
+    return outcome;
 }

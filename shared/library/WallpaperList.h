@@ -2,9 +2,12 @@
 
 // The wallpaper list and the wallpaper bitmap that the wallpaper program, the
 // hub and the sticky note share, all in the program folder: Wallpaper.txt
-// holds one quoted picture path per line in Windows-1252 with CR LF ends;
+// holds one quoted picture path per line with CR LF ends, in Windows-1252
+// where the code page holds the path and in UTF-8 where it does not;
 // TempWall.bmp is the picture last made the desktop's wallpaper, as a bitmap
 // at the picture's own pixel size.
+
+#include "platform/services/Wallpaper.h"
 
 #include <QImage>
 #include <QString>
@@ -16,7 +19,8 @@ QString WallpaperBitmapPath();
 // The fields of the list in file order, read as quoted fields: leading blanks
 // skipped, a quoted field runs to its closing quote (commas included), an
 // unquoted one to a comma or the line's end without its trailing blanks.
-// Fields blank after trimming are left out; a missing file is an empty list.
+// Each field is UTF-8 when it reads as UTF-8, else Windows-1252. Fields
+// blank after trimming are left out; a missing file is an empty list.
 QStringList ReadWallpaperList(const QString& file);
 
 // Writes the entries in order, leaving out blank ones, into a new file that
@@ -31,6 +35,7 @@ bool WallpaperPictureExists(const QString& entry);
 // image when the file is missing or no reader understands it.
 QImage LoadWallpaperPicture(const QString& entry);
 
-// Replaces TempWall.bmp by the picture and hands it to the desktop. False when
-// the bitmap could not be written or the desktop refused it.
-bool SetDesktopWallpaper(const QImage& picture);
+// Replaces TempWall.bmp by the picture and hands it to the desktop. Not
+// changed when the bitmap could not be written or the desktop refused it;
+// the report says where the bitmap went and what the desktop's tools did.
+WallpaperOutcome SetDesktopWallpaper(const QImage& picture);

@@ -5,6 +5,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/richtext/Rtf.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 
@@ -39,9 +40,19 @@ QString carriedText(const QString& text) {
     return backQuoted(text).replace(QLatin1Char('"'), QStringLiteral("inch"));
 }
 
+// A method, full text or notes as the recipe file carries it. Rich text is
+// written with escapes that hold no apostrophe, so the back-quotes of the
+// file's rule leave its accents whole.
 QString memoText(const QString& text) {
-    const QString carried = carriedText(text);
+    const QString carried = carriedText(rtf::isRtf(text) ? rtf::withoutApostrophes(text) : text);
     return carried.isEmpty() ? QStringLiteral("-") : carried;
+}
+
+// A method, full text or notes as the file brought it. Earlier exports left
+// a back-quote where an escape's apostrophe stood ("\`e8"): the escape is
+// put back, so their accents arrive too.
+QString arrivedMemoText(const QString& text) {
+    return rtf::isRtf(text) ? rtf::withBackQuotedEscapesRestored(text) : text;
 }
 
 // Only a file's first record can be its header.
@@ -129,15 +140,18 @@ TransferPreview RecipesFromDatabase(const QString& recipePath) {
     TransferPreview preview;
     preview.columns = recipeColumns();
     dao::Database db = dao::DBEngine::OpenDatabase(recipePath);
-    for (dao::Recordset rs = db.OpenRecordset(
-             QStringLiteral("SELECT [ID],[CATEGORY],[TITLE],[SOURCE],[METHOD],"
-                            "[FULLRECIPE_NOFORMAT],[NOTES] FROM [RECIPE] WHERE [TITLE]<>'' "
-                            "ORDER BY [CATEGORY],[TITLE];"),
-             dao::dbOpenSnapshot);
+    int untitled = 0;
+    for (dao::Recordset rs =
+             db.OpenRecordset(QStringLiteral("SELECT [ID],[CATEGORY],[TITLE],[SOURCE],[METHOD],"
+                                             "[FULLRECIPE_NOFORMAT],[NOTES] FROM [RECIPE] "
+                                             "ORDER BY [CATEGORY],[TITLE];"),
+                              dao::dbOpenSnapshot);
          !rs.isEOF(); rs.MoveNext()) {
-        // A title of blanks would make the whole file corrupt at the other end.
-        if (vb::Trim(rs["TITLE"].toString()).isEmpty())
+        // A blank title would make the whole file corrupt at the other end.
+        if (vb::Trim(rs["TITLE"].toString()).isEmpty()) {
+            ++untitled;
             continue;
+        }
         const qint64 id = rs["ID"].toLong();
         preview.rows.push_back(
             {{cellText(rs["CATEGORY"].toString()), cellText(rs["TITLE"].toString()),
@@ -148,6 +162,10 @@ TransferPreview RecipesFromDatabase(const QString& recipePath) {
              id,
              {}});
     }
+    if (untitled > 0)
+        preview.notice = QStringLiteral("%1 recipe(s) without a title left out: the other "
+                                        "installation cannot import a recipe without a title.")
+                             .arg(untitled);
     return preview;
 }
 
@@ -293,10 +311,10 @@ RecipeImportResult ImportRecipeFiles(const QString& recipePath,
                 const dao::Params values{fitted(row.cells.value(0), recipeTextSize, cut),
                                          fitted(row.cells.value(1), recipeTextSize, cut),
                                          fitted(row.cells.value(2), recipeTextSize, cut),
-                                         row.cells.value(3),
-                                         row.cells.value(4),
-                                         row.cells.value(4),
-                                         row.cells.value(5)};
+                                         arrivedMemoText(row.cells.value(3)),
+                                         arrivedMemoText(row.cells.value(4)),
+                                         arrivedMemoText(row.cells.value(4)),
+                                         arrivedMemoText(row.cells.value(5))};
                 std::int64_t id = 0;
                 if (found != existing.cend()) {
                     id = *found;

@@ -405,6 +405,9 @@ void frmImportEvents::Form_Load() {
         SelectCategory();
     }
     DisplayOptions();
+    // The line DisplayOptions empties tells again what the first list left out.
+    if (!previewNotice_.isEmpty())
+        lblInfo->setText(previewNotice_);
     RestoreNormalPointer();
 }
 
@@ -630,6 +633,7 @@ void frmImportEvents::reject() {
 void frmImportEvents::FillDataList() {
     const BusyGuard busy(*this);
     previewRows_.clear();
+    previewNotice_.clear();
     cmdImport->setEnabled(false);
     lvExport->hide();
     lvExport->clearList();
@@ -670,16 +674,24 @@ void frmImportEvents::showPreview(const TransferPreview& preview) {
                          QStringLiteral(")"));
     else if (!preview.rows.empty())
         cmdImport->setEnabled(true);
-    if (!ImportFileCorrupt && !preview.notice.isEmpty())
-        lblInfo->setText(preview.notice);
+    showPreviewNotice(preview);
     lblRecords->setText(QString::number(preview.rows.size()));
     lvExport->show();
 }
 
-// A table with nothing to export leaves the list hidden.
+void frmImportEvents::showPreviewNotice(const TransferPreview& preview) {
+    previewNotice_ = preview.notice;
+    if (!ImportFileCorrupt && !previewNotice_.isEmpty())
+        lblInfo->setText(previewNotice_);
+}
+
+// A table with nothing to export leaves the list hidden; what was left out
+// is still told.
 void frmImportEvents::showTablePreview(const TransferPreview& preview) {
     if (!preview.rows.empty())
         showPreview(preview);
+    else
+        showPreviewNotice(preview);
 }
 
 // The preview's rows with the ticks the user has set since.
@@ -875,13 +887,16 @@ void frmImportEvents::ImportData() {
         return;
     }
     ShowBusyPointer();
+    const Category* category = currentCategory();
     try {
-        if (const Category* category = currentCategory())
+        if (category)
             runRoutine(category->importAction);
     } catch (const VbError& error) {
         refuseAction(error.description(), vbCritical);
     }
     RestoreNormalPointer();
+    if (category && !actionFailed_)
+        Q_EMIT recordsImported(category->name);
 }
 
 namespace {
@@ -927,9 +942,14 @@ void frmImportEvents::exportContacts() {
                  path);
 }
 
+// The recipes left out of the list are told again after the export.
 void frmImportEvents::exportRecipes() {
-    showResult(ExportRecipeFiles(RecipeDBPath, programFile(QStringLiteral("RECIPESA.TXT")),
-                                 programFile(QStringLiteral("RECIPESB.TXT")), listedRows()));
+    const TransferResult result =
+        ExportRecipeFiles(RecipeDBPath, programFile(QStringLiteral("RECIPESA.TXT")),
+                          programFile(QStringLiteral("RECIPESB.TXT")), listedRows());
+    showResult(result);
+    if (result.succeeded())
+        lblInfo->setText(previewNotice_);
 }
 
 // The ingredient file is read once, before anything is stored; the overwrite

@@ -97,6 +97,11 @@ public Q_SLOTS:
 public Q_SLOTS:
     void reject() override;
 
+Q_SIGNALS:
+    // An import of the category has ended without failing: the program's
+    // windows show its records at once.
+    void recordsImported(const QString& category);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,6 +125,7 @@ private:
     bool runAction();
     void showPreview(const TransferPreview& preview);
     void showTablePreview(const TransferPreview& preview);
+    void showPreviewNotice(const TransferPreview& preview);
     std::vector<PreviewRow> listedRows() const;
     QStringList mailFileNames() const;
     void showResult(const TransferResult& result);
@@ -162,6 +168,7 @@ private:
 
     TransferHost host_;
     std::vector<PreviewRow> previewRows_; // the list's rows with their records
+    QString previewNotice_;               // what the preview said of records not listed
     bool actionFailed_ = false;
     bool busy_ = false;
 };

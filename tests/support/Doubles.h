@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct RecordedMessage {
@@ -126,9 +127,9 @@ private:
 class RecordingWallpaper final : public WallpaperSetter {
 public:
     RecordingWallpaper() : override_(*this) {}
-    bool setWallpaper(const QString& pictureFile) override {
+    WallpaperOutcome setWallpaper(const QString& pictureFile) override {
         set << pictureFile;
-        return succeeds;
+        return {succeeds, {succeeds ? QStringLiteral("set") : QStringLiteral("refused")}};
     }
 
     bool succeeds = true;
@@ -136,6 +137,26 @@ public:
 
 private:
     WallpaperSeam::Override override_;
+};
+
+// The desktop's tools, scripted: every tool is found unless named missing;
+// a run answers what `answer` gives (success with no output by default) and
+// is recorded.
+class ScriptedDesktopTools final : public DesktopTools {
+public:
+    ScriptedDesktopTools() : override_(*this) {}
+    bool found(const QString& program) override { return !missing.contains(program); }
+    ToolRun run(const QString& program, const QStringList& arguments) override {
+        runs.push_back({program, arguments});
+        return answer ? answer(program, arguments) : ToolRun{true, 0, {}, {}};
+    }
+
+    QStringList missing;
+    std::function<ToolRun(const QString&, const QStringList&)> answer;
+    std::vector<StartedProgram> runs;
+
+private:
+    DesktopToolsSeam::Override override_;
 };
 
 // A fresh program folder for one test, removed afterwards.

@@ -49,22 +49,39 @@ public:
                 .arg(group, table_);
         const QString records = QStringLiteral("SELECT * FROM [%1] WHERE [%2]=? ORDER BY [%3]")
                                     .arg(table_, group, field_);
+        const auto recordNode = [&](dao::Recordset& rs) {
+            QString text;
+            if (isTreeCategory("Y"))
+                text = TreeFieldText(rs, field_);
+            else
+                text = InNameCase(isTreeCategory("L") ? profileTreeName(rs)
+                                                      : TreeFieldText(rs, field_));
+            nodes_.push_back({text, recordTag(kind_, rs), kTreeBlue, true});
+        };
         ForEachTreeRow(db, groups, {}, [&](dao::Recordset& header) {
             const QString value = TreeFieldText(header, group);
             nodes_.push_back({value, {}, kTreeRed, true});
-            ForEachTreeRow(
-                db, records, {value},
-                [&](dao::Recordset& rs) {
-                    QString text;
-                    if (isTreeCategory("Y"))
-                        text = TreeFieldText(rs, field_);
-                    else
-                        text = InNameCase(isTreeCategory("L") ? profileTreeName(rs)
-                                                              : TreeFieldText(rs, field_));
-                    nodes_.push_back({text, recordTag(kind_, rs), kTreeBlue, true});
-                },
-                false);
+            ForEachTreeRow(db, records, {value}, recordNode, false);
         });
+        // Records without one (an imported movie or song arrives so) come
+        // last under a heading of their own, so every record has its place.
+        const QString ungrouped =
+            QStringLiteral("SELECT * FROM [%1] WHERE [%2] IS NULL OR [%2]='' ORDER BY [%3]")
+                .arg(table_, group, field_);
+        bool headed = false;
+        ForEachTreeRow(
+            db, ungrouped, {},
+            [&](dao::Recordset& rs) {
+                if (!headed)
+                    nodes_.push_back({isTreeCategory("Y") ? QStringLiteral("No Subject")
+                                                          : QStringLiteral("No Category"),
+                                      {},
+                                      kTreeRed,
+                                      true});
+                headed = true;
+                recordNode(rs);
+            },
+            false);
     }
 
     // One group per value of the field.

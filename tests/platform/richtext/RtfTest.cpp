@@ -384,6 +384,33 @@ TEST(RtfWriter, WritesSevenBitRtfWithBalancedGroups) {
     EXPECT_TRUE(out.contains("\\{\\'e9\\} \\\\ \\u-10179?\\u-8704?"));
 }
 
+// For files that may hold no apostrophe: escapes become \uN, a fallback
+// after a \uN stays one unit, and every text reads as before.
+TEST(RtfText, WithoutApostrophesReadsTheSame) {
+    const struct {
+        const char* rtf;
+        const char* expected;
+    } cases[] = {
+        {"{\\rtf1 cr\\'e8me 80\\'b0C}", "{\\rtf1 cr\\u232?me 80\\u176?C}"},
+        {"{\\rtf1 cook's}", "{\\rtf1 cook\\u39?s}"},
+        {"{\\rtf1 \\u8220\\'93go\\u8221'}", "{\\rtf1 \\u8220?go\\u8221?}"},
+        {"{\\rtf1\\uc0 \\'fc{\\uc2 \\'fc}}", "{\\rtf1\\uc0 \\u252 {\\uc2 \\u252??}}"},
+        {"{\\rtf1 a\\\\'b \\par}", "{\\rtf1 a\\\\\\u39?b \\par}"},
+        {"{\\rtf1 plain}", "{\\rtf1 plain}"},
+    };
+    for (const auto& c : cases) {
+        const QString converted = rtf::withoutApostrophes(c.rtf);
+        EXPECT_EQ(converted, c.expected) << c.rtf;
+        QTextDocument before;
+        QTextDocument after;
+        rtf::read(QString(c.rtf), before);
+        rtf::read(converted, after);
+        EXPECT_EQ(after.toHtml(), before.toHtml()) << c.rtf;
+    }
+    EXPECT_EQ(rtf::withBackQuotedEscapesRestored("{\\rtf1 cr\\`e8me \\\\`e8 \\`x1 `e8}"),
+              "{\\rtf1 cr\\'e8me \\\\`e8 \\`x1 `e8}");
+}
+
 TEST(RtfText, NonRtfTextShowsUnchanged) {
     QTextDocument document;
     rtf::setTextRtf(document, "Not {\\b rich} text");

@@ -1,6 +1,8 @@
 #include "platform/services/Wallpaper.h"
 #include "tests/support/Doubles.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,15 +57,88 @@ TEST(Wallpaper, CommandsCarryThePictureAsOneArgumentAndEndOnItsOwnPath) {
     EXPECT_EQ(xfce[1].arguments.last(), "/home/a b/TempWall.bmp");
 }
 
-TEST(Wallpaper, TheDesktopSetterStartsToolsThroughTheLauncher) {
-    RecordingLauncher launcher;
-    qputenv("XDG_CURRENT_DESKTOP", "NoSuchDesktop");
-    // Whatever tools this machine has, every start goes through the launcher.
-    const bool started = WallpaperSeam::get().setWallpaper("/tmp/TempWall.bmp");
-    EXPECT_EQ(started, !launcher.started.empty());
-    for (const auto& start : launcher.started)
-        EXPECT_TRUE(start.arguments.contains("/tmp/TempWall.bmp"));
-    qunsetenv("XDG_CURRENT_DESKTOP");
+const QString kPicture = "/p/TempWall.bmp";
+const QString kUri = "'file:///p/TempWall.bmp'";
+
+ToolRun ran(int exitCode, const QString& output = {}, const QString& errors = {}) {
+    return {true, exitCode, output, errors};
+}
+
+// Each tool's exit status counts, and the setting is read back where the
+// tool can read it: only a change that really happened is a success.
+TEST(Wallpaper, TheSetterTakesExitStatusAndReadsTheSettingBack) {
+    struct Case {
+        const char* name;
+        const char* desktop;
+        QStringList missing;
+        std::function<ToolRun(const QString&, const QStringList&)> answer;
+        bool changed;
+        QString report;
+        int runs;
+    } cases[] = {
+        {"GNOME takes it",
+         "GNOME",
+         {},
+         [](const QString&, const QStringList& arguments) {
+             return ran(0, arguments[0] == "get" ? kUri : QString());
+         },
+         true,
+         "gsettings set the wallpaper.",
+         5},
+        {"no session bus",
+         "GNOME",
+         {},
+         [](const QString&, const QStringList&) {
+             return ran(1, {}, "failed to commit changes to dconf: Cannot autolaunch D-Bus");
+         },
+         false,
+         "gsettings set org.gnome.desktop.background picture-uri file:///p/./TempWall.bmp: failed "
+         "with exit status 1: failed to commit changes to dconf: Cannot autolaunch D-Bus",
+         1},
+        {"set but not kept",
+         "GNOME",
+         {},
+         [](const QString&, const QStringList& arguments) {
+             return ran(0, arguments[0] == "get" ? "'file:///old.jpg'" : QString());
+         },
+         false,
+         "gsettings get org.gnome.desktop.background picture-uri-dark: the desktop still reads "
+         "'file:///old.jpg', not the picture.",
+         5},
+        {"XFCE cannot start its tool",
+         "XFCE",
+         {},
+         [](const QString&, const QStringList&) { return ToolRun{}; },
+         false,
+         "xfconf-query -c xfce4-desktop -p /backdrop/screen0/monitor0/workspace0/last-image -s "
+         "/p/./TempWall.bmp: could not be started.",
+         1},
+        {"feh cannot be read back", "", {}, {}, true, "feh set the wallpaper.", 1},
+        {"feh crashes",
+         "",
+         {},
+         [](const QString&, const QStringList&) { return ran(-1); },
+         false,
+         "feh --bg-scale /p/TempWall.bmp: did not end normally.",
+         1},
+        {"no tool at all",
+         "",
+         {"feh"},
+         {},
+         false,
+         "No tool that sets the wallpaper was found: gsettings (GNOME and its relatives), "
+         "xfconf-query (XFCE) or feh (any other X desktop).",
+         0},
+    };
+    for (const Case& c : cases) {
+        ScriptedDesktopTools tools;
+        tools.missing = c.missing;
+        tools.answer = c.answer;
+        const WallpaperOutcome outcome = setDesktopWallpaper(c.desktop, kPicture);
+        EXPECT_EQ(outcome.changed, c.changed) << c.name;
+        EXPECT_EQ(outcome.report, QStringList{c.report}) << c.name;
+        EXPECT_EQ(tools.runs.size(), std::size_t(c.runs)) << c.name;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/transfer/frmImportEvents.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/TreeNodes.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -124,6 +126,42 @@ TEST_F(RecipesWindow, ANewRecipeIsInTheTreeByCategoryOnceSaved) {
     EXPECT_EQ(w.TreeView->currentItem()->data(0, TreeTagRole).toString(), QString::number(id));
     EXPECT_FALSE(w.NewRecipeAdded);
     EXPECT_EQ(stored(id, "TITLE").toString(), "Soup");
+}
+
+// Recipes imported while the window is open are in its tree, its list of
+// all recipes and its search at once, and open when clicked.
+TEST_F(RecipesWindow, ImportedRecipesShowAtOnce) {
+    addRecipe({{"TITLE", "Cake"}, {"CATEGORY", "Baking"}});
+    const auto writeFile = [this](const char* name, const QByteArray& bytes) {
+        QFile file(folder_.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeFile("RECIPESA.TXT", "\"CATEGORY\",\"TITLE\",\"SOURCE\",\"METHOD\",\"FULL\",\"NOTES\","
+                              "\"ID\"\r\n\"Dinner\",\"Soup\",\"\",\"Boil\",\"-\",\"-\",7\r\n");
+    writeFile("RECIPESB.TXT", "\"ID\",\"AMOUNT\",\"MEASURE\",\"INGREDIENT\",\"OTHER\"\r\n"
+                              "\"7\",\"1\",\"\",\"leek\",\"\"\r\n");
+    frmRecipes& w = open();
+    w.mnuExport->trigger();
+    auto* transfer = w.findChild<frmImportEvents*>();
+    ASSERT_NE(transfer, nullptr);
+    transfer->ChooseCategory("Recipes", true);
+    transfer->cmdImport->click();
+    const QString cake = QString::number(w.currentId());
+    EXPECT_EQ(treeTexts(w), QStringList({"Baking", "Cake", "Dinner", "Soup"}));
+
+    w.cmdAll_Click();
+    EXPECT_TRUE(treeTexts(w).contains("Soup"));
+    w.TreeView_NodeClick(node(w, "Soup"));
+    EXPECT_EQ(w.txtTitle->text(), "Soup");
+    const std::int64_t soup = w.currentId();
+    EXPECT_EQ(ingredientCount(soup), 1);
+
+    w.TreeView_NodeClick(node(w, "Cake"));
+    EXPECT_EQ(QString::number(w.currentId()), cake);
+    search(w, "Sou");
+    EXPECT_EQ(w.currentId(), soup);
+    transfer->close();
 }
 
 TEST_F(RecipesWindow, DeleteRemovesTheRecipeWithItsIngredientsOnlyWhenAskedTo) {

@@ -150,6 +150,44 @@ TEST_F(Note, PrintAsksThenPrintsTheNote) {
     EXPECT_EQ(dialogs_.messages[0].prompt, "Do you wish to Print this Note direct to the Printer?");
 }
 
+// The share of a page's pixels that are white, and whether any is dark.
+double whiteShare(const QImage& page, bool& hasInk) {
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    qint64 white = 0;
+    hasInk = false;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            white += line[x] == qRgb(255, 255, 255) ? 1 : 0;
+            hasInk = hasInk || qGray(line[x]) < 128;
+        }
+    }
+    return double(white) / (qint64(rgb.width()) * rgb.height());
+}
+
+// A short note prints on white paper; a long one goes on as many pages as it
+// needs, the last white below its text too.
+TEST_F(Note, ThePrintoutIsTheNoteOnWhitePaperPageByPage) {
+    auto note = start();
+    for (const int lines : {1, 150}) {
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text << QStringLiteral("Line %1 of the printed note").arg(i + 1);
+        note->rtbSticky->setPlainText(text.join('\n'));
+        printers_.recording().documents.clear();
+        dialogs_.answer(vbYes);
+        note->cmdPrint_Click();
+        ASSERT_EQ(printers_.recording().documents.size(), 1U);
+        const std::vector<QImage>& pages = printers_.recording().documents[0];
+        EXPECT_EQ(pages.size() > 1, lines > 1) << lines;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            bool hasInk = false;
+            EXPECT_GT(whiteShare(pages[p], hasInk), 0.75) << lines << " lines, page " << p + 1;
+            EXPECT_TRUE(hasInk) << lines << " lines, page " << p + 1;
+        }
+    }
+}
+
 TEST_F(Note, WithoutAPrinterThePrintButtonStaysOff) {
     printers_.installed = 0;
     auto note = start();

@@ -303,7 +303,10 @@ TEST_F(WallpaperWindow, ARefusedOrMissingPictureChangesNoKey) {
     desktop_.succeeds = false;
     w.cmdSetWallpaper->click();
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_EQ(dialogs_.messages[0].prompt, "Error changing wallpaper");
+    // The message says where the picture went and what the desktop did.
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Error changing wallpaper\r\n\r\nThe picture was "
+                                           "written to " +
+                                               folder_.file("TempWall.bmp") + ".\r\nrefused");
     EXPECT_EQ(setting("WallpaperCurrent"), "/p/earlier.jpg");
     EXPECT_EQ(w.cmdCurrent->text(), "/p/earlier.jpg");
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,46 @@ TEST_F(Rotation, ADesktopThatRefusesThePictureLeavesTheKeys) {
     EXPECT_EQ(desktop_.set.size(), 1);
     EXPECT_EQ(setting("WallpaperDate"), "01/03/2005");
     EXPECT_EQ(setting("WallpaperCurrent"), "/p/earlier.jpg");
+}
+
+// A GNOME desktop without a session bus: gsettings fails, so the change is
+// not recorded and the next start tries again.
+class GnomeDesktop final : public WallpaperSetter {
+public:
+    GnomeDesktop() : override_(*this) {}
+    WallpaperOutcome setWallpaper(const QString& pictureFile) override {
+        return setDesktopWallpaper("GNOME", pictureFile);
+    }
+
+private:
+    WallpaperSeam::Override override_;
+};
+
+TEST_F(Rotation, AFailedGsettingsIsNotRecordedAsAChange) {
+    list({picture("only.jpg")});
+    dueDaily();
+    setting("WallpaperDate", "01/03/2005");
+    setting("WallpaperCurrent", "/p/earlier.jpg");
+    GnomeDesktop gnome;
+    ScriptedDesktopTools tools;
+    tools.answer = [](const QString&, const QStringList&) {
+        return ToolRun{true, 1, {}, "failed to commit changes to dconf"};
+    };
+    RotateWallpaper(picHidden_);
+    ASSERT_EQ(tools.runs.size(), 1u);
+    EXPECT_EQ(tools.runs[0].program, "gsettings");
+    EXPECT_EQ(setting("WallpaperDate"), "01/03/2005");
+    EXPECT_EQ(setting("WallpaperCurrent"), "/p/earlier.jpg");
+
+    // The next start tries again; the desktop now keeps the picture.
+    const QString uri = "'" + QUrl::fromLocalFile(folder_.file("TempWall.bmp")).toString() + "'";
+    tools.answer = [uri](const QString&, const QStringList& arguments) {
+        return ToolRun{true, 0, arguments[0] == "get" ? uri : QString(), {}};
+    };
+    RotateWallpaper(picHidden_);
+    EXPECT_EQ(tools.runs.size(), 1u + 5u);
+    EXPECT_NE(setting("WallpaperDate"), "01/03/2005");
+    EXPECT_EQ(setting("WallpaperCurrent"), folder_.file("only.jpg"));
 }
 
 } // namespace

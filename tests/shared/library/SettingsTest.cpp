@@ -135,6 +135,18 @@ TEST_F(SettingsFile, TextIsStoredInWindows1252) {
     EXPECT_EQ(read("Owner"), QString::fromUtf8("Café €5"));
 }
 
+// A path beyond the code page is kept in UTF-8 on its own line; the other
+// lines stay in Windows-1252.
+TEST_F(SettingsFile, APathBeyondWindows1252ReadsBackAsWritten) {
+    const QString path = QString::fromUtf8("/home/ユーザー/Фото/日本.jpg");
+    write("WallpaperCurrent", path);
+    write("Owner", QString::fromUtf8("Café"));
+    EXPECT_EQ(read("WallpaperCurrent"), path);
+    EXPECT_EQ(read("Owner"), QString::fromUtf8("Café"));
+    EXPECT_TRUE(bytes().contains(QByteArray("WallpaperCurrent=" + path.toUtf8() + "\r\n")));
+    EXPECT_TRUE(bytes().contains("Owner=Caf\xE9\r\n"));
+}
+
 TEST_F(SettingsFile, BinaryJunkReadsAsDefaultsAndSurvivesAWrite) {
     QByteArray junk;
     for (int i = 0; i < 4096; ++i)

@@ -57,6 +57,20 @@ TEST_F(WallpaperListFile, WritesQuotedRecordsInWindows1252WithoutBlankEntries) {
     EXPECT_FALSE(WriteWallpaperList(folder_.file("no folder/Wallpaper.txt"), {"/p/a.jpg"}));
 }
 
+// Names beyond Windows-1252 are written in UTF-8, each on its own line, so
+// the others stay readable to installations that know only the code page.
+TEST_F(WallpaperListFile, EveryFileNameReadsBackAsWritten) {
+    const QString path = folder_.file("Wallpaper.txt");
+    const QStringList names{QString::fromUtf8("/p/日本.jpg"), QString::fromUtf8("/p/Фото.jpg"),
+                            QString::fromUtf8("/p/Crème brûlée.jpg"),
+                            QString::fromUtf8("/p/Ünïcode € 日.jpg")};
+    ASSERT_TRUE(WriteWallpaperList(path, names));
+    EXPECT_EQ(ReadWallpaperList(path), names);
+    EXPECT_TRUE(bytesOf(path).contains("\"/p/Cr\xe8me br\xfbl\xe9"
+                                       "e.jpg\"\r\n"));
+    EXPECT_TRUE(bytesOf(path).contains(QByteArray("\"" + names[0].toUtf8() + "\"\r\n")));
+}
+
 TEST_F(WallpaperListFile, TheDesktopGetsABitmapAtThePicturesPixelSize) {
     RecordingWallpaper desktop;
     QImage picture(40, 30, QImage::Format_RGB32);
@@ -64,15 +78,18 @@ TEST_F(WallpaperListFile, TheDesktopGetsABitmapAtThePicturesPixelSize) {
     write("an old bitmap");
     ASSERT_TRUE(QFile::rename(folder_.file("Wallpaper.txt"), WallpaperBitmapPath()));
 
-    EXPECT_TRUE(SetDesktopWallpaper(picture));
+    const QString written = "The picture was written to " + folder_.file("TempWall.bmp") + ".";
+    EXPECT_EQ(SetDesktopWallpaper(picture).report, (QStringList{written, "set"}));
     EXPECT_EQ(desktop.set, QStringList{folder_.file("TempWall.bmp")});
     EXPECT_EQ(bytesOf(WallpaperBitmapPath()).left(2), "BM");
     EXPECT_EQ(QImage(WallpaperBitmapPath()).size(), QSize(40, 30));
 
     desktop.succeeds = false;
-    EXPECT_FALSE(SetDesktopWallpaper(picture));
+    const WallpaperOutcome refused = SetDesktopWallpaper(picture);
+    EXPECT_FALSE(refused.changed);
+    EXPECT_EQ(refused.report, (QStringList{written, "refused"}));
     desktop.set.clear();
-    EXPECT_FALSE(SetDesktopWallpaper(QImage()));
+    EXPECT_FALSE(SetDesktopWallpaper(QImage()).changed);
     EXPECT_TRUE(desktop.set.isEmpty());
 }
 

@@ -2,12 +2,15 @@
 
 #include "platform/forms/CheckedListView.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/richtext/Rtf.h"
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -220,6 +223,63 @@ TEST_F(RecipeTransfer, RoundTripIntoAnEmptySuiteCarriesEveryField) {
     EXPECT_EQ(count(other, "INGREDIENTS"), 5);
 }
 
+// Rich text as the recipe window stores it.
+QString richText(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return rtf::textRtf(document);
+}
+
+// What a reader makes of stored rich text: its text and every format.
+QString readRichText(const QString& rtf) {
+    QTextDocument document;
+    rtf::setTextRtf(document, rtf);
+    return document.toHtml();
+}
+
+TEST_F(RecipeTransfer, RichTextArrivesWholeThroughAFileWithoutApostrophes) {
+    const QString words =
+        QString::fromUtf8("Heat the crème to 80°C, über “gently”, the cook's way");
+    const QString method = richText("<p>" + words + "</p><p><b>" + words + "</b></p>");
+    const QString notes = richText("<p><i>" + words + "</i></p>");
+    const QString full = QString::fromUtf8("Crème “brûlée” at 80°, über");
+    addRecipes(RecipeDBPath, {{12, "Cakes", "Brulee", "", method, full, notes}});
+    ASSERT_TRUE(exportRows(RecipesFromDatabase(RecipeDBPath).rows).succeeded());
+    EXPECT_FALSE(fileBytes("RECIPESA.TXT").contains('\''));
+    EXPECT_FALSE(fileBytes("RECIPESA.TXT").contains("\\`"));
+
+    const QString other = otherRecipeDatabase();
+    std::vector<PreviewRow> rows = RecipesFromFile(fileBytes("RECIPESA.TXT")).rows;
+    ASSERT_TRUE(importInto(other, rows).succeeded());
+    const QStringList stored =
+        row(other, "SELECT [METHOD],[NOTES],[FULLRECIPE],[FULLRECIPE_NOFORMAT] FROM [RECIPE]");
+    ASSERT_EQ(stored.size(), 4);
+    EXPECT_EQ(readRichText(stored[0]), readRichText(method));
+    EXPECT_EQ(readRichText(stored[1]), readRichText(notes));
+    EXPECT_EQ(stored[2], full);
+    EXPECT_EQ(stored[3], full);
+}
+
+// Earlier exports wrote "\'e8" as "\`e8": the escape is put back, while a
+// back-quote after an escaped backslash stays the text it was.
+TEST_F(RecipeTransfer, AnEarlierFilesBackQuotedEscapesArriveAsTheirCharacters) {
+    const QByteArray method = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 "
+                              "Heat the cr\\`e8me to 80\\`b0C, a \\\\`ab path\\par}";
+    writeFile("RECIPESA.TXT", recipeHeader + "\"Cakes\",\"Brulee\",\"\",\"" + method +
+                                  "\",\"-\",\"" + method + "\",3\r\n");
+    writeFile("RECIPESB.TXT", ingredientHeader);
+    std::vector<PreviewRow> rows = RecipesFromFile(fileBytes("RECIPESA.TXT")).rows;
+    ASSERT_TRUE(importInto(RecipeDBPath, rows).succeeded());
+    const QStringList stored = row(RecipeDBPath, "SELECT [METHOD],[NOTES] FROM [RECIPE]");
+    ASSERT_EQ(stored.size(), 2);
+    for (const QString& text : stored) {
+        QTextDocument document;
+        rtf::setTextRtf(document, text);
+        EXPECT_EQ(document.toPlainText(),
+                  QString::fromUtf8("Heat the crème to 80°C, a \\`ab path"));
+    }
+}
+
 TEST_F(RecipeTransfer, ASecondImportAsksBeforeOverwriting) {
     addFixtureRecipes();
     ASSERT_TRUE(exportRows(RecipesFromDatabase(RecipeDBPath).rows).succeeded());
@@ -373,10 +433,15 @@ TEST_F(RecipeWindow, ExportsImportsAndAsksThroughTheWindow) {
     EXPECT_EQ(source.windowTitle(), "EXPORT RECIPES");
     EXPECT_EQ(source.lvExport->rowCount(), 5);
     source.lvExport->setTicked(1, false);
+    const QString leftOut = "2 recipe(s) without a title left out: the other installation "
+                            "cannot import a recipe without a title.";
+    EXPECT_EQ(source.lblInfo->text(), leftOut);
     source.cmdImport->click();
     EXPECT_EQ(source.lblRecords->text(), "4");
+    EXPECT_EQ(source.lblInfo->text(), leftOut);
 
     frmImportEvents window(RecipesTransferHost());
+    QSignalSpy imported(&window, &frmImportEvents::recordsImported);
     chooseRecipes(window, true);
     EXPECT_EQ(window.lvExport->rowCount(), 4);
     ASSERT_TRUE(window.cmdImport->isEnabled());
@@ -392,6 +457,8 @@ TEST_F(RecipeWindow, ExportsImportsAndAsksThroughTheWindow) {
     EXPECT_TRUE(question.prompt.startsWith("THE \"BIG\" CAKE\r\nThis Recipe"));
     EXPECT_FALSE(window.lvExport->isTicked(1));
     EXPECT_EQ(count(RecipeDBPath, "RECIPE"), 7 + 2);
+    ASSERT_EQ(imported.size(), 1);
+    EXPECT_EQ(imported[0][0].toString(), "Recipes");
 }
 
 TEST_F(RecipeWindow, ADamagedFileKeepsTheImportDisabledWhateverIsClicked) {

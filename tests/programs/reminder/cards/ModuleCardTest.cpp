@@ -2,6 +2,8 @@
 #include "programs/reminder/OpenProtectedFile.h"
 #include "shared/library/DateTexts.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/transfer/frmImportEvents.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QImage>
 #include <QLabel>
@@ -505,6 +507,26 @@ protected:
             {id, website, user});
     }
 };
+
+// An import leaves a movie without a category; once the transfer window
+// says so, the tree on view holds it under its own heading.
+TEST_F(ModuleCardWindow, AnImportedMovieShowsInTheTreeAtOnce) {
+    create(SuiteFile::Movies);
+    add(SuiteFile::Movies,
+        "INSERT INTO MOVIES ([ID],[TITLE],[CATEGORY]) VALUES (1,'Heat','Crime')");
+    auto w = openWindow("V");
+    w->FillList();
+    // Titles show in the name case or in capitals as the user's setting says.
+    const auto shown = [&w] { return TopLevelTexts(*w->TreeView).join('|').toUpper(); };
+    EXPECT_EQ(shown(), "CRIME|HEAT");
+    w->menuItems.at("mnuExportImport")->trigger();
+    auto* transfer = w->findChild<frmImportEvents*>();
+    ASSERT_NE(transfer, nullptr);
+    add(SuiteFile::Movies, "INSERT INTO MOVIES ([ID],[TITLE]) VALUES (2,'Up')");
+    Q_EMIT transfer->recordsImported("Movies");
+    EXPECT_EQ(shown(), "CRIME|HEAT|NO CATEGORY|UP");
+    transfer->close();
+}
 
 TEST_F(ModuleCardWindow, AProfileLeavesItsSoundEvenEmptyAndAVanishedOneKeepsIt) {
     create(SuiteFile::Profile);

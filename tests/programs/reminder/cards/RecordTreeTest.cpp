@@ -65,7 +65,8 @@ TEST_F(RecordTree, RecipeCategoriesFindTheirRecordsWhateverTheirQuotes) {
             {QString(row[0]), QString(row[1]), QString(row[2])});
     CurrentCategory = "R";
     EXPECT_EQ(dump(BuildRecordTree(2, RecipeDBPath, "RECIPE", "TITLE", "R")),
-              QStringList({"Baking|R|B|", "Bread|U|B|R3", "Grandma's|R|B|", "Apple Pie|U|B|R1"}));
+              QStringList({"Baking|R|B|", "Bread|U|B|R3", "Grandma's|R|B|", "Apple Pie|U|B|R1",
+                           "No Category|R|B|", "Lost Recipe|U|B|R2"}));
     UseUpperCaseNames = true;
     EXPECT_EQ(dump(BuildRecordTree(3, RecipeDBPath, "RECIPE", "SOURCE", "R")),
               QStringList({"The \"Best\" Kitchen|U|B|", "APPLE PIE|K|B|R1", "LOST RECIPE|K|B|R2"}));
@@ -77,8 +78,35 @@ TEST_F(RecordTree, HowToSubjectsKeepTheQuestionAsStored) {
         {"Cars", "fix a tyre"});
     add(SuiteFile::HowTo, "INSERT INTO HowTo ([SUBJECT],[HOWTO]) VALUES (?,?)", {"", "no subject"});
     CurrentCategory = "Y";
-    EXPECT_EQ(dump(BuildRecordTree(2, HowToDBPath, "HOWTO", "HOWTO", "Y")),
-              QStringList({"Cars|R|B|", "fix a tyre|U|B|Y1"}));
+    EXPECT_EQ(
+        dump(BuildRecordTree(2, HowToDBPath, "HOWTO", "HOWTO", "Y")),
+        QStringList({"Cars|R|B|", "fix a tyre|U|B|Y1", "No Subject|R|B|", "no subject|U|B|Y2"}));
+}
+
+// An import leaves a movie's or a song's category empty (or Null): such
+// records stand last under a heading of their own.
+TEST_F(RecordTree, MoviesAndMusicWithoutACategoryHaveTheirPlace) {
+    const struct {
+        SuiteFile file;
+        const QString* path;
+        const char* table;
+        const char* code;
+    } cases[] = {{SuiteFile::Movies, &MovieDBPath, "MOVIES", "V"},
+                 {SuiteFile::Music, &MusicDBPath, "MUSIC", "U"}};
+    for (const auto& c : cases) {
+        create(c.file);
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 ([TITLE],[CATEGORY]) VALUES (?,?)").arg(c.table);
+        add(c.file, insert, {"west side", "Drama"});
+        add(c.file, insert, {"imported", dao::Value()});
+        add(c.file, insert, {"also imported", ""});
+        CurrentCategory = c.code;
+        const QString tag = QLatin1String(c.code);
+        EXPECT_EQ(dump(BuildRecordTree(2, *c.path, c.table, "TITLE", tag)),
+                  QStringList({"Drama|R|B|", "West Side|U|B|" + tag + "1", "No Category|R|B|",
+                               "Also Imported|U|B|" + tag + "3", "Imported|U|B|" + tag + "2"}))
+            << c.table;
+    }
 }
 
 TEST_F(RecordTree, VehiclesAreTaggedWithTheirOneLetter) {
