@@ -159,9 +159,10 @@ picture profile.jpg '#7a5a9a' '#2a1a3a' "Velmo Profile"
 picture dorrimer.jpg '#9a8a70' '#3a3020' "Alwin Dorrimer"
 # The gifts program's splash picture.
 picture gifts.jpg '#b03a48' '#3a1018' "Velmo Gifts"
-# The assets program's splash picture and its details page picture.
+# The assets program's splash picture and its pages' picture, drawn from the
+# top left and not scaled: large enough to cover a page of a maximised window.
 picture assets.jpg '#7a8fa6' '#26323f' "Velmo Assets"
-"$convert" -size 640x400 "gradient:#fbfbf4-#e8ecef" -fill '#d8dde2' -stroke '#c4cad0' \
+"$convert" -size 1920x1200 "gradient:#fbfbf4-#e8ecef" -fill '#d8dde2' -stroke '#c4cad0' \
     -draw "rectangle 420,250 600,380" -draw "rectangle 440,190 580,250" \
     -draw "roundrectangle 470,120 560,190 8,8" -strip -quality 82 inventory.jpg
 

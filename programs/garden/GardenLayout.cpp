@@ -1,34 +1,34 @@
 #include "programs/garden/GardenLayout.h"
 
-#include <cmath>
-
 GardenLayout GardenDesign() {
     GardenLayout s;
     s.scaleWidth = GardenDesignWidth;
     s.scaleHeight = GardenDesignHeight;
-    s.lblTitle = {100, 90, 1100, 285};
-    s.txtPlantName = {1250, 60, 5000, 315};
-    s.lblID = {200, 7700, 450, 255};
-    s.lblIDNum = {660, 7700, 900, 255};
-    s.TabStrip1 = {0, 395, 5200, 360};
-    s.TreeView = {8700, 2775, 3300, 3700};
-    s.cmdColor = {8300, 60, 375, 375};
-    s.cmdSlideShow = {7900, 60, 375, 375};
-    s.cmdAll = {8700, 2400, 1650, 375};
-    s.cmdCategory = {10350, 2400, 1650, 375};
-    s.dtaGarden = {8700, 6475, 3300, 315};
-    s.panSearch = {8700, 6790, 3300, 420};
-    s.dtaGardenData = {6300, 6790, 2400, 420};
+    s.lblTitle = {90, 30, 990, 255};
+    s.txtPlantName = {1130, 0, 6770, 315};
+    s.lblID = {200, 7700, 390, 255};
+    s.lblIDNum = {600, 7700, 900, 255};
+    s.TabStrip1 = {0, 335, 3375, 345};
+    s.TreeView = {8700, 2715, 3300, 3695};
+    s.cmdColor = {8365, 0, 315, 315};
+    s.cmdSlideShow = {8030, 0, 315, 315};
+    s.cmdAll = {8700, 2400, 1650, 315};
+    s.cmdCategory = {10350, 2400, 1650, 315};
+    s.dtaGarden = {8700, 6410, 3300, 375};
+    s.panSearch = {8700, 6785, 2955, 405};
+    s.dtaGardenData = {6705, 6785, 1995, 405};
     for (ScreenBox& button : s.buttons)
-        button = {0, 7615, 1000, 375};
-    s.picDetails = {0, 775, 8650, 6440};
+        button = {0, 7240, 675, 750};
+    s.buttons[7].width = 765; // cmdCalendar
+    s.buttons[8].width = 855; // cmdCalculator
+    s.picDetails = {0, 700, 8650, 6505};
     s.picNotes = s.picList = s.picDetails;
-    s.picPictures = {0, 755, 8600, 5890};
-    s.txtBotanicalName = {1600, 300, 6950, 315};
-    s.cboCategory = {1600, 800, 6950, 315};
-    s.txtWebsite = {1600, 1300, 6950, 315};
+    s.picPictures = {0, 680, 8600, 5955};
+    s.txtBotanicalName = {1650, 30, 6900, 330};
+    s.cboCategory = {1650, 420, 6900, 345};
+    s.txtWebsite = {1140, 810, 7410, 330};
     s.TB = {20, 0, 8590, 330};
-    s.txtNotes = {20, 330, 8590, 6060};
+    s.txtNotes = {20, 330, 8590, 6125};
     return s;
 }
 
@@ -39,11 +39,11 @@ bool ArrangeGarden(GardenLayout& s, bool minimised) {
     const double h = s.scaleHeight;
     s.TabStrip1.top = s.txtPlantName.top + s.txtPlantName.height + 20;
     s.TabStrip1.left = 0;
-    const double panelTop = std::trunc(s.TabStrip1.top + s.TabStrip1.height);
+    const double panelTop = roundToTwip(s.TabStrip1.top + s.TabStrip1.height);
 
     setComputedSize(s.TreeView.width, w * 0.275);
     s.TreeView.left = w - s.TreeView.width;
-    const double panelWidth = std::trunc(s.TreeView.left - 100);
+    const double panelWidth = roundToTwip(s.TreeView.left - 100);
     s.cmdColor.left = s.TreeView.left - 20 - s.cmdColor.width;
     s.cmdSlideShow.left = s.cmdColor.left - s.cmdSlideShow.width - 20;
     s.cmdSlideShow.top = s.cmdColor.top;
@@ -66,7 +66,7 @@ bool ArrangeGarden(GardenLayout& s, bool minimised) {
     s.lblIDNum.top = s.lblID.top;
     s.lblIDNum.left = s.lblID.left + s.lblID.width + 10;
 
-    const double pageHeight = std::trunc(buttonTop - s.TabStrip1.top - 400);
+    const double pageHeight = roundToTwip(buttonTop - s.TabStrip1.top - 400);
     s.picDetails.left = s.TabStrip1.left;
     s.picDetails.top = s.TabStrip1.top + s.TabStrip1.height + 20;
     setComputedSize(s.picDetails.height, pageHeight);

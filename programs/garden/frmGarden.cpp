@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kTabs[] = {" Information", " Notes ", " Pictures ", "List"};
@@ -41,9 +43,9 @@ QComboBox* editableCombo(QWidget* parent, const char* name) {
     return combo;
 }
 
-void label(QWidget* parent, const char* text, int top) {
+void label(QWidget* parent, const char* text, const QRect& place) {
     auto* made = new QLabel(QLatin1String(text), parent);
-    made->setGeometry(twipsRect(100, top + 30, 1450, 285));
+    made->setGeometry(place);
 }
 
 } // namespace
@@ -110,16 +112,16 @@ void frmGarden::buildPages() {
     for (const char* caption : kTabs)
         TabStrip1->addTab(QLatin1String(caption));
     picDetails = AddTabPage(inner, "picDetails");
-    label(picDetails, "Botanical Name", 300);
-    label(picDetails, "Category", 800);
-    label(picDetails, "Website", 1300);
-    label(picDetails, "Sowing Time", 1800);
+    label(picDetails, "Category", twipsRect(240, 480, 780, 195));
+    label(picDetails, "Botanical Name", twipsRect(210, 90, 1350, 195));
+    label(picDetails, "Website", twipsRect(270, 840, 720, 195));
+    label(picDetails, "Sowing Time", twipsRect(120, 1230, 1110, 195));
     txtBotanicalName = box<QLineEdit>(picDetails, "txtBotanicalName", " Botanic Name ");
     cboCategory = editableCombo(picDetails, "cboCategory");
     txtWebsite =
         box<QLineEdit>(picDetails, "txtWebsite", " Favourite Website ... double click to enter ");
     cboSowing = editableCombo(picDetails, "cboSowing");
-    cboSowing->setGeometry(twipsRect(1600, 1800, 3000, 315));
+    cboSowing->setGeometry(twipsRect(1290, 1170, 3045, 345));
     picNotes = AddTabPage(inner, "picNotes");
     TB = new RichTextToolbar(picNotes);
     TB->setObjectName(QStringLiteral("TB"));
@@ -131,11 +133,10 @@ void frmGarden::buildPages() {
     picPictures->setAutoFillBackground(true);
     picPictures->hide();
     picList = AddTabPage(inner, "picList");
-    label(picList, "Sowing Time", 300);
     cboPlantGuide = editableCombo(picList, "cboPlantGuide");
-    cboPlantGuide->setGeometry(twipsRect(1600, 300, 3000, 315));
+    cboPlantGuide->setGeometry(twipsRect(60, 60, 3045, 345));
     cmdPlantGuide = AddNamedButton(picList, "cmdPlantGuide", QStringLiteral("Plant Guide"), "");
-    cmdPlantGuide->setGeometry(twipsRect(4700, 270, 1400, 375));
+    cmdPlantGuide->setGeometry(twipsRect(3150, 60, 1335, 315));
     cmdPlantGuide->setEnabled(false);
     rules_ = new FieldRules(this, DefaultColour, EditColour);
     rules_->backQuotes(txtPlantName).onDoubleClick(txtPlantName, [this] {
@@ -189,6 +190,10 @@ void frmGarden::applyLayout(const GardenLayout& s) {
     });
     for (std::size_t i = 0; i < buttons.size(); ++i)
         placeAtBox(buttons[i], s.buttons[i]);
+    // The designed strip is narrower than its four captions in this font:
+    // it takes the room they need, so no tab hides behind scroll arrows.
+    TabStrip1->resize(std::max(TabStrip1->width(), TabStrip1->sizeHint().width()),
+                      TabStrip1->height());
     placeColumnSearch(s.panSearch.width);
     setUpdatesEnabled(true);
 }

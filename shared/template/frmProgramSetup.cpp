@@ -267,10 +267,10 @@ void frmProgramSetup::done(int result) {
 }
 
 bool frmProgramSetup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cboDateDisplay && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
-            return true; // chosen from the list only
-    }
+    // Typed characters would pick an entry by its first letter; the arrow
+    // keys, like the mouse, still choose from the list.
+    if (watched == cboDateDisplay && event->type() == QEvent::KeyPress &&
+        !static_cast<QKeyEvent*>(event)->text().isEmpty())
+        return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,22 @@ TEST_F(ProgramSetup, TheChoicesAreStoredAsMadeAndFollowTheEntryChosen) {
         EXPECT_EQ(NumberFormat, c.typedNumberFormat);
         EXPECT_EQ(ReadSetting("EmailClient", ""), c.savedEmailClient);
     }
+}
+
+// The date display is chosen from its list, with the mouse or the arrow
+// keys; a typed character chooses nothing.
+TEST_F(ProgramSetup, TheDateDisplayTakesArrowKeysAndRefusesTypedCharacters) {
+    DateDisplay = ShortDateFormat;
+    openAndClose("O", [](frmProgramSetup& setup) {
+        QTest::keyClick(setup.cboDateDisplay, Qt::Key_Down);
+        EXPECT_EQ(setup.cboDateDisplay->currentIndex(), 1);
+        QTest::keyClick(setup.cboDateDisplay, Qt::Key_2);
+        EXPECT_EQ(setup.cboDateDisplay->currentIndex(), 1);
+        QTest::keyClick(setup.cboDateDisplay, Qt::Key_Up);
+        EXPECT_EQ(setup.cboDateDisplay->currentIndex(), 0);
+        QTest::keyClick(setup.cboDateDisplay, Qt::Key_Down);
+    });
+    EXPECT_EQ(ReadSetting("DateDisplay", ""), LongDateFormat);
 }
 
 TEST_F(ProgramSetup, SoundAndStartScreenAreStoredAsTheBoxesSay) {
