@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -524,6 +525,41 @@ TEST_F(InvoiceWindow, PrintsTheDocumentAndItsReceipt) {
     EXPECT_TRUE(printed().contains("ACME PTY"));
     EXPECT_EQ(windows.record.windowsMade, 2);
     ScriptFile.reset();
+}
+
+TEST_F(InvoiceWindow, PrintWritesTheLineBeingEditedAndPrintsWhatTheScreenShows) {
+    ResetReportEngine();
+    TestPrinters printers;
+    ScriptedPreviewWindows windows;
+    const std::int32_t number = addOrderWithLine();
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    setCell(w, 0, 3, "5"); // still in the line: 5 x 9.99
+    w.cmdPrint->click();
+    const QString printed = ReadScriptFileLines(folder_.file("PRINT.TMP")).join('\n');
+    EXPECT_TRUE(printed.contains("\"$49.95\""));
+    EXPECT_FALSE(printed.contains("\"$19.98\""));
+    EXPECT_NE(w.txtGrandTotal->text(), "22.98");
+    EXPECT_TRUE(printed.contains("\"$" + w.txtGrandTotal->text() + "\""));
+    EXPECT_EQ(documentField(number, "Total").toCurrency(), vb::CCur(w.txtGrandTotal->text()));
+    ScriptFile.reset();
+}
+
+TEST_F(InvoiceWindow, WithoutAContactsDatabaseTheCustomerBoxSaysWhatIsMissing) {
+    addDocument({});
+    ASSERT_TRUE(QFile::remove(ContactsDBPath));
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    w.COM_NAME->setEditText("NEW CUSTOMER");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w.COM_NAME, &out);
+    const QString missing = "There is no contacts database at " +
+                            QDir::toNativeSeparators(ContactsDBPath) +
+                            ".\r\nA customer is chosen from the contacts: add the customer in "
+                            "the contacts program first, then choose it here.";
+    EXPECT_EQ(prompts(), missing);
+    setCell(w, 0, 0, "A1");
+    EXPECT_EQ(prompts(), missing + "|" + missing);
 }
 
 } // namespace

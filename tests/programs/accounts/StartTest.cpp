@@ -1,10 +1,12 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 
 #include "platform/services/SuiteInstance.h"
+#include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/database/basDatabase.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -55,6 +57,14 @@ TEST_F(AccountsStart, AMonthFirstLocaleStartsTheFiscalYearInJanuary) {
     vb::setLocaleDateOrder(DateOrder::MonthFirst);
     ASSERT_TRUE(start());
     EXPECT_EQ(setupField("FiscalMonth"), "January");
+}
+
+TEST_F(AccountsStart, EscapeEndsTheProgramAsThePanelsCloseButtonDoes) {
+    ASSERT_TRUE(start());
+    ASSERT_NE(ShowExpensesWindow(), nullptr);
+    QTest::keyClick(start_.get(), Qt::Key_Escape);
+    EXPECT_EQ(ExpensesWindow(), nullptr); // the windows closed first, each saving
+    EXPECT_TRUE(start_->isHidden());
 }
 
 TEST_F(AccountsStart, ASecondCopyIsRefused) {
