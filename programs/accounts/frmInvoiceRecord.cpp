@@ -482,9 +482,12 @@ void frmInvoice::cmdPrint_Click() {
 bool frmInvoice::storeShownDocument() {
     if (!hasRows())
         return true;
-    // Leaving the box or cell being typed in keeps its value, as a click on
-    // a button that takes the focus would.
-    if (QWidget* typing = focusWidget())
+    // The line cell or amount being typed in is left first, as a click on
+    // a button that takes the focus would leave it, so that its value is
+    // kept and counted.
+    if (QWidget* typing = focusWidget();
+        typing && (INVOICEGRID->isAncestorOf(typing) || typing == txtLabourAmount ||
+                   typing == txtGST || typing == txtPrePaid))
         typing->clearFocus();
     if (!saveLine())
         return false;

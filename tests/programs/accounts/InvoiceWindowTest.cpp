@@ -463,9 +463,15 @@ TEST_F(InvoiceWindow, EachKindListsItsOwnDocuments) {
 
 TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {
     RecordingLauncher launcher;
-    const std::int32_t invoice = addOrderWithLine({{"InvoiceStatus", true}});
-    const std::int32_t credit = addOrderWithLine({{"Credit", true}});
-    const std::int32_t order = addOrderWithLine();
+    // Stored totals that add up, as the documents that are still edited
+    // store them again before their page is made.
+    const auto taxesAnd = [](RowFields more) {
+        more.insert(more.end(), {{"ItemGST", money("2")}, {"ItemProvTax", money("1")}});
+        return more;
+    };
+    const std::int32_t invoice = addOrderWithLine(taxesAnd({{"InvoiceStatus", true}}));
+    const std::int32_t credit = addOrderWithLine(taxesAnd({{"Credit", true}}));
+    const std::int32_t order = addOrderWithLine(taxesAnd({}));
     frmInvoice& w = open();
     QStringList pages;
     for (const auto& [button, number] :
@@ -473,11 +479,12 @@ TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {
           std::pair{w.cmdOrders, order}}) {
         button->click();
         ASSERT_EQ(w.TXT_InvoiceNumber->text(), QString::number(number));
-        w.TXT_InvoiceNumber->setText("1"); // the same number on each page
         w.cmdEmail->click();
         QFile page(folder_.file("Invoice.HTML"));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-        pages << QString::fromLatin1(page.readAll());
+        // The same number on each page.
+        pages << QString::fromLatin1(page.readAll())
+                     .replace(QStringLiteral(">%1</td>").arg(number), ">1</td>");
     }
     EXPECT_EQ(pages[0], pages[1]);
     EXPECT_EQ(pages[0], pages[2]);

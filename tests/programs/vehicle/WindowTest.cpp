@@ -539,10 +539,11 @@ TEST_F(VehicleWindow, EveryAmountIsKeptToTheCent) {
         {w.txtOtherTax, "OTHERTAX"},   {w.txtSaleAmount, "DISPOSALCOST"},
         {w.txtSaleGST, "DISPOSALGST"}, {w.txtSaleOtherTax, "DISPOSALOTHERTAX"}};
     for (const auto& [box, field] : amounts)
+        // The boxes take ten characters.
         for (const auto& [typed, kept] : {std::pair{"1234.565", "1234.57"},
                                           {"0.005", "0.01"},
                                           {"-50", "-50"},
-                                          {"99999999.99", "99999999.99"}}) {
+                                          {"999999.995", "1000000"}}) {
             box->setText(typed);
             QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
             EXPECT_EQ(stored(audi, field).toCurrency(), vb::CCur(QString::fromLatin1(kept)))
