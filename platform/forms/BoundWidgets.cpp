@@ -4,6 +4,7 @@
 
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/TypedMoney.h"
 #include "platform/vb/VbError.h"
 
 #include <QAction>
@@ -90,13 +91,23 @@ void NumberBox::setFormat(const QString& pattern) {
     format_ = pattern;
 }
 
+void NumberBox::setMoneyFormat(const QString& pattern) {
+    format_ = pattern;
+    money_ = true;
+}
+
 dao::Value NumberBox::value() const {
     const QString typed = text().trimmed();
     if (typed.isEmpty())
         return {};
     if (!vb::IsNumeric(typed))
         vberr::raiseTypeMismatch();
-    return vb::CDbl(typed);
+    if (!money_)
+        return vb::CDbl(typed);
+    const std::optional<Currency> amount = vb::TypedMoney(typed);
+    if (!amount)
+        vberr::raiseOverflow();
+    return amount->toDouble();
 }
 
 void NumberBox::setValue(const dao::Value& value) {
@@ -109,7 +120,8 @@ void NumberBox::setValue(const dao::Value& value) {
 }
 
 void NumberBox::focusOutEvent(QFocusEvent* event) {
-    if (vb::IsNumeric(text().trimmed()))
+    // An amount too large to keep stays as typed; reading it says why.
+    if (vb::IsNumeric(text().trimmed()) && (!money_ || vb::TypedMoney(text())))
         setValue(value());
     QLineEdit::focusOutEvent(event);
 }

@@ -45,13 +45,16 @@ private:
 
 // A number box: a typed number is read as VB reads it and shown on leaving
 // in its Format pattern ("" shows the number as it stands). Empty is Null;
-// a text that is no number raises VbError 13 when read.
+// a text that is no number raises VbError 13 when read. A money box keeps a
+// typed amount to the cent (vb::TypedMoney), as it is left and as it is read.
 class NumberBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit NumberBox(QWidget* parent = nullptr);
 
     void setFormat(const QString& pattern);
+    // Makes the box a money box shown in that pattern.
+    void setMoneyFormat(const QString& pattern);
     const QString& format() const { return format_; }
     dao::Value value() const;
     void setValue(const dao::Value& value);
@@ -61,6 +64,7 @@ protected:
 
 private:
     QString format_;
+    bool money_ = false;
 };
 
 // A time box holding times as "hh:mm AM/PM" texts. It takes "9", "9:30",

@@ -3,6 +3,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/TypedMoney.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 
@@ -387,6 +388,7 @@ private:
     void resolveFields() {
         fields_.clear();
         textFields_.clear();
+        moneyFields_.clear();
         if (!sourceOpen())
             return;
         dao::Recordset& rs = grid_->control_->Recordset();
@@ -405,14 +407,20 @@ private:
             fields_.push_back(field);
             const int type = field >= 0 ? rs.Fields(field).Type() : dao::dbText;
             textFields_.push_back(type == dao::dbText || type == dao::dbMemo);
+            moneyFields_.push_back(c.money || type == dao::dbCurrency);
         }
     }
 
     // A cell left empty in a number or date column holds Null, never an empty
     // text that the column cannot store; a text column keeps the empty text.
+    // An amount typed into a money cell is kept to the cent; a text that is
+    // no amount stays for the row's checks to refuse.
     dao::Value typedValue(int column, const QString& text) const {
         if (text.trimmed().isEmpty() && !textFields_[std::size_t(column)])
             return {};
+        if (moneyFields_[std::size_t(column)])
+            if (const std::optional<Currency> amount = vb::TypedMoney(text))
+                return *amount;
         return text;
     }
 
@@ -421,6 +429,7 @@ private:
     bool complete_ = true;
     std::vector<int> fields_;
     std::vector<bool> textFields_;
+    std::vector<bool> moneyFields_;
     mutable int cachedRow_ = -1;
     mutable std::vector<dao::Value> cachedValues_;
 };

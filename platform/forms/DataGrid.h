@@ -30,7 +30,10 @@ struct DataGridColumn {
     bool locked = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wrap = false;
-    QString numberFormat;  // a Format pattern for numbers and dates
+    QString numberFormat; // a Format pattern for numbers and dates
+    // Money: a typed amount is kept to the cent (vb::TypedMoney). A
+    // Currency field's column is money without it.
+    bool money = false;
     bool checkBox = false; // Yes/No as a check box
     bool button = false;   // a button in each row: ButtonClick
     QIcon buttonPicture;   // the small picture on each row's button

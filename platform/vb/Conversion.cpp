@@ -1,4 +1,5 @@
 #include "platform/vb/Conversion.h"
+#include "platform/vb/TypedMoney.h"
 
 #include "platform/vb/VbError.h"
 
@@ -202,5 +203,14 @@ bool CBool(const QString& s) {
 
 bool IsNumeric(const QString& s) {
     return toNumber(s).has_value();
+}
+
+std::optional<Currency> TypedMoney(const QString& s) {
+    const std::optional<double> value = toNumber(s);
+    // Currency holds whole cents up to about 922 million million.
+    constexpr double Largest = 9.2233720368547e14;
+    if (!value || std::abs(*value) > Largest)
+        return std::nullopt;
+    return RoundToCents(Currency::fromDouble(*value));
 }
 } // namespace vb

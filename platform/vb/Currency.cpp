@@ -1,4 +1,5 @@
 #include "platform/vb/Currency.h"
+#include "platform/vb/TypedMoney.h"
 
 #include "platform/vb/VbError.h"
 
@@ -35,4 +36,18 @@ Currency Currency::operator/(double divisor) const {
     if (divisor == 0)
         throw VbError(11, QStringLiteral("Division by zero"));
     return fromDouble(toDouble() / divisor);
+}
+
+Currency RoundToCents(Currency amount) {
+    constexpr std::int64_t RawPerCent = 100;
+    std::int64_t cents = amount.raw() / RawPerCent;
+    const std::int64_t rest = amount.raw() % RawPerCent;
+    if (rest >= RawPerCent / 2)
+        ++cents;
+    else if (rest <= -RawPerCent / 2)
+        --cents;
+    std::int64_t raw = 0;
+    if (__builtin_mul_overflow(cents, RawPerCent, &raw))
+        vberr::raiseOverflow();
+    return Currency::fromRaw(raw);
 }

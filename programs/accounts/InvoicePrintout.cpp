@@ -17,7 +17,9 @@
 #include "shared/reports/basReports.h"
 
 #include <QFileInfo>
+#include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -200,8 +202,17 @@ struct Taxes {
     QString secondName;
 };
 
-void lineTable(dao::Recordset& lines, const dao::Recordset& document, const Form& form,
-               const Taxes& taxes, int top, int detailsStart, bool hideSerialNumbers) {
+// A text cut to its first `most` characters, then shortened until it fits
+// `width` twips in the current font, so that it never runs into the next
+// column.
+QString fitted(const QString& text, int most, int width) {
+    QString cut = vb::Left(text, most);
+    while (!cut.isEmpty() && GetTextWidth(cut) > static_cast<float>(width))
+        cut.chop(1);
+    return cut;
+}
+
+void tableHeadings(const Form& form, const Taxes& taxes, int top, int detailsStart) {
     const int columns[] = {1750, 5450, 5750, 6200, 7300, 8400};
     for (int x : columns)
         Form::down(x, top + 4200, detailsStart - top - 4200);
@@ -224,39 +235,58 @@ void lineTable(dao::Recordset& lines, const dao::Recordset& document, const Form
     form.across(0, top + 4550);
     SetCurrentY(static_cast<float>(top + 4600));
     SetFontSize(9);
-    const bool salesTax = document["TaxSystem"].toString() == QLatin1String("S");
-    for (; !lines.isEOF(); lines.MoveNext()) {
-        const double quantity = NumberOf(lines["Quantity"]);
-        const Currency price = AmountOf(lines["ExTaxPrice"]);
-        QString item = vb::Trim(lines["ProductName"].toString());
-        if (const QString description = lines["Description"].toString(); !description.isEmpty())
-            item += QStringLiteral(" - ") + description;
-        PrintStringAt(100, QStringLiteral("L"),
-                      vb::Left(vb::Trim(lines["ProductCode"].toString()), 17), 0);
-        PrintStringAt(1850, QStringLiteral("L"), vb::Left(item, 50), 0);
-        PrintStringAt(5950, QStringLiteral("R"), vb::Trim(vb::CStr(quantity)), 0);
-        PrintMoneyAt(7200, QStringLiteral("R"), price, 0);
-        if (taxes.secondOn)
-            PrintStringAt(8300, QStringLiteral("R"),
-                          vb::Format(quantity * NumberOf(lines["ItemProvTax"]), TaxFormat), 0);
+}
+
+// One line of the table at the current height. The tax columns hold the
+// tax of one unit, as their headings say, and only for a line whose tax
+// tick is on, as the totals count it.
+void tableLine(const dao::Recordset& line, const Form& form, const Taxes& taxes, bool salesTax,
+               bool hideSerialNumbers) {
+    const double quantity = NumberOf(line["Quantity"]);
+    const Currency price = AmountOf(line["ExTaxPrice"]);
+    QString item = vb::Trim(line["ProductName"].toString());
+    if (const QString description = line["Description"].toString(); !description.isEmpty())
+        item += QStringLiteral(" - ") + description;
+    PrintStringAt(100, QStringLiteral("L"),
+                  fitted(vb::Trim(line["ProductCode"].toString()), 17, 1600), 0);
+    PrintStringAt(1850, QStringLiteral("L"), fitted(item, 50, 3550), 0);
+    PrintStringAt(5950, QStringLiteral("R"), vb::Trim(vb::CStr(quantity)), 0);
+    PrintMoneyAt(7200, QStringLiteral("R"), price, 0);
+    if (taxes.secondOn && IsYes(line["PST"]))
+        PrintStringAt(8300, QStringLiteral("R"),
+                      vb::Format(NumberOf(line["ItemProvTax"]), TaxFormat), 0);
+    if (IsYes(line["GST"])) {
         if (salesTax)
-            PrintMoneyAt(9300, QStringLiteral("R"), AmountOf(lines["SalesTax"]) * quantity, 0);
+            PrintMoneyAt(9300, QStringLiteral("R"), AmountOf(line["SalesTax"]), 0);
         else
             PrintStringAt(9300, QStringLiteral("R"),
-                          vb::Format(quantity * NumberOf(lines["ItemGST"]), TaxFormat), 0);
-        form.money(price * quantity, true);
-        const QString serial = lines["SerialNum"].toString();
-        if (!hideSerialNumbers && !vb::Trim(serial).isEmpty())
-            PrintStringAt(1850, QStringLiteral("L"), QStringLiteral("S/N ") + serial, 1);
+                          vb::Format(NumberOf(line["ItemGST"]), TaxFormat), 0);
     }
+    form.money(price * quantity, true);
+    const QString serial = line["SerialNum"].toString();
+    if (!hideSerialNumbers && !vb::Trim(serial).isEmpty())
+        PrintStringAt(1850, QStringLiteral("L"), fitted(QStringLiteral("S/N ") + serial, 80, 3550),
+                      1);
+}
+
+// The room a line takes: one row, and one more for its serial number.
+float lineHeight(const dao::Recordset& line, bool hideSerialNumbers) {
+    const bool serialShown =
+        !hideSerialNumbers && !vb::Trim(line["SerialNum"].toString()).isEmpty();
+    return GetTextHeight(QStringLiteral("X")) * (serialShown ? 2.0F : 1.0F);
+}
+
+// The column lines drawn down to the totals, where no other details stand.
+void tableToTheTotals(int top) {
+    for (int x : {1750, 5450, 5750, 6200, 7300, 8400})
+        Form::down(x, top + 4200, 8760);
+    Form::down(9400, top + 4200, 9280);
 }
 
 void otherDetails(const dao::Recordset& document, const Form& form, int top, int detailsStart) {
     const QString description = document["LabourDescription"].toString();
     if (description.isEmpty()) {
-        for (int x : {1750, 5450, 5750, 6200, 7300, 8400})
-            Form::down(x, top + 4200, 8760);
-        Form::down(9400, top + 4200, 9280);
+        tableToTheTotals(top);
         return;
     }
     const int start = top + detailsStart;
@@ -309,6 +339,81 @@ void totals(const dao::Recordset& document, const Form& form, const Taxes& taxes
     form.across(5, top + 14750);
 }
 
+// A page whose lines go on over the page: the table runs down to where the
+// totals stand on the last page, which says so instead.
+void continuedOverThePage(const Form& form, int top) {
+    tableToTheTotals(top);
+    form.across(5, top + 12950);
+    SetFontSize(9);
+    ReportBold(1);
+    Form::text(9100, top + 13000, "R", QStringLiteral("Continued over the page"));
+    ReportBold(0);
+}
+
+// Where the page's parts stand, from the setup.
+struct FormLayout {
+    int top = 0;          // the top margin: the whole form moves down by it
+    int detailsStart = 0; // where the other details start
+    int width = 0;
+    bool traderShown = false;
+    QString logo; // empty: none drawn
+    Taxes taxes;
+};
+
+// The logo at its own size, made smaller (its shape kept) where it would
+// reach into the trader's block or the customer's box.
+void drawLogo(const QString& file) {
+    constexpr double Width = 1900;  // up to the trader's block
+    constexpr double Height = 2000; // down to the customer's box
+    const QImage picture(file);
+    const double dpmX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 3780;
+    const double dpmY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() : 3780;
+    const double twipsPerMetre = 1440 / 0.0254;
+    const double width = picture.width() / dpmX * twipsPerMetre;
+    const double height = picture.height() / dpmY * twipsPerMetre;
+    if (picture.isNull() || (width <= Width && height <= Height)) {
+        DrawPicture(file, 300, 100);
+        return;
+    }
+    const double scale = std::min(Width / width, Height / height);
+    DrawPicture(file, 300, 100, {whole(width * scale), whole(height * scale)});
+}
+
+// Everything of a page above the lines: the logo, the frame, the trader,
+// the heading, the customer, the shipping row and the table's headings.
+void formAboveTheLines(const dao::Recordset& document, std::int32_t number,
+                       const FormLayout& layout, const Form& form) {
+    const int top = layout.top;
+    if (!layout.logo.isEmpty())
+        drawLogo(layout.logo);
+    Form::down(0, top + 3500, 11270);
+    Form::down(layout.width, top + 3500, 11270);
+    if (layout.traderShown)
+        traderBlock(top, layout.logo.isEmpty() ? 100 : 2300);
+    header(document, number, top, layout.traderShown);
+    customer(document, top);
+    shipping(document, form, top);
+    tableHeadings(form, layout.taxes, top, layout.detailsStart);
+}
+
+// The lines, page after page: a line that would reach the other details or
+// the totals goes on a new page with the form above the lines again.
+void linesOverPages(dao::Recordset& lines, const dao::Recordset& document, std::int32_t number,
+                    const FormLayout& layout, const Form& form, bool hideSerialNumbers) {
+    const bool detailsShown = !document["LabourDescription"].toString().isEmpty();
+    const auto bottom =
+        static_cast<float>(layout.top + (detailsShown ? layout.detailsStart : 12950));
+    const bool salesTax = document["TaxSystem"].toString() == QLatin1String("S");
+    for (; !lines.isEOF(); lines.MoveNext()) {
+        if (GetCurrentY() + lineHeight(lines, hideSerialNumbers) > bottom) {
+            continuedOverThePage(form, layout.top);
+            StartNewPage();
+            formAboveTheLines(document, number, layout, form);
+        }
+        tableLine(lines, form, layout.taxes, salesTax, hideSerialNumbers);
+    }
+}
+
 } // namespace
 
 void PrintInvoicePage(std::int32_t number, bool hideSerialNumbers) {
@@ -316,9 +421,10 @@ void PrintInvoicePage(std::int32_t number, bool hideSerialNumbers) {
         return;
     ShowBusyPointer();
     RunReportBuild([&] {
-        const Taxes taxes{setupYes("GST"), setupYes("PST"), setupText("TAXNAME1"),
-                          setupText("TAXNAME2")};
-        const int top = setupNumber("InvoiceTopMargin");
+        FormLayout layout;
+        layout.taxes = {setupYes("GST"), setupYes("PST"), setupText("TAXNAME1"),
+                        setupText("TAXNAME2")};
+        layout.top = setupNumber("InvoiceTopMargin");
         dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
         const dao::Params key{dao::Value(std::int64_t{number})};
         dao::Recordset document = db.OpenRecordset(
@@ -344,32 +450,22 @@ void PrintInvoicePage(std::int32_t number, bool hideSerialNumbers) {
         int percent = setupNumber("OtherStartPercent");
         if (percent == 0)
             percent = 60;
-        const int detailsStart = whole(pageHeight * percent / 100);
-        const int width = whole(GetScaleWidth() - 50);
-        const Form form(width);
-
-        const bool traderShown = setupYes("PrintName");
-        int left = 100;
-        if (traderShown) {
+        layout.detailsStart = whole(pageHeight * percent / 100);
+        layout.width = whole(GetScaleWidth() - 50);
+        const Form form(layout.width);
+        layout.traderShown = setupYes("PrintName");
+        if (layout.traderShown) {
             const QString logo = setupText("Logo");
-            if (!logo.isEmpty() && QFileInfo(logo).isFile()) {
-                DrawPicture(logo, 300, 100);
-                left = 2300;
-            }
+            if (!logo.isEmpty() && QFileInfo(logo).isFile())
+                layout.logo = logo;
         }
-        Form::down(0, top + 3500, 11270);
-        Form::down(width, top + 3500, 11270);
-        if (traderShown)
-            traderBlock(top, left);
         PrefillEmailWindow(
             {document["Email"].toString(), setupText("Email"),
              setupText("TradingName") + QStringLiteral(" - Invoice #") + QString::number(number)});
-        header(document, number, top, traderShown);
-        customer(document, top);
-        shipping(document, form, top);
-        lineTable(lines, document, form, taxes, top, detailsStart, hideSerialNumbers);
-        otherDetails(document, form, top, detailsStart);
-        totals(document, form, taxes, top, width);
+        formAboveTheLines(document, number, layout, form);
+        linesOverPages(lines, document, number, layout, form, hideSerialNumbers);
+        otherDetails(document, form, layout.top, layout.detailsStart);
+        totals(document, form, layout.taxes, layout.top, layout.width);
         db.Close();
         EndReport();
     });

@@ -38,8 +38,9 @@ void TaxBoxes::loadRates() {
     secondRate = ParseNumber(GetSetupValue(QStringLiteral("PROVDEFAULT")), NumberText::Amount);
 }
 
+// The taxes are taken of the amounts as the boxes will keep them, to the cent.
 void TaxBoxes::amountTyped() {
-    const Currency base = ParseMoney(amount->text());
+    const Currency base = RoundToCents(ParseMoney(amount->text()));
     if (firstTick->isChecked())
         firstTax->setText(CurrencyText(TaxOf(base, firstRate)));
     if (secondTick->isChecked())
@@ -48,13 +49,12 @@ void TaxBoxes::amountTyped() {
 }
 
 void TaxBoxes::totalTyped() {
-    const Currency sum = ParseMoney(total->text());
+    const Currency sum = RoundToCents(ParseMoney(total->text()));
     if (firstTick->isChecked())
         firstTax->setText(MoneyText(TaxOf(sum, firstRate)));
     if (secondTick->isChecked())
         secondTax->setText(MoneyText(TaxOf(sum, secondRate)));
-    amount->setText(MoneyText(RoundToCents(sum) - ParseMoney(secondTax->text()) -
-                              ParseMoney(firstTax->text())));
+    amount->setText(MoneyText(sum - ParseMoney(secondTax->text()) - ParseMoney(firstTax->text())));
 }
 
 namespace {
@@ -86,7 +86,7 @@ void TaxBoxes::addUp() {
 
 void TaxBoxes::format() {
     for (QLineEdit* box : {amount, firstTax, secondTax, total})
-        box->setText(MoneyText(RoundToCents(ParseMoney(box->text()))));
+        box->setText(CentsText(box->text()));
 }
 
 bool TaxBoxes::holds(const QObject* box) const {
@@ -321,7 +321,15 @@ QLabel* HeadingLabel(QWidget* parent, const QString& text, QRect twips) {
 QLineEdit* MoneyBox(QWidget* parent, const char* name, QRect twips) {
     auto* line = NamedBox<QLineEdit>(parent, name, twips);
     line->setAlignment(Qt::AlignRight);
+    QObject::connect(line, &QLineEdit::editingFinished, line, [line] { LeaveMoneyBox(line); });
     return line;
+}
+
+Currency LeaveMoneyBox(QLineEdit* box) {
+    const QString kept = CentsText(box->text());
+    if (box->text() != kept)
+        box->setText(kept);
+    return ParseMoney(kept);
 }
 
 QCheckBox* TickBox(QWidget* parent, const char* name, const QString& text, QRect twips) {

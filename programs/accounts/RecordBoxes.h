@@ -6,6 +6,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/vb/Currency.h"
 
 #include <QRect>
 #include <QString>
@@ -167,7 +168,12 @@ template <class Box> Box* NamedBox(QWidget* parent, const char* name, QRect twip
     widget->setGeometry(twips);
     return widget;
 }
+// A money box: right-aligned, a typed amount kept to the cent as the box is
+// left (CentsText).
 QLineEdit* MoneyBox(QWidget* parent, const char* name, QRect twips);
+// The amount of a money box as leaving it keeps it, for a command that reads
+// the box while the typing is still in it.
+Currency LeaveMoneyBox(QLineEdit* box);
 QCheckBox* TickBox(QWidget* parent, const char* name, const QString& text, QRect twips);
 // An editable list whose typing adds no item.
 QComboBox* ListBox(QWidget* parent, const char* name, QRect twips);

@@ -9,6 +9,7 @@
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/basVelmo.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -58,13 +59,11 @@ template <class Writes> void inTransaction(const dao::Database& db, Writes&& wri
     }
 }
 
-// The accounts program runs without the contacts program's database: its
-// vendors are then typed, never looked up.
-bool contactsFileExists() {
+} // namespace
+
+bool ContactsFileExists() {
     return QFileInfo(ContactsDBPath).isFile();
 }
-
-} // namespace
 
 bool IsChequePayment(const QString& method) {
     const QString upper = method.toUpper();
@@ -156,7 +155,7 @@ void DeleteInvoicePayments(const dao::Database& db, const QString& invoiceNumber
 }
 
 QString GetContactID(const QString& name) {
-    if (!contactsFileExists())
+    if (!ContactsFileExists())
         return {};
     dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
     const QString id = firstValue(
@@ -167,7 +166,7 @@ QString GetContactID(const QString& name) {
 }
 
 QString GetContactField(std::int32_t contactID, const QString& fieldName) {
-    if (contactID == 0 || !contactsFileExists())
+    if (contactID == 0 || !ContactsFileExists())
         return {};
     dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
     QString value;
@@ -188,8 +187,17 @@ QString GetAccountType(const QString& accountName) {
     return type;
 }
 
+QString CustomerNeededText() {
+    if (ContactsFileExists())
+        return QStringLiteral("Please Select a Customer");
+    return QStringLiteral("There is no contacts database at %1.\r\nA customer is chosen from the "
+                          "contacts: add the customer in the contacts program first, then "
+                          "choose it here.")
+        .arg(QDir::toNativeSeparators(ContactsDBPath));
+}
+
 void CheckContactListed(const QString& name, QWidget* parent) {
-    if (name.isEmpty() || !contactsFileExists())
+    if (name.isEmpty() || !ContactsFileExists())
         return; // without a contacts database there is no list to add to
     if (!GetContactID(name).isEmpty())
         return;

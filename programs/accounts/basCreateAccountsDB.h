@@ -60,5 +60,12 @@ QString GetContactField(std::int32_t contactID, const QString& fieldName);
 // The type of the account of that name; "" if none.
 QString GetAccountType(const QString& accountName);
 
+// The accounts program runs without the contacts program's database: its
+// vendors are then typed, never looked up.
+bool ContactsFileExists();
 // Offers to add a name that is no contact's sort name as a business contact.
 void CheckContactListed(const QString& name, QWidget* parent = nullptr);
+// What a document's lines wait for while it has no customer: "Please Select
+// a Customer", or, without a contacts database to choose from, that the
+// database is missing and where it was looked for.
+QString CustomerNeededText();

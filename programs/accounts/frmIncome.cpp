@@ -133,7 +133,7 @@ void frmIncome::buildPayrollPanel(QWidget* body) {
         txtDeductionAmt[i] = new NumberBox(panPayroll);
         txtDeductionAmt[i]->setObjectName(QStringLiteral("txtDeductionAmt%1").arg(i));
         txtDeductionAmt[i]->setGeometry(twipsRect(2320, top, 1300, 260));
-        txtDeductionAmt[i]->setFormat(QStringLiteral("######0.00"));
+        txtDeductionAmt[i]->setMoneyFormat(QStringLiteral("######0.00"));
     }
     lstDeductions = NamedBox<QListWidget>(body, "lstDeductions", twipsRect(0, 0, 2200, 1500));
     lstDeductions->hide();

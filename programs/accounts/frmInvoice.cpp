@@ -614,7 +614,7 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
         if (watched == txtDate && txtDate->isEnabled() && txtDate->isEmpty())
             txtDate->setDate(vb::Date());
         else if (watched == COM_NAME && COM_NAME->isEnabled() && !COM_NAME->view()->isVisible())
-            CheckContactListed(COM_NAME->currentText(), this);
+            customerLeft();
         else if (watched == txtLabourAmount || watched == txtGST || watched == txtPrePaid)
             TotalInvoice();
     }
@@ -622,6 +622,16 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
         (watched == txtLabourAmount || watched == txtGST || watched == txtPrePaid))
         TotalInvoice();
     return false;
+}
+
+void frmInvoice::customerLeft() {
+    const QString name = COM_NAME->currentText();
+    // A name typed with no contacts to choose it from gets no account
+    // number, and every line would wait for one: the user hears why now.
+    if (!name.isEmpty() && TXT_AccountNumber->text().isEmpty() && !ContactsFileExists())
+        MsgBox(CustomerNeededText(), vbOKOnly, QLatin1String(AccountsTitle));
+    else
+        CheckContactListed(name, this);
 }
 
 frmInvoice* ShowInvoiceForm() {

@@ -160,6 +160,8 @@ private:
     void connectControls();
     void layoutControls();
     void loadCustomers();
+    // Leaving the customer box: a name that is no contact is offered as one.
+    void customerLeft();
     void showEveryCustomerColumn();
     void showList(Kind kind, const QString& caption, const QString& source);
     bool hasRows() const;
@@ -174,6 +176,10 @@ private:
     void allowNewLines();
     // Writes the line being edited, its hidden fields filled in first.
     bool saveLine();
+    // Print, the page and finalising show the document as stored: the typing
+    // (the line being edited, the totals) is written first. False, the user
+    // told why, when a write was refused.
+    bool storeShownDocument();
     void setOtherTax(QCheckBox* tick, QLineEdit* box, double ratePercent);
     Currency money(const QLineEdit* box) const;
 

@@ -53,10 +53,12 @@ double numberIn(const dao::Value& value) {
     return value.kind() == dao::Value::Kind::Text ? vb::Val(value.toString()) : value.toDouble();
 }
 
+// A price typed into the line is kept to the cent; a stored one is read as
+// it stands.
 Currency moneyIn(const dao::Value& value) {
     if (value.isNull())
         return {};
-    return value.kind() == dao::Value::Kind::Text ? ParseMoney(value.toString())
+    return value.kind() == dao::Value::Kind::Text ? RoundToCents(ParseMoney(value.toString()))
                                                   : value.toCurrency();
 }
 
@@ -76,7 +78,7 @@ bool isAmountText(const QString& text) {
 } // namespace
 
 Currency frmInvoice::money(const QLineEdit* box) const {
-    return ParseMoney(box->text());
+    return RoundToCents(ParseMoney(box->text()));
 }
 
 void frmInvoice::setUpGrid() {
@@ -129,8 +131,7 @@ void frmInvoice::wireGrid() {
             [this](int column, const dao::Value&, bool&) {
                 if ((column == ColCode || column == ColDescription) &&
                     TXT_AccountNumber->text().isEmpty())
-                    MsgBox(QStringLiteral("Please Select a Customer"), vbOKOnly,
-                           QLatin1String(AccountsTitle));
+                    MsgBox(CustomerNeededText(), vbOKOnly, QLatin1String(AccountsTitle));
             });
     connect(INVOICEGRID, &DataGrid::AfterColUpdate, this, &frmInvoice::computeLine);
     connect(INVOICEGRID, &DataGrid::BeforeUpdate, this, &frmInvoice::fillLineBeforeWrite);
@@ -273,7 +274,7 @@ void frmInvoice::FormatCurrencyValues() {
         // stays for the user to mend (its save says what is wrong).
         if (box->hasFocus() || !isAmountText(box->text()))
             continue;
-        const QString shown = MoneyText(ParseMoney(box->text()));
+        const QString shown = CentsText(box->text());
         if (box->text() != shown)
             box->setText(shown);
     }

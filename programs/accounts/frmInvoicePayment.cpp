@@ -11,6 +11,7 @@
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/InvoiceControls.h"
 #include "programs/accounts/InvoiceRecords.h"
+#include "programs/accounts/RecordBoxes.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/Money.h"
 #include "shared/library/ProgramSettings.h"
@@ -69,9 +70,7 @@ frmInvoicePayment::frmInvoicePayment(QWidget* parent)
     txtChequeNum =
         invoicecontrols::placed<QLineEdit>(this, "txtChequeNum", twipsRect(field, 2260, 3000, 320));
     invoicecontrols::boldLabel(this, QStringLiteral("Amount:"), twipsRect(left, 2660, 1700, 300));
-    txtAmount =
-        invoicecontrols::placed<QLineEdit>(this, "txtAmount", twipsRect(field, 2640, 3000, 320));
-    txtAmount->setAlignment(Qt::AlignRight);
+    txtAmount = MoneyBox(this, "txtAmount", twipsRect(field, 2640, 3000, 320));
     cmdAccept = PictureButton(this, QStringLiteral("&Accept"), QStyle::SP_DialogApplyButton, {});
     cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
     cmdAccept->setGeometry(twipsRect(field, 3180, 1400, 700));
@@ -120,7 +119,7 @@ void frmInvoicePayment::cmdAccept_Click() {
     const std::optional<VbDate> date = vb::ParseDate(txtDate->text());
     if (!date)
         return refuse("Invalid Date", txtDate);
-    const Currency amount = ParseMoney(txtAmount->text());
+    const Currency amount = LeaveMoneyBox(txtAmount);
     if (amount == Currency())
         return refuse("You have a zero value!", txtAmount);
     const Currency owing = ParseMoney(lblOwing->text());

@@ -351,7 +351,8 @@ void frmInvoice::cmdFinalise_Click() {
     if (MsgBox(QStringLiteral("Are you sure that you want to Finalise this ") + caption +
                    QStringLiteral("?"),
                vbYesNo, QStringLiteral("Finalise ")) == vbYes) {
-        TotalInvoice();
+        if (!storeShownDocument())
+            return; // the message said why; the typing stays
         if (ParseMoney(txtGrandTotal->text()) == Currency() &&
             MsgBox(QStringLiteral("Grand Total is Zero ... Do you wish to Continue?"), vbYesNo,
                    QStringLiteral("Finalise  ")) != vbYes)
@@ -474,7 +475,24 @@ void frmInvoice::cmdReceipt_Click() {
 }
 
 void frmInvoice::cmdPrint_Click() {
-    PrintInvoice(number(), kind_ != Invoice);
+    if (storeShownDocument())
+        PrintInvoice(number(), kind_ != Invoice);
+}
+
+bool frmInvoice::storeShownDocument() {
+    if (!hasRows())
+        return true;
+    // The line cell or amount being typed in is left first, as a click on
+    // a button that takes the focus would leave it, so that its value is
+    // kept and counted.
+    if (QWidget* typing = focusWidget();
+        typing && (INVOICEGRID->isAncestorOf(typing) || typing == txtLabourAmount ||
+                   typing == txtGST || typing == txtPrePaid))
+        typing->clearFocus();
+    if (!saveLine())
+        return false;
+    TotalInvoice();
+    return INVOICEDETAILS->UpdateRecord();
 }
 
 // ---- the customer ----
@@ -522,7 +540,7 @@ void frmInvoice::txtDeliverTo_DblClick() {
 // ---- the web page ----
 
 void frmInvoice::cmdEmail_Click() {
-    if (vb::Val(TXT_InvoiceNumber->text()) != 0)
+    if (vb::Val(TXT_InvoiceNumber->text()) != 0 && storeShownDocument())
         EmailInvoice();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "programs/accounts/AccountsState.h"
+#include "programs/accounts/RecordBoxes.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ModuleHelp.h"
@@ -30,6 +31,10 @@
 namespace {
 
 enum Column { IdColumn, ReferenceColumn, DueDateColumn, VendorColumn, AmountColumn };
+
+// The bill's total as listed, which its AMOUNT column shows again when the
+// bill goes back from the gathered bills (where it shows what is owing).
+constexpr int ListedTotal = Qt::UserRole;
 
 const QString SingleTip =
     QStringLiteral(" Select Bill for Payment, complete details below and click the Accept Button ");
@@ -118,10 +123,7 @@ frmPayBill::frmPayBill(QWidget* parent) : QDialog(parent) {
     cmdCalendar->setToolTip(QStringLiteral("Display Calendar"));
     cmdCalendar->setGeometry(twipsRect(3640, top + 400, 360, 315));
     caption(this, QStringLiteral("Amount"), twipsRect(60, top + 800, 1500, 280));
-    txtAmount = new QLineEdit(this);
-    txtAmount->setObjectName(QStringLiteral("txtAmount"));
-    txtAmount->setAlignment(Qt::AlignRight);
-    txtAmount->setGeometry(twipsRect(1600, top + 800, 2000, 315));
+    txtAmount = MoneyBox(this, "txtAmount", twipsRect(1600, top + 800, 2000, 315));
     chkPaid = new QCheckBox(QStringLiteral("Paid"), this);
     chkPaid->setGeometry(twipsRect(3700, top + 800, 900, 315));
     caption(this, QStringLiteral("Owing"), twipsRect(4700, top + 800, 700, 280));
@@ -170,7 +172,9 @@ frmPayBill::frmPayBill(QWidget* parent) : QDialog(parent) {
         lvBills->setSortingEnabled(true);
         lvBills->sortItems(column, Qt::AscendingOrder);
     });
-    connect(cboPaymentMethod, &QComboBox::editTextChanged, this,
+    // Only typing empties the cheque number; a method chosen from the list
+    // keeps it.
+    connect(cboPaymentMethod->lineEdit(), &QLineEdit::textEdited, this,
             &frmPayBill::cboPaymentMethod_Change);
     connect(cboPaymentMethod, &QComboBox::activated, this, &frmPayBill::cboPaymentMethod_Click);
     connect(chkPaid, &QCheckBox::clicked, this, [this] { chkPaid->setChecked(true); });
@@ -236,6 +240,7 @@ void frmPayBill::FillBillList() {
         item->setText(DueDateColumn, rows["DueDate"].toString());
         item->setText(VendorColumn, rows["Vendor"].toString());
         item->setText(AmountColumn, MoneyText(rows["TotalAmount"].toCurrency()));
+        item->setData(AmountColumn, ListedTotal, item->text(AmountColumn));
     }
     lblBills->setVisible(lvBills->topLevelItemCount() == 0);
     const QString typed = cboPaymentMethod->currentText();
@@ -325,7 +330,7 @@ void frmPayBill::cmdAccept_Click() {
         focus->setFocus();
     };
     if (!multiple_) {
-        const Currency amount = ParseMoney(txtAmount->text());
+        const Currency amount = LeaveMoneyBox(txtAmount);
         if (amount == Currency())
             return refuse(QStringLiteral("You have a zero value!"), txtAmount);
         if (ParseMoney(lblOwing->text()) < amount)
@@ -381,14 +386,23 @@ void frmPayBill::setMultipleMode(bool on) {
     lvBills->setToolTip(on ? QStringLiteral(" Double Click to Add Bill ") : SingleTip);
     lvMultiple->setToolTip(on ? QStringLiteral(" Double Click to Remove Bill ") : QString());
     while (lvMultiple->topLevelItemCount() > 0)
-        lvBills->addTopLevelItem(lvMultiple->takeTopLevelItem(0));
+        returnToBills(lvMultiple->topLevelItem(0));
+}
+
+void frmPayBill::returnToBills(QTreeWidgetItem* item) {
+    lvMultiple->takeTopLevelItem(lvMultiple->indexOfTopLevelItem(item));
+    item->setText(AmountColumn, item->data(AmountColumn, ListedTotal).toString());
+    lvBills->addTopLevelItem(item);
 }
 
 void frmPayBill::moveItem(QTreeWidget* from, QTreeWidget* to) {
     QTreeWidgetItem* item = from->currentItem();
     if (from->topLevelItemCount() == 0 || !item)
         return;
-    to->addTopLevelItem(from->takeTopLevelItem(from->indexOfTopLevelItem(item)));
+    if (to == lvBills)
+        returnToBills(item);
+    else
+        to->addTopLevelItem(from->takeTopLevelItem(from->indexOfTopLevelItem(item)));
     TotalMultipleBills();
 }
 
@@ -402,12 +416,21 @@ void frmPayBill::lvMultiple_DblClick() {
 }
 
 // A gathered bill is paid what it still owes, so bills paid in part are
-// not overpaid; the total shows what will be paid.
+// not overpaid; one that owes nothing goes back to the bills, said so, and
+// is never paid. The total shows what will be paid.
 void frmPayBill::TotalMultipleBills() {
     Currency total;
-    for (int i = 0; i < lvMultiple->topLevelItemCount(); ++i) {
+    for (int i = lvMultiple->topLevelItemCount() - 1; i >= 0; --i) {
         QTreeWidgetItem* item = lvMultiple->topLevelItem(i);
         const Currency owing = BillOwing(static_cast<std::int32_t>(idOf(item->text(IdColumn))));
+        if (owing <= Currency()) {
+            returnToBills(item);
+            MsgBox(QStringLiteral("Bill # %1 (%2) has nothing owing and is left out of the "
+                                  "payment.")
+                       .arg(item->text(IdColumn), item->text(VendorColumn)),
+                   vbOKOnly, QString::fromLatin1(AccountsTitle));
+            continue;
+        }
         item->setText(AmountColumn, MoneyText(owing));
         total += owing;
     }

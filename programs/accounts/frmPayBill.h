@@ -71,6 +71,8 @@ private:
     bool pay(const QString& billID, const QString& accountNumber, const QString& reference,
              const QString& vendor, const QString& amount);
     void moveItem(QTreeWidget* from, QTreeWidget* to);
+    // A gathered bill back to the end of the bills, its total shown again.
+    void returnToBills(QTreeWidgetItem* item);
     void setLocked(bool locked);
 
     bool multiple_ = false;

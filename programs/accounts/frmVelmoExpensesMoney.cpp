@@ -13,5 +13,5 @@ void frmVelmoExpenses::TotalBill() {
 
 void frmVelmoExpenses::FormatCurrencyValues() {
     money_.format();
-    txtOwing->setText(MoneyText(RoundToCents(ParseMoney(txtOwing->text()))));
+    txtOwing->setText(CentsText(txtOwing->text()));
 }

@@ -98,6 +98,10 @@ void frmVelmoExpensesStart::cmdReports_Click() {
     ShowReportWindow(this, false);
 }
 
+void frmVelmoExpensesStart::reject() {
+    CmdAction_Click();
+}
+
 void frmVelmoExpensesStart::CmdAction_Click() {
     if (!CloseAccountsWindows())
         return; // a window kept its unsaved work and says why

@@ -25,6 +25,10 @@ public:
     QToolButton* cmdReports = nullptr;
     QToolButton* CmdAction = nullptr;
 
+    // Escape and the close box end the program as the panel's own close
+    // button does, never leaving it running without a window.
+    void reject() override;
+
 protected:
     bool LoadProgramSettings() override;
     // The accounts database's first rows and its chart of accounts.

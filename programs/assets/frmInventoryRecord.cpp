@@ -67,7 +67,7 @@ void frmInventory::Form_Load() {
         date->setDisplayFormat(DateDisplay);
     // Shown in the amount format as read, so an amount on view is no edit.
     for (NumberBox* amount : {txtCost, txtGST, txtOtherTax, txtDisposalCost})
-        amount->setFormat(NumberFormat);
+        amount->setMoneyFormat(NumberFormat);
     OpenCatalogueRecords(*dtaInventoryData, AssetsDBPath,
                          QStringLiteral("SELECT * FROM [Inventory] ORDER BY [Item]"),
                          [this] { AddNewRecord(); });

@@ -76,6 +76,7 @@ DataGrid* makeItemGrid(const char* name, QWidget* page, DataControl* source, con
                                {"OCCASION", "OCCASION", false},
                                {"Name", nameCaption, false}});
     grid->columns()[2].numberFormat = QStringLiteral("Currency");
+    grid->columns()[2].money = true;
     grid->columns()[2].alignment = Qt::AlignRight | Qt::AlignVCenter;
     grid->columns()[3].checkBox = true;
     grid->columns()[4].checkBox = true;
@@ -117,7 +118,7 @@ QTreeWidget* summaryList(QWidget* page, const char* name) {
 NumberBox* moneyBox(QWidget* parent, const char* name) {
     auto* box = new NumberBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setFormat(QLatin1String(kMoneyDisplay));
+    box->setMoneyFormat(QLatin1String(kMoneyDisplay));
     return box;
 }
 

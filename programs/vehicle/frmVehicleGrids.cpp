@@ -48,6 +48,7 @@ void setUpColumns(DataGrid& grid, std::initializer_list<ColumnDesign> designs) {
         c.caption = QLatin1String(d.caption);
         c.widthTwips = d.width;
         c.checkBox = d.checkBox;
+        c.money = d.money;
         if (d.money) {
             c.numberFormat = QStringLiteral("#####0.00");
             c.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -152,7 +153,7 @@ void frmVehicle::grdExpenses_BeforeUpdate(bool& cancel) {
             cancel = true;
             return;
         }
-        const Currency amount = ParseMoney(value.toString());
+        const Currency amount = RoundToCents(ParseMoney(value.toString()));
         data.setPendingValue(field, amount.toDouble());
         total += amount;
     }

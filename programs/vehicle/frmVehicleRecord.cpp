@@ -82,7 +82,7 @@ void frmVehicle::Form_Load() {
                          txtNextServiceDate, txtLeaseExpiryDate})
         box->setDisplayFormat(DateDisplay);
     for (NumberBox* box : moneyBoxes())
-        box->setFormat(NumberFormat);
+        box->setMoneyFormat(NumberFormat);
     grdExpenses_InitColumnProps();
     grdLog_InitColumnProps();
     if (vb::Val(ReadSetting(QStringLiteral("ShowVehiclePic"), QStringLiteral("1"))) == 1) {

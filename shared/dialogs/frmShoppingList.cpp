@@ -83,8 +83,10 @@ std::vector<DataGridColumn> shoppingColumns() {
                        frmShoppingList::ColAmount, frmShoppingList::ColTotal})
         columns[std::size_t(number)].alignment = right;
     for (int amount :
-         {frmShoppingList::ColLast, frmShoppingList::ColAmount, frmShoppingList::ColTotal})
+         {frmShoppingList::ColLast, frmShoppingList::ColAmount, frmShoppingList::ColTotal}) {
         columns[std::size_t(amount)].numberFormat = NumberFormat;
+        columns[std::size_t(amount)].money = true;
+    }
     columns[frmShoppingList::ColLast].foreColor = colorFromVb(kLastCostBlue);
     columns[frmShoppingList::ColStore].dropDownTyping = true;
     columns[frmShoppingList::ColBuy].checkBox = true;

@@ -73,10 +73,6 @@ Currency ParseMoney(const QString& text) {
     return checked(negative ? -raw : raw);
 }
 
-Currency RoundToCents(Currency amount) {
-    return checked(divideRounded(amount.raw(), RawPerCent) * RawPerCent);
-}
-
 Currency TaxOf(Currency base, double ratePercent) {
     // The rate to four places, as a Currency holds it, so the product is exact.
     const Wide rate = Currency::fromDouble(ratePercent).raw();
@@ -87,6 +83,10 @@ Currency TaxOf(Currency base, double ratePercent) {
 
 QString MoneyText(Currency amount) {
     return vb::Format(amount, QStringLiteral("######0.00"));
+}
+
+QString CentsText(const QString& typed) {
+    return MoneyText(RoundToCents(ParseMoney(typed)));
 }
 
 QString CurrencyText(Currency amount) {

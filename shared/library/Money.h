@@ -4,7 +4,7 @@
 // and the tax arithmetic behind them, all in Currency so that a row's parts
 // add up to its total to the cent.
 
-#include "platform/vb/Currency.h"
+#include "platform/vb/TypedMoney.h"
 
 #include <QString>
 
@@ -15,14 +15,15 @@
 // VbError 6 for an amount Currency cannot hold.
 Currency ParseMoney(const QString& text);
 
-// Rounded to the cent as the format "######0.00" rounds: halves away from 0.
-Currency RoundToCents(Currency amount);
-
 // rate percent of base, rounded to the cent.
 Currency TaxOf(Currency base, double ratePercent);
 
 // The amount as the money boxes show it: "######0.00".
 QString MoneyText(Currency amount);
+// A typed amount as a money box keeps it once it is left: read as
+// ParseMoney reads it, rounded to the cent (RoundToCents), in the money
+// format.
+QString CentsText(const QString& typed);
 // In the locale's currency form ("$10.00"), as a tax box shows a tax just
 // worked out from a typed amount.
 QString CurrencyText(Currency amount);

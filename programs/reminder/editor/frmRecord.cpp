@@ -154,7 +154,7 @@ void frmRecord::buildCommonControls() {
     cmdWebsite->setToolTip(QStringLiteral(" Goto Website "));
     cmdWebsite->setCursor(Qt::PointingHandCursor);
     txtAmount = named(new NumberBox(this), "txtAmount");
-    txtAmount->setFormat(NumberFormat.isEmpty() ? QStringLiteral("######0.00") : NumberFormat);
+    txtAmount->setMoneyFormat(NumberFormat.isEmpty() ? QStringLiteral("######0.00") : NumberFormat);
     chkFixedAmount = named(new QCheckBox(this), "chkFixedAmount");
     chkPaid = named(new QCheckBox(this), "chkPaid");
     txtPaymentDate = named(new DateBox(this), "txtPaymentDate");

@@ -1,4 +1,5 @@
 #include "platform/vb/Conversion.h"
+#include "platform/vb/TypedMoney.h"
 #include "platform/vb/VbError.h"
 
 #include "tests/platform/vb/VbTestSupport.h"
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -142,3 +144,17 @@ TEST(Currency, RoundsToFourPlacesHalvesToEvenAndAddsExactly) {
 }
 
 } // namespace
+
+TEST(TypedMoney, KeepsTheNumberToTheCentHalvesAwayFromZero) {
+    const struct {
+        const char* typed;
+        std::optional<std::int64_t> raw;
+    } cases[] = {{"1234.565", 12345700}, {"0.005", 100},     {"-0.005", -100},
+                 {"0.0049", 0},          {" -50 ", -500000}, {"1e3", 10000000},
+                 {"abc", std::nullopt},  {"", std::nullopt}};
+    for (const auto& c : cases) {
+        const std::optional<Currency> kept = vb::TypedMoney(c.typed);
+        EXPECT_EQ(kept ? std::optional(kept->raw()) : std::nullopt, c.raw) << c.typed;
+    }
+    EXPECT_EQ(vb::TypedMoney("1e20"), std::nullopt); // beyond Currency
+}

@@ -3,6 +3,9 @@
 #include "tests/programs/accounts/ReportFixture.h"
 
 #include <QImage>
+#include <QRegularExpression>
+
+#include <vector>
 
 namespace {
 
@@ -71,7 +74,9 @@ protected:
                 {"Quantity", 3.0},
                 {"ExTaxPrice", money("10.005")},
                 {"ItemGST", 1.0},
-                {"ItemProvTax", 0.5}});
+                {"ItemProvTax", 0.5},
+                {"GST", false},
+                {"PST", true}});
         addRow(AccountsDBPath, "tblInvoiceTransactions",
                {{"InvoiceNumber", double(number)},
                 {"RecordNumber", std::int64_t{1}},
@@ -82,16 +87,30 @@ protected:
                 {"Quantity", 1.0},
                 {"ExTaxPrice", money("70.00")},
                 {"ItemGST", 7.0},
-                {"ItemProvTax", 3.5}});
+                {"ItemProvTax", 3.5},
+                {"GST", true},
+                {"PST", true}});
     }
     bool printed(const QString& text) const {
         return !script().filter(QStringLiteral(", \"%1\"").arg(text)).isEmpty();
     }
-    QString logoFile() const {
-        QImage logo(20, 10, QImage::Format_RGB32);
+    QString logoFile(int width = 20, int height = 10) const {
+        QImage logo(width, height, QImage::Format_RGB32);
         logo.fill(Qt::blue);
         logo.save(folder_.file("logo.png"));
         return folder_.file("logo.png");
+    }
+    // The y of every text printed at x on each page, page by page.
+    std::vector<std::vector<double>> textHeightsAt(int x) const {
+        std::vector<std::vector<double>> pages(1);
+        const QString at = QStringLiteral("PRINT %1,").arg(x);
+        for (const QString& line : script()) {
+            if (line == "NEWPAGE")
+                pages.emplace_back();
+            else if (line.mid(1).startsWith(at))
+                pages.back().push_back(line.mid(1 + at.size()).section(',', 0, 0).toDouble());
+        }
+        return pages;
     }
 };
 
@@ -118,6 +137,51 @@ TEST_F(InvoicePrintout, LetterheadPaperWithTheFirstTaxOff) {
     addLines();
     PrintInvoicePage(42, true);
     expectGoldenScript("InvoiceLetterhead");
+}
+
+TEST_F(InvoicePrintout, ThirtyLinesGoOnOverThePageAndNothingIsDrawnOverTheTotals) {
+    setupWith({});
+    addInvoice();
+    for (int i = 1; i <= 30; ++i)
+        addRow(AccountsDBPath, "tblInvoiceTransactions",
+               {{"InvoiceNumber", 42.0},
+                {"RecordNumber", std::int64_t{i}},
+                {"ProductCode", QStringLiteral("WWWWWWWWWWWWWWW-%1").arg(i)},
+                {"ProductName", "MMMMMMMMMMMMMMMMMMMM WIDE PRODUCT NAME"},
+                {"Description", "with a description running on"},
+                {"Quantity", 3.0},
+                {"ExTaxPrice", money("1234.57")},
+                {"ItemGST", 123.457},
+                {"ItemProvTax", 61.7285},
+                {"GST", i % 2 == 1},
+                {"PST", true}});
+    PrintInvoicePage(42, false);
+    expectGoldenScript("InvoiceThirtyLines");
+
+    // Every line sits above the other details on its page; the details and
+    // the totals are printed once, on the last page.
+    const std::vector<std::vector<double>> items = textHeightsAt(1850);
+    ASSERT_EQ(items.size(), 2u);
+    int lines = 0;
+    for (const std::vector<double>& page : items) {
+        for (double y : page)
+            EXPECT_LT(y + 200, 9504);
+        lines += int(page.size()) - 1; // the heading "ITEM"
+    }
+    EXPECT_EQ(lines, 30);
+    const QStringList all = script();
+    const qsizetype pageBreak = all.indexOf("NEWPAGE");
+    EXPECT_EQ(all.filter("Amount Due").size(), 1);
+    EXPECT_GT(all.indexOf(QRegularExpression(".*Amount Due.*")), pageBreak);
+    EXPECT_LT(all.indexOf(QRegularExpression(".*Continued over the page.*")), pageBreak);
+}
+
+TEST_F(InvoicePrintout, ALargeLogoIsMadeSmallerToStayInItsCorner) {
+    setupWith({{"Logo", logoFile(400, 300)}});
+    addInvoice();
+    PrintInvoicePage(42, false);
+    EXPECT_EQ(script().filter("PAINTPICTURE"),
+              QStringList({"PAINTPICTURE [FOLDER/logo.png](300)<100,1900,1425"}));
 }
 
 TEST_F(InvoicePrintout, TheHeadingFollowsTheDocument) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -462,9 +463,15 @@ TEST_F(InvoiceWindow, EachKindListsItsOwnDocuments) {
 
 TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {
     RecordingLauncher launcher;
-    const std::int32_t invoice = addOrderWithLine({{"InvoiceStatus", true}});
-    const std::int32_t credit = addOrderWithLine({{"Credit", true}});
-    const std::int32_t order = addOrderWithLine();
+    // Stored totals that add up, as the documents that are still edited
+    // store them again before their page is made.
+    const auto taxesAnd = [](RowFields more) {
+        more.insert(more.end(), {{"ItemGST", money("2")}, {"ItemProvTax", money("1")}});
+        return more;
+    };
+    const std::int32_t invoice = addOrderWithLine(taxesAnd({{"InvoiceStatus", true}}));
+    const std::int32_t credit = addOrderWithLine(taxesAnd({{"Credit", true}}));
+    const std::int32_t order = addOrderWithLine(taxesAnd({}));
     frmInvoice& w = open();
     QStringList pages;
     for (const auto& [button, number] :
@@ -472,11 +479,12 @@ TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {
           std::pair{w.cmdOrders, order}}) {
         button->click();
         ASSERT_EQ(w.TXT_InvoiceNumber->text(), QString::number(number));
-        w.TXT_InvoiceNumber->setText("1"); // the same number on each page
         w.cmdEmail->click();
         QFile page(folder_.file("Invoice.HTML"));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-        pages << QString::fromLatin1(page.readAll());
+        // The same number on each page.
+        pages << QString::fromLatin1(page.readAll())
+                     .replace(QStringLiteral(">%1</td>").arg(number), ">1</td>");
     }
     EXPECT_EQ(pages[0], pages[1]);
     EXPECT_EQ(pages[0], pages[2]);
@@ -524,6 +532,41 @@ TEST_F(InvoiceWindow, PrintsTheDocumentAndItsReceipt) {
     EXPECT_TRUE(printed().contains("ACME PTY"));
     EXPECT_EQ(windows.record.windowsMade, 2);
     ScriptFile.reset();
+}
+
+TEST_F(InvoiceWindow, PrintWritesTheLineBeingEditedAndPrintsWhatTheScreenShows) {
+    ResetReportEngine();
+    TestPrinters printers;
+    ScriptedPreviewWindows windows;
+    const std::int32_t number = addOrderWithLine();
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    setCell(w, 0, 3, "5"); // still in the line: 5 x 9.99
+    w.cmdPrint->click();
+    const QString printed = ReadScriptFileLines(folder_.file("PRINT.TMP")).join('\n');
+    EXPECT_TRUE(printed.contains("\"$49.95\""));
+    EXPECT_FALSE(printed.contains("\"$19.98\""));
+    EXPECT_NE(w.txtGrandTotal->text(), "22.98");
+    EXPECT_TRUE(printed.contains("\"$" + w.txtGrandTotal->text() + "\""));
+    EXPECT_EQ(documentField(number, "Total").toCurrency(), vb::CCur(w.txtGrandTotal->text()));
+    ScriptFile.reset();
+}
+
+TEST_F(InvoiceWindow, WithoutAContactsDatabaseTheCustomerBoxSaysWhatIsMissing) {
+    addDocument({});
+    ASSERT_TRUE(QFile::remove(ContactsDBPath));
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    w.COM_NAME->setEditText("NEW CUSTOMER");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w.COM_NAME, &out);
+    const QString missing = "There is no contacts database at " +
+                            QDir::toNativeSeparators(ContactsDBPath) +
+                            ".\r\nA customer is chosen from the contacts: add the customer in "
+                            "the contacts program first, then choose it here.";
+    EXPECT_EQ(prompts(), missing);
+    setCell(w, 0, 0, "A1");
+    EXPECT_EQ(prompts(), missing + "|" + missing);
 }
 
 } // namespace

@@ -156,6 +156,74 @@ TEST_F(PayBill, SwitchingMultipleOffReturnsTheGatheredBills) {
     EXPECT_TRUE(w.lvMultiple->isHidden());
 }
 
+TEST_F(PayBill, AGatheredBillOwingNothingIsLeftOutAndNeverPaid) {
+    const std::int64_t settled = unpaid("ACME", "100");
+    payment(settled, "100"); // paid off in parts under the older rule
+    const std::int64_t overpaid = unpaid("BOLT", "30");
+    payment(overpaid, "35"); // its total lowered after a part payment
+    const std::int64_t owing = unpaid("CART", "9");
+    frmPayBill& w = open();
+    w.cmdMultiple->click();
+    for (std::int64_t id : {settled, overpaid, owing}) {
+        pick(w.lvBills, QString::number(id));
+        w.lvBills_DblClick();
+    }
+    EXPECT_EQ(listed(w.lvMultiple), QStringList({QString::number(owing)}));
+    EXPECT_EQ(prompts(),
+              QStringLiteral("Bill # %1 (ACME) has nothing owing and is left out of the payment.|"
+                             "Bill # %2 (BOLT) has nothing owing and is left out of the payment.")
+                  .arg(settled)
+                  .arg(overpaid));
+    EXPECT_EQ(w.lblBillTotal->text(), "9.00");
+    w.cboPaymentMethod->setEditText("CASH");
+    w.cmdAccept->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Payments] WHERE [PaymentMethod]='CASH'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Payments] WHERE [Amount]<=0"), 0);
+    EXPECT_FALSE(billField(settled, "Paid").toBool());
+    EXPECT_TRUE(billField(owing, "Paid").toBool());
+}
+
+TEST_F(PayBill, ABillBackFromTheGatheredBillsShowsItsTotalAgain) {
+    const std::int64_t id = unpaid("ACME", "100");
+    payment(id, "25");
+    frmPayBill& w = open();
+    w.cmdMultiple->click();
+    pick(w.lvBills, QString::number(id));
+    w.lvBills_DblClick();
+    EXPECT_EQ(w.lvMultiple->topLevelItem(0)->text(4), "75.00"); // what it owes
+    pick(w.lvMultiple, QString::number(id));
+    w.lvMultiple_DblClick();
+    EXPECT_EQ(w.lvBills->topLevelItem(0)->text(4), "100.00");
+    w.lvBills_DblClick();
+    w.cmdMultiple->click(); // multiple mode off returns it too
+    EXPECT_EQ(w.lvBills->topLevelItem(0)->text(4), "100.00");
+}
+
+TEST_F(PayBill, ChoosingChequeKeepsTheNumberTypingEmptiesIt) {
+    const std::int64_t id = unpaid("ACME", "100");
+    addRow(AccountsDBPath, "Payments",
+           {{"ID", id}, {"Amount", money("1")}, {"PaymentMethod", "CHEQUE"}});
+    payment(id, "1");
+    frmPayBill& w = open(id);
+    w.show();
+    const int cheque = w.cboPaymentMethod->findText("CHEQUE");
+    const int transfer = w.cboPaymentMethod->findText("TRANSFER");
+    ASSERT_GE(cheque, 0);
+    w.cboPaymentMethod->setCurrentIndex(cheque);
+    Q_EMIT w.cboPaymentMethod->activated(cheque);
+    w.txtChequeNum->setText("123");
+    for (int choice : {transfer, cheque}) {
+        w.cboPaymentMethod->setCurrentIndex(choice);
+        Q_EMIT w.cboPaymentMethod->activated(choice);
+        EXPECT_EQ(w.txtChequeNum->isVisible(), choice == cheque);
+        EXPECT_EQ(w.txtChequeNum->text(), "123");
+    }
+    w.cboPaymentMethod->clearEditText();
+    QTest::keyClicks(w.cboPaymentMethod->lineEdit(), "CHE");
+    EXPECT_TRUE(w.txtChequeNum->isVisible());
+    EXPECT_EQ(w.txtChequeNum->text(), "");
+}
+
 TEST_F(PayBill, TheCalendarButtonPicksThePaymentDateOnceABillIsPicked) {
     const std::int64_t id = unpaid("ACME", "10");
     frmPayBill& w = open();

@@ -1,10 +1,14 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 
 #include "platform/services/SuiteInstance.h"
+#include "programs/accounts/AccountsWindows.h"
+#include "programs/accounts/frmVelmoExpenses.h"
 #include "programs/accounts/frmVelmoExpensesStart.h"
 #include "shared/database/basDatabase.h"
 
 #include <QFile>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -55,6 +59,14 @@ TEST_F(AccountsStart, AMonthFirstLocaleStartsTheFiscalYearInJanuary) {
     vb::setLocaleDateOrder(DateOrder::MonthFirst);
     ASSERT_TRUE(start());
     EXPECT_EQ(setupField("FiscalMonth"), "January");
+}
+
+TEST_F(AccountsStart, EscapeEndsTheProgramAsThePanelsCloseButtonDoes) {
+    ASSERT_TRUE(start());
+    const QPointer<QWidget> expenses = ShowExpensesWindow();
+    QTest::keyClick(start_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(!expenses || expenses->isHidden()); // the windows closed first, each saving
+    EXPECT_TRUE(start_->isHidden());
 }
 
 TEST_F(AccountsStart, ASecondCopyIsRefused) {

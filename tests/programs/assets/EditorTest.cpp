@@ -3,6 +3,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "programs/assets/InventoryRules.h"
 
@@ -255,6 +256,26 @@ TEST_F(InventoryEditor, TheInsuranceFrameFollowsTheInsuredBox) {
     EXPECT_FALSE(w.fraInsurance->isVisibleTo(w.picDetails));
     w.chkInsured->click();
     EXPECT_TRUE(w.fraInsurance->isVisibleTo(w.picDetails));
+}
+
+TEST_F(InventoryEditor, EveryAmountIsKeptToTheCent) {
+    const std::int64_t id = addItem({{"ITEM", "Fridge"}});
+    frmInventory& w = open();
+    const std::pair<NumberBox*, const char*> amounts[] = {{w.txtCost, "COST"},
+                                                          {w.txtGST, "GST"},
+                                                          {w.txtOtherTax, "OTHERTAX"},
+                                                          {w.txtDisposalCost, "DISPOSALCOST"}};
+    for (const auto& [box, field] : amounts)
+        for (const auto& [typed, kept] : {std::pair{"1234.565", "1234.57"},
+                                          {"0.005", "0.01"},
+                                          {"-50", "-50"},
+                                          {"99999999.99", "99999999.99"}}) {
+            box->setText(typed);
+            w.cmdUpdate->click();
+            EXPECT_EQ(stored(id, field).toCurrency(), vb::CCur(QString::fromLatin1(kept)))
+                << field << " " << typed;
+        }
+    EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 } // namespace

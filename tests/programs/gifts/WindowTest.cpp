@@ -248,4 +248,16 @@ TEST_F(GiftsWindow, RefusedInputKeepsTheRowAndTheTyping) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [OCCASION] WHERE [BUDGET]=0"), 1);
 }
 
+TEST_F(GiftsWindow, BudgetsAndCostsAreKeptToTheCent) {
+    addOccasion("Xmas");
+    addName("Xmas", "Ann");
+    frmGifts& w = open();
+    w.txtBudget->setText("1234.565");
+    ASSERT_TRUE(w.dtaOccasionData->Update());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [OCCASION] WHERE [BUDGET]=1234.57"), 1);
+    ASSERT_TRUE(
+        TypeGridRow(*w.grdGifts, w.grdGifts->rowCount() - 1, {{"Gift", "Mug"}, {"Cost", "0.005"}}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [GIFT] WHERE [Cost]=0.01"), 1);
+}
+
 } // namespace

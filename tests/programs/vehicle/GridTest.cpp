@@ -110,8 +110,9 @@ TEST_F(VehicleGrids, AmountsAreReadAsTypedAndANonNumberIsRefusedWithTheRowKept) 
         const char* typed;
         const char* stored; // nullptr: refused
     } cases[] = {
-        {"1,234.50", "1234.5"}, {"$12.25", "12.25"}, {"", "0"},
-        {"abc", nullptr},       {"12 kg", nullptr},
+        {"1,234.50", "1234.5"},         {"$12.25", "12.25"}, {"", "0"},
+        {"1234.565", "1234.57"},        {"$0.005", "0.01"},  {"-50", "-50"},
+        {"99999999.99", "99999999.99"}, {"abc", nullptr},    {"12 kg", nullptr},
     };
     add("Ford", "Transit");
     frmVehicle& w = openOnPage(3);
@@ -133,6 +134,21 @@ TEST_F(VehicleGrids, AmountsAreReadAsTypedAndANonNumberIsRefusedWithTheRowKept) 
         EXPECT_EQ(g.cellText(row, g.columnIndex("PARTSCOST")), c.typed);
         ASSERT_TRUE(typeRow(g, row, {{"PARTSCOST", "1"}}));
     }
+}
+
+TEST_F(VehicleGrids, TheTotalOfAmountsTypedWithFractionsOfACentIsWholeCents) {
+    add("Ford", "Transit");
+    frmVehicle& w = openOnPage(3);
+    ASSERT_TRUE(typeRow(*w.grdExpenses, 0,
+                        {{"GARAGENAME", "Bob"},
+                         {"PARTSCOST", "100"},
+                         {"LABOURCOST", "80.005"},
+                         {"GST", "18.00"},
+                         {"PST", "2.5"}}));
+    const std::vector<Cells> stored = services({"LABOURCOST", "TOTALCOST"});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].at("LABOURCOST"), "80.01");
+    EXPECT_EQ(stored[0].at("TOTALCOST"), "200.51");
 }
 
 TEST_F(VehicleGrids, TheRowTakesTheVehicleOnViewAndTheSwitchKeepsTheAccountsOut) {

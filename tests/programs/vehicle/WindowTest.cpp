@@ -1,6 +1,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/vb/Conversion.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/template/AlbumPage.h"
@@ -528,6 +529,26 @@ TEST_F(VehicleWindow, TheColourButtonKeepsAChosenColourAndACancelChangesNothing)
     EXPECT_EQ(w.picNotes->palette().color(QPalette::Window), QColor(0, 255, 0));
     EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "VehicleBackColour", ""), "65280");
     EXPECT_EQ(shown(), "Audi A4");
+}
+
+TEST_F(VehicleWindow, EveryAmountIsKeptToTheCent) {
+    const int audi = add("Audi", "A4", "Family");
+    frmVehicle& w = open();
+    const std::pair<NumberBox*, const char*> amounts[] = {
+        {w.txtCost, "COST"},           {w.txtGST, "GST"},
+        {w.txtOtherTax, "OTHERTAX"},   {w.txtSaleAmount, "DISPOSALCOST"},
+        {w.txtSaleGST, "DISPOSALGST"}, {w.txtSaleOtherTax, "DISPOSALOTHERTAX"}};
+    for (const auto& [box, field] : amounts)
+        // The boxes take ten characters.
+        for (const auto& [typed, kept] : {std::pair{"1234.565", "1234.57"},
+                                          {"0.005", "0.01"},
+                                          {"-50", "-50"},
+                                          {"999999.995", "1000000"}}) {
+            box->setText(typed);
+            QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
+            EXPECT_EQ(stored(audi, field).toCurrency(), vb::CCur(QString::fromLatin1(kept)))
+                << field << " " << typed;
+        }
 }
 
 } // namespace

@@ -131,9 +131,9 @@ TEST_F(ShoppingList, ANewRowWithEmptyNumberCellsIsSaved) {
     // LAST and TOTAL are passed through with the Tab key: their editors
     // hand back an empty text.
     const std::pair<int, const char*> typed[] = {
-        {frmShoppingList::ColItem, "Milk"},   {frmShoppingList::ColStore, "Corner"},
-        {frmShoppingList::ColNumber, "2"},    {frmShoppingList::ColLast, ""},
-        {frmShoppingList::ColAmount, "0.95"}, {frmShoppingList::ColTotal, ""},
+        {frmShoppingList::ColItem, "Milk"},    {frmShoppingList::ColStore, "Corner"},
+        {frmShoppingList::ColNumber, "2"},     {frmShoppingList::ColLast, ""},
+        {frmShoppingList::ColAmount, "0.945"}, {frmShoppingList::ColTotal, ""},
     };
     for (const auto& [column, text] : typed)
         ASSERT_TRUE(model.setData(cell(w, newRow, column), QString::fromLatin1(text)));
@@ -145,7 +145,7 @@ TEST_F(ShoppingList, ANewRowWithEmptyNumberCellsIsSaved) {
     ASSERT_FALSE(rs.isEOF());
     EXPECT_EQ(rs["STORE"].toString(), "Corner");
     EXPECT_EQ(rs["NUMBER"].toLong(), 2);
-    EXPECT_DOUBLE_EQ(rs["AMOUNT"].toDouble(), 0.95);
+    EXPECT_DOUBLE_EQ(rs["AMOUNT"].toDouble(), 0.95); // an amount is kept to the cent
     EXPECT_TRUE(rs["LASTCOST"].isNull());
     EXPECT_TRUE(rs["TOTAL"].isNull());
     EXPECT_EQ(footer(w, frmShoppingList::ColTotal), "0.00");
