@@ -214,7 +214,7 @@ void frmInvoice::fillLineBeforeWrite(bool&) {
 }
 
 bool frmInvoice::saveLine() {
-    return !INVOICETRANSACTIONS->isOpen() || INVOICETRANSACTIONS->Update();
+    return !INVOICETRANSACTIONS->isOpen() || INVOICEGRID->Update();
 }
 
 void frmInvoice::allowNewLines() {

@@ -474,6 +474,12 @@ void frmInvoice::cmdReceipt_Click() {
 }
 
 void frmInvoice::cmdPrint_Click() {
+    // A line still being typed is printed as typed, with the totals it makes.
+    if (!saveLine())
+        return;
+    TotalInvoice();
+    if (INVOICEDETAILS->hasCurrentRow() && !INVOICEDETAILS->UpdateRecord())
+        return;
     PrintInvoice(number(), kind_ != Invoice);
 }
 

@@ -92,3 +92,7 @@ QString MoneyText(Currency amount) {
 QString CurrencyText(Currency amount) {
     return vb::Format(amount, QStringLiteral("Currency"));
 }
+
+Currency AmountOf(const dao::Value& value) {
+    return value.isNull() ? Currency() : value.toCurrency();
+}
