@@ -379,6 +379,8 @@ public:
         }
         if (isNewRowLine(row) && !control->isAdding() && !control->AddNew())
             return false;
+        if (unchanged(value(row, index.column()), v))
+            return true; // a cell passed through by Tab or Enter is no edit
         if (!fitsField(index.column(), v)) {
             refused = true;
             return false;
@@ -440,6 +442,14 @@ private:
             const int type = field >= 0 ? rs.Fields(field).Type() : dao::dbText;
             textFields_.push_back(type == dao::dbText || type == dao::dbMemo);
         }
+    }
+
+    static bool unchanged(const dao::Value& before, const dao::Value& after) {
+        const bool emptyBefore = before.isNull() || before.toString().isEmpty();
+        const bool emptyAfter = after.isNull() || after.toString().isEmpty();
+        if (emptyBefore || emptyAfter)
+            return emptyBefore && emptyAfter;
+        return before.kind() == after.kind() && before.toString() == after.toString();
     }
 
     // A text longer than its field is refused where it is typed, naming the

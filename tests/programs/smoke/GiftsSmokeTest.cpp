@@ -30,4 +30,11 @@ TEST_F(GiftsSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     main.close();
 }
 
+// Names, gifts and stocking fillers typed as new rows are each kept.
+TEST_F(GiftsSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmGifts& main = start();
+    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    main.close();
+}
+
 } // namespace

@@ -62,4 +62,9 @@ TEST_F(GolfSmoke, EveryMenuItemButtonAndPageRunsAndTheWindowFits) {
         << watchdog.windowsSeen.join(", ").toStdString();
 }
 
+TEST_F(GolfSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmGolf& main = start();
+    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+}
+
 } // namespace

@@ -108,4 +108,10 @@ TEST_F(HealthSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     main.close();
 }
 
+TEST_F(HealthSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmHealth& main = start();
+    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    main.close();
+}
+
 } // namespace

@@ -52,4 +52,11 @@ TEST_F(MoviesMusicSmoke, EveryMenuItemButtonAndTabOfTheMusicWindowRunsAndItFits)
          {"frmCalendar", "frmCalculator", "frmDataPath", "frmMusicSetup", "frmMusicInfo"});
 }
 
+TEST_F(MoviesMusicSmoke, TheTracksGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmCatalogueStart start{QStringLiteral("U")};
+    frmMusic& main = StartCatalogueProgram(start, &frmCatalogueStart::musicWindow);
+    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    main.close();
+}
+
 } // namespace

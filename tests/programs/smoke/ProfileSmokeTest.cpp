@@ -50,4 +50,10 @@ TEST_F(ProfileSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     main.close();
 }
 
+TEST_F(ProfileSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmProfile& main = start();
+    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    main.close();
+}
+
 } // namespace

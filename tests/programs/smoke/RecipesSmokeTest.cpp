@@ -155,4 +155,9 @@ TEST_F(RecipesSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheRecipeWindowA
             << window << ": " << watchdog.windowsSeen.join(", ").toStdString();
 }
 
+TEST_F(RecipesSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmRecipes& main = start();
+    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+}
+
 } // namespace

@@ -130,4 +130,9 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
             << window << ": " << watchdog.windowsSeen.join(", ").toStdString();
 }
 
+TEST_F(VehicleSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmVehicle& main = start();
+    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+}
+
 } // namespace
