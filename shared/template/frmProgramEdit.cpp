@@ -17,12 +17,12 @@ frmProgramEdit::frmProgramEdit(QWidget* box, QWidget* parent) : frmEdit(parent),
         txtEdit->setPlainText(plain->toPlainText());
     else if (auto* rich = qobject_cast<QTextEdit*>(box))
         txtEdit->setPlainText(rich->toPlainText());
-    txtEdit->document()->setModified(false);
+    opened_ = txtEdit->toPlainText();
 }
 
 void frmProgramEdit::ExitEdit() {
     // Opened and closed without an edit, the box keeps its text as it was.
-    if (!txtEdit->document()->isModified())
+    if (txtEdit->toPlainText() == opened_)
         return;
     const QString text = vb::StoredLineEnds(txtEdit->toPlainText());
     if (auto* line = qobject_cast<QLineEdit*>(box_))

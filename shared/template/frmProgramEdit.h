@@ -19,4 +19,5 @@ public:
 
 private:
     QPointer<QWidget> box_;
+    QString opened_; // the text as the box gave it
 };

@@ -125,7 +125,8 @@ TEST_F(MusicWindow, TracksTypedOneAfterAnotherWithEnterAreAllKept) {
     }
     w.cmdUpdate_Click();
     EXPECT_EQ(tracksOf(first_), (QStringList{"a1", "Track three", "Track four"}));
-    EXPECT_EQ(gridTracks(w), (QStringList{"a1", "Track three", "Track four", ""}));
+    EXPECT_EQ(gridTracks(w), (QStringList{"a1", "Track three", "Track four"}));
+    EXPECT_EQ(grid.rowCount(), 4); // and the new empty row
 }
 
 TEST_F(MusicWindow, ADeletedTitleTakesItsTracksAndTheDeleteKeyAsksFirst) {
