@@ -19,8 +19,10 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextStream>
@@ -104,6 +106,24 @@ QString gridDisplayText(const dao::Value& value, const QString& pattern) {
         return value.toString();
     }
 }
+
+// The headings' style: a caption wider than its column loses its end, never
+// both ends as a centred text cut by its cell would.
+class HeadingStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_HeaderLabel || !heading) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionHeader fitted(*heading);
+        fitted.text =
+            painter->fontMetrics().elidedText(heading->text, Qt::ElideRight, heading->rect.width());
+        QProxyStyle::drawControl(element, &fitted, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -703,7 +723,9 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
     view_->horizontalHeader()->setSectionsMovable(true);
     view_->horizontalHeader()->setHighlightSections(false);
     // A heading wider than its column loses its end, never both ends.
-    view_->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    auto* headingStyle = new HeadingStyle;
+    headingStyle->setParent(view_->horizontalHeader());
+    view_->horizontalHeader()->setStyle(headingStyle);
     footer_ = new DataGridFooter(this, view_);
     footer_->hide();
     layout->addWidget(caption_);

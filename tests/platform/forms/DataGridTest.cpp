@@ -338,7 +338,6 @@ TEST_F(DataGridTest, TextsTooWideForTheirColumnsShowWholeInTheirTooltips) {
     grid.columns()[0].widthTwips = 600;
     grid.applyColumns();
     const QAbstractItemModel* model = grid.view()->model();
-    EXPECT_EQ(grid.view()->horizontalHeader()->textElideMode(), Qt::ElideRight);
     EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
               "A heading much wider than its column");
     EXPECT_FALSE(model->headerData(3, Qt::Horizontal, Qt::ToolTipRole).isValid());

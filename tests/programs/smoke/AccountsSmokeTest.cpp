@@ -170,7 +170,9 @@ TEST_F(AccountsSmoke, TheInvoiceGridKeepsNewLinesLeftByEnterTabOrAClick) {
     invoice->COM_NAME->setEditText(QStringLiteral("ACME"));
     invoice->TXT_AccountNumber->setText(QStringLiteral("1"));
     ASSERT_TRUE(invoice->INVOICEDETAILS->UpdateRecord());
-    TypeNewRowsInEveryGrid(*invoice, nullptr);
+    QStringList typed = TypeNewRowsInEveryGrid(*invoice, nullptr);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"INVOICEGRID"}));
     invoice->close();
     start.close();
 }

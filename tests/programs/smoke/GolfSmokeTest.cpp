@@ -64,7 +64,9 @@ TEST_F(GolfSmoke, EveryMenuItemButtonAndPageRunsAndTheWindowFits) {
 
 TEST_F(GolfSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
     frmGolf& main = start();
-    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdSport"}));
 }
 
 } // namespace

@@ -110,7 +110,13 @@ TEST_F(HealthSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
 
 TEST_F(HealthSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
     frmHealth& main = start();
-    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    // A new person first: with no one on view the grids take no rows.
+    main.cmdNew->click();
+    main.txtName->setText(QStringLiteral("Smoke Person"));
+    main.cmdUpdate->click();
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdInjections", "grdVisits", "grdWeight"}));
     main.close();
 }
 

@@ -55,7 +55,9 @@ TEST_F(MoviesMusicSmoke, EveryMenuItemButtonAndTabOfTheMusicWindowRunsAndItFits)
 TEST_F(MoviesMusicSmoke, TheTracksGridKeepsNewRowsLeftByEnterTabOrAClick) {
     frmCatalogueStart start{QStringLiteral("U")};
     frmMusic& main = StartCatalogueProgram(start, &frmCatalogueStart::musicWindow);
-    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdTracks"}));
     main.close();
 }
 

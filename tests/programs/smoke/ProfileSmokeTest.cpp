@@ -52,7 +52,9 @@ TEST_F(ProfileSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
 
 TEST_F(ProfileSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
     frmProfile& main = start();
-    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdSounds"}));
     main.close();
 }
 

@@ -157,7 +157,9 @@ TEST_F(RecipesSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheRecipeWindowA
 
 TEST_F(RecipesSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
     frmRecipes& main = start();
-    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdIngredients"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/GridRows.h"
+#include "tests/support/WindowWatchdog.h"
 
 #include <QAction>
 #include <QFile>
@@ -34,21 +35,28 @@ inline QString errorLogText(const TempProgramFolder& folder) {
     return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
 }
 
-// The first column of the grid a user types a plain text into: shown, not
-// locked, no list, date, tick or button; -1 when there is none.
-inline int PlainTextColumn(DataGrid& grid) {
+// The first column of the grid a user types a text into: shown, not locked,
+// no date, tick or button, a plain one before a list that takes typing; -1
+// when there is none.
+inline int TextColumn(DataGrid& grid) {
     dao::Recordset& rows = grid.dataSource()->Recordset();
+    int listed = -1;
     for (int i = 0; i < int(grid.columns().size()); ++i) {
         const DataGridColumn& c = grid.columns()[std::size_t(i)];
         const int field = grid.dataSource()->fieldIndex(c.field);
-        if (!c.visible || c.locked || c.checkBox || c.button || c.dateBox || !c.dropDown.empty() ||
-            c.dropDownControl || field < 0 || grid.view()->isColumnHidden(i))
+        if (!c.visible || c.locked || c.checkBox || c.button || c.dateBox || field < 0 ||
+            grid.view()->isColumnHidden(i))
             continue;
         const int type = rows.Fields(field).Type();
-        if ((type == dao::dbText && rows.Fields(field).Size() >= 2) || type == dao::dbMemo)
+        if (!((type == dao::dbText && rows.Fields(field).Size() >= 2) || type == dao::dbMemo))
+            continue;
+        const bool list = !c.dropDown.empty() || c.dropDownControl;
+        if (!list)
             return i;
+        if (c.dropDownTyping && listed < 0)
+            listed = i;
     }
-    return -1;
+    return listed;
 }
 
 // True when a row of the grid's rows, read afresh, shows the text.
@@ -64,11 +72,12 @@ inline bool GridStores(DataGrid& grid, int column, const QString& text) {
 // by Tab, then by a click on another row; each time the row must be stored
 // and a new empty row follow. The grid must be on view.
 inline void TypeNewRowsLeavingEachWay(DataGrid& grid) {
-    const int column = PlainTextColumn(grid);
-    ASSERT_GE(column, 0) << grid.objectName().toStdString() << ": no plain text column";
+    const int column = TextColumn(grid);
+    ASSERT_GE(column, 0) << grid.objectName().toStdString() << ": no text column";
     const int field = grid.dataSource()->fieldIndex(grid.columns()[std::size_t(column)].field);
     const int size = grid.dataSource()->Recordset().Fields(field).Size();
     const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Tab};
+    WindowWatchdog watchdog(grid.window(), [](QWidget&) {}); // a message never blocks
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(grid.objectName().toStdString() + (way == 0   ? " by Enter"
                                                         : way == 1 ? " by Tab"
@@ -98,15 +107,18 @@ inline void TypeNewRowsLeavingEachWay(DataGrid& grid) {
 }
 
 // Every grid of the window that takes new rows, brought on view by its tab
-// when one of the tabs shows it, gets rows typed and left each way.
-inline void TypeNewRowsInEveryGrid(QWidget& window, QTabBar* tabs) {
+// when one of the tabs shows it, gets rows typed and left each way. The
+// names of the grids typed into.
+inline QStringList TypeNewRowsInEveryGrid(QWidget& window, QTabBar* tabs) {
+    QStringList typed;
     for (DataGrid* grid : window.findChildren<DataGrid*>()) {
-        if (!grid->allowAddNew() || !grid->dataSource() || !grid->dataSource()->isOpen())
-            continue;
         for (int tab = 0; tabs && !grid->isVisible() && tab < tabs->count(); ++tab)
             tabs->setCurrentIndex(tab);
-        if (!grid->isVisible())
-            continue; // a grid no page shows takes no typing
+        if (!grid->isVisible() || !grid->allowAddNew() || !grid->dataSource() ||
+            !grid->dataSource()->isOpen())
+            continue; // a grid no page shows, or one that takes no new rows
         TypeNewRowsLeavingEachWay(*grid);
+        typed << grid->objectName();
     }
+    return typed;
 }

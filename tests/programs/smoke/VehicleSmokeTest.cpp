@@ -132,7 +132,9 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
 
 TEST_F(VehicleSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
     frmVehicle& main = start();
-    TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdExpenses", "grdLog"}));
 }
 
 } // namespace
