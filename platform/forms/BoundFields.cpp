@@ -4,6 +4,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/LineEnds.h"
 #include "platform/vb/VbDate.h"
 
 #include <QCheckBox>
@@ -29,12 +30,16 @@ void limitPlainText(QPlainTextEdit* edit, int size) {
     edit->setProperty("boundLimitWatched", true);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
         const int limit = edit->property("boundMaxLength").toInt();
-        const QString text = edit->toPlainText();
-        if (limit <= 0 || text.size() <= limit)
+        QString text = edit->toPlainText();
+        // Each line end is stored as two characters.
+        const auto storedSize = [](const QString& t) { return t.size() + t.count(u'\n'); };
+        if (limit <= 0 || storedSize(text) <= limit)
             return;
+        while (storedSize(text) > limit)
+            text.chop(1);
         QTextCursor cursor = edit->textCursor();
-        const int at = std::min(cursor.position(), limit);
-        edit->setPlainText(text.left(limit));
+        const int at = std::min(cursor.position(), int(text.size()));
+        edit->setPlainText(text);
         cursor = edit->textCursor();
         cursor.setPosition(at);
         edit->setTextCursor(cursor);
@@ -132,7 +137,7 @@ dao::Value read(QWidget* widget) {
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
-        return plain->toPlainText();
+        return vb::StoredLineEnds(plain->toPlainText());
     if (auto* rich = qobject_cast<QTextEdit*>(widget))
         return rtf::textRtf(*rich->document());
     if (auto* check = qobject_cast<QCheckBox*>(widget))

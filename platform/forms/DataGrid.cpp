@@ -1,6 +1,7 @@
 #include "platform/forms/DataGrid.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/TypedMoney.h"
@@ -12,13 +13,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextStream>
@@ -31,6 +36,7 @@
 namespace {
 
 constexpr int kGridFetchBatch = 256;
+constexpr int kGridTextMargin = 4; // pixels between a cell's text and its borders
 const QString kGridLayoutHeader = QStringLiteral("VelmoGridLayout 2");
 const QString kGridLayoutFirstHeader = QStringLiteral("VelmoGridLayout 1");
 const QString kGridLayoutName = QStringLiteral("[Layout]");
@@ -101,6 +107,24 @@ QString gridDisplayText(const dao::Value& value, const QString& pattern) {
         return value.toString();
     }
 }
+
+// The headings' style: a caption wider than its column loses its end, never
+// both ends as a centred text cut by its cell would.
+class HeadingStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_HeaderLabel || !heading) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionHeader fitted(*heading);
+        fitted.text =
+            painter->fontMetrics().elidedText(heading->text, Qt::ElideRight, heading->rect.width());
+        QProxyStyle::drawControl(element, &fitted, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -289,9 +313,22 @@ public:
             return grid_->backColor_.isValid() ? QVariant(grid_->backColor_) : QVariant();
         case Qt::FontRole:
             return styleRole(index.row(), role);
+        case Qt::ToolTipRole:
+            if (c.checkBox)
+                return {};
+            return wholeTextTip(text(index.row(), index.column()), grid_->view_->font(),
+                                grid_->view_->columnWidth(index.column()));
         default:
             return {};
         }
+    }
+
+    // A text that does not fit its column shows in full as a tooltip.
+    static QVariant wholeTextTip(const QString& text, const QFont& font, int width) {
+        return fitsWidth(text, font, width) ? QVariant() : QVariant(text);
+    }
+    static bool fitsWidth(const QString& text, const QFont& font, int width) {
+        return QFontMetrics(font).horizontalAdvance(text) <= width - 2 * kGridTextMargin;
     }
 
     QString text(int row, int column) const {
@@ -350,6 +387,9 @@ public:
         return store(index, v);
     }
 
+    // The one path of a typed cell value into the row: the row becomes
+    // current, the value is checked against its column, BeforeColUpdate may
+    // refuse it, and it waits on the row until the row is left.
     bool store(const QModelIndex& index, const dao::Value& v) {
         DataControl* control = grid_->control_;
         const int row = index.row();
@@ -360,10 +400,18 @@ public:
         }
         if (isNewRowLine(row) && !control->isAdding() && !control->AddNew())
             return false;
+        if (unchanged(value(row, index.column()), v))
+            return true; // a cell passed through by Tab or Enter is no edit
+        if (!fitsField(index.column(), v)) {
+            refused = true;
+            return false;
+        }
         bool cancel = false;
         Q_EMIT grid_->BeforeColUpdate(index.column(), value(row, index.column()), cancel);
-        if (cancel)
+        if (cancel) {
+            refused = true;
             return false;
+        }
         control->setPendingValue(fieldOf(index.column()), v);
         grid_->rowEdited_ = true;
         rowEdited(row);
@@ -371,7 +419,15 @@ public:
         return true;
     }
 
+    // Set when the last typed value was refused, so the user stays in the cell.
+    bool refused = false;
+
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && section < int(columns.size()) &&
+            role == Qt::ToolTipRole)
+            return wholeTextTip(columns[std::size_t(section)].caption,
+                                grid_->view_->horizontalHeader()->font(),
+                                grid_->view_->columnWidth(section));
         if (role != Qt::DisplayRole)
             return {};
         if (orientation == Qt::Horizontal)
@@ -409,6 +465,27 @@ private:
             textFields_.push_back(type == dao::dbText || type == dao::dbMemo);
             moneyFields_.push_back(c.money || type == dao::dbCurrency);
         }
+    }
+
+    static bool unchanged(const dao::Value& before, const dao::Value& after) {
+        const bool emptyBefore = before.isNull() || before.toString().isEmpty();
+        const bool emptyAfter = after.isNull() || after.toString().isEmpty();
+        if (emptyBefore || emptyAfter)
+            return emptyBefore && emptyAfter;
+        return before.kind() == after.kind() && before.toString() == after.toString();
+    }
+
+    // A text longer than its field is refused where it is typed, naming the
+    // column and what it holds, rather than when the row is written.
+    bool fitsField(int column, const dao::Value& v) const {
+        const dao::FieldRef field = grid_->control_->Recordset().Fields(fieldOf(column));
+        if (field.Type() != dao::dbText || v.isNull() || v.toString().size() <= field.Size())
+            return true;
+        MsgBox(QStringLiteral("%1 holds no more than %2 characters.")
+                   .arg(columns[std::size_t(column)].caption)
+                   .arg(field.Size()),
+               vbExclamation);
+        return false;
     }
 
     // A cell left empty in a number or date column holds Null, never an empty
@@ -515,6 +592,34 @@ public:
         QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
     }
 
+    // Tab and Enter write the cell before the editor closes; a value the
+    // column refuses keeps the editor open on what was typed.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (!editor || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
+        EndEditHint hint = NoHint;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Tab:
+            hint = EditNextItem;
+            break;
+        case Qt::Key_Backtab:
+            hint = EditPreviousItem;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            hint = SubmitModelCache;
+            break;
+        default:
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        model_->refused = false;
+        Q_EMIT commitData(editor);
+        if (!model_->refused)
+            Q_EMIT closeEditor(editor, hint);
+        return true;
+    }
+
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override {
         if (model_->columns[std::size_t(index.column())].button) {
@@ -532,6 +637,75 @@ private:
 
 } // namespace
 
+// ---- the view: moving through the cells by keys ----
+
+// Tab and Enter walk the cells the user may type in, row after row; Down,
+// Tab and Enter leave the new-row line by writing it; Escape drops the
+// row's edits; Delete removes the rows chosen by their record selectors.
+class DataGridView : public QTableView {
+public:
+    explicit DataGridView(DataGrid* grid) : QTableView(grid), grid_(grid) {}
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex from = currentIndex();
+        if (!from.isValid())
+            return QTableView::moveCursor(action, modifiers);
+        QModelIndex to;
+        if (action == MoveNext)
+            to = grid_->nextCell(from);
+        else if (action == MovePrevious)
+            to = grid_->previousCell(from);
+        else if (action == MoveDown && grid_->model_->isNewRowLine(from.row()))
+            to = grid_->leaveNewRow(from);
+        else
+            return QTableView::moveCursor(action, modifiers);
+        return to.isValid() ? to : currentIndex(); // an invalid cell: stay
+    }
+
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        if (hint != QAbstractItemDelegate::SubmitModelCache) {
+            QTableView::closeEditor(editor, hint);
+            return;
+        }
+        // Enter: the next cell, without opening it, as Tab would go.
+        QTableView::closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        moveToNextCell();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (state() == EditingState) {
+            QTableView::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            moveToNextCell();
+            break;
+        case Qt::Key_Escape:
+            grid_->CancelUpdate();
+            break;
+        case Qt::Key_Delete:
+            grid_->deleteSelectedRows();
+            break;
+        default:
+            QTableView::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+    }
+
+private:
+    void moveToNextCell() {
+        if (const QModelIndex from = currentIndex(); from.isValid())
+            if (const QModelIndex to = grid_->nextCell(from); to.isValid())
+                setCurrentIndex(to);
+    }
+
+    DataGrid* grid_;
+};
+
 // ---- DataGrid ----
 
 DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
@@ -543,7 +717,7 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
     caption_->setFrameShape(QFrame::Panel);
     caption_->setFrameShadow(QFrame::Raised);
     caption_->hide();
-    view_ = new QTableView(this);
+    view_ = new DataGridView(this);
     model_ = new DataGridModel(this);
     view_->setModel(model_);
     view_->setItemDelegate(new DataGridDelegate(this, model_));
@@ -557,7 +731,10 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
     view_->verticalHeader()->setFixedWidth(16);
     view_->horizontalHeader()->setSectionsMovable(true);
     view_->horizontalHeader()->setHighlightSections(false);
-    view_->installEventFilter(this);
+    // A heading wider than its column loses its end, never both ends.
+    auto* headingStyle = new HeadingStyle;
+    headingStyle->setParent(view_->horizontalHeader());
+    view_->horizontalHeader()->setStyle(headingStyle);
     footer_ = new DataGridFooter(this, view_);
     footer_->hide();
     layout->addWidget(caption_);
@@ -572,6 +749,9 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
                     rowChosen(now.row());
                 Q_EMIT RowColChange();
             });
+    view_->verticalHeader()->viewport()->installEventFilter(this);
+    connect(view_->verticalHeader(), &QHeaderView::sectionPressed, this,
+            &DataGrid::selectorPressed);
     connect(view_, &QTableView::doubleClicked, this, [this] { Q_EMIT DblClick(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { Q_EMIT HeadClick(column); });
@@ -603,6 +783,15 @@ void DataGrid::setDataSource(DataControl* control) {
     connect(control, &DataControl::rowDeleted, this,
             [this](dao::Bookmark bookmark) { model_->rowDeleted(bookmark); });
     connect(control, &DataControl::Validate, this, [this](ValidateEvent& event) {
+        // Every save point of the control takes the cell still being typed.
+        if (event.action != DataAction::Delete && !event.cancel) {
+            const bool pendingBefore = !control_->pendingValues().empty();
+            if (!commitOpenEditor()) {
+                event.cancel = true;
+                return;
+            }
+            event.save = event.save || (!pendingBefore && !control_->pendingValues().empty());
+        }
         if (event.save && !control_->pendingValues().empty()) {
             bool cancel = false;
             Q_EMIT BeforeUpdate(cancel);
@@ -821,12 +1010,147 @@ bool DataGrid::setCellValue(int column, const dao::Value& value) {
     return true;
 }
 
+// A click on a row's record selector makes the row current and chooses it
+// whole; with Ctrl the rows chosen before stay chosen.
+void DataGrid::selectorPressed(int row) {
+    const QModelIndex now = view_->currentIndex();
+    int column = now.isValid() ? now.column() : 0;
+    while (column < model_->columnCount() && view_->isColumnHidden(column))
+        ++column;
+    view_->setFocus();
+    view_->selectionModel()->setCurrentIndex(
+        model_->index(row, std::min(column, model_->columnCount() - 1)),
+        QItemSelectionModel::NoUpdate);
+    if (currentRow() != row)
+        return; // the row being left could not be written
+    const bool keep = selectorKeys_ & Qt::ControlModifier;
+    view_->selectionModel()->select(
+        QItemSelection(model_->index(row, 0), model_->index(row, model_->columnCount() - 1)),
+        keep ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+}
+
+bool DataGrid::typableColumn(int row, int column) const {
+    return !view_->isColumnHidden(column) && (model_->flags(model_->index(row, column)) &
+                                              (Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+}
+
+QModelIndex DataGrid::nextCell(const QModelIndex& from) {
+    const QHeaderView* header = view_->horizontalHeader();
+    for (int visual = header->visualIndex(from.column()) + 1; visual < header->count(); ++visual)
+        if (typableColumn(from.row(), header->logicalIndex(visual)))
+            return model_->index(from.row(), header->logicalIndex(visual));
+    if (model_->isNewRowLine(from.row()))
+        return leaveNewRow(from);
+    fetchTo(from.row() + 1);
+    if (from.row() + 1 >= model_->rowCount())
+        return {};
+    return firstCell(from.row() + 1, from.column());
+}
+
+// The first cell of a row the user may type in; in a row that takes no
+// typing, the cell under column.
+QModelIndex DataGrid::firstCell(int row, int column) const {
+    const QHeaderView* header = view_->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual)
+        if (typableColumn(row, header->logicalIndex(visual)))
+            return model_->index(row, header->logicalIndex(visual));
+    return model_->index(row, column);
+}
+
+QModelIndex DataGrid::previousCell(const QModelIndex& from) const {
+    const QHeaderView* header = view_->horizontalHeader();
+    for (int visual = header->visualIndex(from.column()) - 1; visual >= 0; --visual)
+        if (typableColumn(from.row(), header->logicalIndex(visual)))
+            return model_->index(from.row(), header->logicalIndex(visual));
+    if (from.row() == 0)
+        return {};
+    for (int visual = header->count() - 1; visual >= 0; --visual)
+        if (typableColumn(from.row() - 1, header->logicalIndex(visual)))
+            return model_->index(from.row() - 1, header->logicalIndex(visual));
+    return model_->index(from.row() - 1, from.column());
+}
+
+// The new-row line is left: its row is written and a new empty row follows,
+// the cursor on its first cell. An empty new row, or one refused, stays.
+QModelIndex DataGrid::leaveNewRow(const QModelIndex& from) {
+    if (!control_ || !commitOpenEditor() || !control_->isAdding() ||
+        control_->pendingValues().empty())
+        return {};
+    if (!control_->Update() || !control_->AddNew()) {
+        followControl();
+        return {};
+    }
+    followControl();
+    return firstCell(currentRow(), from.column());
+}
+
+// Writes the text of a cell still being typed into its row, as leaving the
+// cell would; false when the column refused it (the editor stays open).
+bool DataGrid::commitOpenEditor() {
+    const QModelIndex at = view_->currentIndex();
+    QWidget* editor = at.isValid() ? view_->indexWidget(at) : nullptr;
+    if (!editor)
+        return true;
+    QAbstractItemDelegate* delegate = view_->itemDelegate();
+    model_->refused = false;
+    Q_EMIT delegate->commitData(editor);
+    if (model_->refused)
+        return false;
+    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 bool DataGrid::Update() {
+    if (!commitOpenEditor())
+        return false;
     if (!control_ || control_->pendingValues().empty())
         return true;
     bool cancel = false;
     Q_EMIT BeforeUpdate(cancel);
-    return !cancel && control_->UpdateRecord();
+    const bool written = !cancel && control_->UpdateRecord();
+    followControl(); // a new row written: the grid stands on it
+    return written;
+}
+
+void DataGrid::CancelUpdate() {
+    if (!control_)
+        return;
+    if (QWidget* editor = view_->indexWidget(view_->currentIndex()))
+        Q_EMIT view_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    control_->UpdateControls();
+    rowEdited_ = false;
+    if (const int row = currentRow(); row >= 0)
+        model_->rowEdited(row);
+}
+
+QList<int> DataGrid::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : view_->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool DataGrid::deleteSelectedRows() {
+    if (!control_ || !model_->allowDelete)
+        return false;
+    // Rows move up as others go: each is found again by its bookmark.
+    std::vector<std::optional<dao::Bookmark>> chosen;
+    for (const int row : selectedRows())
+        chosen.push_back(model_->isNewRowLine(row) ? std::nullopt
+                                                   : std::optional(model_->bookmarkAt(row)));
+    view_->clearSelection();
+    bool deleted = false;
+    for (const std::optional<dao::Bookmark>& bookmark : chosen) {
+        const int row = bookmark ? model_->rowOf(*bookmark) : model_->knownRows();
+        if (row < 0 || (!bookmark && !control_->isAdding()))
+            continue;
+        rowChosen(row);
+        if (currentRow() != row || !deleteCurrentRow())
+            break;
+        deleted = true;
+    }
+    return deleted;
 }
 
 bool DataGrid::deleteCurrentRow() {
@@ -848,13 +1172,22 @@ bool DataGrid::deleteCurrentRow() {
     return true;
 }
 
+bool UpdateGrids(std::initializer_list<DataGrid*> grids) {
+    return std::all_of(grids.begin(), grids.end(), [](DataGrid* grid) { return grid->Update(); });
+}
+
+// The keys held while a record selector is pressed.
 bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        deleteCurrentRow();
-        return true;
-    }
+    if (watched == view_->verticalHeader()->viewport() && event->type() == QEvent::MouseButtonPress)
+        selectorKeys_ = static_cast<QMouseEvent*>(event)->modifiers();
     return QWidget::eventFilter(watched, event);
+}
+
+// Another tab page or a hidden panel: the row typed on it is written.
+void DataGrid::hideEvent(QHideEvent* event) {
+    if (window()->isVisible() && control_ && control_->isOpen())
+        Update();
+    QWidget::hideEvent(event);
 }
 
 // ---- fonts and colours ----

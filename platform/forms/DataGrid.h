@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 class QLabel;
@@ -114,10 +115,20 @@ public:
     // written when it is left. False without a current row or a field.
     bool setCellValue(int column, const dao::Value& value);
     // Writes the current row's edits now, as leaving the row would
-    // (BeforeUpdate first); true when there was nothing to write.
+    // (BeforeUpdate first), the text of a cell still being typed included;
+    // true when there was nothing to write. Every command that stores,
+    // prints, exports or closes calls it first.
     bool Update();
-    // Deletes the current row as the Delete key does (BeforeDelete first).
+    // Drops the current row's edits, as Escape does: the cells show the
+    // stored values again and an unwritten new row is left empty.
+    void CancelUpdate();
+    // Deletes the current row (BeforeDelete first).
     bool deleteCurrentRow();
+    // The rows chosen with their record selectors, in order.
+    QList<int> selectedRows() const;
+    // Deletes the rows chosen with their record selectors, as the Delete key
+    // does (BeforeDelete before each); false when none was deleted.
+    bool deleteSelectedRows();
 
     // The cells' font and the headings' font (which follows the cells' font
     // until it is set); the colours of the cells' text, the headings' text,
@@ -162,11 +173,23 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class DataGridModel;
+    friend class DataGridView;
     void followControl();
     void rowChosen(int row);
+    void selectorPressed(int row);
+    bool commitOpenEditor();
+    // The cell Tab and Enter go to from a cell: the next one the user may
+    // type in, on the next row past the last; leaving the new-row line
+    // writes it and a new empty row follows. An invalid index: stay.
+    QModelIndex nextCell(const QModelIndex& from);
+    QModelIndex previousCell(const QModelIndex& from) const;
+    QModelIndex leaveNewRow(const QModelIndex& from);
+    QModelIndex firstCell(int row, int column) const;
+    bool typableColumn(int row, int column) const;
     void rememberWidth(int column, int pixels);
     void readDropDown(int column);
     bool applyLayoutStyle(const QStringList& lines);
@@ -178,8 +201,13 @@ private:
     DataGridFooter* footer_;
     bool following_ = false;
     bool rowEdited_ = false; // cell edits wait on the current row
-    QColor backColor_;       // invalid: the style's cell colour
+    Qt::KeyboardModifiers selectorKeys_;
+    QColor backColor_; // invalid: the style's cell colour
 };
+
+// Writes the pending row of each grid, as a command that stores, prints,
+// exports or closes does first; stops at the first grid that refuses.
+bool UpdateGrids(std::initializer_list<DataGrid*> grids);
 
 // The footer row: each column's footer text under its column.
 class DataGridFooter : public QWidget {

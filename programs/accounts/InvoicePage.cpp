@@ -3,6 +3,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/LineEnds.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/HtmlPage.h"
 #include "shared/library/ProgramSettings.h"
@@ -257,7 +258,7 @@ void otherDetails(QStringList& page, const InvoicePageValues& v) {
          << addressOpen << QStringLiteral("<span style='font-size: 9.0pt; font-family: Arial'>");
     // Each piece before a line break is a line, an empty one too; the rest
     // after the last break only when it holds something.
-    QStringList pieces = v.otherDetails.split(QStringLiteral("\r\n"));
+    QStringList pieces = vb::SplitStoredLines(v.otherDetails);
     if (pieces.last().isEmpty())
         pieces.removeLast();
     for (const QString& piece : pieces)

@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/VbDate.h"
+#include "shared/library/Money.h"
 
 #include <QString>
 
@@ -19,9 +20,8 @@ QString Between(VbDate from, VbDate to);
 // count as 0.
 Currency CurrencySum(const dao::Database& db, const QString& sql, const dao::Params& params = {});
 
-// A field's amount, number or Yes/No as the reports read them: an empty
-// field is 0 or No.
-Currency AmountOf(const dao::Value& value);
+// A field's number or Yes/No as the reports read them: an empty field is 0
+// or No (its amount: AmountOf).
 double NumberOf(const dao::Value& value);
 bool IsYes(const dao::Value& value);
 

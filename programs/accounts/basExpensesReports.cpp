@@ -272,10 +272,6 @@ VbDate FiscalYearToDateStart(VbDate day) {
         IsJulyFiscalYear(GetSetupValue(QStringLiteral("FiscalMonth"))), day.date()));
 }
 
-Currency AmountOf(const dao::Value& value) {
-    return value.isNull() ? Currency() : value.toCurrency();
-}
-
 double NumberOf(const dao::Value& value) {
     return value.isNull() ? 0 : value.toDouble();
 }

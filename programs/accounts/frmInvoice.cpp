@@ -200,6 +200,7 @@ void frmInvoice::buildControls() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     INVOICEGRID = new DataGrid(Picture1);
     INVOICEGRID->setObjectName(QStringLiteral("INVOICEGRID"));
+    INVOICEGRID->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2_3 =
         headBar(Picture1, QStringLiteral("OTHER DETAILS"), twipsRect(0, 4590, 7000, BarHeight));
     TXT_Labour = invoicecontrols::placed<QPlainTextEdit>(Picture1, "TXT_Labour",
@@ -373,8 +374,16 @@ void frmInvoice::layoutControls() {
     const int frameHeight = std::max(600, messageTop - 60 - frameTop);
     place(Picture2, 120, frameTop, frameWidth, frameHeight);
     place(VScroll1, scrollLeft, frameTop, 250, frameHeight);
-    // The grid fills the frame, so its own scroll bars stay in view.
-    const int gridHeight = std::min(4600, frameHeight);
+    // The grid holds every line an invoice may have, so the frame's bar
+    // scrolls through all of them and the grid needs no bar of its own
+    // beside it.
+    const QTableView* lines = INVOICEGRID->view();
+    const int linesHeight = static_cast<int>(
+        pixelsToTwips(lines->horizontalHeader()->sizeHint().height() +
+                      (MostLines + 1) * lines->verticalHeader()->defaultSectionSize() +
+                      lines->horizontalScrollBar()->sizeHint().height() + 2 * lines->frameWidth()));
+    const int gridHeight = std::max(std::min(4600, frameHeight), linesHeight);
+    VScroll1->setMaximum(std::max(300, twipsToPixels(gridHeight + BarHeight)));
     place(Picture1, -10, -10, frameWidth, gridHeight + BarHeight + frameHeight);
     Picture1->move(Picture1->x(), Picture1->y() - VScroll1->value());
     place(INVOICEGRID, 0, 0, frameWidth, gridHeight);

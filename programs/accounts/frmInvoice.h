@@ -25,6 +25,9 @@ class QToolButton;
 // The invoice window: orders, invoices and credits, one kind on view at a
 // time, each with its customer from the contacts, up to 19 lines with the
 // two taxes, its totals, finalising, the paid state and payments received.
+// The lines an invoice holds at most.
+inline constexpr int MostLines = 19;
+
 class frmInvoice : public QWidget {
     Q_OBJECT
 public:

@@ -43,8 +43,6 @@ enum LineColumn {
     ColSecondTick = 18,
 };
 
-constexpr int MostLines = 19;
-
 // The number in a cell: a typed text's leading number, else the value's;
 // an empty cell is 0.
 double numberIn(const dao::Value& value) {
@@ -215,7 +213,7 @@ void frmInvoice::fillLineBeforeWrite(bool&) {
 }
 
 bool frmInvoice::saveLine() {
-    return !INVOICETRANSACTIONS->isOpen() || INVOICETRANSACTIONS->Update();
+    return !INVOICETRANSACTIONS->isOpen() || INVOICEGRID->Update();
 }
 
 void frmInvoice::allowNewLines() {

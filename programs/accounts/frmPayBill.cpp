@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,15 @@ QTreeWidget* billList(QWidget* parent, const char* name, QRect twips) {
     for (int column = 0; column < 5; ++column)
         list->setColumnWidth(column, twipsToPixels(widths[column]));
     return list;
+}
+
+// A value wider than its column is cut at its end; the whole shows as the
+// cell's tooltip.
+void tipCutTexts(const QTreeWidget& list, QTreeWidgetItem& item) {
+    const QFontMetrics metrics(list.font());
+    for (int column = 0; column < list.columnCount(); ++column)
+        if (metrics.horizontalAdvance(item.text(column)) > list.columnWidth(column) - 12)
+            item.setToolTip(column, item.text(column));
 }
 
 QLabel* caption(QWidget* parent, const QString& text, QRect twips) {
@@ -239,8 +249,9 @@ void frmPayBill::FillBillList() {
         item->setText(ReferenceColumn, rows["Reference"].toString());
         item->setText(DueDateColumn, rows["DueDate"].toString());
         item->setText(VendorColumn, rows["Vendor"].toString());
-        item->setText(AmountColumn, MoneyText(rows["TotalAmount"].toCurrency()));
+        item->setText(AmountColumn, MoneyText(AmountOf(rows["TotalAmount"])));
         item->setData(AmountColumn, ListedTotal, item->text(AmountColumn));
+        tipCutTexts(*lvBills, *item);
     }
     lblBills->setVisible(lvBills->topLevelItemCount() == 0);
     const QString typed = cboPaymentMethod->currentText();

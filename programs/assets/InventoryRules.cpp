@@ -59,7 +59,7 @@ QStringList InventoryPageLines(const InventoryPage& page) {
         lines << QStringLiteral("<address>") << htmlValueLine(*value);
     }
     appendHtmlSection(lines, QStringLiteral("NOTES"));
-    appendHtmlCrLfLines(lines, page.notes);
+    appendHtmlTextLines(lines, page.notes);
     lines << QStringLiteral("</address>") << QStringLiteral("</address>") << QStringLiteral("<p>");
     return lines;
 }

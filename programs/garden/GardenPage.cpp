@@ -18,7 +18,7 @@ QStringList GardenPageLines(const GardenPageRequest& r) {
     lines << QStringLiteral("<address>");
     if (!r.notes.trimmed().isEmpty()) {
         appendHtmlSection(lines, QStringLiteral("NOTES"));
-        appendHtmlCrLfLines(lines, r.notes);
+        appendHtmlTextLines(lines, r.notes);
     }
     for (int i = 0; i < 4; ++i)
         lines << QStringLiteral("</address>");
@@ -30,7 +30,7 @@ QStringList GardenPageLines(const GardenPageRequest& r) {
             // Written for a missing file too, with an empty source.
             lines << htmlImageLine(htmlPictureReference(slot.file), slot.width, slot.height,
                                    albumFactor, " align='center'></ADDRESS>");
-            appendHtmlCrLfLines(lines, slot.caption);
+            appendHtmlTextLines(lines, slot.caption);
         }
     lines << QStringLiteral("<p>");
     return lines;

@@ -2,6 +2,7 @@
 
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "shared/library/Money.h"
 
 #include <map>
 
@@ -36,7 +37,7 @@ std::map<QString, Currency> totalsByName(const dao::Database& db, const QString&
         dao::dbOpenSnapshot, {dao::Value(occasion)});
     std::map<QString, Currency> totals;
     for (; !rows.isEOF(); rows.MoveNext())
-        totals[rows[0].toString().toUpper()] += cents(Currency::fromDouble(rows[1].toDouble()));
+        totals[rows[0].toString().toUpper()] += cents(AmountOf(rows[1]));
     return totals;
 }
 
@@ -53,7 +54,7 @@ Currency ItemsTotal(const dao::Database& db, const QString& table, const QString
         dao::dbOpenSnapshot, {dao::Value(name), dao::Value(occasion)});
     Currency total;
     for (; !rows.isEOF(); rows.MoveNext())
-        total += cents(Currency::fromDouble(rows[0].toDouble()));
+        total += cents(AmountOf(rows[0]));
     return total;
 }
 

@@ -191,7 +191,7 @@ void frmGifts::OccasionCostTotals(int kind) {
         grid->setFooterText(1, QStringLiteral("TOTAL"));
         grid->setFooterText(2, FooterAmount(total));
     } catch (const VbError&) {
-        // The footer keeps the last total it showed.
+        grid->setFooterText(2, QString()); // never another name's or occasion's total
     }
 }
 

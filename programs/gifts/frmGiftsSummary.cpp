@@ -3,6 +3,7 @@
 
 #include "programs/gifts/frmGifts.h"
 
+#include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
@@ -131,5 +132,8 @@ void frmGifts::DrawBudgetSummary() {
 }
 
 void frmGifts::cmdPrint_Click() {
+    // Rows still being typed count in the printed summary.
+    if (!UpdateGrids({grdOccasion, grdNames, grdGifts, grdStockings}))
+        return;
     PrintGiftsSummary(occasion(), budget());
 }

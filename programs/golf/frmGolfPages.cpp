@@ -17,10 +17,20 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
 
 void frmGolf::ShowInfo(int page) {
+    // A round typed and not yet written goes first; a refusal keeps the
+    // scores page on view, its grid and the typing with it.
+    if (!saveRound()) {
+        if (picScores->isVisible()) {
+            const QSignalBlocker stay(TabStrip1);
+            TabStrip1->setCurrentIndex(1);
+        }
+        return;
+    }
     TB->hide();
     cmdScores->setEnabled(false);
     for (QWidget* area : {picScores, static_cast<QWidget*>(picPictures), picNotes})
@@ -40,9 +50,6 @@ void frmGolf::ShowInfo(int page) {
         TB->show();
         break;
     case 2:
-        // A round typed and not yet written goes first: a refusal keeps it.
-        if (!saveRound())
-            return;
         picScores->show();
         picScores->raise();
         cmdScores->setEnabled(true);

@@ -77,11 +77,7 @@ void frmGolf::grdSport_BeforeUpdate(bool&) {
 }
 
 bool frmGolf::saveRound() {
-    if (!dtaGolf->isOpen() || dtaGolf->pendingValues().empty())
-        return true;
-    bool cancel = false;
-    grdSport_BeforeUpdate(cancel);
-    return dtaGolf->UpdateRecord();
+    return !dtaGolf->isOpen() || grdSport->Update();
 }
 
 void frmGolf::RecalculateScores() {

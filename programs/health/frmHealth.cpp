@@ -191,8 +191,10 @@ void frmHealth::buildButtons() {
     cmdShow = buttons[9];
     cmdPrint = buttons[10];
     connectCommandButtons(cmdInfo, cmdCalendar, cmdCalculator);
-    connect(cmdPrint, &QPushButton::clicked, this,
-            [this] { PrintVisitsReport(currentId(), txtName->text()); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        if (saveGrids())
+            PrintVisitsReport(currentId(), txtName->text());
+    });
 }
 
 void frmHealth::buildMenus() {

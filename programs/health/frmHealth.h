@@ -180,6 +180,8 @@ private:
     void buildGrids();
     void wireGrids();
     void wirePictures();
+    // Writes the rows typed in the visits, injections and weight grids.
+    bool saveGrids();
     // Fills in the person on view before a grid row is written.
     void stampPerson(DataGrid& grid);
     // Appends an album row for the person on view and shows the album anew.

@@ -130,14 +130,17 @@ void frmHealth::wireGrids() {
     // The grids' typed rows are written for the person they were typed for,
     // before another is shown; a refused row keeps the person on view.
     connect(dtaHealth, &DataControl::Validate, this, [this](ValidateEvent& event) {
-        for (DataControl* rows : {dtaVisits, dtaInjections, dtaWeight})
-            if (!event.cancel && !rows->pendingValues().empty() && !rows->Update())
-                event.cancel = true;
+        if (!event.cancel && !saveGrids())
+            event.cancel = true;
     });
     connect(dtaHealth, &DataControl::Reposition, this, [this] {
         for (DataGrid* grid : {grdVisits, grdInjections, grdWeight})
             grid->setAllowAddNew(currentId() != 0);
     });
+}
+
+bool frmHealth::saveGrids() {
+    return UpdateGrids({grdVisits, grdInjections, grdWeight});
 }
 
 void frmHealth::stampPerson(DataGrid& grid) {
@@ -243,7 +246,7 @@ bool frmHealth::RecalculateWeightVariation() {
     if (!HowToDb.isOpen())
         return false;
     // Typed weights count: they are written first.
-    if (!dtaWeight->pendingValues().empty() && !dtaWeight->Update())
+    if (!grdWeight->Update())
         return false;
     try {
         dao::InOneTransaction([this] {

@@ -85,7 +85,7 @@ void frmHealth::cmdUpdate_Click() {
         return;
     }
     // A refused write keeps the person and what was typed, with the message.
-    if (!dtaHealth->UpdateRecord())
+    if (!dtaHealth->UpdateRecord() || !saveGrids())
         return;
     if (dtaGeneral->hasCurrentRow())
         dtaGeneral->UpdateRecord();

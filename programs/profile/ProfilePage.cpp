@@ -24,11 +24,11 @@ QStringList ProfilePageLines(const ProfilePageRequest& request) {
     lines << QStringLiteral("<address>") << QStringLiteral("<font face=Arial size='6' >")
           << QStringLiteral("<b>PROFILE</b></font></address>");
     addSection(lines, "NAME");
-    appendHtmlCrLfLines(lines, QString(request.otherNames + u' ' + request.surname).trimmed());
+    appendHtmlTextLines(lines, QString(request.otherNames + u' ' + request.surname).trimmed());
     addSection(lines, "CATEGORY");
-    appendHtmlCrLfLines(lines, request.category);
+    appendHtmlTextLines(lines, request.category);
     addSection(lines, "NOTES");
-    appendHtmlCrLfLines(lines, request.notes);
+    appendHtmlTextLines(lines, request.notes);
     addSection(lines, "OTHER PICTURES");
     for (const auto& row : request.albumRows)
         for (const PageAlbumSlot& slot : row) {
@@ -38,7 +38,7 @@ QStringList ProfilePageLines(const ProfilePageRequest& request) {
             if (!source.isEmpty())
                 lines << htmlImageLine(source, slot.width, slot.height, factor,
                                        " align='center'></ADDRESS>");
-            appendHtmlCrLfLines(lines, slot.caption);
+            appendHtmlTextLines(lines, slot.caption);
         }
     lines << QStringLiteral("<p>");
     return lines;

@@ -54,7 +54,7 @@ QStringList RecipePageLines(const RecipePageRequest& request) {
                            "</address> <address>");
     page << QStringLiteral("</ul>");
     appendHtmlSectionHeading(page, QStringLiteral("PROCESS METHOD"));
-    appendHtmlCrLfLines(page, request.method);
+    appendHtmlTextLines(page, request.method);
     page << QStringLiteral("</address>") << QStringLiteral("</address>") << QStringLiteral("<p>");
     return page;
 }

@@ -242,7 +242,8 @@ void frmVehicle::cmdUpdate_Click() {
         QCoreApplication::processEvents();
         return;
     }
-    if (!dtaVehicleData->hasCurrentRow() || !dtaVehicleData->UpdateRecord())
+    if (!dtaVehicleData->hasCurrentRow() || !dtaVehicleData->UpdateRecord() ||
+        !writePendingGridRows())
         return; // a refused write keeps the vehicle and what was typed
     FillVehicleTree(TreeMode);
     SelectTreeNodeByTag(this, QString::number(id));
@@ -284,8 +285,8 @@ void frmVehicle::cmdPrevious_Click() {
 void frmVehicle::closeEvent(QCloseEvent* event) {
     // A vehicle or album row the database refuses stays on view with what
     // was typed; an album row's captions and pictures are written as the
-    // vehicle is.
-    if ((dtaPictures->isOpen() && !dtaPictures->closeRequest()) ||
+    // vehicle is, and so are the rows typed in the grids.
+    if (!writePendingGridRows() || (dtaPictures->isOpen() && !dtaPictures->closeRequest()) ||
         (dtaVehicleData->isOpen() && !dtaVehicleData->closeRequest())) {
         event->ignore();
         return;

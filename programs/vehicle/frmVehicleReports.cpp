@@ -6,6 +6,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Sounds.h"
 #include "platform/vb/Conversion.h"
@@ -202,10 +203,7 @@ void frmVehicle::GetPeriod() {
 }
 
 bool frmVehicle::writePendingGridRows() {
-    for (DataControl* rows : {dtaExpenses, dtaLog})
-        if (!rows->pendingValues().empty() && !rows->Update())
-            return false;
-    return true;
+    return UpdateGrids({grdExpenses, grdLog});
 }
 
 void frmVehicle::cmdPrintLog_Click() {

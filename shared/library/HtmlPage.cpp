@@ -5,6 +5,7 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/LineEnds.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/SmallRoutines.h"
@@ -171,13 +172,7 @@ void appendHtmlPieces(QStringList& page, QStringList pieces) {
 } // namespace
 
 void appendHtmlTextLines(QStringList& page, const QString& text) {
-    appendHtmlPieces(page, QString(text)
-                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                               .split(QLatin1Char('\n')));
-}
-
-void appendHtmlCrLfLines(QStringList& page, const QString& text) {
-    appendHtmlPieces(page, text.split(QStringLiteral("\r\n")));
+    appendHtmlPieces(page, vb::SplitStoredLines(text));
 }
 
 void appendHtmlAlbum(QStringList& page, const std::vector<PagePicture>& album, double factor) {

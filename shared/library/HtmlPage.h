@@ -53,10 +53,6 @@ QString htmlScaledTwips(double twips, double factor);
 QString htmlImageLine(const QString& source, double width, double height, double factor,
                       const char* tail);
 
-// A line per piece of the text between CR LF pairs (a final pair adds none);
-// a lone line feed stays inside its line.
-void appendHtmlCrLfLines(QStringList& page, const QString& text);
-
 // The record's picture, right-aligned, at 0.1 of its fitted size (0.08 on a
 // maximised window), whole numbers with halves to even; empty for the
 // program folder's default pictures and for a missing file.
@@ -103,8 +99,8 @@ void appendHtmlBoldHeading(QStringList& page, const QString& heading);
 // A blank line, then a bold heading over a group of the record's details.
 void appendHtmlHeadingBlock(QStringList& page, const QString& heading);
 
-// A line per line of the text (a final line break ends the last line and
-// adds none); nothing for an empty text.
+// A line per line of the text, ended by CR LF or a bare LF alike (a final
+// line break ends the last line and adds none); nothing for an empty text.
 void appendHtmlTextLines(QStringList& page, const QString& text);
 
 // The album's pictures whose paths are not blank, in order, each at factor

@@ -92,3 +92,7 @@ QString CentsText(const QString& typed) {
 QString CurrencyText(Currency amount) {
     return vb::Format(amount, QStringLiteral("Currency"));
 }
+
+Currency AmountOf(const dao::Value& value) {
+    return value.isNull() ? Currency() : value.toCurrency();
+}

@@ -4,6 +4,7 @@
 // and the tax arithmetic behind them, all in Currency so that a row's parts
 // add up to its total to the cent.
 
+#include "platform/dao/Value.h"
 #include "platform/vb/TypedMoney.h"
 
 #include <QString>
@@ -27,3 +28,6 @@ QString CentsText(const QString& typed);
 // In the locale's currency form ("$10.00"), as a tax box shows a tax just
 // worked out from a typed amount.
 QString CurrencyText(Currency amount);
+
+// A stored amount as every sum reads it: an empty (Null) field adds 0.
+Currency AmountOf(const dao::Value& value);

@@ -7,6 +7,7 @@
 #include "shared/library/ProgramSettings.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSet>
 
 #include <algorithm>
@@ -233,6 +234,11 @@ short NextAlbumSortNumber() {
     });
 }
 
+bool IsReadablePicture(const QString& path) {
+    QImageReader reader(path);
+    return QFileInfo(path).isFile() && reader.canRead();
+}
+
 int AddPicturesToAlbum(const QStringList& files) {
     const AlbumTable& album = albumTableFor(CurrentCategory);
     return withAlbumDatabase(album, [&](dao::Database& db) {
@@ -247,7 +253,7 @@ int AddPicturesToAlbum(const QStringList& files) {
         }
         int added = 0;
         for (const QString& file : files) {
-            if (file.isEmpty() || known.contains(file.toCaseFolded()) || !QFileInfo::exists(file))
+            if (file.isEmpty() || known.contains(file.toCaseFolded()) || !IsReadablePicture(file))
                 continue;
             kept.push_back({file, QString(), 0});
             known.insert(file.toCaseFolded());

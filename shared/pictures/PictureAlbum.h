@@ -75,9 +75,14 @@ void RepackPictureAlbum(int recordId);
 // 0 when there is none. Changes nothing.
 short NextAlbumSortNumber();
 
+// True when the file holds a picture that can be shown: a text file named
+// "fake.jpg" is no picture, whatever its name says.
+bool IsReadablePicture(const QString& path);
+
 // Adds the files to CurrentRecordID's album: the album keeps the pictures
 // whose files still exist, in the order the program lists its rows, with
-// their captions; each file that exists and is not in the album yet (letter
-// case ignored) follows with an empty caption; the album is rewritten packed
-// and numbered by position. Returns the number of files added.
+// their captions; each file that is a readable picture and not in the album
+// yet (letter case ignored) follows with an empty caption; the album is
+// rewritten packed and numbered by position. Returns the number of files
+// added.
 int AddPicturesToAlbum(const QStringList& files);

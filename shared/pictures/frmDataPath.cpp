@@ -3,6 +3,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/FileDialogs.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
@@ -373,6 +374,11 @@ void frmDataPath::cmdSearch_Click() {
     if (!chosen)
         return;
     const QString name = chosen->contains('*') ? QString() : *chosen;
+    if (isShownPicture(name) && QFileInfo(name).isFile() && !IsReadablePicture(name)) {
+        MsgBox(fileNameOf(name) + QStringLiteral(" is not a picture that can be shown."),
+               vbExclamation, windowTitle());
+        return;
+    }
     lblSelectedPath->setText(name);
     // A typed name that names no file is no choice: closing keeps the
     // caller's file, and Apply stores the no-picture file.
@@ -548,7 +554,7 @@ void frmDataPath::GetSlideShowFiles(QWidget*, double recordId) {
     int p = 1;
     for (const AlbumSlot& slot : readAlbumSlots(rows, album)) {
         const QString trimmed = slot.path.trimmed();
-        if (trimmed.isEmpty() || !QFileInfo::exists(trimmed) || p >= kSlideListSize)
+        if (trimmed.isEmpty() || !IsReadablePicture(trimmed) || p >= kSlideListSize)
             continue;
         SlideFiles[p] = slot.path;
         SlideCaptions[p] = slot.caption;

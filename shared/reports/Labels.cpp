@@ -1,6 +1,7 @@
 #include "shared/reports/Labels.h"
 
 #include "platform/forms/MessageBox.h"
+#include "platform/vb/LineEnds.h"
 #include "shared/reports/ListReport.h"
 #include "shared/reports/Preview.h"
 #include "shared/reports/basReports.h"
@@ -35,9 +36,9 @@ QString fittedToLabel(QString text, short left) {
 
 QStringList labelLines(const LabelEntry& label) {
     QStringList lines{label.name};
-    if (label.street.contains(QLatin1Char('\r'))) {
-        QStringList street = label.street.split(QStringLiteral("\r\n"));
-        if (label.street.endsWith(QLatin1String("\r\n")))
+    if (label.street.contains(QLatin1Char('\n'))) {
+        QStringList street = vb::SplitStoredLines(label.street);
+        if (label.street.endsWith(QLatin1Char('\n')))
             street.removeLast();
         lines += street;
     } else if (!label.street.trimmed().isEmpty()) {

@@ -60,15 +60,16 @@ void PrintMoneyAt(short x, const QString& alignment, Currency amount, short newL
 }
 
 QStringList WrapReportLines(const QString& text, short limit) {
-    const QString pair = QStringLiteral("\r\n");
     QStringList lines;
     qsizetype p = 0;
     while (p < text.size()) {
         const QString window = limit > 0 ? text.mid(p, limit) : text.mid(p);
-        const qsizetype breakAt = window.indexOf(pair);
-        if (breakAt >= 0) {
-            lines << window.left(breakAt);
-            p += breakAt + 2;
+        // A line ends at CR LF, as stored, or at a bare LF.
+        const qsizetype feed = window.indexOf(QLatin1Char('\n'));
+        if (feed >= 0) {
+            const bool pair = feed > 0 && window[feed - 1] == QLatin1Char('\r');
+            lines << window.left(pair ? feed - 1 : feed);
+            p += feed + 1;
         } else if (limit <= 0 || text.size() - p <= limit) {
             lines << text.mid(p);
             p = text.size();

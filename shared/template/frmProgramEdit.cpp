@@ -1,5 +1,6 @@
 #include "shared/template/frmProgramEdit.h"
 
+#include "platform/vb/LineEnds.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/template/RecordPrograms.h"
 
@@ -16,10 +17,14 @@ frmProgramEdit::frmProgramEdit(QWidget* box, QWidget* parent) : frmEdit(parent),
         txtEdit->setPlainText(plain->toPlainText());
     else if (auto* rich = qobject_cast<QTextEdit*>(box))
         txtEdit->setPlainText(rich->toPlainText());
+    opened_ = txtEdit->toPlainText();
 }
 
 void frmProgramEdit::ExitEdit() {
-    const QString text = txtEdit->toPlainText();
+    // Opened and closed without an edit, the box keeps its text as it was.
+    if (txtEdit->toPlainText() == opened_)
+        return;
+    const QString text = vb::StoredLineEnds(txtEdit->toPlainText());
     if (auto* line = qobject_cast<QLineEdit*>(box_))
         line->setText(text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(box_))

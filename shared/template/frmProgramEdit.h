@@ -2,7 +2,8 @@
 
 // A record program's memo box: the shared edit box, which takes the text of
 // the box whose double-click opened it and writes the edited text back into
-// that box however it is closed, unchanged text too. There is no cancel.
+// that box however it is closed, with CR LF line ends; a text left unedited
+// is not written back. There is no cancel.
 
 #include "shared/dialogs/frmEdit.h"
 
@@ -18,4 +19,5 @@ public:
 
 private:
     QPointer<QWidget> box_;
+    QString opened_; // the text as the box gave it
 };

@@ -6,7 +6,9 @@
 #include "platform/forms/DataGrid.h"
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 
 #include <map>
 
@@ -22,4 +24,36 @@ inline bool TypeGridRow(DataGrid& grid, int row, const GridCells& cells) {
         model->setData(cell, text);
     }
     return grid.dataSource()->Update();
+}
+
+// Types into the grid's current cell as a user does: the first key opens
+// the cell (replacing what it held), the others go to its editor, which is
+// returned (nullptr when the cell takes no typing).
+inline QWidget* TypeIntoCell(DataGrid& grid, const QString& text) {
+    QTableView* view = grid.view();
+    QWidget* editor = view->indexWidget(view->currentIndex());
+    if (editor) {
+        QTest::keyClicks(editor, text);
+        return editor;
+    }
+    QTest::keyClick(view, text[0].toLatin1());
+    editor = view->indexWidget(view->currentIndex());
+    if (editor)
+        QTest::keyClicks(editor, text.mid(1));
+    return editor;
+}
+
+// Clicks the record selector (the grey box left of the row).
+inline void ClickRowSelector(DataGrid& grid, int row, Qt::KeyboardModifiers keys = {}) {
+    QHeaderView* selectors = grid.view()->verticalHeader();
+    QTest::mouseClick(selectors->viewport(), Qt::LeftButton, keys,
+                      QPoint(selectors->width() / 2, selectors->sectionViewportPosition(row) +
+                                                         selectors->sectionSize(row) / 2));
+}
+
+// Clicks a cell of the grid.
+inline void ClickGridCell(DataGrid& grid, int row, int column) {
+    QTableView* view = grid.view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(row, column)).center());
 }

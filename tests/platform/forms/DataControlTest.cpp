@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
 
 using DataControlTest = FormsFixture;
@@ -192,6 +194,30 @@ TEST_F(DataControlTest, BoundKindsShowAndStoreTheirFields) {
     EXPECT_EQ(storedValue("FLAG", 1).toLong(), 0);
     EXPECT_EQ(stored("NAME", 1), "");
     vb::setLocaleDateOrder(DateOrder::MonthFirst);
+}
+
+// Lines typed in a multi-line box are stored with CR LF, as the samples
+// hold them, and a field's size counts both characters of each line end.
+TEST_F(DataControlTest, LinesTypedInAMultiLineBoxAreStoredWithCrLf) {
+    addRows({"Alpha"});
+    DataControl control;
+    openControl(control);
+    QWidget window;
+    auto* notes = new QPlainTextEdit(&window);
+    auto* name = new QPlainTextEdit(&window);
+    control.bind(notes, "NOTES");
+    control.bind(name, "NAME");
+    window.show();
+    name->clear();
+    for (auto [box, first, second] :
+         {std::tuple{notes, "Zoe", "Jean Reno"}, {name, "abcd", "efghijk"}}) {
+        QTest::keyClicks(box, first);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, second);
+    }
+    ASSERT_TRUE(control.Update());
+    EXPECT_EQ(stored("NOTES", 1), "Zoe\r\nJean Reno");
+    EXPECT_EQ(stored("NAME", 1), "abcd\r\nefgh");
 }
 
 TEST_F(DataControlTest, ABoundLabelTheCodeChangedIsWrittenWithTheRow) {

@@ -2,14 +2,19 @@
 
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
+#include "tests/support/GridRows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -124,21 +129,220 @@ TEST_F(DataGridTest, DeleteAsksBeforeDeleteAndMayBeCancelled) {
     QObject::connect(&grid, &DataGrid::BeforeDelete, [&](bool& c) { c = cancel; });
     QObject::connect(&grid, &DataGrid::AfterDelete, [&] { ++afterDeletes; });
 
-    grid.view()->setCurrentIndex(cell(grid, 1, 0));
+    ClickRowSelector(grid, 1);
     QTest::keyClick(grid.view(), Qt::Key_Delete);
     EXPECT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(stored("NAME", 2), "Beta");
 
     cancel = false;
+    ClickRowSelector(grid, 1);
     QTest::keyClick(grid.view(), Qt::Key_Delete);
     EXPECT_EQ(afterDeletes, 1);
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(stored("NAME", 2), "<none>");
     EXPECT_EQ(grid.cellText(grid.currentRow(), 0), "Gamma"); // the next row
 
-    QTest::keyClick(grid.view(), Qt::Key_Delete); // the last row: the new last shows
+    ClickRowSelector(grid, 1); // the last row: the new last shows
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
     EXPECT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.cellText(grid.currentRow(), 0), "Alpha");
+}
+
+// The row whose selector is clicked is the row acted on; a current cell with
+// no row chosen is no order to delete.
+TEST_F(DataGridTest, SelectorClickMakesItsRowCurrentAndDeleteRemovesOnlyChosenRows) {
+    addRows({"Alpha", "Beta", "Gamma", "Delta"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    grid.setAllowAddNew(true);
+    grid.setAllowDelete(true);
+    int asked = 0;
+    QObject::connect(&grid, &DataGrid::BeforeDelete, [&](bool&) { ++asked; });
+
+    grid.view()->setCurrentIndex(cell(grid, 0, 1));
+    ClickRowSelector(grid, 2);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.view()->currentIndex().row(), 2);
+    EXPECT_EQ(grid.selectedRows(), QList<int>({2}));
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(stored("NAME", 3), "<none>");
+    EXPECT_EQ(stored("NAME", 2), "Beta");
+
+    ClickGridCell(grid, 0, 0);
+    QTest::keyClick(grid.view(), Qt::Key_Delete); // a cell, no row chosen
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(grid.rowCount(), 4);
+
+    ClickRowSelector(grid, 0);
+    ClickRowSelector(grid, 2, Qt::ControlModifier);
+    EXPECT_EQ(grid.selectedRows(), QList<int>({0, 2}));
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(stored("NAME", 1), "<none>");
+    EXPECT_EQ(stored("NAME", 4), "<none>");
+    EXPECT_EQ(stored("NAME", 2), "Beta");
+    EXPECT_EQ(grid.rowCount(), 2); // Beta and the new-row line
+}
+
+// Every way of leaving a typed new row writes it, and a new empty row
+// follows with the cursor on its first cell: one row after another can be
+// typed without a save between them.
+TEST_F(DataGridTest, LeavingATypedNewRowWritesItAndANewEmptyRowFollows) {
+    addRows({"Alpha"});
+    DataControl control;
+    DataGrid grid;
+    openControl(control);
+    std::vector<DataGridColumn> columns(3);
+    columns[0].field = columns[0].caption = "ID";
+    columns[0].locked = true; // the cursor passes it by
+    columns[1].field = columns[1].caption = "NAME";
+    columns[2].field = columns[2].caption = "CODE";
+    grid.setColumns(columns);
+    grid.setDataSource(&control);
+    grid.setAllowAddNew(true);
+    grid.resize(600, 300);
+    grid.show();
+
+    struct Way {
+        const char* name;
+        int column; // where the typing starts
+        std::function<void(QWidget* editor)> leave;
+    };
+    const Way ways[] = {
+        {"Enter on the last cell", 2,
+         [](QWidget* editor) { QTest::keyClick(editor, Qt::Key_Return); }},
+        {"Tab past the last cell", 2,
+         [](QWidget* editor) { QTest::keyClick(editor, Qt::Key_Tab); }},
+        {"Down", 1, [](QWidget* editor) { QTest::keyClick(editor, Qt::Key_Down); }},
+        {"Enter, Enter", 1,
+         [&grid](QWidget* editor) {
+             QTest::keyClick(editor, Qt::Key_Return);
+             QCoreApplication::processEvents();
+             QTest::keyClick(grid.view(), Qt::Key_Return);
+         }},
+        {"a click on another row", 1,
+         [&grid](QWidget*) {
+             ClickGridCell(grid, 0, 1);
+             ClickGridCell(grid, grid.rowCount() - 1, 1);
+         }},
+    };
+    int id = 1;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const int line = grid.rowCount() - 1;
+        if (grid.view()->currentIndex().row() != line ||
+            grid.view()->currentIndex().column() != way.column)
+            grid.view()->setCurrentIndex(cell(grid, line, way.column));
+        ASSERT_EQ(grid.currentRow(), line);
+        QWidget* editor = TypeIntoCell(grid, QStringLiteral("N%1").arg(++id));
+        ASSERT_NE(editor, nullptr);
+        way.leave(editor);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stored(way.column == 1 ? "NAME" : "CODE", id), QStringLiteral("N%1").arg(id));
+        EXPECT_EQ(grid.rowCount(), line + 2);
+        EXPECT_EQ(grid.currentRow(), line + 1);
+        EXPECT_TRUE(control.pendingValues().empty());
+        EXPECT_EQ(grid.view()->currentIndex().row(), line + 1);
+        EXPECT_EQ(grid.view()->currentIndex().column(), 1);
+    }
+}
+
+// Whatever stores or closes takes the cell still being typed and writes its
+// row: a command, the control's close, another tab page.
+TEST_F(DataGridTest, TheCellBeingTypedIsWrittenBeforeAnyCommand) {
+    const std::pair<const char*, std::function<bool(DataGrid&, DataControl&, QTabWidget&)>>
+        commands[] = {
+            {"Update", [](DataGrid& grid, DataControl&, QTabWidget&) { return grid.Update(); }},
+            {"the window's close",
+             [](DataGrid&, DataControl& control, QTabWidget&) { return control.closeRequest(); }},
+            {"another tab page",
+             [](DataGrid&, DataControl&, QTabWidget& pages) {
+                 pages.setCurrentIndex(1);
+                 return true;
+             }},
+        };
+    int id = 0;
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        addRows({"Alpha"});
+        ++id;
+        DataControl control;
+        QTabWidget pages;
+        auto* grid = new DataGrid;
+        pages.addTab(grid, "Rows");
+        pages.addTab(new QWidget, "Other");
+        openControl(control, QStringLiteral("SELECT * FROM ITEMS WHERE ID = %1").arg(id));
+        grid->setColumns(design());
+        grid->setDataSource(&control);
+        pages.resize(600, 300);
+        pages.show();
+        grid->view()->setCurrentIndex(cell(*grid, 0, 0));
+        ASSERT_NE(TypeIntoCell(*grid, "Typed"), nullptr);
+        EXPECT_TRUE(command(*grid, control, pages));
+        EXPECT_EQ(stored("NAME", id), "Typed");
+    }
+}
+
+// A value too long for its column is told by the column's name and size and
+// leaves the user in the cell; Escape drops the cell, then the row, and the
+// grid takes saves and new rows as before.
+TEST_F(DataGridTest, AValueTooLongKeepsTheUserInTheCellAndEscapeDropsTheRow) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(int(key));
+        DataControl control;
+        DataGrid grid;
+        open(grid, control);
+        grid.setAllowAddNew(true);
+        dialogs.messages.clear();
+        grid.view()->setCurrentIndex(cell(grid, 0, 1));
+        QTest::keyClick(TypeIntoCell(grid, "N1"), Qt::Key_Tab); // a valid code first
+        grid.view()->setCurrentIndex(cell(grid, 0, 0));
+        QWidget* editor = TypeIntoCell(grid, "Eleven long");
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, key);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt, "Name holds no more than 10 characters.");
+        EXPECT_EQ(grid.view()->indexWidget(cell(grid, 0, 0)), editor); // still in the cell
+        EXPECT_EQ(grid.view()->currentIndex(), cell(grid, 0, 0));
+        EXPECT_FALSE(grid.Update()); // a save is refused while the cell holds it
+        EXPECT_EQ(dialogs.messages.size(), 2u);
+
+        QTest::keyClick(editor, Qt::Key_Escape); // the cell
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid.view()->indexWidget(cell(grid, 0, 0)), nullptr);
+        EXPECT_TRUE(control.isAdding());
+        QTest::keyClick(grid.view(), Qt::Key_Escape); // the row
+        EXPECT_TRUE(control.pendingValues().empty());
+        EXPECT_EQ(grid.cellText(0, 1), "");
+        EXPECT_TRUE(grid.Update());
+        EXPECT_EQ(dialogs.messages.size(), 2u);
+        EXPECT_EQ(stored("CODE", 1), "<none>");
+        EXPECT_TRUE(grid.view()->isVisible());
+
+        QTest::keyClick(TypeIntoCell(grid, "Fits"), Qt::Key_Down); // a good value is taken
+        EXPECT_EQ(grid.rowCount(), 2);
+        db.Execute("DELETE FROM ITEMS");
+    }
+}
+
+// A heading or value wider than its column is cut at its end, the whole
+// text in its tooltip; one that fits has none.
+TEST_F(DataGridTest, TextsTooWideForTheirColumnsShowWholeInTheirTooltips) {
+    addRows({"Wide value"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    grid.columns()[0].caption = "A heading much wider than its column";
+    grid.columns()[0].widthTwips = 600;
+    grid.applyColumns();
+    const QAbstractItemModel* model = grid.view()->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "A heading much wider than its column");
+    EXPECT_FALSE(model->headerData(3, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(model->data(cell(grid, 0, 0), Qt::ToolTipRole).toString(), "Wide value");
+    EXPECT_FALSE(model->data(cell(grid, 0, 1), Qt::ToolTipRole).isValid());
 }
 
 TEST_F(DataGridTest, DropDownColumnsStoreThePickedValue) {
@@ -215,6 +419,7 @@ TEST_F(DataGridTest, NewRowLineAddsARow) {
     QObject::connect(&grid, &DataGrid::BeforeDelete, [&](bool&) { asked = true; });
     grid.view()->setCurrentIndex(cell(grid, 2, 1));
     grid.view()->model()->setData(cell(grid, 2, 1), "N2");
+    ClickRowSelector(grid, 2);
     QTest::keyClick(grid.view(), Qt::Key_Delete);
     EXPECT_FALSE(asked);
     EXPECT_FALSE(control.isAdding());

@@ -7,6 +7,7 @@
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmInvoicePayment.h"
 #include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/GridRows.h"
 #include "tests/support/HoldingProcess.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -567,6 +568,25 @@ TEST_F(InvoiceWindow, WithoutAContactsDatabaseTheCustomerBoxSaysWhatIsMissing) {
     EXPECT_EQ(prompts(), missing);
     setCell(w, 0, 0, "A1");
     EXPECT_EQ(prompts(), missing + "|" + missing);
+}
+
+// Print takes the quantity still being typed in a line's cell: the line is
+// written and totalled before the document is printed.
+TEST_F(InvoiceWindow, PrintTakesTheLineBeingTyped) {
+    ResetReportEngine();
+    TestPrinters printers;
+    ScriptedPreviewWindows windows;
+    addOrderWithLine();
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    QTableView& view = *w.INVOICEGRID->view();
+    view.setCurrentIndex(view.model()->index(0, 3));
+    ASSERT_NE(TypeIntoCell(*w.INVOICEGRID, "5"), nullptr);
+    w.cmdPrint->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceTransactions] WHERE [Quantity]=5"), 1);
+    const QString printed = ReadScriptFileLines(folder_.file("PRINT.TMP")).join('\n');
+    EXPECT_TRUE(printed.contains("57.45")) << printed.toStdString();
+    ScriptFile.reset();
 }
 
 } // namespace

@@ -74,6 +74,17 @@ TEST_F(PayBill, ACostOfGoodsSoldAccountKeepsItsBillsOutOfTheList) {
     EXPECT_TRUE(w.lblBills->isHidden());
 }
 
+// An amount too wide for its column shows whole in its tooltip; one that
+// fits has none.
+TEST_F(PayBill, AnAmountTooWideForItsColumnShowsWholeInItsTooltip) {
+    unpaid("BIG", "117499999.99");
+    unpaid("SMALL", "5");
+    frmPayBill& w = open();
+    ASSERT_EQ(w.lvBills->topLevelItemCount(), 2);
+    EXPECT_EQ(w.lvBills->topLevelItem(0)->toolTip(4), "117499999.99");
+    EXPECT_EQ(w.lvBills->topLevelItem(1)->toolTip(4), "");
+}
+
 TEST_F(PayBill, AcceptRefusesInOrderAndPaysTheBillOffTheList) {
     const std::int64_t id = unpaid("ACME", "100");
     payment(id);

@@ -1,6 +1,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "tests/programs/catalogues/CatalogueFixture.h"
+#include "tests/support/GridRows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -109,13 +110,32 @@ TEST_F(MusicWindow, ATrackIsStoredWithItsTitlesIdAndTheGridFollowsTheTitle) {
     EXPECT_EQ(tracksOf(first_), (QStringList{"a1", "a2", "a3"}));
 }
 
+// Track after track typed with Enter between them, each is kept: leaving
+// a new track's row writes it and a new empty row takes the next.
+TEST_F(MusicWindow, TracksTypedOneAfterAnotherWithEnterAreAllKept) {
+    frmMusic& w = openMusic();
+    w.TabStrip1->setCurrentIndex(4);
+    DataGrid& grid = *w.grdTracks;
+    grid.view()->setCurrentIndex(grid.view()->model()->index(grid.rowCount() - 1, 1));
+    for (const char* track : {"Track three", "Track four"}) {
+        QWidget* cell = TypeIntoCell(grid, QString::fromLatin1(track));
+        ASSERT_NE(cell, nullptr) << track;
+        QTest::keyClick(cell, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    w.cmdUpdate_Click();
+    EXPECT_EQ(tracksOf(first_), (QStringList{"a1", "Track three", "Track four"}));
+    EXPECT_EQ(gridTracks(w), (QStringList{"a1", "Track three", "Track four"}));
+    EXPECT_EQ(grid.rowCount(), 4); // and the new empty row
+}
+
 TEST_F(MusicWindow, ADeletedTitleTakesItsTracksAndTheDeleteKeyAsksFirst) {
     AddRow(MusicDBPath, "Tracks", {{"ID", second_}, {"TRACK", "b1"}});
     frmMusic& w = openMusic();
     dialogs_.answer(vbNo).answer(vbYes);
+    w.TabStrip1->setCurrentIndex(4);
     for (const char* kept : {"a1", ""}) {
-        w.grdTracks->view()->setFocus();
-        w.dtaTracks->MoveFirst();
+        ClickRowSelector(*w.grdTracks, 0);
         QTest::keyClick(w.grdTracks->view(), Qt::Key_Delete);
         EXPECT_EQ(tracksOf(first_).join(""), kept);
     }

@@ -54,6 +54,17 @@ TEST_F(GiftsReport, SummariesMatchTheirGoldens) {
     EXPECT_TRUE(dialogs_.messages.empty());
 }
 
+// A gift whose cost was left empty prints and adds nothing.
+TEST_F(GiftsReport, AnEmptyCostAddsNothing) {
+    const int ann = addName("Xmas", "Ann");
+    addItem("GIFT", ann, "Xmas", "Ann", "Book", 1);
+    addRow("GIFT", {{"ID", ann}, {"Gift", "Unpriced"}, {"OCCASION", "Xmas"}, {"Name", "Ann"}});
+    PrintGiftsSummary("Xmas", 21);
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_TRUE(script().contains("20.00")) << script().toStdString();
+    EXPECT_TRUE(script().contains("(UNDER BUDGET)"));
+}
+
 TEST_F(GiftsReport, AnUnreadableDatabaseGivesItsMessageAndNoReport) {
     QFile::remove(GiftsDBPath);
     QFile file(GiftsDBPath);

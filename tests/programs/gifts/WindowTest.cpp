@@ -237,10 +237,15 @@ TEST_F(GiftsWindow, RefusedInputKeepsTheRowAndTheTyping) {
     addName("Xmas", "Ann");
     frmGifts& w = open();
     const QString tooLong(101, QLatin1Char('g'));
-    EXPECT_FALSE(TypeGridRow(*w.grdGifts, w.grdGifts->rowCount() - 1, {{"Gift", tooLong}}));
+    w.grdGifts->view()->setCurrentIndex(
+        w.grdGifts->view()->model()->index(w.grdGifts->rowCount() - 1, 1));
+    QWidget* cell = TypeIntoCell(*w.grdGifts, tooLong);
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_Return);
     ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Gift holds no more than 100 characters.");
+    EXPECT_EQ(w.grdGifts->view()->indexWidget(w.grdGifts->view()->currentIndex()), cell);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [GIFT]"), 0);
-    EXPECT_EQ(w.grdGifts->cellText(w.grdGifts->currentRow(), 1), tooLong);
     w.txtBudget->setText("abc");
     EXPECT_FALSE(w.dtaOccasionData->Update());
     EXPECT_EQ(dialogs_.messages.size(), 2u);
@@ -258,6 +263,47 @@ TEST_F(GiftsWindow, BudgetsAndCostsAreKeptToTheCent) {
     ASSERT_TRUE(
         TypeGridRow(*w.grdGifts, w.grdGifts->rowCount() - 1, {{"Gift", "Mug"}, {"Cost", "0.005"}}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM [GIFT] WHERE [Cost]=0.01"), 1);
+}
+
+// An empty cost adds nothing and breaks nothing; the footer shows the total
+// of the occasion and name on view, also after switching back and forth.
+TEST_F(GiftsWindow, EmptyCostsAddNothingAndFootersFollowTheOccasionShown) {
+    addOccasion("Xmas", 21);
+    const int ann = addName("Xmas", "Ann");
+    addItem("GIFT", ann, "Xmas", "Ann", "Book", 1);
+    addRow("GIFT", {{"ID", ann}, {"Gift", "Unpriced"}, {"OCCASION", "Xmas"}, {"Name", "Ann"}});
+    addOccasion("Easter", 0);
+    const int bo = addName("Easter", "Bo");
+    addItem("GIFT", bo, "Easter", "Bo", "Egg", 3);
+    frmGifts& w = open();
+    for (const auto& [occasion, total] :
+         {std::pair{"Xmas", "$1.00"}, {"Easter", "$3.00"}, {"Xmas", "$1.00"}}) {
+        show(w, occasion);
+        EXPECT_EQ(footer(w.grdGifts), total) << occasion;
+    }
+    w.TabStrip1->setCurrentIndex(SummaryPage - 1);
+    EXPECT_EQ(rows(w.lvSummary), QStringList({"GIFTS=1.00", "STOCKINGS=0.00", "GRAND TOTAL=1.00",
+                                              "BUDGET=21.00", "VARIATION  (UNDER BUDGET)=20.00"}));
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// Delete removes the gift whose record selector was clicked, not the row
+// the cursor stood on before.
+TEST_F(GiftsWindow, DeleteRemovesTheGiftWhoseSelectorWasClicked) {
+    addOccasion("Xmas");
+    const int ann = addName("Xmas", "Ann");
+    addItem("GIFT", ann, "Xmas", "Ann", "COFFEE MUG", 5);
+    addItem("GIFT", ann, "Xmas", "Ann", "Second", 2);
+    frmGifts& w = open();
+    DataGrid& grid = *w.grdGifts;
+    grid.view()->setCurrentIndex(grid.view()->model()->index(0, 1));
+    ClickRowSelector(grid, 1);
+    EXPECT_EQ(grid.currentRow(), 1);
+    dialogs_.answer(vbYes);
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [GIFT] WHERE [Gift]='Second'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [GIFT] WHERE [Gift]='COFFEE MUG'"), 1);
+    EXPECT_EQ(footer(w.grdGifts), "$5.00");
 }
 
 } // namespace

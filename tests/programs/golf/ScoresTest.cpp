@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -114,13 +115,37 @@ TEST_F(ScoreGrid, TheRecalculationWritesOnlyChangedRoundsAndTotalsPast32767) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [GOLF] WHERE [VARIATION]=8"), 500);
 }
 
-TEST_F(ScoreGrid, AParTooLongIsRefusedWithTheDatabasesMessageAndTheRowKept) {
+// A PAR too long for its column is told by the column's name and size while
+// the user is still in the cell; Escape drops the round, the page keeps its
+// grid, and later saves and golfers go on without the message.
+TEST_F(ScoreGrid, AParTooLongIsToldInItsCellAndEscapeDropsTheRound) {
     addGolfer("Alpha");
+    const int bravo = addGolfer("Bravo");
     frmGolf& w = onScores();
-    EXPECT_FALSE(TypeGridRow(*w.grdSport, 0, {{"PAR", "100"}, {"SCORE", "90"}}));
-    ASSERT_FALSE(dialogs_.messages.empty());
+    DataGrid& g = *w.grdSport;
+    const auto at = [&g](const char* field) {
+        return g.view()->model()->index(0, g.columnIndex(field));
+    };
+    g.view()->setCurrentIndex(at("SCORE"));
+    QTest::keyClick(TypeIntoCell(g, "90"), Qt::Key_Tab);
+    g.view()->setCurrentIndex(at("PAR"));
+    QWidget* cell = TypeIntoCell(g, "123");
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_Return);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "PAR holds no more than 2 characters.");
+    EXPECT_EQ(g.view()->indexWidget(at("PAR")), cell);
+
+    QTest::keyClick(cell, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QTest::keyClick(g.view(), Qt::Key_Escape);
+    EXPECT_EQ(g.cellText(0, g.columnIndex("SCORE")), "");
+    EXPECT_TRUE(g.isVisible());
+    w.cmdUpdate->click();
+    w.dtaSport->FindFirst("ID=?", {bravo});
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [GOLF]"), 0);
-    EXPECT_EQ(w.grdSport->cellText(0, w.grdSport->columnIndex("PAR")), "100");
 }
 
 TEST_F(ScoreGrid, TheCourseListHoldsEachCourseOnceInNameOrder) {

@@ -5,9 +5,11 @@
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthRecords.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/GridRows.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -119,6 +121,55 @@ TEST_F(HealthGrids, AVisitTypedForAPersonStaysWithThatPerson) {
     EXPECT_EQ(window.grdVisits->rowCount(), 1) << "Ann's list: the new-row line only";
     show(window, bob);
     EXPECT_EQ(window.grdVisits->cellText(0, 1), "Dentist");
+}
+
+// Save writes the row being typed in each grid, its cell still open.
+TEST_F(HealthGrids, SaveWritesTheRowTypedInEveryGrid) {
+    const int ann = addPerson("Ann");
+    frmHealth& window = open();
+    show(window, ann);
+    const struct {
+        DataGrid* frmHealth::*grid;
+        int tab;
+        int column;
+        const char* table;
+        const char* field;
+    } grids[] = {
+        {&frmHealth::grdWeight, 1, 5, "WEIGHT", "NOTES"},
+        {&frmHealth::grdVisits, 2, 3, "HEALTHVISITS", "LOCATION"},
+        {&frmHealth::grdInjections, 3, 1, "INJECTIONS", "INNOCULATION"},
+    };
+    for (const auto& g : grids) {
+        DataGrid& grid = *(window.*g.grid);
+        window.TabStrip1->setCurrentIndex(g.tab);
+        grid.view()->setCurrentIndex(grid.view()->model()->index(grid.rowCount() - 1, g.column));
+        ASSERT_NE(TypeIntoCell(grid, "Typed"), nullptr) << g.table;
+        window.cmdUpdate->click();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [ID]=? AND [%2]='Typed'")
+                            .arg(QLatin1String(g.table), QLatin1String(g.field)),
+                        {ann}),
+                  1)
+            << g.table;
+    }
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// A click on a weight's selector makes it the row Delete removes.
+TEST_F(HealthGrids, DeleteRemovesTheWeightWhoseSelectorWasClicked) {
+    const int ann = addPerson("Ann");
+    for (const double value : {80.0, 81.0})
+        addRow("WEIGHT", {{"ID", ann}, {"USERNAME", "Ann"}, {"VALUE", value}});
+    frmHealth& window = open();
+    show(window, ann);
+    window.TabStrip1->setCurrentIndex(1);
+    DataGrid& grid = *window.grdWeight;
+    grid.view()->setCurrentIndex(grid.view()->model()->index(0, 3));
+    const int row81 = grid.cellText(0, 3).startsWith("81") ? 0 : 1;
+    ClickRowSelector(grid, row81);
+    dialogs_.answer(vbYes);
+    QTest::keyClick(grid.view(), Qt::Key_Delete);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [WEIGHT] WHERE [VALUE]=81"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [WEIGHT] WHERE [VALUE]=80"), 1);
 }
 
 TEST_F(HealthGrids, WithNoPersonTheGridsAddNoRows) {

@@ -161,4 +161,20 @@ TEST_F(AccountsSmoke, TheLauncherAndEveryCommandOfItsWindowsRunAndFit) {
     EXPECT_EQ(problems.join('\n').toStdString(), "");
 }
 
+// Lines typed into a new order are each kept.
+TEST_F(AccountsSmoke, TheInvoiceGridKeepsNewLinesLeftByEnterTabOrAClick) {
+    frmVelmoExpensesStart start;
+    ASSERT_TRUE(start.Form_Load());
+    frmInvoice* invoice = ShowInvoiceForm();
+    invoice->cmdNew->click();
+    invoice->COM_NAME->setEditText(QStringLiteral("ACME"));
+    invoice->TXT_AccountNumber->setText(QStringLiteral("1"));
+    ASSERT_TRUE(invoice->INVOICEDETAILS->UpdateRecord());
+    QStringList typed = TypeNewRowsInEveryGrid(*invoice, nullptr);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"INVOICEGRID"}));
+    invoice->close();
+    start.close();
+}
+
 } // namespace

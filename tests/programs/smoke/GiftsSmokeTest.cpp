@@ -30,4 +30,25 @@ TEST_F(GiftsSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     main.close();
 }
 
+// Names, gifts and stocking fillers typed as new rows are each kept: the
+// detail grids first, under a sample occasion and name, then the occasions
+// and the cards.
+TEST_F(GiftsSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmGifts& main = start();
+    main.dtaOccasionData->MoveFirst();
+    while (main.IsBirthdayOccasion && main.dtaOccasionData->MoveNext()) {
+    }
+    const std::pair<DataGrid*, GiftsTab> grids[] = {
+        {main.grdNames, GiftsPage},        {main.grdGifts, GiftsPage},
+        {main.grdStockings, StockingPage}, {main.grdOccasion, GiftsPage},
+        {main.grdCards, CardsPage},
+    };
+    for (const auto& [grid, page] : grids) {
+        main.TabStrip1->setCurrentIndex(page - 1);
+        ASSERT_TRUE(grid->isVisible()) << grid->objectName().toStdString();
+        TypeNewRowsLeavingEachWay(*grid);
+    }
+    main.close();
+}
+
 } // namespace

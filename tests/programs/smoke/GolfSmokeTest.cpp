@@ -62,4 +62,11 @@ TEST_F(GolfSmoke, EveryMenuItemButtonAndPageRunsAndTheWindowFits) {
         << watchdog.windowsSeen.join(", ").toStdString();
 }
 
+TEST_F(GolfSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmGolf& main = start();
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdSport"}));
+}
+
 } // namespace

@@ -108,4 +108,16 @@ TEST_F(HealthSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     main.close();
 }
 
+TEST_F(HealthSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmHealth& main = start();
+    // A new person first: with no one on view the grids take no rows.
+    main.cmdNew->click();
+    main.txtName->setText(QStringLiteral("Smoke Person"));
+    main.cmdUpdate->click();
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdInjections", "grdVisits", "grdWeight"}));
+    main.close();
+}
+
 } // namespace

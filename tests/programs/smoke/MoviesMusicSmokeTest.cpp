@@ -52,4 +52,13 @@ TEST_F(MoviesMusicSmoke, EveryMenuItemButtonAndTabOfTheMusicWindowRunsAndItFits)
          {"frmCalendar", "frmCalculator", "frmDataPath", "frmMusicSetup", "frmMusicInfo"});
 }
 
+TEST_F(MoviesMusicSmoke, TheTracksGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmCatalogueStart start{QStringLiteral("U")};
+    frmMusic& main = StartCatalogueProgram(start, &frmCatalogueStart::musicWindow);
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdTracks"}));
+    main.close();
+}
+
 } // namespace

@@ -50,4 +50,12 @@ TEST_F(ProfileSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     main.close();
 }
 
+TEST_F(ProfileSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmProfile& main = start();
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdSounds"}));
+    main.close();
+}
+
 } // namespace

@@ -155,4 +155,11 @@ TEST_F(RecipesSmoke, EveryCommandAndEveryWindowRunsFitsAndLeavesTheRecipeWindowA
             << window << ": " << watchdog.windowsSeen.join(", ").toStdString();
 }
 
+TEST_F(RecipesSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmRecipes& main = start();
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdIngredients"}));
+}
+
 } // namespace

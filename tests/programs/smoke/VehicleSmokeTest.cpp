@@ -130,4 +130,11 @@ TEST_F(VehicleSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
             << window << ": " << watchdog.windowsSeen.join(", ").toStdString();
 }
 
+TEST_F(VehicleSmoke, EveryGridKeepsNewRowsLeftByEnterTabOrAClick) {
+    frmVehicle& main = start();
+    QStringList typed = TypeNewRowsInEveryGrid(main, main.TabStrip1);
+    typed.sort();
+    EXPECT_EQ(typed, QStringList({"grdExpenses", "grdLog"}));
+}
+
 } // namespace

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,48 @@ TEST_F(VehicleGrids, AServiceIsStoredWithItsTotalAndPostedAsOneBill) {
     EXPECT_EQ(bills(billFields), expected);
     EXPECT_EQ(bills({"Paid", "ChequeNumber"}),
               (std::vector<Cells>{{{"Paid", "True"}, {"ChequeNumber", "77"}}}));
+    EXPECT_TRUE(prompts().isEmpty());
+}
+
+// A service typed in the grid is written when its row or its page is left,
+// or on Save, and a new empty row follows each time.
+TEST_F(VehicleGrids, AServiceRowIsWrittenWhenItsRowOrPageIsLeft) {
+    add("Ford", "Transit");
+    frmVehicle& w = openOnPage(3);
+    DataGrid& g = *w.grdExpenses;
+    const struct {
+        const char* way;
+        const char* field;
+        std::function<void(QWidget* cell)> leave;
+    } ways[] = {
+        {"Down", "GARAGENAME", [](QWidget* cell) { QTest::keyClick(cell, Qt::Key_Down); }},
+        {"Enter on the last cell", "NOTES",
+         [](QWidget* cell) { QTest::keyClick(cell, Qt::Key_Return); }},
+        {"Tab past the last cell", "NOTES",
+         [](QWidget* cell) { QTest::keyClick(cell, Qt::Key_Tab); }},
+        {"another tab page", "GARAGENAME",
+         [&w](QWidget*) {
+             w.TabStrip1->setCurrentIndex(0);
+             w.TabStrip1->setCurrentIndex(3);
+         }},
+        {"Save", "GARAGENAME", [&w](QWidget*) { w.cmdUpdate->click(); }},
+    };
+    int typed = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const int line = g.rowCount() - 1;
+        g.view()->setCurrentIndex(cell(g, line, way.field));
+        const QString text = QStringLiteral("Typed %1").arg(++typed);
+        QWidget* editor = TypeIntoCell(g, text);
+        ASSERT_NE(editor, nullptr);
+        way.leave(editor);
+        QCoreApplication::processEvents();
+        int found = 0;
+        for (const Cells& row : services({"GARAGENAME", "NOTES"}))
+            found += row.at(way.field) == text ? 1 : 0;
+        EXPECT_EQ(found, 1);
+        EXPECT_EQ(g.rowCount(), line + 2);
+    }
     EXPECT_TRUE(prompts().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/TestPictures.h"
 
 #include <QFile>
 
@@ -117,11 +118,13 @@ protected:
     }
 
     // A real file in the program folder, for the readers that test existence.
-    QString picture(const QString& name) {
+    QString picture(const QString& name) { return SaveTestPicture(folder.file(name), {8, 8}); }
+    // A text file under a picture's name, as "fake.jpg".
+    QString notAPicture(const QString& name) {
         const QString path = folder.file(name);
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write("x");
+        file.write("This is a text, not a picture.\r\n");
         return path;
     }
 

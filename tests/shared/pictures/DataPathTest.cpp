@@ -280,11 +280,27 @@ TEST_F(DataPathTest, ADriveSearchWithoutResultChangesNothing) {
     }
 }
 
+// A text file named like a picture is refused with a message and changes
+// nothing: the caller keeps its picture.
+TEST_F(DataPathTest, AFileThatIsNoPictureIsRefusedWhereAPictureIsChosen) {
+    ScriptedDialogs dialogs;
+    ScriptedFileDialogs files;
+    files.answers.push_back(notAPicture("fake.jpg"));
+    auto dialog = open("Contact Picture", photo);
+    dialog->cmdSearch->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "fake.jpg is not a picture that can be shown.");
+    EXPECT_NE(dialog->lblSelectedPath->text(), folder.file("fake.jpg"));
+    dialog->close();
+    EXPECT_EQ(SelectedFilePath, photo);
+}
+
 TEST_F(DataPathTest, TheSlideShowPagesThroughTheExistingAlbumPictures) {
     CurrentCategory = "P";
     const QString one = image("one.jpg"), two = image("two.jpg", {30, 60});
     addRow(12, {Slot::make(one, 1, "first"), Slot::make(folder.file("gone.jpg"), 2, "x"),
-                Slot::make(two + "  ", 3, " second ")});
+                Slot::make(notAPicture("fake.jpg"), 3, "unreadable"),
+                Slot::make(two + "  ", 4, " second ")});
     SelectedFilePath = photo;
     frmDataPath dialog;
     dialog.setWindowTitle("Slide Show - Ann");

@@ -166,8 +166,9 @@ TEST_F(AlbumFixture, ImportAppliedTwiceAddsNothingTheSecondTime) {
     addRow(9, {pic(kept, 4, "mine"), pic(folder.file("gone.jpg"), 1, "lost")},
            {{"USERNAME", "Bob"}});
 
-    const QStringList checked = {fresh, kept.toUpper(), folder.file("vanished.jpg"), other};
-    EXPECT_EQ(AddPicturesToAlbum(checked), 2);
+    const QStringList checked = {fresh, kept.toUpper(), folder.file("vanished.jpg"), other,
+                                 notAPicture("fake.jpg")};
+    EXPECT_EQ(AddPicturesToAlbum(checked), 2); // a text named fake.jpg is no picture
     const std::vector<Row> once = rows(9);
     EXPECT_EQ(once, (std::vector<Row>{
                         {at(1, kept, "mine"), at(2, fresh), at(3, other), at(4), at(5), at(6)}}));

@@ -232,6 +232,10 @@ TEST_F(Recording, WrappedTextBreaksAtTheLastBlankWithinTheLimit) {
         {5, "abcdefghijkl", {"abcde", "fghij", "kl"}}, // a word longer than the limit
         {0, "no limit at all", {"no limit at all"}},
         {10, " lead  and trail ", {" lead ", "and trail "}},
+        // Lines end at CR LF, as stored, or at a bare LF as typed.
+        {40, "Zo\u00eb O'Brien\r\nJean Reno", {"Zo\u00eb O'Brien", "Jean Reno"}},
+        {40, "Zo\u00eb O'Brien\nJean Reno", {"Zo\u00eb O'Brien", "Jean Reno"}},
+        {0, "one\ntwo\r\nthree", {"one", "two", "three"}},
     };
     for (const Case& c : cases) {
         const qsizetype before = scriptLines().size();

@@ -251,7 +251,10 @@ TEST_F(TemplateWindowTest, TheMemoBoxWritesIntoItsBoxHoweverItCloses) {
                     edit.txtEdit->appendPlainText("second line");
                 way.close(edit);
                 EXPECT_FALSE(edit.isVisible());
-                EXPECT_EQ(textOf(box), edited ? "Red paint\nsecond line" : "Red paint");
+                // An edit goes back with CR LF line ends; no edit, nothing.
+                const QString written =
+                    box == line ? "Red paint\r\nsecond line" : "Red paint\nsecond line";
+                EXPECT_EQ(textOf(box), edited ? written : "changed meanwhile");
             }
         }
     }
