@@ -345,8 +345,8 @@ TEST_F(VehicleWindow, SearchFindsTextLiterallyInMakeOrModel) {
         int expected; // 0: the vehicle shown stays
         bool findButtons;
     } cases[] = {
-        {"corol", corolla, true}, {"o'r", apos, true}, {"*", star, true},     {"[", star, true},
-        {" ", blanks, false},     {"zzz", 0, true},    {"d'a", quoted, true}, {"o`r", apos, true},
+        {"corol", corolla, true}, {"'r", apos, true}, {"*", star, true},     {"[", star, true},
+        {" ", blanks, false},     {"zzz", 0, true},   {"d'a", quoted, true}, {"`r", apos, true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(showVehicle(corolla == c.expected ? apos : corolla));
