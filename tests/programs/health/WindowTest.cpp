@@ -8,8 +8,10 @@
 #include "shared/template/frmProgramSetup.h"
 #include "tests/support/TreeNodes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -311,6 +313,11 @@ TEST_F(HealthWindow, TheSearchFindsByNameAndStaysWhenNothingMatches) {
     const int bob = addPerson("Bob");
     const int anna = addPerson("Joanna");
     frmHealth& window = open();
+    // The box empties as it takes the focus: only what is typed is searched.
+    EXPECT_EQ(window.txtSearch->text(), " enter search text");
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(window.txtSearch, &focus);
+    EXPECT_EQ(window.txtSearch->text(), "");
     const struct {
         const char* typed;
         void (frmHealth::*press)();
