@@ -37,13 +37,12 @@ std::vector<ButtonSpec> buttonsFor(int flags) {
     }
 }
 
+// The icon the flags ask for: a question about a step that cannot be undone
+// (deleting a record) asks with the stop sign.
 QMessageBox::Icon iconFor(int flags) {
-    const int buttons = flags & 7;
-    const bool question = buttons == vbYesNo || buttons == vbYesNoCancel;
     switch (flags & 0x70) {
     case vbCritical:
-        // A question is never drawn as an error, whatever its flags say.
-        return question ? QMessageBox::Question : QMessageBox::Critical;
+        return QMessageBox::Critical;
     case vbQuestion:
         return QMessageBox::Question;
     case vbExclamation:

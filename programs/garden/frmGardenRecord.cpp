@@ -249,7 +249,8 @@ void frmGarden::cmdDelete_Click() {
 void frmGarden::CheckForDuplicates() {
     try {
         dao::Recordset rows = GardenDb.OpenRecordset(
-            QStringLiteral("SELECT [PLANTNAME] FROM [GARDEN] WHERE UCASE([PLANTNAME]) = ?;"),
+            QStringLiteral("SELECT [PLANTNAME] FROM [GARDEN] WHERE ") +
+                SearchableField(QStringLiteral("PLANTNAME")) + QStringLiteral(" = ?;"),
             dao::dbOpenSnapshot, {ContainedText(txtPlantName->text())});
         rows.MoveLast();
         const int count = rows.RecordCount();

@@ -214,8 +214,6 @@ void frmGifts::buildColumn() {
     cmdNext = search.cmdNext;
     occasionFinder_ = std::make_unique<RecordFinder>(*dtaOccasionData, QStringLiteral("OCCASION"));
     cardFinder_ = std::make_unique<RecordFinder>(*dtaCards, QStringLiteral("SORTNAME"));
-    occasionFinder_->keepApostrophes();
-    cardFinder_->keepApostrophes();
 }
 
 void frmGifts::buildPages() {

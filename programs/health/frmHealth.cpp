@@ -141,6 +141,7 @@ void frmHealth::buildWindow() {
     cmdPrevious = search.cmdPrevious;
     cmdNext = search.cmdNext;
     connect(txtSearch, &QLineEdit::returnPressed, this, &frmHealth::txtSearch_Enter);
+    txtSearch->installEventFilter(this);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmHealth::cmdPrevious_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmHealth::cmdNext_Click);
     finder_ = std::make_unique<RecordFinder>(*dtaHealth, QStringLiteral("USERNAME"));

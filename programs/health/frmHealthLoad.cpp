@@ -111,6 +111,11 @@ void frmHealth::openDetailQueries(int id, const QString& name) {
 
 void frmHealth::dtaHealth_Reposition() {
     const int id = currentId();
+    // Without a person (a first start, the last one deleted) typing would
+    // go nowhere: New makes the person to type into.
+    const bool person = dtaHealth->hasCurrentRow();
+    txtName->setReadOnly(!person);
+    txtNotes->setReadOnly(!person);
     CurrentRecordID = id;
     openDetailQueries(id, txtName->text());
     SelectedFilePath = lblPictureFile->text();

@@ -127,6 +127,21 @@ void frmHealthMeal::loadMeals() {
             box(meal, day)->setReadOnly(personId_ <= 0);
 }
 
+int frmHealthMeal::firstRowId() const {
+    dao::Recordset row = main_.HowToDb.OpenRecordset(
+        QStringLiteral("SELECT [ID] FROM [GENERALHEALTH] WHERE [IDNUM]=? ORDER BY [ID]"),
+        dao::dbOpenSnapshot, {dao::Value(personId_)});
+    return row.isEOF() ? 0 : static_cast<int>(row["ID"].toLong());
+}
+
+bool frmHealthMeal::updateRow(int rowId, const QStringList& fields, dao::Params values) const {
+    values.push_back(dao::Value(rowId));
+    return main_.HowToDb.Execute(QStringLiteral("UPDATE [GENERALHEALTH] SET [") +
+                                     fields.join(QStringLiteral("]=?, [")) +
+                                     QStringLiteral("]=? WHERE [ID]=?"),
+                                 values) > 0;
+}
+
 bool frmHealthMeal::saveMeals() {
     const WeekMeals meals = boxMeals();
     if (personId_ <= 0 || meals == loaded_)
@@ -139,13 +154,14 @@ bool frmHealthMeal::saveMeals() {
             values.push_back(dao::Value(meals[std::size_t(meal)][std::size_t(day)]));
         }
     try {
-        if (rowId_ != 0) {
-            values.push_back(dao::Value(rowId_));
-            main_.HowToDb.Execute(QStringLiteral("UPDATE [GENERALHEALTH] SET [") +
-                                      fields.join(QStringLiteral("]=?, [")) +
-                                      QStringLiteral("]=? WHERE [ID]=?"),
-                                  values);
-        } else {
+        // The row shown may have gone meanwhile (the album rewrite deletes
+        // rows); the person's first row then takes the meals.
+        bool written = rowId_ != 0 && updateRow(rowId_, fields, values);
+        if (!written) {
+            rowId_ = firstRowId();
+            written = rowId_ != 0 && updateRow(rowId_, fields, values);
+        }
+        if (!written) {
             // The person's first general-health row, which their album shares.
             values.push_back(dao::Value(personId_));
             values.push_back(dao::Value(personName_));

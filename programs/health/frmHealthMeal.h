@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dao/Value.h"
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthRecords.h"
 
@@ -70,6 +71,10 @@ private:
     // The boxes' texts with CR LF line breaks, as stored.
     WeekMeals boxMeals() const;
     void loadMeals();
+    // The ID of the person's first general-health row; 0 without one.
+    int firstRowId() const;
+    // Writes the meal fields into the row; false when no such row is left.
+    bool updateRow(int rowId, const QStringList& fields, dao::Params values) const;
 
     frmHealth& main_;
     int personId_ = 0;

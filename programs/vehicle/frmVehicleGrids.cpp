@@ -9,6 +9,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
 #include "programs/vehicle/VehicleState.h"
 #include "shared/library/Money.h"
@@ -78,6 +79,20 @@ bool isAmountText(const QString& text) {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() || (amount.match(trimmed).hasMatch() &&
                                  trimmed.contains(QRegularExpression(QStringLiteral("\\d"))));
+}
+
+// A reading of the log row about to be written was just changed, both are
+// numbers, and the finish lies below the start: most likely a slip of the
+// keyboard.
+bool finishBelowStart(const DataControl& log) {
+    const int start = log.fieldIndex(QStringLiteral("START"));
+    const int finish = log.fieldIndex(QStringLiteral("FINISH"));
+    if (!log.pendingValues().contains(start) && !log.pendingValues().contains(finish))
+        return false;
+    const QString startText = log.rowValue(start).toString();
+    const QString finishText = log.rowValue(finish).toString();
+    return vb::IsNumeric(startText) && vb::IsNumeric(finishText) &&
+           vb::CDbl(finishText) < vb::CDbl(startText);
 }
 
 bool confirmRowDelete() {
@@ -162,7 +177,14 @@ void frmVehicle::grdExpenses_BeforeUpdate(bool& cancel) {
     BackQuotePendingTexts(data);
 }
 
-void frmVehicle::grdLog_BeforeUpdate(bool&) {
+void frmVehicle::grdLog_BeforeUpdate(bool& cancel) {
+    if (finishBelowStart(*dtaLog) &&
+        MsgBox(QStringLiteral("The FINISH reading is lower than the START reading.\n\n"
+                              "Save this trip as typed?"),
+               vbYesNo | vbExclamation, QLatin1String(VehicleTitle)) != vbYes) {
+        cancel = true;
+        return;
+    }
     dtaLog->setPendingValue(dtaLog->fieldIndex(QStringLiteral("ID")), currentId());
     BackQuotePendingTexts(*dtaLog);
 }

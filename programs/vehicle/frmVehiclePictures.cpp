@@ -103,7 +103,7 @@ void frmVehicle::cmdSlideShow_Click() {
         // The slides are read from the album as stored.
         if (!dtaPictures->UpdateRecord())
             return;
-        ShowSlideShow(*this, currentId(), vehicleName(), QString());
+        ShowSlideShow(*this, currentId(), vehicleName(), lblPictureFile->text());
     } catch (const VbError&) {
         // the show stops where it failed
     }

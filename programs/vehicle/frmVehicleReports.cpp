@@ -273,6 +273,7 @@ ListReport frmVehicle::vehicleReport(const QString& titleStart) const {
     report.titleSize = 11;
     report.headingSize = 10;
     report.rowSize = 9;
+    report.pageNumberLast = false; // the count line ends the vehicle's reports
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/vb/Conversion.h"
 #include "programs/vehicle/VehicleState.h"
 #include "programs/vehicle/frmVehicle.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
@@ -33,6 +34,8 @@ bool frmVehicleStart::LoadProgramSettings() {
 std::unique_ptr<QWidget> frmVehicleStart::OpenMainWindow() {
     auto main = std::make_unique<frmVehicle>();
     main->Form_Load();
+    // Its place when it is restored from maximised.
+    CentreOnScreen(*main, *main);
     main->showMaximized();
     return main;
 }

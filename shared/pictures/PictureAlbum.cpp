@@ -101,33 +101,41 @@ void setSlots(dao::Recordset& rows, const AlbumTable& album, const std::vector<A
     }
 }
 
+// A row left without pictures is deleted only when it holds nothing else of
+// its own: its columns outside the album are blank, or copies of a row read
+// before it (rows added by an earlier rewrite copy the first row's). Any other
+// row, such as the health row holding the meal plan, stays with empty slots.
 void rewriteRows(dao::Recordset& rows, const AlbumTable& album, int recordId,
                  const std::vector<AlbumSlot>& slots) {
     const std::vector<int> starts = rowStarts(album, slots);
-    std::vector<std::pair<QString, dao::Value>> firstRowColumns;
+    std::vector<std::vector<std::pair<QString, dao::Value>>> columnsRead;
     size_t written = 0;
     if (!rows.isBOF() || !rows.isEOF()) {
-        rows.MoveFirst();
-        firstRowColumns = otherColumns(rows, album);
-        for (bool first = true; !rows.isEOF(); first = false) {
+        for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) {
+            const auto columns = otherColumns(rows, album);
+            const bool ownValues =
+                holdsValues(columns) &&
+                std::find(columnsRead.begin(), columnsRead.end(), columns) == columnsRead.end();
+            columnsRead.push_back(columns);
             if (written < starts.size()) {
                 rows.Edit();
                 setSlots(rows, album, slots, starts[written++]);
                 rows.Update();
-            } else if (first && holdsValues(firstRowColumns)) {
+            } else if (ownValues) {
                 rows.Edit();
                 setSlots(rows, album, {}, 0);
                 rows.Update();
             } else {
                 rows.Delete();
             }
-            rows.MoveNext();
         }
     }
     for (; written < starts.size(); ++written) {
         rows.AddNew();
-        for (const auto& [name, value] : firstRowColumns)
-            rows.setValue(name, value);
+        if (!columnsRead.empty()) {
+            for (const auto& [name, value] : columnsRead.front())
+                rows.setValue(name, value);
+        }
         rows.setValue(album.keyField, recordId);
         setSlots(rows, album, slots, starts[written]);
         rows.Update();

@@ -57,8 +57,8 @@ std::vector<AlbumSlot> readAlbumSlots(dao::Recordset& rows, const AlbumTable& al
 // becomes a row unless all its paths are blank. Rows are rewritten in place,
 // so the columns outside the album keep their values; added rows copy them
 // from the record's first row, and surplus rows are deleted, except that a
-// record left without pictures keeps its first row, emptied, when that row
-// holds values outside the album. The whole rewrite is one transaction: on
+// row holding values of its own outside the album (not blank, not a copy of
+// a row before it) is kept, emptied. The whole rewrite is one transaction: on
 // an error the album is as it was and the error reaches the caller.
 // VbError 9 when a picture would stand beyond the album's last position.
 void writeAlbum(const dao::Database& db, dao::Recordset& rows, const AlbumTable& album,

@@ -37,7 +37,8 @@ namespace {
 constexpr long kDesignBackColour = 0xE0E0E0;
 constexpr double kButtonWidth = 1095;
 constexpr double kButtonHeight = 700;
-constexpr int kSlideListSize = 5001; // entries 1 to 5000; entry 0 unused
+constexpr int kSlideListSize = 5001;  // entries 1 to 5000; entry 0 unused
+constexpr double kPicturesTop = 1400; // under "Selected Path" (top 1000, 330 high)
 
 // Image editors of the desktop, tried in this order.
 const QStringList kImageEditors = {"pinta", "kolourpaint", "mtpaint", "gimp", "krita"};
@@ -117,6 +118,8 @@ frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
     picImage->setCursor(Qt::PointingHandCursor);
     picImage->setToolTip(QStringLiteral(" Double Click to Edit "));
     picImage->setAutoFillBackground(true);
+    // Below the two paths until a preview centres it.
+    picImage->setTop(kPicturesTop);
     picImage->setFocusPolicy(Qt::ClickFocus);
     picImage->installEventFilter(this);
 

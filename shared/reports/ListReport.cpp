@@ -146,6 +146,8 @@ private:
                 r_.finishCountLine ? 0 : 1);
         if (r_.finishCountLine)
             r_.finishCountLine(layout_);
+        if (!r_.pageNumberLast)
+            return;
         DrawRule();
         PrintPageNumber();
     }

@@ -56,6 +56,9 @@ struct ListReport {
     // (nothing more when unset: the count ends the line).
     int countX = -1;
     std::function<void(const ListLayout&)> finishCountLine;
+    // The count line is followed by a rule and the page number; without
+    // it the count line is the report's last.
+    bool pageNumberLast = true;
     // Runs once the query has rows, before the report starts.
     std::function<void()> beforeReport;
     // Printed under the last row, inside the column lines (a sums line).

@@ -9,7 +9,9 @@
 QChar TreeInitial(const QString& name) {
     if (name.isEmpty())
         return {};
-    const QChar initial = name.front().toUpper();
+    // An accented letter files under its base letter: "Élise" under E.
+    const QChar initial =
+        QString(name.front()).normalized(QString::NormalizationForm_D).front().toUpper();
     return initial >= QLatin1Char('A') && initial <= QLatin1Char('Z') ? initial : QChar();
 }
 
@@ -51,9 +53,13 @@ std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeL
     // One read in the listing's order: the rows of each letter keep it.
     dao::Recordset rows = listingRows(db, listing, listing.letterField);
     QHash<QChar, std::vector<RecordTreeNode>> byLetter;
-    for (; !rows.isEOF(); rows.MoveNext())
+    std::vector<RecordTreeNode> others;
+    for (; !rows.isEOF(); rows.MoveNext()) {
         if (const QChar letter = TreeInitial(rows[1].toString()); !letter.isNull())
             byLetter[letter].push_back(recordNode(rows, listing));
+        else if (!listing.otherHeading.isEmpty())
+            others.push_back(recordNode(rows, listing));
+    }
     rows.Close();
     std::vector<RecordTreeNode> nodes;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -63,6 +69,10 @@ std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeL
         nodes.push_back(TreeHeading(QString(QLatin1Char(letter))));
         if (records != byLetter.cend())
             nodes.insert(nodes.end(), records->begin(), records->end());
+    }
+    if (!others.empty()) {
+        nodes.push_back(TreeHeading(listing.otherHeading));
+        nodes.insert(nodes.end(), others.begin(), others.end());
     }
     return nodes;
 }
@@ -90,5 +100,6 @@ std::vector<RecordTreeNode> RecordLetterTree(const dao::Database& db, const QStr
                                              const QString& nameField, const QString& idField) {
     TreeListing listing{table, nameField, {nameField}, {nameField}};
     listing.idField = idField;
+    listing.otherHeading = QStringLiteral("#");
     return LetterTreeNodes(db, listing);
 }

@@ -11,9 +11,9 @@
 
 #include <vector>
 
-// The letter a name files under: its first character as a capital; a
-// character that is no letter A to Z (a digit, a blank) or an empty name
-// files under none.
+// The letter a name files under: its first character as a capital, an
+// accented letter as its base letter ("Élise" under E); a character that is
+// no letter A to Z (a digit, a blank) or an empty name files under none.
 QChar TreeInitial(const QString& name);
 
 // A red bold heading node.
@@ -32,6 +32,9 @@ struct TreeListing {
     QString idField = QStringLiteral("ID");
     // The letter arrangement shows all 26 headings, with records or not.
     bool allLetters = false;
+    // The heading, after "Z", of the records whose name files under no
+    // letter; empty: those records are not listed.
+    QString otherHeading = {};
     // The category arrangement lists records without a category under an
     // empty heading; otherwise they are in no heading.
     bool emptyCategory = false;
@@ -39,7 +42,7 @@ struct TreeListing {
 
 // The letter arrangement: a red bold heading per letter, then a black node
 // per record filed under it, in the listing's order. Records whose name
-// files under no letter are not listed.
+// files under no letter follow under the listing's other heading, if any.
 std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing& listing);
 
 // The category arrangement: a heading per category (letter case ignored, in
@@ -49,7 +52,8 @@ std::vector<RecordTreeNode> CategoryTreeNodes(const dao::Database& db, const Tre
 // The records of a table under their letters, in the database's text order
 // of the name (case ignored), a letter without records left out: a red bold
 // heading, then a black node per record with its name as text and its ID as
-// tag. Names under no letter are not listed.
+// tag. Names under no letter (a digit, a blank, none) follow under "#", so
+// that every record can be reached from the tree.
 std::vector<RecordTreeNode> RecordLetterTree(const dao::Database& db, const QString& table,
                                              const QString& nameField,
                                              const QString& idField = QStringLiteral("ID"));

@@ -12,29 +12,32 @@ RecordFinder::RecordFinder(DataControl& control, QStringList fields)
 RecordFinder::RecordFinder(DataControl& control, QString field, Match match)
     : control_(control), fields_{std::move(field)}, match_(match) {}
 
+QString SearchableField(const QString& field) {
+    return QStringLiteral("REPLACE(UCASE([%1]), CHAR(96), CHAR(39))").arg(field);
+}
+
 QString ContainsTextCondition(const QString& field) {
     // INSTR takes the text literally, where LIKE would read wildcards in it.
-    return QStringLiteral("INSTR(UCASE([%1]), ?) > 0").arg(field);
+    return QStringLiteral("INSTR(%1, ?) > 0").arg(SearchableField(field));
 }
 
 dao::Value ContainedText(const QString& typed) {
-    QString stored = vb::UCase(typed);
-    stored.replace(QLatin1Char('\''), QLatin1Char('`'));
-    return dao::Value(stored);
+    QString searched = vb::UCase(typed);
+    searched.replace(QLatin1Char('`'), QLatin1Char('\''));
+    return dao::Value(searched);
 }
 
 QString RecordFinder::criterion() const {
     QStringList tests;
     for (const QString& field : fields_)
         tests << (match_ == Match::BeginsWith
-                      ? QStringLiteral("INSTR(UCASE([%1]), ?) = 1").arg(field)
+                      ? QStringLiteral("INSTR(%1, ?) = 1").arg(SearchableField(field))
                       : ContainsTextCondition(field));
     return tests.join(QStringLiteral(" OR "));
 }
 
 dao::Params RecordFinder::searchedText() const {
-    const dao::Value text = keepApostrophes_ ? dao::Value(vb::UCase(text_)) : ContainedText(text_);
-    return dao::Params(fields_.size(), text);
+    return dao::Params(fields_.size(), ContainedText(text_));
 }
 
 bool RecordFinder::findFirst(const QString& text) {

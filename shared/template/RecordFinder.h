@@ -13,12 +13,17 @@
 
 class DataControl;
 
-// The condition that a field holds a text, ignoring letter case and taking
-// "*", "?", "[", "%" and "_" as themselves, with its one parameter
-// (ContainedText) bound.
+// A text field as the searches compare it: upper case, a back-quote read as
+// an apostrophe (some windows store a typed apostrophe as a back-quote,
+// others as typed). Compared with ContainedText.
+QString SearchableField(const QString& field);
+// The condition that a field holds a text, ignoring letter case, taking
+// "*", "?", "[", "%" and "_" as themselves and an apostrophe and a
+// back-quote as the same, with its one parameter (ContainedText) bound.
 QString ContainsTextCondition(const QString& field);
-// The typed text as the condition looks for it: upper case, apostrophes
-// read as the back-quotes that names are stored with.
+// The typed text as the condition looks for it: upper case, back-quotes
+// read as apostrophes, so that a typed apostrophe finds a name stored as
+// typed and one stored with a back-quote alike.
 dao::Value ContainedText(const QString& typed);
 
 class RecordFinder {
@@ -35,10 +40,9 @@ public:
 
     // Moves to the first record whose field holds the text, ignoring letter
     // case. The text is matched as it stands ("*", "?", "%" are ordinary
-    // characters), with apostrophes read as the back-quotes that names are
-    // stored with. The text is kept for Next and Previous; an empty text
-    // matches every record whose field is not Null. False when nothing
-    // matched: the record shown stays.
+    // characters), an apostrophe and a back-quote alike. The text is kept for Next and Previous; an
+    // empty text matches every record whose field is not Null. False when nothing matched: the
+    // record shown stays.
     bool findFirst(const QString& text);
     bool findNext();
     bool findPrevious();
@@ -51,9 +55,6 @@ public:
 
     const QString& text() const { return text_; }
     void setText(const QString& text) { text_ = text; }
-    // For texts stored as typed (the gifts program's occasions and cards):
-    // an apostrophe is looked for as itself, not as a back-quote.
-    void keepApostrophes() { keepApostrophes_ = true; }
 
 private:
     QString criterion() const;
@@ -63,5 +64,4 @@ private:
     QStringList fields_;
     Match match_ = Match::Contains;
     QString text_;
-    bool keepApostrophes_ = false;
 };

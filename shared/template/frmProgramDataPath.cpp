@@ -32,6 +32,8 @@ frmProgramDataPath::frmProgramDataPath(const RecordProgram& program, QWidget* pa
             b.button->setToolTip(QString::fromLatin1(b.tip));
     }
     cmdAutoSearch->setEnabled(false);
+    // The record programs' dialog has no header strip.
+    panInfo1->hide();
 }
 
 void frmProgramDataPath::openFor(const QString& mode, const QString& file,

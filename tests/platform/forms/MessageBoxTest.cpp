@@ -13,17 +13,18 @@
 
 namespace {
 
-// The real boxes as they show: a question is drawn with the question icon
-// even where its flags ask for the critical one, and a short prompt under a
-// long title leaves the box as wide as the title.
-TEST(MessageBox, AQuestionShowsTheQuestionIconAndTheWholeTitle) {
+// The real boxes as they show: the icon is the one the flags ask for (the
+// stop sign on a question about deleting), and a short prompt under a long
+// title leaves the box as wide as the title.
+TEST(MessageBox, ABoxShowsTheIconItsFlagsAskForAndTheWholeTitle) {
     struct Case {
         int flags;
         QMessageBox::Icon icon;
     };
     const QString title = "Password Change Notification For This User";
-    for (const Case& c : {Case{vbYesNo | vbCritical, QMessageBox::Question},
-                          Case{vbYesNoCancel | vbCritical, QMessageBox::Question},
+    for (const Case& c : {Case{vbYesNo | vbCritical, QMessageBox::Critical},
+                          Case{vbYesNoCancel | vbCritical, QMessageBox::Critical},
+                          Case{vbYesNo | vbQuestion, QMessageBox::Question},
                           Case{vbOKOnly | vbCritical, QMessageBox::Critical},
                           Case{vbYesNo | vbExclamation, QMessageBox::Warning}}) {
         QMessageBox::Icon shown = QMessageBox::NoIcon;

@@ -34,7 +34,7 @@ TEST_F(GolfWindow, TheTreeListsNamesUnderTheirLettersAndIsRefilledAfterNewSaveAn
     addGolfer("7 Iron");
     const int alpha = addGolfer("alpha");
     frmGolf& w = open();
-    EXPECT_EQ(treeTexts(), QStringList({"A", "alpha", "B", "Bravo"}));
+    EXPECT_EQ(treeTexts(), QStringList({"A", "alpha", "B", "Bravo", "#", "7 Iron"}));
     QTreeWidgetItem* heading = w.TreeView->topLevelItem(0);
     EXPECT_TRUE(heading->font(0).bold());
     EXPECT_EQ(heading->foreground(0).color(), QColor(Qt::red));
@@ -47,11 +47,11 @@ TEST_F(GolfWindow, TheTreeListsNamesUnderTheirLettersAndIsRefilledAfterNewSaveAn
 
     w.txtName->setText("Charlie");
     w.cmdUpdate->click();
-    EXPECT_EQ(treeTexts(), QStringList({"B", "Bravo", "C", "Charlie"}));
+    EXPECT_EQ(treeTexts(), QStringList({"B", "Bravo", "C", "Charlie", "#", "7 Iron"}));
     w.cmdNew->click();
-    w.txtName->setText("Delta");
+    w.txtName->setText("\u00c9mile");
     w.cmdUpdate->click();
-    EXPECT_EQ(treeTexts().last(), "Delta");
+    EXPECT_EQ(treeTexts().mid(4, 2), QStringList({"E", "\u00c9mile"}));
 }
 
 TEST_F(GolfWindow, NewAddsAGolferWithoutAlbumAndOnThePicturesPageAnAlbumRow) {

@@ -1,6 +1,7 @@
 #include "tests/programs/health/HealthFixture.h"
 
 #include "platform/forms/DataControl.h"
+#include "shared/pictures/PictureAlbum.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -43,6 +44,26 @@ TEST_F(MealPlanner, ItFollowsThePersonAndWritesOnEachChange) {
     w.close();
     EXPECT_EQ(generalField(bob, "LUNCHFRIDAY"), "Pasty");
     EXPECT_EQ(count("SELECT COUNT(*) FROM [GENERALHEALTH] WHERE [LUNCHFRIDAY]='second row'"), 1);
+}
+
+// An album rewrite may delete the row the planner shows (a row holding
+// nothing of its own); the typed meals then go to the person's first row.
+TEST_F(MealPlanner, MealsTypedAfterTheirRowWentAreKept) {
+    const int bob = addPerson("Bob");
+    addRow("GENERALHEALTH",
+           {{"IDNUM", bob}, {"USERNAME", "Bob"}, {"PICFILE1", "late.jpg"}, {"PIC1SORTNUM", 5.0}});
+    addRow("GENERALHEALTH",
+           {{"IDNUM", bob}, {"USERNAME", "Bob"}, {"PICFILE1", "early.jpg"}, {"PIC1SORTNUM", 1.0}});
+    frmHealth& w = open();
+    w.dtaHealth->FindFirst("ID=?", {dao::Value(bob)});
+    w.cmdMeal_Click();
+    frmHealthMeal& planner = *w.mealPlanner();
+    RepackPictureAlbum(bob);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM [GENERALHEALTH]"), 1);
+    planner.txtLunchDay[5]->setPlainText("Pasty");
+    planner.close();
+    EXPECT_EQ(generalField(bob, "LUNCHFRIDAY"), "Pasty");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [GENERALHEALTH]"), 1);
 }
 
 TEST_F(MealPlanner, FocusColoursTheBox) {

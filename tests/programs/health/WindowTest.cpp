@@ -8,8 +8,10 @@
 #include "shared/template/frmProgramSetup.h"
 #include "tests/support/TreeNodes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,13 +23,16 @@ namespace {
 
 using HealthWindow = HealthWindowFixture;
 
-// Names under their initials whatever their case; a digit, a blank or no
-// name lists nowhere; a letter without people gets no heading.
+// Names under their initials whatever their case or accent; a digit, a
+// blank or no name under "#" at the end; a letter without people gets no
+// heading.
 TEST_F(HealthWindow, ThePeopleAreListedUnderTheirInitials) {
-    for (const char* name : {"Bravo", "7 Iron", "alpha", "", " Zed", "Alan"})
-        addPerson(name);
+    for (const char* name : {"Bravo", "7 Iron", "alpha", "", " Zed", "Alan", "\u00c9lise"})
+        addPerson(QString::fromUtf8(name));
     frmHealth& window = open();
-    EXPECT_EQ(TopLevelTexts(*window.TreeView), QStringList({"A", "Alan", "alpha", "B", "Bravo"}));
+    EXPECT_EQ(TopLevelTexts(*window.TreeView),
+              QStringList({"A", "Alan", "alpha", "B", "Bravo", "E", "\u00c9lise", "#", "", " Zed",
+                           "7 Iron"}));
     const QTreeWidgetItem* heading = TopLevelNode(*window.TreeView, "A");
     EXPECT_TRUE(heading->font(0).bold());
     EXPECT_EQ(heading->foreground(0).color(), QColor(Qt::red));
@@ -50,6 +55,21 @@ TEST_F(HealthWindow, ATreeClickWritesTheEditsAndShowsThePersonClicked) {
     window.txtName->setText("Robert");
     window.close();
     EXPECT_EQ(stored(bob, "USERNAME").toString(), "Robert");
+}
+
+// A first start has no person: the name and notes take no typing, which
+// no Save could keep, until New makes one.
+TEST_F(HealthWindow, WithoutAPersonNothingCanBeTypedUntilNew) {
+    frmHealth& window = open();
+    EXPECT_TRUE(window.txtName->isReadOnly());
+    EXPECT_TRUE(window.txtNotes->isReadOnly());
+    window.cmdNew_Click();
+    EXPECT_FALSE(window.txtName->isReadOnly());
+    EXPECT_FALSE(window.txtNotes->isReadOnly());
+    window.txtName->setText("\u00c9lise O'Brien");
+    window.cmdUpdate_Click();
+    EXPECT_EQ(stored(window.currentId(), "USERNAME").toString(),
+              QString::fromUtf8("\u00c9lise O'Brien"));
 }
 
 TEST_F(HealthWindow, NewAddsAPersonOnTheNotesTabAndAnAlbumRowOnThePicturesTab) {
@@ -293,6 +313,11 @@ TEST_F(HealthWindow, TheSearchFindsByNameAndStaysWhenNothingMatches) {
     const int bob = addPerson("Bob");
     const int anna = addPerson("Joanna");
     frmHealth& window = open();
+    // The box empties as it takes the focus: only what is typed is searched.
+    EXPECT_EQ(window.txtSearch->text(), " enter search text");
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(window.txtSearch, &focus);
+    EXPECT_EQ(window.txtSearch->text(), "");
     const struct {
         const char* typed;
         void (frmHealth::*press)();

@@ -286,7 +286,9 @@ TEST_F(VehicleGrids, LogRowsKeepBothTicksAndTheirTextsAndAreEditedByPosition) {
     frmVehicle& w = openOnPage(4);
     DataGrid& g = *w.grdLog;
     ASSERT_EQ(g.rowCount(), 3);
-    // The second of two equal rows changes alone.
+    // The second of two equal rows changes alone; a finish below the start
+    // is kept as typed once the user says so.
+    dialogs_.answer(vbYes);
     ASSERT_TRUE(
         typeRow(g, 1, {{"REASON", "Client's office"}, {"START", "900"}, {"FINISH", "850"}}));
     g.view()->setCurrentIndex(cell(g, 1, "PERSONAL"));
@@ -308,6 +310,36 @@ TEST_F(VehicleGrids, LogRowsKeepBothTicksAndTheirTextsAndAreEditedByPosition) {
                                    {"PERSONAL", "True"},
                                    {"BUSINESS", "True"},
                                    {"REASON", "Client`s office"}}}));
+}
+
+TEST_F(VehicleGrids, AFinishBelowTheStartIsQuestioned) {
+    add("Ford", "Transit");
+    frmVehicle& w = openOnPage(4);
+    DataGrid& g = *w.grdLog;
+    const struct {
+        const char* start;
+        const char* finish;
+        bool asked;
+    } cases[] = {{"1000", "999.5", true},    {"1000", "1000", false}, {"900", "1200", false},
+                 {"12,400", "12,345", true}, {"abc", "5", false},     {"", "5", false}};
+    int stored = 0;
+    for (const auto& c : cases) {
+        dialogs_.messages.clear();
+        dialogs_.answer(vbNo);
+        const bool written = typeRow(g, stored, {{"START", c.start}, {"FINISH", c.finish}});
+        ASSERT_EQ(dialogs_.messages.size(), c.asked ? 1u : 0u) << c.start << " " << c.finish;
+        if (c.asked) {
+            EXPECT_EQ(dialogs_.messages[0].prompt,
+                      "The FINISH reading is lower than the START reading.\n\n"
+                      "Save this trip as typed?");
+            EXPECT_FALSE(written); // the next case retypes the row
+        } else {
+            dialogs_.messages.clear();
+            EXPECT_TRUE(written);
+            ++stored;
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM [VehicleLogData]"), stored) << c.finish;
+    }
 }
 
 TEST_F(VehicleGrids, ARowGoesOnlyAfterYesAndItsBillStays) {

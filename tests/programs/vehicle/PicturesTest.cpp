@@ -212,7 +212,8 @@ TEST_F(VehiclePictures, ACaptionTakesTheEditColourAndIsEditedInTheMemoBox) {
 }
 
 TEST_F(VehiclePictures, SlideShowThumbnailsAndOverviewShowTheStoredAlbum) {
-    const int id = add("Ford", "Falcon");
+    const int id = addVehicle(
+        {{"VEHICLEMAKE", "Ford"}, {"VEHICLEMODEL", "Falcon"}, {"FILENAME", picture("falcon.jpg")}});
     addAlbumRow(id, {{picture("a.jpg"), "first", 1}, {folder_.file("gone.jpg"), "", 2}});
     addAlbumRow(id, {{picture("b.jpg"), "second", 3}});
     frmVehicle& w = openOnPictures(id);
@@ -225,6 +226,7 @@ TEST_F(VehiclePictures, SlideShowThumbnailsAndOverviewShowTheStoredAlbum) {
         EXPECT_EQ(show->windowTitle(), "Slide Show - Ford Falcon");
         EXPECT_EQ(show->lblNum->text(), "1/2");
         EXPECT_EQ(show->txtCaption->toPlainText(), "first, edited"); // written first
+        EXPECT_FALSE(show->Picture1->drawing().isNull());            // the vehicle, small
         show->reject();
     });
     QTest::mouseClick(w.cmdSlideShow, Qt::LeftButton);

@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QScreen>
+
+#include <cstdlib>
 
 namespace {
 
@@ -51,6 +54,12 @@ TEST_F(VehicleStart, AFreshFolderGetsHowToAtItsVersionAndTheThreePaths) {
     EXPECT_EQ(DateDisplay, ShortDateFormat); // the locale's, as nothing is set
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(dialogs_.messages.empty());
+    // Maximised, with a place of its own, centred, to go back to.
+    EXPECT_TRUE(main->isMaximized());
+    const QRect screen = main->screen()->geometry();
+    const QRect normal = main->normalGeometry();
+    EXPECT_TRUE(screen.contains(normal)) << normal.x() << "," << normal.y();
+    EXPECT_LE(std::abs(normal.center().x() - screen.center().x()), 1);
 }
 
 TEST_F(VehicleStart, TheSettingsLoadWithTheirDefaultsAndTheAccountsSwitchReadsOneOnly) {

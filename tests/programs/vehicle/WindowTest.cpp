@@ -335,18 +335,19 @@ TEST_F(VehicleWindow, EachTabShowsItsPageAndSetsTheButtons) {
 }
 
 TEST_F(VehicleWindow, SearchFindsTextLiterallyInMakeOrModel) {
-    const int apos = add("Land", "O`Rover");
+    const int apos = add("Land", "O'Rover"); // as the window stores it
     const int corolla = add("Toyota", "Corolla");
     const int star = add("Star*", "[Old]");
     const int blanks = add("Two Words", "X");
+    const int quoted = add("D`Arcy", "Y"); // as older versions stored it
     frmVehicle& w = open();
     const struct {
         const char* typed;
         int expected; // 0: the vehicle shown stays
         bool findButtons;
     } cases[] = {
-        {"corol", corolla, true}, {"o'r", apos, true},  {"*", star, true},
-        {"[", star, true},        {" ", blanks, false}, {"zzz", 0, true},
+        {"corol", corolla, true}, {"'r", apos, true}, {"*", star, true},     {"[", star, true},
+        {" ", blanks, false},     {"zzz", 0, true},   {"d'a", quoted, true}, {"`r", apos, true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(showVehicle(corolla == c.expected ? apos : corolla));

@@ -2,6 +2,8 @@
 
 #include "platform/vb/VbError.h"
 
+#include <algorithm>
+
 namespace {
 
 Slot pic(const QString& path, std::optional<double> sort, const QString& caption = {}) {
@@ -123,6 +125,25 @@ TEST_F(AlbumFixture, ARecordLeftWithoutPicturesKeepsItsMealPlanRow) {
     ASSERT_EQ(rows(3).size(), 1u);
     EXPECT_EQ(rows(3)[0][0], at(1));
     EXPECT_EQ(columnOf(3, "BREAKFASTSATURDAY"), "Porridge");
+}
+
+TEST_F(AlbumFixture, ARowHoldingTheMealPlanOutlivesItsPictures) {
+    // A second album row whose picture sorts before the first row's is read
+    // first, takes both pictures, and leaves the meal plan's row surplus.
+    CurrentCategory = "O";
+    addRow(3, {pic("a", 5)}, {{"USERNAME", "Ann"}, {"BREAKFASTSATURDAY", "Eggs"}});
+    addRow(3, {pic("b", 1)}, {{"USERNAME", "Ann"}});
+    RepackPictureAlbum(3);
+    const int mealRows = db.OpenRecordset("SELECT COUNT(*) FROM GENERALHEALTH WHERE IDNUM=3 AND "
+                                          "BREAKFASTSATURDAY='Eggs'",
+                                          dao::dbOpenSnapshot)[0]
+                             .toLong();
+    EXPECT_EQ(mealRows, 1);
+    const std::vector<Row> after = rows(3);
+    EXPECT_EQ(after.size(), 2u);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const Row& row) {
+        return row[0] == at(1, "b") && row[1] == at(2, "a");
+    }));
 }
 
 TEST_F(AlbumFixture, RecordIdsBeyondSixteenBitsAreTheirOwnAlbums) {

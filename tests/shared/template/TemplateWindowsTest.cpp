@@ -309,6 +309,19 @@ TEST_F(ProgramDataPathTest, CarriesTheRecordProgramsCaptionsAndTips) {
     EXPECT_TRUE(open("MV", "Vehicle Picture", folder.file("gone.jpg"))->cmdAutoSearch->isEnabled());
 }
 
+// Without a picture to preview, the empty picture box stays below the two
+// paths, and the window has no header strip of the hub's picture dialog.
+TEST_F(ProgramDataPathTest, TheEmptyPictureBoxLeavesThePathsInSight) {
+    for (const char* code : {"MV", "O", "Q"}) {
+        auto dialog = open(code, "Picture", "");
+        EXPECT_FALSE(dialog->panInfo1->isVisible()) << code;
+        for (const QLabel* label : {dialog->lblTitle[0], dialog->lblTitle[1],
+                                    dialog->lblCurrentPath, dialog->lblSelectedPath})
+            EXPECT_FALSE(dialog->picImage->geometry().intersects(label->geometry()))
+                << code << " " << label->objectName().toStdString();
+    }
+}
+
 TEST_F(ProgramDataPathTest, AnAlbumSlotBrowsesTheProgramFolderAndCopiesIntoItsPictureFolder) {
     QDir(folder.path()).mkpath("VehiclePictures");
     const QString browsed = picture("Camera/ute.jpg");

@@ -4,6 +4,8 @@
 #include "shared/database/SuiteDatabases.h"
 #include "tests/support/Doubles.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,27 @@ TEST(TreeListing, LettersAndCategoriesAsEachProgramListsThem) {
     const std::vector<RecordTreeNode> nodes = LetterTreeNodes(db, listing);
     EXPECT_EQ(nodes[1].tag, "2");
     EXPECT_EQ(nodes[0].tag, "");
+    db.Close();
+}
+
+// The health and golf trees: every person can be reached, an accented
+// initial under its base letter, any other under "#" after "Z".
+TEST(TreeListing, EveryNameOfARecordLetterTreeHasItsPlace) {
+    TempProgramFolder folder;
+    const QString path = folder.file("PROFILE.MDB");
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Profile, 336), path));
+    dao::Database db = dao::DBEngine::OpenDatabase(path);
+    for (const char* surname : {"Zed", "\u00c9lise", "emma", "7 Up", " Blank", "", "\u00f8ye"})
+        db.Execute("INSERT INTO [PROFILE] ([Surname]) VALUES (?)",
+                   {dao::Value(QString::fromUtf8(surname))});
+    const QStringList shown = texts(RecordLetterTree(db, "PROFILE", "SURNAME"));
+    ASSERT_EQ(shown.size(), 7 + 3);
+    EXPECT_EQ(shown.mid(0, 5), QStringList({"[E]", shown[1], shown[2], "[Z]", "Zed"}));
+    EXPECT_EQ(QSet<QString>({shown[1], shown[2]}),
+              QSet<QString>({QString::fromUtf8("\u00c9lise"), "emma"}));
+    EXPECT_EQ(shown[5], "[#]");
+    EXPECT_EQ(QSet<QString>(shown.begin() + 6, shown.end()),
+              QSet<QString>({"7 Up", " Blank", "", QString::fromUtf8("\u00f8ye")}));
     db.Close();
 }
 
