@@ -1,6 +1,7 @@
 #include "platform/dao/Connection.h"
 
 #include "platform/dao/CipherKey.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/vb/VbError.h"
@@ -10,6 +11,9 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dao {
 namespace {
@@ -190,7 +194,9 @@ QString passwordOf(const QString& connect) {
 
 Connection::Connection(const QString& path, Locking locking, bool readOnly, const QString& password,
                        bool create)
-    : path_(path), readOnly_(readOnly) {
+    // A file whose mode forbids writing is never written, whoever opens it
+    // (root too, whom the system would let write).
+    : path_(path), readOnly_(readOnly || (!create && IsReadOnlyFile(path))) {
     const QFileInfo file(path);
     if (!file.dir().exists())
         raise(3044, describe(3044, file.absolutePath()));
@@ -218,6 +224,12 @@ Connection::Connection(const QString& path, Locking locking, bool readOnly, cons
 
 Connection::~Connection() {
     close();
+}
+
+bool IsReadOnlyFile(const QString& path) {
+    struct stat info {};
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 ||
+           (::stat(QFile::encodeName(path).constData(), &info) == 0 && !(info.st_mode & S_IWUSR));
 }
 
 bool IsPlainDatabaseFile(const QString& path) {

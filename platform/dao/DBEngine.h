@@ -85,6 +85,10 @@ void deleteDatabaseFile(const QString& path);
 QString moveDamagedFileAside(const QString& path);
 // The name moveDamagedFileAside would give the file now.
 QString damagedFilePath(const QString& path);
+// Whether the file at path is read-only to this user: the system refuses
+// writing it, or its owner's write permission is off (which a user who may
+// write anything, such as root, still means as "leave it alone").
+bool IsReadOnlyFile(const QString& path);
 // Whether the file at path begins as an unencrypted database does.
 bool IsPlainDatabaseFile(const QString& path);
 // Raises the error of a failed file operation on path, by the system's error

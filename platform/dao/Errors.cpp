@@ -1,6 +1,9 @@
 #include "platform/dao/Connection.h"
+#include "platform/dao/DBEngine.h"
 
 #include "platform/vb/VbError.h"
+
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -122,6 +125,8 @@ QString describe(int number, const QString& detail) {
     case 3026:
         return QStringLiteral("Not enough space on disk.");
     case 3027:
+        if (!detail.isEmpty())
+            return QStringLiteral("The file '%1' is read-only.").arg(detail);
         return QStringLiteral("Cannot update. Database or object is read-only.");
     case 3031:
         return QStringLiteral("Not a valid password.");
@@ -187,8 +192,14 @@ void raiseSqlite(sqlite3* db, int rc, const QString& sql) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     Mapped mapped = mapError(rc, message, sql);
     if (mapped.number == 3343 || mapped.number == 3049 || mapped.number == 3024) {
-        const char* file = sqlite3_db_filename(db, "main");
-        mapped.description = describe(mapped.number, QString::fromUtf8(file ? file : ""));
+        const char* name = sqlite3_db_filename(db, "main");
+        const QString file = QString::fromUtf8(name ? name : "");
+        // A file that is there but may not be written (or whose journal may
+        // not be made beside it) cannot be opened: it is read-only, not missing.
+        if (mapped.number == 3024 && QFileInfo(file).isFile() &&
+            (IsReadOnlyFile(file) || !QFileInfo(QFileInfo(file).absolutePath()).isWritable()))
+            mapped.number = 3027;
+        mapped.description = describe(mapped.number, file);
     }
     raiseListed({{QStringLiteral("SQLite"), sqlite3_extended_errcode(db), message},
                  {kEngine, mapped.number, mapped.description}});

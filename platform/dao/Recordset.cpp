@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -681,25 +680,37 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
     return std::nullopt;
 }
 
+// The first of the rows [first, end), whose rowids ascend, with a rowid not
+// below the one given (end when none).
+qsizetype RecordsetData::firstRowFrom(qsizetype first, qsizetype end, std::int64_t rowid) const {
+    while (first < end) {
+        const qsizetype middle = first + (end - first) / 2;
+        if (rowAt(middle).rowid < rowid)
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    return first;
+}
+
 // Rows in rowid order: the table gives the matches among the candidates'
 // rowids in the recordset's own order, so the first one it holds is found.
 std::optional<qsizetype> RecordsetData::findInRowidOrder(const QString& condition,
                                                          const Params& criteriaParams,
                                                          qsizetype from, int step) {
-    const auto candidates = std::views::iota(step > 0 ? from : 0, step > 0 ? rowCount() : from + 1);
+    const qsizetype first = step > 0 ? from : 0;
+    const qsizetype end = step > 0 ? rowCount() : from + 1;
     CachedStatement query = connection().prepare(
         QStringLiteral("SELECT _rowid_ FROM ") + quoteName(table) + QStringLiteral(" WHERE (") +
-        condition + QStringLiteral(") AND _rowid_ BETWEEN ") +
-        QString::number(rowAt(candidates.front()).rowid) + QStringLiteral(" AND ") +
-        QString::number(rowAt(candidates.back()).rowid) + QStringLiteral(" ORDER BY _rowid_") +
-        (step > 0 ? QString() : QStringLiteral(" DESC")));
+        condition + QStringLiteral(") AND _rowid_ BETWEEN ") + QString::number(rowAt(first).rowid) +
+        QStringLiteral(" AND ") + QString::number(rowAt(end - 1).rowid) +
+        QStringLiteral(" ORDER BY _rowid_") + (step > 0 ? QString() : QStringLiteral(" DESC")));
     query.bind(criteriaParams);
     while (query.step() == SQLITE_ROW) {
         const std::int64_t rowid = sqlite3_column_int64(query.get(), 0);
-        const auto found = std::ranges::lower_bound(candidates, rowid, {},
-                                                    [&](qsizetype i) { return rowAt(i).rowid; });
-        if (found != candidates.end() && rowAt(*found).rowid == rowid && !rowAt(*found).deleted)
-            return *found;
+        const qsizetype found = firstRowFrom(first, end, rowid);
+        if (found != end && rowAt(found).rowid == rowid && !rowAt(found).deleted)
+            return found;
     }
     return std::nullopt;
 }

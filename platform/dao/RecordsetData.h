@@ -138,6 +138,7 @@ public:
                                   int step);
     std::optional<qsizetype> findInRowidOrder(const QString& condition, const Params& params,
                                               qsizetype from, int step);
+    qsizetype firstRowFrom(qsizetype first, qsizetype end, std::int64_t rowid) const;
 
     std::shared_ptr<Connection> conn;
     std::optional<CachedStatement> reader; // while rows are left to read

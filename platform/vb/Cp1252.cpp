@@ -64,6 +64,14 @@ QString undefinedInCp1252(QChar c) {
         .arg(QString::number(code, 16).toUpper());
 }
 
+QString firstUndefinedInCp1252(QStringView text) {
+    for (const QChar c : text) {
+        if (QString reason = undefinedInCp1252(c); !reason.isEmpty())
+            return reason;
+    }
+    return {};
+}
+
 QString fromUtf8OrCp1252(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);

@@ -15,6 +15,8 @@ QString fromCp1252(QByteArrayView bytes);
 // still a byte, the reason ("byte 0x81 has no character in Windows-1252");
 // for any other, an empty text.
 QString undefinedInCp1252(QChar c);
+// The same for the first such character of a text read.
+QString firstUndefinedInCp1252(QStringView text);
 
 // Text from another program whose encoding is not said: UTF-8 where the
 // bytes are valid UTF-8, otherwise Windows-1252; never a replacement

@@ -27,10 +27,10 @@ QString DatabaseConnectText() {
     return QStringLiteral(";pwd=") + DatabasePassword();
 }
 
-short GetProtectedDatabaseVersion(const QString& path) {
+std::int64_t GetProtectedDatabaseVersion(const QString& path) {
     if (!QFileInfo(path).isFile())
         return 0;
-    short version = 0;
+    std::int64_t version = 0;
     runSteps({[&] {
         dao::Database db = openProtected(path);
         version = ReadVersion(db);
@@ -39,7 +39,7 @@ short GetProtectedDatabaseVersion(const QString& path) {
     return version;
 }
 
-void SetProtectedDatabaseVersion(const QString& path, short version) {
+void SetProtectedDatabaseVersion(const QString& path, std::int64_t version) {
     if (!QFileInfo(path).isFile())
         return;
     runSteps({[&] {

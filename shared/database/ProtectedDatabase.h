@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // The setting "DatabasePassword" of section "Settings" in the program's
 // settings file, "QENDPLOW" when it is not set. One value serves both files.
 QString DatabasePassword();
@@ -18,8 +20,8 @@ QString DatabaseConnectText();
 
 // The Version of the protected file at path: 0 when no file is there or it
 // cannot be opened (another password, in use elsewhere) or read.
-short GetProtectedDatabaseVersion(const QString& path);
+std::int64_t GetProtectedDatabaseVersion(const QString& path);
 
 // Stamps the protected file at path, creating its "Database Info" when
 // missing; a file that is not there or cannot be opened keeps what it had.
-void SetProtectedDatabaseVersion(const QString& path, short version);
+void SetProtectedDatabaseVersion(const QString& path, std::int64_t version);

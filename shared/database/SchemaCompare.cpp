@@ -167,7 +167,8 @@ dao::Value ConvertColumnValue(const dao::Value& value, const ColumnCopyRecord& c
     if (value.isNull())
         return {};
     dao::Value result;
-    if (column.OldType == column.NewType && column.OldSize == column.NewSize)
+    if (column.OldType == column.NewType && column.OldSize == column.NewSize &&
+        !(column.NewType == dao::dbText && value.toString().size() > column.NewSize))
         result = value;
     else if (column.NewType == dao::dbMemo)
         result = dao::Value(value.toString());
@@ -238,13 +239,17 @@ class LossTally {
 public:
     LossTally(const QString& table, const std::vector<ColumnCopyRecord>& columns)
         : counts_(columns.size()) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            counts_[i] = {table, columns[i].Name};
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            counts_[i].table = table;
+            counts_[i].field = columns[i].Name;
+        }
     }
-    void add(std::size_t column, ValueLoss loss) {
+    void add(std::size_t column, ValueLoss loss, const QString& row, const dao::Value& before) {
         switch (loss) {
         case ValueLoss::Cut:
             ++counts_[column].cut;
+            if (counts_[column].cutValues.size() < ListedCutValues)
+                counts_[column].cutValues.push_back({row, before.toString()});
             break;
         case ValueLoss::Emptied:
             ++counts_[column].emptied;
@@ -283,21 +288,62 @@ void copyUnchangedColumns(const dao::Database& database, const QString& table, c
                      bracketed(saved));
 }
 
-void copyRowByRow(const dao::Database& database, const QString& table, const QString& saved,
-                  const std::vector<ColumnCopyRecord>& columns, LossTally& tally) {
+// The one column of the table's primary key, as the saved table spells it;
+// empty when the key has more columns or the saved table lacks it.
+QString primaryKeyColumn(const dao::TableDef& definition,
+                         const std::vector<ColumnCopyRecord>& columns) {
+    for (const dao::Index& index : definition.Indexes()) {
+        if (!index.Primary() || index.Fields().Count() != 1)
+            continue;
+        for (const ColumnCopyRecord& column : columns) {
+            if (column.Name.compare(index.Fields()[0].Name(), Qt::CaseInsensitive) == 0)
+                return column.Name;
+        }
+    }
+    return {};
+}
+
+// The engine's error for a row the new table refused, naming where it stands.
+[[noreturn]] void raiseRefusedRow(const VbError& error, const dao::Database& database,
+                                  const QString& table, const QString& row,
+                                  const QString& column = {}) {
+    QString place = QStringLiteral("file ") + database.Name() + QStringLiteral(", table ") + table;
+    if (!column.isEmpty())
+        place += QStringLiteral(", column ") + column;
+    throw VbError(error.number(),
+                  error.description() + QStringLiteral(" (") + place + QStringLiteral(", ") + row +
+                      QLatin1Char(')'),
+                  error.source());
+}
+
+void copyRowByRow(const dao::Database& database, const dao::TableDef& definition,
+                  const QString& saved, const std::vector<ColumnCopyRecord>& columns,
+                  LossTally& tally) {
+    const QString table = definition.Name();
+    const QString key = primaryKeyColumn(definition, columns);
     dao::Recordset target = database.OpenRecordset(table, dao::dbOpenDynaset);
     dao::Recordset source = database.OpenRecordset(saved, dao::dbOpenSnapshot);
     auto closeBoth = [&] { runSteps({[&] { source.Close(); }, [&] { target.Close(); }}); };
     try {
-        while (!source.isEOF()) {
+        for (int position = 1; !source.isEOF(); ++position) {
+            const QString row = key.isEmpty() ? QStringLiteral("row %1").arg(position)
+                                              : key + QLatin1Char(' ') + source[key].toString();
             target.AddNew();
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const dao::Value before = source[columns[i].Name];
                 const dao::Value after = ConvertColumnValue(before, columns[i]);
-                tally.add(i, ClassifyConversion(before, after, columns[i]));
-                target.setValue(columns[i].Name, after);
+                tally.add(i, ClassifyConversion(before, after, columns[i]), row, before);
+                try {
+                    target.setValue(columns[i].Name, after);
+                } catch (const VbError& error) {
+                    raiseRefusedRow(error, database, table, row, columns[i].Name);
+                }
             }
-            target.Update();
+            try {
+                target.Update();
+            } catch (const VbError& error) {
+                raiseRefusedRow(error, database, table, row);
+            }
             source.MoveNext();
         }
     } catch (...) {
@@ -352,11 +398,15 @@ bool CopyTableRows(const dao::Database& database, const dao::TableDef& definitio
         commonColumns(database.TableDefs()[saved], definition);
     if (columns.empty())
         return true;
-    if (std::all_of(columns.begin(), columns.end(), copiesUnchanged)) {
-        copyUnchangedColumns(database, definition.Name(), saved, columns);
-    } else {
+    // A row the engine refuses in the one statement (a text longer than its
+    // column, which an earlier version let in) is met again row by row,
+    // where it is cut or named.
+    const bool copiedWhole =
+        std::all_of(columns.begin(), columns.end(), copiesUnchanged) &&
+        runSteps({[&] { copyUnchangedColumns(database, definition.Name(), saved, columns); }}) == 0;
+    if (!copiedWhole) {
         LossTally tally(definition.Name(), columns);
-        copyRowByRow(database, definition.Name(), saved, columns, tally);
+        copyRowByRow(database, definition, saved, columns, tally);
         if (counts)
             tally.appendTo(*counts);
     }

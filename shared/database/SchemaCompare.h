@@ -47,22 +47,32 @@ struct ColumnCopyRecord {
 // columns, their values and those indexes along.
 dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableDef& saved);
 
+// A text that was cut: the row it stands in ("ID 12", or "row 3" in a table
+// without a one-column primary key) and the value as it was.
+struct CutValue {
+    QString row;
+    QString whole;
+};
+
 // How many values of one column did not arrive as they were.
 struct ConversionCount {
     QString table;
     QString field;
-    int cut = 0;     // a text shortened to its new column
-    int emptied = 0; // a value that became Null (no date, out of range)
-    int changed = 0; // a value read otherwise ("abc" into a number as 0)
+    int cut = 0;                     // a text shortened to its new column
+    int emptied = 0;                 // a value that became Null (no date, out of range)
+    int changed = 0;                 // a value read otherwise ("abc" into a number as 0)
+    std::vector<CutValue> cutValues; // the first ListedCutValues of the cut ones
 };
+inline constexpr std::size_t ListedCutValues = 20;
 using ConversionCounts = std::vector<ConversionCount>;
 
 // Copies every row of the saved table into the appended table of the same
 // definition, column by column for the columns both have, converting each
 // value to its new column. Auto-numbers keep their values, and the table's
 // counter goes on from the saved table's, never giving a number again. A row the new
-// table refuses raises the engine's error. Every value that was cut, emptied
-// or changed is counted in counts, when given. Returns true once done.
+// table refuses raises the engine's error, its description naming the file,
+// the table, the row and, where known, the column. Every value that was cut,
+// emptied or changed is counted in counts, when given. Returns true once done.
 bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition,
                    ConversionCounts* counts = nullptr);
 
@@ -74,7 +84,9 @@ bool CopyTableRows(const dao::Database& database, const dao::TableDef& definitio
 //   texts "True", "Yes" and "-1" are True, "False", "No" and "0" False, in
 //   any case;
 // - into Text, the value's text cut to the column's size and trimmed; into
-//   Memo, its whole text;
+//   Memo, its whole text; a text longer than its column of the same size
+//   (which an earlier version of the database layer let in) is cut the same
+//   way, where the new table would refuse it;
 // - into a column that refuses the empty text, "" becomes " ".
 dao::Value ConvertColumnValue(const dao::Value& value, const ColumnCopyRecord& column);
 

@@ -68,12 +68,29 @@ QString conversionLines(const ConversionCounts& counts) {
     return lines;
 }
 
+// "People.NAME, ID 12: <the text as it was>" for each value that was cut,
+// the first few of each column.
+QString cutValueLines(const ConversionCounts& counts) {
+    QString lines;
+    for (const ConversionCount& count : counts) {
+        const QString column = count.table + QLatin1Char('.') + count.field;
+        for (const CutValue& value : count.cutValues)
+            lines += QStringLiteral("\r\n") + column + QStringLiteral(", ") + value.row +
+                     QStringLiteral(": ") + value.whole;
+        if (count.cut > static_cast<int>(count.cutValues.size()))
+            lines += QStringLiteral("\r\n") + column +
+                     QStringLiteral(": %1 more").arg(count.cut - count.cutValues.size());
+    }
+    return lines.isEmpty() ? lines : QStringLiteral("\r\n\r\nCut, as they were:") + lines;
+}
+
 void reportConversions(const QString& path, const ConversionCounts& counts,
                        const QString& datedBackup) {
-    const QString report =
-        QStringLiteral("Some values could not be carried over unchanged when ") + path +
-        QStringLiteral(" was brought up to date:") + conversionLines(counts) +
-        QStringLiteral("\r\n\r\nThe file as it was before is kept as: ") + datedBackup;
+    const QString report = QStringLiteral("Some values could not be carried over unchanged when ") +
+                           path + QStringLiteral(" was brought up to date:") +
+                           conversionLines(counts) + cutValueLines(counts) +
+                           QStringLiteral("\r\n\r\nThe file as it was before is kept as: ") +
+                           datedBackup;
     AppendToDatabaseErrorLog(report);
     MsgBox(report, vbExclamation | vbOKOnly);
 }
@@ -148,7 +165,7 @@ private:
         oldVersion_ = instance_.passwordProtected ? GetProtectedDatabaseVersion(path_)
                                                   : GetDatabaseVersion(path_);
         hold_ = attempt([&] { return std::make_unique<dao::FileHold>(path_); });
-        if (QFileInfo(path_).isFile() && IsReadOnlyFile(path_))
+        if (QFileInfo(path_).isFile() && dao::IsReadOnlyFile(path_))
             attempt([&] {
                 throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path_));
             });
@@ -390,7 +407,7 @@ private:
     const QString path_;
     QString connect_;
     QString working_;
-    short oldVersion_ = 0;
+    std::int64_t oldVersion_ = 0;
     bool existing_ = false;
     std::unique_ptr<dao::FileHold> hold_;
     dao::Database database_;

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -37,7 +38,7 @@ enum class BackupDateText {
 // One database file as one program synchronises it.
 struct DatabaseInstance {
     QString fileName;                   // default file name: "VELMO.MDB"
-    short version = 0;                  // the version this program stamps
+    std::int64_t version = 0;           // the version this program stamps
     std::vector<TableBuilder> builders; // in building order
     ConstructionErrorReport errorReport = ConstructionErrorReport::MessageThenDetails;
     BackupDateText backupDate = BackupDateText::GeneralDate;

@@ -172,7 +172,7 @@ public:
     }
 
     // Synchronises the file stamping version; false when it was not replaced.
-    bool synchronise(SuiteFile file, short version = SuiteVersion) {
+    bool synchronise(SuiteFile file, std::int64_t version = SuiteVersion) {
         if (stopped_ || skipped(file))
             return false;
         const SyncEnd end = SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file]);
@@ -259,7 +259,8 @@ bool anyFileDeclaredByAnEarlierLayer(const SuiteDatabasePaths& paths, const Star
 void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
     const QString main = paths[SuiteFile::Main];
     for (SuiteFile file : allFiles) {
-        const short version = file == SuiteFile::Main ? GetDatabaseVersion(main) : SuiteVersion;
+        const std::int64_t version =
+            file == SuiteFile::Main ? GetDatabaseVersion(main) : SuiteVersion;
         pass.synchronise(file, version);
         pass.compact(file);
     }
@@ -322,14 +323,14 @@ void skipPathsHoldingSomethingElse(const SuiteDatabasePaths& paths, StartPass& p
 void skipReadOnlyFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
     const bool settingsReadOnly = !SettingsFilePath.isEmpty() &&
                                   QFileInfo(SettingsFilePath).isFile() &&
-                                  IsReadOnlyFile(SettingsFilePath);
+                                  dao::IsReadOnlyFile(SettingsFilePath);
     skipNamingFiles(
         paths, pass,
         QStringLiteral("These files are read-only, so they cannot be brought up to date or "
                        "changed:"),
         [&](SuiteFile file) {
             const QFileInfo info(paths[file]);
-            return info.isFile() && (IsReadOnlyFile(info.filePath()) ||
+            return info.isFile() && (dao::IsReadOnlyFile(info.filePath()) ||
                                      !QFileInfo(info.absolutePath()).isWritable());
         },
         settingsReadOnly ? QStringList{SettingsFilePath} : QStringList{});
@@ -408,7 +409,7 @@ public:
 
 } // namespace
 
-DatabaseInstance SuiteDatabaseInstance(SuiteFile file, short version) {
+DatabaseInstance SuiteDatabaseInstance(SuiteFile file, std::int64_t version) {
     FileDescription description = describe(file);
     return {QString::fromLatin1(description.fileName),
             version,

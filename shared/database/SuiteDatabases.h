@@ -35,7 +35,7 @@ inline constexpr int SuiteFileCount = 15;
 
 // The synchronisation instance of a file, stamping version. A record program
 // that keeps its own version passes it here (the accounts program 336).
-DatabaseInstance SuiteDatabaseInstance(SuiteFile file, short version = SuiteVersion);
+DatabaseInstance SuiteDatabaseInstance(SuiteFile file, std::int64_t version = SuiteVersion);
 
 // "orvane2.jpg" of the program folder, the sample rows' picture and the
 // accounts' sample logo; empty when the folder lacks it.

@@ -10,10 +10,19 @@
 #include "platform/vb/VbError.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QThread>
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,12 +58,103 @@ dao::Field& appendField(dao::TableDef& table, const QString& name, int type, int
     return table.Fields()[table.Fields().Count() - 1];
 }
 
+// The error log, opened and locked against every other program that writes
+// it: entries are added at its end, never by rewriting what it holds, so two
+// programs logging at once both keep their entries and a refused write
+// leaves the log as it was.
+class LockedLog {
+public:
+    explicit LockedLog(const QByteArray& path) : path_(path) {
+        QDeadlineTimer patience(kLockPatienceMs);
+        while (!patience.hasExpired()) {
+            fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd_ < 0)
+                return;
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && isTheNamedFile())
+                return;
+            // Held elsewhere, or trimmed (replaced) while this waited.
+            ::close(std::exchange(fd_, -1));
+            QThread::msleep(5);
+        }
+    }
+    ~LockedLog() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    LockedLog(const LockedLog&) = delete;
+    LockedLog& operator=(const LockedLog&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Adds bytes at the end, whole or not at all.
+    bool append(const QByteArray& bytes) const {
+        const off_t end = ::lseek(fd_, 0, SEEK_END);
+        if (end < 0)
+            return false;
+        if (writeAll(fd_, bytes))
+            return true;
+        // The part written is taken back: the log holds whole entries only.
+        [[maybe_unused]] const int undone = ::ftruncate(fd_, end);
+        return false;
+    }
+
+    // Once the log outgrows limit its oldest entries go, whole: what stays is
+    // written beside it and takes its place in one rename, so a refused
+    // write leaves the longer log rather than a cut one.
+    void keepWithin(qsizetype limit) const {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0 || info.st_size <= limit)
+            return;
+        QByteArray log(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+        if (::pread(fd_, log.data(), static_cast<size_t>(log.size()), 0) != info.st_size)
+            return;
+        const qsizetype cut = log.indexOf(kEntryEnd, log.size() - limit);
+        const QByteArray kept = cut < 0 ? QByteArray() : log.mid(cut + kEntryEnd.size());
+        const QByteArray trimmed = path_ + QByteArrayLiteral(".trimmed");
+        const int out = ::open(trimmed.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                               info.st_mode & 0777);
+        if (out < 0)
+            return;
+        const bool written = writeAll(out, kept) && ::fsync(out) == 0;
+        if (::close(out) != 0 || !written || ::rename(trimmed.constData(), path_.constData()) != 0)
+            ::unlink(trimmed.constData());
+    }
+
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    static constexpr int kLockPatienceMs = 10000;
+
+    static bool writeAll(int fd, const QByteArray& bytes) {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n =
+                ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += n;
+        }
+        return true;
+    }
+
+    bool isTheNamedFile() const {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(fd_, &held) == 0 && ::stat(path_.constData(), &named) == 0 &&
+               held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+
+    QByteArray path_;
+    int fd_ = -1;
+};
+
 } // namespace
 
-short GetDatabaseVersion(const QString& path) {
+std::int64_t GetDatabaseVersion(const QString& path) {
     if (!isNormalFile(path))
         return 0;
-    short version = 0;
+    std::int64_t version = 0;
     tryStep([&] {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
         version = ReadVersion(db);
@@ -63,16 +163,16 @@ short GetDatabaseVersion(const QString& path) {
     return version;
 }
 
-short ReadVersion(const dao::Database& db) {
+std::int64_t ReadVersion(const dao::Database& db) {
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ") + kVersionField +
                                              QStringLiteral(" FROM ") + kBracketedVersionTable,
                                          dao::dbOpenSnapshot);
-    const short version = rs.isEOF() || rs[0].isNull() ? 0 : static_cast<short>(rs[0].toLong());
+    const std::int64_t version = rs.isEOF() || rs[0].isNull() ? 0 : rs[0].toLong();
     rs.Close();
     return version;
 }
 
-void StampVersion(const dao::Database& db, short version) {
+void StampVersion(const dao::Database& db, std::int64_t version) {
     const QString count = QStringLiteral("SELECT COUNT(*) FROM ") + kBracketedVersionTable;
     std::optional<std::int64_t> rows;
     try {
@@ -93,7 +193,7 @@ void StampVersion(const dao::Database& db, short version) {
                    kVersionField + QStringLiteral(") VALUES (") + value + QStringLiteral(");"));
 }
 
-void SetDatabaseVersion(const QString& path, short version) {
+void SetDatabaseVersion(const QString& path, std::int64_t version) {
     if (!isNormalFile(path))
         return;
     tryStep([&] {
@@ -159,32 +259,27 @@ QString MakeTempFileName(const QString& prefix) {
     return makePrivateTempFile(prefix);
 }
 
-bool BeforeUpdate(dao::Database&, short, short) {
+bool BeforeUpdate(dao::Database&, std::int64_t, std::int64_t) {
     return true;
 }
 
-bool AfterUpdate(dao::Database&, short, short) {
+bool AfterUpdate(dao::Database&, std::int64_t, std::int64_t) {
     return true;
 }
 
 bool AppendToDatabaseErrorLog(const QString& entry) {
-    const QString path = programFile(kErrorLog);
-    QFile old(path);
-    QByteArray log = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
-    old.close();
     QString text = entry;
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
-    log +=
+    const QByteArray bytes =
         toCp1252(vb::Format(vb::Now()) + QStringLiteral("\r\n") + text + QStringLiteral("\r\n")) +
         kEntryEnd;
-    // The oldest entries go first, whole, once the log outgrows its bound.
-    if (log.size() > DatabaseErrorLogLimit) {
-        const qsizetype cut = log.indexOf(kEntryEnd, log.size() - DatabaseErrorLogLimit);
-        log = cut < 0 ? QByteArray() : log.mid(cut + kEntryEnd.size());
-    }
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(log) == log.size() && file.commit();
+    const QByteArray path = QFile::encodeName(programFile(kErrorLog));
+    LockedLog log(path);
+    if (!log.isOpen() || !log.append(bytes))
+        return false;
+    log.keepWithin(DatabaseErrorLogLimit);
+    return log.close();
 }
 
 void ShowDatabaseError(const VbError& error, const QString& procedure) {

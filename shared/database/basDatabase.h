@@ -9,24 +9,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 class VbError;
 
 // The Version in the file's one-row table "Database Info"; 0 when the file is
 // missing, is no database, is held exclusively elsewhere or has no version.
-short GetDatabaseVersion(const QString& path);
+std::int64_t GetDatabaseVersion(const QString& path);
 
 // Stamps version into "Database Info", creating the table when it is missing
 // and updating every row it holds. A file that is missing or cannot be
 // written is left as it is, without a word.
-void SetDatabaseVersion(const QString& path, short version);
+void SetDatabaseVersion(const QString& path, std::int64_t version);
 
 // The same two on a database the caller has opened (the protected files
 // open theirs with the password). ReadVersion gives 0 for a table without
 // rows or a Null version and raises the engine's error otherwise.
-short ReadVersion(const dao::Database& database);
-void StampVersion(const dao::Database& database, short version);
+std::int64_t ReadVersion(const dao::Database& database);
+void StampVersion(const dao::Database& database, std::int64_t version);
 
 // The field routines: each creates one field of its kind, sets the kind's
 // property and appends it after the fields appended before it. Errors of the
@@ -60,8 +61,8 @@ QString MakeTempFileName(const QString& prefix);
 
 // Hooks run on the working copy before and after it is rebuilt, with the
 // version the file had and the one it is given. True lets the rebuild go on.
-bool BeforeUpdate(dao::Database& database, short oldVersion, short newVersion);
-bool AfterUpdate(dao::Database& database, short oldVersion, short newVersion);
+bool BeforeUpdate(dao::Database& database, std::int64_t oldVersion, std::int64_t newVersion);
+bool AfterUpdate(dao::Database& database, std::int64_t oldVersion, std::int64_t newVersion);
 
 // How large "DBERROR.LOG" grows before its oldest entries go.
 inline constexpr qsizetype DatabaseErrorLogLimit = 64 * 1024;

@@ -57,7 +57,7 @@ void requireReplaceable(const QString& path) {
         throw VbError(75, QStringLiteral("The file '%1' belongs to another user and cannot be "
                                          "replaced.")
                               .arg(path));
-    if (IsReadOnlyFile(path))
+    if (dao::IsReadOnlyFile(path))
         throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path));
 }
 
@@ -139,12 +139,6 @@ void pruneDatedBackups(const QString& path) {
 
 void RefreshDbCache() {
     dao::DBEngine::Idle(dao::dbRefreshCache);
-}
-
-bool IsReadOnlyFile(const QString& path) {
-    struct stat info {};
-    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 ||
-           (::stat(QFile::encodeName(path).constData(), &info) == 0 && !(info.st_mode & S_IWUSR));
 }
 
 void replaceDatabaseFile(const QString& source, const QString& path) {

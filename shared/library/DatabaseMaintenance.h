@@ -28,11 +28,6 @@ void CompactDatabaseFile(const QString& path);
 // the errors of raiseFileError for a full disk or a folder it cannot write.
 void replaceDatabaseFile(const QString& source, const QString& path);
 
-// Whether the file at path is read-only to this user: the system refuses
-// writing it, or its owner's write permission is off (which a user who may
-// write anything, such as root, still means as "leave it alone").
-bool IsReadOnlyFile(const QString& path);
-
 // The backup of a database file: its path with the extension of the file
 // name replaced by ".BAK" ("VELMO.MDB" gives "VELMO.BAK"); a name without
 // one gets ".BAK" added. A dot in a folder name changes nothing.

@@ -54,7 +54,7 @@ public:
 // The file opened, when it opens and its version is at least version, so
 // the start goes on with it; nullopt when it is older or does not open
 // (GetDatabaseVersion's 0).
-std::optional<dao::Database> openAtVersion(const QString& path, short version) {
+std::optional<dao::Database> openAtVersion(const QString& path, std::int64_t version) {
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
         if (ReadVersion(db) >= version)

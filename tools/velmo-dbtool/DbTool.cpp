@@ -157,7 +157,7 @@ int syncFile(const QString& path, const QString& password, std::optional<bool> y
         if (instance.fileName.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         instance.password = password;
-        const short found = instance.passwordProtected ? 0 : GetDatabaseVersion(path);
+        const std::int64_t found = instance.passwordProtected ? 0 : GetDatabaseVersion(path);
         if (found > instance.version)
             err << path << " was made by a newer version of the program (" << found
                 << "); it keeps that version.\n";

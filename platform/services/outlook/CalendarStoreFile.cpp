@@ -355,10 +355,23 @@ public:
             readAppointment(values);
         else
             readTask(values);
+        refuseUndefinedCharacters(values);
         return values;
     }
 
 private:
+    // As every reader of the suite's files refuses them: never kept as
+    // invisible control characters.
+    void refuseUndefinedCharacters(const QVariantMap& values) const {
+        for (const QVariant& value : values) {
+            if (value.typeId() != QMetaType::QString)
+                continue;
+            if (const QString undefined = firstUndefinedInCp1252(value.toString());
+                !undefined.isEmpty())
+                RaiseUnreadableStoreFile(path_, name_, undefined);
+        }
+    }
+
     using TimeGetter = icaltimetype (*)(const icalproperty*);
 
     static QDateTime orNoDate(const QDateTime& time) {

@@ -699,6 +699,12 @@ std::optional<std::vector<VCardLine>> ReadVCardLines(const QByteArray& card, QSt
             reason = QStringLiteral("line %1 is not a property (NAME:value)").arg(i + 1);
             return std::nullopt;
         }
+        // As every reader of the suite's files refuses them: never kept as
+        // invisible control characters.
+        if (QString undefined = firstUndefinedInCp1252(line->value); !undefined.isEmpty()) {
+            reason = QStringLiteral("line %1: %2").arg(i + 1).arg(undefined);
+            return std::nullopt;
+        }
         // Only the first line begins the card and only the last ends it.
         const bool boundary = i == 0 || i + 1 == logical.size();
         if (!boundary &&

@@ -1,11 +1,14 @@
 #include "DaoFixture.h"
 
 #include "platform/dao/LockFile.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 #include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
@@ -133,6 +136,52 @@ TEST_F(EngineTest, OpenErrors) {
     EXPECT_EQ(errorOf([&] { dao::DBEngine::CreateDatabase(path("TEST.MDB")); }), 3204);
     dao::Database readOnly = dao::DBEngine::OpenDatabase(path("TEST.MDB"), false, true);
     EXPECT_NE(errorOf([&] { readOnly.Execute("CREATE TABLE [X] ([A] INTEGER)"); }), 0);
+}
+
+// A file whose mode forbids writing is never written, even by root, whom the
+// system would let write it; and where it cannot be opened at all (no
+// journal can be made beside it), it is told as read-only, not as missing.
+TEST_F(EngineTest, AFileWhoseModeForbidsWritingIsNeverWritten) {
+    makeKinds();
+    db.Close();
+    const QString file = path("TEST.MDB");
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file, readable));
+    {
+        dao::Database opened = dao::DBEngine::OpenDatabase(file);
+        EXPECT_EQ(
+            opened.OpenRecordset("SELECT COUNT(*) FROM [KINDS]", dao::dbOpenSnapshot)[0].toLong(),
+            0);
+        EXPECT_EQ(errorOf([&] { opened.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('x')"); }),
+                  3027);
+        EXPECT_EQ(errorOf([&] { opened.OpenRecordset("KINDS", dao::dbOpenDynaset).AddNew(); }),
+                  3027);
+    }
+    EXPECT_EQ(bytes(), before);
+
+    // Another user, in a folder where nothing can be made.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readable | QFile::ExeOwner | QFile::ExeGroup |
+                                                      QFile::ExeOther));
+    const pid_t other = startChild([&] {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return false;
+        try {
+            dao::DBEngine::OpenDatabase(file).Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('x')");
+        } catch (const VbError& error) {
+            std::fprintf(stderr, "%d %s\n", error.number(), qPrintable(error.description()));
+            return error.number() == 3027 && error.description().contains("read-only");
+        }
+        return false;
+    });
+    EXPECT_TRUE(waitForChild(other));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(EngineTest, ErrorsListTheEngineAndTheLayer) {

@@ -795,6 +795,10 @@ TEST_F(SchemaSync, ConversionsAreReportedAndTheirOriginalsKept) {
                                           "Conv.A: 2 changed\r\n"
                                           "Conv.B: 1 emptied\r\n"
                                           "Conv.D: 2 emptied\r\n\r\n"
+                                          "Cut, as they were:\r\n"
+                                          "Conv.NOTE, row 1: ") +
+                           note +
+                           QStringLiteral("\r\n\r\n"
                                           "The file as it was before is kept as: ") +
                            dated;
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -869,11 +873,73 @@ TEST_F(SchemaSync, IndexMadeByAnotherToolIsKept) {
     }
 }
 
+// A text longer than its column, which an earlier version of the database
+// layer let in, is cut like any text moving into a smaller column: the file
+// is brought up to date once, and the report names the row and keeps the
+// whole text.
+TEST_F(SchemaSync, OverlongTextIsCutOnceAndReportedWhole) {
+    makeFile();
+    const QString whole = QStringLiteral("A name of sixty characters, wider than its fifty column");
+    fixtures::rawSql(path, QStringLiteral("PRAGMA ignore_check_constraints=ON; "
+                                          "UPDATE [People] SET [NAME] = '%1' WHERE [ID] = 2")
+                               .arg(whole)
+                               .toUtf8()
+                               .constData());
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(CreateDatabase(fixtures::instance(true), path));
+    EXPECT_EQ(fixtures::column(path, "SELECT [NAME] FROM [People] ORDER BY [ID]"),
+              QStringList({"Person 1", whole.left(50).trimmed(), "Person 3"}));
+    EXPECT_EQ(GetDatabaseVersion(path), 339);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString& report = dialogs.messages[0].prompt;
+    EXPECT_TRUE(report.contains(path)) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\nPeople.NAME: 1 cut\r\n")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\nPeople.NAME, ID 2: ") + whole))
+        << report.toStdString();
+    QFile log(programFile(QStringLiteral("DBERROR.LOG")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains(report));
+
+    // The next start finds the file up to date: no rebuild, no report.
+    EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A row the new table refuses for another cause stops that file's rebuild,
+// and the error names the file, the table and the row.
+TEST_F(SchemaSync, RefusedRowIsNamed) {
+    makeFile();
+    fixtures::rawSql(path, "UPDATE [Pets] SET [PETNAME] = 'Rex'");
+    DatabaseInstance uniqueNames = fixtures::instance();
+    uniqueNames.builders[1] = [](const dao::Database& db) {
+        dao::TableDef table = fixtures::pets(db);
+        dao::Index index = table.CreateIndex(QStringLiteral("ByName"));
+        index.setUnique(true);
+        index.Fields().Append(index.CreateField(QStringLiteral("PETNAME")));
+        table.Indexes().Append(index);
+        return table;
+    };
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(CreateDatabase(uniqueNames, path));
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(
+        dialogs.messages.back().prompt.startsWith(QStringLiteral("Error in CreateDatabase: 3022")));
+    EXPECT_TRUE(dialogs.messages.back().prompt.contains(QStringLiteral("(file ") + path +
+                                                        QStringLiteral(", table Pets, row 2)")))
+        << dialogs.messages.back().prompt.toStdString();
+    EXPECT_EQ(GetDatabaseVersion(path), 336);
+    EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [Pets]"), QStringList({"3"}));
+}
+
 // A file that a newer version of the program stamped keeps its version.
 TEST_F(SchemaSync, NewerVersionIsNeverLowered) {
     makeFile();
-    SetDatabaseVersion(path, 400);
-    EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
-    EXPECT_EQ(GetDatabaseVersion(path), 400);
-    EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"3"}));
+    for (const std::int64_t newer : {400, 32768, 65636, 99999}) {
+        SCOPED_TRACE(newer);
+        SetDatabaseVersion(path, newer);
+        EXPECT_TRUE(CreateDatabase(fixtures::instance(true), path));
+        EXPECT_EQ(GetDatabaseVersion(path), newer);
+        EXPECT_EQ(fixtures::column(path, "SELECT COUNT(*) FROM [People]"), QStringList({"3"}));
+    }
 }

@@ -50,12 +50,12 @@ protected:
         return result;
     }
 
-    short version(SuiteFile file) const {
+    std::int64_t version(SuiteFile file) const {
         return isProtected(file) ? GetProtectedDatabaseVersion(paths[file])
                                  : GetDatabaseVersion(paths[file]);
     }
 
-    void stamp(SuiteFile file, short value) const {
+    void stamp(SuiteFile file, std::int64_t value) const {
         if (isProtected(file))
             SetProtectedDatabaseVersion(paths[file], value);
         else
@@ -130,20 +130,25 @@ TEST_F(SuiteStart, AnOlderMainDatabaseResynchronisesEveryFileKeepingEveryRow) {
 TEST_F(SuiteStart, FilesOfANewerVersionAreNamedOnceAndKeepTheirVersion) {
     start();
     addUsersRows();
-    stamp(SuiteFile::Main, 338); // the full upgrade is due
-    stamp(SuiteFile::Books, 400);
-    stamp(SuiteFile::Journal, 400);
-    start();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt,
-              QStringLiteral("These files were made by a newer version of the program, so they "
-                             "were left as they are:\r\n") +
-                  paths[SuiteFile::Books] + QStringLiteral("\r\n") + paths[SuiteFile::Journal]);
-    EXPECT_EQ(version(SuiteFile::Books), 400);
-    EXPECT_EQ(version(SuiteFile::Journal), 400);
-    EXPECT_EQ(version(SuiteFile::Main), 339);
-    EXPECT_EQ(version(SuiteFile::Contacts), 339);
-    expectUsersRows();
+    // Versions beyond a 16-bit number among them: read whole, never as 100 or -32768.
+    for (const std::int64_t newer : {400, 32768, 65636, 99999}) {
+        SCOPED_TRACE(newer);
+        dialogs.messages.clear();
+        stamp(SuiteFile::Main, 338); // the full upgrade is due
+        stamp(SuiteFile::Books, newer);
+        stamp(SuiteFile::Journal, newer);
+        start();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt,
+                  QStringLiteral("These files were made by a newer version of the program, so "
+                                 "they were left as they are:\r\n") +
+                      paths[SuiteFile::Books] + QStringLiteral("\r\n") + paths[SuiteFile::Journal]);
+        EXPECT_EQ(version(SuiteFile::Books), newer);
+        EXPECT_EQ(version(SuiteFile::Journal), newer);
+        EXPECT_EQ(version(SuiteFile::Main), 339);
+        EXPECT_EQ(version(SuiteFile::Contacts), 339);
+        expectUsersRows();
+    }
 }
 
 // Cancel at the question about a file in use closes the program: the start

@@ -2,6 +2,7 @@
 #include "platform/vb/VbError.h"
 #include "shared/database/TableBuilders.h"
 #include "tests/shared/database/DatabaseFixtures.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -238,6 +239,57 @@ TEST_F(DatabaseErrorReport, ReportsAreAddedAndTheLogStaysBounded) {
     const QStringList first = bounded.split(QStringLiteral("\r\n")).mid(0, 2);
     EXPECT_TRUE(first[0].contains(QStringLiteral("2006"))) << first[0].toStdString();
     EXPECT_TRUE(first[1].startsWith(QStringLiteral("entry "))) << first[1].toStdString();
+}
+
+// Two programs logging at once both keep their entries: each program's
+// entries the bounded log still holds are its newest, none missing between.
+TEST_F(DatabaseErrorReport, TwoProgramsLoggingAtOnceKeepEveryEntry) {
+    const int perProgram = 400; // together beyond the bound, so the log is trimmed meanwhile
+    const auto logging = [&](const char* program) {
+        return [=] {
+            for (int i = 0; i < perProgram; ++i) {
+                if (!AppendToDatabaseErrorLog(QStringLiteral("%1 %2 of a long line of text")
+                                                  .arg(QLatin1String(program))
+                                                  .arg(i, 3, 10, QLatin1Char('0'))))
+                    return false;
+            }
+            return true;
+        };
+    };
+    const pid_t first = startChild(logging("first"));
+    const pid_t second = startChild(logging("second"));
+    EXPECT_TRUE(waitForChild(first));
+    EXPECT_TRUE(waitForChild(second));
+
+    const QString bounded = log();
+    EXPECT_LE(bounded.size(), DatabaseErrorLogLimit);
+    const QStringList entries = bounded.split(QString(40, QLatin1Char('-')) + "\r\n");
+    EXPECT_EQ(entries.last(), QString()); // whole entries only
+    for (const char* program : {"first", "second"}) {
+        SCOPED_TRACE(program);
+        QList<int> kept;
+        for (const QString& entry : entries) {
+            const QStringList lines = entry.split(QStringLiteral("\r\n"));
+            if (lines.size() > 1 && lines[1].startsWith(QLatin1String(program) + ' '))
+                kept << lines[1].section(' ', 1, 1).toInt();
+        }
+        ASSERT_FALSE(kept.isEmpty());
+        EXPECT_EQ(kept.last(), perProgram - 1);
+        for (qsizetype i = 1; i < kept.size(); ++i)
+            EXPECT_EQ(kept[i], kept[i - 1] + 1);
+    }
+}
+
+// A write the system refuses part-way (a full disk) leaves the log as it
+// was, byte for byte, and says so.
+TEST_F(DatabaseErrorReport, RefusedWriteLeavesTheLogAsItWas) {
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(AppendToDatabaseErrorLog(QStringLiteral("entry %1").arg(i)));
+    const QString before = log();
+    const rlim_t room = static_cast<rlim_t>(before.size()) + 30;
+    EXPECT_TRUE(withFileSizeLimit(
+        room, [] { return !AppendToDatabaseErrorLog(QString(200, QLatin1Char('x'))); }));
+    EXPECT_EQ(log(), before);
 }
 
 TEST_F(DatabaseErrorReport, ProgramErrorShowsTheMessageAloneAndKeepsAnOldLog) {

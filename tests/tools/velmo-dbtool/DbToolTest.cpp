@@ -188,12 +188,16 @@ namespace {
 TEST_F(DbTool, SyncNeverLowersAVersion) {
     const QString velmo = folder.file("VELMO.MDB");
     ASSERT_EQ(run({"sync", velmo}).result, 0);
-    SetDatabaseVersion(velmo, 400);
-    const ToolRun r = run({"sync", velmo});
-    EXPECT_EQ(r.result, 0) << r.err.toStdString();
-    EXPECT_EQ(GetDatabaseVersion(velmo), 400);
-    EXPECT_EQ(r.out, QStringLiteral("Synchronised ") + velmo + QStringLiteral(" at version 400\n"));
-    EXPECT_TRUE(r.err.contains(QStringLiteral("newer version"))) << r.err.toStdString();
+    for (const std::int64_t newer : {400, 32768, 65636, 99999}) {
+        SCOPED_TRACE(newer);
+        SetDatabaseVersion(velmo, newer);
+        const ToolRun r = run({"sync", velmo});
+        EXPECT_EQ(r.result, 0) << r.err.toStdString();
+        EXPECT_EQ(GetDatabaseVersion(velmo), newer);
+        EXPECT_EQ(r.out, QStringLiteral("Synchronised %1 at version %2\n").arg(velmo).arg(newer));
+        EXPECT_TRUE(r.err.contains(QStringLiteral("newer version of the program (%1)").arg(newer)))
+            << r.err.toStdString();
+    }
 }
 
 } // namespace

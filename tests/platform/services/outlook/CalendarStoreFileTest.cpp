@@ -331,6 +331,13 @@ TEST_F(CalendarStoreFileTest, ADamagedItemIsNamedAndTheItemsAroundItAreRead) {
         {"BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260201\r\nDURATION:P99999999W\r\n"
          "END:VEVENT\r\n",
          "(item 2 \"Gym\"): DURATION \"P99999999W\" ends beyond the calendar"},
+        // Bytes Windows-1252 leaves undefined, as the transfer files refuse them.
+        {"BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260201\r\nLOCATION:Hall \x8F 2\r\n"
+         "END:VEVENT\r\n",
+         "(item 2 \"Gym\"): byte 0x8F has no character in Windows-1252"},
+        {"BEGIN:VEVENT\r\nSUMMARY:Gym\r\nDTSTART:20260201\r\nDESCRIPTION:a\xC2\x9D b\r\n"
+         "END:VEVENT\r\n",
+         "(item 2 \"Gym\"): byte 0x9D has no character in Windows-1252"},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = head + lunch + c.damaged + gym + "END:VCALENDAR\r\n";

@@ -239,6 +239,17 @@ TEST_F(ContactStore, DamageIsNamedAndTheFileNeverRewritten) {
          lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Lee\r\nURL:not a link\r\nEND:VCARD\r\n" +
              after,
          false, "(card 2 (Lee)): it is not a valid vCard"},
+        // Bytes Windows-1252 leaves undefined, as the transfer files refuse them.
+        {"undefined byte",
+         lacksUid +
+             "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Kim\r\nNOTE;CHARSET=WINDOWS-1252:a\x81"
+             "b\r\n"
+             "END:VCARD\r\n" +
+             after,
+         false, "(card 2): line 4: byte 0x81 has no character in Windows-1252"},
+        {"undefined character",
+         lacksUid + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Kim \xC2\x90\r\nEND:VCARD\r\n" + after, false,
+         "(card 2): line 3: byte 0x90 has no character in Windows-1252"},
     };
     for (const Case& c : cases) {
         write("Contacts.vcf", c.bytes);
