@@ -5,6 +5,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTableModel>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -942,10 +942,8 @@ std::optional<QColor> colorFromText(const QStringList& parts) {
 } // namespace
 
 bool DataGrid::SaveLayout(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QString text;
+    QTextStream out(&text);
     out << kGridLayoutHeader << '\n' << kGridLayoutName << '\n';
     out << "Font\t" << fontText(gridFont()) << '\n';
     out << "HeadFont\t" << fontText(headFont()) << '\n';
@@ -961,7 +959,7 @@ bool DataGrid::SaveLayout(const QString& path) const {
             << QString(c.caption).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\n';
     }
     out.flush();
-    return file.commit();
+    return !WriteWholeFile(path, text.toUtf8());
 }
 
 bool DataGrid::LoadLayout(const QString& path) {

@@ -1,13 +1,14 @@
 #include "shared/library/WallpaperList.h"
 
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/Wallpaper.h"
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace {
 
@@ -71,8 +72,7 @@ bool WriteWallpaperList(const QString& file, const QStringList& entries) {
     for (const QString& entry : entries)
         if (!entry.trimmed().isEmpty())
             text += '"' + toCp1252(entry) + "\"\r\n";
-    QSaveFile list(file);
-    return list.open(QIODevice::WriteOnly) && list.write(text) == text.size() && list.commit();
+    return !WriteWholeFile(file, text);
 }
 
 QString WallpaperPicturePath(const QString& entry) {
@@ -91,8 +91,7 @@ QImage LoadWallpaperPicture(const QString& entry) {
 
 bool SetDesktopWallpaper(const QImage& picture) {
     const QString bitmap = WallpaperBitmapPath();
-    QFile::remove(bitmap);
-    if (picture.isNull() || !picture.save(bitmap, "BMP"))
+    if (WritePictureFile(bitmap, picture, "BMP"))
         return false;
     return WallpaperSeam::get().setWallpaper(bitmap);
 }

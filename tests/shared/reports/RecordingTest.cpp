@@ -4,6 +4,7 @@
 
 #include "platform/vb/Format.h"
 #include "shared/reports/PlayScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFileInfo>
 
@@ -278,6 +279,30 @@ TEST_F(Recording, ScriptIsNewAndOwnerOnlyAndAFailedReportLeavesNoScript) {
         VbError);
     EXPECT_EQ(ScriptFile, nullptr);
     EXPECT_FALSE(QFile::exists(ScriptPath));
+}
+
+// A disk that fills up while a report is recorded: the line refused fails
+// at once, and a script whose end is refused is deleted, never replayed as
+// the report, with the reason told.
+TEST_F(Recording, AScriptTheDiskRefusesFailsAtOnceAndIsNeverReplayed) {
+    LPrint(QStringLiteral("first line"));
+    const QString refused = "The file " + ScriptPath + " cannot be written: File too large";
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(ScriptPath).size()));
+        try {
+            LPrint(QStringLiteral("second line"));
+            ADD_FAILURE() << "recorded beyond the limit";
+        } catch (const VbError& error) {
+            EXPECT_EQ(error.description(), refused);
+        }
+        EndReport();
+    }
+    EXPECT_EQ(ScriptFile, nullptr);
+    EXPECT_FALSE(QFile::exists(ScriptPath));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, refused);
+    EXPECT_EQ(windows.record.windowsMade, 0);
+    EXPECT_TRUE(printer().documents.empty());
 }
 
 TEST_F(Recording, CheckPrinter) {
