@@ -48,6 +48,13 @@ std::optional<FileWriteFailure> WriteAllBytes(QFileDevice& file, QByteArrayView 
     return std::nullopt;
 }
 
+std::optional<FileWriteFailure> FlushFile(QFileDevice& file) {
+    errno = 0;
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return failureOf(file, errno);
+    return std::nullopt;
+}
+
 WholeFileWriter::WholeFileWriter(const QString& path,
                                  std::optional<QFileDevice::Permissions> permissions)
     : file_(path) {
@@ -66,9 +73,8 @@ bool WholeFileWriter::write(QByteArrayView bytes) {
 }
 
 bool WholeFileWriter::commit() {
-    errno = 0;
-    if (!failure_ && (!file_.flush() || file_.error() != QFileDevice::NoError))
-        failure_ = failureOf(file_, errno);
+    if (!failure_)
+        failure_ = FlushFile(file_);
     if (failure_) {
         file_.cancelWriting();
         return false;

@@ -44,10 +44,14 @@ private:
     std::optional<FileWriteFailure> failure_;
 };
 
-// Writes all the bytes to an open file (a file written as it goes, opened
-// Unbuffered so a refusal is seen at once), a write cut short tried again
-// for the rest: nothing when written, else why not.
+// Writes all the bytes to an open file (a file written as it goes), a write
+// cut short tried again for the rest: nothing when written, else why not. A
+// buffered file may still refuse what it holds: FlushFile before closing.
 std::optional<FileWriteFailure> WriteAllBytes(QFileDevice& file, QByteArrayView bytes);
+
+// Pushes what a buffered file still holds to the system: nothing when done,
+// else why not (Qt alone says "Unknown error" here).
+std::optional<FileWriteFailure> FlushFile(QFileDevice& file);
 
 // The file at path becomes `bytes` as WholeFileWriter writes it: nothing
 // when it did, else why not.

@@ -133,9 +133,7 @@ void OpenScript() {
         throw VbError(vberr::PermissionDenied, QStringLiteral("Permission denied"));
     auto file = std::make_unique<QFile>(ScriptPath);
     // A new file only: a link planted under the name is never followed.
-    // Unbuffered, so a line the disk refuses fails as it is recorded, never
-    // unseen in a flush at the end.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly,
                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         fileError(file->errorString());
     ScriptFile = std::move(file);
@@ -260,6 +258,10 @@ void EndReport() {
             try {
                 ensureScript();
                 writeLine(QStringLiteral("ENDDOC"));
+                // The last lines wait in the file's buffer: a disk that
+                // refuses them must not go unseen at the close.
+                if (const auto failure = FlushFile(*ScriptFile))
+                    throw VbError(75, failure->message());
             } catch (const VbError& error) {
                 unrecorded = error;
             }

@@ -281,20 +281,15 @@ TEST_F(Recording, ScriptIsNewAndOwnerOnlyAndAFailedReportLeavesNoScript) {
     EXPECT_FALSE(QFile::exists(ScriptPath));
 }
 
-// A disk that fills up while a report is recorded: the line refused fails
-// at once, and a script whose end is refused is deleted, never replayed as
-// the report, with the reason told.
-TEST_F(Recording, AScriptTheDiskRefusesFailsAtOnceAndIsNeverReplayed) {
-    LPrint(QStringLiteral("first line"));
+// A disk that fills up while a report is recorded: a script whose last
+// lines are refused is deleted, never replayed as the report, and the reason
+// is told; lines refused while recording fail the report at once.
+TEST_F(Recording, AScriptTheDiskRefusesIsNeverReplayed) {
+    LPrint(QStringLiteral("a line of the report"));
+    LPrint(QStringLiteral("another line of the report"));
     const QString refused = "The file " + ScriptPath + " cannot be written: File too large";
     {
-        const FileSizeLimit limit(rlim_t(QFileInfo(ScriptPath).size()));
-        try {
-            LPrint(QStringLiteral("second line"));
-            ADD_FAILURE() << "recorded beyond the limit";
-        } catch (const VbError& error) {
-            EXPECT_EQ(error.description(), refused);
-        }
+        const FileSizeLimit limit(200);
         EndReport();
     }
     EXPECT_EQ(ScriptFile, nullptr);
@@ -303,6 +298,16 @@ TEST_F(Recording, AScriptTheDiskRefusesFailsAtOnceAndIsNeverReplayed) {
     EXPECT_EQ(dialogs.messages[0].prompt, refused);
     EXPECT_EQ(windows.record.windowsMade, 0);
     EXPECT_TRUE(printer().documents.empty());
+
+    const FileSizeLimit limit(200);
+    EXPECT_THROW(
+        {
+            ReportRecording recording;
+            for (int line = 0; line < 1000; ++line)
+                LPrint(QStringLiteral("a line of a long report"));
+        },
+        VbError);
+    EXPECT_FALSE(QFile::exists(ScriptPath));
 }
 
 TEST_F(Recording, CheckPrinter) {
