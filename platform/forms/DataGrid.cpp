@@ -7,6 +7,7 @@
 #include "platform/vb/TypedMoney.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTableModel>
@@ -21,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -1284,10 +1284,8 @@ std::optional<QColor> colorFromText(const QStringList& parts) {
 } // namespace
 
 bool DataGrid::SaveLayout(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QString text;
+    QTextStream out(&text);
     out << kGridLayoutHeader << '\n' << kGridLayoutName << '\n';
     out << "Font\t" << fontText(gridFont()) << '\n';
     out << "HeadFont\t" << fontText(headFont()) << '\n';
@@ -1303,7 +1301,7 @@ bool DataGrid::SaveLayout(const QString& path) const {
             << QString(c.caption).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\n';
     }
     out.flush();
-    return file.commit();
+    return !WriteWholeFile(path, text.toUtf8());
 }
 
 bool DataGrid::LoadLayout(const QString& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/WholeFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -44,9 +46,10 @@ QString withoutApostrophes(const QString& rtf);
 QString withBackQuotedEscapesRestored(const QString& rtf);
 
 // A rich-text box's LoadFile and SaveFile. A file that holds no RTF loads as
-// plain Windows-1252 text. Both return false when the file cannot be read or
-// written; a failed save leaves the old file as it was.
+// plain Windows-1252 text. loadFile returns false when the file cannot be
+// read; saveFile says why it could not write, and then leaves the old file
+// as it was.
 bool loadFile(const QString& path, QTextDocument& document);
-bool saveFile(const QString& path, const QTextDocument& document);
+std::optional<FileWriteFailure> saveFile(const QString& path, const QTextDocument& document);
 
 } // namespace rtf

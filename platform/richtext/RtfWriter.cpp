@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -294,12 +293,8 @@ bool loadFile(const QString& path, QTextDocument& document) {
     return true;
 }
 
-bool saveFile(const QString& path, const QTextDocument& document) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(write(document));
-    return file.commit();
+std::optional<FileWriteFailure> saveFile(const QString& path, const QTextDocument& document) {
+    return WriteWholeFile(path, write(document));
 }
 
 } // namespace rtf

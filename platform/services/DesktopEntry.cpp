@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -65,18 +64,8 @@ QString desktopEntryText(const DesktopEntry& entry) {
     return text;
 }
 
-bool writeDesktopEntry(const QString& path, const DesktopEntry& entry, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    file.write(desktopEntryText(entry).toUtf8());
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                    QFile::ReadGroup | QFile::ReadOther);
-    return true;
+std::optional<FileWriteFailure> writeDesktopEntry(const QString& path, const DesktopEntry& entry) {
+    return WriteWholeFile(path, desktopEntryText(entry).toUtf8(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadGroup | QFile::ReadOther);
 }

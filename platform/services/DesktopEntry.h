@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/vb/Seam.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QString>
+
+#include <optional>
 
 // The folders the desktop keeps its shortcuts in: the desktop itself, the
 // applications menu and the programs started at log-in. Tests point them at
@@ -32,6 +35,6 @@ struct DesktopEntry {
 QString desktopEntryText(const DesktopEntry& entry);
 
 // Writes the file in one replace, readable by all and executable by its
-// owner (desktops refuse to start launchers that are not). False with the
-// reason in error when the file cannot be written.
-bool writeDesktopEntry(const QString& path, const DesktopEntry& entry, QString& error);
+// owner (desktops refuse to start launchers that are not). Why it could not
+// be written (the old file then kept), or nothing.
+std::optional<FileWriteFailure> writeDesktopEntry(const QString& path, const DesktopEntry& entry);

@@ -581,7 +581,6 @@ void frmInvoice::EmailInvoice() {
         ShowHtmlPage(writeHtmlPage(QStringLiteral("Invoice.HTML"),
                                    InvoicePageLines(v, ReadInvoicePageLines(number()))));
     } catch (const VbError& error) {
-        MsgBox(QStringLiteral("The page could not be written:\r\n") + error.source(), vbExclamation,
-               QLatin1String(AccountsTitle));
+        MsgBox(error.description(), vbExclamation, QLatin1String(AccountsTitle));
     }
 }

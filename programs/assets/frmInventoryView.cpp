@@ -31,9 +31,7 @@ void frmInventory::cmdView_Click() {
     try {
         path = writeHtmlPage(QStringLiteral("PROFILE.HTML"), InventoryPageLines(page));
     } catch (const VbError& error) {
-        MsgBox(QStringLiteral("The page could not be written to ") +
-                   QDir::toNativeSeparators(error.source()),
-               vbExclamation, QStringLiteral("Velmo Assets"));
+        MsgBox(error.description(), vbExclamation, QStringLiteral("Velmo Assets"));
         return;
     }
     ShowHtmlPage(path);

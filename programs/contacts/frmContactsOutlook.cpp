@@ -37,8 +37,9 @@ void frmContacts::UpdateOutlookContact() {
             lblModTime->setText(link.modificationTime);
             dtaContactsData->UpdateRecord();
         }
-    } catch (const VbError&) {
-        MsgBox(QStringLiteral("Outlook Update Error"));
+    } catch (const VbError& error) {
+        // What failed follows, so a full disk is not taken for Outlook's fault.
+        MsgBox(QStringLiteral("Outlook Update Error\n\n") + error.description());
     }
     RestoreNormalPointer();
 }

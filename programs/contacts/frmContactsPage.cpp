@@ -49,7 +49,7 @@ void frmContacts::cmdView_Click() {
         path = WriteContactPage(request);
     } catch (const VbError& error) {
         RestoreNormalPointer();
-        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation);
+        MsgBox(error.description(), vbExclamation);
         return;
     }
     RestoreNormalPointer();

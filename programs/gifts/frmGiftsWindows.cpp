@@ -5,6 +5,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/dialogs/frmAbout.h"
@@ -59,7 +60,11 @@ void frmGifts::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-    txtComments->SaveFile(CommentsFile());
+    if (const auto failure = txtComments->SaveFile(CommentsFile())) {
+        MsgBox(failure->message(), vbExclamation, windowTitle());
+        event->ignore();
+        return;
+    }
     ClearUndoHistory(this);
     for (DataControl* control :
          {dtaOccasionData, dtaNameData, dtaGift, dtaStockingData, dtaListName, dtaCards})

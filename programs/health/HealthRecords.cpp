@@ -157,18 +157,8 @@ void ShowHealthFileError(const VbError& error) {
 }
 
 bool PublishMenuPage(const QStringList& lines) {
-    QString path;
-    try {
-        path = writeHtmlPage(QStringLiteral("MENU.HTML"), lines);
-    } catch (const VbError& error) {
-        MsgBox(QStringLiteral("The page could not be written:\r\n") +
-                   QDir::toNativeSeparators(error.source()) + QStringLiteral("\r\n\r\n") +
-                   error.description(),
-               vbExclamation, QLatin1String(HealthTitle));
-        return false;
-    }
-    ShowHtmlPage(path);
-    return true;
+    return WriteAndShowHtmlPage([&] { return writeHtmlPage(QStringLiteral("MENU.HTML"), lines); },
+                                QLatin1String(HealthTitle));
 }
 
 QString DayName(int day) {

@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Recordset.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
@@ -80,8 +81,7 @@ void MakeRecipeThumbnails(const QString& databasePath) {
                 continue;
             try {
                 const QImage thumbnail = LoadThumbnail(picture);
-                QFile::remove(target);
-                if (thumbnail.save(target, "BMP"))
+                if (!WritePictureFile(target, thumbnail, "BMP"))
                     made.emplace_back(id, target);
             } catch (const VbError&) {
                 // Undecodable: the row keeps the thumbnail it had.

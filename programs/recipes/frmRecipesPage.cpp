@@ -32,11 +32,7 @@ void frmRecipes::ViewRecipePage() {
         path = WriteRecipePage(request);
     } catch (const VbError& error) {
         RestoreNormalPointer();
-        const QString what =
-            error.number() == 75
-                ? QStringLiteral("The page could not be written: ") + error.source()
-                : error.description();
-        MsgBox(what, vbExclamation, QLatin1String(RecipesTitle));
+        MsgBox(error.description(), vbExclamation, QLatin1String(RecipesTitle));
         return;
     }
     RestoreNormalPointer();

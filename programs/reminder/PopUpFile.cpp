@@ -3,8 +3,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/VbError.h"
-
-#include <QSaveFile>
+#include "platform/vb/WholeFile.h"
 
 namespace {
 
@@ -30,8 +29,7 @@ int WriteAppointsFile(const dao::Database& db, const QString& sql, const QString
     int count = 0;
     for (; !rows.isEOF(); rows.MoveNext(), ++count)
         text += toCp1252(appointmentLine(rows));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw VbError(75, QStringLiteral("Path/File access error"), path);
+    if (const auto failure = WriteWholeFile(path, text))
+        throw VbError(75, failure->message(), path);
     return count;
 }

@@ -1,5 +1,6 @@
 #include "programs/reminder/frmJotter.h"
 
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
@@ -71,10 +72,13 @@ void frmJotter::GetJotterFile() {
     RichTextBox1->LoadFile(path);
 }
 
-void frmJotter::SaveJotterFile() {
-    RichTextBox1->SaveFile(JotterFilePath());
+bool frmJotter::SaveJotterFile() {
+    if (const auto failure = RichTextBox1->SaveFile(JotterFilePath())) {
+        MsgBox(failure->message(), vbExclamation, windowTitle());
+        return false;
+    }
     if (!QFileInfo::exists(SettingsFilePath))
-        return;
+        return true;
     left_ = twipsOf(x(), left_);
     top_ = twipsOf(y(), top_);
     height_ = twipsOf(height(), height_);
@@ -83,10 +87,15 @@ void frmJotter::SaveJotterFile() {
     WriteSetting(QStringLiteral("JotterYLOCATION"), twipsText(top_));
     WriteSetting(QStringLiteral("JotterHEIGHT"), twipsText(height_));
     WriteSetting(QStringLiteral("JotterWIDTH"), twipsText(width_));
+    return true;
 }
 
 void frmJotter::closeEvent(QCloseEvent* event) {
-    SaveJotterFile();
+    // A note that cannot be saved keeps the window open, the text in it.
+    if (!SaveJotterFile()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -15,8 +15,9 @@ public:
 
     // Places and sizes the window from the settings and loads the note.
     void GetJotterFile();
-    // Saves the note and, when the settings file exists, the window's place.
-    void SaveJotterFile();
+    // Saves the note and, when the settings file exists, the window's place;
+    // false, after saying why, when the note cannot be written.
+    bool SaveJotterFile();
 
     static QString JotterFilePath();
 

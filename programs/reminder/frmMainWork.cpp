@@ -8,6 +8,7 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/Sounds.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/VbError.h"
 #include "programs/reminder/BackupCheck.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/HubState.h"
@@ -169,9 +170,9 @@ void frmMain::CreateAppointsFile() {
             closer->setEnabled(true);
         // Started on every call, so it reads the file just written.
         LauncherSeam::get().startProgram(popUp, {});
-    } catch (const std::exception& error) {
+    } catch (const VbError& error) {
         MsgBox(QStringLiteral("The appointments for the pop-up alarm could not be written:\n") +
-                   QString::fromUtf8(error.what()),
+                   error.description(),
                vbExclamation);
     }
 }

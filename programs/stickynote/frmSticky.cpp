@@ -252,9 +252,9 @@ void frmSticky::ReadMailSetting() {
 }
 
 void frmSticky::SaveNote() {
-    if (!rtbSticky->SaveFile(stickyFile()))
-        MsgBox(QStringLiteral("The note could not be saved to\r\n") + stickyFile(), vbExclamation,
-               windowTitle());
+    if (const auto failure = rtbSticky->SaveFile(stickyFile()))
+        MsgBox(failure->message(QStringLiteral("The note could not be saved to\r\n%1\r\n%2")),
+               vbExclamation, windowTitle());
     // Written even when the file is new, so a first run keeps the note's place.
     const auto number = [](int pixels) { return QString::number(pixelsToTwips(pixels)); };
     WriteIniValues(StickySettingsFile,

@@ -142,8 +142,7 @@ void frmVehicle::cmdView_Click() {
         path = WriteVehiclePage(request);
     } catch (const VbError& error) {
         RestoreNormalPointer();
-        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
-               QLatin1String(VehicleTitle));
+        MsgBox(error.description(), vbExclamation, QLatin1String(VehicleTitle));
         return;
     }
     RestoreNormalPointer();

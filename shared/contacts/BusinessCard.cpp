@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -182,19 +181,15 @@ QString BusinessCardPictureFile() {
 }
 
 bool SaveBusinessCard(const QTextDocument& card, const QString& picturePath, const QString& title) {
-    const auto failed = [&title](const QString& file) {
-        MsgBox(QStringLiteral("The Business Card could not be saved to\r\n") + file, vbExclamation,
-               title);
-        return false;
-    };
-    if (!rtf::saveFile(BusinessCardFile(), card))
-        return failed(BusinessCardFile());
-    QSaveFile picture(BusinessCardPictureFile());
-    const bool written =
-        picture.open(QIODevice::WriteOnly) &&
-        picture.write((u'"' + picturePath + QStringLiteral("\"\r\n")).toUtf8()) >= 0 &&
-        picture.commit();
-    return written || failed(BusinessCardPictureFile());
+    std::optional<FileWriteFailure> failure = rtf::saveFile(BusinessCardFile(), card);
+    if (!failure)
+        failure = WriteWholeFile(BusinessCardPictureFile(),
+                                 (u'"' + picturePath + QStringLiteral("\"\r\n")).toUtf8());
+    if (!failure)
+        return true;
+    MsgBox(failure->message(QStringLiteral("The Business Card could not be saved to\r\n%1\r\n%2")),
+           vbExclamation, title);
+    return false;
 }
 
 QString LoadBusinessCard(QTextDocument& card, const QString& title, bool& loaded) {

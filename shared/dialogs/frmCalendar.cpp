@@ -596,7 +596,7 @@ void frmCalendar::openPage(QString (*write)(const CalendarPageRequest&)) {
         ShowHtmlPage(path);
     } catch (const VbError& error) {
         RestoreNormalPointer();
-        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation);
+        MsgBox(error.description(), vbExclamation);
         return;
     }
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Mail.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Strings.h"
 #include "shared/dialogs/frmPreview.h"
@@ -148,7 +149,7 @@ void frmEmail::cmdSend_Click() {
 
 bool frmEmail::SavePageAsJpeg() {
     PagePicturePath = programFile(QStringLiteral("EmailFile.jpg"));
-    if (!Page.isNull() && Page.save(PagePicturePath, "JPG", 90))
+    if (!WritePictureFile(PagePicturePath, Page, "JPG", 90))
         return true;
     MsgBox(QStringLiteral("Failed to save the picture to the file: '") + PagePicturePath +
                QLatin1Char('\''),

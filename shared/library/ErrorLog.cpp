@@ -6,22 +6,14 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 
-#include <QFile>
+#include <QStringList>
 
 namespace {
 
 QString errorLogPath() {
     return programFile(QStringLiteral("ZQMERROR.TXT"));
-}
-
-// A log that cannot be written is no reason to lose the message itself.
-void writeLog(const QString& path, const QStringList& lines) {
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(toCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace
@@ -30,12 +22,20 @@ QString WriteErrorLog(const VbError& error, const QString& place) {
     const QString number = QString::number(error.number());
     const QString heading = QStringLiteral("Error in ") + place + QStringLiteral(": ") + number;
     const QString path = errorLogPath();
-    writeLog(path,
-             {vb::Format(vb::Now()), heading, error.description(), QString(),
-              QStringLiteral("Source: ") + error.source(), QStringLiteral("Number: ") + number,
-              QStringLiteral("Description: ") + error.description()});
-    return heading + '\n' + error.description() +
-           QStringLiteral("\n\nFor more details, refer to the file: ") + path;
+    const QStringList lines = {vb::Format(vb::Now()),
+                               heading,
+                               error.description(),
+                               QString(),
+                               QStringLiteral("Source: ") + error.source(),
+                               QStringLiteral("Number: ") + number,
+                               QStringLiteral("Description: ") + error.description()};
+    const QString message = heading + '\n' + error.description();
+    // A log that cannot be written is no reason to lose the message itself;
+    // the message then says why instead of sending the user to the file.
+    if (const auto failure = WriteWholeFile(
+            path, toCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
+        return message + QStringLiteral("\n\n") + failure->message();
+    return message + QStringLiteral("\n\nFor more details, refer to the file: ") + path;
 }
 
 void LogError(const VbError& error, const QString& place) {

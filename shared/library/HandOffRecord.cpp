@@ -7,6 +7,7 @@
 #include "platform/services/SuiteInstance.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/InputLimits.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -139,12 +140,10 @@ HandOff DecodeHandOff(const QByteArray& bytes) {
 void WriteHandOffRecord(const HandOff& record, const QString& fileName) {
     HandOffRecord = DecodeHandOff(EncodeHandOff(record)); // as the reader will see it
     const QString path = programFile(fileName);
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return;
-    file.write(EncodeHandOff(HandOffRecord));
+    // A record the disk refuses sends nothing: an earlier send's record must
+    // not stand in for it.
+    if (WriteWholeFile(path, EncodeHandOff(HandOffRecord), QFile::ReadOwner | QFile::WriteOwner))
+        QFile::remove(path);
 }
 
 bool StartModuleProgram(const SuiteProgram& module, const HandOff& record,

@@ -8,11 +8,11 @@
 #include "platform/vb/LineEnds.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 #include "shared/library/SmallRoutines.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <cmath>
@@ -200,8 +200,7 @@ bool WriteAndShowHtmlPage(const std::function<QString()>& write, const QString& 
     try {
         path = write();
     } catch (const VbError& error) {
-        MsgBox(QStringLiteral("The page could not be written: ") + error.source(), vbExclamation,
-               title);
+        MsgBox(error.description(), vbExclamation, title);
         return false;
     }
     ShowHtmlPage(path);
@@ -218,11 +217,8 @@ QString writeHtmlPage(const QString& name, const QStringList& lines) {
     text += lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(toCp1252(text));
-        if (file.commit())
-            return path;
-    }
-    throw VbError(75, QStringLiteral("Path/File access error"), path);
+    if (const auto failure = WriteWholeFile(path, toCp1252(text)))
+        throw VbError(
+            75, failure->message(QStringLiteral("The page could not be written: %1\r\n%2")), path);
+    return path;
 }

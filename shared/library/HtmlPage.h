@@ -110,8 +110,9 @@ void appendHtmlAlbum(QStringList& page, const std::vector<PagePicture>& album, d
 
 // Writes the lines, after a line declaring the code page, as the program
 // folder's page of that name, replacing the
-// previous page whole, and returns its path; VbError 75 with the path as its
-// source when the file cannot be written.
+// previous page whole, and returns its path. When the file cannot be written
+// (the old page then kept): VbError 75, the path its source and its
+// description the message to show, naming the page and the reason.
 QString writeHtmlPage(const QString& name, const QStringList& lines);
 
 // Opens the written page in the web browser; where none can be started, a

@@ -22,7 +22,7 @@ bool RichTextBox::LoadFile(const QString& path) {
     return rtf::loadFile(path, *document());
 }
 
-bool RichTextBox::SaveFile(const QString& path) const {
+std::optional<FileWriteFailure> RichTextBox::SaveFile(const QString& path) const {
     return rtf::saveFile(path, *document());
 }
 

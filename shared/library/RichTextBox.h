@@ -5,7 +5,11 @@
 // release, the toolbar brought in step after every mouse click, and pasted
 // pictures kept in the text.
 
+#include "platform/vb/WholeFile.h"
+
 #include <QTextEdit>
+
+#include <optional>
 
 class RichTextBox : public QTextEdit {
     Q_OBJECT
@@ -14,9 +18,10 @@ public:
 
     QString TextRTF() const;
     void setTextRTF(const QString& text);
-    // False when the file cannot be read or written.
+    // False when the file cannot be read.
     bool LoadFile(const QString& path);
-    bool SaveFile(const QString& path) const;
+    // Why the file could not be written (the old one then kept), or nothing.
+    std::optional<FileWriteFailure> SaveFile(const QString& path) const;
 
     int SelStart() const;
     void setSelStart(int position);

@@ -1,11 +1,13 @@
 #include "shared/library/Settings.h"
 
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/WholeFile.h"
 #include "shared/library/basVelmo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QStorageInfo>
 #include <QStringList>
 
 #include <optional>
@@ -15,6 +17,18 @@ namespace {
 constexpr qsizetype kMaxValueLength = 254;
 // How long a write waits for another program's write to finish.
 constexpr int kLockTimeoutMs = 10000;
+
+// Why the file was not written when its lock could not be taken: another
+// program kept it, or the lock file itself could not be made, as on a full
+// disk (which is then said as such).
+FileWriteFailure unlockedFailure(const QString& file, const QLockFile& lock) {
+    if (lock.error() == QLockFile::LockFailedError)
+        return {file, QStringLiteral("another program kept it locked"), false};
+    constexpr qint64 smallestFile = 4096;
+    const bool diskFull =
+        QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable() < smallestFile;
+    return {file, QStringLiteral("its lock file cannot be made"), diskFull};
+}
 
 // Lines end at CR LF, LF or a lone CR, so no value read holds a line break
 // (which a write could not store).
@@ -153,25 +167,23 @@ void WriteIniValue(const QString& file, const QString& section, const QString& k
     WriteIniValues(file, {{section, key, text}});
 }
 
-void WriteIniValues(const QString& file, std::vector<IniEntry> entries) {
+std::optional<FileWriteFailure> WriteIniValues(const QString& file, std::vector<IniEntry> entries) {
     // Several programs write the same file: one write at a time, and each
     // replaces the whole file at once, so a reader never sees half of it.
     QLockFile lock(file + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockTimeoutMs))
-        return;
+        return unlockedFailure(file, lock);
     std::optional<QStringList> lines = readLines(file);
     if (!lines)
-        return;
+        return std::nullopt;
     for (IniEntry& entry : entries) {
         entry.text.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
         setValue(*lines, entry.section, entry.key, entry.text);
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    out.write(toCp1252OrUtf8Lines(lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    out.commit();
+    // A write refused part-way (a full disk) leaves the file as it was.
+    return WriteWholeFile(
+        file, toCp1252OrUtf8Lines(lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 QString ReadSetting(const QString& key, const QString& defaultValue) {

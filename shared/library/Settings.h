@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/WholeFile.h"
+
 #include <QString>
 
 #include <optional>
@@ -41,5 +43,6 @@ struct IniEntry {
 
 // Writes the keys in order as WriteIniValue does, in one replace of the file:
 // a window that saves all its settings holds the lock once and never leaves
-// the file half written.
-void WriteIniValues(const QString& file, std::vector<IniEntry> entries);
+// the file half written. A write the system refuses (a full disk) leaves the
+// file as it was; why, for a window that lists what it could not save.
+std::optional<FileWriteFailure> WriteIniValues(const QString& file, std::vector<IniEntry> entries);

@@ -61,9 +61,8 @@ bool CreateLink(int destination, const QString& name, const QString& targetPath,
     }
     const DesktopEntry entry{name, name, targetPath, workingDirectory,
                              QFileInfo::exists(iconLocation) ? iconLocation : QString()};
-    QString reason;
-    if (!writeDesktopEntry(path, entry, reason)) {
-        error = path + QStringLiteral(": ") + reason;
+    if (const auto failure = writeDesktopEntry(path, entry)) {
+        error = failure->message(QStringLiteral("%1: %2"));
         return false;
     }
     return true;

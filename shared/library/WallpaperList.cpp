@@ -1,14 +1,15 @@
 #include "shared/library/WallpaperList.h"
 
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/Wallpaper.h"
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace {
 
@@ -72,8 +73,7 @@ bool WriteWallpaperList(const QString& file, const QStringList& entries) {
     for (const QString& entry : entries)
         if (!entry.trimmed().isEmpty())
             text += '"' + toCp1252OrUtf8Lines(entry) + "\"\r\n";
-    QSaveFile list(file);
-    return list.open(QIODevice::WriteOnly) && list.write(text) == text.size() && list.commit();
+    return !WriteWholeFile(file, text);
 }
 
 QString WallpaperPicturePath(const QString& entry) {
@@ -94,9 +94,8 @@ WallpaperOutcome SetDesktopWallpaper(const QImage& picture) {
     const QString bitmap = QDir::toNativeSeparators(WallpaperBitmapPath());
     if (picture.isNull())
         return {false, {QStringLiteral("The picture could not be read.")}};
-    QFile::remove(bitmap);
-    if (!picture.save(bitmap, "BMP"))
-        return {false, {QStringLiteral("The picture could not be written to %1.").arg(bitmap)}};
+    if (const std::optional<FileWriteFailure> failure = WritePictureFile(bitmap, picture, "BMP"))
+        return {false, {failure->message()}};
     WallpaperOutcome outcome = WallpaperSeam::get().setWallpaper(bitmap);
     outcome.report.prepend(QStringLiteral("The picture was written to %1.").arg(bitmap));
     return outcome;

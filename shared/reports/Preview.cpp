@@ -1,5 +1,6 @@
 #include "shared/reports/Preview.h"
 
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
@@ -7,6 +8,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 #include "shared/library/DateTexts.h"
 #include "shared/reports/RunScript.h"
 
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 std::unique_ptr<QFile> ScriptFile;
 QString ScriptPath;
@@ -34,9 +37,8 @@ const QString lineBreak = QStringLiteral("\r\n");
 }
 
 void writeLine(const QString& line) {
-    const QByteArray bytes = toCp1252(line) + "\r\n";
-    if (ScriptFile->write(bytes) != bytes.size())
-        fileError(ScriptFile->errorString());
+    if (const auto failure = WriteAllBytes(*ScriptFile, QByteArray(toCp1252(line) + "\r\n")))
+        throw VbError(75, failure->message());
 }
 
 void ensureScript() {
@@ -250,14 +252,32 @@ void SetScaleWidth(const ScriptNumber& width) {
 }
 
 void EndReport() {
+    std::optional<VbError> unrecorded;
     runSteps({
-        [] { ensureScript(); },
-        [] {
-            writeLine(QStringLiteral("ENDDOC"));
-            ScriptFile->close();
+        [&unrecorded] {
+            try {
+                ensureScript();
+                writeLine(QStringLiteral("ENDDOC"));
+                // The last lines wait in the file's buffer: a disk that
+                // refuses them must not go unseen at the close.
+                if (const auto failure = FlushFile(*ScriptFile))
+                    throw VbError(75, failure->message());
+            } catch (const VbError& error) {
+                unrecorded = error;
+            }
+            if (ScriptFile)
+                ScriptFile->close();
         },
-        [] { RunScript(ScriptPath, {QString()}, GetOutputTarget()); },
+        [&unrecorded] {
+            // A script cut short is never shown or printed as the report.
+            if (!unrecorded)
+                RunScript(ScriptPath, {QString()}, GetOutputTarget());
+        },
     });
+    if (unrecorded) {
+        AbortReport();
+        MsgBox(unrecorded->description(), vbExclamation);
+    }
     ShownPage = 0;
     ScriptFile.reset();
     runSteps({[] { SetCurrentX(0); }, [] { SetCurrentY(0); }});

@@ -50,7 +50,9 @@ void SetOrientation(short orientation);
 void SetScaleMode(const ScriptNumber& mode);
 void SetScaleWidth(const ScriptNumber& width);
 // Ends the recording and replays it to the output target; for "SCREEN" it
-// returns when the preview window closes. Never fails.
+// returns when the preview window closes. Never fails: a recording that
+// cannot be ended (its file refused) is deleted, not replayed, and a message
+// says why.
 void EndReport();
 // Ends a report that failed: its recording is closed and deleted, so the
 // next report starts a script of its own.

@@ -5,11 +5,11 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -43,34 +43,23 @@ bool TransferFileExists(const QString& path) {
 }
 
 QString WriteTransferFile(const QString& path, const std::vector<QByteArray>& parts) {
-    QSaveFile file(resolveFileIgnoringCase(path));
-    bool written = file.open(QIODevice::WriteOnly);
-    for (const QByteArray& part : parts) {
-        if (written)
-            written = file.write(part) == part.size();
-    }
-    if (written && file.commit())
-        return {};
-    return QStringLiteral("The file %1 cannot be written: %2")
-        .arg(QFileInfo(path).fileName(), file.errorString());
+    WholeFileWriter file(resolveFileIgnoringCase(path));
+    for (const QByteArray& part : parts)
+        file.write(part);
+    return file.commit() ? QString() : file.failure()->message();
 }
 
 QString WriteTransferFiles(const std::vector<std::pair<QString, QByteArray>>& files,
                            const QStringList& removed) {
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    const auto failure = [](const QString& path, const QFileDevice& file) {
-        return QStringLiteral("The file %1 cannot be written: %2")
-            .arg(QFileInfo(path).fileName(), file.errorString());
-    };
+    std::vector<std::unique_ptr<WholeFileWriter>> written;
     for (const auto& [path, bytes] : files) {
-        auto file = std::make_unique<QSaveFile>(resolveFileIgnoringCase(path));
-        if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size())
-            return failure(path, *file);
-        written.push_back(std::move(file));
+        written.push_back(std::make_unique<WholeFileWriter>(resolveFileIgnoringCase(path)));
+        if (!written.back()->write(bytes))
+            return written.back()->failure()->message();
     }
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        if (!written[i]->commit())
-            return failure(files[i].first, *written[i]);
+    for (const auto& file : written) {
+        if (!file->commit())
+            return file->failure()->message();
     }
     for (const QString& path : removed) {
         QFile file(resolveFileIgnoringCase(path));

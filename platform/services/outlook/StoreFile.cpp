@@ -2,10 +2,10 @@
 
 #include "platform/services/OutlookSession.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QTimeZone>
 #include <QUuid>
@@ -116,11 +116,8 @@ QDateTime ParseStoreTimestamp(const QString& text) {
 }
 
 void WriteStoreFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw VbError(vberr::PermissionDenied,
-                      QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
-                      QStringLiteral("Outlook"));
+    if (const auto failure = WriteWholeFile(path, bytes))
+        throw VbError(vberr::PermissionDenied, failure->message(), QStringLiteral("Outlook"));
 }
 
 void RaiseUnreadableStoreFile(const QString& path, const QString& item, const QString& reason) {

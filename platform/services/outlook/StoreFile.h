@@ -38,8 +38,9 @@ QString StoreTimestamp(const QDateTime& time);
 QDateTime ParseStoreTimestamp(const QString& text);
 
 // Replaces the file with the bytes as one step: a reader sees the old file
-// or the new one, never a part. Raises VbError 70 naming the file when it
-// cannot be written.
+// or the new one, never a part, and a failed write leaves the old file as it
+// was. Raises VbError 70 naming the file and the reason when it cannot be
+// written ("Not enough space on disk to save ..." for a full disk).
 void WriteStoreFile(const QString& path, const QByteArray& bytes);
 
 // Raises the error of a store file that cannot be read (VbError 440), its

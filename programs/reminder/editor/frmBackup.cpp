@@ -11,6 +11,7 @@
 #include "platform/services/Launcher.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 #include "programs/reminder/BackupCheck.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/editor/RecordEditor.h"
@@ -48,21 +49,20 @@ QLabel* backupCaption(QWidget* parent, const QString& text, double left, double 
     return label;
 }
 
-// Copies a file over another through a temporary neighbour, so a failed copy
-// leaves the old target whole. The error's text, or nothing on success.
+// Copies a file over another as one whole-file write, so a failed copy
+// leaves the old target whole. The message saying why, or nothing.
 std::optional<QString> replaceWithCopy(const QString& source, const QString& target) {
-    const QString temporary = target + QStringLiteral(".copying");
-    QFile::remove(temporary);
     QFile from(source);
-    if (!from.copy(temporary))
-        return from.errorString();
-    QFile::remove(target);
-    QFile copied(temporary);
-    if (!copied.rename(target)) {
-        const QString error = copied.errorString();
-        QFile::remove(temporary);
-        return error;
+    if (!from.open(QIODevice::ReadOnly))
+        return QStringLiteral("The file %1 cannot be read: %2").arg(source, from.errorString());
+    WholeFileWriter copy(target);
+    constexpr qint64 piece = qint64(1) << 20;
+    while (!from.atEnd() && copy.write(from.read(piece))) {
     }
+    if (from.error() != QFileDevice::NoError)
+        return QStringLiteral("The file %1 cannot be read: %2").arg(source, from.errorString());
+    if (!copy.commit())
+        return copy.failure()->message();
     return std::nullopt;
 }
 

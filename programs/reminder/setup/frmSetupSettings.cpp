@@ -325,7 +325,8 @@ bool frmSetup::SaveSetupInfo() {
             !note.isEmpty())
             missing << note;
     }
-    WriteIniValues(SettingsFilePath, std::move(keys));
+    if (const auto failure = WriteIniValues(SettingsFilePath, std::move(keys)))
+        failures << QStringLiteral("The settings file: ") + failure->message();
     try {
         RebuildSubjects();
     } catch (const VbError& error) {

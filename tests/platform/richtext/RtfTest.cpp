@@ -1,5 +1,7 @@
 #include "platform/richtext/Rtf.h"
 
+#include "tests/support/FileSizeLimit.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -435,7 +437,7 @@ TEST(RtfFile, SaveAndLoad) {
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     QTextCursor(&document).insertText("Saved", bold);
-    ASSERT_TRUE(rtf::saveFile(dir.filePath("Sticky.txt"), document));
+    ASSERT_EQ(rtf::saveFile(dir.filePath("Sticky.txt"), document), std::nullopt);
     QTextDocument loaded;
     ASSERT_TRUE(rtf::loadFile(dir.filePath("Sticky.txt"), loaded));
     EXPECT_EQ(describe(loaded), roundTrip(document));
@@ -463,7 +465,21 @@ TEST(RtfFile, FailuresAreReportedAndKeepTheOldFile) {
     QTemporaryDir dir;
     QTextDocument document;
     EXPECT_FALSE(rtf::loadFile(dir.filePath("missing.rtf"), document));
-    EXPECT_FALSE(rtf::saveFile(dir.filePath("no/such/folder/x.rtf"), document));
+    EXPECT_TRUE(rtf::saveFile(dir.filePath("no/such/folder/x.rtf"), document));
+
+    // A disk that fills up part-way: the earlier text stays whole.
+    const QString sticky = dir.filePath("Sticky.txt");
+    const QByteArray earlier(6000, 'e');
+    putWholeFile(sticky, earlier);
+    QTextCursor(&document).insertText(QString(9000, 'n'));
+    std::optional<FileWriteFailure> failure;
+    {
+        const FileSizeLimit limit(4096);
+        failure = rtf::saveFile(sticky, document);
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message(), "The file " + sticky + " cannot be written: File too large");
+    EXPECT_EQ(wholeFileBytes(sticky), earlier);
 }
 
 } // namespace

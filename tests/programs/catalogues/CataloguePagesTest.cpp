@@ -10,6 +10,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/template/CatalogueTree.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestRows.h"
 
 #include <QDir>
@@ -158,9 +159,25 @@ TEST_F(CataloguePages, APageThatCannotBeWrittenIsToldAndNotOpened) {
     QDir(folder.path()).mkpath("Book.HTML"); // a folder stands where the page goes
     ShowCataloguePage({}, "Velmo Books");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt,
-              "The page could not be written: " + programFile("Book.HTML"));
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith(
+        "The page could not be written: " + programFile("Book.HTML") + "\r\n"));
     EXPECT_EQ(dialogs.messages[0].title, "Velmo Books");
+    EXPECT_TRUE(launcher.opened.empty());
+}
+
+// A disk that fills up part-way: the earlier page stays whole and the
+// message gives the system's reason.
+TEST_F(CataloguePages, APageTheDiskRefusesKeepsTheEarlierOne) {
+    const QByteArray earlier(200, 'e');
+    putWholeFile(programFile("Book.HTML"), earlier);
+    {
+        const FileSizeLimit limit(100);
+        ShowCataloguePage({}, "Velmo Books");
+    }
+    EXPECT_EQ(wholeFileBytes(programFile("Book.HTML")), earlier);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              "The page could not be written: " + programFile("Book.HTML") + "\r\nFile too large");
     EXPECT_TRUE(launcher.opened.empty());
 }
 

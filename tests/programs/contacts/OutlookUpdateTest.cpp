@@ -63,7 +63,7 @@ TEST_F(ContactsOutlookUpdate, AnOutlookFailureIsNamedAndKeepsTheLink) {
     open();
     save();
     ASSERT_FALSE(dialogs_.messages.empty());
-    EXPECT_EQ(dialogs_.messages.back().prompt, "Outlook Update Error");
+    EXPECT_TRUE(dialogs_.messages.back().prompt.startsWith("Outlook Update Error\n\n"));
     EXPECT_EQ(stored(1, "ENTRYID").toString(), "old");
 }
 

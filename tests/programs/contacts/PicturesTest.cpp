@@ -339,8 +339,8 @@ TEST_F(ContactPageWindow, TheViewButtonWritesWhatTheBoxesShowAndOpensThePage) {
     ASSERT_TRUE(QDir(folder_.path()).mkdir("CONTACT.HTML"));
     QTest::mouseClick(w.cmdView, Qt::LeftButton);
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_EQ(dialogs_.messages[0].prompt,
-              "The page could not be written: " + folder_.file("CONTACT.HTML"));
+    EXPECT_TRUE(dialogs_.messages[0].prompt.startsWith(
+        "The page could not be written: " + folder_.file("CONTACT.HTML") + "\r\n"));
     EXPECT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,6 +69,21 @@ TEST_F(PopUpFile, AnEmptyPeriodTruncatesTheFileAndStartsNothing) {
     w.CreateAppointsFile();
     EXPECT_EQ(readAll(popApps()), QByteArray());
     EXPECT_TRUE(launcher_.started.empty());
+}
+
+TEST_F(PopUpFile, AFileTheDiskRefusesKeepsTheEarlierOneAndSaysWhy) {
+    addFixtureMonth();
+    const QByteArray earlier(300, 'e');
+    putWholeFile(popApps(), earlier);
+    try {
+        const FileSizeLimit limit(100);
+        WriteAppointsFile(db_, AppointmentsSQL, popApps());
+        ADD_FAILURE() << "written under the limit";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.description(),
+                  "The file " + popApps() + " cannot be written: File too large");
+    }
+    EXPECT_EQ(readAll(popApps()), earlier);
 }
 
 TEST_F(PopUpFile, ThePopUpProgramStartsOnEveryCallWhenPresent) {

@@ -3,6 +3,7 @@
 #include "platform/forms/Twips.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/WallpaperList.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPictures.h"
 
 #include <QClipboard>
@@ -127,6 +128,23 @@ TEST_F(Note, ClosingSavesTheNoteAndThePlace) {
     ASSERT_TRUE(again->Form_Load());
     EXPECT_EQ(again->pos(), QPoint(150, 75));
     EXPECT_EQ(again->rtbSticky->toPlainText(), "Call Ann");
+}
+
+TEST_F(Note, ANoteTheDiskRefusesKeepsTheSavedOneAndSaysWhy) {
+    auto note = start();
+    note->rtbSticky->setPlainText("Call Ann");
+    note->SaveNote();
+    const QString file = folder_.file("Sticky.txt");
+    const QByteArray saved = wholeFileBytes(file);
+    note->rtbSticky->setPlainText(QString(9000, 'x'));
+    {
+        const FileSizeLimit limit(4096);
+        note->SaveNote();
+    }
+    EXPECT_EQ(wholeFileBytes(file), saved);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt,
+              "The note could not be saved to\r\n" + file + "\r\nFile too large");
 }
 
 TEST_F(Note, AColourChosenPaintsTheNoteAndIsKept) {

@@ -328,8 +328,9 @@ TEST_F(VehiclePage, TheViewButtonWritesWhatTheWindowShowsAndOpensThePage) {
     ASSERT_TRUE(QFile::remove(folder_.file("VEHICLE.HTML")));
     ASSERT_TRUE(QDir(folder_.path()).mkdir("VEHICLE.HTML"));
     QTest::mouseClick(w.cmdView, Qt::LeftButton);
-    EXPECT_EQ(prompts(),
-              QStringList("The page could not be written: " + folder_.file("VEHICLE.HTML")));
+    ASSERT_EQ(prompts().size(), 1);
+    EXPECT_TRUE(prompts()[0].startsWith(
+        "The page could not be written: " + folder_.file("VEHICLE.HTML") + "\r\n"));
     EXPECT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -175,6 +176,21 @@ TEST_F(BusinessCard, ACardFileThatCannotBeWrittenIsNamed) {
     w.cmdSave_Click();
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[1].prompt.contains(folder.file("StickyCard.txt")));
+}
+
+TEST_F(BusinessCard, ACardTheDiskRefusesKeepsTheSavedOneAndSaysWhy) {
+    const QString card = folder.file("StickyCard.txt");
+    putWholeFile(card, "{\\rtf1 earlier card}");
+    dialogs.answer(vbYes);
+    frmBusinessCard w(addContact({{"FIRSTNAME", "Al"}, {"FILENAME", picture("p.png", 600, 400)}}));
+    {
+        const FileSizeLimit limit(64);
+        w.cmdSave_Click();
+    }
+    EXPECT_EQ(wholeFileBytes(card), "{\\rtf1 earlier card}");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].prompt,
+              "The Business Card could not be saved to\r\n" + card + "\r\nFile too large");
 }
 
 // The left and top edge of the ink inside the area (10 twips a pixel).

@@ -4,6 +4,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/VbError.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 
@@ -66,6 +67,25 @@ TEST(ErrorLog, UnwritableLogStillShowsTheMessage) {
     LogError(VbError(5, QStringLiteral("Invalid procedure call"), QString()),
              QStringLiteral("Import"));
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A disk that fills up: the earlier log stays whole, and the message says
+// why the log was not written instead of sending the user to it.
+TEST(ErrorLog, ALogTheDiskRefusesKeepsTheEarlierOneAndTheMessageSaysWhy) {
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    const QString path = folder.file("ZQMERROR.TXT");
+    putWholeFile(path, "earlier");
+    {
+        const FileSizeLimit limit(20);
+        LogError(VbError(5, QStringLiteral("Invalid procedure call"), QString()),
+                 QStringLiteral("Import"));
+    }
+    EXPECT_EQ(wholeFileBytes(path), "earlier");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              "Error in Import: 5\nInvalid procedure call\n\nThe file " + path +
+                  " cannot be written: File too large");
 }
 
 } // namespace

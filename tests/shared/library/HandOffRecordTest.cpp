@@ -3,6 +3,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/vb/Cp1252.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -92,6 +93,17 @@ TEST_F(HandOffRecordTest, WriterLaysOutTheFixedRecordForOwnerOnly) {
                                             QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_TRUE(QFile::permissions(handOffFile()).testFlag(QFileDevice::ReadOwner));
     EXPECT_FALSE(QFile::permissions(handOffFile()) & others);
+}
+
+TEST_F(HandOffRecordTest, ARecordTheDiskRefusesSendsNothing) {
+    HandOff earlier = sample();
+    earlier.RecordID = 7;
+    WriteHandOffRecord(earlier);
+    {
+        const FileSizeLimit limit(100);
+        WriteHandOffRecord(sample());
+    }
+    EXPECT_FALSE(QFile::exists(handOffFile()));
 }
 
 TEST_F(HandOffRecordTest, ReaderGetsWhatTheWriterSentAndDeletesTheFile) {

@@ -1,6 +1,7 @@
 #include "shared/library/Settings.h"
 
 #include "shared/library/basVelmo.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -180,6 +181,22 @@ TEST_F(SettingsFile, ATenMegabyteValueIsCutAndKept) {
     write("Small", "1");
     EXPECT_EQ(read("Small"), "1");
     EXPECT_TRUE(bytes().contains(bigLine));
+}
+
+// ZQM.ini holds every database path: a disk that fills up while it is
+// rewritten must leave it as it was, never empty or cut.
+TEST_F(SettingsFile, AWriteRefusedPartWayKeepsTheFileByteForByte) {
+    QByteArray earlier = "[Settings]\r\n";
+    for (int i = 0; i < 200; ++i)
+        earlier +=
+            "Path" + QByteArray::number(i) + "=/data/FILE" + QByteArray::number(i) + ".MDB\r\n";
+    writeBytes(earlier);
+    {
+        const FileSizeLimit limit(4096);
+        write("NewKey", "value");
+    }
+    EXPECT_EQ(bytes(), earlier);
+    EXPECT_EQ(read("Path199"), "/data/FILE199.MDB");
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeReadIsNotReplaced) {

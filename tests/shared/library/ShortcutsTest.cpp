@@ -1,6 +1,7 @@
 #include "shared/library/Shortcuts.h"
 
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ShortcutFolderDouble.h"
 
 #include <QDir>
@@ -84,6 +85,20 @@ TEST_F(ShortcutsTest, ARenamedShortcutIsNotTheBoxsAndAnyTargetUnderTheNameIs) {
     // Unticking a box whose file is already gone does nothing.
     EXPECT_FALSE(SetSuiteShortcut(HubDesktopShortcut, false));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ShortcutsTest, AShortcutTheDiskRefusesKeepsTheEarlierOneAndSaysWhy) {
+    const QString path = shortcuts.file("Desktop", "Notes.desktop");
+    QDir().mkpath(shortcuts.desktop());
+    putWholeFile(path, "[Desktop Entry]\nExec=/earlier\n");
+    QString error;
+    {
+        const FileSizeLimit limit(40);
+        EXPECT_FALSE(CreateLink(LinkDesktop, "Notes", folder.file("VelmoStickyNote2006"),
+                                folder.file("VelmoReminderPro.png"), folder.path(), {}, error));
+    }
+    EXPECT_EQ(error, path + ": File too large");
+    EXPECT_EQ(wholeFileBytes(path), "[Desktop Entry]\nExec=/earlier\n");
 }
 
 TEST_F(ShortcutsTest, AFolderThatCannotBeWrittenIsNamedWithTheReason) {

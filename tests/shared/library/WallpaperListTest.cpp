@@ -1,5 +1,6 @@
 #include "shared/library/WallpaperList.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QImage>
@@ -90,6 +91,28 @@ TEST_F(WallpaperListFile, TheDesktopGetsABitmapAtThePicturesPixelSize) {
     EXPECT_EQ(refused.report, (QStringList{written, "refused"}));
     desktop.set.clear();
     EXPECT_FALSE(SetDesktopWallpaper(QImage()).changed);
+    EXPECT_TRUE(desktop.set.isEmpty());
+}
+
+// A disk that fills up part-way: the list and the desktop's bitmap stay as
+// they were, and neither write says it succeeded.
+TEST_F(WallpaperListFile, WritesTheDiskRefusesKeepTheEarlierFiles) {
+    RecordingWallpaper desktop;
+    const QString list = write("\"/p/earlier.jpg\"\r\n");
+    const QByteArray earlierBitmap(300, 'b');
+    putWholeFile(WallpaperBitmapPath(), earlierBitmap);
+    QStringList entries;
+    for (int i = 0; i < 20; ++i)
+        entries << QString("/p/picture %1.jpg").arg(i);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    {
+        const FileSizeLimit limit(200);
+        EXPECT_FALSE(WriteWallpaperList(list, entries));
+        EXPECT_FALSE(SetDesktopWallpaper(picture));
+    }
+    EXPECT_EQ(bytesOf(list), "\"/p/earlier.jpg\"\r\n");
+    EXPECT_EQ(bytesOf(WallpaperBitmapPath()), earlierBitmap);
     EXPECT_TRUE(desktop.set.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/vb/Format.h"
 #include "shared/reports/PlayScript.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFileInfo>
 
@@ -281,6 +282,35 @@ TEST_F(Recording, ScriptIsNewAndOwnerOnlyAndAFailedReportLeavesNoScript) {
         },
         VbError);
     EXPECT_EQ(ScriptFile, nullptr);
+    EXPECT_FALSE(QFile::exists(ScriptPath));
+}
+
+// A disk that fills up while a report is recorded: a script whose last
+// lines are refused is deleted, never replayed as the report, and the reason
+// is told; lines refused while recording fail the report at once.
+TEST_F(Recording, AScriptTheDiskRefusesIsNeverReplayed) {
+    LPrint(QStringLiteral("a line of the report"));
+    LPrint(QStringLiteral("another line of the report"));
+    const QString refused = "The file " + ScriptPath + " cannot be written: File too large";
+    {
+        const FileSizeLimit limit(200);
+        EndReport();
+    }
+    EXPECT_EQ(ScriptFile, nullptr);
+    EXPECT_FALSE(QFile::exists(ScriptPath));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, refused);
+    EXPECT_EQ(windows.record.windowsMade, 0);
+    EXPECT_TRUE(printer().documents.empty());
+
+    const FileSizeLimit limit(200);
+    EXPECT_THROW(
+        {
+            ReportRecording recording;
+            for (int line = 0; line < 1000; ++line)
+                LPrint(QStringLiteral("a line of a long report"));
+        },
+        VbError);
     EXPECT_FALSE(QFile::exists(ScriptPath));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QTableView>
@@ -47,6 +48,22 @@ TEST(GridLayout, NoFileKeepsTheGridAndTheFirstSaveWritesIt) {
     third.setColumns(twoColumns());
     LoadSaveGridLayout(third, path, true);
     EXPECT_EQ(third.view()->columnWidth(1), designWidth);
+}
+
+TEST(GridLayout, ALayoutTheDiskRefusesKeepsTheSavedOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Score.grd");
+    DataGrid grid;
+    grid.setColumns(twoColumns());
+    LoadSaveGridLayout(grid, path, false);
+    const QByteArray saved = wholeFileBytes(path);
+    ASSERT_GT(saved.size(), 50);
+    grid.view()->setColumnWidth(1, twipsToPixels(2500));
+    {
+        const FileSizeLimit limit(50);
+        LoadSaveGridLayout(grid, path, false);
+    }
+    EXPECT_EQ(wholeFileBytes(path), saved);
 }
 
 TEST(GridLayout, FontDialogSetsCellsOrHeadingsAndCancelChangesNothing) {

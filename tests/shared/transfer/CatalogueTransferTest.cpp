@@ -177,7 +177,7 @@ TEST_F(CatalogueTransfer, AnExportThatCannotBeWrittenNamesTheFileAndKeepsTheEarl
     const TransferResult result =
         ExportCatalogueFile(*kind.layout, unwritable, {{{"Title"}, true, 0, {}}});
     EXPECT_EQ(result.count, 0);
-    EXPECT_TRUE(result.failure.startsWith("The file BOOKS.TXT cannot be written"))
+    EXPECT_TRUE(result.failure.startsWith("The file " + unwritable + " cannot be written: "))
         << qPrintable(result.failure);
     EXPECT_EQ(fileBytes("BOOKS.TXT"), "earlier");
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/CheckedListView.h"
 #include "shared/transfer/ContactTransferRecord.h"
 #include "shared/transfer/frmImportEvents.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -464,6 +465,29 @@ TEST_F(ExportImportWindow, BooksMoveThroughTheWindow) {
     EXPECT_EQ(listTexts(window), QStringList({"Dune", "Ulysses"}));
     EXPECT_EQ(window.lblRecords->text(), "1");
     EXPECT_EQ(count(BooksDBPath, "BOOKS"), 3);
+}
+
+// A disk that fills up part-way: the earlier file stays whole, nothing is
+// counted as exported, and the message names the file and the reason.
+TEST_F(ExportImportWindow, AnExportRefusedPartWayKeepsTheEarlierFileAndSaysWhy) {
+    MovieDBPath = folder.file("MOVIES.MDB");
+    ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Movies), MovieDBPath));
+    execute(MovieDBPath,
+            "INSERT INTO [MOVIES] ([TITLE]) VALUES ('Alien'), ('Brazil'), ('Casablanca')");
+    const QByteArray earlier(11025, 'e');
+    writeFile("MOVIES.TXT", earlier);
+    frmImportEvents window(hub({"Movies"}));
+    ASSERT_EQ(window.lvExport->rowCount(), 3);
+    {
+        const FileSizeLimit limit(4096);
+        window.cmdImport->click();
+    }
+    EXPECT_EQ(fileBytes("MOVIES.TXT"), earlier);
+    EXPECT_EQ(window.lblRecords->text(), "0");
+    EXPECT_TRUE(window.lblInfo->text().isEmpty());
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().prompt,
+              "The file " + folder.file("MOVIES.TXT") + " cannot be written: File too large");
 }
 
 TEST_F(ExportImportWindow, AMissingCatalogueFileIsNeverMadeByItsPreview) {

@@ -5,6 +5,7 @@
 #include "platform/services/outlook/VCardText.h"
 #include "platform/vb/VbError.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -464,6 +465,33 @@ TEST_F(ContactStore, SavingAContactRewritesItsCardAloneWithALaterRevision) {
     EXPECT_EQ(text(*items[1], "FullName"), "Robin Locksley");
     EXPECT_GT(items[1]->value("LastModificationTime").toDateTime(), firstTime);
     EXPECT_EQ(items[1]->value("CreationTime").toDateTime().isValid(), true);
+}
+
+// A disk that fills up while a card is added: the file stays as it was, and
+// every later save names the refused write, never a damaged card.
+TEST_F(ContactStore, ARefusedWriteKeepsTheFileAndIsNamedAsSuch) {
+    const QByteArray earlier = fixture("folded-3.0.vcf");
+    write("Contacts.vcf", earlier);
+    const auto saveCard = [this](const QString& name) {
+        const auto card = store.createItem(olContactItem);
+        card->setValue("LastName", name);
+        card->save();
+    };
+    {
+        const FileSizeLimit limit(rlim_t(earlier.size()) + 16);
+        for (const QString name : {"Hood", "Tuck"}) {
+            try {
+                saveCard(name);
+                ADD_FAILURE() << "saved under the limit";
+            } catch (const VbError& error) {
+                EXPECT_EQ(error.description(), "The file " + path("Contacts.vcf") +
+                                                   " cannot be written: File too large");
+            }
+            EXPECT_EQ(bytes("Contacts.vcf"), earlier);
+        }
+    }
+    saveCard("Scarlet");
+    EXPECT_EQ(items("Contacts.vcf").size(), 2u);
 }
 
 // A second phone or address without the first keeps its place.

@@ -7,6 +7,7 @@
 #include "programs/reminder/BackupCheck.h"
 #include "programs/reminder/editor/frmBackup.h"
 #include "shared/library/DateTexts.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -187,6 +188,26 @@ TEST_F(BackupWindow, CopyRefusesTheSourceItselfAndStampsOnlyAfterACopy) {
     EXPECT_EQ(w.txtBackupDate->date(), day(2005, 3, 9));
     w.done(0);
     EXPECT_EQ(lastBackup(id).toDate(), day(2005, 3, 9));
+}
+
+// A disk that fills up during the copy: the earlier backup stays whole, the
+// reason is told and the backup is not stamped as done.
+TEST_F(BackupWindow, ACopyTheDiskRefusesKeepsTheEarlierBackup) {
+    const QString source = makeFile("accounts.db", QByteArray(20000, 's'));
+    const QString target = makeFile("backup.db", "earlier backup");
+    add(source, day(2005, 1, 1), 30, day(2005, 3, 1));
+    frmBackup& w = open();
+    w.txtFileCopy->setText(target);
+    dialogs.answer(vbYes);
+    {
+        const FileSizeLimit limit(4096);
+        w.cmdFileCopy_Click();
+    }
+    EXPECT_EQ(wholeFileBytes(target), "earlier backup");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].prompt,
+              "The file " + target + " cannot be written: File too large");
+    EXPECT_EQ(w.txtBackupDate->date(), day(2005, 1, 1));
 }
 
 TEST_F(BackupWindow, RunWithoutAProgramStillAsks) {

@@ -4,6 +4,7 @@
 #include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/HandOffRecord.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,24 @@ TEST_F(SetupSettingsTest, FullSettingsFileRoundTripsUnchanged) {
     QFile after(SettingsFilePath);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(after.readAll()), QString::fromLatin1(first));
+}
+
+// A disk that fills up: the settings file keeps every byte, and the window
+// lists it among what it could not save instead of saying all else is saved.
+TEST_F(SetupSettingsTest, ASettingsFileTheDiskRefusesIsKeptAndListed) {
+    openAndClose();
+    const QByteArray saved = wholeFileBytes(SettingsFilePath);
+    open();
+    dialogs.answer(vbNo);
+    {
+        const FileSizeLimit limit(rlim_t(saved.size()) - 1);
+        EXPECT_FALSE(close());
+    }
+    EXPECT_EQ(wholeFileBytes(SettingsFilePath), saved);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.back().prompt.contains(
+        "The settings file: The file " + SettingsFilePath + " cannot be written: File too large\n"))
+        << dialogs.messages.back().prompt.toStdString();
 }
 
 TEST_F(SetupSettingsTest, KeyEncodingsAreReadAsSpecified) {
