@@ -87,14 +87,16 @@ void BM_ImportContacts(benchmark::State& state) {
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     const std::vector<PreviewRow> rows = ContactsFromFile(bytes, {}).rows;
-    int run = 0;
+    static int run = 0; // each repetition imports into new empty files too
     for (auto _ : state) {
         state.PauseTiming();
         const QString target = suite().emptyDatabase(++run);
         state.ResumeTiming();
         const TransferResult result = ImportContactsFile(target, bytes, rows, {});
-        if (result.count != benchContacts)
+        if (result.count != benchContacts) {
             state.SkipWithError(qPrintable(result.failure));
+            break; // the timing must not be paused after an error
+        }
     }
 }
 BENCHMARK(BM_ImportContacts)->Unit(benchmark::kMillisecond)->Iterations(3);
