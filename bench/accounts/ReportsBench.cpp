@@ -9,6 +9,7 @@
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/basExpensesReports.h"
 #include "programs/accounts/frmReport.h"
+#include "shared/database/DefaultAccounts.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
@@ -162,6 +163,7 @@ public:
     ExpensesFolder() {
         use();
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts, 336), AccountsDBPath);
+        AddDefaultAccounts(AccountsDBPath);
         dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
         QStringList accounts;
         dao::Recordset chart = db.OpenRecordset(QStringLiteral("SELECT [Name] FROM [Accounts]"));
