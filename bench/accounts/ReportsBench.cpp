@@ -9,6 +9,7 @@
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/basExpensesReports.h"
 #include "programs/accounts/frmReport.h"
+#include "shared/database/DefaultAccounts.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
@@ -36,6 +37,16 @@ QString expenseAccount(int i) {
     return QStringLiteral("Expense %1").arg(i % accountCount, 2, 10, QChar('0'));
 }
 
+// Points the globals at the accounts file of the folder while a report
+// runs; other benches of the program keep their own folder.
+void useAccountsFile(const QTemporaryDir& dir, const char* file) {
+    setProgramFolder(dir.path());
+    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
+    SetDateFormats();
+    AccountsDateDisplay = ShortDateFormat;
+    AccountsDBPath = programFile(QLatin1String(file));
+}
+
 class ReportsFolder {
 public:
     ReportsFolder() {
@@ -43,15 +54,7 @@ public:
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts, 336), AccountsDBPath);
         fill();
     }
-    // The globals point here while a report runs; other benches of the
-    // program keep their own folder.
-    void use() const {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        AccountsDateDisplay = ShortDateFormat;
-        AccountsDBPath = programFile(QStringLiteral("REPORTS.MDB"));
-    }
+    void use() const { useAccountsFile(dir_, "REPORTS.MDB"); }
 
 private:
     static void fill() {
@@ -151,5 +154,53 @@ void BM_ReportWindowOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReportWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A hundred times a household's bills (100 000) over the suite's default
+// chart of accounts, every kind of account among them: half paid in the
+// year, one in fifty dated with the empty date.
+class ExpensesFolder {
+public:
+    ExpensesFolder() {
+        use();
+        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts, 336), AccountsDBPath);
+        AddDefaultAccounts(AccountsDBPath);
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        QStringList accounts;
+        dao::Recordset chart = db.OpenRecordset(QStringLiteral("SELECT [Name] FROM [Accounts]"));
+        for (; !chart.isEOF(); chart.MoveNext())
+            accounts << chart[0].toString();
+        chart.Close();
+        dao::DBEngine::Workspaces().BeginTrans();
+        db.Execute(QStringLiteral("DELETE FROM [Setup]"));
+        db.Execute(QStringLiteral("INSERT INTO [Setup] ([FiscalMonth]) VALUES ('July')"));
+        for (int i = 1; i <= 100000; ++i) {
+            const bool paid = i % 2 == 0;
+            const QString day = i % 50 == 0 ? QStringLiteral("1900-01-01") : dayOfYear(i);
+            db.Execute(QStringLiteral("INSERT INTO [Bill] ([ID],[Vendor],[Date],[Amount],"
+                                      "[TotalAmount],[Type],[Paid],[DatePaid],[AP-Account]) "
+                                      "VALUES (?,?,?,?,?,0,?,?,?)"),
+                       {i, QStringLiteral("VENDOR %1").arg(i % 500), day,
+                        ::Currency::fromRaw(1000000 + i % 9999),
+                        ::Currency::fromRaw(1100000 + i % 9999), paid,
+                        paid ? dao::Value(dayOfYear(i)) : dao::Value(),
+                        accounts[i % accounts.size()]});
+        }
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+    }
+    void use() const { useAccountsFile(dir_, "EXPENSES.MDB"); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+void BM_ExpensesReportOfAQuarter(benchmark::State& state) {
+    static const ExpensesFolder folder;
+    folder.use();
+    for (auto _ : state)
+        PrintIncomeExpenseReport(-1, QStringLiteral("01/01/2025"), QStringLiteral("31/03/2025"),
+                                 {});
+}
+BENCHMARK(BM_ExpensesReportOfAQuarter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace reports_bench

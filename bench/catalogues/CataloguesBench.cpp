@@ -2,6 +2,7 @@
 // groupings, the lists, the move to the next book, and the start from the
 // start form's timer tick to the books window shown with its tree.
 
+#include "bench/catalogues/BooksFolder.h"
 #include "bench/support/ProgramStartBench.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
@@ -22,48 +23,9 @@ namespace {
 
 constexpr int bookCount = 20000;
 
-// One program folder with the books, made once: titles over every letter
-// and digit, 400 authors, 40 categories and 10 ratings.
-class BooksFolder {
-public:
-    BooksFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        CurrentCategory = QStringLiteral("K");
-        BooksDBPath = programFile(QStringLiteral("BOOKS.MDB"));
-        DataPath = programFile(QStringLiteral("VELMO.MDB"));
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Books, 336), BooksDBPath);
-        QString hidden = QStringLiteral("False");
-        WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
-                      QStringLiteral("BooksSplashScreen"), hidden);
-        fill();
-    }
-
-private:
-    static void fill() {
-        dao::Database db = dao::DBEngine::OpenDatabase(BooksDBPath);
-        dao::DBEngine::Workspaces().BeginTrans();
-        const QString initials = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
-        for (int i = 1; i <= bookCount; ++i)
-            db.Execute(QStringLiteral("INSERT INTO [BOOKS] ([ID],[TITLE],[AUTHOR],[CATEGORY],"
-                                      "[RATING],[COMMENTS]) VALUES (?,?,?,?,?,?)"),
-                       {dao::Value(i),
-                        dao::Value(initials[(i * 7) % initials.size()] +
-                                   QStringLiteral("ook number %1").arg(i)),
-                        dao::Value(QStringLiteral("Author %1").arg(i % 400)),
-                        dao::Value(QStringLiteral("Category %1").arg(i % 40)),
-                        dao::Value(QStringLiteral("%1 stars").arg(i % 10)),
-                        dao::Value(QStringLiteral("A fine read."))});
-        dao::DBEngine::Workspaces().CommitTrans();
-        db.Close();
-    }
-
-    QTemporaryDir dir_;
-};
-
 BooksFolder& folder() {
-    static BooksFolder made;
+    static BooksFolder made(bookCount);
+    made.use();
     return made;
 }
 
@@ -110,11 +72,6 @@ void BM_NextBook(benchmark::State& state) {
     window->close();
 }
 BENCHMARK(BM_NextBook)->Unit(benchmark::kMillisecond);
-
-class BooksStart : public frmCatalogueStart {
-public:
-    BooksStart() : frmCatalogueStart(QStringLiteral("K")) {}
-};
 
 void BM_BooksStartToWindow(benchmark::State& state) {
     folder();

@@ -215,4 +215,65 @@ void HundredThousandRows(benchmark::State& state) {
 
 BENCHMARK(HundredThousandRows)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The walk alone, repeated: a file of kRows rows made once through the
+// layer, walked through a snapshot and through the C API, as above.
+class WalkedFile {
+public:
+    WalkedFile() : path_(dir_.filePath("WALK.MDB")) {
+        dao::Database db = dao::DBEngine::CreateDatabase(path_);
+        dao::TableDef td = db.CreateTableDef("ITEMS");
+        dao::Field id = td.CreateField("ID", dao::dbLong);
+        id.setAttributes(dao::dbAutoIncrField);
+        td.Fields().Append(id);
+        td.Fields().Append(td.CreateField("NAME", dao::dbText, 50));
+        td.Fields().Append(td.CreateField("AMOUNT", dao::dbCurrency));
+        db.TableDefs().Append(td);
+        dao::DBEngine::Workspaces(0).BeginTrans();
+        addThroughLayer(db, 0);
+        dao::DBEngine::Workspaces(0).CommitTrans();
+        db.Close();
+    }
+    const QString& path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+const WalkedFile& walkedFile() {
+    static const WalkedFile made;
+    return made;
+}
+
+void BM_SnapshotWalkThroughLayer(benchmark::State& state) {
+    dao::Database db = dao::DBEngine::OpenDatabase(walkedFile().path());
+    for (auto _ : state) {
+        double sum = 0;
+        dao::Recordset snapshot = db.OpenRecordset("SELECT * FROM [ITEMS]", dao::dbOpenSnapshot);
+        for (; !snapshot.isEOF(); snapshot.MoveNext())
+            sum += snapshot["AMOUNT"].toDouble() + snapshot["NAME"].toString().size();
+        benchmark::DoNotOptimize(sum);
+    }
+    db.Close();
+}
+BENCHMARK(BM_SnapshotWalkThroughLayer)->Unit(benchmark::kMillisecond);
+
+void BM_SnapshotWalkThroughSqlite(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(walkedFile().path()).constData(), &db);
+    for (auto _ : state) {
+        double sum = 0;
+        sqlite3_stmt* walk = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM ITEMS", -1, &walk, nullptr);
+        while (sqlite3_step(walk) == SQLITE_ROW)
+            sum += sqlite3_column_double(walk, 2) +
+                   QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 1)))
+                       .size();
+        sqlite3_finalize(walk);
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_SnapshotWalkThroughSqlite)->Unit(benchmark::kMillisecond);
+
 } // namespace

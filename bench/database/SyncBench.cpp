@@ -76,8 +76,10 @@ void resync(benchmark::State& state, bool largeChanged) {
         QFile::remove(path);
         QFile::copy(source, path);
         state.ResumeTiming();
-        if (!CreateDatabase(changed, path))
+        if (!CreateDatabase(changed, path)) {
             state.SkipWithError("synchronisation failed");
+            break; // the timing must not be paused after an error
+        }
     }
 }
 

@@ -72,8 +72,62 @@ private:
 
 HealthFolder& folder() {
     static HealthFolder made;
+    HowToDBPath = programFile(QStringLiteral("HOWTO.MDB"));
     return made;
 }
+
+constexpr int scalePeople = 1000;
+constexpr int scaleWeights = 365; // a year of daily weights each
+
+// A hundred times a household: 1 000 people with a year of weights each,
+// every weight row filed under its person's ID and name.
+class ScaleFolder {
+public:
+    ScaleFolder() {
+        path_ = dir_.filePath(QStringLiteral("HOWTO.MDB"));
+        CreateDatabase(SuiteDatabaseInstance(SuiteFile::HowTo), path_);
+        dao::Database db = dao::DBEngine::OpenDatabase(path_);
+        dao::DBEngine::Workspaces().BeginTrans();
+        const QDate first(2020, 1, 1);
+        for (int person = 1; person <= scalePeople; ++person) {
+            const QString name = QStringLiteral("Person %1").arg(person);
+            db.Execute(QStringLiteral("INSERT INTO [HEALTH] ([USERNAME],[DATE]) VALUES (?,?)"),
+                       {dao::Value(name), dao::Value(QStringLiteral("01/01/2020"))});
+            for (int day = 0; day < scaleWeights; ++day)
+                db.Execute(QStringLiteral("INSERT INTO [WEIGHT] ([ID],[USERNAME],[DATE],[VALUE]) "
+                                          "VALUES (?,?,?,?)"),
+                           {dao::Value(person), dao::Value(name),
+                            dao::Value(first.addDays(day).toString(QStringLiteral("dd/MM/yyyy"))),
+                            dao::Value(70.0 + (day % 50) / 10.0)});
+        }
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+    }
+    const QString& path() const { return path_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// From one person to the next, each with a year of weights.
+void BM_HealthChangeOfPersonAtScale(benchmark::State& state) {
+    folder(); // the settings and date formats
+    static ScaleFolder scale;
+    HowToDBPath = scale.path();
+    frmHealth window;
+    window.Form_Load();
+    window.Timer3_Timer();
+    window.show();
+    int person = 0;
+    for (auto _ : state) {
+        person = person % scalePeople + 1;
+        window.dtaHealth->FindFirst(QStringLiteral("ID=?"), {dao::Value(person)});
+        QCoreApplication::processEvents();
+    }
+    window.close();
+}
+BENCHMARK(BM_HealthChangeOfPersonAtScale)->Unit(benchmark::kMillisecond);
 
 // To the busy person and back to a quiet one: two changes a round.
 void BM_HealthChangeOfPerson(benchmark::State& state) {

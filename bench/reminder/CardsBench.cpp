@@ -2,6 +2,7 @@
 // category, and the card redrawn as the pointer moves from node to node.
 
 #include "bench/reminder/SuiteBenchFolder.h"
+#include "bench/support/MadeOnce.h"
 #include "platform/dao/DBEngine.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
@@ -49,8 +50,7 @@ private:
 };
 
 CardsBenchFolder& benchFolder() {
-    static CardsBenchFolder folder;
-    return folder;
+    return MadeOnce<CardsBenchFolder>();
 }
 
 void BM_BooksTreeByInitial(benchmark::State& state) {

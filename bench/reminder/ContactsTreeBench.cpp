@@ -2,6 +2,7 @@
 // persons, 3 700 private contacts) in each of its four modes.
 
 #include "bench/reminder/SuiteBenchFolder.h"
+#include "bench/support/MadeOnce.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
@@ -73,8 +74,7 @@ private:
 };
 
 ContactsBenchFolder& contactsBenchFolder() {
-    static ContactsBenchFolder folder;
-    return folder;
+    return MadeOnce<ContactsBenchFolder>();
 }
 
 void BM_ContactsTree(benchmark::State& state) {

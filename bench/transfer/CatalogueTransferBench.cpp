@@ -50,11 +50,14 @@ struct BookSuite {
         read.open(QIODevice::ReadOnly);
         return read.readAll();
     }
-    QString emptyDatabase(int run) const {
-        const QString path = folder.filePath(QStringLiteral("EMPTYBOOKS%1.MDB").arg(run));
+    // A new empty file at each call: every repetition of a bench imports
+    // into files of its own.
+    QString emptyDatabase() {
+        const QString path = folder.filePath(QStringLiteral("EMPTYBOOKS%1.MDB").arg(++emptyFiles));
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Books), path);
         return path;
     }
+    int emptyFiles = 0;
 };
 
 BookSuite& books() {
@@ -92,15 +95,16 @@ BENCHMARK(BM_PreviewBooksImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ImportBooks(benchmark::State& state) {
     const std::vector<PreviewRow> read =
         CataloguesFromFile(BookTransferRecord, books().fileBytes()).rows;
-    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString target = books().emptyDatabase(++run);
+        const QString target = books().emptyDatabase();
         std::vector<PreviewRow> rows = read;
         state.ResumeTiming();
         const TransferResult result = ImportCatalogueRows(BookTransferRecord, target, rows);
-        if (result.count != benchBooks)
+        if (result.count != benchBooks) {
             state.SkipWithError(qPrintable(result.failure));
+            break; // the timing must not be paused after an error
+        }
     }
 }
 BENCHMARK(BM_ImportBooks)->Unit(benchmark::kMillisecond)->Iterations(3);

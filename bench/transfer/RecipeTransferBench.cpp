@@ -51,11 +51,14 @@ struct BenchRecipes {
         return ExportRecipeFiles(source, recipeFile, ingredientFile,
                                  RecipesFromDatabase(source).rows);
     }
-    QString emptyDatabase(int run) const {
-        const QString path = folder.filePath(QStringLiteral("EMPTY%1.MDB").arg(run));
+    // A new empty file at each call: every repetition of a bench imports
+    // into files of its own.
+    QString emptyDatabase() {
+        const QString path = folder.filePath(QStringLiteral("EMPTY%1.MDB").arg(++emptyFiles));
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Recipe), path);
         return path;
     }
+    int emptyFiles = 0;
 };
 
 BenchRecipes& recipes() {
@@ -80,16 +83,17 @@ void BM_ImportRecipes(benchmark::State& state) {
     recipes().exportAll();
     const TransferPreview preview = RecipesFromFile(contents(recipes().recipeFile));
     const QByteArray ingredients = contents(recipes().ingredientFile);
-    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString target = recipes().emptyDatabase(++run);
+        const QString target = recipes().emptyDatabase();
         std::vector<PreviewRow> rows = preview.rows;
         state.ResumeTiming();
         const RecipeImportResult result =
             ImportRecipeFiles(target, ingredients, rows, [](const QString&) { return vbNo; }, {});
-        if (result.count != benchRecipes)
+        if (result.count != benchRecipes) {
             state.SkipWithError(qPrintable(result.failure));
+            break; // the timing must not be paused after an error
+        }
     }
 }
 BENCHMARK(BM_ImportRecipes)->Unit(benchmark::kMillisecond)->Iterations(3);

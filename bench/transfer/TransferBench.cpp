@@ -56,11 +56,14 @@ struct BenchSuite {
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), source);
         fillContacts(source);
     }
-    QString emptyDatabase(int run) const {
-        const QString path = folder.filePath(QStringLiteral("EMPTY%1.MDB").arg(run));
+    // A new empty file at each call: every repetition of a bench imports
+    // into files of its own.
+    QString emptyDatabase() {
+        const QString path = folder.filePath(QStringLiteral("EMPTY%1.MDB").arg(++emptyFiles));
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), path);
         return path;
     }
+    int emptyFiles = 0;
 };
 
 BenchSuite& suite() {
@@ -87,14 +90,15 @@ void BM_ImportContacts(benchmark::State& state) {
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     const std::vector<PreviewRow> rows = ContactsFromFile(bytes, {}).rows;
-    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString target = suite().emptyDatabase(++run);
+        const QString target = suite().emptyDatabase();
         state.ResumeTiming();
         const TransferResult result = ImportContactsFile(target, bytes, rows, {});
-        if (result.count != benchContacts)
+        if (result.count != benchContacts) {
             state.SkipWithError(qPrintable(result.failure));
+            break; // the timing must not be paused after an error
+        }
     }
 }
 BENCHMARK(BM_ImportContacts)->Unit(benchmark::kMillisecond)->Iterations(3);

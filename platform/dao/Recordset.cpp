@@ -636,13 +636,29 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
     if (hasRowIds && rowidsAscending && inRange(from))
         return findInRowidOrder(condition, criteriaParams, from, step);
     if (hasRowIds) {
+        // The next rows in the recordset's order are tried first: a text
+        // that most rows hold (the first letters typed in a search box) is
+        // found among them without trying the condition on the whole table.
+        std::vector<qsizetype> next;
+        qsizetype after = from;
+        for (; inRange(after) && next.size() < kRowsTriedFirst; after += step)
+            if (!rowAt(after).deleted)
+                next.push_back(after);
+        if (next.empty())
+            return std::nullopt;
+        if (const auto found = findAmong(condition, criteriaParams, next))
+            return found;
+        if (!inRange(after))
+            return std::nullopt;
         std::unordered_set<std::int64_t> matching;
         CachedStatement query = c.prepare(
             QStringLiteral("SELECT _rowid_ FROM %1 WHERE %2").arg(quoteName(table), condition));
         query.bind(criteriaParams);
         while (query.step() == SQLITE_ROW)
             matching.insert(sqlite3_column_int64(query.get(), 0));
-        for (qsizetype i = from; inRange(i); i += step)
+        if (matching.empty())
+            return std::nullopt;
+        for (qsizetype i = after; inRange(i); i += step)
             if (!rowAt(i).deleted && matching.count(rowAt(i).rowid))
                 return i;
         return std::nullopt;
@@ -691,6 +707,30 @@ qsizetype RecordsetData::firstRowFrom(qsizetype first, qsizetype end, std::int64
             end = middle;
     }
     return first;
+}
+
+// The first of the rows (indexes, in the order they are tried) that meets
+// the condition; their rowids go in as parameters, so the statement is the
+// same for every set of rows.
+std::optional<qsizetype> RecordsetData::findAmong(const QString& condition,
+                                                  const Params& criteriaParams,
+                                                  const std::vector<qsizetype>& tried) {
+    QStringList marks(qsizetype(kRowsTriedFirst), QStringLiteral("?"));
+    CachedStatement query =
+        connection().prepare(QStringLiteral("SELECT _rowid_ FROM %1 WHERE (%2) AND _rowid_ IN (%3)")
+                                 .arg(quoteName(table), condition, marks.join(QLatin1Char(','))));
+    Params params = criteriaParams;
+    for (std::size_t k = 0; k < kRowsTriedFirst; ++k) // fewer rows repeat the last
+        params.push_back(Value(rowAt(tried[std::min(k, tried.size() - 1)]).rowid));
+    query.bind(params);
+    std::optional<std::size_t> first;
+    while (query.step() == SQLITE_ROW) {
+        const std::int64_t rowid = sqlite3_column_int64(query.get(), 0);
+        for (std::size_t k = 0; k < tried.size() && (!first || k < *first); ++k)
+            if (rowAt(tried[k]).rowid == rowid)
+                first = k;
+    }
+    return first ? std::optional<qsizetype>(tried[*first]) : std::nullopt;
 }
 
 // Rows in rowid order: the table gives the matches among the candidates'

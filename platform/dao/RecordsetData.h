@@ -136,6 +136,9 @@ public:
     Value convertForColumn(int column, const Value& value) const;
     std::optional<qsizetype> find(const QString& criteria, const Params& params, qsizetype from,
                                   int step);
+    static constexpr std::size_t kRowsTriedFirst = 64;
+    std::optional<qsizetype> findAmong(const QString& condition, const Params& params,
+                                       const std::vector<qsizetype>& tried);
     std::optional<qsizetype> findInRowidOrder(const QString& condition, const Params& params,
                                               qsizetype from, int step);
     qsizetype firstRowFrom(qsizetype first, qsizetype end, std::int64_t rowid) const;

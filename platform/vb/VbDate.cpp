@@ -191,8 +191,14 @@ std::vector<Layout> layoutsToTry(DateOrder order) {
     return {mdy, dmy, ymd};
 }
 
+// The year a date without one falls in. Read only then: the clock's time
+// zone is looked up at every reading, and a query sorting by a date column
+// parses a date a row.
+DateNumber thisYear() {
+    return {vb::Year(vb::Now()), 4};
+}
+
 std::optional<QDate> numericDate(const std::vector<DateNumber>& n) {
-    const DateNumber thisYear{vb::Year(vb::Now()), 4};
     if (n.size() == 3) {
         auto layouts = layoutsToTry(vb::localeDateOrder());
         if (n[0].digits > 2) // a year written first: year, month, day
@@ -225,16 +231,16 @@ std::optional<QDate> numericDate(const std::vector<DateNumber>& n) {
     const bool dayFirst = vb::localeDateOrder() == DateOrder::DayFirst;
     const DateNumber& first = dayFirst ? n[1] : n[0];
     const DateNumber& second = dayFirst ? n[0] : n[1];
-    if (auto date = makeDate(thisYear, first.value, second.value))
+    const DateNumber year = thisYear();
+    if (auto date = makeDate(year, first.value, second.value))
         return date;
-    return makeDate(thisYear, second.value, first.value);
+    return makeDate(year, second.value, first.value);
 }
 
 std::optional<QDate> namedMonthDate(int month, const std::vector<DateNumber>& n) {
-    const DateNumber thisYear{vb::Year(vb::Now()), 4};
     if (n.size() == 1) {
         if (n[0].digits <= 2 && n[0].value <= 31)
-            return makeDate(thisYear, month, n[0].value);
+            return makeDate(thisYear(), month, n[0].value);
         return makeDate(n[0], month, 1);
     }
     if (n.size() != 2)

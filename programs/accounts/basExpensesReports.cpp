@@ -17,6 +17,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,45 +37,84 @@ bool tableExists(const dao::Database& db, const QString& table) {
     return TableHasColumn(db, table, QStringLiteral("Date"));
 }
 
-// An expense account's paid bills of type 0, by the day they were paid.
-PeriodSums expenseSums(const dao::Database& db, const QString& account, VbDate from, VbDate to,
-                       VbDate yearStart) {
-    if (account == QLatin1String("Petty Cash Account") &&
-        tableExists(db, QStringLiteral("tblPettyCashAccount"))) {
-        const QString payments =
-            QStringLiteral("SELECT [Payment] FROM [tblPettyCashAccount] WHERE [Date]");
-        const QString deposits =
-            QStringLiteral("SELECT [Deposit] FROM [tblPettyCashAccount] WHERE [Date]");
-        const Currency paidInYear = CurrencySum(db, payments + Between(yearStart, to));
-        return {Currency() - CurrencySum(db, payments + Between(from, to)),
-                paidInYear - CurrencySum(db, deposits + Between(yearStart, to))};
-    }
-    const QString bills = QStringLiteral("SELECT [Amount] FROM [Bill] WHERE [AP-Account] = ? AND "
-                                         "[Type] = 0 AND [Paid] = True AND [DatePaid]");
-    return {CurrencySum(db, bills + Between(from, to), {account}),
-            CurrencySum(db, bills + Between(yearStart, to), {account})};
+// The sum of a row's Amount where condition holds, in ten-thousandths as a
+// Currency keeps them, so the sum is exact whatever the rows' count.
+QString sumWhere(const QString& condition) {
+    return QStringLiteral("SUM(CASE WHEN ") + condition +
+           QStringLiteral(" THEN CAST(ROUND([Amount] * 10000) AS INTEGER) END)");
 }
 
-// Any other account sums only the rows that hold the empty date.
-PeriodSums otherSums(const dao::Database& db, const QString& account, const QString& type) {
-    const VbDate empty = vb::DateSerial(1900, 1, 1);
-    if (type == QLatin1String("Income")) {
-        const Currency sum = CurrencySum(
-            db,
-            QStringLiteral("SELECT [Amount] FROM [Income] WHERE [AP-Account] = ? AND [Date]") +
-                Between(empty, empty),
-            {account});
-        return {sum, sum};
-    }
+Currency sumOf(const dao::Value& tenThousandths) {
+    return tenThousandths.isNull() ? Currency() : Currency::fromRaw(tenThousandths.toLong());
+}
+
+// Each account of the list, by name, with what its row needs of the bills
+// and the income rows, summed for every account in one pass over each
+// table instead of a pass an account: an expense account's paid bills of
+// type 0 by the day they were paid; any other account's rows that hold the
+// empty date. An account and its rows match as the engine compares names.
+struct AccountRow {
+    QString name;
+    QString type;
+    PeriodSums expense;
+    PeriodSums other;
+};
+
+std::vector<AccountRow> accountRows(const dao::Database& db, VbDate from, VbDate to,
+                                    VbDate yearStart) {
+    const QString empty = Between(vb::DateSerial(1900, 1, 1), vb::DateSerial(1900, 1, 1));
     const QString bills =
-        QStringLiteral("SELECT [Amount] FROM [Bill] WHERE [AP-Account] = ? AND [Type] = 0");
-    const Currency paid = CurrencySum(
-        db, bills + QStringLiteral(" AND [Paid] = True AND [Date]") + Between(empty, empty),
-        {account});
-    if (type == QLatin1String("Liability"))
-        return {paid, CurrencySum(db, bills + QStringLiteral(" AND [Date]") + Between(empty, empty),
-                                  {account})};
-    return {paid, paid};
+        QStringLiteral("SELECT [AP-Account] AS [Account], ") +
+        sumWhere(QStringLiteral("[Paid] = True AND [DatePaid]") + Between(from, to)) +
+        QStringLiteral(" AS [Period], ") +
+        sumWhere(QStringLiteral("[Paid] = True AND [DatePaid]") + Between(yearStart, to)) +
+        QStringLiteral(" AS [YearToDate], ") +
+        sumWhere(QStringLiteral("[Paid] = True AND [Date]") + empty) +
+        QStringLiteral(" AS [PaidUndated], ") + sumWhere(QStringLiteral("[Date]") + empty) +
+        QStringLiteral(" AS [Undated] FROM [Bill] WHERE [Type] = 0 GROUP BY [AP-Account]");
+    const QString income = QStringLiteral("SELECT [AP-Account] AS [Account], ") +
+                           sumWhere(QStringLiteral("[Date]") + empty) +
+                           QStringLiteral(" AS [Undated] FROM [Income] GROUP BY [AP-Account]");
+    dao::Recordset rows = db.OpenRecordset(
+        QStringLiteral("SELECT [Accounts].[Name], [Accounts].[Type], [B].[Period], "
+                       "[B].[YearToDate], [B].[PaidUndated], [B].[Undated], [I].[Undated] "
+                       "FROM ([Accounts] LEFT JOIN (") +
+            bills + QStringLiteral(") AS [B] ON [B].[Account] = [Accounts].[Name]) LEFT JOIN (") +
+            income +
+            QStringLiteral(") AS [I] ON [I].[Account] = [Accounts].[Name] ORDER BY "
+                           "[Accounts].[Name]"),
+        dao::dbOpenSnapshot);
+    RefreshDbCache();
+    std::vector<AccountRow> accounts;
+    for (; !rows.isEOF(); rows.MoveNext()) {
+        AccountRow row{
+            rows[0].toString(), rows[1].toString(), {sumOf(rows[2]), sumOf(rows[3])}, {}};
+        const Currency paidUndated = sumOf(rows[4]);
+        if (row.type == QLatin1String("Income"))
+            row.other = {sumOf(rows[6]), sumOf(rows[6])};
+        else if (row.type == QLatin1String("Liability"))
+            row.other = {paidUndated, sumOf(rows[5])};
+        else
+            row.other = {paidUndated, paidUndated};
+        accounts.push_back(std::move(row));
+    }
+    return accounts;
+}
+
+// The petty cash account, when its table is there, sums its own payments
+// less its deposits.
+std::optional<PeriodSums> pettyCashSums(const dao::Database& db, const QString& account,
+                                        VbDate from, VbDate to, VbDate yearStart) {
+    if (account != QLatin1String("Petty Cash Account") ||
+        !tableExists(db, QStringLiteral("tblPettyCashAccount")))
+        return std::nullopt;
+    const QString payments =
+        QStringLiteral("SELECT [Payment] FROM [tblPettyCashAccount] WHERE [Date]");
+    const QString deposits =
+        QStringLiteral("SELECT [Deposit] FROM [tblPettyCashAccount] WHERE [Date]");
+    const Currency paidInYear = CurrencySum(db, payments + Between(yearStart, to));
+    return PeriodSums{Currency() - CurrencySum(db, payments + Between(from, to)),
+                      paidInYear - CurrencySum(db, deposits + Between(yearStart, to))};
 }
 
 struct Totals {
@@ -302,17 +342,14 @@ void PrintIncomeExpenseReport(short kind, const QString& fromText, const QString
         printHeadings(kind != 0, from, to);
         Totals totals;
         if (kind != 0) {
-            dao::Recordset accounts = db.OpenRecordset(
-                QStringLiteral("SELECT [Name], [Type] FROM [Accounts] ORDER BY [Name]"),
-                dao::dbOpenSnapshot);
-            RefreshDbCache();
-            for (; !accounts.isEOF(); accounts.MoveNext()) {
-                const QString name = accounts[0].toString();
-                const QString type = accounts[1].toString();
-                const PeriodSums sums = type == QLatin1String("Expense")
-                                            ? expenseSums(db, name, from, to, yearStart)
-                                            : otherSums(db, name, type);
-                printRow(3, name, type, sums, totals);
+            for (const AccountRow& account : accountRows(db, from, to, yearStart)) {
+                if (account.type != QLatin1String("Expense"))
+                    printRow(3, account.name, account.type, account.other, totals);
+                else if (const auto pettyCash =
+                             pettyCashSums(db, account.name, from, to, yearStart))
+                    printRow(3, account.name, account.type, *pettyCash, totals);
+                else
+                    printRow(3, account.name, account.type, account.expense, totals);
             }
         } else {
             const QString income = QStringLiteral("SELECT [Amount] FROM [Income] WHERE [Date]");

@@ -42,12 +42,24 @@ std::int64_t idOfNewRow(dao::Recordset& rows) {
     return rows[QStringLiteral("ID")].toLong();
 }
 
+// Whether the query finds a row, asked without reading its rows: a file
+// full of records is not read through at every start.
+bool findsARow(const dao::Database& db, const char* query) {
+    QString rows = QString::fromUtf8(query).trimmed();
+    if (rows.endsWith(QLatin1Char(';')))
+        rows.chop(1);
+    dao::Recordset exists = db.OpenRecordset(
+        QStringLiteral("SELECT EXISTS (") + rows + QStringLiteral(")"), dao::dbOpenSnapshot);
+    return exists[0].toLong() != 0;
+}
+
 // Runs addRows when the query finds no row; does nothing otherwise.
 void addWhenEmpty(const dao::Database& db, const char* query,
                   const std::function<void(dao::Recordset&)>& addRows) {
+    if (findsARow(db, query))
+        return;
     dao::Recordset rows = openRows(db, query);
-    if (rows.RecordCount() == 0)
-        addRows(rows);
+    addRows(rows);
     rows.Close();
 }
 

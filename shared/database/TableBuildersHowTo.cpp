@@ -59,6 +59,11 @@ constexpr FieldRow weight[] = {
     {"VALUE", Double}, {"VARIATION", Double},   {"NOTES", Text, 255},
 };
 
+// A person's weights are read by the person's ID or name at every change of
+// person.
+constexpr IndexRow weightIndexes[] = {{"ID", "ID", false, false},
+                                      {"USERNAME", "USERNAME", false, false}};
+
 constexpr FieldRow injections[] = {
     {"ID", Long},
     {"INNOCULATION", Text, 75},
@@ -134,7 +139,7 @@ dao::TableDef CreateHealthVisitsTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateWeightTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Weight", schema::weight});
+    return schema::buildTableDef(db, {"Weight", schema::weight, schema::weightIndexes});
 }
 
 dao::TableDef CreateInjectionsTable(const dao::Database& db) {

@@ -182,6 +182,37 @@ TEST_F(RecordsetTest, FindGoesByTheRecordsetsOwnRowsAndOrder) {
     EXPECT_TRUE(rs.NoMatch());
 }
 
+// Rows in another order than the table's: a find tries the next rows first,
+// then the whole table, and still goes by the recordset's order, past
+// deleted rows, both ways.
+TEST_F(RecordsetTest, FindInAnotherOrderReachesRowsFarFromTheCurrentOne) {
+    makeKinds("MANY");
+    for (int i = 1; i <= 300; ++i)
+        db.Execute("INSERT INTO [MANY] ([NAME],[STRICT],[LONGNUM]) VALUES (?,'x',?)",
+                   {QStringLiteral("row %1").arg(i), i % 100});
+    dao::Recordset rs =
+        db.OpenRecordset("SELECT * FROM [MANY] ORDER BY [ID] DESC", dao::dbOpenDynaset);
+    const char* const rare = "[LONGNUM] = 7"; // rows 207, 107 and 7 in this order
+    rs.FindFirst(rare);
+    EXPECT_EQ(rs["ID"].toLong(), 207);
+    rs.FindNext(rare);
+    EXPECT_EQ(rs["ID"].toLong(), 107);
+    rs.Delete();                                   // 107 goes
+    rs.FindFirst("[LONGNUM] < 50 AND [ID] < 150"); // 149 on, the first of many
+    EXPECT_EQ(rs["ID"].toLong(), 149);
+    rs.FindNext(rare);
+    EXPECT_EQ(rs["ID"].toLong(), 7);
+    rs.FindPrevious(rare);
+    EXPECT_EQ(rs["ID"].toLong(), 207);
+    rs.FindLast("[LONGNUM] = 99"); // the last of 299, 199 and 99
+    EXPECT_EQ(rs["ID"].toLong(), 99);
+    rs.FindPrevious("[LONGNUM] = 99 AND [ID] > 200");
+    EXPECT_EQ(rs["ID"].toLong(), 299);
+    rs.FindNext("[NAME] = 'row 107'");
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(rs["ID"].toLong(), 299);
+}
+
 // Rows added one after another, each setting other columns than the one
 // before, store each just what it set, the rest taking their defaults.
 TEST_F(RecordsetTest, RowsAddedSettingOtherColumnsStoreWhatEachSet) {

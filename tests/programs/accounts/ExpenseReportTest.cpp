@@ -45,6 +45,39 @@ TEST_F(ExpenseReport, ListsThePaidBillsOfExpenseAccountsOnly) {
     EXPECT_EQ(windows_.record.windowsMade, 1);
 }
 
+// Accounts of the other kinds sum only their rows of the empty date; every
+// account takes its rows whatever the case its name is written in there.
+TEST_F(ExpenseReport, OtherAccountsSumTheirRowsOfTheEmptyDate) {
+    account("Rent", "Expense");
+    account("Bank", "Asset");
+    account("Loan", "Liability");
+    account("Wages", "Income");
+    const VbDate empty = vb::DateSerial(1900, 1, 1);
+    const VbDate inPeriod = vb::DateSerial(2025, 3, 10);
+    const auto datedBill = [this](const char* account, const char* amount, VbDate date, bool paid) {
+        addBill({{"AP-Account", account},
+                 {"Amount", money(amount)},
+                 {"Date", date},
+                 {"Type", 0},
+                 {"Paid", paid}});
+    };
+    bill("rent", "10.005", inPeriod);
+    bill("RENT", "0.005", inPeriod);
+    datedBill("bank", "7.00", empty, true);
+    datedBill("Bank", "100.00", empty, false); // unpaid: an asset counts paid rows only
+    datedBill("Bank", "300.00", inPeriod, true);
+    datedBill("Loan", "5.00", empty, true);
+    datedBill("LOAN", "20.00", empty, false); // a liability's year counts unpaid rows too
+    addRow(AccountsDBPath, "Income",
+           {{"AP-Account", "wages"}, {"Amount", money("3.25")}, {"Date", empty}});
+    income("50.00", inPeriod); // another account's
+    PrintIncomeExpenseReport(-1, "01/03/2025", "31/03/2025", {});
+    EXPECT_EQ(textsBeside("Rent"), (QStringList{"Expense", "$10.01", "$10.01"}));
+    EXPECT_EQ(textsBeside("Bank"), (QStringList{"Asset", "$7.00", "$7.00"}));
+    EXPECT_EQ(textsBeside("Loan"), (QStringList{"Liability", "$5.00", "$25.00"}));
+    EXPECT_EQ(textsBeside("Wages"), (QStringList{"Income", "$3.25", "$3.25"}));
+}
+
 TEST_F(ExpenseReport, NothingQualifyingLeavesTheTotalsAtZero) {
     account("Rent", "Expense");
     bill("Rent", "70.00", std::nullopt);

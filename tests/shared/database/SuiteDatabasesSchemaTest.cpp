@@ -267,6 +267,9 @@ constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::Accounts, "tblInvoiceTransactions", "InvoiceNumber", "InvoiceNumber", false, false},
     {SuiteFile::Accounts, "Income", "Date", "Date", false, false},
     {SuiteFile::Accounts, "Income", "InvoiceNumber", "InvoiceNumber", false, false},
+    // A person's weights, by ID or name, at each change of person.
+    {SuiteFile::HowTo, "Weight", "ID", "ID", false, false},
+    {SuiteFile::HowTo, "Weight", "USERNAME", "USERNAME", false, false},
 };
 
 TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {
