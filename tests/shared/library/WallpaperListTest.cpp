@@ -109,7 +109,7 @@ TEST_F(WallpaperListFile, WritesTheDiskRefusesKeepTheEarlierFiles) {
     {
         const FileSizeLimit limit(200);
         EXPECT_FALSE(WriteWallpaperList(list, entries));
-        EXPECT_FALSE(SetDesktopWallpaper(picture));
+        EXPECT_FALSE(SetDesktopWallpaper(picture).changed);
     }
     EXPECT_EQ(bytesOf(list), "\"/p/earlier.jpg\"\r\n");
     EXPECT_EQ(bytesOf(WallpaperBitmapPath()), earlierBitmap);
