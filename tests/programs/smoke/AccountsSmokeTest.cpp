@@ -174,7 +174,9 @@ TEST_F(AccountsSmoke, TheInvoiceGridKeepsNewLinesLeftByEnterTabOrAClick) {
     typed.sort();
     EXPECT_EQ(typed, QStringList({"INVOICEGRID"}));
     invoice->close();
-    start.close();
+    // Closing the panel would end the program, and every later test's
+    // window with it: hidden, it goes with the test.
+    start.hide();
 }
 
 } // namespace
