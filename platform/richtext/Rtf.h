@@ -34,6 +34,9 @@ QByteArray write(const QTextDocument& document);
 void setTextRtf(QTextDocument& document, const QString& text);
 QString textRtf(const QTextDocument& document);
 
+// The text a rich-text box shows for a stored memo, without its formatting.
+QString plainText(const QString& text);
+
 // A rich-text box's LoadFile and SaveFile. A file that holds no RTF loads as
 // plain Windows-1252 text. Both return false when the file cannot be read or
 // written; a failed save leaves the old file as it was.
