@@ -44,6 +44,8 @@ QString withoutApostrophes(const QString& rtf);
 // Undoes a writer that turned each apostrophe of the RTF into a back-quote:
 // a backslash, a back-quote and two hex digits become the \'xx escape again.
 QString withBackQuotedEscapesRestored(const QString& rtf);
+// The text a rich-text box shows for a stored memo, without its formatting.
+QString plainText(const QString& text);
 
 // A rich-text box's LoadFile and SaveFile. A file that holds no RTF loads as
 // plain Windows-1252 text. loadFile returns false when the file cannot be

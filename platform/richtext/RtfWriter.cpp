@@ -281,6 +281,14 @@ QString textRtf(const QTextDocument& document) {
     return QString::fromLatin1(write(document));
 }
 
+QString plainText(const QString& text) {
+    if (!isRtf(text))
+        return text;
+    QTextDocument document;
+    read(text, document);
+    return document.toPlainText();
+}
+
 bool loadFile(const QString& path, QTextDocument& document) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

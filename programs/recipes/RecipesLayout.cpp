@@ -22,6 +22,14 @@ void captionBefore(ScreenBox& caption, const ScreenBox& box, double gap, double 
     caption.top = box.top + drop;
 }
 
+// A head field's display label stands 30 twips inside its editor (the grid
+// settings put it there) and spans the rest of the editor, so a long title
+// shows as far as its box would show it rather than cut at the label's
+// design width.
+double headLabelWidth(const ScreenBox& editor) {
+    return editor.width - 30;
+}
+
 } // namespace
 
 RecipesLayout RecipesDesign() {
@@ -127,12 +135,14 @@ void SizeRecipesPage(RecipesLayout& s) {
     s.txtTitle.width = s.cmdFullRecipe.left - s.txtTitle.left - 100;
     s.lblEditTitle.left = s.txtTitle.left;
     s.lblEditTitle.top = s.txtTitle.top;
+    s.lblEditTitle.width = headLabelWidth(s.txtTitle);
     // The category and source rows.
     s.cboCategory.top = s.txtTitle.top + s.txtTitle.height;
     s.cboCategory.left = s.lblCategory.left + s.lblCategory.width + 40;
     s.cboCategory.width = W * 0.45 - s.cboCategory.left;
     s.lblEditCategory.left = s.cboCategory.left;
     s.lblEditCategory.top = s.cboCategory.top;
+    s.lblEditCategory.width = headLabelWidth(s.cboCategory);
     s.lblCategory.top = s.cboCategory.top + 50;
     s.cboSource.top = s.cboCategory.top + s.cboCategory.height;
     s.cboSource.left = s.cboCategory.left;
@@ -141,6 +151,7 @@ void SizeRecipesPage(RecipesLayout& s) {
     s.lblSource.left = s.cboSource.left - s.lblSource.width - 50;
     s.lblEditSource.left = s.cboSource.left;
     s.lblEditSource.top = s.cboSource.top;
+    s.lblEditSource.width = headLabelWidth(s.cboSource);
     // The times column.
     s.cboPreHeat.top = s.cboCategory.top;
     s.cboPreHeat.left = s.TreeView.left - s.cboPreHeat.width - 50;

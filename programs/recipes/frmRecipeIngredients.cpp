@@ -32,7 +32,7 @@ constexpr int kMeasureWidth = 1300;
 frmRecipeIngredients::frmRecipeIngredients(int recipeId, QWidget* parent)
     : QDialog(parent), recipeId_(recipeId) {
     setObjectName(QStringLiteral("frmRecipeIngredients"));
-    setWindowTitle(QStringLiteral("Recipe Ingredients"));
+    setWindowTitle(QStringLiteral("Recipe - Ingredient conversion"));
     resize(twipsToPixels(7500), twipsToPixels(5000));
     SSPanel1 = panel(this);
     Label1 = new QLabel(

@@ -138,12 +138,16 @@ void frmRecipes::showHeadLabels(bool labels) {
     const std::pair<QWidget*, QLabel*> heads[] = {
         {txtTitle, lblEditTitle}, {cboCategory, lblEditCategory}, {cboSource, lblEditSource}};
     for (const auto& [editor, label] : heads) {
-        if (labels) {
-            const auto* line = qobject_cast<QLineEdit*>(editor);
-            label->setText(line ? line->text() : static_cast<QComboBox*>(editor)->currentText());
-        }
-        label->setVisible(labels);
-        editor->setVisible(!labels);
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        const QString text = line ? line->text() : static_cast<QComboBox*>(editor)->currentText();
+        // An empty label is an invisible one: nothing would show the field is
+        // there, and the keys meant for it would go to the next box. So an
+        // empty head field keeps its editor.
+        const bool asLabel = labels && !vb::Trim(text).isEmpty();
+        if (asLabel)
+            label->setText(text);
+        label->setVisible(asLabel);
+        editor->setVisible(!asLabel);
     }
 }
 

@@ -153,11 +153,13 @@ TransferPreview RecipesFromDatabase(const QString& recipePath) {
             continue;
         }
         const qint64 id = rs["ID"].toLong();
+        // The method and notes are kept as rich text: the preview shows their
+        // text, as the recipe window does; the files carry them as stored.
         preview.rows.push_back(
             {{cellText(rs["CATEGORY"].toString()), cellText(rs["TITLE"].toString()),
-              cellText(rs["SOURCE"].toString()), cellText(rs["METHOD"].toString()),
-              cellText(rs["FULLRECIPE_NOFORMAT"].toString()), vb::Trim(rs["NOTES"].toString()),
-              QString::number(id)},
+              cellText(rs["SOURCE"].toString()), cellText(rtf::plainText(rs["METHOD"].toString())),
+              cellText(rs["FULLRECIPE_NOFORMAT"].toString()),
+              vb::Trim(rtf::plainText(rs["NOTES"].toString())), QString::number(id)},
              true,
              id,
              {}});

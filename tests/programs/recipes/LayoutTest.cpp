@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -95,6 +96,22 @@ TEST(RecipesLayout, NoSizeComesOutNegativeAtTheLeastInnerSize) {
                                      {"txtFullRecipe height", s.txtFullRecipe.height},
                                      {"grdIngredients height", s.grdIngredients.height}})
         EXPECT_GE(size, 0) << name;
+}
+
+// In the label mode a head label stands in for its editor; at the design
+// width of 4785 twips a maximised window showed a title cut at about a third
+// of its box.
+TEST(RecipesLayout, TheHeadLabelsSpanTheirEditorsAtEveryWidth) {
+    RecipesLayout s = RecipesDesign();
+    for (const double width : {RecipesDesignWidth, 20400.0}) {
+        s.scaleWidth = width;
+        SizeRecipesPage(s);
+        for (const auto& [name, label, editor] :
+             {std::tuple{"lblEditTitle", s.lblEditTitle, s.txtTitle},
+              {"lblEditCategory", s.lblEditCategory, s.cboCategory},
+              {"lblEditSource", s.lblEditSource, s.cboSource}})
+            EXPECT_NEAR(label.width, editor.width - 30, 0.01) << name << " at " << width;
+    }
 }
 
 class RecipesWindowLayout : public RecipesWindowFixture {};

@@ -244,6 +244,7 @@ TEST_F(RecipeTexts, RecipeIngredientsParsesTheLinesIntoTheEditorAndApplyReplaces
     RunClosingModal([] { FormatMenuOwner().mnuRecipeIngredient->trigger(); },
                     [&](QWidget& window) {
                         auto& editor = static_cast<frmRecipeIngredients&>(window);
+                        EXPECT_EQ(editor.windowTitle(), "Recipe - Ingredient conversion");
                         DataGrid* grid = editor.grdIngredients;
                         for (int row = 0; row < grid->rowCount() - 1; ++row)
                             shown << grid->cellText(row, 0) + "|" + grid->cellText(row, 1) + "|" +

@@ -251,11 +251,26 @@ TEST_F(RecipesWindow, ALockedRecipeShowsLabelsAndRefusesChangesButItsTitleLabelO
     EXPECT_TRUE(w.grdIngredients->allowAddNew());
     EXPECT_TRUE(w.grdIngredients->allowUpdate());
     w.chkLocked->click();
-    EXPECT_TRUE(w.lblEditSource->isVisibleTo(&w));
+    EXPECT_TRUE(w.lblEditCategory->isVisibleTo(&w));
     EXPECT_TRUE(w.txtPrepTime->isReadOnly());
     w.ShowInfo(2); // a locked recipe gets no row after a tab click
     w.ShowInfo(1);
     EXPECT_FALSE(w.grdIngredients->allowAddNew());
+}
+
+// An empty label shows nothing to click, so the keys meant for an empty
+// category went into the pre-heat box; an empty head field keeps its box.
+TEST_F(RecipesWindow, AnEmptyHeadFieldKeepsItsBoxSoTheTabFromTheTitleReachesIt) {
+    addRecipe({{"TITLE", "Apple"}, {"SOURCE", "Gran"}});
+    frmRecipes& w = open();
+    QApplication::setActiveWindow(&w);
+    w.txtTitle->setFocus();
+    QTest::keyClick(w.txtTitle, Qt::Key_Tab);
+    EXPECT_TRUE(w.lblEditTitle->isVisibleTo(&w));
+    EXPECT_TRUE(w.lblEditSource->isVisibleTo(&w));
+    EXPECT_FALSE(w.lblEditCategory->isVisibleTo(&w));
+    EXPECT_TRUE(w.cboCategory->isVisibleTo(&w));
+    EXPECT_TRUE(w.cboCategory->hasFocus());
 }
 
 TEST_F(RecipesWindow, LeavingTheTitleSavesItAndShowsTheHeadAsLabels) {

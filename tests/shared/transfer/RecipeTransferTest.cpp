@@ -149,6 +149,20 @@ TEST_F(RecipeTransfer, ListsTitledRecipesAndWritesTheTickedOnesExactly) {
                                              "\"15\",\"500\",\"g\",\"peas\",\"frozen\"\r\n");
 }
 
+// The window keeps the method and notes as rich text; the preview showed
+// the raw {\rtf1... in their cells.
+TEST_F(RecipeTransfer, ThePreviewShowsTheTextOfARichMethodAndNotesWhileTheFileCarriesThemAsStored) {
+    const QString method = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Whisk \\b hard\\b0 .\\par}";
+    const QString notes = "{\\rtf1\\ansi Serve cold\\par}";
+    addRecipes(RecipeDBPath, {{21, "Cakes", "Mousse", "", method, "", notes}});
+    const TransferPreview preview = RecipesFromDatabase(RecipeDBPath);
+    ASSERT_EQ(preview.rows.size(), 1u);
+    EXPECT_EQ(preview.rows[0].cells.value(3), "Whisk hard.");
+    EXPECT_EQ(preview.rows[0].cells.value(5), "Serve cold");
+    ASSERT_TRUE(exportRows(preview.rows).succeeded());
+    EXPECT_TRUE(fileBytes("RECIPESA.TXT").contains("\"{\\rtf1\\ansi{\\fonttbl"));
+}
+
 TEST_F(RecipeTransfer, EmptyUntickedAndDeletedRecipesWriteWhatIsLeft) {
     addFixtureRecipes();
     const std::vector<PreviewRow> rows = RecipesFromDatabase(RecipeDBPath).rows;
