@@ -8,8 +8,6 @@
 #include "platform/forms/Twips.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/RecordPrograms.h"
-#include "shared/template/frmProgramInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,7 +38,6 @@ const CatalogueWindowValues& MusicValues() {
             "to paste here, otherwise enter your own. You may also find a picture of the music "
             "title to load into your picture box",
         .thing = "music title",
-        .pictureTitle = "Music Picture",
         .titleTip = " Music Title ",
         .titleTop = 0,
         .titleHeight = 285,
@@ -154,8 +151,4 @@ void frmMusic::fillPage(CataloguePageRequest& page) const {
     page.firstList = txtArtist->text();
     page.secondList = txtDistributor->text();
     page.tracks = CatalogueTrackTexts(MusicDBPath, currentId());
-}
-
-void frmMusic::cmdInfo_Click() {
-    DisplayInfo(*FindRecordProgram(QStringLiteral("U")));
 }
