@@ -35,8 +35,11 @@ CatalogueDesign frmCatalogue::MakeDesign(int modeButtons, double fixedTreeWidth)
 
 void frmCatalogue::Form_Resize() {
     RearrangeWindow(*this, [this](double W, double H) {
-        const CatalogueArrangement a = ArrangeCatalogueWindow(
+        CatalogueArrangement a = ArrangeCatalogueWindow(
             *values_.design, W, H, screenBoxOf(TabStrip1).bottom(), pixelsToTwips(lblID->width()));
+        // The search panel spans the tree column, as the navigator does: at
+        // its design width the search box cuts its prompt short.
+        a.panSearch.width = a.TreeView.width;
         const ScreenBox title = screenBoxOf(txtTitle);
         PlaceCatalogueControls(
             {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels_, TabStrip1}, a,

@@ -103,6 +103,7 @@ void frmMusic::buildOther() {
     placeInTwips(chkOwnCopy, kMusicCaptionLeft, 480, 1500, 285);
     placeInTwips(lblLibrary, kMusicCaptionLeft, 900, 1150, 255);
     placeInTwips(txtStorageID, kMusicBoxLeft, 860, 1500, 315);
+    txtStorageID->setToolTip(QStringLiteral(" Your reference number "));
     lblSoundFile = new QLabel(picOther);
     lblSoundFile->setObjectName(QStringLiteral("lblSoundFile"));
     lblSoundFile->setToolTip(QStringLiteral("The location of the sound file"));

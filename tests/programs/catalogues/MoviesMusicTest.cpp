@@ -109,6 +109,10 @@ TEST_F(MusicWindow, ATrackIsStoredWithItsTitlesIdAndTheGridFollowsTheTitle) {
     EXPECT_EQ(tracksOf(first_), (QStringList{"a1", "a2", "a3"}));
 }
 
+TEST_F(MusicWindow, TheStorageNumberBoxCarriesTheMusicWindowsOwnTip) {
+    EXPECT_EQ(openMusic().txtStorageID->toolTip(), " Your reference number ");
+}
+
 TEST_F(MusicWindow, ADeletedTitleTakesItsTracksAndTheDeleteKeyAsksFirst) {
     AddRow(MusicDBPath, "Tracks", {{"ID", second_}, {"TRACK", "b1"}});
     frmMusic& w = openMusic();
