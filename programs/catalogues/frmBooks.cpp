@@ -46,7 +46,6 @@ const CatalogueWindowValues& BooksValues() {
             "to paste here, otherwise enter your own. You may also find a picture of the book to "
             "load into your picture box",
         .thing = "book",
-        .pictureTitle = "Book Picture",
         .titleTip = " Book Title",
         .titleTop = 0,
         .titleHeight = 255,

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
 class QToolButton;
+struct RecordProgram;
 class RichTextToolbar;
 
 // The record buttons along the bottom.
@@ -38,7 +39,6 @@ struct CatalogueWindowValues {
     const char* pictureCaption;  // the line over the record's picture
     const char* commentsPrompt;  // the comments of a new record
     const char* thing;           // "book": what a record is, for messages
-    const char* pictureTitle;    // the picture file dialog's title
     const char* titleTip;        // the title box's tip
     double titleTop;             // the title box's top and height
     double titleHeight;
@@ -93,7 +93,7 @@ public:
     // included.
     void cmdView_Click();
     void cmdWeb_Click();
-    virtual void cmdInfo_Click();
+    void cmdInfo_Click();
     void mnuCalculator_Click();
     void mnuCalendar_Click();
     void mnuSetup_Click();
@@ -174,6 +174,7 @@ private:
     void refillByTitle();
     bool hasRecords() const;
     std::vector<QWidget*> recordButtons() const;
+    const RecordProgram& catalogueProgram() const;
 
     QPointer<QWidget> setup_;
 };

@@ -13,6 +13,8 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/frmProgramDataPath.h"
+#include "shared/template/frmProgramInfo.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -33,8 +35,11 @@ CatalogueDesign frmCatalogue::MakeDesign(int modeButtons, double fixedTreeWidth)
 
 void frmCatalogue::Form_Resize() {
     RearrangeWindow(*this, [this](double W, double H) {
-        const CatalogueArrangement a = ArrangeCatalogueWindow(
+        CatalogueArrangement a = ArrangeCatalogueWindow(
             *values_.design, W, H, screenBoxOf(TabStrip1).bottom(), pixelsToTwips(lblID->width()));
+        // The search panel spans the tree column, as the navigator does: at
+        // its design width the search box cuts its prompt short.
+        a.panSearch.width = a.TreeView.width;
         const ScreenBox title = screenBoxOf(txtTitle);
         PlaceCatalogueControls(
             {tree.get(), cmdColor, recordButtons(), lblID, lblIDNum, panels_, TabStrip1}, a,
@@ -110,9 +115,19 @@ void frmCatalogue::cmdWeb_Click() {
     OpenCatalogueWebPage(values_.kind);
 }
 
+const RecordProgram& frmCatalogue::catalogueProgram() const {
+    return *FindRecordProgram(QLatin1String(values_.code));
+}
+
 void frmCatalogue::GetFilePath() {
-    ChooseRecordPictureFile(this, lblPictureFile, QLatin1String(values_.pictureTitle),
-                            txtTitle->text());
+    const RecordProgram& program = catalogueProgram();
+    SelectedFilePath = lblPictureFile->text();
+    frmProgramDataPath dialog(program, this);
+    dialog.setAllotLabels(lblPictureFile, {});
+    dialog.openFor(program.windows.dataPath.pictureMode, SelectedFilePath, txtTitle->text());
+    dialog.exec();
+    // The chosen picture, none after Remove or an empty search, or the old one.
+    lblPictureFile->setText(SelectedFilePath);
     ShowPic();
 }
 
@@ -125,7 +140,10 @@ void frmCatalogue::mnuCalculator_Click() {
 }
 
 void frmCatalogue::cmdInfo_Click() {
-    ShowModuleHelp();
+    // The program's help file in its own information window, which carries
+    // the program's caption ("BOOKS INFORMATION"), not the shared window's.
+    ShowProgramInformation(catalogueProgram(),
+                           ModuleHelpFileName(QLatin1String(values_.code), QString()));
 }
 
 void frmCatalogue::mnuSetup_Click() {

@@ -105,7 +105,7 @@ void frmCatalogue::AddNewRecord() {
                 records.setValue("UsersName", QString());
         },
         QStringLiteral("A new %1 could not be added:\r\n").arg(QLatin1String(values_.thing)),
-        FindRecordProgram(QLatin1String(values_.code))->title);
+        catalogueProgram().title);
     if (!added)
         return;
     txtTitle->setFocus();

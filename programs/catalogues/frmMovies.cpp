@@ -45,7 +45,6 @@ const CatalogueWindowValues& MoviesValues() {
             "to paste here, otherwise enter your own. You may also find a picture of the movie "
             "to load into your picture box",
         .thing = "movie",
-        .pictureTitle = "Movie Picture",
         .titleTip = " Movie Title ",
         .titleTop = 60,
         .titleHeight = 285,

@@ -8,8 +8,6 @@
 #include "platform/forms/Twips.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/template/FieldRules.h"
-#include "shared/template/RecordPrograms.h"
-#include "shared/template/frmProgramInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,7 +38,6 @@ const CatalogueWindowValues& MusicValues() {
             "to paste here, otherwise enter your own. You may also find a picture of the music "
             "title to load into your picture box",
         .thing = "music title",
-        .pictureTitle = "Music Picture",
         .titleTip = " Music Title ",
         .titleTop = 0,
         .titleHeight = 285,
@@ -106,6 +103,7 @@ void frmMusic::buildOther() {
     placeInTwips(chkOwnCopy, kMusicCaptionLeft, 480, 1500, 285);
     placeInTwips(lblLibrary, kMusicCaptionLeft, 900, 1150, 255);
     placeInTwips(txtStorageID, kMusicBoxLeft, 860, 1500, 315);
+    txtStorageID->setToolTip(QStringLiteral(" Your reference number "));
     lblSoundFile = new QLabel(picOther);
     lblSoundFile->setObjectName(QStringLiteral("lblSoundFile"));
     lblSoundFile->setToolTip(QStringLiteral("The location of the sound file"));
@@ -154,8 +152,4 @@ void frmMusic::fillPage(CataloguePageRequest& page) const {
     page.firstList = txtArtist->text();
     page.secondList = txtDistributor->text();
     page.tracks = CatalogueTrackTexts(MusicDBPath, currentId());
-}
-
-void frmMusic::cmdInfo_Click() {
-    DisplayInfo(*FindRecordProgram(QStringLiteral("U")));
 }

@@ -14,7 +14,6 @@ public:
     explicit frmMusic(QWidget* parent = nullptr);
 
     void FillLists() override;
-    void cmdInfo_Click() override;
 
     DataControl* dtaMusicData = data;
     DataControl* dtaTracks = nullptr;

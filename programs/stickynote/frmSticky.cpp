@@ -66,6 +66,10 @@ QIcon letterIcon(const QString& letters, const QColor& colour) {
     return QIcon(face);
 }
 
+// The note's design width is also its narrowest: any narrower and a
+// window manager's title bar cuts the caption short.
+constexpr double kNoteWidth = 4560;
+
 void paintBackground(QWidget* widget, long colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colorFromVb(colour));
@@ -81,7 +85,7 @@ frmSticky::frmSticky()
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       CommonDialog1(new CommonDialog(this)) {
     setObjectName(QStringLiteral("frmSticky"));
-    resize(twipsToPixels(4560), twipsToPixels(2910));
+    resize(twipsToPixels(kNoteWidth), twipsToPixels(2910));
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
     setFont(arial);
@@ -208,9 +212,9 @@ void frmSticky::ReadNoteSettings() {
     double height = ReadStickyTwips(QStringLiteral("HEIGHT"), QStringLiteral("3000"));
     if (height <= 600)
         height = 3000;
-    double width = ReadStickyTwips(QStringLiteral("WIDTH"), QStringLiteral("3825"));
-    if (width < 3825)
-        width = 3825;
+    double width = ReadStickyTwips(QStringLiteral("WIDTH"), QString::number(kNoteWidth));
+    if (width < kNoteWidth)
+        width = kNoteWidth;
     move(twipsToPixels(left), twipsToPixels(top));
     resize(twipsToPixels(width), twipsToPixels(height));
     const QString colour = ReadStickySetting(QStringLiteral("BackColour"), QStringLiteral("65535"));

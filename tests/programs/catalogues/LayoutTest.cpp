@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -48,6 +49,11 @@ TEST_F(CatalogueLayout, TheFramesFollowTheTabStripAndTheTreeItsDesign) {
             EXPECT_NEAR(pixelsToTwips(w.picDetails->height()), (B - 100) - 665, 15);
             const double tree = c.catalogue == &kBooks ? 3885 : 0.3 * W;
             EXPECT_NEAR(pixelsToTwips(w.TreeView->width()), tree, 15);
+            // The search panel spans the tree column, so its box shows the prompt whole.
+            EXPECT_EQ(w.tree->panSearch->geometry().left(), w.TreeView->x());
+            EXPECT_EQ(w.tree->panSearch->width(), w.TreeView->width());
+            EXPECT_GE(w.txtSearch->width(),
+                      w.txtSearch->fontMetrics().horizontalAdvance(" enter search text") + 8);
             // cmdNew 20 from the right edge, the buttons 20 apart, 10 above the bottom.
             EXPECT_NEAR(pixelsToTwips(w.cmdNew->geometry().right() + 1), W - 20, 15);
             EXPECT_NEAR(pixelsToTwips(w.cmdNew->geometry().bottom() + 1), H - 10, 15);

@@ -129,6 +129,10 @@ TEST_F(MusicWindow, TracksTypedOneAfterAnotherWithEnterAreAllKept) {
     EXPECT_EQ(grid.rowCount(), 4); // and the new empty row
 }
 
+TEST_F(MusicWindow, TheStorageNumberBoxCarriesTheMusicWindowsOwnTip) {
+    EXPECT_EQ(openMusic().txtStorageID->toolTip(), " Your reference number ");
+}
+
 TEST_F(MusicWindow, ADeletedTitleTakesItsTracksAndTheDeleteKeyAsksFirst) {
     AddRow(MusicDBPath, "Tracks", {{"ID", second_}, {"TRACK", "b1"}});
     frmMusic& w = openMusic();

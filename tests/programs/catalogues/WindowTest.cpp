@@ -1,13 +1,24 @@
 #include "platform/forms/DataControl.h"
 #include "shared/library/RichTextUndo.h"
+#include "shared/pictures/frmDataPath.h"
 #include "tests/programs/catalogues/CatalogueFixture.h"
+#include "tests/support/ModalWindow.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QToolButton>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <array>
+#include <map>
 
 namespace {
 
@@ -171,6 +182,85 @@ TEST_F(CatalogueWindow, UndoNeverReachesAnotherRecordsComments) {
                 UndoRichText(&w);
                 EXPECT_EQ(w.txtComments->toPlainText(), "second");
             });
+}
+
+// Each program's own picture dialog in its mode: a record's picture opens
+// with Auto Search; Apply after a search that found nothing leaves the
+// record without a picture (not the no-picture file).
+TEST_F(CatalogueWindow, ThePictureIsChosenInTheProgramsOwnDialogAndAnEmptyChoiceLeavesNone) {
+    const QString picture = folder_.file("cover.jpg");
+    QImage(40, 30, QImage::Format_RGB32).save(picture);
+    const std::map<QString, std::pair<const char*, const char*>> dialogs = {
+        {"BOOKS", {"frmBooksDataPath", "Book Picture"}},
+        {"MOVIES", {"frmMovieDataPath", "Movie Picture"}},
+        {"MUSIC", {"frmMusicDataPath", "Music Picture"}}};
+    forEach({{"TITLE", "APPLES"}, {"FILENAME", picture}}, {},
+            [&](const Catalogue& c, std::int64_t, std::int64_t) {
+                frmCatalogue& w = open(c);
+                const auto [name, mode] = dialogs.at(QLatin1String(c.table));
+                RunClosingModal([&w] { w.GetFilePath(); },
+                                [&](QWidget& window) {
+                                    auto& dialog = static_cast<frmDataPath&>(window);
+                                    EXPECT_EQ(dialog.objectName(), name);
+                                    EXPECT_EQ(dialog.windowTitle(), mode);
+                                    EXPECT_EQ(dialog.cmdSearch->text(), "Search");
+                                    EXPECT_EQ(dialog.cmdTransfer->text(), " Copy ");
+                                    EXPECT_EQ(dialog.lblCurrentPath->text(), picture);
+                                    EXPECT_TRUE(dialog.cmdAutoSearch->isEnabled());
+                                    EXPECT_EQ(dialog.lblInfo->text(), "APPLES");
+                                    dialog.lblSelectedPath->clear();
+                                    dialog.cmdApply_Click();
+                                });
+                EXPECT_EQ(w.lblPictureFile->text(), QString());
+            });
+}
+
+// Info shows the program's help text in its own information window, under
+// the program's caption.
+TEST_F(CatalogueWindow, InfoShowsTheHelpTextUnderTheProgramsOwnCaption) {
+    const std::map<QString, std::array<const char*, 3>> windows = {
+        {"BOOKS", {"INFOBOOKS.RTF", "frmBooksInfo", "BOOKS INFORMATION"}},
+        {"MOVIES", {"INFOMOVIES.RTF", "frmMovieInfo", "MOVIES INFORMATION"}},
+        {"MUSIC", {"INFOMUSIC.RTF", "frmMusicInfo", "MUSIC INFORMATION"}}};
+    forEach({{"TITLE", "APPLES"}}, {}, [&](const Catalogue& c, std::int64_t, std::int64_t) {
+        const auto [file, name, title] = windows.at(QLatin1String(c.table));
+        QFile help(folder_.file(QLatin1String(file)));
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        help.write("{\\rtf1 Help\\par}");
+        help.close();
+        frmCatalogue& w = open(c);
+        QString shown;
+        RunClosingModal([&w] { w.cmdInfo->click(); },
+                        [&](QWidget& window) {
+                            shown = window.objectName();
+                            EXPECT_EQ(window.windowTitle(), title);
+                        });
+        EXPECT_EQ(shown, name);
+    });
+}
+
+// The delivered books help names in bold only what the books window shows:
+// its buttons, tabs, ticks and menus.
+TEST_F(CatalogueWindow, TheBooksHelpTextNamesOnlyTheWindowsOwnCaptions) {
+    createDatabase(kBooks);
+    frmCatalogue& w = open(kBooks);
+    QStringList captions;
+    for (const QAbstractButton* button : w.findChildren<QAbstractButton*>())
+        captions << button->text().trimmed();
+    for (int tab = 0; tab < w.TabStrip1->count(); ++tab)
+        captions << w.TabStrip1->tabText(tab).trimmed();
+    for (const QAction* action : w.menuBar()->actions())
+        captions << action->text().remove(QLatin1Char('&'));
+    QFile help(qEnvironmentVariable("VELMO_SOURCE_DIR") + "/assets/files/INFOBOOKS.RTF");
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(help.readAll());
+    const QRegularExpression bold(QStringLiteral("\\{\\\\b ([^}]*)\\}"));
+    int named = 0;
+    for (const QRegularExpressionMatch& term : bold.globalMatch(text)) {
+        EXPECT_TRUE(captions.contains(term.captured(1))) << term.captured(1).toStdString();
+        ++named;
+    }
+    EXPECT_GT(named, 0);
 }
 
 } // namespace

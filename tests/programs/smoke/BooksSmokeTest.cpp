@@ -30,8 +30,9 @@ TEST_F(BooksSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     QCoreApplication::processEvents();
     WindowWatchdog watchdog(&main, [](QWidget&) {});
 
-    ASSERT_NO_FATAL_FAILURE(WalkCatalogueWindow(
-        main, watchdog, folder_, {"frmCalendar", "frmCalculator", "frmDataPath", "frmBooksSetup"}));
+    ASSERT_NO_FATAL_FAILURE(
+        WalkCatalogueWindow(main, watchdog, folder_,
+                            {"frmCalendar", "frmCalculator", "frmBooksDataPath", "frmBooksSetup"}));
     main.close();
 }
 

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(MoviesMusicSmoke, EveryMenuItemButtonAndTabOfTheMoviesWindowRunsAndItFits) {
     walk("V", &frmCatalogueStart::moviesWindow,
-         {"frmCalendar", "frmCalculator", "frmDataPath", "frmMoviesSetup"});
+         {"frmCalendar", "frmCalculator", "frmMovieDataPath", "frmMoviesSetup"});
 }
 
 TEST_F(MoviesMusicSmoke, EveryMenuItemButtonAndTabOfTheMusicWindowRunsAndItFits) {
@@ -49,7 +49,7 @@ TEST_F(MoviesMusicSmoke, EveryMenuItemButtonAndTabOfTheMusicWindowRunsAndItFits)
     info.write("{\\rtf1 Music}");
     info.close();
     walk("U", &frmCatalogueStart::musicWindow,
-         {"frmCalendar", "frmCalculator", "frmDataPath", "frmMusicSetup", "frmMusicInfo"});
+         {"frmCalendar", "frmCalculator", "frmMusicDataPath", "frmMusicSetup", "frmMusicInfo"});
 }
 
 TEST_F(MoviesMusicSmoke, TheTracksGridKeepsNewRowsLeftByEnterTabOrAClick) {

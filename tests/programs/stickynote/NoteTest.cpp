@@ -26,7 +26,7 @@ QRect twipsOf(const QWidget& window) {
 
 TEST_F(Note, AFirstStartStandsAtTheCornerInYellowWithAnEmptyNoteAndNoHubButton) {
     auto note = start();
-    EXPECT_EQ(twipsOf(*note), QRect(0, 0, 3825, 3000));
+    EXPECT_EQ(twipsOf(*note), QRect(0, 0, 4560, 3000));
     EXPECT_EQ(note->noteColour(), 65535);
     EXPECT_EQ(note->rtbSticky->palette().color(QPalette::Base), colorFromVb(65535));
     EXPECT_TRUE(QFile::exists(folder_.file("Sticky.txt")));
@@ -47,15 +47,15 @@ TEST_F(Note, SettingsThatDoNotReadTakeTheirDefaults) {
         long colour;
     };
     const Case cases[] = {
-        {"HEIGHT", "600", {0, 0, 3825, 3000}, 65535},
-        {"HEIGHT", "601", {0, 0, 3825, 600}, 65535}, // kept, to the nearest pixel
-        {"WIDTH", "3824", {0, 0, 3825, 3000}, 65535},
-        {"WIDTH", "4500.5 wide", {0, 0, 4500, 3000}, 65535},
-        {"WIDTH", "abc", {0, 0, 3825, 3000}, 65535},
-        {"XLOCATION", "1500", {1500, 0, 3825, 3000}, 65535},
-        {"BackColour", "abc", {0, 0, 3825, 3000}, 65535},
-        {"BackColour", "16711680", {0, 0, 3825, 3000}, 16711680},
-        {"BackColour", "", {0, 0, 3825, 3000}, 0xC0FFFF}, // the design colour
+        {"HEIGHT", "600", {0, 0, 4560, 3000}, 65535},
+        {"HEIGHT", "601", {0, 0, 4560, 600}, 65535}, // kept, to the nearest pixel
+        {"WIDTH", "4559", {0, 0, 4560, 3000}, 65535},
+        {"WIDTH", "4800.5 wide", {0, 0, 4800, 3000}, 65535},
+        {"WIDTH", "abc", {0, 0, 4560, 3000}, 65535},
+        {"XLOCATION", "1500", {1500, 0, 4560, 3000}, 65535},
+        {"BackColour", "abc", {0, 0, 4560, 3000}, 65535},
+        {"BackColour", "16711680", {0, 0, 4560, 3000}, 16711680},
+        {"BackColour", "", {0, 0, 4560, 3000}, 0xC0FFFF}, // the design colour
     };
     for (const Case& c : cases) {
         QFile::remove(folder_.file("velmostickynotes.ini"));
@@ -109,7 +109,7 @@ TEST_F(Note, MinimisingWithoutATraySavesAndStaysMinimised) {
     EXPECT_TRUE(note->isMinimized());
     EXPECT_EQ(ini("XLOCATION"), "4500");
     EXPECT_EQ(ini("YLOCATION"), "2250");
-    EXPECT_EQ(ini("WIDTH"), "3825");
+    EXPECT_EQ(ini("WIDTH"), "4560");
     EXPECT_EQ(ini("HEIGHT"), "3000");
     QTextDocument saved;
     RichTextBox reader;
