@@ -215,6 +215,7 @@ void frmLabels::buildLayoutPane() {
         // takes a whole new number when entered.
         cmdCloseLayout = new QPushButton(QStringLiteral("X"), picLabels);
         placeInTwips(cmdCloseLayout, 3165, 45, 375, 315);
+        picLabels->resize(picLabels->width(), twipsToPixels(4800)); // nothing under the start box
         txtNumber->installEventFilter(this);
     } else {
         cmdCloseLayout = new QPushButton(QStringLiteral("Close"), picLabels);
