@@ -27,15 +27,21 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
 const QString kLabelsAll = QStringLiteral("All");
 
-// The notice at the foot of the window, printed on the paper picture.
+const QString kLabelsSmallPrint =
+    QStringLiteral("Copyright \u00A9 Velmo Software. All rights reserved.");
+
+// The notice at the foot of the window, printed on the paper picture: the
+// contact windows' hint on missing addresses with the product name, or for
+// the gifts cards the suite's title over a line of small print.
 class LabelsNotice final : public QWidget {
 public:
-    LabelsNotice(bool hub, QWidget* parent) : QWidget(parent), hub_(hub) {
+    LabelsNotice(frmLabels::Opener opener, QWidget* parent) : QWidget(parent), opener_(opener) {
         paper_.load(resolveFileIgnoringCase(programFile(QStringLiteral("Paper.jpg"))));
     }
 
@@ -46,6 +52,15 @@ protected:
             p.fillRect(rect(), QColor(0xF4, 0xEE, 0xDC));
         else
             p.drawImage(rect(), paper_);
+        if (opener_ == frmLabels::Opener::Card)
+            paintCardTitle(p);
+        else
+            paintAddressHint(p);
+    }
+
+private:
+    void paintAddressHint(QPainter& p) {
+        const bool hub = opener_ == frmLabels::Opener::Hub;
         QFont font = this->font();
         font.setBold(true);
         p.setFont(font);
@@ -55,19 +70,19 @@ protected:
         p.drawText(4, y, QStringLiteral("PLEASE NOTE:"));
         p.setPen(Qt::blue);
         const QStringList lines =
-            hub_ ? QStringList{QStringLiteral("If a contact has an address missing or incomplete "
-                                              "then you will need to go to that contact"),
-                               QStringLiteral("and ensure that the Postal Address is completed.")}
-                 : QStringList{QStringLiteral(" If a contact has an address missing or incomplete "
-                                              "then"),
-                               QStringLiteral(" you will need to go to that contact and ensure "
-                                              "that"),
-                               QStringLiteral(" the Postal Address is completed.")};
+            hub ? QStringList{QStringLiteral("If a contact has an address missing or incomplete "
+                                             "then you will need to go to that contact"),
+                              QStringLiteral("and ensure that the Postal Address is completed.")}
+                : QStringList{QStringLiteral(" If a contact has an address missing or incomplete "
+                                             "then"),
+                              QStringLiteral(" you will need to go to that contact and ensure "
+                                             "that"),
+                              QStringLiteral(" the Postal Address is completed.")};
         for (const QString& text : lines)
             p.drawText(4, y += line, text);
         font.setPointSize(16);
         p.setFont(font);
-        p.setPen(hub_ ? colorFromVb(8421504) : QColor(Qt::white));
+        p.setPen(hub ? colorFromVb(8421504) : QColor(Qt::white));
         // The title and, beside it, the copyright line, from 1100 twips down.
         const int titleTop = twipsToPixels(1100);
         const QString title = QGuiApplication::applicationDisplayName();
@@ -77,12 +92,28 @@ protected:
         font.setBold(false);
         p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(copyrightLeft, titleTop,
-                   QStringLiteral("Copyright \u00A9 Velmo Software. All rights reserved."));
+        p.drawText(copyrightLeft, titleTop, kLabelsSmallPrint);
     }
 
-private:
-    bool hub_;
+    // The title's top 700 twips down, the small print on the line under it.
+    void paintCardTitle(QPainter& p) {
+        QFont font = this->font();
+        font.setBold(true);
+        font.setPointSize(16);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        const int left = twipsToPixels(50);
+        int baseline = twipsToPixels(700) + p.fontMetrics().ascent();
+        p.drawText(left, baseline, QStringLiteral("Velmo Reminder Pro 2005"));
+        baseline += p.fontMetrics().descent();
+        font.setPointSize(8);
+        font.setBold(false);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(left, baseline + p.fontMetrics().ascent(), kLabelsSmallPrint);
+    }
+
+    frmLabels::Opener opener_;
     QImage paper_;
 };
 
@@ -150,7 +181,7 @@ void frmLabels::buildWindow() {
     lvList->hide();
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     connect(cmdPrint, &QPushButton::clicked, this, &frmLabels::cmdPrint_Click);
-    picAdvert = new LabelsNotice(opener_ == Opener::Hub, this);
+    picAdvert = new LabelsNotice(opener_, this);
     buildEnvelopePanel();
     buildLayoutPane();
 }
@@ -179,14 +210,29 @@ void frmLabels::buildLayoutPane() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtNumber));
     placeInTwips(txtNumber, 1860, 4360, 600, 315);
     connect(txtNumber, &QLineEdit::textChanged, this, &frmLabels::txtNumber_Change);
-    cmdCloseLayout = new QPushButton(QStringLiteral("Close"), picLabels);
-    placeInTwips(cmdCloseLayout, 2520, 4830, 960, 375);
+    if (opener_ == Opener::Card) {
+        // The cards' pane closes from its top right corner, and its start box
+        // takes a whole new number when entered.
+        cmdCloseLayout = new QPushButton(QStringLiteral("X"), picLabels);
+        placeInTwips(cmdCloseLayout, 3165, 45, 375, 315);
+        picLabels->resize(picLabels->width(), twipsToPixels(4800)); // nothing under the start box
+        txtNumber->installEventFilter(this);
+    } else {
+        cmdCloseLayout = new QPushButton(QStringLiteral("Close"), picLabels);
+        placeInTwips(cmdCloseLayout, 2520, 4830, 960, 375);
+    }
     connect(cmdCloseLayout, &QPushButton::clicked, this, &frmLabels::cmdCloseLayout_Click);
     picLabels->hide();
 }
 
 void frmLabels::buildEnvelopePanel() {
     picEnvelopes = new QFrame(this);
+    if (opener_ == Opener::Card) {
+        picEnvelopes->setAutoFillBackground(true);
+        QPalette light = picEnvelopes->palette();
+        light.setColor(QPalette::Window, colorFromVb(0xE0E0E0));
+        picEnvelopes->setPalette(light);
+    }
     placeInTwips(picEnvelopes, 50, 50, 9000, 4200);
     auto* to = new QLabel(QStringLiteral("To"), picEnvelopes);
     placeInTwips(to, 0, 0, 4000, 285);
@@ -242,6 +288,10 @@ void frmLabels::Form_Load() {
 void frmLabels::resizeEvent(QResizeEvent*) {
     const double width = pixelsToTwips(this->width());
     const double height = pixelsToTwips(this->height());
+    if (opener_ == Opener::Card) {
+        layOutCards(width, height);
+        return;
+    }
     const bool hub = opener_ == Opener::Hub;
     const double printWidth = 1215, printHeight = 375;
     const double printLeft = width - printWidth - (hub ? 50 : 20);
@@ -253,6 +303,20 @@ void frmLabels::resizeEvent(QResizeEvent*) {
     placeInTwips(chkAll, width - 900, 120, 800, 315);
     const double listTop = 120 + 315 + 20;
     placeInTwips(lvList, 0, listTop, width - 50 * (hub ? 1 : 0), noticeTop - 50 - listTop);
+}
+
+// The cards' list fills the window from its top left corner; the layout
+// button stands over the print button in the bottom right corner.
+void frmLabels::layOutCards(double width, double height) {
+    const double buttonWidth = 1215, buttonHeight = 375;
+    const double printLeft = width - 20 - buttonWidth;
+    const double printTop = height - 50 - buttonHeight;
+    placeInTwips(cmdPrint, printLeft, printTop, buttonWidth, buttonHeight);
+    placeInTwips(cmdLayout, printLeft, printTop - buttonHeight - 20, buttonWidth, buttonHeight);
+    const double noticeHeight = 1800;
+    const double noticeTop = height - noticeHeight - 50;
+    placeInTwips(picAdvert, 50, noticeTop, printLeft - 50 - 500, noticeHeight);
+    placeInTwips(lvList, 0, 0, width - 50, noticeTop - 50);
 }
 
 void frmLabels::FillCategoryList() {
@@ -380,7 +444,10 @@ void frmLabels::chkAll_Click() {
 
 void frmLabels::cmdLayout_Click() {
     const QRect button = cmdLayout->geometry();
-    picLabels->move(button.left(), button.bottom() + 1 + twipsToPixels(20));
+    if (opener_ == Opener::Card)
+        picLabels->move(width() - twipsToPixels(20) - picLabels->width(), 0);
+    else
+        picLabels->move(button.left(), button.bottom() + 1 + twipsToPixels(20));
     picLabels->raise();
     picLabels->show();
 }
@@ -438,6 +505,12 @@ void frmLabels::printEnvelope() {
         MsgBox(QStringLiteral("The envelope could not be printed:\r\n") + error.description(),
                vbExclamation, windowTitle());
     }
+}
+
+bool frmLabels::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtNumber && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtNumber, &QLineEdit::selectAll); // after a click placed the cursor
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmLabels::done(int result) {

@@ -63,6 +63,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
 private:
@@ -71,6 +72,7 @@ private:
     void buildEnvelopePanel();
     void txtNumber_Change();
     void listCards();
+    void layOutCards(double width, double height);
     void printEnvelope();
 
     bool printingLabels_;

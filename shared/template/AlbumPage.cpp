@@ -234,7 +234,9 @@ bool AlbumPage::eventFilter(QObject* watched, QEvent* event) {
             else if (event->type() == QEvent::FocusOut && txtPicNum[i]->text().isEmpty())
                 txtPicNum[i]->setText(QStringLiteral("0"));
         } else if (watched == txtCaption[i] && event->type() == QEvent::MouseButtonDblClick) {
-            Q_EMIT captionDoubleClicked(i);
+            // A disabled box (no album row) takes no edit, as it takes no typing.
+            if (txtCaption[i]->isEnabled())
+                Q_EMIT captionDoubleClicked(i);
             return true;
         }
     }

@@ -8,8 +8,9 @@
 //   names (pasted text keeps its apostrophes);
 // - a typing limit: once the box's text holds that many characters, every key
 //   that would type something is refused, Backspace excepted; the keys that
-//   move the caret or the focus still work. Below the limit every key goes
-//   through, whatever it inserts;
+//   move the caret or the focus still work, and the box says under itself
+//   how many characters it holds. Below the limit every key goes through,
+//   whatever it inserts;
 // - a double-click action.
 // Line edits, plain and rich text boxes and editable combo boxes take them.
 
@@ -73,6 +74,7 @@ private:
     };
     Rules& rulesOf(QWidget* box);
     bool refusesKey(const Rules& rules, const QEvent* event) const;
+    void sayLimit(const Rules& rules) const;
 
     const QString& defaultColour_;
     const QString& editColour_;

@@ -3,15 +3,18 @@
 #include "platform/forms/CheckedListView.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
 #include "shared/contacts/frmLabels.h"
 #include "shared/library/Settings.h"
 #include "tests/programs/gifts/GiftsFixture.h"
 #include "tests/shared/reports/ReportDoubles.h"
 #include "tests/support/ModalWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -116,6 +119,41 @@ TEST_F(GiftsCards, TheLabelsWindowListsTheCards) {
     EXPECT_TRUE(labels.lvList->isTicked(0));
     EXPECT_FALSE(labels.lvList->isTicked(1));
     EXPECT_TRUE(labels.cboCategory->isHidden());
+}
+
+// The cards' window: the list from the top left corner, the notice 1800 twips
+// high ending 500 twips short of the print button, the layout button over
+// the print button, the layout pane at the top right closed with "X", and
+// the start box taking a whole new number when entered.
+TEST_F(GiftsCards, TheLabelsWindowKeepsTheCardsLayout) {
+    frmLabels labels(true, frmLabels::Opener::Card);
+    labels.Form_Load();
+    labels.show();
+    labels.resize(twipsToPixels(12000), twipsToPixels(7500));
+    const QRect print = labels.cmdPrint->geometry();
+    EXPECT_EQ(labels.lvList->pos(), QPoint(0, 0));
+    EXPECT_EQ(labels.picAdvert->height(), twipsToPixels(1800));
+    EXPECT_NEAR(labels.picAdvert->geometry().right() + 1, print.left() - twipsToPixels(500), 1);
+    EXPECT_NEAR(labels.lvList->geometry().bottom() + 1, labels.picAdvert->y() - twipsToPixels(50),
+                1);
+    EXPECT_EQ(labels.cmdLayout->x(), print.x());
+    EXPECT_NEAR(labels.cmdLayout->geometry().bottom() + 1, print.top() - twipsToPixels(20), 1);
+    EXPECT_LE(labels.cmdLayout->geometry().right(), labels.width());
+
+    labels.cmdLayout_Click();
+    EXPECT_EQ(labels.picLabels->y(), 0);
+    EXPECT_NEAR(labels.picLabels->geometry().right() + 1, labels.width() - twipsToPixels(20), 1);
+    EXPECT_EQ(labels.cmdCloseLayout->text(), "X");
+    labels.cmdCloseLayout->click();
+    EXPECT_TRUE(labels.picLabels->isHidden());
+
+    labels.cmdLayout_Click();
+    labels.txtNumber->setText("12");
+    labels.txtNumber->deselect();
+    QFocusEvent entered(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(labels.txtNumber, &entered);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(labels.txtNumber->selectedText(), "12");
 }
 
 // The card printouts on a printer double and a preview that records.

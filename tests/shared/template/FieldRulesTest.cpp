@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,19 @@ TEST_F(FieldRulesWindow, AtTheLimitOnlyBackspaceAndTheCaretKeysGoThrough) {
     EXPECT_EQ(plain->toPlainText(), "123");
     QTest::keyClick(plain, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), plain); // Tab still leaves the box
+}
+
+// An amount typed longer than its box holds is not cut short in silence.
+TEST_F(FieldRulesWindow, AKeyRefusedAtTheLimitSaysHowMuchTheBoxHolds) {
+    rules.typingLimit(line, 10);
+    show();
+    QTest::keyClicks(line, "-1234567.8");
+    EXPECT_FALSE(QToolTip::isVisible());
+    QTest::keyClicks(line, "91");
+    EXPECT_EQ(line->text(), "-1234567.8");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "This box holds at most 10 characters.");
+    QToolTip::hideText();
 }
 
 TEST_F(FieldRulesWindow, ApostrophesAreTypedAsBackQuotesBeforeTheLimitIsTested) {

@@ -1,4 +1,6 @@
+#include "platform/forms/DataControl.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/ProgramPictureSort.h"
 #include "shared/template/frmProgramDataPath.h"
 #include "shared/template/frmProgramEdit.h"
@@ -278,6 +280,22 @@ protected:
         return dialog;
     }
 };
+
+// A record without an album row has its caption boxes disabled: a double-click
+// there opens no memo box, whose text would have no row to be saved in.
+TEST(AlbumCaptions, OnlyAnEnabledCaptionBoxOpensTheMemoBox) {
+    DataControl album;
+    AlbumPage page(&album);
+    page.show();
+    int opened = 0;
+    QObject::connect(&page, &AlbumPage::captionDoubleClicked, [&opened] { ++opened; });
+    page.txtCaption[0]->setEnabled(false);
+    QTest::mouseDClick(page.txtCaption[0], Qt::LeftButton);
+    EXPECT_EQ(opened, 0);
+    page.txtCaption[0]->setEnabled(true);
+    QTest::mouseDClick(page.txtCaption[0], Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+}
 
 TEST_F(ProgramDataPathTest, CarriesTheRecordProgramsCaptionsAndTips) {
     auto dialog = open("MV", "Vehicle Picture", "");
