@@ -112,9 +112,9 @@ void appendHtmlTextLines(QStringList& page, const QString& text);
 // followed by its caption's lines.
 void appendHtmlAlbum(QStringList& page, const std::vector<PagePicture>& album, double factor);
 
-// Writes the lines, after a line declaring the code page, as the program
-// folder's page of that name, replacing the
-// previous page whole, and returns its path; VbError 75 with the path as its
+// Writes the lines, after a line declaring the code page unless the lines
+// declare it themselves, as the program folder's page of that name, replacing
+// the previous page whole, and returns its path; VbError 75 with the path as its
 // source when the file cannot be written.
 QString writeHtmlPage(const QString& name, const QStringList& lines);
 
