@@ -1,6 +1,7 @@
 #include "platform/forms/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -54,11 +55,18 @@ QMessageBox::Icon iconFor(int flags) {
     }
 }
 
-// The window manager cuts a title wider than the box: the text is kept at
-// least as wide as the title and the title bar's buttons.
+// Room in the title bar beside the title: the window's icon and its
+// minimise, maximise and close buttons, with their spacing.
+constexpr int TitleBarButtonsWidth = 120;
+
+// The window manager cuts a title wider than the box, which it draws in bold
+// type: the text is kept at least as wide as the bold title and the title
+// bar's buttons.
 void fitTitle(QMessageBox& box, const QString& title) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    const int titleWidth = box.fontMetrics().horizontalAdvance(title) + 80;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarButtonsWidth;
     if (label && titleWidth > label->minimumSizeHint().width())
         label->setMinimumWidth(titleWidth);
 }

@@ -154,8 +154,8 @@ void frmIncome::cmdUpdate_Click() {
     }
     FormatCurrencyValues();
     if (!INCOMEDATA->UpdateRecord())
-        return;             // the data control told why; the typing stays
-    FormatCurrencyValues(); // the saved amounts as the boxes show money
+        return;              // the data control told why; the typing stays
+    INCOMEDATA_Reposition(); // the saved record is shown again as on arrival: locked
     warnOfZeroTotal(CHK_Lock, [this] { CheckLock(); });
     FillDeductions();
 }

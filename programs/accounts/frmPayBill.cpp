@@ -12,6 +12,7 @@
 #include "programs/accounts/RecordBoxes.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/HandOffRecord.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/Money.h"
 #include "shared/library/ParseNumber.h"
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -76,6 +78,13 @@ QLabel* value(QWidget* parent, QRect twips) {
     return label;
 }
 
+// Out of its list without the highlight passing to a neighbour, which the
+// details would not show.
+QTreeWidgetItem* takeItem(QTreeWidget* list, QTreeWidgetItem* item) {
+    list->setCurrentItem(nullptr);
+    return list->takeTopLevelItem(list->indexOfTopLevelItem(item));
+}
+
 std::int64_t idOf(const QString& text) {
     return static_cast<std::int64_t>(ParseNumber(text, NumberText::Amount));
 }
@@ -97,7 +106,9 @@ std::map<QString, QString> accountTypes(const dao::Database& db) {
 
 } // namespace
 
-frmPayBill::frmPayBill(QWidget* parent) : QDialog(parent) {
+frmPayBill::frmPayBill(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmPayBill"));
     setWindowTitle(QStringLiteral("Pay Bill/s"));
     setFixedSize(twipsToPixels(8700), twipsToPixels(6200) - 30);
@@ -198,11 +209,21 @@ frmPayBill::frmPayBill(QWidget* parent) : QDialog(parent) {
 }
 
 void frmPayBill::Form_Load() {
+    setWindowIcon(cmdAccept->icon());
     InitializeForm();
+    placeUnderCaller();
     setLocked(true);
     lblCheque->hide();
     txtChequeNum->hide();
     FillBillList();
+}
+
+// A little below the top of the window that started the program, across the
+// middle of the screen.
+void frmPayBill::placeUnderCaller() {
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.left() + (screenArea.width() - width()) / 2,
+         twipsToPixels(HandOffRecord.Top + 1100));
 }
 
 void frmPayBill::setLocked(bool locked) {
@@ -401,7 +422,7 @@ void frmPayBill::setMultipleMode(bool on) {
 }
 
 void frmPayBill::returnToBills(QTreeWidgetItem* item) {
-    lvMultiple->takeTopLevelItem(lvMultiple->indexOfTopLevelItem(item));
+    takeItem(lvMultiple, item);
     item->setText(AmountColumn, item->data(AmountColumn, ListedTotal).toString());
     lvBills->addTopLevelItem(item);
 }
@@ -413,7 +434,7 @@ void frmPayBill::moveItem(QTreeWidget* from, QTreeWidget* to) {
     if (to == lvBills)
         returnToBills(item);
     else
-        to->addTopLevelItem(from->takeTopLevelItem(from->indexOfTopLevelItem(item)));
+        to->addTopLevelItem(takeItem(from, item));
     TotalMultipleBills();
 }
 

@@ -64,6 +64,7 @@ public:
     QToolButton* cmdInfo = nullptr;
 
 private:
+    void placeUnderCaller();
     void setMultipleMode(bool on);
     void TotalMultipleBills();
     void PayMultipleBills();

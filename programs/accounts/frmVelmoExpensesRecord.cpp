@@ -178,8 +178,8 @@ void frmVelmoExpenses::cmdUpdate_Click() {
     }
     FormatCurrencyValues();
     if (!BILLDATA->UpdateRecord())
-        return; // the data control told why; the typing stays
-    FormatCurrencyValues();
+        return;            // the data control told why; the typing stays
+    BILLDATA_Reposition(); // the saved bill is shown again as on arrival: locked
     warnOfZeroTotal(CHK_Lock, [this] { CheckLock(); });
 }
 

@@ -210,9 +210,15 @@ bool WriteAndShowHtmlPage(const std::function<QString()>& write, const QString& 
 QString writeHtmlPage(const QString& name, const QStringList& lines) {
     const QString path = programFile(name);
     // The page says its code page first, so a browser never reads an accented
-    // name as another encoding.
-    QString text = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; "
-                                  "charset=windows-1252\">\r\n");
+    // name as another encoding; a page whose head says it already keeps its one line.
+    static const QRegularExpression declaration(
+        QStringLiteral("<meta http-equiv=[\"']Content-Type"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool declared = !lines.filter(declaration).isEmpty();
+    QString text = declared
+                       ? QString()
+                       : QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                        "charset=windows-1252\">\r\n");
     // A value's own line breaks end their lines like every other line.
     text += lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

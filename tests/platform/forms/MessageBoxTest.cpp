@@ -42,6 +42,25 @@ TEST(MessageBox, ABoxShowsTheIconItsFlagsAskForAndTheWholeTitle) {
     }
 }
 
+// The title bar draws the title in bold beside the window's icon and its
+// three buttons: a short prompt under the program's title leaves room for
+// them all, so the title is not cut.
+TEST(MessageBox, AShortPromptLeavesRoomForTheBoldTitleAndTheTitleBarButtons) {
+    const QString title = "Velmo Accounts";
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->buttons().first()->click();
+    });
+    MsgBox("Source Contact Not Selected", vbOKOnly, title);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int titleBarButtons = 4 * 24;
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + titleBarButtons);
+}
+
 // A question whose Cancel button means "all of them": Escape and closing the
 // box answer No, and the Cancel button still answers Cancel.
 TEST(MessageBox, EscapeAndClosingAnswerNoWhereCancelMeansAll) {

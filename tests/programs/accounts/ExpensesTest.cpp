@@ -113,6 +113,19 @@ TEST_F(Expenses, UpdateNamesWhatIsMissingInOrderAndWarnsOfAZeroTotalAfterSaving)
     EXPECT_TRUE(w.txtAmountDue->styleSheet().contains("#00FF00"));
 }
 
+// A saved bill is shown again as on arrival: locked, its owing worked out.
+TEST_F(Expenses, UpdateLocksTheSavedBill) {
+    frmVelmoExpenses& w = openOnNewBill();
+    fillRequired(w);
+    TypeInto(w.txtAmount, "100");
+    w.cmdUpdate->click();
+    EXPECT_EQ(prompts(), "");
+    EXPECT_TRUE(w.CHK_Lock->isChecked());
+    EXPECT_TRUE(w.TXT_Reference->isReadOnly());
+    EXPECT_EQ(w.txtOwing->text(), w.txtAmountDue->text());
+    EXPECT_NE(w.txtOwing->text(), "0.00");
+}
+
 TEST_F(Expenses, TypedTextBecomesUpperCaseAndEnterMovesOn) {
     frmVelmoExpenses& w = openOnNewBill();
     w.TXT_Memo->setFocus();

@@ -148,6 +148,16 @@ TEST_F(Income, UpdateNeedsAContactAndWarnsOfAZeroTotalAfterSaving) {
     EXPECT_EQ(items(w.lstDeductions), QStringList({" ", "TAX"})); // the list follows the saves
 }
 
+TEST_F(Income, UpdateLocksTheSavedRecord) {
+    frmIncome& w = openOnNew();
+    w.cboSource->setEditText("ACME");
+    TypeInto(w.txtAmount, "100");
+    w.cmdUpdate->click();
+    EXPECT_EQ(prompts(), "");
+    EXPECT_TRUE(w.CHK_Lock->isChecked());
+    EXPECT_TRUE(w.TXT_Reference->isReadOnly());
+}
+
 TEST_F(Income, ADeductionThatIsNoAmountIsRefusedAndKept) {
     frmIncome& w = openOnNew();
     w.cboSource->setEditText("ACME");

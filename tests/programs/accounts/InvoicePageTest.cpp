@@ -59,6 +59,7 @@ TEST_F(InvoicePage, TheWholePageIsTheGoldenOne) {
     const QByteArray page = written(InvoicePageLines(values(), lines()));
     expectGolden(QString::fromLatin1(page), "tests/programs/accounts/golden/Invoice.HTML");
     EXPECT_FALSE(page.contains("\n\n")) << "every line ends in CR LF";
+    EXPECT_EQ(page.count("Content-Type"), 1) << "the head says its code page once";
 }
 
 TEST_F(InvoicePage, TheTaxesInUseDecideTheTaxCaptionsCellsAndRows) {

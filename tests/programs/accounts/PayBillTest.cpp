@@ -1,6 +1,7 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/Twips.h"
 #include "platform/vb/VbDate.h"
 #include "programs/accounts/frmPayBill.h"
 #include "tests/support/TreeNodes.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -152,6 +154,32 @@ TEST_F(PayBill, TwoGatheredBillsArePaidWhatEachOwesInTwoRows) {
     EXPECT_TRUE(billField(first, "Paid").toBool());
     EXPECT_TRUE(billField(second, "Paid").toBool());
     EXPECT_EQ(listed(w.lvBills), QStringList({QString::number(third)}));
+}
+
+TEST_F(PayBill, TheWindowOpensUnderTheCallersTopWithTheAcceptPicture) {
+    HandOffRecord.Top = 1500;
+    frmPayBill& w = open();
+    const QRect screenArea = w.screen()->geometry();
+    EXPECT_EQ(w.pos(), QPoint(screenArea.left() + (screenArea.width() - w.width()) / 2,
+                              twipsToPixels(1500 + 1100)));
+    EXPECT_EQ(w.windowIcon().cacheKey(), w.cmdAccept->icon().cacheKey());
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::CustomizeWindowHint)) << "no buttons but close";
+}
+
+// A bill gathered from the list takes the highlight with it: no other bill is
+// highlighted while the details show the one just gathered.
+TEST_F(PayBill, GatheringABillLeavesNoOtherBillHighlighted) {
+    const std::int64_t first = unpaid("ACME", "10");
+    unpaid("BOLT", "20");
+    frmPayBill& w = open();
+    w.cmdMultiple->click();
+    pick(w.lvBills, QString::number(first));
+    w.AllotBill();
+    w.lvBills_DblClick();
+    EXPECT_EQ(w.lblID->text(), QString::number(first));
+    EXPECT_TRUE(w.lvBills->selectedItems().isEmpty());
+    EXPECT_EQ(w.lvBills->currentItem(), nullptr);
 }
 
 TEST_F(PayBill, SwitchingMultipleOffReturnsTheGatheredBills) {
