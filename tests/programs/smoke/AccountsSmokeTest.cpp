@@ -173,9 +173,9 @@ TEST_F(AccountsSmoke, TheInvoiceGridKeepsNewLinesLeftByEnterTabOrAClick) {
     QStringList typed = TypeNewRowsInEveryGrid(*invoice, nullptr);
     typed.sort();
     EXPECT_EQ(typed, QStringList({"INVOICEGRID"}));
-    invoice->close();
-    // Closing the panel would end the program, and every later test's
-    // window with it: hidden, it goes with the test.
+    // The windows the panel opened go with the test; closing the panel
+    // itself would end the program, and every later test's window with it.
+    EXPECT_TRUE(CloseAccountsWindows());
     start.hide();
 }
 

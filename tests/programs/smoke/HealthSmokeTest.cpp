@@ -98,7 +98,7 @@ TEST_F(HealthSmoke, EveryMenuItemButtonAndTabRunsAndTheWindowFits) {
     RecordProperty("windows", watchdog.windowsSeen.join(", ").toStdString());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.frameGeometry().size(), size);
-    EXPECT_EQ(errorLogText(folder_), QString()) << "an error escaped a handler";
+    EXPECT_EQ(errorLogText(folder_).toStdString(), "") << "an error escaped a handler";
     EXPECT_EQ(captionProblems.join('\n').toStdString(), "");
     EXPECT_TRUE(watchdog.windowsSeen.filter("frmCalendar").size() > 0)
         << watchdog.windowsSeen.join(", ").toStdString();
