@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -64,7 +65,9 @@ TEST_F(AccountsStart, AMonthFirstLocaleStartsTheFiscalYearInJanuary) {
 TEST_F(AccountsStart, EscapeEndsTheProgramAsThePanelsCloseButtonDoes) {
     ASSERT_TRUE(start());
     const QPointer<QWidget> expenses = ShowExpensesWindow();
-    QTest::keyClick(start_.get(), Qt::Key_Escape);
+    // Pressed inside the program's own event loop, which the panel ends.
+    QTimer::singleShot(0, start_.get(), [this] { QTest::keyClick(start_.get(), Qt::Key_Escape); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(!expenses || expenses->isHidden()); // the windows closed first, each saving
     EXPECT_TRUE(start_->isHidden());
 }

@@ -170,13 +170,14 @@ TEST_F(AccountsSmoke, TheInvoiceGridKeepsNewLinesLeftByEnterTabOrAClick) {
     invoice->COM_NAME->setEditText(QStringLiteral("ACME"));
     invoice->TXT_AccountNumber->setText(QStringLiteral("1"));
     ASSERT_TRUE(invoice->INVOICEDETAILS->UpdateRecord());
+    // The panel out of the way: a watchdog closes every window but the one
+    // typed into, and closing the panel ends the program.
+    start.hide();
     QStringList typed = TypeNewRowsInEveryGrid(*invoice, nullptr);
     typed.sort();
     EXPECT_EQ(typed, QStringList({"INVOICEGRID"}));
-    // The windows the panel opened go with the test; closing the panel
-    // itself would end the program, and every later test's window with it.
+    // The windows the panel opened go with the test.
     EXPECT_TRUE(CloseAccountsWindows());
-    start.hide();
 }
 
 } // namespace
