@@ -44,9 +44,8 @@ void addThroughLayer(const dao::Database& db, int first) {
     }
 }
 
-Timings throughLayer(const QString& path) {
-    Timings t;
-    dao::Database db = dao::DBEngine::CreateDatabase(path);
+// The table both timings fill: an auto-increment ID, a name and an amount.
+void createItemsTable(dao::Database& db) {
     dao::TableDef td = db.CreateTableDef("ITEMS");
     dao::Field id = td.CreateField("ID", dao::dbLong);
     id.setAttributes(dao::dbAutoIncrField);
@@ -54,6 +53,12 @@ Timings throughLayer(const QString& path) {
     td.Fields().Append(td.CreateField("NAME", dao::dbText, 50));
     td.Fields().Append(td.CreateField("AMOUNT", dao::dbCurrency));
     db.TableDefs().Append(td);
+}
+
+Timings throughLayer(const QString& path) {
+    Timings t;
+    dao::Database db = dao::DBEngine::CreateDatabase(path);
+    createItemsTable(db);
 
     QElapsedTimer clock;
     clock.start();
@@ -221,13 +226,7 @@ class WalkedFile {
 public:
     WalkedFile() : path_(dir_.filePath("WALK.MDB")) {
         dao::Database db = dao::DBEngine::CreateDatabase(path_);
-        dao::TableDef td = db.CreateTableDef("ITEMS");
-        dao::Field id = td.CreateField("ID", dao::dbLong);
-        id.setAttributes(dao::dbAutoIncrField);
-        td.Fields().Append(id);
-        td.Fields().Append(td.CreateField("NAME", dao::dbText, 50));
-        td.Fields().Append(td.CreateField("AMOUNT", dao::dbCurrency));
-        db.TableDefs().Append(td);
+        createItemsTable(db);
         dao::DBEngine::Workspaces(0).BeginTrans();
         addThroughLayer(db, 0);
         dao::DBEngine::Workspaces(0).CommitTrans();

@@ -3,10 +3,10 @@
 // Runs a step in a child process and gives its answer back: several
 // programs at once, or a program whose writes the system refuses part-way.
 
+#include "tests/support/FileSizeLimit.h"
+
 #include <functional>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +29,7 @@ inline bool waitForChild(pid_t child) {
 // write past it fails with EFBIG, as on a full disk, instead of killing it.
 inline bool withFileSizeLimit(rlim_t maxBytes, const std::function<bool()>& step) {
     return waitForChild(startChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{maxBytes, maxBytes};
-        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && step();
+        const FileSizeLimit limit(maxBytes);
+        return step();
     }));
 }
