@@ -257,6 +257,9 @@ TranslatedSql translated(const QString& jetSql) {
         const bool qualified = previous && previous->isSymbol("."); // [T].True: a name
         if (t.kind == Kind::Word && !qualified && (t.isWord("TRUE") || t.isWord("FALSE"))) {
             out.add(Kind::Word, t.isWord("TRUE") ? QStringLiteral("-1") : QStringLiteral("0"));
+            // "True.6": the number must not take the dot that followed the word
+            if (k + 1 < tokens.size() && tokens[k + 1].text.startsWith(QLatin1Char('.')))
+                out.addSpace();
         } else if (t.kind == Kind::Word && call && (t.isWord("LEFT$") || t.isWord("LEFT"))) {
             out.add(Kind::Word, QStringLiteral("JETLEFT"));
         } else if (t.kind == Kind::Word && call && t.text.endsWith(QLatin1Char('$'))) {

@@ -48,6 +48,7 @@ TEST(JetSql, TranslatesTheEngineDialect) {
         {"SELECT #1/2/2003#'x'", "SELECT '2003-01-02' 'x' COLLATE NOCASE"},
         {"SELECT 1-TRUE AND 2", "SELECT 1- -1 AND 2"},
         {"SELECT 12.False, [T].True FROM [T]", "SELECT 12.False, [T].True FROM [T]"},
+        {"SELECT True.6, False.5e1", "SELECT -1 .6, 0 .5e1"},
         {"DELETE*FROM [T] WHERE[D]=#1/2/2003#", "DELETE FROM [T] WHERE JETDATE([D])='2003-01-02'"},
     };
     for (const Translation& c : cases)
