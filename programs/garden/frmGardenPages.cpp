@@ -143,12 +143,8 @@ void frmGarden::cmdSlideShow_Click() {
     if (currentId() <= 0 || !dtaGardenData->hasCurrentRow())
         return;
     dtaGardenData->UpdateRecord();
-    SelectedFilePath.clear();
-    frmProgramDataPath dialog(gardenProgram(), this);
-    dialog.setWindowTitle(QStringLiteral("Slide Show - ") + txtPlantName->text());
-    dialog.Picture1->show();
-    dialog.GetSlideShowFiles(this, currentId());
-    dialog.exec();
+    // The plant's own picture shows beside the slides.
+    ShowSlideShow(*this, currentId(), txtPlantName->text(), lblPictureFile->text());
 }
 
 void frmGarden::cmdThumbnails_Click() {

@@ -325,12 +325,14 @@ void frmGarden::RefreshList() {
 }
 
 void frmGarden::cmdAll_Click() {
+    showTreeMode(cmdAll);
     TreeMode = 1;
     FillGardenTree();
     TreeView->setFocus();
 }
 
 void frmGarden::cmdCategory_Click() {
+    showTreeMode(cmdCategory);
     TreeMode = 2;
     FillGardenTree();
     TreeView->setFocus();
