@@ -161,6 +161,19 @@ TEST_F(GardenPictures, TheMainPictureHangsFromTheTopOfItsBand) {
                 w.TreeView->x() + w.TreeView->width() / 2.0, 1);
 }
 
+// Closing the window writes the album row shown with the plant: a chosen
+// picture and a typed caption are not lost.
+TEST_F(GardenPictures, ClosingKeepsTheAlbumRowsEdits) {
+    const int plant = addPlant("Rose");
+    addAlbumRow(plant, {{picture("a.jpg"), 1}});
+    frmGarden& w = onPictures();
+    w.picPictures->txtCaption[0]->setText("Zo\u00eb's rose");
+    w.close();
+    EXPECT_EQ(
+        column("SELECT [PICFILE1CAPTION] FROM [GARDENDATA] WHERE [ID]=?", {dao::Value(plant)}),
+        QStringList{"Zo\u00eb's rose"});
+}
+
 // The captions of the first three slots take 255 characters, the others
 // 200, and say so when full.
 TEST_F(GardenPictures, TheCaptionsStopAtTheirSizes) {
