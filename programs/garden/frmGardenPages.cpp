@@ -244,7 +244,10 @@ void frmGarden::wire() {
     connect(picPictures, &AlbumPage::slotClicked, this, &frmGarden::imgOther_Click);
     connect(picPictures, &AlbumPage::captionDoubleClicked, this,
             [this](int index) { txtCaption_DblClick(index); });
-    connect(picPictures, &AlbumPage::sortNumberKeyDown, this, [this] { AlbumChanged = true; });
+    // Any edit of a sort number, typed or pasted, asks Update to renumber.
+    for (int i = 0; i < AlbumPage::Slots; ++i)
+        connect(picPictures->txtPicNum[i], &QLineEdit::textEdited, this,
+                [this] { AlbumChanged = true; });
     txtPlantName->installEventFilter(this);
     dtaGarden->bind(lblIDNum, QStringLiteral("ID"));
     dtaGarden->bind(txtPlantName, QStringLiteral("PlantName"));

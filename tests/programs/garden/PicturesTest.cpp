@@ -10,6 +10,7 @@
 #include "tests/support/TestPictures.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -99,6 +100,13 @@ TEST_F(GardenPictures, OnlyUpdateAfterANumberEditRenumbers) {
     QFocusEvent leave(QEvent::FocusOut);
     QApplication::sendEvent(number, &leave);
     EXPECT_EQ(number->text(), "0");
+    w.cmdUpdate_Click();
+    EXPECT_FALSE(w.AlbumChanged);
+    // A number pasted with the mouse is an edit too.
+    QApplication::clipboard()->setText("9");
+    w.picPictures->txtPicNum[3]->paste();
+    EXPECT_TRUE(w.AlbumChanged);
+    w.picPictures->txtPicNum[3]->undo();
     w.cmdUpdate_Click();
     EXPECT_FALSE(w.AlbumChanged);
     EXPECT_EQ(storedAlbum(plant), QStringList({"c.jpg:1", "b.jpg:2", "a.jpg:3"}));
