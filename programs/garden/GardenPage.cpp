@@ -3,13 +3,13 @@
 #include "shared/library/HtmlPage.h"
 
 QStringList GardenPageLines(const GardenPageRequest& r) {
-    const double mainFactor = r.maximised ? 0.08 : 0.1;
     const double albumFactor = r.maximised ? 0.1 : 0.2;
     QStringList lines;
-    if (!isDefaultRecordPicture(r.pictureFile))
-        if (const QString source = htmlPictureReference(r.pictureFile); !source.isEmpty())
-            lines << htmlImageLine(source, r.pictureWidth, r.pictureHeight, mainFactor,
-                                   " align='right'></i></p>");
+    if (const QString picture =
+            htmlRecordPictureLine(r.pictureFile, static_cast<short>(r.pictureWidth),
+                                  static_cast<short>(r.pictureHeight), r.maximised);
+        !picture.isEmpty())
+        lines << picture;
     appendHtmlRecordHead(lines, QStringLiteral("GARDEN"), QStringLiteral("NAME"), r.plantName);
     appendHtmlCategoryOrSpace(lines, r.category);
     appendHtmlHeadingBlock(lines, QStringLiteral("OTHER"));

@@ -23,7 +23,8 @@ struct GardenPageRequest {
 
 // The page's lines in the plant page's fixed order; record texts escaped,
 // the main picture sized at 0.08 of its shown size in a maximised window and
-// 0.1 otherwise, the album pictures at 0.1 and 0.2.
+// 0.1 otherwise in whole numbers (halves to even), the album pictures at 0.1
+// and 0.2 as decimals.
 QStringList GardenPageLines(const GardenPageRequest& request);
 
 // Writes the lines as GARDEN.HTML of the program folder; its path.

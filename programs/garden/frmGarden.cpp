@@ -55,6 +55,7 @@ frmGarden::frmGarden(QWidget* parent)
       layout_(std::make_unique<GardenLayout>(GardenDesign())) {
     setObjectName(QStringLiteral("frmGarden"));
     setWindowTitle(QStringLiteral("Velmo Reminder Pro - Gardening"));
+    pictureHangsFromTop = true;
     dtaGarden = new DataControl(this);
     dtaGarden->setCaption(QStringLiteral("<Previous ------- Next>"));
     dtaGardenData = new DataControl(this);
@@ -131,6 +132,7 @@ void frmGarden::buildPages() {
     picPictures = new AlbumPage(dtaGardenData, inner);
     picPictures->setObjectName(QStringLiteral("picPictures"));
     picPictures->setAutoFillBackground(true);
+    picPictures->colourCaptionsOnFocus(EditColour);
     picPictures->hide();
     picList = AddTabPage(inner, "picList");
     cboPlantGuide = editableCombo(picList, "cboPlantGuide");
@@ -139,14 +141,22 @@ void frmGarden::buildPages() {
     cmdPlantGuide->setGeometry(twipsRect(3150, 60, 1335, 315));
     cmdPlantGuide->setEnabled(false);
     rules_ = new FieldRules(this, DefaultColour, EditColour);
-    rules_->backQuotes(txtPlantName).onDoubleClick(txtPlantName, [this] {
-        txtPlantName_DblClick();
-    });
-    rules_->focusColours(txtBotanicalName).backQuotes(txtBotanicalName);
+    // Each box takes what its field holds and says so at the end.
+    rules_->backQuotes(txtPlantName)
+        .typingLimit(txtPlantName, 255)
+        .onDoubleClick(txtPlantName, [this] { txtPlantName_DblClick(); });
+    rules_->focusColours(txtBotanicalName)
+        .backQuotes(txtBotanicalName)
+        .typingLimit(txtBotanicalName, 255);
     // Typing ends at 51 characters, well inside the field's 100.
     rules_->focusColours(cboCategory).backQuotes(cboCategory).typingLimit(cboCategory, 51);
-    rules_->focusColours(txtWebsite).onDoubleClick(txtWebsite, [this] { txtWebsite_DblClick(); });
+    rules_->focusColours(txtWebsite).typingLimit(txtWebsite, 255).onDoubleClick(txtWebsite, [this] {
+        txtWebsite_DblClick();
+    });
+    rules_->typingLimit(cboSowing, 50);
     rules_->focusColours(txtNotes);
+    for (int i = 0; i < AlbumPage::Slots; ++i)
+        rules_->typingLimit(picPictures->txtCaption[i], i < 3 ? 255 : 200);
 }
 
 void frmGarden::Form_Resize() {

@@ -143,12 +143,8 @@ void frmGarden::cmdSlideShow_Click() {
     if (currentId() <= 0 || !dtaGardenData->hasCurrentRow())
         return;
     dtaGardenData->UpdateRecord();
-    SelectedFilePath.clear();
-    frmProgramDataPath dialog(gardenProgram(), this);
-    dialog.setWindowTitle(QStringLiteral("Slide Show - ") + txtPlantName->text());
-    dialog.Picture1->show();
-    dialog.GetSlideShowFiles(this, currentId());
-    dialog.exec();
+    // The plant's own picture shows beside the slides.
+    ShowSlideShow(*this, currentId(), txtPlantName->text(), lblPictureFile->text());
 }
 
 void frmGarden::cmdThumbnails_Click() {
@@ -248,7 +244,10 @@ void frmGarden::wire() {
     connect(picPictures, &AlbumPage::slotClicked, this, &frmGarden::imgOther_Click);
     connect(picPictures, &AlbumPage::captionDoubleClicked, this,
             [this](int index) { txtCaption_DblClick(index); });
-    connect(picPictures, &AlbumPage::sortNumberKeyDown, this, [this] { AlbumChanged = true; });
+    // Any edit of a sort number, typed or pasted, asks Update to renumber.
+    for (int i = 0; i < AlbumPage::Slots; ++i)
+        connect(picPictures->txtPicNum[i], &QLineEdit::textEdited, this,
+                [this] { AlbumChanged = true; });
     txtPlantName->installEventFilter(this);
     dtaGarden->bind(lblIDNum, QStringLiteral("ID"));
     dtaGarden->bind(txtPlantName, QStringLiteral("PlantName"));

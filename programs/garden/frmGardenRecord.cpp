@@ -325,12 +325,14 @@ void frmGarden::RefreshList() {
 }
 
 void frmGarden::cmdAll_Click() {
+    showTreeMode(cmdAll);
     TreeMode = 1;
     FillGardenTree();
     TreeView->setFocus();
 }
 
 void frmGarden::cmdCategory_Click() {
+    showTreeMode(cmdCategory);
     TreeMode = 2;
     FillGardenTree();
     TreeView->setFocus();
@@ -371,10 +373,12 @@ void frmGarden::cmdPrevious_Click() {
 
 void frmGarden::closeEvent(QCloseEvent* event) {
     closeSetupWindow();
-    if (!dtaGarden->closeRequest()) {
-        event->ignore();
-        return;
-    }
+    // The album row shown and the plant keep what was typed into them.
+    for (DataControl* control : {dtaGardenData, dtaGarden})
+        if (!control->closeRequest()) {
+            event->ignore();
+            return;
+        }
     ClearUndoHistory(this);
     for (DataControl* control : {dtaGarden, dtaGardenData})
         control->Recordset().Close();

@@ -135,6 +135,7 @@ void frmProfile::buildPages() {
     picPictures = new AlbumPage(dtaPictures, inner);
     picPictures->setObjectName(QStringLiteral("picPictures"));
     picPictures->setAutoFillBackground(true);
+    picPictures->colourCaptionsOnFocus(EditColour);
     picPictures->hide();
     picSounds = AddTabPage(inner, "picSounds");
     grdSounds = new DataGrid(picSounds);
@@ -158,8 +159,9 @@ void frmProfile::buildPages() {
     dtaSoundsBar = new DataNavigator(dtaSounds, picSounds);
     dtaSoundsBar->setToolTip(QStringLiteral(" Scrolls through sound files "));
     rules_ = new FieldRules(this, DefaultColour, EditColour);
-    rules_->focusColours(txtSurname).backQuotes(txtSurname).typingLimit(txtSurname, 50);
-    rules_->focusColours(txtNames).backQuotes(txtNames).typingLimit(txtNames, 50);
+    // The names take what their fields hold, and say so at the end.
+    rules_->focusColours(txtSurname).backQuotes(txtSurname).typingLimit(txtSurname, 60);
+    rules_->focusColours(txtNames).backQuotes(txtNames).typingLimit(txtNames, 60);
     rules_->focusColours(cboCategory).typingLimit(cboCategory, 50);
     rules_->focusColours(txtNotes).focusColours(txtOther);
 }

@@ -115,16 +115,7 @@ void frmProfile::cmdSlideShow_Click() {
     if (currentId() <= 0 || !dtaPictures->hasCurrentRow())
         return;
     dtaPictures->UpdateRecord();
-    SelectedFilePath.clear();
-    frmProgramDataPath dialog(profileProgram(), this);
-    dialog.setWindowTitle(QStringLiteral("Slide Show - ") +
-                          QString(txtNames->text() + u' ' + txtSurname->text()));
-    dialog.Picture1->show();
-    QPalette colours = dialog.palette();
-    colours.setColor(QPalette::Window, palette().color(QPalette::Window));
-    dialog.setPalette(colours);
-    dialog.GetSlideShowFiles(this, currentId());
-    dialog.exec();
+    ShowSlideShow(*this, currentId(), txtNames->text() + u' ' + txtSurname->text(), QString());
 }
 
 void frmProfile::cmdThumbnails_Click() {

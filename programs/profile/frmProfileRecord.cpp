@@ -316,16 +316,14 @@ void frmProfile::FillCategories() {
 }
 
 void frmProfile::cmdAll_Click() {
-    cmdAll->setIcon(QIcon(programFile(QStringLiteral("ORANGE.BMP"))));
-    cmdCategory->setIcon(QIcon(programFile(QStringLiteral("GREY.BMP"))));
+    showTreeMode(cmdAll);
     FillProfileTree(1);
     SelectTreeNodeByTag(this, lblIDNum->text());
     TreeView->setFocus();
 }
 
 void frmProfile::cmdCategory_Click() {
-    cmdAll->setIcon(QIcon(programFile(QStringLiteral("GREY.BMP"))));
-    cmdCategory->setIcon(QIcon(programFile(QStringLiteral("ORANGE.BMP"))));
+    showTreeMode(cmdCategory);
     FillProfileTree(4);
     SelectTreeNodeByTag(this, lblIDNum->text());
     TreeView->setFocus();

@@ -179,6 +179,10 @@ void AlbumPage::setSlotColour(const QColor& colour) {
     }
 }
 
+void AlbumPage::colourCaptionsOnFocus(const QString& editColour) {
+    captionEditColour_ = &editColour;
+}
+
 std::vector<PagePicture> AlbumPage::pagePictures() {
     std::vector<PagePicture> pictures;
     try {
@@ -233,6 +237,13 @@ bool AlbumPage::eventFilter(QObject* watched, QEvent* event) {
                 Q_EMIT sortNumberKeyDown(i);
             else if (event->type() == QEvent::FocusOut && txtPicNum[i]->text().isEmpty())
                 txtPicNum[i]->setText(QStringLiteral("0"));
+        } else if (watched == txtCaption[i] && captionEditColour_ &&
+                   event->type() == QEvent::FocusIn) {
+            SetBoxColours(txtCaption[i], *captionEditColour_, DefaultEditColour, 0);
+        } else if (watched == txtCaption[i] && captionEditColour_ &&
+                   event->type() == QEvent::FocusOut) {
+            SetAreaBackColour(txtCaption[i], QPalette::Base,
+                              imgOther[i]->palette().color(QPalette::Window));
         } else if (watched == txtCaption[i] && event->type() == QEvent::MouseButtonDblClick) {
             // A disabled box (no album row) takes no edit, as it takes no typing.
             if (txtCaption[i]->isEnabled())

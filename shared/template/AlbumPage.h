@@ -53,6 +53,10 @@ public:
 
     // The pictures and caption boxes take the colour (the window's).
     void setSlotColour(const QColor& colour);
+    // A caption box with the focus shows the edit colour (a colour
+    // setting's decimal text, read at each focus), and the slots' colour
+    // again when left. The text must outlive the page.
+    void colourCaptionsOnFocus(const QString& editColour);
 
     // The pictures of every album row, from the first row on, each row's
     // pictures fitted as the page shows them; the album is back on its first
@@ -89,6 +93,8 @@ private:
     DataControl* album_;
     // The path each slot's picture was last fitted for.
     std::array<QString, MaxSlots> fittedPath_{};
+    // The edit colour a focused caption box shows; none when not set.
+    const QString* captionEditColour_ = nullptr;
     // While the page walks the album rows it draws none of them.
     bool walking_ = false;
     // The size the slot's picture would be fitted at, without drawing it.

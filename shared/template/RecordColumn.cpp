@@ -2,6 +2,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/ProgramFolder.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
@@ -92,6 +93,13 @@ void RecordColumnControls::addColumn(const char* colourTip) {
     TreeView->setRootIsDecorated(false);
 }
 
+void RecordColumnControls::showTreeMode(QPushButton* chosen) {
+    const QIcon orange(resolveFileIgnoringCase(programFile(QStringLiteral("ORANGE.BMP"))));
+    const QIcon grey(resolveFileIgnoringCase(programFile(QStringLiteral("GREY.BMP"))));
+    for (QPushButton* button : {cmdAll, cmdCategory})
+        button->setIcon(button == chosen ? orange : grey);
+}
+
 void RecordColumnControls::addSearch() {
     const ColumnSearch search = AddColumnSearch(inner);
     panSearch = search.panSearch;
@@ -123,10 +131,11 @@ void RecordColumnControls::ShowPic() {
     const double treeWidth = pixelsToTwips(TreeView->width());
     const double band = pixelsToTwips(cmdAll->y());
     QString file = lblPictureFile->text();
-    ShowRecordPicture(inner, file, 10, 10, static_cast<int>(std::lround(treeWidth)),
+    const double width = pictureHangsFromTop ? treeWidth - 20 : treeWidth;
+    ShowRecordPicture(inner, file, 10, 10, static_cast<int>(std::lround(width)),
                       static_cast<int>(std::lround(band)));
     picImage->setLeft(treeLeft + treeWidth / 2 - picImage->Width() / 2);
-    picImage->setTop(band / 2 - picImage->Height() / 2);
+    picImage->setTop(pictureHangsFromTop ? 0 : band / 2 - picImage->Height() / 2);
     // No picture, no captions over it.
     for (QLabel* label : {lblPicInfo1, lblPicInfo2})
         label->setVisible(picImage->width() >= lblPicInfo1->sizeHint().width());

@@ -51,6 +51,9 @@ struct RecordColumnControls {
     PictureBox* picImage = nullptr;
     QLabel* lblPicInfo1 = nullptr;
     QLabel* lblPicInfo2 = nullptr;
+    // The main picture hangs from the top of its band, 20 twips narrower
+    // than the tree (the garden's); else it is centred in the band.
+    bool pictureHangsFromTop = false;
     // The size at which the main picture was last fitted, in twips.
     double MainPicWidth = 0;
     double MainPicHeight = 0;
@@ -91,14 +94,18 @@ struct RecordColumnControls {
     void addColumn(const char* colourTip);
     // The search panel under the tree.
     void addSearch();
+    // The tree-mode button chosen shows "ORANGE.BMP", the other one
+    // "GREY.BMP", both read from the program folder at every click.
+    void showTreeMode(QPushButton* chosen);
     // New, Delete, Update, View, Info, Print, Thumbs, Calendar, Calculator
     // and Import; the Update button's caption is the program's own.
     void addButtonRow(const char* updateCaption);
 
     // The record on view; 0 when none is.
     int currentId() const;
-    // The picture file in the band above the All button, as wide as the tree
-    // and centred over it; the captions show only on a picture wide enough.
+    // The picture file in the band above the All button, fitted to the tree's
+    // width and centred over it; the captions show only on a picture wide
+    // enough.
     void ShowPic();
     // The album's pictures, drawn for the pictures page only: it draws them
     // as it opens.

@@ -39,8 +39,9 @@ TEST_F(GardenPageTest, ThePageHoldsTheEscapedPlantAndItsAlbum) {
     const GardenPageRequest r = request();
     const QStringList lines = GardenPageLines(r);
     const QString picture = htmlPictureReference(r.pictureFile);
-    EXPECT_EQ(lines[0], "<p><img border='0' src=" + picture +
-                            " width=240.5 height=180 align='right'></i></p>");
+    // 0.1 of 2405 twips is 240.5: a whole number, the half to even.
+    EXPECT_EQ(lines[0],
+              "<p><img border='0' src=" + picture + " width=240 height=180 align='right'></i></p>");
     EXPECT_EQ(lines[4], "<span style='font-style: Normal'>GARDEN</span></address>");
     EXPECT_EQ(lines[12], "<address><span style='font-style: normal'><font face='Arial' "
                          "size='2'>CATEGORY</font></b></address>");
@@ -64,7 +65,7 @@ TEST_F(GardenPageTest, AMaximisedWindowShrinksThePictures) {
     GardenPageRequest r = request();
     r.maximised = true;
     const QStringList lines = GardenPageLines(r);
-    EXPECT_TRUE(lines[0].contains(" width=192.4 height=144 "));
+    EXPECT_TRUE(lines[0].contains(" width=192 height=144 "));
     EXPECT_TRUE(lines.filter(" width=100 height=50 align='center'").size() == 4);
 }
 

@@ -2,17 +2,22 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
+#include "shared/library/RecordPicture.h"
+#include "shared/pictures/frmDataPath.h"
 #include "shared/template/AlbumPage.h"
 #include "tests/support/AlbumRows.h"
 #include "tests/support/TestPictures.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -97,6 +102,13 @@ TEST_F(GardenPictures, OnlyUpdateAfterANumberEditRenumbers) {
     EXPECT_EQ(number->text(), "0");
     w.cmdUpdate_Click();
     EXPECT_FALSE(w.AlbumChanged);
+    // A number pasted with the mouse is an edit too.
+    QApplication::clipboard()->setText("9");
+    w.picPictures->txtPicNum[3]->paste();
+    EXPECT_TRUE(w.AlbumChanged);
+    w.picPictures->txtPicNum[3]->undo();
+    w.cmdUpdate_Click();
+    EXPECT_FALSE(w.AlbumChanged);
     EXPECT_EQ(storedAlbum(plant), QStringList({"c.jpg:1", "b.jpg:2", "a.jpg:3"}));
     EXPECT_EQ(shownFiles(w), QStringList({"c.jpg", "b.jpg", "a.jpg", "", "", ""}));
     EXPECT_TRUE(script_.allAnswered());
@@ -125,15 +137,67 @@ TEST_F(GardenPictures, TheSlideShowShowsTheFilesThatExist) {
     addAlbumRow(plant, {{picture("one.jpg"), 1}, {folder_.file("gone.jpg"), 2}});
     addAlbumRow(plant, {{picture("two.jpg"), 3}});
     w.dtaGarden->Refresh();
+    const QString main = picture("main.jpg");
+    w.lblPictureFile->setText(main);
     script_.then([&](QWidget& window) {
         auto* show = qobject_cast<frmDataPath*>(&window);
         ASSERT_NE(show, nullptr);
         EXPECT_EQ(show->windowTitle(), "Slide Show - Rose");
         EXPECT_EQ(show->SlideCount, 2);
+        // The plant's own picture beside the slides, in the window's colour.
+        EXPECT_EQ(SelectedFilePath, main);
+        EXPECT_EQ(show->palette().color(QPalette::Window), w.palette().color(QPalette::Window));
         show->reject();
     });
     w.cmdSlideShow_Click();
     EXPECT_TRUE(script_.allAnswered());
+}
+
+// The plant's picture hangs from the top of the band above the tree, fitted
+// 20 twips inside the tree's width and centred over it.
+TEST_F(GardenPictures, TheMainPictureHangsFromTheTopOfItsBand) {
+    addPlant("Rose");
+    frmGarden& w = open();
+    w.lblPictureFile->setText(
+        SaveTestPicture(folder_.file("wide.jpg"), QSize(400, 100), Qt::darkGreen));
+    w.ShowPic();
+    const double treeWidth = pixelsToTwips(w.TreeView->width());
+    EXPECT_EQ(w.picImage->y(), 0);
+    EXPECT_LE(w.picImage->Width(), treeWidth - 20);
+    EXPECT_GT(w.picImage->Width(), treeWidth - 40);
+    EXPECT_NEAR(w.picImage->x() + w.picImage->width() / 2.0,
+                w.TreeView->x() + w.TreeView->width() / 2.0, 1);
+}
+
+// Closing the window writes the album row shown with the plant: a chosen
+// picture and a typed caption are not lost.
+TEST_F(GardenPictures, ClosingKeepsTheAlbumRowsEdits) {
+    const int plant = addPlant("Rose");
+    addAlbumRow(plant, {{picture("a.jpg"), 1}});
+    frmGarden& w = onPictures();
+    w.picPictures->txtCaption[0]->setText("Zo\u00eb's rose");
+    w.close();
+    EXPECT_EQ(
+        column("SELECT [PICFILE1CAPTION] FROM [GARDENDATA] WHERE [ID]=?", {dao::Value(plant)}),
+        QStringList{"Zo\u00eb's rose"});
+}
+
+// The captions of the first three slots take 255 characters, the others
+// 200, and say so when full.
+TEST_F(GardenPictures, TheCaptionsStopAtTheirSizes) {
+    const int plant = addPlant("Rose");
+    addAlbumRow(plant, {{picture("a.jpg"), 1}});
+    frmGarden& w = onPictures();
+    for (int i = 0; i < AlbumPage::Slots; ++i) {
+        const int limit = i < 3 ? 255 : 200;
+        QLineEdit* caption = w.picPictures->txtCaption[i];
+        caption->setText(QString(limit - 1, 'x'));
+        caption->setFocus();
+        caption->end(false);
+        QTest::keyClicks(caption, "yz");
+        EXPECT_EQ(caption->text().size(), limit) << i;
+        EXPECT_EQ(QToolTip::text(), QString("This box holds at most %1 characters.").arg(limit));
+    }
 }
 
 // The thumbnails open on the album as the Update before them saved it.

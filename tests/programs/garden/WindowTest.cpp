@@ -7,6 +7,7 @@
 #include "shared/dialogs/frmList.h"
 #include "shared/library/RichTextBox.h"
 #include "tests/support/DataPathScript.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TreeNodes.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -129,6 +131,50 @@ TEST_F(GardenWindow, TheFieldRulesTypeBackQuotesAndLimitTheCategory) {
     window.cboCategory->setFocus();
     QTest::keyClicks(window.cboCategory, QString(60, 'c'));
     EXPECT_EQ(window.cboCategory->currentText().size(), 51);
+}
+
+// A text longer than its field would be refused at the save: each box stops
+// where its field ends and says so.
+TEST_F(GardenWindow, EachBoxStopsAtItsFieldsSizeAndSaysSo) {
+    addPlant("Rose");
+    frmGarden& window = open();
+    const struct {
+        QWidget* box;
+        int limit;
+    } cases[] = {
+        {window.txtPlantName, 255},
+        {window.txtBotanicalName, 255},
+        {window.txtWebsite, 255},
+        {window.cboSowing, 50},
+    };
+    for (const auto& c : cases) {
+        auto* line = qobject_cast<QLineEdit*>(c.box);
+        if (!line)
+            line = qobject_cast<QComboBox*>(c.box)->lineEdit();
+        line->setText(QString(c.limit - 1, 'x'));
+        c.box->setFocus();
+        line->end(false);
+        QTest::keyClicks(c.box, "yz");
+        EXPECT_EQ(line->text().size(), c.limit) << c.box->objectName().toStdString();
+        EXPECT_EQ(QToolTip::text(), QString("This box holds at most %1 characters.").arg(c.limit));
+    }
+}
+
+// The tree-mode button pressed shows the orange picture, the other the grey.
+TEST_F(GardenWindow, TheTreeModeButtonsShowWhichModeIsOn) {
+    addPlant("Rose", "Roses");
+    SaveTestPicture(folder_.file("ORANGE.BMP"), QSize(8, 8), QColor(255, 128, 0));
+    SaveTestPicture(folder_.file("GREY.BMP"), QSize(8, 8), QColor(128, 128, 128));
+    frmGarden& window = open();
+    const auto colourOf = [](QPushButton* button) {
+        return button->icon().pixmap(8, 8).toImage().pixelColor(4, 4);
+    };
+    window.cmdCategory_Click();
+    EXPECT_EQ(colourOf(window.cmdCategory), QColor(255, 128, 0));
+    EXPECT_EQ(colourOf(window.cmdAll), QColor(128, 128, 128));
+    window.cmdAll_Click();
+    EXPECT_EQ(colourOf(window.cmdAll), QColor(255, 128, 0));
+    EXPECT_EQ(colourOf(window.cmdCategory), QColor(128, 128, 128));
 }
 
 TEST_F(GardenWindow, SearchBeginsWithThenContainsAndStepsWithTheArrows) {

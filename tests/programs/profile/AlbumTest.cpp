@@ -2,8 +2,14 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/template/AlbumPage.h"
+#include "shared/template/RecordSettings.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTabBar>
 
 namespace {
 
@@ -77,6 +83,24 @@ TEST_F(ProfileAlbum, APictureForAnEmptySlotTakesTheNextNumber) {
                            {"PICFILE2", "b"},
                            {"PIC2SORTNUM", 3.0}});
     EXPECT_EQ(NextAlbumSortNumber(), 4);
+}
+
+// A caption box shows the edit colour while it has the focus and the
+// window's colour again when left.
+TEST_F(ProfileAlbum, ACaptionShowsTheEditColourWhileFocused) {
+    const int id = addProfile("Abel");
+    addRow("PROFILEDATA", {{"ID", id}, {"PICFILE1", "a"}, {"PIC1SORTNUM", 1.0}});
+    EditColour = QString::number(0x00FF00); // green
+    frmProfile& window = open();
+    window.TabStrip1->setCurrentIndex(2);
+    const QColor windowColour = window.palette().color(QPalette::Window);
+    QLineEdit* caption = window.picPictures->txtCaption[1];
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(caption, &in);
+    EXPECT_EQ(caption->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(caption, &out);
+    EXPECT_EQ(caption->palette().color(QPalette::Base), windowColour);
 }
 
 // Opening the sample film actor points his picture at the folder's file,

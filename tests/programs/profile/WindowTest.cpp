@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -185,6 +186,22 @@ TEST_F(ProfileWindow, TheCategoryTakesFiftyCharactersAndTheColourCancelChangesNo
     window.cmdColor_Click();
     EXPECT_EQ(window.palette().color(QPalette::Window), before);
     EXPECT_EQ(ReadSetting("ProfileBackColour", "none"), "none");
+}
+
+// The names hold what their fields hold, 60 characters, and say so when full.
+TEST_F(ProfileWindow, TheNamesTakeSixtyCharactersAndSaySoWhenFull) {
+    addProfile("Abel");
+    frmProfile& window = open();
+    for (QLineEdit* name : {window.txtSurname, window.txtNames}) {
+        name->setText(QString(58, 'n'));
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, "xyz");
+        EXPECT_EQ(name->text(), QString(58, 'n') + "xy");
+        EXPECT_EQ(QToolTip::text(), "This box holds at most 60 characters.");
+    }
+    window.cmdUpdate_Click();
+    EXPECT_EQ(window.txtSurname->text(), QString(58, 'n') + "xy");
 }
 
 // A sound added is the profile's; the file column alone opens the dialog,
