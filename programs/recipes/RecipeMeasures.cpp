@@ -88,8 +88,11 @@ QString GetMetricText(const QString& amount, const QString& measure) {
                                        QStringLiteral("POUND"), QStringLiteral("POUNDS")};
     if (!pounds.contains(vb::UCase(measure.trimmed())))
         return {};
+    // Amounts beyond a whole number of 32767 are none a recipe holds; their
+    // weight would not fit the column's ten characters.
+    constexpr double kLargestAmount = 32767;
     const std::optional<double> quantity = ReadQuantity(amount);
-    if (!quantity)
+    if (!quantity || *quantity > kLargestAmount)
         return {};
     return QString::number(std::llround(*quantity * 500)) + QStringLiteral(" g");
 }

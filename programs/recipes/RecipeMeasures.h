@@ -20,8 +20,8 @@ class Database;
 std::optional<double> ReadQuantity(const QString& amount);
 
 // The METRIC text of an ingredient line: pounds give 500 g each, rounded to
-// whole grams ("750 g"); a measure without a factor, or an amount that is no
-// quantity, gives the empty text.
+// whole grams ("750 g"); a measure without a factor, an amount that is no
+// quantity or one above 32767 gives the empty text.
 QString GetMetricText(const QString& amount, const QString& measure);
 
 // "1/4", "1/2" and "3/4" written as ¼, ½ and ¾ where they stand alone: no

@@ -279,6 +279,7 @@ protected:
 
 private:
     void placeHeadLabels();
+    void applyColumnSettings();
     void buildHead(QWidget* inner);
     void buildPages(QWidget* inner);
     void buildTree(QWidget* inner);

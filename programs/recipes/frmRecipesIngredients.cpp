@@ -90,16 +90,22 @@ void frmRecipes::grdIngredients_InitColumnProps() {
     std::vector<DataGridColumn>& columns = grdIngredients->columns();
     columns[ColID].visible = false;
     columns[ColAmount].alignment = Qt::AlignRight | Qt::AlignVCenter;
-    // Each setting hides its column, as the setup window's check boxes do.
-    const std::pair<IngredientColumn, const char*> hidden[] = {{ColOther, "RecipesOtherColumn"},
-                                                               {ColMetric, "RecipesMetricColumn"}};
-    for (const auto& [column, key] : hidden) {
-        columns[column].visible = !ReadBoolSetting(QLatin1String(key), QStringLiteral("True"));
+    applyColumnSettings();
+    for (IngredientColumn column : {ColOther, ColMetric})
         if (columns[column].visible)
             columns[column].widthTwips = 1000;
-    }
     columns[ColBuy].widthTwips = kShoppingButtonWidth;
     grdIngredients->applyColumns();
+}
+
+// Each setting hides its column, as the setup window's check boxes do; the
+// setup's choice stands over the visibility a saved layout holds.
+void frmRecipes::applyColumnSettings() {
+    std::vector<DataGridColumn>& columns = grdIngredients->columns();
+    const std::pair<IngredientColumn, const char*> hidden[] = {{ColOther, "RecipesOtherColumn"},
+                                                               {ColMetric, "RecipesMetricColumn"}};
+    for (const auto& [column, key] : hidden)
+        columns[column].visible = !ReadBoolSetting(QLatin1String(key), QStringLiteral("True"));
 }
 
 void frmRecipes::grdIngredients_AfterColUpdate(int) {
@@ -165,6 +171,7 @@ void PlaceOnShoppingList(const QString& databasePath, const QString& item) {
 
 void frmRecipes::LoadGridSettings() {
     LoadSaveGridLayout(*grdIngredients, layoutPath(), true);
+    applyColumnSettings();
     grdIngredients->columns()[ColBuy].widthTwips = kShoppingButtonWidth;
     grdIngredients->applyColumns();
     grdIngredients->setColumnFootersVisible(false);

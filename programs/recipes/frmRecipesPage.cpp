@@ -3,6 +3,7 @@
 #include "programs/recipes/frmRecipes.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "programs/recipes/RecipePage.h"
@@ -16,6 +17,9 @@
 #include <QLineEdit>
 
 void frmRecipes::ViewRecipePage() {
+    // The page reads the ingredient rows stored: the row being typed first.
+    if (!grdIngredients->Update())
+        return;
     ShowBusyPointer();
     RecipePageRequest request;
     request.pictureFile = lblPictureFile->text();

@@ -3,6 +3,7 @@
 #include "programs/recipes/frmRecipes.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataGrid.h"
 #include "programs/recipes/RecipeCardReport.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
@@ -27,6 +28,9 @@ RecipeCardText frmRecipes::recipeOnView() const {
 }
 
 void frmRecipes::PrintRecipeCard() {
+    // The card reads the ingredient rows stored: the row being typed first.
+    if (!grdIngredients->Update())
+        return;
     RecipeCardValues recipe;
     static_cast<RecipeCardText&>(recipe) = recipeOnView();
     recipe.category = cboCategory->currentText();

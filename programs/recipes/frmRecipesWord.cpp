@@ -43,7 +43,8 @@ QStringList ingredientLines(int recipeId, bool withMetric) {
 
 void frmRecipes::SendRecipeToWord() {
     const QString wordProcessor = FindWordProcessor();
-    if (wordProcessor.isEmpty())
+    // The card reads the ingredient rows stored: the row being typed first.
+    if (wordProcessor.isEmpty() || !grdIngredients->Update())
         return;
     RecipeCardText recipe = recipeOnView();
     const int metric = grdIngredients->columnIndex(QStringLiteral("METRIC"));

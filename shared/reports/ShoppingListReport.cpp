@@ -149,9 +149,12 @@ private:
     }
 
     // The borders and the lines between the columns, from the rule under
-    // the title down to the last line begun.
+    // the title as far down again as the last line begun stands on the
+    // page: the title's line is as high as a row, so they end on the rule
+    // under that line, and the two short ones just above it, clear of the
+    // totals' texts.
     void columnLines() {
-        const int y = vb::CLng(y_ - top_);
+        const int y = vb::CLng(y_);
         const std::array<std::pair<int, int>, 8> lines = {{
             {0, y},
             {width_ - 10, y},

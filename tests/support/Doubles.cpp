@@ -2,6 +2,8 @@
 
 #include "platform/services/ProgramFolder.h"
 
+#include <QFile>
+
 int ScriptedDialogs::messageBox(const QString& prompt, int flags, const QString& title) {
     messages.push_back({prompt, flags, title});
     if (answers_.empty())
@@ -21,6 +23,16 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QS
     return result;
 }
 
-TempProgramFolder::TempProgramFolder() { setProgramFolder(dir_.path()); }
+TempProgramFolder::TempProgramFolder() {
+    setProgramFolder(dir_.path());
+}
 
-TempProgramFolder::~TempProgramFolder() { setProgramFolder({}); }
+TempProgramFolder::~TempProgramFolder() {
+    setProgramFolder({});
+}
+
+bool TempProgramFolder::addProgram(const QString& name) const {
+    QFile program(file(name));
+    return program.open(QIODevice::WriteOnly) && program.write("#!/bin/sh\n") > 0 &&
+           program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}

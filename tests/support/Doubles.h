@@ -166,6 +166,9 @@ public:
     ~TempProgramFolder();
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
+    // A program of that name in the folder that does nothing; false when it
+    // could not be written.
+    bool addProgram(const QString& name) const;
 
 private:
     QTemporaryDir dir_;

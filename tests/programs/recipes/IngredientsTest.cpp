@@ -1,4 +1,5 @@
 #include "tests/programs/recipes/RecipesFixture.h"
+#include "tests/shared/reports/ReportDoubles.h"
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
@@ -11,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -37,6 +40,9 @@ TEST(RecipeMeasures, AmountAndMeasureGiveTheMetricWeight) {
         {"11/2", "lb", "2750 g"},
         {"1 1/2 2", "lb", ""},
         {"2 ¾", "lb", "1375 g"},
+        {"32767", "lb", "16383500 g"},
+        {"32768", "lb", ""},
+        {"99999999999999999999", "lb", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetMetricText(QString::fromUtf8(c.amount), c.measure),
@@ -200,6 +206,33 @@ TEST_F(IngredientsGrid, ShoppingButtonPutsTheIngredientOnTheHubsList) {
     EXPECT_TRUE(dialogs_.messages[1].prompt.startsWith("The shopping list in " + DataPath));
 }
 
+TEST_F(IngredientsGrid, TheRowBeingTypedIsStoredBeforeTheCardThePageOrTheWordCardReadsTheRows) {
+    ResetReportEngine();
+    TestPrinters printers;
+    ScriptedPreviewWindows previews;
+    RecordingLauncher launcher;
+    installWordProcessor();
+    installTemplate();
+    const std::int64_t bread = addRecipe({{"TITLE", "Bread"}});
+    frmRecipes& w = open();
+    ASSERT_TRUE(w.FindRecipe(static_cast<int>(bread)));
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"flour", [&] { w.cmdPrint->click(); }},
+        {"salt", [&] { w.cmdView->click(); }},
+        {"yeast", [&] { w.SendRecipeToWord(); }},
+    };
+    int typed = 0;
+    for (const auto& [ingredient, command] : commands) {
+        type(w, w.grdIngredients->rowCount() - 1, ColIngredient, QLatin1String(ingredient));
+        command();
+        EXPECT_EQ(ingredientCount(bread), ++typed) << ingredient;
+    }
+    EXPECT_EQ(previews.record.modalShows, 1);
+    EXPECT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.started.size(), 1u);
+    ScriptFile.reset();
+}
+
 TEST_F(IngredientsGrid, ColumnsFollowTheSettingsAndTheLayoutFileKeepsWidthsAndFonts) {
     const QString layout = folder_.file("Recipe.grd");
     addRecipe({{"TITLE", "Apple"}});
@@ -221,11 +254,15 @@ TEST_F(IngredientsGrid, ColumnsFollowTheSettingsAndTheLayoutFileKeepsWidthsAndFo
     setting("RecipesOtherColumn", "False");
     setting("RecipeListFontBold", "True");
     frmRecipes& w = open();
-    EXPECT_TRUE(w.grdIngredients->view()->isColumnHidden(ColOther)); // as the layout keeps it
+    // The setup's choice stands over the hidden column the layout keeps.
+    EXPECT_FALSE(w.grdIngredients->view()->isColumnHidden(ColOther));
     EXPECT_EQ(w.grdIngredients->view()->columnWidth(ColAmount), twipsToPixels(1700));
     EXPECT_EQ(w.grdIngredients->view()->columnWidth(ColBuy), twipsToPixels(480));
     EXPECT_EQ(w.grdIngredients->gridFont().family(), "Liberation Serif");
     EXPECT_TRUE(w.TreeView->font().bold());
+    setting("RecipesOtherColumn", "True");
+    w.LoadGridSettings(); // as when the setup window closes
+    EXPECT_TRUE(w.grdIngredients->view()->isColumnHidden(ColOther));
 }
 
 } // namespace

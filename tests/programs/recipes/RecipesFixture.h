@@ -17,6 +17,8 @@
 #include "tests/support/Doubles.h"
 #include "tests/support/TestRows.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -90,6 +92,15 @@ protected:
         window_->show();
         window_->Timer2_Timer();
         return *window_;
+    }
+
+    // A word processor that does nothing, found in the program folder.
+    void installWordProcessor() { ASSERT_TRUE(folder_.addProgram("lowriter")); }
+    // The card's template as it ships.
+    void installTemplate() {
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELMO_SOURCE_DIR") +
+                                    QStringLiteral("/assets/files/Recipe.rtf"),
+                                folder_.file("Recipe.rtf")));
     }
 
     std::unique_ptr<frmRecipes> window_;

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(ShoppingPrint, ListsMatchTheirGoldens) {
               "No Items are marked for Purchase!\r\nDo you wish to print a blank List?");
 }
 
-TEST_F(ShoppingPrint, TheFortySixthRowStartsANewPageUnderItsHeadings) {
+TEST_F(ShoppingPrint, TheFortySixthRowStartsANewPageAndEachPageIsFramedDownToItsLastLine) {
     frmRecipes& w = open();
     for (int i = 1; i <= 46; ++i)
         add({{QStringLiteral("Article %1").arg(i, 2, 10, QChar(u'0')), "Corner", 1.25, true}});
@@ -100,6 +101,22 @@ TEST_F(ShoppingPrint, TheFortySixthRowStartsANewPageUnderItsHeadings) {
     EXPECT_GT(body.indexOf("\"ITEM\"", page), page);
     EXPECT_GT(body.indexOf("\"Article 46\""), body.indexOf("\"ITEM\"", page));
     EXPECT_TRUE(body.contains("\"NUMBER OF RECORDS LISTED: 46\""));
+    // Each page's left border ends on the rule under its last line.
+    static const QRegularExpression rule(QStringLiteral("^LINE \\(0\\.5,([0-9.]+)\\)-STEP"));
+    static const QRegularExpression leftBorder(
+        QStringLiteral("^LINE \\(0,([0-9.]+)\\)-STEP\\(0,([0-9]+)\\)"));
+    double lastRule = -1;
+    int borders = 0;
+    for (const QString& line : body.split('\n')) {
+        if (const QRegularExpressionMatch m = rule.match(line); m.hasMatch())
+            lastRule = m.captured(1).toDouble();
+        if (const QRegularExpressionMatch m = leftBorder.match(line); m.hasMatch()) {
+            ++borders;
+            EXPECT_NEAR(m.captured(1).toDouble() + m.captured(2).toDouble(), lastRule, 15)
+                << "page " << borders;
+        }
+    }
+    EXPECT_EQ(borders, 2);
 }
 
 TEST_F(ShoppingPrint, AnUnreadableDatabaseGivesItsMessageAndNoReport) {

@@ -12,22 +12,8 @@
 
 namespace {
 
-QString sourceFile(const QString& relative) {
-    return qEnvironmentVariable("VELMO_SOURCE_DIR") + u'/' + relative;
-}
-
 class WordProcessor : public RecipesWindowFixture {
 protected:
-    void installWordProcessor() {
-        QFile program(folder_.file("lowriter"));
-        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        program.write("#!/bin/sh\n");
-        program.close();
-        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    void installTemplate() {
-        ASSERT_TRUE(QFile::copy(sourceFile("assets/files/Recipe.rtf"), folder_.file("Recipe.rtf")));
-    }
     // The pie with a metric weight, an empty measure and an empty metric.
     std::int64_t addPie() {
         const std::int64_t id = addRecipe({{"TITLE", "Pie {best} \\ café"},

@@ -52,13 +52,7 @@ protected:
     void installTemplate() {
         ASSERT_TRUE(QFile::copy(sourceFile("assets/files/Recipe.rtf"), folder_.file("Recipe.rtf")));
     }
-    void installWordProcessor() {
-        QFile program(folder_.file("lowriter"));
-        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        program.write("#!/bin/sh\n");
-        program.close();
-        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void installWordProcessor() { ASSERT_TRUE(folder_.addProgram("lowriter")); }
 
     dao::Database db_;
     RecordingLauncher launcher_;
