@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 
 namespace {
 
@@ -145,6 +146,9 @@ frmSticky::frmSticky()
     connect(&Timer1, &QTimer::timeout, this, &frmSticky::KeepNoteOnScreen);
     connect(&Timer2, &QTimer::timeout, this, &frmSticky::showClock);
     connect(&Timer3, &QTimer::timeout, this, &CheckOutlookMail);
+    TypingPause.setSingleShot(true);
+    TypingPause.setInterval(2000);
+    connect(&TypingPause, &QTimer::timeout, this, &frmSticky::KeepTypedNote);
 }
 
 frmSticky::~frmSticky() = default;
@@ -192,6 +196,8 @@ bool frmSticky::Form_Load() {
     ReadNoteSettings();
     GetColours();
     GetStickyFile();
+    connect(rtbSticky->document(), &QTextDocument::contentsChanged, &TypingPause,
+            qOverload<>(&QTimer::start));
     SmallPopup = ReadStickyFlag(QStringLiteral("EmailSmall"), false);
     ReadMailSetting();
     Timer1.start();
@@ -255,7 +261,13 @@ void frmSticky::ReadMailSetting() {
     }
 }
 
+void frmSticky::KeepTypedNote() {
+    TypingPause.stop();
+    rtbSticky->SaveFile(stickyFile());
+}
+
 void frmSticky::SaveNote() {
+    TypingPause.stop();
     if (const auto failure = rtbSticky->SaveFile(stickyFile()))
         MsgBox(failure->message(QStringLiteral("The note could not be saved to\r\n%1\r\n%2")),
                vbExclamation, windowTitle());

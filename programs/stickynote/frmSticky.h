@@ -41,6 +41,10 @@ public:
     void ReadNoteSettings();
     void ReadMailSetting();
     void SaveNote();
+    // Writes the note file alone, a moment after typing pauses, so that a
+    // crash or a killed session loses at most that moment; a failure is
+    // told by the next SaveNote (minimising, closing).
+    void KeepTypedNote();
     void LoadThePic(const QString& path);
     void KeepNoteOnScreen();
     // The window's colour (VB value).
@@ -84,9 +88,10 @@ public:
     QLabel* picImage;
     QLabel* picHidden;
     CommonDialog* CommonDialog1;
-    QTimer Timer1; // keeps the note on the screen
-    QTimer Timer2; // the clock
-    QTimer Timer3; // the mail check
+    QTimer Timer1;      // keeps the note on the screen
+    QTimer Timer2;      // the clock
+    QTimer Timer3;      // the mail check
+    QTimer TypingPause; // KeepTypedNote once the note has been still for it
     QMenu* mnuFormat;
     QAction* mnuFontBold;
     QAction* mnuFontColour;

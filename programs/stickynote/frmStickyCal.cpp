@@ -125,15 +125,18 @@ frmStickyCal::frmStickyCal(frmSticky& note)
     // Years before 100 are no dates the database layer can hold.
     HScroll1->setRange(100, 3077);
     HScroll1->setPageStep(10);
-    HScroll1->setToolTip(QStringLiteral(" <- Click Scroll Bar to change the Year "));
     placeInTwips(HScroll1, 60, 1740, 2040, 225);
     HScroll2->setRange(1, 12);
     HScroll2->setPageStep(3);
-    HScroll2->setToolTip(QStringLiteral(" <- Click the Scroll bar to change the Month "));
     placeInTwips(HScroll2, 60, 1995, 2040, 225);
+    // The captions right of their bars point at them.
     auto* yearCaption = new QLabel(QStringLiteral("Year"), this);
+    yearCaption->setObjectName(QStringLiteral("Label1"));
+    yearCaption->setToolTip(QStringLiteral(" <- Click Scroll Bar to change the Year "));
     placeInTwips(yearCaption, 2160, 1740, 480, 225);
     auto* monthCaption = new QLabel(QStringLiteral("Month"), this);
+    monthCaption->setObjectName(QStringLiteral("Label2"));
+    monthCaption->setToolTip(QStringLiteral(" <- Click the Scroll bar to change the Month "));
     placeInTwips(monthCaption, 2160, 1995, 480, 225);
     Today->setToolTip(QStringLiteral(" Todays Date "));
     placeInTwips(Today, 2640, 1290, 795, 375);

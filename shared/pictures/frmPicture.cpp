@@ -71,6 +71,16 @@ void frmPicture::ShowPicture(const QString& sFile) {
     }
     picImage->show();
     placeArea(area_);
+    if (!rule_.fitsScreen())
+        centreOnScreen();
+}
+
+// Over the middle of the screen, not of the window that opened it: the
+// sticky note's card window lies at the screen's edge.
+void frmPicture::centreOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmPicture::placeArea(QSizeF area) {

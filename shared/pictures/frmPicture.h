@@ -39,6 +39,7 @@ public:
 
     // Loads the picture (surrounding blanks ignored) and sizes the window to
     // it; a file that cannot be loaded keeps the previous picture and size.
+    // A window with a limit in twips then stands in the middle of the screen.
     void ShowPicture(const QString& sFile);
 
     QLabel* picImage;
@@ -49,6 +50,7 @@ protected:
 private:
     QSizeF areaFor(const QImage& image) const;
     void placeArea(QSizeF area);
+    void centreOnScreen();
 
     PictureSizeRule rule_;
     QSizeF area_; // twips

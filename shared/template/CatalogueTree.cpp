@@ -4,6 +4,7 @@
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/template/LetterTree.h"
 
 #include <exception>
 
@@ -38,10 +39,15 @@ int InitialGroup(const QString& value, bool digits) {
         return 10 + initial - u'A';
     if (initial >= u'a' && initial <= u'z')
         return 10 + initial - u'a';
-    return -1;
+    if (initial < 0x80)
+        return -1;
+    const QChar letter = TreeInitial(value); // an accented letter: its base letter
+    return letter.isNull() ? -1 : 10 + letter.unicode() - u'A';
 }
 
 QString InitialGroupText(int group) {
+    if (group == OtherInitialGroup)
+        return QStringLiteral("#");
     return group < 10 ? QString(QChar(u'0' + group)) : QString(QChar(u'A' + group - 10));
 }
 
@@ -77,18 +83,20 @@ void groupedNodes(std::vector<RecordTreeNode>& nodes, const dao::Database& db, c
 }
 
 // One pass over the table in the field's order puts each record under its
-// initial; the groups then follow each other digits first.
+// initial; the groups then follow each other digits first, and a record
+// under no initial (a blank, a quote, no title) under "#" last, so that
+// every record can be reached.
 void initialNodes(std::vector<RecordTreeNode>& nodes, const dao::Database& db, const QString& table,
                   const QString& field) {
     const bool digits = table.toUpper() != QLatin1String("INVENTORY");
-    std::vector<std::vector<RecordTreeNode>> groups(36);
+    std::vector<std::vector<RecordTreeNode>> groups(OtherInitialGroup + 1);
     ForEachTreeRow(db, QStringLiteral("SELECT [ID],[%1] FROM [%2] ORDER BY [%1]").arg(field, table),
                    {}, [&](dao::Recordset& rs) {
                        const int group = InitialGroup(TreeFieldText(rs, field), digits);
-                       if (group >= 0)
-                           groups[group].push_back(recordNode(rs, field));
+                       groups[group >= 0 ? group : OtherInitialGroup].push_back(
+                           recordNode(rs, field));
                    });
-    for (int group = 0; group < 36; ++group) {
+    for (int group = 0; group <= OtherInitialGroup; ++group) {
         if (groups[group].empty())
             continue;
         nodes.push_back({InitialGroupText(group), {}, TreeHeadingColour, true, 1});

@@ -30,9 +30,12 @@ QString TreeFieldText(const dao::Recordset& rs, const QString& name);
 
 // The group of the first character of a value in the tree by initial:
 // 0 to 9 the digits (when digits count), 10 to 35 the letters A to Z in
-// either case; -1 for an empty value or any other first character.
+// either case, an accented letter with its base letter; -1 for an empty
+// value or any other first character.
 int InitialGroup(const QString& value, bool digits);
-// The heading of an initial group: "0" ... "9", "A" ... "Z".
+// The group after "Z" of the values under no initial.
+inline constexpr int OtherInitialGroup = 36;
+// The heading of an initial group: "0" ... "9", "A" ... "Z", "#".
 QString InitialGroupText(int group);
 
 // The nodes of the tree of table in db, for the program with that category
@@ -42,7 +45,8 @@ QString InitialGroupText(int group);
 //   (by TITLE for the recipes program "R", else by field); the books,
 //   recipes and music programs ("K", "R", "U") show the records' titles;
 // - any other mode: a red heading per digit (none for the table INVENTORY)
-//   and letter that a value of field begins with, then those records by field.
+//   and letter that a value of field begins with, then those records by field;
+//   the records under no initial follow under "#".
 // Record nodes are black, proper-cased, tagged with the record's ID and show
 // picture 2; headings are bold, untagged, shown as stored, with picture 1.
 // No value of the table enters a statement. A query that fails adds

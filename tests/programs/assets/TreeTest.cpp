@@ -47,7 +47,7 @@ TEST_F(InventoryTree, BothModesGroupAsTheButtonsSay) {
     EXPECT_TRUE(orange(w.cmdAll));
     EXPECT_FALSE(orange(w.cmdCategory));
     EXPECT_EQ(dump(), QStringList({"[A]", "Apple", "Apple", "[L]", "Lamp", "[M]", "Mop", "[R]",
-                                   "Refrigerator"}));
+                                   "Refrigerator", "[#]", "2nd Freezer"}));
     w.cmdCategory->click();
     EXPECT_EQ(dump(), QStringList({"[Fruit]", "Apple", "Apple", "[Kitchen]", "2nd Freezer",
                                    "Refrigerator"}));

@@ -10,20 +10,24 @@ namespace {
 class CatalogueTree : public CatalogueFixture {};
 
 // Titles that begin with a lower-case letter, a digit, a quote, an accented
-// letter or a blank; people whose names differ only in case; a record
-// without a category.
+// letter or a blank, and no title; people whose names differ only in case;
+// records without a category. Every record can be reached from the
+// alphabetical tree: an accented initial under its base letter, the others
+// under "#" last.
 TEST_F(CatalogueTree, EachModeGroupsTheTitlesAsStored) {
+    const QStringList kAll{"9", "9 Lives", "A", "Apple", "E",      "\u00C9clair",
+                           "Z", "Zed",     "#", "",      " Blank", "\"quoted"};
     const struct {
         const Catalogue* catalogue;
         const char* button;
         QStringList nodes;
     } cases[] = {
-        {&kBooks, "cmdAll", {"9", "9 Lives", "A", "Apple", "Z", "Zed"}},
+        {&kBooks, "cmdAll", kAll},
         {&kBooks, "cmdCategory", {"Blues", "Apple", "Jazz", "9 Lives", "Zed"}},
         {&kBooks, "cmdAuthor", {"ann", "Apple", "Zed", "Bob", "9 Lives"}},
-        {&kMovies, "cmdAll", {"9", "9 Lives", "A", "Apple", "Z", "Zed"}},
+        {&kMovies, "cmdAll", kAll},
         {&kMovies, "cmdCategory", {"Blues", "Apple", "Jazz", "9 Lives", "Zed"}},
-        {&kMusic, "cmdAll", {"9", "9 Lives", "A", "Apple", "Z", "Zed"}},
+        {&kMusic, "cmdAll", kAll},
         {&kMusic, "cmdCategory", {"Blues", "Apple", "Jazz", "9 Lives", "Zed"}},
         {&kMusic, "cmdArtist", {"ann", "Apple", "Zed", "Bob", "9 Lives"}},
     };
@@ -38,8 +42,9 @@ TEST_F(CatalogueTree, EachModeGroupsTheTitlesAsStored) {
                                                             {"\xC3\x89"
                                                              "clair",
                                                              ""},
-                                                            {" Blank", ""}};
-        const char* names[] = {"ann", "Bob", "Ann", "", "", ""};
+                                                            {" Blank", ""},
+                                                            {"", ""}};
+        const char* names[] = {"ann", "Bob", "Ann", "", "", "", ""};
         for (std::size_t i = 0; i < std::size(rows); ++i) {
             RowFields fields{{"TITLE", QString::fromUtf8(rows[i].first)},
                              {"CATEGORY", rows[i].second}};

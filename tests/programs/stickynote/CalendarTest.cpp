@@ -96,6 +96,20 @@ TEST_F(Calendar, OpensOnTodayMarkedAndAMonthBarChoosesItsFirst) {
     SetDateFormats();
     calendar.UpdateTitle();
     EXPECT_EQ(calendar.windowTitle(), " December 15 2005");
+
+    // The captions right of the bars carry the tips whose arrows point at them.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    } captions[] = {{"Label1", "Year", " <- Click Scroll Bar to change the Year "},
+                    {"Label2", "Month", " <- Click the Scroll bar to change the Month "}};
+    for (const auto& c : captions) {
+        const auto* label = calendar.findChild<QLabel*>(c.name);
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->text(), c.caption);
+        EXPECT_EQ(label->toolTip(), c.tip);
+    }
 }
 
 TEST_F(Calendar, ADayClickSelectsItWithoutListing) {

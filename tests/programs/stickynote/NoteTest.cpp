@@ -130,6 +130,21 @@ TEST_F(Note, ClosingSavesTheNoteAndThePlace) {
     EXPECT_EQ(again->rtbSticky->toPlainText(), "Call Ann");
 }
 
+// A note is kept on disk soon after typing stops, not only when minimised or
+// closed: a program killed in the middle loses no more than that moment.
+TEST_F(Note, TypingIsKeptOnDiskOnceItPauses) {
+    auto note = start();
+    EXPECT_FALSE(note->TypingPause.isActive()) << "loading the note is no typing";
+    QTest::keyClicks(note->rtbSticky, "Ring O'Brien");
+    EXPECT_TRUE(note->TypingPause.isActive());
+    note->KeepTypedNote(); // what the pause then runs
+    EXPECT_FALSE(note->TypingPause.isActive());
+    RichTextBox reader;
+    ASSERT_TRUE(reader.LoadFile(folder_.file("Sticky.txt")));
+    EXPECT_EQ(reader.toPlainText(), "Ring O'Brien");
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
 TEST_F(Note, ANoteTheDiskRefusesKeepsTheSavedOneAndSaysWhy) {
     auto note = start();
     note->rtbSticky->setPlainText("Call Ann");

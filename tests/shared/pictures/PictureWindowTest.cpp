@@ -3,10 +3,13 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -56,6 +59,29 @@ TEST(PictureWindowTest, TheWindowIsThePictureAreaWithItsBand) {
         window.ShowPicture(path);
         EXPECT_EQ(window.picImage->size(), c.area) << c.picturePixels.width();
         EXPECT_EQ(window.size(), c.window) << c.picturePixels.width();
+    }
+}
+
+// The sticky note opens it from its card window, the wallpaper program from
+// its own window: either way it stands in the middle of the screen.
+TEST(PictureWindowTest, TheWindowStandsInTheMiddleOfTheScreenNotOfItsOpener) {
+    QTemporaryDir dir;
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(dir.filePath("p.png")));
+    QWidget opener;
+    opener.setGeometry(0, 0, 160, 100);
+    opener.show();
+    for (const double limit : {4000.0, 8000.0}) {
+        auto* window = new frmPicture(&opener, PictureSizeRule::LimitInTwips(limit));
+        window->ShowPicture(dir.filePath("p.png"));
+        window->show();
+        // Its frame, which the window system may add, centred within a tenth of its size.
+        const QPoint screenMiddle = window->screen()->availableGeometry().center();
+        const QRect frame = window->frameGeometry();
+        EXPECT_LE(std::abs(frame.center().x() - screenMiddle.x()), frame.width() / 10) << limit;
+        EXPECT_LE(std::abs(frame.center().y() - screenMiddle.y()), frame.height() / 10) << limit;
+        delete window;
     }
 }
 

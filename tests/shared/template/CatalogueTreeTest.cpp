@@ -52,12 +52,22 @@ protected:
     dao::Database db_;
 };
 
+// Every record can be reached by initial: an accented one under its base
+// letter, one under no initial under "#" last.
 TEST_F(CatalogueTree, ListsTheRecordsByInitialCategoryOrValue) {
     const QStringList byInitial = {
-        "9|255|bold|1|",         "9 Inch Pie|0|plain|2|5",
-        "A|255|bold|1|",         "Apple Crumble|0|plain|2|1",
-        "B|255|bold|1|",         "Beef Stew|0|plain|2|6",
+        "9|255|bold|1|",
+        "9 Inch Pie|0|plain|2|5",
+        "A|255|bold|1|",
+        "Apple Crumble|0|plain|2|1",
+        "B|255|bold|1|",
+        "Beef Stew|0|plain|2|6",
         "Beef Stew|0|plain|2|7",
+        "E|255|bold|1|",
+        "Éclair|0|plain|2|4",
+        "#|255|bold|1|",
+        " Blank Start|0|plain|2|2",
+        "#1 Soup|0|plain|2|3",
     };
     const struct {
         short mode;
@@ -105,7 +115,7 @@ TEST_F(CatalogueTree, TheInventoryHasNoDigitHeadings) {
     for (const RecordTreeNode& node : CatalogueTreeNodes(db, 1, "INVENTORY", "ITEM", "I"))
         texts << node.text;
     db.Close();
-    EXPECT_EQ(texts, QStringList({"L", "Ladder"}));
+    EXPECT_EQ(texts, QStringList({"L", "Ladder", "#", "4wd Jack"}));
 }
 
 TEST_F(CatalogueTree, AFileThatCannotBeOpenedLeavesTheTreeEmpty) {
