@@ -64,15 +64,6 @@ bool tickIn(const dao::Value& value) {
     return !value.isNull() && value.toBool();
 }
 
-// A box's text that reads as an amount ("1,234.50", "-$12.5", "(3.00)"),
-// so that reformatting it loses nothing typed.
-bool isAmountText(const QString& text) {
-    for (const QChar c : text)
-        if (c.isLetter() && c != QLatin1Char('E') && c != QLatin1Char('e'))
-            return false;
-    return true;
-}
-
 } // namespace
 
 Currency frmInvoice::money(const QLineEdit* box) const {
@@ -269,8 +260,8 @@ void frmInvoice::FormatCurrencyValues() {
     for (QLineEdit* box : {txtTax, txtGST, txtPrePaid, txtItemTax, txtOwing, txtGrandTotal,
                            txtItemGST, txtLabourAmount}) {
         // The box being typed in keeps its caret; a text that is no amount
-        // stays for the user to mend (its save says what is wrong).
-        if (box->hasFocus() || !isAmountText(box->text()))
+        // shows the amount the total counted for it.
+        if (box->hasFocus())
             continue;
         const QString shown = CentsText(box->text());
         if (box->text() != shown)
