@@ -117,7 +117,8 @@ void frmInvoice::setUpGrid() {
 void frmInvoice::wireGrid() {
     INVOICEGRID->setDataSource(INVOICETRANSACTIONS);
     connect(INVOICEGRID, &DataGrid::BeforeColUpdate, this,
-            [this](int column, const dao::Value&, bool&) {
+            [this](int column, const dao::Value& before, bool&) {
+                cellBefore_ = before;
                 if ((column == ColCode || column == ColDescription) &&
                     TXT_AccountNumber->text().isEmpty())
                     MsgBox(CustomerNeededText(), vbOKOnly, QLatin1String(AccountsTitle));
@@ -157,6 +158,24 @@ static dao::Value lineValue(DataControl& lines, int field) {
 }
 
 void frmInvoice::computeLine(int column) {
+    try {
+        workOutLine(column);
+    } catch (const VbError&) {
+        // A value that makes the line's amount more than an amount can hold
+        // is taken back: no line is written whose amount does not follow
+        // from its quantity and price.
+        DataControl& lines = *INVOICETRANSACTIONS;
+        const int changed = lineField(
+            lines, INVOICEGRID->columns()[std::size_t(column)].field.toLatin1().constData());
+        lines.setPendingValue(changed, cellBefore_);
+        MsgBox(QStringLiteral("That makes the line's amount too large. The cell keeps its earlier "
+                              "value."),
+               vbExclamation, QLatin1String(AccountsTitle));
+        workOutLine(column);
+    }
+}
+
+void frmInvoice::workOutLine(int column) {
     DataControl& lines = *INVOICETRANSACTIONS;
     const std::vector<DataGridColumn>& columns = INVOICEGRID->columns();
     const auto field = [&](int c) {

@@ -198,6 +198,27 @@ TEST_F(InvoiceWindow, LinesWorkOutTheirTaxesAndTheDocumentItsTotal) {
     EXPECT_EQ(documentField(number, "PrePaid").toCurrency(), money("12"));
 }
 
+// A quantity that makes the line's amount more than an amount can hold is
+// taken back with a message: the cell and the line's figures stay as they
+// were before it was typed.
+TEST_F(InvoiceWindow, AQuantityTooLargeForTheLinesAmountIsTakenBack) {
+    const std::int32_t number = addOrderWithLine();
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    ASSERT_EQ(w.TXT_InvoiceNumber->text(), QString::number(number));
+    setCell(w, 0, 3, "3");
+    const std::size_t before = dialogs_.messages.size();
+    setCell(w, 0, 3, "99999999999999");
+    ASSERT_EQ(dialogs_.messages.size(), before + 1);
+    EXPECT_EQ(dialogs_.messages.back().prompt,
+              "That makes the line's amount too large. The cell keeps its earlier value.");
+    ASSERT_TRUE(w.INVOICETRANSACTIONS->Update());
+    const QString line = "SELECT [%1] FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?";
+    const dao::Params n{double(number)};
+    EXPECT_EQ(value(AccountsDBPath, line.arg("Quantity"), n).toDouble(), 3.0);
+    EXPECT_EQ(value(AccountsDBPath, line.arg("Amount"), n).toCurrency(), money("34.47"));
+}
+
 TEST_F(InvoiceWindow, AnInvoiceHoldsNineteenLinesAtMost) {
     const std::int32_t number = addDocument({{"Name", "ACME PTY"}, {"AccountNumber", "1"}});
     for (int i = 1; i <= 18; ++i)
