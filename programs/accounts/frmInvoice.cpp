@@ -383,11 +383,12 @@ void frmInvoice::layoutControls() {
                       (MostLines + 1) * lines->verticalHeader()->defaultSectionSize() +
                       lines->horizontalScrollBar()->sizeHint().height() + 2 * lines->frameWidth()));
     const int gridHeight = std::max(std::min(4600, frameHeight), linesHeight);
-    VScroll1->setMaximum(std::max(300, twipsToPixels(gridHeight + BarHeight)));
     place(Picture1, -10, -10, frameWidth, gridHeight + BarHeight + frameHeight);
     Picture1->move(Picture1->x(), Picture1->y() - VScroll1->value());
     place(INVOICEGRID, 0, 0, frameWidth, gridHeight);
     place(Label2_3, 0, gridHeight - 10, frameWidth, BarHeight);
+    // The bar's far end brings the other details' heading to the frame's top.
+    VScroll1->setMaximum(Label2_3->y());
     place(TXT_Labour, 0, gridHeight + BarHeight - 30, frameWidth - 20, frameHeight - BarHeight);
     place(cmdReceipt, infoLeft - 20 - 1500, frameTop - 20 - ButtonHeight, 1500, ButtonHeight);
     place(cmdReceivePayment, infoLeft - 20 - 1500, frameTop - 20 - ButtonHeight, 1500,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dao/Value.h"
 #include "programs/accounts/InvoiceFigures.h"
 
 #include <QWidget>
@@ -175,6 +176,8 @@ private:
     void setUpGrid();
     void wireGrid();
     void computeLine(int column);
+    // The line's taxes, rate and amount after a change in the column.
+    void workOutLine(int column);
     void fillLineBeforeWrite(bool& cancel);
     void allowNewLines();
     // Writes the line being edited, its hidden fields filled in first.
@@ -193,6 +196,7 @@ private:
     bool salesTaxSystem_ = false;
     bool shownFinalised_ = false; // InvoiceStatus of the record on view
     bool totalling_ = false;
+    dao::Value cellBefore_; // the line's cell being changed, as it stood
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr; // everything under the menu bar
     QString otherTag_;

@@ -64,15 +64,6 @@ bool tickIn(const dao::Value& value) {
     return !value.isNull() && value.toBool();
 }
 
-// A box's text that reads as an amount ("1,234.50", "-$12.5", "(3.00)"),
-// so that reformatting it loses nothing typed.
-bool isAmountText(const QString& text) {
-    for (const QChar c : text)
-        if (c.isLetter() && c != QLatin1Char('E') && c != QLatin1Char('e'))
-            return false;
-    return true;
-}
-
 } // namespace
 
 Currency frmInvoice::money(const QLineEdit* box) const {
@@ -126,7 +117,8 @@ void frmInvoice::setUpGrid() {
 void frmInvoice::wireGrid() {
     INVOICEGRID->setDataSource(INVOICETRANSACTIONS);
     connect(INVOICEGRID, &DataGrid::BeforeColUpdate, this,
-            [this](int column, const dao::Value&, bool&) {
+            [this](int column, const dao::Value& before, bool&) {
+                cellBefore_ = before;
                 if ((column == ColCode || column == ColDescription) &&
                     TXT_AccountNumber->text().isEmpty())
                     MsgBox(CustomerNeededText(), vbOKOnly, QLatin1String(AccountsTitle));
@@ -166,6 +158,24 @@ static dao::Value lineValue(DataControl& lines, int field) {
 }
 
 void frmInvoice::computeLine(int column) {
+    try {
+        workOutLine(column);
+    } catch (const VbError&) {
+        // A value that makes the line's amount more than an amount can hold
+        // is taken back: no line is written whose amount does not follow
+        // from its quantity and price.
+        DataControl& lines = *INVOICETRANSACTIONS;
+        const int changed = lineField(
+            lines, INVOICEGRID->columns()[std::size_t(column)].field.toLatin1().constData());
+        lines.setPendingValue(changed, cellBefore_);
+        MsgBox(QStringLiteral("That makes the line's amount too large. The cell keeps its earlier "
+                              "value."),
+               vbExclamation, QLatin1String(AccountsTitle));
+        workOutLine(column);
+    }
+}
+
+void frmInvoice::workOutLine(int column) {
     DataControl& lines = *INVOICETRANSACTIONS;
     const std::vector<DataGridColumn>& columns = INVOICEGRID->columns();
     const auto field = [&](int c) {
@@ -269,8 +279,8 @@ void frmInvoice::FormatCurrencyValues() {
     for (QLineEdit* box : {txtTax, txtGST, txtPrePaid, txtItemTax, txtOwing, txtGrandTotal,
                            txtItemGST, txtLabourAmount}) {
         // The box being typed in keeps its caret; a text that is no amount
-        // stays for the user to mend (its save says what is wrong).
-        if (box->hasFocus() || !isAmountText(box->text()))
+        // shows the amount the total counted for it.
+        if (box->hasFocus())
             continue;
         const QString shown = CentsText(box->text());
         if (box->text() != shown)

@@ -229,7 +229,7 @@ void frmInvoice::txtSearch_Change() {
 
 void frmInvoice::cmdOther_Click() {
     if (otherTag_.toUpper() == QLatin1String("OTHER")) {
-        VScroll1->setValue(300);
+        VScroll1->setValue(VScroll1->maximum());
         otherTag_ = QStringLiteral("Grid");
     } else {
         VScroll1->setValue(0);

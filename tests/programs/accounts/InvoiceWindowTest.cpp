@@ -186,14 +186,37 @@ TEST_F(InvoiceWindow, LinesWorkOutTheirTaxesAndTheDocumentItsTotal) {
                   documentField(number, "PrePaid").toCurrency() +
                   documentField(number, "LabourAmount").toCurrency());
 
-    // An amount that is no number is kept for mending; the save says why.
+    // A box holding text shows the amount the total counted for it, and the
+    // document saves with it.
     w.txtPrePaid->setText("12abc");
-    w.FormatCurrencyValues();
-    EXPECT_EQ(w.txtPrePaid->text(), "12abc");
+    w.TotalInvoice();
+    EXPECT_EQ(w.txtPrePaid->text(), "12.00");
+    EXPECT_EQ(w.txtGrandTotal->text(), "15.98");
     const std::size_t before = dialogs_.messages.size();
-    EXPECT_FALSE(w.INVOICEDETAILS->UpdateRecord());
-    EXPECT_GT(dialogs_.messages.size(), before);
-    EXPECT_EQ(w.txtPrePaid->text(), "12abc");
+    EXPECT_TRUE(w.INVOICEDETAILS->UpdateRecord());
+    EXPECT_EQ(dialogs_.messages.size(), before);
+    EXPECT_EQ(documentField(number, "PrePaid").toCurrency(), money("12"));
+}
+
+// A quantity that makes the line's amount more than an amount can hold is
+// taken back with a message: the cell and the line's figures stay as they
+// were before it was typed.
+TEST_F(InvoiceWindow, AQuantityTooLargeForTheLinesAmountIsTakenBack) {
+    const std::int32_t number = addOrderWithLine();
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    ASSERT_EQ(w.TXT_InvoiceNumber->text(), QString::number(number));
+    setCell(w, 0, 3, "3");
+    const std::size_t before = dialogs_.messages.size();
+    setCell(w, 0, 3, "99999999999999");
+    ASSERT_EQ(dialogs_.messages.size(), before + 1);
+    EXPECT_EQ(dialogs_.messages.back().prompt,
+              "That makes the line's amount too large. The cell keeps its earlier value.");
+    ASSERT_TRUE(w.INVOICETRANSACTIONS->Update());
+    const QString line = "SELECT [%1] FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?";
+    const dao::Params n{double(number)};
+    EXPECT_EQ(value(AccountsDBPath, line.arg("Quantity"), n).toDouble(), 3.0);
+    EXPECT_EQ(value(AccountsDBPath, line.arg("Amount"), n).toCurrency(), money("34.47"));
 }
 
 TEST_F(InvoiceWindow, AnInvoiceHoldsNineteenLinesAtMost) {
@@ -460,6 +483,27 @@ TEST_F(InvoiceWindow, EachKindListsItsOwnDocuments) {
     w.txtSearch->setText("abc"); // number 0: no document, none moves
     EXPECT_EQ(w.TXT_InvoiceNumber->text(), QString::number(invoice1));
     InstallPrintInvoice({});
+}
+
+// The frame shows the lines or, under them, the other details: the first
+// press of Other leaves the lines in view, the second brings the other
+// details' heading to the frame's top, the third the lines again.
+TEST_F(InvoiceWindow, TheOtherButtonTurnsBetweenTheLinesAndTheOtherDetails) {
+    frmInvoice& w = open();
+    const auto topInFrame = [&](const QWidget* part) {
+        return part->mapTo(w.Picture2, QPoint(0, 0)).y();
+    };
+    const bool detailsInView[] = {false, true, false};
+    for (const bool details : detailsInView) {
+        SCOPED_TRACE(details ? "the other details" : "the lines");
+        w.cmdOther->click();
+        if (details) {
+            EXPECT_NEAR(topInFrame(w.Label2_3), 0, 2);
+            EXPECT_LT(topInFrame(w.TXT_Labour), w.Picture2->height() / 2);
+        } else {
+            EXPECT_NEAR(topInFrame(w.INVOICEGRID), 0, 2);
+        }
+    }
 }
 
 TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {

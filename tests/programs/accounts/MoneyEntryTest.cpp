@@ -126,9 +126,9 @@ TEST_F(MoneyEntry, EveryMoneyBoxAndCellKeepsWhatIsTypedToTheCent) {
         {"bill payment", [&](const QString& t) { return payBillBox(t); }, "0.00"},
         {"invoice payment", [&](const QString& t) { return invoicePaymentBox(t); }, "0.00"},
         {"invoice prepaid",
-         [&](const QString& t) { return invoiceBox(&frmInvoice::txtPrePaid, t); }, "abc"},
+         [&](const QString& t) { return invoiceBox(&frmInvoice::txtPrePaid, t); }, "0.00"},
         {"invoice other details",
-         [&](const QString& t) { return invoiceBox(&frmInvoice::txtLabourAmount, t); }, "abc"},
+         [&](const QString& t) { return invoiceBox(&frmInvoice::txtLabourAmount, t); }, "0.00"},
         {"invoice line price", [&](const QString& t) { return priceCell(t); }, "0.00"},
     };
     const struct {
