@@ -94,7 +94,8 @@ TEST_F(VehicleWindow, AHandOffOpensOnANewVehicleOrOnItsVehicle) {
     }
 }
 
-TEST_F(VehicleWindow, NewTwiceLeavesTwoEmptyVehiclesWithoutANode) {
+// Blank vehicles file under "#", so that each can still be reached.
+TEST_F(VehicleWindow, NewTwiceLeavesTwoEmptyVehiclesUnderTheOtherHeading) {
     add("Audi", "A4");
     frmVehicle& w = open();
     QTest::mouseClick(w.cmdNew, Qt::LeftButton);
@@ -103,7 +104,7 @@ TEST_F(VehicleWindow, NewTwiceLeavesTwoEmptyVehiclesWithoutANode) {
     EXPECT_EQ(shown(), " ");
     EXPECT_EQ(w.focusWidget(), w.txtMake);
     QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
-    EXPECT_EQ(treeTexts(), QStringList({"A", "Audi A4"}));
+    EXPECT_EQ(treeTexts(), QStringList({"A", "Audi A4", "#", "", ""}));
 }
 
 TEST_F(VehicleWindow, AnEmptyTableDisablesInputUntilAVehicleIsAdded) {
