@@ -190,6 +190,7 @@ void frmModuleInformation::mnuFontGeneral_Click() {
     const QString selectionFont =
         focused.rich->currentCharFormat().fontFamilies().toStringList().value(0);
     CommonDialog1->Flags = cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects;
+    CommonDialog1->DialogTitle = QStringLiteral("Choose a font");
     CommonDialog1->FontName =
         selectionFont.isEmpty() ? focused.rich->font().family() : selectionFont;
     if (!CommonDialog1->ShowFont())
