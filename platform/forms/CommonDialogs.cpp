@@ -35,8 +35,9 @@ QFont fontOf(const FontChoice& choice) {
 // The font dialog with a colour list beside the effects, as the flags ask.
 class FontDialog : public QDialog {
 public:
-    FontDialog(const FontChoice& initial, int flags) : QDialog(QApplication::activeWindow()) {
-        setWindowTitle(tr("Font"));
+    FontDialog(const FontChoice& initial, int flags, const QString& title)
+        : QDialog(QApplication::activeWindow()) {
+        setWindowTitle(title.isEmpty() ? tr("Font") : title);
         // A design name (Arial) stands for an installed family, which the
         // dialog's list knows.
         QFont font = fontOf(initial);
@@ -92,8 +93,9 @@ private:
 
 class QtCommonDialogs final : public CommonDialogService {
 public:
-    std::optional<FontChoice> chooseFont(const FontChoice& initial, int flags) override {
-        FontDialog dialog(initial, flags);
+    std::optional<FontChoice> chooseFont(const FontChoice& initial, int flags,
+                                         const QString& title) override {
+        FontDialog dialog(initial, flags, title);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.choice();
@@ -118,7 +120,7 @@ template <> CommonDialogService& Seam<CommonDialogService>::defaultInstance() {
 bool CommonDialog::ShowFont() {
     const FontChoice initial{FontName,       FontSize,      FontBold, FontItalic,
                              FontStrikethru, FontUnderLine, Color};
-    const auto chosen = CommonDialogSeam::get().chooseFont(initial, Flags);
+    const auto chosen = CommonDialogSeam::get().chooseFont(initial, Flags, DialogTitle);
     if (!chosen)
         return false;
     FontName = chosen->name;

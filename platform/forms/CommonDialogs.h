@@ -27,8 +27,9 @@ struct FontChoice {
 class CommonDialogService {
 public:
     virtual ~CommonDialogService() = default;
-    // std::nullopt when the user cancels.
-    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, int flags) = 0;
+    // std::nullopt when the user cancels. An empty title leaves the dialog's own.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, int flags,
+                                                 const QString& title) = 0;
     virtual std::optional<long> chooseColor(long initial) = 0;
 };
 
@@ -42,6 +43,7 @@ public:
     using QObject::QObject;
 
     int Flags = 0;
+    QString DialogTitle; // of the font dialog; empty: the dialog's own
     QString FontName;
     double FontSize = 0;
     bool FontBold = false;

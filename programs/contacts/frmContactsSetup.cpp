@@ -255,9 +255,9 @@ void frmContactsSetup::picImage_Click() {
 
 void frmContactsSetup::cmdListFont_Click() {
     const QFont current = lblListFontName->font();
-    const std::optional<FontChoice> chosen =
-        CommonDialogSeam::get().chooseFont({current.family(), listFontSize_, current.bold()},
-                                           cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects);
+    const std::optional<FontChoice> chosen = CommonDialogSeam::get().chooseFont(
+        {current.family(), listFontSize_, current.bold()},
+        cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects, QString());
     if (!chosen)
         return;
     showListFont(chosen->name, chosen->size > 20 ? 9 : chosen->size, chosen->bold);

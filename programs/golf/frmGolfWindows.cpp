@@ -21,10 +21,8 @@
 
 bool frmGolf::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNotes->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-            ShowFormatMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            SaveUndoSnapshot(this, txtNotes);
-        }
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            ShowFormatMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), this);
         SyncRichTextToolbar(this);
     } else if (watched == txtNotes && event->type() == QEvent::KeyRelease) {
         SaveUndoSnapshot(this, txtNotes);

@@ -88,6 +88,7 @@ void frmHealth::PrintVisitsReport(std::int64_t recordId, const QString& name) {
         return true;
     };
     report.rowsPerPage = 20;
+    report.countLabel = QStringLiteral("NUMBER OF RECORDS LISTED:  ");
     report.finishCountLine = [](const ListLayout& layout) {
         ReportBold(0);
         PrintAt(static_cast<short>(layout.x[5]), QStringLiteral("L"), HealthFooterText(), 1);

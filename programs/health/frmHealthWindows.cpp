@@ -3,7 +3,6 @@
 #include "programs/health/frmHealth.h"
 
 #include "shared/library/RichTextBox.h"
-#include "shared/library/RichTextUndo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordColumn.h"
@@ -18,10 +17,8 @@ bool frmHealth::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == txtNotes->viewport() && mouse->button() == Qt::RightButton) {
-            ShowFormatMenu(mouse->globalPosition().toPoint());
-            SaveUndoSnapshot(this, txtNotes);
-        }
+        if (watched == txtNotes->viewport() && mouse->button() == Qt::RightButton)
+            ShowFormatMenu(mouse->globalPosition().toPoint(), this);
     }
     return QMainWindow::eventFilter(watched, event);
 }

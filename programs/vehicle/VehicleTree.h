@@ -17,7 +17,8 @@ inline constexpr int TreeByCategory = 4;
 
 // The headings (red, bold) each followed by its vehicles ("make model",
 // black, tagged with the vehicle's ID). Alphabetically a letter without
-// vehicles has no heading and a make not beginning with a letter is not
-// listed; by category the headings are sorted and an empty category is not
-// listed. Errors of the database reach the caller.
+// vehicles has no heading, an accented initial files under its base letter
+// and a make beginning with no letter under "#" after Z; by category the
+// headings are sorted and an empty category is not listed. Errors of the
+// database reach the caller.
 std::vector<RecordTreeNode> VehicleTreeNodes(const dao::Database& db, int mode);

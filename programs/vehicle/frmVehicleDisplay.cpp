@@ -173,10 +173,8 @@ void frmVehicle::txtSearch_KeyUp(int keyCode) {
 }
 
 void frmVehicle::txtNotes_MouseUp(Qt::MouseButton button) {
-    if (button == Qt::RightButton) {
-        ShowFormatMenu(QCursor::pos());
-        SaveUndoSnapshot(this, txtNotes);
-    }
+    if (button == Qt::RightButton)
+        ShowFormatMenu(QCursor::pos(), this);
     SyncRichTextToolbar(this);
 }
 

@@ -223,7 +223,7 @@ void frmPrintAddressBook::cmdContactsFont_Click() {
     initial.name = lblContactsFont->text();
     initial.size = static_cast<int>(lblContactsFont->font().pointSizeF());
     const std::optional<FontChoice> chosen = CommonDialogSeam::get().chooseFont(
-        initial, cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects);
+        initial, cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects, QString());
     if (!chosen)
         return;
     lblContactsFont->setText(chosen->name);

@@ -5,6 +5,8 @@
 #include "platform/forms/Twips.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/library/RichTextUndo.h"
 #include "shared/library/SmallRoutines.h"
 
 #include <QApplication>
@@ -97,7 +99,10 @@ frmModuleInformation::frmModuleInformation(QWidget* parent) : QDialog(parent) {
     mnuFormat = new QMenu(QStringLiteral("Format"), this);
     auto add = [this](const char* text, void (frmModuleInformation::*slot)()) {
         QAction* action = mnuFormat->addAction(QString::fromLatin1(text));
-        connect(action, &QAction::triggered, this, slot);
+        connect(action, &QAction::triggered, this, [this, slot] {
+            (this->*slot)();
+            commandDone();
+        });
         return action;
     };
     mnuClear = add("C&lear", &frmModuleInformation::mnuClear_Click);
@@ -115,6 +120,17 @@ frmModuleInformation::frmModuleInformation(QWidget* parent) : QDialog(parent) {
     mnuRecipeIngredient =
         add("Recipe Ingredients", &frmModuleInformation::mnuRecipeIngredient_Click);
     mnuRecipeIngredient->setVisible(CurrentCategory == QLatin1String("R"));
+}
+
+void frmModuleInformation::commandDone() {
+    // The menu does not wait for its command, so the window's steps after
+    // it run here.
+    QWidget* window = commandWindow_;
+    commandWindow_ = nullptr;
+    if (!window)
+        return;
+    SaveUndoSnapshot(window, nullptr);
+    SyncRichTextToolbar(window);
 }
 
 void frmModuleInformation::sizeToActiveWindow() {
@@ -190,6 +206,7 @@ void frmModuleInformation::mnuFontGeneral_Click() {
     const QString selectionFont =
         focused.rich->currentCharFormat().fontFamilies().toStringList().value(0);
     CommonDialog1->Flags = cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects;
+    CommonDialog1->DialogTitle = QStringLiteral("Choose a font");
     CommonDialog1->FontName =
         selectionFont.isEmpty() ? focused.rich->font().family() : selectionFont;
     if (!CommonDialog1->ShowFont())
@@ -272,8 +289,10 @@ frmModuleInformation& FormatMenuOwner() {
     return *owner;
 }
 
-void ShowFormatMenu(const QPoint& globalPosition) {
-    FormatMenuOwner().mnuFormat->popup(globalPosition);
+void ShowFormatMenu(const QPoint& globalPosition, QWidget* window) {
+    frmModuleInformation& owner = FormatMenuOwner();
+    owner.setCommandWindow(window);
+    owner.mnuFormat->popup(globalPosition);
 }
 
 void ShowInformationFile(const QString& path, const QString& caption) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QTextCharFormat>
 
@@ -57,11 +58,20 @@ public Q_SLOTS:
     void mnuFontNormal_Click();
     void mnuRecipeIngredient_Click();
 
+    // The window whose box the next command acts on; see ShowFormatMenu.
+    void setCommandWindow(QWidget* window) { commandWindow_ = window; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The right button released over txtInfo: the whole text, plain, on the
     // clipboard.
     virtual void txtInfo_RightRelease(const QPoint& globalPosition);
+
+private:
+    // After a command: the command window's undo snapshot and toolbar.
+    void commandDone();
+
+    QPointer<QWidget> commandWindow_;
 };
 
 // The program's hidden information window that owns the pop-up menu, made on
@@ -82,8 +92,10 @@ std::optional<QString> ClipboardTextToPaste();
 QString FocusedSelection();
 void TypeIntoFocusedControl(const QString& text);
 
-// Shows the "Format" menu at the global position.
-void ShowFormatMenu(const QPoint& globalPosition);
+// Shows the "Format" menu at the global position. When a window is given, a
+// command chosen is followed there by an undo snapshot of the box it acted on
+// and the window's toolbar brought in line with the selection.
+void ShowFormatMenu(const QPoint& globalPosition, QWidget* window = nullptr);
 
 // Shows a rich-text (or plain) file of the program folder in the viewer,
 // sized to the active window; nothing when the file is missing. The caption

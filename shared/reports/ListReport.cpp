@@ -141,8 +141,7 @@ private:
         CheckPageFooter();
         ReportBold(1);
         const int x = r_.countX >= 0 ? r_.countX : layout_.x.empty() ? 0 : layout_.x[0];
-        PrintAt(static_cast<short>(x), QStringLiteral("L"),
-                QStringLiteral("NUMBER OF RECORDS LISTED:") + QString::number(count),
+        PrintAt(static_cast<short>(x), QStringLiteral("L"), r_.countLabel + QString::number(count),
                 r_.finishCountLine ? 0 : 1);
         if (r_.finishCountLine)
             r_.finishCountLine(layout_);

@@ -48,6 +48,7 @@ struct ListReport {
     // new page before a row that would pass the page's bottom.
     std::function<int(const dao::Recordset&)> rowLines;
     bool countRowsRead = false; // the count line: the rows read, not the query's count
+    QString countLabel = QStringLiteral("NUMBER OF RECORDS LISTED:"); // the count follows it
     QString noRowsMessage = QStringLiteral("No Records Applicable for this Report");
     // The x of the column lines; by default the left edge, sw - 10 and 70
     // twips left of every column after the first.

@@ -44,7 +44,7 @@ RecordTreeNode recordNode(const dao::Recordset& rows, const TreeListing& listing
     for (int i = 0; i < listing.textFields.size(); ++i)
         if (const QString part = rows[i + 2].toString(); !part.isEmpty())
             parts << part;
-    return {parts.join(QStringLiteral(", ")), rows[0].toString(), TreeRecordColour, false, 0};
+    return {parts.join(listing.textSeparator), rows[0].toString(), TreeRecordColour, false, 0};
 }
 
 } // namespace

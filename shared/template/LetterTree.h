@@ -26,8 +26,10 @@ struct TreeListing {
     QString letterField;
     // The order of the records under a heading; ties go by ID.
     QStringList sortFields;
-    // A record's node text: these fields joined by ", ", empty ones left out.
+    // A record's node text: these fields joined by the separator, empty ones
+    // left out.
     QStringList textFields;
+    QString textSeparator = QStringLiteral(", ");
     QString categoryField = QStringLiteral("CATEGORY");
     QString idField = QStringLiteral("ID");
     // The letter arrangement shows all 26 headings, with records or not.

@@ -57,10 +57,17 @@ private:
 class ScriptedCommonDialogs final : public CommonDialogService {
 public:
     ScriptedCommonDialogs() : override_(*this) {}
-    std::optional<FontChoice> chooseFont(const FontChoice&, int) override { return font; }
+    std::optional<FontChoice> chooseFont(const FontChoice&, int flags,
+                                         const QString& title) override {
+        fontFlags = flags;
+        fontTitle = title;
+        return font;
+    }
     std::optional<long> chooseColor(long) override { return colour; }
     std::optional<FontChoice> font;
     std::optional<long> colour;
+    int fontFlags = 0; // what the last font dialog was given
+    QString fontTitle;
 
 private:
     CommonDialogSeam::Override override_;

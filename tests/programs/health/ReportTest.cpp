@@ -96,7 +96,7 @@ TEST_F(HealthReports, TheTwentyFirstVisitStartsAPageWithTheHeads) {
     EXPECT_EQ(countOf("NEWPAGE"), 1);
     EXPECT_EQ(countOf("DOCTORS VISITS for Ann as at 15/03/2024"), 2);
     EXPECT_EQ(countOf("\"VISIT DATE\""), 2);
-    EXPECT_EQ(countOf("NUMBER OF RECORDS LISTED:21"), 1);
+    EXPECT_EQ(countOf("NUMBER OF RECORDS LISTED:  21"), 1);
     EXPECT_EQ(framesPerPage(), (std::vector<int>{7, 7}));
 }
 

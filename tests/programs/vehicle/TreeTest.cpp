@@ -35,16 +35,23 @@ TEST_F(VehicleTreeNodesTest, BothViewsListTheirVehiclesUnderSortedHeadings) {
     const int late = add("Ford", "Falcon", "Tom's", "2004");
     const int early = add("Ford", "Falcon", "", "1998");
     const int blank = add("", "", "Family");
+    // Neither has a category: the letter view is their only way in.
+    const int accented = add("Émeraude", "Coupé");
+    const int spaced = add(" Mini", "Cooper");
 
+    // An accented initial files under its base letter; a make beginning
+    // with no letter (a digit, a blank, none) under "#" after Z.
     EXPECT_EQ(
         nodes(TreeByMake),
         QStringList({"# A", QString("Alfa Spider=%1").arg(alfa), QString("audi A4=%1").arg(audi),
-                     "# F", QString("Ford Falcon=%1").arg(early),
-                     QString("Ford Falcon=%1").arg(late), "# Z", QString("Zeta Z1=%1").arg(zed)}));
+                     "# E", QString("Émeraude Coupé=%1").arg(accented), "# F",
+                     QString("Ford Falcon=%1").arg(early), QString("Ford Falcon=%1").arg(late),
+                     "# Z", QString("Zeta Z1=%1").arg(zed), "# #", QString("=%1").arg(blank),
+                     QString(" Mini Cooper=%1").arg(spaced), QString("4Runner X=%1").arg(digit)}));
     // Headings in order; an empty category is not listed; the apostrophe
     // is a plain character.
     EXPECT_EQ(nodes(TreeByCategory),
-              QStringList({"# Family", QString(" =%1").arg(blank), QString("audi A4=%1").arg(audi),
+              QStringList({"# Family", QString("=%1").arg(blank), QString("audi A4=%1").arg(audi),
                            "# Tom's", QString("Ford Falcon=%1").arg(late), "# Work",
                            QString("4Runner X=%1").arg(digit), QString("Alfa Spider=%1").arg(alfa),
                            QString("Zeta Z1=%1").arg(zed)}));

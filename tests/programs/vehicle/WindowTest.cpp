@@ -3,6 +3,8 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/vb/Conversion.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/RichTextToolbar.h"
+#include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/template/AlbumPage.h"
 #include "tests/programs/vehicle/VehicleFixture.h"
@@ -14,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -94,7 +97,8 @@ TEST_F(VehicleWindow, AHandOffOpensOnANewVehicleOrOnItsVehicle) {
     }
 }
 
-TEST_F(VehicleWindow, NewTwiceLeavesTwoEmptyVehiclesWithoutANode) {
+// Blank vehicles file under "#", so that each can still be reached.
+TEST_F(VehicleWindow, NewTwiceLeavesTwoEmptyVehiclesUnderTheOtherHeading) {
     add("Audi", "A4");
     frmVehicle& w = open();
     QTest::mouseClick(w.cmdNew, Qt::LeftButton);
@@ -103,7 +107,7 @@ TEST_F(VehicleWindow, NewTwiceLeavesTwoEmptyVehiclesWithoutANode) {
     EXPECT_EQ(shown(), " ");
     EXPECT_EQ(w.focusWidget(), w.txtMake);
     QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
-    EXPECT_EQ(treeTexts(), QStringList({"A", "Audi A4"}));
+    EXPECT_EQ(treeTexts(), QStringList({"A", "Audi A4", "#", "", ""}));
 }
 
 TEST_F(VehicleWindow, AnEmptyTableDisablesInputUntilAVehicleIsAdded) {
@@ -493,6 +497,35 @@ TEST_F(VehicleWindow, TheNotesAreTheVehiclesAndSaveWritesThem) {
     QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
     EXPECT_TRUE(stored(audi, "NOTES").toString().contains("Serviced in May"));
     EXPECT_TRUE(w.txtNotes->toPlainText().contains("Serviced in May"));
+}
+
+// A command chosen from the Format menu over the notes is an undo step of
+// its own, and the toolbar shows what it did.
+TEST_F(VehicleWindow, AFormatMenuCommandOnTheNotesIsAnUndoStepTheToolbarShows) {
+    add("Audi", "A4");
+    frmVehicle& w = open();
+    w.TabStrip1->setCurrentIndex(2);
+    type(w.txtNotes, "Serviced");
+    const auto bold = [&w] {
+        QTextCursor cursor(w.txtNotes->document());
+        cursor.setPosition(1);
+        return cursor.charFormat().fontWeight() == QFont::Bold;
+    };
+    QTest::mouseClick(w.txtNotes->viewport(), Qt::RightButton, {}, QPoint(2, 2));
+    QMenu* menu = FormatMenuOwner().mnuFormat;
+    ASSERT_TRUE(menu->isVisible());
+    menu->hide();
+    w.txtNotes->setFocus();
+    w.txtNotes->selectAll();
+    FormatMenuOwner().mnuFontBold->trigger();
+    ASSERT_TRUE(bold());
+    EXPECT_TRUE(toolbarButton(&w, 9)->isChecked());
+
+    toolbarButton(&w, 6)->trigger(); // Undo
+    EXPECT_FALSE(bold());
+    EXPECT_EQ(w.txtNotes->toPlainText(), "Serviced");
+    toolbarButton(&w, 7)->trigger(); // Redo
+    EXPECT_TRUE(bold());
 }
 
 TEST_F(VehicleWindow, TheVanPictureShowsOnlyWhenTheSettingIsOne) {

@@ -30,7 +30,9 @@ namespace {
 class ScriptedColours final : public CommonDialogService {
 public:
     ScriptedColours() : override_(*this) {}
-    std::optional<FontChoice> chooseFont(const FontChoice&, int) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice&, int, const QString&) override {
+        return std::nullopt;
+    }
     std::optional<long> chooseColor(long) override { return colour; }
     std::optional<long> colour;
 

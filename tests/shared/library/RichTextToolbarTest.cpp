@@ -18,7 +18,8 @@ enum { kBold = 9, kItalic = 10, kUnderline = 11, kLeft = 13, kCenter = 14, kRigh
 class ScriptedFontDialog final : public CommonDialogService {
 public:
     ScriptedFontDialog() : override_(*this) {}
-    std::optional<FontChoice> chooseFont(const FontChoice& initial, int flags) override {
+    std::optional<FontChoice> chooseFont(const FontChoice& initial, int flags,
+                                         const QString&) override {
         shown.push_back(initial);
         this->flags = flags;
         if (answers.empty())

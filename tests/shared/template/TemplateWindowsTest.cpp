@@ -197,6 +197,8 @@ TEST_F(TemplateWindowTest, ARightClickInTheInformationCopiesItAllAndShowsTheForm
     ScriptedCommonDialogs cancelled;
     info.mnuFontColour->trigger();
     info.mnuFontGeneral->trigger();
+    EXPECT_EQ(cancelled.fontTitle, "Choose a font");
+    EXPECT_EQ(cancelled.fontFlags, 259);
     info.mnuFontNormal->trigger();
     const QTextCharFormat format = info.txtInfo->textCursor().charFormat();
     EXPECT_EQ(format.fontWeight(), QFont::Normal);
