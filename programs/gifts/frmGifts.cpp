@@ -82,6 +82,9 @@ DataGrid* makeItemGrid(const char* name, QWidget* page, DataControl* source, con
     grid->columns()[4].checkBox = true;
     grid->applyColumns();
     grid->setColumnFootersVisible(true);
+    // The total row: "TOTAL" in bold against the right edge, the sum by it.
+    grid->setFooterStyle(1, Qt::AlignRight, true);
+    grid->setFooterStyle(2, Qt::AlignRight, false);
     return grid;
 }
 

@@ -195,6 +195,12 @@ TEST_F(GiftsWindow, FootersFollowTheRowsTheGridShows) {
     ASSERT_EQ(w.lblNameID->text().toInt(), ann);
     EXPECT_EQ(footer(w.grdGifts), "$.50");
     EXPECT_EQ(w.grdGifts->footer()->text(1), "TOTAL");
+    for (DataGrid* grid : {w.grdGifts, w.grdStockings}) {
+        EXPECT_TRUE(grid->footer()->textFont(1).bold());
+        EXPECT_FALSE(grid->footer()->textFont(2).bold());
+        for (int column : {1, 2})
+            EXPECT_TRUE(grid->footer()->alignment(column) & Qt::AlignRight) << column;
+    }
     EXPECT_EQ(footer(w.grdStockings), "$.00");
     ASSERT_TRUE(TypeGridRow(*w.grdGifts, w.grdGifts->rowCount() - 1,
                             {{"Gift", "Watch"}, {"Cost", "1234"}}));
