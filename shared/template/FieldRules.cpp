@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QToolTip>
 
 #include <map>
 
@@ -118,14 +117,6 @@ bool FieldRules::refusesKey(const Rules& rules, const QEvent* event) const {
     return rules.limit > 0 && typesCharacter(key) && boxTextLength(rules.box) >= rules.limit;
 }
 
-// A refused key is not refused in silence: the box says how much it holds,
-// under itself, so a long value is not left cut short unnoticed.
-void FieldRules::sayLimit(const Rules& rules) const {
-    QToolTip::showText(rules.box->mapToGlobal(QPoint(0, rules.box->height())),
-                       QStringLiteral("This box holds at most %1 characters.").arg(rules.limit),
-                       rules.box);
-}
-
 bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
     const Rules* rules = watched_.value(watched);
     if (!rules)
@@ -143,7 +134,7 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
         // The length is tested before the apostrophe is retyped, so a
         // back-quote at the limit is refused like any other key.
         if (refusesKey(*rules, event)) {
-            sayLimit(*rules);
+            SayTypingLimit(rules->box, rules->limit);
             return true;
         }
         if (rules->backQuotes && RetypeApostrophe(watched, *static_cast<QKeyEvent*>(event)))
