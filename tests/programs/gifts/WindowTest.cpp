@@ -133,6 +133,22 @@ TEST_F(GiftsWindow, DeleteNameKeepsItsGiftsForANameOfTheSameText) {
     EXPECT_EQ(footer(w.grdGifts), "$7.00");
 }
 
+// A name begun with New Name and saved stays under the occasion on view.
+TEST_F(GiftsWindow, NewNameIsSavedUnderTheOccasionShown) {
+    addOccasion("Xmas");
+    addOccasion("Noel O'Brien's party");
+    frmGifts& w = open();
+    show(w, "Noel O'Brien's party");
+    w.cmdNewName->click();
+    QTest::keyClicks(w.txtNames, "Zoe O'Brien");
+    w.cmdUpdate->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [NAME] WHERE [Name]='Zoe O`Brien' AND "
+                    "[OCCASION]='Noel O''Brien''s party'"),
+              1);
+    show(w, "Noel O'Brien's party");
+    EXPECT_EQ(w.name(), "Zoe O`Brien");
+}
+
 TEST_F(GiftsWindow, SearchFindsAnywhereInTheTextAndArrowsStep) {
     for (const char* text : {"Birthday", "Christmas", "Paris trip", "Zoo", "Zu's party"})
         addOccasion(text);
