@@ -1415,6 +1415,13 @@ QFont DataGridFooter::textFont(int column) const {
     return f;
 }
 
+QString DataGridFooter::shownText(int column) const {
+    // Cut with an ellipsis, as a cell is, so a cut total never reads as
+    // another number.
+    const int room = view_->horizontalHeader()->sectionSize(column) - 6;
+    return QFontMetrics(textFont(column)).elidedText(text(column), Qt::ElideRight, room);
+}
+
 QSize DataGridFooter::sizeHint() const {
     return {100, fontMetrics().height() + 8};
 }
@@ -1435,6 +1442,6 @@ void DataGridFooter::paintEvent(QPaintEvent*) {
         painter.drawLine(cell.topRight(), cell.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setFont(textFont(column));
-        painter.drawText(cell.adjusted(3, 0, -3, 0), int(alignment(column)), text(column));
+        painter.drawText(cell.adjusted(3, 0, -3, 0), int(alignment(column)), shownText(column));
     }
 }

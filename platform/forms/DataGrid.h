@@ -223,6 +223,8 @@ public:
     QString text(int column) const;
     Qt::Alignment alignment(int column) const;
     QFont textFont(int column) const;
+    // The text as it fits its column.
+    QString shownText(int column) const;
     QSize sizeHint() const override;
 
 protected:

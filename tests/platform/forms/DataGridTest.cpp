@@ -509,6 +509,14 @@ TEST_F(DataGridTest, AFooterTakesItsOwnAlignmentAndWeight) {
     const auto [boldLeft, boldRight, boldInk] = inkColumns();
     EXPECT_GT(boldLeft, boldRight);
     EXPECT_GT(boldInk, plainInk);
+
+    // A text wider than its column is cut with an ellipsis, never silently.
+    EXPECT_EQ(grid.footer()->shownText(0), "TOTAL");
+    grid.setFooterText(0, "$999999999992.59");
+    grid.view()->horizontalHeader()->resizeSection(0, 60);
+    const QString shown = grid.footer()->shownText(0);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("$9")) << shown.toStdString();
 }
 
 TEST_F(DataGridTest, LayoutIsSavedAndLoadedInANewWindow) {
