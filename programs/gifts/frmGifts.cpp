@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -118,6 +119,14 @@ QTreeWidget* summaryList(QWidget* page, const char* name) {
     return list;
 }
 
+// A button that shows a picture and no caption.
+QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+                           const char* tip) {
+    QPushButton* button = AddNamedButton(parent, name, QString(), tip);
+    button->setIcon(parent->style()->standardIcon(picture));
+    return button;
+}
+
 NumberBox* moneyBox(QWidget* parent, const char* name) {
     auto* box = new NumberBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -189,7 +198,7 @@ void frmGifts::buildHeader() {
 }
 
 void frmGifts::buildColumn() {
-    cmdColor = AddNamedButton(inner, "cmdColor", QStringLiteral("C"), " Change Page Colour ");
+    cmdColor = pictureButton(inner, "cmdColor", QStyle::SP_DesktopIcon, " Change Page Colour ");
     cmdNewOccasion = AddNamedButton(inner, "cmdNewOccasion", QStringLiteral("New Occasion"),
                                     " Add New Occasion ");
     cmdDeleteOccasion = AddNamedButton(inner, "cmdDeleteOccasion",
@@ -304,8 +313,8 @@ void frmGifts::buildCards() {
     cmdImport = AddNamedButton(fraPostalAddress, "cmdImport", QStringLiteral("Import"),
                                " Imports all identified Christmas Cards from Contacts ");
     cmdImport->setGeometry(twipsRect(6400, 1700, 900, 315));
-    cmdNew = AddNamedButton(fraPostalAddress, "cmdNew", QStringLiteral("+"),
-                            " Creates a new card address ");
+    cmdNew = pictureButton(fraPostalAddress, "cmdNew", QStyle::SP_FileIcon,
+                           " Creates a new card address ");
     cmdNew->setGeometry(twipsRect(7350, 1700, 400, 315));
     cmdLabels = AddNamedButton(fraPostalAddress, "cmdLabels", QStringLiteral(" Print Labels "),
                                " Prints a envelope address ");

@@ -36,6 +36,15 @@ protected:
     }
 };
 
+// The colour and new-card buttons show a picture, no caption.
+TEST_F(GiftsWindow, ThePictureButtonsHaveNoCaption) {
+    frmGifts& w = open();
+    for (QPushButton* button : {w.cmdColor, w.cmdNew}) {
+        EXPECT_EQ(button->text(), "") << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+}
+
 TEST_F(GiftsWindow, ABirthdayOccasionShowsNoStockingPage) {
     addOccasion("Christmas 2006");
     addOccasion("Mum's BIRTHDAY");
