@@ -2,6 +2,7 @@
 
 #include "platform/dao/TableDef.h"
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/LineEnds.h"
@@ -37,6 +38,7 @@ void limitPlainText(QPlainTextEdit* edit, int size) {
             return;
         while (storedSize(text) > limit)
             text.chop(1);
+        SayTypingLimit(edit, limit);
         QTextCursor cursor = edit->textCursor();
         const int at = std::min(cursor.position(), int(text.size()));
         edit->setPlainText(text);
@@ -44,6 +46,16 @@ void limitPlainText(QPlainTextEdit* edit, int size) {
         cursor.setPosition(at);
         edit->setTextCursor(cursor);
     });
+}
+
+// A key or a paste past the field's size is refused, and the box says so.
+void limitLine(QLineEdit* line, int size) {
+    line->setMaxLength(size);
+    if (line->property("boundLimitWatched").toBool())
+        return;
+    line->setProperty("boundLimitWatched", true);
+    QObject::connect(line, &QLineEdit::inputRejected, line,
+                     [line] { SayTypingLimit(line, line->maxLength()); });
 }
 
 } // namespace
@@ -56,7 +68,7 @@ void prepare(QWidget* widget, const dao::FieldRef& field) {
         return;
     if (auto* line = qobject_cast<QLineEdit*>(widget);
         line && !qobject_cast<DateBox*>(widget) && !qobject_cast<NumberBox*>(widget))
-        line->setMaxLength(size);
+        limitLine(line, size);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
         limitPlainText(plain, size);
 }

@@ -899,6 +899,13 @@ void DataGrid::setFooterText(int column, const QString& text) {
     footer_->update();
 }
 
+void DataGrid::setFooterStyle(int column, Qt::Alignment alignment, bool bold) {
+    DataGridColumn& c = model_->columns[std::size_t(column)];
+    c.footerAlignment = alignment | Qt::AlignVCenter;
+    c.footerBold = bold;
+    footer_->update();
+}
+
 void DataGrid::setColumnFootersVisible(bool visible) {
     footer_->setVisible(visible);
 }
@@ -1397,6 +1404,24 @@ QString DataGridFooter::text(int column) const {
     return grid_->columns()[std::size_t(column)].footerText;
 }
 
+Qt::Alignment DataGridFooter::alignment(int column) const {
+    const DataGridColumn& c = grid_->columns()[std::size_t(column)];
+    return c.footerAlignment.value_or(c.alignment);
+}
+
+QFont DataGridFooter::textFont(int column) const {
+    QFont f = font();
+    f.setBold(grid_->columns()[std::size_t(column)].footerBold);
+    return f;
+}
+
+QString DataGridFooter::shownText(int column) const {
+    // Cut with an ellipsis, as a cell is, so a cut total never reads as
+    // another number.
+    const int room = view_->horizontalHeader()->sectionSize(column) - 6;
+    return QFontMetrics(textFont(column)).elidedText(text(column), Qt::ElideRight, room);
+}
+
 QSize DataGridFooter::sizeHint() const {
     return {100, fontMetrics().height() + 8};
 }
@@ -1416,7 +1441,7 @@ void DataGridFooter::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(cell.topRight(), cell.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(cell.adjusted(3, 0, -3, 0),
-                         int(grid_->columns()[std::size_t(column)].alignment), text(column));
+        painter.setFont(textFont(column));
+        painter.drawText(cell.adjusted(3, 0, -3, 0), int(alignment(column)), shownText(column));
     }
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -50,6 +51,10 @@ struct DataGridColumn {
     QColor foreColor; // the column's text colour; invalid: the grid's
     QColor backColor; // the column's back colour; invalid: the grid's
     QString footerText;
+    // A footer may stand out from its cells, as a total row does; without its
+    // own alignment it follows the column's.
+    std::optional<Qt::Alignment> footerAlignment;
+    bool footerBold = false;
 
     // The name a layout file knows the column by.
     QString key() const { return field.isEmpty() ? caption : field; }
@@ -91,6 +96,7 @@ public:
     // offers every value stored by then.
     void setDropDownControl(int column, DataControl* control, const QString& listField);
     void setFooterText(int column, const QString& text);
+    void setFooterStyle(int column, Qt::Alignment alignment, bool bold);
     void setColumnFootersVisible(bool visible);
 
     void setCaption(const QString& caption); // "" hides the caption bar
@@ -215,6 +221,10 @@ class DataGridFooter : public QWidget {
 public:
     DataGridFooter(DataGrid* grid, QTableView* view);
     QString text(int column) const;
+    Qt::Alignment alignment(int column) const;
+    QFont textFont(int column) const;
+    // The text as it fits its column.
+    QString shownText(int column) const;
     QSize sizeHint() const override;
 
 protected:

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -80,4 +81,10 @@ void SetBackColour(QWidget* box, long colour) {
     box->setPalette(palette);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(box))
         area->viewport()->setPalette(palette);
+}
+
+void SayTypingLimit(QWidget* box, int characters) {
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                       QStringLiteral("This box holds at most %1 characters.").arg(characters),
+                       box);
 }

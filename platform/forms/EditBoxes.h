@@ -21,3 +21,7 @@ void UseFocusColours(QWidget* box, long defaultColour, long editColour);
 
 // Sets the box's back colour (a VB colour value).
 void SetBackColour(QWidget* box, long colour);
+
+// Says under the box that it holds at most that many characters, so typing
+// or a paste refused at the limit does not leave a value cut short unnoticed.
+void SayTypingLimit(QWidget* box, int characters);

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -82,6 +83,9 @@ DataGrid* makeItemGrid(const char* name, QWidget* page, DataControl* source, con
     grid->columns()[4].checkBox = true;
     grid->applyColumns();
     grid->setColumnFootersVisible(true);
+    // The total row: "TOTAL" in bold against the right edge, the sum by it.
+    grid->setFooterStyle(1, Qt::AlignRight, true);
+    grid->setFooterStyle(2, Qt::AlignRight, false);
     return grid;
 }
 
@@ -113,6 +117,14 @@ QTreeWidget* summaryList(QWidget* page, const char* name) {
     font.setPointSizeF(9);
     list->setFont(font);
     return list;
+}
+
+// A button that shows a picture and no caption.
+QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+                           const char* tip) {
+    QPushButton* button = AddNamedButton(parent, name, QString(), tip);
+    button->setIcon(parent->style()->standardIcon(picture));
+    return button;
 }
 
 NumberBox* moneyBox(QWidget* parent, const char* name) {
@@ -186,7 +198,7 @@ void frmGifts::buildHeader() {
 }
 
 void frmGifts::buildColumn() {
-    cmdColor = AddNamedButton(inner, "cmdColor", QStringLiteral("C"), " Change Page Colour ");
+    cmdColor = pictureButton(inner, "cmdColor", QStyle::SP_DesktopIcon, " Change Page Colour ");
     cmdNewOccasion = AddNamedButton(inner, "cmdNewOccasion", QStringLiteral("New Occasion"),
                                     " Add New Occasion ");
     cmdDeleteOccasion = AddNamedButton(inner, "cmdDeleteOccasion",
@@ -301,8 +313,8 @@ void frmGifts::buildCards() {
     cmdImport = AddNamedButton(fraPostalAddress, "cmdImport", QStringLiteral("Import"),
                                " Imports all identified Christmas Cards from Contacts ");
     cmdImport->setGeometry(twipsRect(6400, 1700, 900, 315));
-    cmdNew = AddNamedButton(fraPostalAddress, "cmdNew", QStringLiteral("+"),
-                            " Creates a new card address ");
+    cmdNew = pictureButton(fraPostalAddress, "cmdNew", QStyle::SP_FileIcon,
+                           " Creates a new card address ");
     cmdNew->setGeometry(twipsRect(7350, 1700, 400, 315));
     cmdLabels = AddNamedButton(fraPostalAddress, "cmdLabels", QStringLiteral(" Print Labels "),
                                " Prints a envelope address ");

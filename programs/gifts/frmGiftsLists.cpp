@@ -83,6 +83,11 @@ void frmGifts::wire() {
             oldOccasion_ = dtaOccasionData->Recordset()[QStringLiteral("OCCASION")].toString();
     });
     connect(dtaNameData, &DataControl::Validate, this, [this](ValidateEvent& event) {
+        // A name begun with New Name belongs to the occasion on view, as
+        // one begun in the names grid does.
+        if (event.save && dtaNameData->isAdding())
+            dtaNameData->setPendingValue(dtaNameData->fieldIndex(QStringLiteral("OCCASION")),
+                                         dao::Value(occasion()));
         oldName_.reset();
         if (event.save && !dtaNameData->isAdding() && dtaNameData->hasCurrentRow())
             oldName_ = dtaNameData->Recordset()[QStringLiteral("Name")].toString();

@@ -13,27 +13,33 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QToolTip>
 
 #include <map>
 
 namespace {
 
-int boxTextLength(const QWidget* box) {
+// The characters a typed key leaves in the box besides its own: a selection
+// is replaced by the key, so it does not count.
+int keptTextLength(const QWidget* box) {
+    const auto kept = [](const QString& text, const QString& selected) {
+        return static_cast<int>(text.size() - selected.size());
+    };
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return static_cast<int>(line->text().size());
+        return kept(line->text(), line->selectedText());
     if (const auto* combo = qobject_cast<const QComboBox*>(box))
-        return static_cast<int>(combo->currentText().size());
+        return kept(combo->currentText(),
+                    combo->lineEdit() ? combo->lineEdit()->selectedText() : QString());
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return static_cast<int>(plain->toPlainText().size());
+        return kept(plain->toPlainText(), plain->textCursor().selectedText());
     if (const auto* rich = qobject_cast<const QTextEdit*>(box))
-        return static_cast<int>(rich->toPlainText().size());
+        return kept(rich->toPlainText(), rich->textCursor().selectedText());
     return 0;
 }
 
 // Whether the key reaches the box as a character, control characters
-// included (Enter, Escape, Ctrl with a letter). Backspace, Delete and the
-// keys that move the caret or the focus type nothing.
+// included (Enter, Escape), or pastes. Backspace, Delete, the keys that move
+// the caret or the focus and the other Ctrl letters (select, copy, cut,
+// undo) type nothing.
 bool typesCharacter(const QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Backspace:
@@ -46,7 +52,9 @@ bool typesCharacter(const QKeyEvent& key) {
     }
     const bool controlLetter = key.modifiers().testFlag(Qt::ControlModifier) &&
                                key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
-    return controlLetter || !key.text().isEmpty();
+    if (controlLetter)
+        return key.matches(QKeySequence::Paste);
+    return !key.text().isEmpty();
 }
 
 // A box keeps its edit colour while a list of its own or another window
@@ -115,15 +123,7 @@ FieldRules& FieldRules::onDoubleClick(QWidget* box, std::function<void()> action
 
 bool FieldRules::refusesKey(const Rules& rules, const QEvent* event) const {
     const auto& key = *static_cast<const QKeyEvent*>(event);
-    return rules.limit > 0 && typesCharacter(key) && boxTextLength(rules.box) >= rules.limit;
-}
-
-// A refused key is not refused in silence: the box says how much it holds,
-// under itself, so a long value is not left cut short unnoticed.
-void FieldRules::sayLimit(const Rules& rules) const {
-    QToolTip::showText(rules.box->mapToGlobal(QPoint(0, rules.box->height())),
-                       QStringLiteral("This box holds at most %1 characters.").arg(rules.limit),
-                       rules.box);
+    return rules.limit > 0 && typesCharacter(key) && keptTextLength(rules.box) >= rules.limit;
 }
 
 bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
@@ -143,7 +143,7 @@ bool FieldRules::eventFilter(QObject* watched, QEvent* event) {
         // The length is tested before the apostrophe is retyped, so a
         // back-quote at the limit is refused like any other key.
         if (refusesKey(*rules, event)) {
-            sayLimit(*rules);
+            SayTypingLimit(rules->box, rules->limit);
             return true;
         }
         if (rules->backQuotes && RetypeApostrophe(watched, *static_cast<QKeyEvent*>(event)))

@@ -74,7 +74,6 @@ private:
     };
     Rules& rulesOf(QWidget* box);
     bool refusesKey(const Rules& rules, const QEvent* event) const;
-    void sayLimit(const Rules& rules) const;
 
     const QString& defaultColour_;
     const QString& editColour_;

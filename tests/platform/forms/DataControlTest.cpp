@@ -5,8 +5,10 @@
 #include "platform/richtext/Rtf.h"
 #include "platform/vb/VbDate.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -218,6 +222,43 @@ TEST_F(DataControlTest, LinesTypedInAMultiLineBoxAreStoredWithCrLf) {
     ASSERT_TRUE(control.Update());
     EXPECT_EQ(stored("NOTES", 1), "Zoe\r\nJean Reno");
     EXPECT_EQ(stored("NAME", 1), "abcd\r\nefgh");
+}
+
+// A text box stops at its field's size, typed or pasted, and says so: a
+// value is never cut short unnoticed.
+TEST_F(DataControlTest, ABoxFullToItsFieldSaysHowMuchItHolds) {
+    addRows({"Alpha"});
+    DataControl control;
+    openControl(control);
+    QWidget window;
+    auto* line = new QLineEdit(&window);
+    auto* plain = new QPlainTextEdit(&window);
+    plain->move(0, 60);
+    control.bind(line, "NAME");
+    control.bind(plain, "CODE");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::function<void(QWidget*)> typeOver = [](QWidget* box) {
+        QTest::keyClicks(box, "-1234567.891");
+    };
+    const std::function<void(QWidget*)> pasteOver = [](QWidget* box) {
+        QApplication::clipboard()->setText("-1234567.891");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    for (const auto& [how, enter] : {std::pair{"typed", typeOver}, {"pasted", pasteOver}})
+        for (QWidget* box : {static_cast<QWidget*>(line), static_cast<QWidget*>(plain)}) {
+            SCOPED_TRACE(how);
+            line->clear();
+            plain->clear();
+            QToolTip::hideText();
+            box->setFocus();
+            enter(box);
+            const QString kept = box == line ? line->text() : plain->toPlainText();
+            EXPECT_EQ(kept, "-1234567.8");
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), "This box holds at most 10 characters.");
+        }
+    QToolTip::hideText();
 }
 
 TEST_F(DataControlTest, ABoundLabelTheCodeChangedIsWrittenWithTheRow) {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -463,6 +464,59 @@ TEST_F(DataGridTest, RowStylesFootersAndCaption) {
     grid.setColumnsVisible({"CODE", "FLAG"}, false);
     EXPECT_TRUE(grid.view()->isColumnHidden(1));
     EXPECT_TRUE(grid.view()->isColumnHidden(2));
+}
+
+// A footer follows its column's alignment until it is given a look of its
+// own; the look is drawn: a bold right-aligned total ends at the cell's edge.
+TEST_F(DataGridTest, AFooterTakesItsOwnAlignmentAndWeight) {
+    addRows({"Alpha"});
+    DataControl control;
+    DataGrid grid;
+    open(grid, control);
+    grid.columns()[1].alignment = Qt::AlignRight | Qt::AlignVCenter;
+    grid.applyColumns();
+    grid.setColumnFootersVisible(true);
+    grid.setFooterText(0, "TOTAL");
+    EXPECT_EQ(grid.footer()->alignment(0), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(grid.footer()->alignment(1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_FALSE(grid.footer()->textFont(0).bold());
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const auto inkColumns = [&grid] {
+        const QImage image = grid.footer()->grab().toImage();
+        const QHeaderView* header = grid.view()->horizontalHeader();
+        const QHeaderView* selectors = grid.view()->verticalHeader();
+        const int left = (selectors->isVisible() ? selectors->width() : 0) +
+                         grid.view()->frameWidth() + header->sectionViewportPosition(0);
+        int first = -1, last = -1, inked = 0;
+        for (int x = left + 1; x < left + header->sectionSize(0) - 1; ++x)
+            for (int y = 2; y < image.height() - 1; ++y)
+                if (qGray(image.pixel(x, y)) < 128) { // the text's ink, not the rules
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    ++inked;
+                }
+        return std::tuple{first - left, left + header->sectionSize(0) - last, inked};
+    };
+    const auto [plainLeft, plainRight, plainInk] = inkColumns();
+    ASSERT_GT(plainInk, 0);
+    EXPECT_LT(plainLeft, plainRight);
+
+    grid.setFooterStyle(0, Qt::AlignRight, true);
+    EXPECT_EQ(grid.footer()->alignment(0), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_TRUE(grid.footer()->textFont(0).bold());
+    const auto [boldLeft, boldRight, boldInk] = inkColumns();
+    EXPECT_GT(boldLeft, boldRight);
+    EXPECT_GT(boldInk, plainInk);
+
+    // A text wider than its column is cut with an ellipsis, never silently.
+    EXPECT_EQ(grid.footer()->shownText(0), "TOTAL");
+    grid.setFooterText(0, "$999999999992.59");
+    grid.view()->horizontalHeader()->resizeSection(0, 60);
+    const QString shown = grid.footer()->shownText(0);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("$9")) << shown.toStdString();
 }
 
 TEST_F(DataGridTest, LayoutIsSavedAndLoadedInANewWindow) {

@@ -36,6 +36,15 @@ protected:
     }
 };
 
+// The colour and new-card buttons show a picture, no caption.
+TEST_F(GiftsWindow, ThePictureButtonsHaveNoCaption) {
+    frmGifts& w = open();
+    for (QPushButton* button : {w.cmdColor, w.cmdNew}) {
+        EXPECT_EQ(button->text(), "") << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+}
+
 TEST_F(GiftsWindow, ABirthdayOccasionShowsNoStockingPage) {
     addOccasion("Christmas 2006");
     addOccasion("Mum's BIRTHDAY");
@@ -133,6 +142,22 @@ TEST_F(GiftsWindow, DeleteNameKeepsItsGiftsForANameOfTheSameText) {
     EXPECT_EQ(footer(w.grdGifts), "$7.00");
 }
 
+// A name begun with New Name and saved stays under the occasion on view.
+TEST_F(GiftsWindow, NewNameIsSavedUnderTheOccasionShown) {
+    addOccasion("Xmas");
+    addOccasion("Noel O'Brien's party");
+    frmGifts& w = open();
+    show(w, "Noel O'Brien's party");
+    w.cmdNewName->click();
+    QTest::keyClicks(w.txtNames, "Zoe O'Brien");
+    w.cmdUpdate->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [NAME] WHERE [Name]='Zoe O`Brien' AND "
+                    "[OCCASION]='Noel O''Brien''s party'"),
+              1);
+    show(w, "Noel O'Brien's party");
+    EXPECT_EQ(w.name(), "Zoe O`Brien");
+}
+
 TEST_F(GiftsWindow, SearchFindsAnywhereInTheTextAndArrowsStep) {
     for (const char* text : {"Birthday", "Christmas", "Paris trip", "Zoo", "Zu's party"})
         addOccasion(text);
@@ -195,6 +220,12 @@ TEST_F(GiftsWindow, FootersFollowTheRowsTheGridShows) {
     ASSERT_EQ(w.lblNameID->text().toInt(), ann);
     EXPECT_EQ(footer(w.grdGifts), "$.50");
     EXPECT_EQ(w.grdGifts->footer()->text(1), "TOTAL");
+    for (DataGrid* grid : {w.grdGifts, w.grdStockings}) {
+        EXPECT_TRUE(grid->footer()->textFont(1).bold());
+        EXPECT_FALSE(grid->footer()->textFont(2).bold());
+        for (int column : {1, 2})
+            EXPECT_TRUE(grid->footer()->alignment(column) & Qt::AlignRight) << column;
+    }
     EXPECT_EQ(footer(w.grdStockings), "$.00");
     ASSERT_TRUE(TypeGridRow(*w.grdGifts, w.grdGifts->rowCount() - 1,
                             {{"Gift", "Watch"}, {"Cost", "1234"}}));

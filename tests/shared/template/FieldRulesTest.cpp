@@ -100,14 +100,14 @@ TEST_F(FieldRulesWindow, AtTheLimitOnlyBackspaceAndTheCaretKeysGoThrough) {
     QTest::keyClicks(combo, "ef");
     EXPECT_EQ(combo->currentText(), "abcde"); // the fifth goes through, the sixth not
 
+    // Nothing selected: control keys are refused too (a selection would be
+    // typed over, see below).
     QApplication::clipboard()->setText("XY");
-    combo->lineEdit()->selectAll();
     for (auto [key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier},
-                                  {Qt::Key_X, Qt::ControlModifier},
                                   {Qt::Key_Z, Qt::NoModifier},
                                   {Qt::Key_Space, Qt::NoModifier}}) {
         QTest::keyClick(combo, key, modifiers);
-        EXPECT_EQ(combo->currentText(), "abcde") << key; // control keys too, selection or not
+        EXPECT_EQ(combo->currentText(), "abcde") << key;
     }
     combo->lineEdit()->setCursorPosition(5);
     QTest::keyClick(combo, Qt::Key_Left);
@@ -144,6 +144,25 @@ TEST_F(FieldRulesWindow, AKeyRefusedAtTheLimitSaysHowMuchTheBoxHolds) {
     EXPECT_EQ(line->text(), "-1234567.8");
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "This box holds at most 10 characters.");
+    QToolTip::hideText();
+}
+
+// A full box whose text is selected takes what is typed over it.
+TEST_F(FieldRulesWindow, TypingOverASelectionOfAFullBoxReplacesIt) {
+    rules.typingLimit(line, 5).typingLimit(combo, 5).typingLimit(plain, 5).typingLimit(rich, 5);
+    show();
+    for (QWidget* box : {static_cast<QWidget*>(line), static_cast<QWidget*>(combo),
+                         static_cast<QWidget*>(plain), static_cast<QWidget*>(rich)}) {
+        box->setFocus();
+        QTest::keyClicks(box, "AAAAA");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "Zoe");
+        const QString text = box == line    ? line->text()
+                             : box == combo ? combo->currentText()
+                             : box == plain ? plain->toPlainText()
+                                            : rich->toPlainText();
+        EXPECT_EQ(text, "Zoe") << box->metaObject()->className();
+    }
     QToolTip::hideText();
 }
 
