@@ -1,4 +1,5 @@
-// Recording a long report and drawing its pages for the preview.
+// Recording a long report and drawing its pages for the preview; the check
+// of the system's printer that the first report of a run makes.
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/DateTexts.h"
 #include "shared/reports/PlayScript.h"
@@ -38,6 +39,15 @@ void useBenchFolder() {
     setProgramFolder(folder.path());
     ShortDateFormat = QStringLiteral("mm/dd/yyyy");
 }
+
+// The printer check of a run's first report, which loads the print support:
+// meaningful once per process, so run it alone (--benchmark_filter) and
+// start the process again for each repetition.
+void BM_FirstReportPrinterCheck(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckPrinter());
+}
+BENCHMARK(BM_FirstReportPrinterCheck)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RecordReport(benchmark::State& state) {
     useBenchFolder();

@@ -435,7 +435,9 @@ void BM_VehicleSlideShowStarted(benchmark::State& state) {
 }
 BENCHMARK(BM_VehicleSlideShowStarted)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The overview of 60 photographs up to its first screen drawn.
+// The overview of 60 photographs up to its first screen drawn. The pictures
+// on view are decoded side by side in a thread pool, so the CPU counted is
+// the whole process's, not the calling thread's alone.
 void BM_VehicleOverviewFirstScreen(benchmark::State& state) {
     frmVehicle& w = windowOnAlbum(largeAlbumVehicle);
     const RecordProgram& program = *FindRecordProgram(QStringLiteral("MV"));
@@ -450,6 +452,9 @@ void BM_VehicleOverviewFirstScreen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_VehicleOverviewFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_VehicleOverviewFirstScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->MeasureProcessCPUTime();
 
 } // namespace

@@ -193,10 +193,11 @@ QString passwordOf(const QString& connect) {
 }
 
 Connection::Connection(const QString& path, Locking locking, bool readOnly, const QString& password,
-                       bool create)
+                       Opening opening)
     // A file whose mode forbids writing is never written, whoever opens it
     // (root too, whom the system would let write).
-    : path_(path), readOnly_(readOnly || (!create && IsReadOnlyFile(path))) {
+    : path_(path), readOnly_(readOnly || (opening == Opening::Existing && IsReadOnlyFile(path))) {
+    const bool create = opening != Opening::Existing;
     const QFileInfo file(path);
     if (!file.dir().exists())
         raise(3044, describe(3044, file.absolutePath()));
@@ -214,7 +215,7 @@ Connection::Connection(const QString& path, Locking locking, bool readOnly, cons
                                                      : LockFile::Mode::Shared);
     exclusive_ = locking != Locking::Shared;
     try {
-        open(password, create);
+        open(password, opening);
     } catch (...) {
         if (db_)
             sqlite3_close_v2(std::exchange(db_, nullptr));
@@ -259,7 +260,8 @@ void removeEmptyJournalFiles(const QString& path) {
 
 } // namespace
 
-void Connection::open(const QString& password, bool create) {
+void Connection::open(const QString& password, Opening opening) {
+    const bool create = opening != Opening::Existing;
     const int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                       (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, flags, nullptr);
@@ -282,10 +284,14 @@ void Connection::open(const QString& password, bool create) {
     // first statement to the close instead of taking them for every one.
     if (exclusive_)
         exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    const bool working = opening == Opening::NewWorkingFile;
+    if (working)
+        exec(QStringLiteral("PRAGMA synchronous=OFF"));
     if (create) // writes the header, so the new file is there at once
         exec(QStringLiteral("PRAGMA application_id=1447382093"));
     if (!readOnly_)
-        exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
+        exec(working ? QStringLiteral("PRAGMA journal_mode=WAL")
+                     : QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
     CachedStatement mode = prepare(QStringLiteral("PRAGMA journal_mode"));
     walMode_ = mode.step() == SQLITE_ROW && mode.column(0).toString() == u"wal";
 }

@@ -88,8 +88,12 @@ class Connection {
 public:
     // Locking::Held: the caller holds the file's lock itself.
     enum class Locking { Shared, Exclusive, Held };
+    // Opening::NewWorkingFile: a new file that nobody reads until its maker
+    // has copied it whole to its place, where the copy is flushed once: it is
+    // written without waiting for the disk.
+    enum class Opening { Existing, NewFile, NewWorkingFile };
     Connection(const QString& path, Locking locking, bool readOnly, const QString& password,
-               bool create);
+               Opening opening);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -137,7 +141,7 @@ public:
     int transactionDepth = 0;
 
 private:
-    void open(const QString& password, bool create);
+    void open(const QString& password, Opening opening);
     void finishPendingRead();
 
     QString path_;

@@ -116,7 +116,7 @@ Database Workspace::OpenDatabase(const QString& path, bool exclusive, bool readO
                                  const QString& connect) {
     auto connection = std::make_shared<Connection>(
         path, exclusive ? Connection::Locking::Exclusive : Connection::Locking::Shared, readOnly,
-        passwordOf(connect), false);
+        passwordOf(connect), Connection::Opening::Existing);
     openConnections().push_back(connection);
     return Database(connection);
 }
@@ -185,8 +185,18 @@ Database DBEngine::OpenDatabase(const QString& path, bool exclusive, bool readOn
 }
 
 Database DBEngine::CreateDatabase(const QString& path, const QString& locale, int) {
-    auto connection = std::make_shared<Connection>(path, Connection::Locking::Shared, false,
-                                                   passwordOf(locale), true);
+    return createFile(path, locale, false);
+}
+
+Database DBEngine::CreateWorkingDatabase(const QString& path, const QString& locale) {
+    return createFile(path, locale, true);
+}
+
+Database DBEngine::createFile(const QString& path, const QString& locale, bool working) {
+    auto connection = std::make_shared<Connection>(
+        path, working ? Connection::Locking::Exclusive : Connection::Locking::Shared, false,
+        passwordOf(locale),
+        working ? Connection::Opening::NewWorkingFile : Connection::Opening::NewFile);
     openConnections().push_back(connection);
     return Database(connection);
 }
@@ -201,7 +211,8 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
     const QString targetKey = targetPassword.isEmpty()
                                   ? targetPassword
                                   : QString::fromLatin1(cipherKeyText(target, targetPassword));
-    Connection from(source, Connection::Locking::Exclusive, false, password, false);
+    Connection from(source, Connection::Locking::Exclusive, false, password,
+                    Connection::Opening::Existing);
     try {
         from.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         QFile empty(target); // attaching creates no file
@@ -238,6 +249,11 @@ void DBEngine::BackUpDatabase(const Database& source, const QString& target) {
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK && !from.keyText().isEmpty())
         rc = sqlite3_key(to, from.keyText().constData(), int(from.keyText().size()));
+    // As the compacted copy: written without a journal and flushed once at
+    // the end, since an unfinished copy is removed, never used.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(to, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
+                          nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(to, "main", from.handle(), "main");
         if (!backup) {
@@ -269,7 +285,8 @@ FileCondition DBEngine::CheckDatabase(const QString& path, const QString& connec
     if (QFileInfo(path).size() == 0)
         return FileCondition::Damaged; // the engine would take it for a new, empty database
     try {
-        Connection c(path, Connection::Locking::Held, false, passwordOf(connect), false);
+        Connection c(path, Connection::Locking::Held, false, passwordOf(connect),
+                     Connection::Opening::Existing);
         bool whole = integrityOk(c);
         if (!whole) {
             c.exec(QStringLiteral("REINDEX"));

@@ -49,6 +49,11 @@ public:
     // protected file. Raises 3204 when the file exists.
     static Database CreateDatabase(const QString& path, const QString& locale = dbLangGeneral,
                                    int option = dbVersion30);
+    // A new file of the caller's alone, open exclusively and written without
+    // waiting for the disk: nobody reads it until the caller has copied it
+    // whole to its place (copyDatabaseFile) and flushed the copy there.
+    static Database CreateWorkingDatabase(const QString& path,
+                                          const QString& locale = dbLangGeneral);
     // Writes a compacted copy of source to target, which must not exist
     // (3204). The copy keeps the source's password. The source must be free
     // of other users.
@@ -72,6 +77,9 @@ public:
     static void Idle(int action = dbRefreshCache);
     static const std::vector<ErrorItem>& Errors();
     static Workspace& Workspaces(int index = 0);
+
+private:
+    static Database createFile(const QString& path, const QString& locale, bool working);
 };
 
 // Whole-file operations on database files. Each takes the files' lock files

@@ -218,13 +218,38 @@ inline std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlit
 
 std::optional<RecordsetData::StoredValue>
 RecordsetData::readStoredOf(int type, sqlite3_value* value, int column) {
+    using Kind = StoredValue::Kind;
+    // The numbers of most rows are kept as readColumnUnlessText reads them,
+    // without a Value between.
+    StoredValue stored{std::uint16_t(column), Kind::Boolean, 0, {}};
+    switch (type) {
+    case dbLong:
+    case dbInteger:
+    case dbByte:
+        if (sqlite3_value_type(value) != SQLITE_INTEGER)
+            break;
+        stored.kind = Kind::Long;
+        stored.whole = sqlite3_value_int64(value);
+        return stored;
+    case dbCurrency:
+        stored.kind = Kind::Currency;
+        stored.whole = ::Currency::fromDouble(sqlite3_value_double(value)).raw();
+        return stored;
+    case dbDouble:
+    case dbSingle:
+        stored.kind = Kind::Double;
+        stored.number = sqlite3_value_double(value);
+        return stored;
+    default:
+        break;
+    }
     if (type != dbText && type != dbMemo)
         if (std::optional<Value> read = readColumnUnlessText(value, type))
             return store(column, *std::move(read));
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int bytes = sqlite3_value_bytes(value);
-    StoredValue stored{
-        std::uint16_t(column), StoredValue::Kind::Utf8Text, std::uint32_t(bytes), {}};
+    stored.kind = Kind::Utf8Text;
+    stored.bytes = std::uint32_t(bytes);
     stored.utf8 = keepText(text, bytes);
     return stored;
 }

@@ -125,10 +125,10 @@ namespace {
 
 class SystemPrinters final : public PrinterProvider {
 public:
-    int printerCount() override {
-        const int installed = static_cast<int>(QPrinterInfo::availablePrinterNames().size());
-        return installed > 0 ? installed : 1;
-    }
+    // The default queue, or else the PDF file that stands for a printer: the
+    // system's printers need not be listed, which would wait on the print
+    // server at the first report.
+    bool hasPrinter() override { return true; }
 
     Printer& printer() override {
         if (!printer_)
@@ -157,7 +157,7 @@ template <> PrinterProvider& Seam<PrinterProvider>::defaultInstance() {
 
 bool PrinterAvailable() {
     try {
-        return PrinterSeam::get().printerCount() > 0 && ThePrinter().pageSizeTwips().width() != 0;
+        return PrinterSeam::get().hasPrinter() && ThePrinter().pageSizeTwips().width() != 0;
     } catch (...) {
         return false;
     }

@@ -64,8 +64,8 @@ private:
 class PrinterProvider {
 public:
     virtual ~PrinterProvider() = default;
-    // Installed printers; the PDF stand-in counts as one.
-    virtual int printerCount() = 0;
+    // Whether there is a printer to print to.
+    virtual bool hasPrinter() = 0;
     virtual Printer& printer() = 0;
 };
 

@@ -264,25 +264,19 @@ private:
     }
 
     // A missing file is made as a private working copy that takes its place
-    // whole, so that the path never holds a file half made.
+    // whole, so that the path never holds a file half made. The copy is this
+    // run's alone: open exclusively, it is built without taking the file's
+    // locks for every statement, and without waiting for the disk, since the
+    // copy that takes its place is flushed once.
     dao::Database createWorkingDatabase() {
         working_ = attempt([] { return MakeTempFileName(QStringLiteral("cdb")); });
         removeQuietly(working_);
-        attempt([&] {
-            dao::DBEngine::CreateDatabase(
-                working_, QString::fromLatin1(dao::dbLangGeneral) + connect_, dao::dbVersion30)
-                .Close();
+        dao::Database db = attempt([&] {
+            return dao::DBEngine::CreateWorkingDatabase(
+                working_, QString::fromLatin1(dao::dbLangGeneral) + connect_);
         });
-        dao::Database db = openWorkingDatabase();
         db.setQueryTimeout(60);
         return db;
-    }
-
-    // The working copy is this run's alone: opened exclusively, it is
-    // built without taking the file's locks for every statement.
-    dao::Database openWorkingDatabase() {
-        return attempt(
-            [&] { return dao::DBEngine::OpenDatabase(working_, true, false, connect_); });
     }
 
     void dropSavedQueries() {

@@ -11,7 +11,7 @@
 
 bool CheckPrinter() {
     try {
-        if (PrinterSeam::get().printerCount() == 0)
+        if (!PrinterSeam::get().hasPrinter())
             return false;
         if (ThePrinter().scaleWidth() != 0)
             return true;

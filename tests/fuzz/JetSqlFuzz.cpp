@@ -30,7 +30,7 @@ dao::Connection& connection() {
     static const std::unique_ptr<dao::Connection> db = [] {
         auto c = std::make_unique<dao::Connection>(fuzzFolder() + QStringLiteral("/fuzz.mdb"),
                                                    dao::Connection::Locking::Exclusive, false,
-                                                   QString(), true);
+                                                   QString(), dao::Connection::Opening::NewFile);
         c->exec(QString::fromLatin1(kSchema));
         return c;
     }();

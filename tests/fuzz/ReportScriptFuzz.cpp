@@ -15,7 +15,7 @@ namespace {
 // A PDF printer in the run's folder, never drawn on by a preview.
 class FuzzPrinters final : public PrinterProvider {
 public:
-    int printerCount() override { return 1; }
+    bool hasPrinter() override { return true; }
     Printer& printer() override {
         static const std::unique_ptr<QtPrinter> pdf = makePdfPrinter(fuzzFolder());
         return *pdf;

@@ -198,6 +198,26 @@ TEST_F(EngineTest, ErrorsListTheEngineAndTheLayer) {
     EXPECT_EQ(count("SELECT [Version] FROM [Database Info]"), 339);
 }
 
+// A working file is its maker's alone while it is built, and its copy is a
+// file like any other, password and all.
+TEST_F(EngineTest, AWorkingFileIsItsMakersAloneAndCopiesWhole) {
+    const QString working = path("WORKING.TMP");
+    const QString placed = path("PLACED.MDB");
+    {
+        dao::Database w = dao::DBEngine::CreateWorkingDatabase(
+            working, QString(dao::dbLangGeneral) + ";pwd=QENDPLOW");
+        w.Execute("CREATE TABLE [Notes] ([Text] MEMO)");
+        w.Execute("INSERT INTO [Notes] VALUES ('kept')");
+        EXPECT_EQ(
+            errorOf([&] { dao::DBEngine::OpenDatabase(working, false, false, ";pwd=QENDPLOW"); }),
+            3356);
+    }
+    dao::copyDatabaseFile(working, placed);
+    dao::Database copy = dao::DBEngine::OpenDatabase(placed, false, false, ";pwd=QENDPLOW");
+    EXPECT_EQ(copy.OpenRecordset("SELECT [Text] FROM [Notes]", dao::dbOpenSnapshot)[0].toString(),
+              "kept");
+}
+
 TEST_F(EngineTest, ProtectedFileNeedsItsPassword) {
     const QString file = path("DATAJ.MDB");
     {

@@ -177,7 +177,7 @@ TEST_F(ReportTest, PdfPrinterWritesTheChosenPagesAndOpensTheFile) {
     std::unique_ptr<QtPrinter> pdf = makePdfPrinter(folder.path());
     struct PdfPrinters final : PrinterProvider {
         explicit PdfPrinters(Printer& p) : printer_(p), override_(*this) {}
-        int printerCount() override { return 1; }
+        bool hasPrinter() override { return true; }
         Printer& printer() override { return printer_; }
         Printer& printer_;
         PrinterSeam::Override override_;

@@ -97,7 +97,7 @@ private:
 class TestPrinters final : public PrinterProvider {
 public:
     TestPrinters() : override_(*this) {}
-    int printerCount() override { return installed; }
+    bool hasPrinter() override { return installed > 0; }
     Printer& printer() override { return printer_; }
     RecordingPrinter& recording() { return printer_; }
 
