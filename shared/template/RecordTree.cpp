@@ -7,6 +7,51 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <optional>
+
+namespace {
+
+// A node that answers its text, tag, colour, font and picture from what it
+// was made with, instead of keeping a value per role as any node does: a
+// tree of a hundred thousand records is then made with one allocation a
+// node. A value set on it later is kept as for any node and answered first.
+class RecordTreeItem : public QTreeWidgetItem {
+public:
+    RecordTreeItem(const RecordTreeNode& node, QBrush colour, std::optional<QFont> font,
+                   std::optional<QIcon> picture)
+        : text_(node.text), tag_(node.tag), colour_(std::move(colour)), font_(std::move(font)),
+          picture_(std::move(picture)) {}
+
+    QVariant data(int column, int role) const override {
+        QVariant set = QTreeWidgetItem::data(column, role);
+        if (set.isValid() || column != 0)
+            return set;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text_;
+        case TreeTagRole:
+            return tag_;
+        case Qt::ForegroundRole:
+            return colour_;
+        case Qt::FontRole:
+            return font_ ? QVariant(*font_) : set;
+        case Qt::DecorationRole:
+            return picture_ ? QVariant(*picture_) : set;
+        default:
+            return set;
+        }
+    }
+
+private:
+    QString text_;
+    QString tag_;
+    QBrush colour_;
+    std::optional<QFont> font_;
+    std::optional<QIcon> picture_;
+};
+
+} // namespace
 
 void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
                     const QList<QIcon>& pictures) {
@@ -21,16 +66,13 @@ void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(nodes.size()));
     for (const RecordTreeNode& node : nodes) {
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, node.text);
-        item->setData(0, TreeTagRole, node.tag);
-        item->setForeground(
-            0, brushes.try_emplace(node.colour, colorFromVb(node.colour)).first->second);
-        if (node.bold)
-            item->setFont(0, boldFont);
+        const QBrush& colour =
+            brushes.try_emplace(node.colour, colorFromVb(node.colour)).first->second;
+        std::optional<QIcon> picture;
         if (node.picture > 0 && node.picture <= pictures.size())
-            item->setIcon(0, pictures[node.picture - 1]);
-        items.append(item);
+            picture = pictures[node.picture - 1];
+        items.append(new RecordTreeItem(
+            node, colour, node.bold ? std::optional(boldFont) : std::nullopt, std::move(picture)));
     }
     tree.addTopLevelItems(items);
     // The selection stays visible while the user works on the card.
