@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -519,9 +520,11 @@ void CatalogueTreeColumn::fill(short mode) {
 
 std::optional<std::vector<TreeRecord>> CatalogueTreeColumn::heldRecords() const {
     std::vector<TreeRecord> held;
+    // The few categories shared, rather than a copy of one in every record.
+    QSet<QString> categories;
     const bool read = ForEachHeldRecord(records_, [&](const dao::Recordset& rows) {
-        held.push_back(
-            {rows["ID"].toString(), rows[nameField_].toString(), rows["CATEGORY"].toString()});
+        held.push_back({rows["ID"].toString(), rows[nameField_].toString(),
+                        *categories.insert(rows["CATEGORY"].toString())});
     });
     return read ? std::optional(std::move(held)) : std::nullopt;
 }
@@ -611,7 +614,9 @@ void CatalogueTreeColumn::Timer3_Timer() {
         held = heldRecords();
     if (held) {
         showMode(startMode);
-        FillRecordTree(*TreeView, CatalogueTreeNodesOf(*held, startMode, table_), treePictures_);
+        std::vector<RecordTreeNode> nodes = CatalogueTreeNodesOf(*held, startMode, table_);
+        held.reset(); // its room goes to the tree's nodes
+        FillRecordTree(*TreeView, nodes, treePictures_);
         selectCurrentNode();
     } else {
         fill(startMode);

@@ -7,9 +7,18 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
+
+// How a kind of node looks: its colour, font and picture.
+struct NodeLook {
+    QBrush colour;
+    std::optional<QFont> font;
+    std::optional<QIcon> picture;
+};
 
 // A node that answers its text, tag, colour, font and picture from what it
 // was made with, instead of keeping a value per role as any node does: a
@@ -17,10 +26,8 @@ namespace {
 // node. A value set on it later is kept as for any node and answered first.
 class RecordTreeItem : public QTreeWidgetItem {
 public:
-    RecordTreeItem(const RecordTreeNode& node, QBrush colour, std::optional<QFont> font,
-                   std::optional<QIcon> picture)
-        : text_(node.text), tag_(node.tag), colour_(std::move(colour)), font_(std::move(font)),
-          picture_(std::move(picture)) {}
+    RecordTreeItem(const RecordTreeNode& node, std::shared_ptr<const NodeLook> look)
+        : text_(node.text), tag_(node.tag), look_(std::move(look)) {}
 
     QVariant data(int column, int role) const override {
         QVariant set = QTreeWidgetItem::data(column, role);
@@ -33,11 +40,11 @@ public:
         case TreeTagRole:
             return tag_;
         case Qt::ForegroundRole:
-            return colour_;
+            return look_->colour;
         case Qt::FontRole:
-            return font_ ? QVariant(*font_) : set;
+            return look_->font ? QVariant(*look_->font) : set;
         case Qt::DecorationRole:
-            return picture_ ? QVariant(*picture_) : set;
+            return look_->picture ? QVariant(*look_->picture) : set;
         default:
             return set;
         }
@@ -46,9 +53,7 @@ public:
 private:
     QString text_;
     QString tag_;
-    QBrush colour_;
-    std::optional<QFont> font_;
-    std::optional<QIcon> picture_;
+    std::shared_ptr<const NodeLook> look_;
 };
 
 } // namespace
@@ -61,18 +66,21 @@ void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
     tree.clear();
     QFont boldFont = tree.font();
     boldFont.setBold(true);
-    // One brush per colour, shared by the nodes of that colour.
-    std::map<long, QBrush> brushes;
+    // One look per colour, weight and picture, shared by the nodes that have it.
+    std::map<std::tuple<long, bool, int>, std::shared_ptr<const NodeLook>> looks;
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(nodes.size()));
     for (const RecordTreeNode& node : nodes) {
-        const QBrush& colour =
-            brushes.try_emplace(node.colour, colorFromVb(node.colour)).first->second;
-        std::optional<QIcon> picture;
-        if (node.picture > 0 && node.picture <= pictures.size())
-            picture = pictures[node.picture - 1];
-        items.append(new RecordTreeItem(
-            node, colour, node.bold ? std::optional(boldFont) : std::nullopt, std::move(picture)));
+        auto& look = looks[{node.colour, node.bold, node.picture}];
+        if (!look) {
+            NodeLook made{colorFromVb(node.colour), {}, {}};
+            if (node.bold)
+                made.font = boldFont;
+            if (node.picture > 0 && node.picture <= pictures.size())
+                made.picture = pictures[node.picture - 1];
+            look = std::make_shared<const NodeLook>(std::move(made));
+        }
+        items.append(new RecordTreeItem(node, look));
     }
     tree.addTopLevelItems(items);
     // The selection stays visible while the user works on the card.
