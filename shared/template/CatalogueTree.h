@@ -58,10 +58,10 @@ struct TreeRecord {
     QString group;
 };
 
-// The nodes of mode 2 (the group being the record's CATEGORY) or of any
-// mode but 3 from records the caller has read, in the order of their text
-// as the engine orders texts: the nodes CatalogueTreeNodes gives for the
-// same rows, with no read of the table.
+// The nodes of mode 2 (each record's group being its CATEGORY), or of the
+// tree by initial for any mode but 2 and 3, from records the caller has
+// read in the order of their text as the engine orders texts: the nodes
+// CatalogueTreeNodes gives for the same rows, with no read of the table.
 std::vector<RecordTreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& records, short mode,
                                                  const QString& table);
 
