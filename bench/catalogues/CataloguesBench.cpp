@@ -2,7 +2,7 @@
 // groupings, the lists, the move to the next book, and the start from the
 // start form's timer tick to the books window shown with its tree.
 
-#include "bench/catalogues/BooksFolder.h"
+#include "bench/catalogues/CatalogueFolder.h"
 #include "bench/support/ProgramStartBench.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
@@ -23,8 +23,8 @@ namespace {
 
 constexpr int bookCount = 20000;
 
-BooksFolder& folder() {
-    static BooksFolder made(bookCount);
+CatalogueFolder& folder() {
+    static CatalogueFolder made(kBooks, bookCount);
     made.use();
     return made;
 }

@@ -119,10 +119,6 @@ void frmBooks::buildPanels() {
 }
 
 void frmBooks::FillLists() {
-    Refill(cboRating,
-           DistinctValues(QStringLiteral("select Distinct(RATING) from [BOOKS] ;"), "RATING"));
-    Refill(cboCategory,
-           DistinctValues(
-               QStringLiteral("select Distinct(CATEGORY) from [BOOKS] WHERE [CATEGORY]<>'';"),
-               "CATEGORY"));
+    Refill(cboRating, DistinctValues("RATING"));
+    Refill(cboCategory, DistinctValues("CATEGORY", true));
 }

@@ -132,8 +132,14 @@ void frmCatalogue::buildColumn(QWidget* inner) {
                                                  QStringLiteral("TITLE"), *values_.databasePath,
                                                  values_.modes);
     tree->startMode = values_.startMode;
+    // Every record source reads the whole table by title.
+    tree->recordsInNameOrder = true;
     takeTreeColumn(values_.dataControl, *values_.design, values_.searchWidth, 3885);
-    tree->beforeStartFill = [this] { FillLists(); };
+    tree->beforeStartFill = [this] {
+        starting_ = true;
+        FillLists();
+        starting_ = false;
+    };
     tree->afterStartFill = [this] {
         AllowInput();
         CheckOptions();

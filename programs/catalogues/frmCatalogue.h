@@ -148,9 +148,11 @@ protected:
     static QComboBox* listBox(QWidget* parent, const char* name, const char* tip = "");
     // The list refilled, keeping the record's text.
     static void Refill(QComboBox* list, const QStringList& values);
-    // One entry per row of the query on the records' file, a missing value
-    // an empty one; none when the file cannot be read.
-    QStringList DistinctValues(const QString& sql, const char* field) const;
+    // One entry per distinct value of the field in the records' table, in
+    // the table's order, Null as an empty one; nonEmpty: none for Null or "".
+    // At the start tick they come from the records the data control has just
+    // read, otherwise from a query; none when the file cannot be read.
+    QStringList DistinctValues(const char* field, bool nonEmpty = false) const;
     // The window's own fields of the record's web page.
     virtual void fillPage(CataloguePageRequest& page) const = 0;
 
@@ -177,4 +179,5 @@ private:
     const RecordProgram& catalogueProgram() const;
 
     QPointer<QWidget> setup_;
+    bool starting_ = false; // while the start tick fills the lists
 };

@@ -45,13 +45,19 @@ bool frmCatalogue::FindRecord(int id) {
     return FindRecordById(*data, id);
 }
 
-QStringList frmCatalogue::DistinctValues(const QString& sql, const char* field) const {
+QStringList frmCatalogue::DistinctValues(const char* field, bool nonEmpty) const {
+    const QString name = QLatin1String(field);
+    if (starting_)
+        if (std::optional<QStringList> held = HeldDistinctValues(*data, name, nonEmpty))
+            return *held;
+    const QString sql = nonEmpty ? QStringLiteral("select Distinct(%1) from [%2] WHERE [%1]<>'';")
+                                 : QStringLiteral("select Distinct(%1) from [%2] ;");
     QStringList values;
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(*values_.databasePath);
         ForEachTreeRow(
-            db, sql, {},
-            [&values, field](dao::Recordset& rs) { values << TreeFieldText(rs, field); }, false);
+            db, sql.arg(name, QLatin1String(values_.table)), {},
+            [&values, &name](dao::Recordset& rs) { values << TreeFieldText(rs, name); }, false);
         db.Close();
     } catch (const VbError&) {
         // a file that cannot be opened offers no entries

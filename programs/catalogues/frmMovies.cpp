@@ -157,12 +157,8 @@ void frmMovies::FillLists() {
     const std::pair<QComboBox*, const char*> lists[] = {
         {cboMediaType, "MEDIA"}, {cboRating, "RATING"}, {cboClassification, "CLASSIFICATION"}};
     for (const auto& [list, field] : lists)
-        Refill(list, DistinctValues(
-                         QStringLiteral("select Distinct(%1) from [MOVIES] ;").arg(field), field));
-    Refill(cboCategory,
-           DistinctValues(
-               QStringLiteral("select Distinct(CATEGORY) from [MOVIES] WHERE [CATEGORY]<>'';"),
-               "CATEGORY"));
+        Refill(list, DistinctValues(field));
+    Refill(cboCategory, DistinctValues("CATEGORY", true));
 }
 
 void frmMovies::CheckOptions() {

@@ -129,16 +129,12 @@ void frmMusic::buildOther() {
 void frmMusic::FillLists() {
     // The usual media first, then the stored ones, each once, in order.
     QStringList types{QStringLiteral("CD"), QStringLiteral("Cassette"), QStringLiteral("LP")};
-    types << DistinctValues(QStringLiteral("select Distinct(TYPE) from [MUSIC] ;"), "TYPE");
+    types << DistinctValues("TYPE");
     types.removeDuplicates();
     types.sort(Qt::CaseInsensitive);
     Refill(cboType, types);
-    Refill(cboRating,
-           DistinctValues(QStringLiteral("select Distinct(RATING) from [MUSIC] ;"), "RATING"));
-    Refill(cboCategory,
-           DistinctValues(
-               QStringLiteral("select Distinct(CATEGORY) from [MUSIC] WHERE [CATEGORY]<>'';"),
-               "CATEGORY"));
+    Refill(cboRating, DistinctValues("RATING"));
+    Refill(cboCategory, DistinctValues("CATEGORY", true));
 }
 
 void frmMusic::placeOwnControls(const CatalogueArrangement& at) {

@@ -6,7 +6,12 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/template/LetterTree.h"
 
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
 #include <exception>
+#include <numeric>
 
 void ForEachTreeRow(const dao::Database& db, const QString& sql, const dao::Params& params,
                     const std::function<void(dao::Recordset&)>& visit, bool refresh) {
@@ -53,55 +58,121 @@ QString InitialGroupText(int group) {
 
 namespace {
 
-RecordTreeNode recordNode(const dao::Recordset& rs, const QString& textField) {
-    QString text = TreeFieldText(rs, textField);
-    return {ProperCaseName(text), TreeFieldText(rs, QStringLiteral("ID")), TreeRecordColour, false,
-            2};
+RecordTreeNode recordNode(const TreeRecord& record) {
+    QString text = record.text;
+    return {ProperCaseName(text), record.id, TreeRecordColour, false, 2};
 }
 
-// A heading per distinct non-empty value of group (values that differ only
-// in letter case are one group, as the engine compares them), each followed
-// by its records. One pass over the table in the group's order: no value of
-// the table enters a statement.
-void groupedNodes(std::vector<RecordTreeNode>& nodes, const dao::Database& db, const QString& table,
-                  const QString& group, const QString& order, const QString& textField,
-                  long headingColour) {
-    const QString sql =
-        QStringLiteral("SELECT [ID],[%1],[%2],[%3] FROM [%4] WHERE [%1]<>'' ORDER BY [%1],[%2]")
-            .arg(group, order, textField, table);
-    QString heading;
-    bool first = true;
-    ForEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
-        const QString value = TreeFieldText(rs, group);
-        if (first || value.compare(heading, Qt::CaseInsensitive) != 0) {
-            heading = value;
-            first = false;
-            nodes.push_back({value, {}, headingColour, true, 1});
+// The indexes of the records with a rank (0 or above), by rank, keeping
+// their order within a rank.
+std::vector<std::size_t> orderByRank(const std::vector<int>& ranks, int rankCount) {
+    std::vector<std::size_t> firstOfRank(std::size_t(rankCount) + 1, 0);
+    for (const int rank : ranks)
+        if (rank >= 0)
+            ++firstOfRank[std::size_t(rank) + 1];
+    std::partial_sum(firstOfRank.begin(), firstOfRank.end(), firstOfRank.begin());
+    std::vector<std::size_t> order(firstOfRank.back());
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        if (ranks[i] >= 0)
+            order[firstOfRank[std::size_t(ranks[i])]++] = i;
+    return order;
+}
+
+// A heading per distinct value of group (values that differ only in letter
+// case are one group, as the engine compares them), each followed by its
+// records; order lists the records in the group's order.
+void groupedNodes(std::vector<RecordTreeNode>& nodes, const std::vector<TreeRecord>& records,
+                  const std::vector<std::size_t>& order, long headingColour) {
+    nodes.reserve(nodes.size() + order.size() * 11 / 10);
+    const QString* heading = nullptr;
+    for (const std::size_t i : order) {
+        const TreeRecord& record = records[i];
+        if (!heading || record.group.compare(*heading, Qt::CaseInsensitive) != 0) {
+            heading = &record.group;
+            nodes.push_back({record.group, {}, headingColour, true, 1});
         }
-        nodes.push_back(recordNode(rs, textField));
-    });
+        nodes.push_back(recordNode(record));
+    }
 }
 
-// One pass over the table in the field's order puts each record under its
-// initial; the groups then follow each other digits first, and a record
-// under no initial (a blank, a quote, no title) under "#" last, so that
-// every record can be reached.
-void initialNodes(std::vector<RecordTreeNode>& nodes, const dao::Database& db, const QString& table,
-                  const QString& field) {
+std::vector<std::size_t> asTheyCome(const std::vector<TreeRecord>& records) {
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+// The records in the text's order go each under its initial; the groups
+// then follow each other digits first, and a record under no initial (a
+// blank, a quote, no title) under "#" last, so that every record can be
+// reached.
+void initialNodes(std::vector<RecordTreeNode>& nodes, const std::vector<TreeRecord>& records,
+                  const QString& table) {
     const bool digits = table.toUpper() != QLatin1String("INVENTORY");
-    std::vector<std::vector<RecordTreeNode>> groups(OtherInitialGroup + 1);
-    ForEachTreeRow(db, QStringLiteral("SELECT [ID],[%1] FROM [%2] ORDER BY [%1]").arg(field, table),
-                   {}, [&](dao::Recordset& rs) {
-                       const int group = InitialGroup(TreeFieldText(rs, field), digits);
-                       groups[group >= 0 ? group : OtherInitialGroup].push_back(
-                           recordNode(rs, field));
-                   });
-    for (int group = 0; group <= OtherInitialGroup; ++group) {
-        if (groups[group].empty())
-            continue;
-        nodes.push_back({InitialGroupText(group), {}, TreeHeadingColour, true, 1});
-        nodes.insert(nodes.end(), groups[group].begin(), groups[group].end());
+    std::vector<int> groups;
+    groups.reserve(records.size());
+    for (const TreeRecord& record : records) {
+        const int group = InitialGroup(record.text, digits);
+        groups.push_back(group >= 0 ? group : OtherInitialGroup);
     }
+    const std::vector<std::size_t> order = orderByRank(groups, OtherInitialGroup + 1);
+    nodes.reserve(nodes.size() + order.size() + OtherInitialGroup + 1);
+    int heading = -1;
+    for (const std::size_t i : order) {
+        if (groups[i] != heading) {
+            heading = groups[i];
+            nodes.push_back({InitialGroupText(heading), {}, TreeHeadingColour, true, 1});
+        }
+        nodes.push_back(recordNode(records[i]));
+    }
+}
+
+// The rows of the query as records: their ID, the text field and the group.
+// No value of the table enters a statement.
+std::vector<TreeRecord> queriedRecords(const dao::Database& db, const QString& sql,
+                                       const QString& textField, const QString& group = {}) {
+    std::vector<TreeRecord> records;
+    ForEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
+        records.push_back({TreeFieldText(rs, QStringLiteral("ID")), TreeFieldText(rs, textField),
+                           group.isEmpty() ? QString() : TreeFieldText(rs, group)});
+    });
+    return records;
+}
+
+// One pass over the table in the group's order, the records with no value
+// left out.
+std::vector<TreeRecord> groupedRecords(const dao::Database& db, const QString& table,
+                                       const QString& group, const QString& order,
+                                       const QString& textField) {
+    return queriedRecords(
+        db,
+        QStringLiteral("SELECT [ID],[%1],[%2],[%3] FROM [%4] WHERE [%1]<>'' ORDER BY [%1],[%2]")
+            .arg(group, order, textField, table),
+        textField, group);
+}
+
+// The records with a category, by category as the engine orders texts
+// (texts differing only in letter case are one category), keeping their
+// order within each. The few distinct texts are sorted, not the records.
+std::vector<std::size_t> byCategory(const std::vector<TreeRecord>& records) {
+    QHash<QString, int> rankOf;
+    for (const TreeRecord& record : records)
+        if (!record.group.isEmpty())
+            rankOf.insert(record.group, 0);
+    QStringList texts = rankOf.keys();
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    int rankCount = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i == 0 || texts[i].compare(texts[i - 1], Qt::CaseInsensitive) != 0)
+            ++rankCount;
+        rankOf[texts[i]] = rankCount - 1;
+    }
+    std::vector<int> ranks;
+    ranks.reserve(records.size());
+    for (const TreeRecord& record : records)
+        ranks.push_back(record.group.isEmpty() ? -1 : rankOf.value(record.group));
+    return orderByRank(ranks, rankCount);
 }
 
 } // namespace
@@ -111,16 +182,34 @@ std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mo
                                                const QString& code) {
     std::vector<RecordTreeNode> nodes;
     if (mode == 2) {
-        groupedNodes(nodes, db, table, QStringLiteral("CATEGORY"), field, field, TreeHeadingColour);
+        const std::vector<TreeRecord> records =
+            groupedRecords(db, table, QStringLiteral("CATEGORY"), field, field);
+        groupedNodes(nodes, records, asTheyCome(records), TreeHeadingColour);
     } else if (mode == 3) {
         const bool titled =
             code == QLatin1String("K") || code == QLatin1String("R") || code == QLatin1String("U");
         const QString order = code == QLatin1String("R") ? QStringLiteral("TITLE") : field;
-        groupedNodes(nodes, db, table, field, order, titled ? QStringLiteral("TITLE") : field,
-                     TreeValueHeadingColour);
+        const std::vector<TreeRecord> records =
+            groupedRecords(db, table, field, order, titled ? QStringLiteral("TITLE") : field);
+        groupedNodes(nodes, records, asTheyCome(records), TreeValueHeadingColour);
     } else {
-        initialNodes(nodes, db, table, field);
+        initialNodes(
+            nodes,
+            queriedRecords(
+                db, QStringLiteral("SELECT [ID],[%1] FROM [%2] ORDER BY [%1]").arg(field, table),
+                field),
+            table);
     }
+    return nodes;
+}
+
+std::vector<RecordTreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& records, short mode,
+                                                 const QString& table) {
+    std::vector<RecordTreeNode> nodes;
+    if (mode == 2)
+        groupedNodes(nodes, records, byCategory(records), TreeHeadingColour);
+    else
+        initialNodes(nodes, records, table);
     return nodes;
 }
 

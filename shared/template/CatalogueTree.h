@@ -55,6 +55,20 @@ std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mo
                                                const QString& table, const QString& field,
                                                const QString& code);
 
+// A record as the tree lists it: its ID, its text and its group.
+struct TreeRecord {
+    QString id;
+    QString text;
+    QString group;
+};
+
+// The nodes of mode 2 (each record's group being its CATEGORY), or of the
+// tree by initial for any mode but 2 and 3, from records the caller has
+// read in the order of their text as the engine orders texts: the nodes
+// CatalogueTreeNodes gives for the same rows, with no read of the table.
+std::vector<RecordTreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& records, short mode,
+                                                 const QString& table);
+
 // Replaces the tree's nodes by the nodes of the database at path for the
 // running program (CurrentCategory), with one open of the file. A file that
 // cannot be opened leaves the tree empty.

@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +30,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 // ---- The arrangement ----
@@ -231,6 +234,78 @@ bool FindRecordById(DataControl& records, int id) {
     return records.FindFirst(QStringLiteral("ID = ?"), {dao::Value(static_cast<std::int64_t>(id))});
 }
 
+namespace {
+
+// Whether a record was added or changed through the rows since they were read.
+bool changedSinceRead(const dao::Recordset& rows) {
+    try {
+        rows.LastModified();
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool ForEachHeldRecord(DataControl& records,
+                       const std::function<void(const dao::Recordset&)>& visit) {
+    dao::Recordset& rows = records.Recordset();
+    if (!records.hasCurrentRow() || changedSinceRead(rows))
+        return false;
+    const dao::Bookmark onView = rows.getBookmark();
+    bool visited = true;
+    try {
+        for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext())
+            visit(rows);
+    } catch (const VbError&) {
+        visited = false;
+    }
+    rows.setBookmark(onView);
+    return visited;
+}
+
+std::optional<QStringList> HeldDistinctValues(DataControl& records, const QString& field,
+                                              bool nonEmpty) {
+    // The last ID of each text as stored, and whether Null is among them.
+    QHash<QString, std::int64_t> lastIds;
+    bool null = false;
+    const bool read = ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+        const dao::Value value = rows[field];
+        const QString text = value.toString();
+        if (nonEmpty && text.isEmpty())
+            return;
+        if (value.isNull()) {
+            null = true;
+            return;
+        }
+        const std::int64_t id = rows["ID"].toLong();
+        const auto last = lastIds.find(text);
+        if (last == lastIds.end())
+            lastIds.insert(text, id);
+        else if (id > *last)
+            *last = id;
+    });
+    if (!read)
+        return std::nullopt;
+    QStringList texts = lastIds.keys();
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QStringList values;
+    if (null)
+        values << QString();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0 && texts[i].compare(texts[i - 1], Qt::CaseInsensitive) == 0) {
+            if (lastIds.value(texts[i]) > lastIds.value(values.back()))
+                values.back() = texts[i];
+        } else {
+            values << texts[i];
+        }
+    }
+    return values;
+}
+
 void OpenCatalogueRecords(DataControl& records, const QString& databasePath, const QString& source,
                           const std::function<void()>& addNew) {
     records.setDatabaseName(databasePath);
@@ -419,7 +494,7 @@ QString CatalogueTreeColumn::currentTag() const {
     }
 }
 
-void CatalogueTreeColumn::fill(short mode) {
+QString CatalogueTreeColumn::showMode(short mode) {
     // The mode pictures follow the grouping shown; read at every filling,
     // as the user may have changed them.
     const QIcon orange(resolveFileIgnoringCase(programFile(QStringLiteral("ORANGE.BMP"))));
@@ -430,8 +505,28 @@ void CatalogueTreeColumn::fill(short mode) {
         if (modes_[i] == mode)
             field = modeFields_[i];
     }
-    FillCatalogueTree(*TreeView, mode, databasePath_, table_, field, treePictures_);
+    return field;
+}
+
+void CatalogueTreeColumn::selectCurrentNode() {
     SelectTreeNodeByTag(window_, currentTag());
+}
+
+void CatalogueTreeColumn::fill(short mode) {
+    const QString field = showMode(mode);
+    FillCatalogueTree(*TreeView, mode, databasePath_, table_, field, treePictures_);
+    selectCurrentNode();
+}
+
+std::optional<std::vector<TreeRecord>> CatalogueTreeColumn::heldRecords() const {
+    std::vector<TreeRecord> held;
+    // The few categories shared, rather than a copy of one in every record.
+    QSet<QString> categories;
+    const bool read = ForEachHeldRecord(records_, [&](const dao::Recordset& rows) {
+        held.push_back({rows["ID"].toString(), rows[nameField_].toString(),
+                        *categories.insert(rows["CATEGORY"].toString())});
+    });
+    return read ? std::optional(std::move(held)) : std::nullopt;
 }
 
 void CatalogueTreeColumn::chooseMode(std::size_t button) {
@@ -514,7 +609,18 @@ void CatalogueTreeColumn::Timer3_Timer() {
     Timer3.stop();
     if (beforeStartFill)
         beforeStartFill();
-    fill(startMode);
+    std::optional<std::vector<TreeRecord>> held;
+    if (recordsInNameOrder && startMode != 3)
+        held = heldRecords();
+    if (held) {
+        showMode(startMode);
+        std::vector<RecordTreeNode> nodes = CatalogueTreeNodesOf(*held, startMode, table_);
+        held.reset(); // its room goes to the tree's nodes
+        FillRecordTree(*TreeView, nodes, treePictures_);
+        selectCurrentNode();
+    } else {
+        fill(startMode);
+    }
     if (afterStartFill)
         afterStartFill();
 }

@@ -9,6 +9,7 @@
 // the window's own design values.
 
 #include "platform/forms/Twips.h"
+#include "shared/template/CatalogueTree.h"
 #include "shared/template/RecordFinder.h"
 #include "shared/template/RecordWindowCommands.h"
 
@@ -17,12 +18,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BoundLabel;
@@ -195,6 +198,22 @@ bool HasRecords(DataControl& records);
 // Makes the record with the ID current; false when there is none.
 bool FindRecordById(DataControl& records, int id);
 
+// Visits every record the data control holds, in its order, without moving
+// it: the record on view stays. False, having visited none or some, when no
+// record is on view, a record was added or changed through the control
+// since it read its rows, or a record cannot be read.
+bool ForEachHeldRecord(DataControl& records,
+                       const std::function<void(const dao::Recordset&)>& visit);
+
+// The field's distinct values among the records the data control holds, as
+// "select Distinct(field)" gives them over the table those records are:
+// Null first (read as ""), then the texts as the engine orders them, texts
+// that differ only in letter case once, as the record with the highest ID
+// has it. nonEmpty leaves Null and "" out, as "WHERE [field]<>''" does.
+// nullopt when ForEachHeldRecord cannot visit them.
+std::optional<QStringList> HeldDistinctValues(DataControl& records, const QString& field,
+                                              bool nonEmpty);
+
 // Opens the rows of source in the records' file, then shows the record
 // another program handed over, or a new one (addNew) when it asked for one.
 void OpenCatalogueRecords(DataControl& records, const QString& databasePath, const QString& source,
@@ -318,6 +337,11 @@ public:
     // after().
     QTimer Timer3;
     short startMode = 1;
+    // The data control reads the whole table in the name field's order: the
+    // start tick then lists its records from the rows it holds (a start
+    // grouping other than 3, no record added or changed since the load)
+    // instead of reading the table again.
+    bool recordsInNameOrder = false;
     std::function<void()> beforeStartFill;
     std::function<void()> afterStartFill;
     void Timer3_Timer();
@@ -340,6 +364,12 @@ protected:
 
 private:
     QString currentTag() const;
+    // The mode buttons' pictures for the mode; the field the mode groups by.
+    QString showMode(short mode);
+    void selectCurrentNode();
+    // The data control's records as the tree lists them, in its order;
+    // nullopt when ForEachHeldRecord cannot visit them.
+    std::optional<std::vector<TreeRecord>> heldRecords() const;
 
     QWidget* window_;
     DataControl& records_;

@@ -7,6 +7,56 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+namespace {
+
+// How a kind of node looks: its colour, font and picture.
+struct NodeLook {
+    QBrush colour;
+    std::optional<QFont> font;
+    std::optional<QIcon> picture;
+};
+
+// A node that answers its text, tag, colour, font and picture from what it
+// was made with, instead of keeping a value per role as any node does: a
+// tree of a hundred thousand records is then made with one allocation a
+// node. A value set on it later is kept as for any node and answered first.
+class RecordTreeItem : public QTreeWidgetItem {
+public:
+    RecordTreeItem(const RecordTreeNode& node, std::shared_ptr<const NodeLook> look)
+        : text_(node.text), tag_(node.tag), look_(std::move(look)) {}
+
+    QVariant data(int column, int role) const override {
+        QVariant set = QTreeWidgetItem::data(column, role);
+        if (set.isValid() || column != 0)
+            return set;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text_;
+        case TreeTagRole:
+            return tag_;
+        case Qt::ForegroundRole:
+            return look_->colour;
+        case Qt::FontRole:
+            return look_->font ? QVariant(*look_->font) : set;
+        case Qt::DecorationRole:
+            return look_->picture ? QVariant(*look_->picture) : set;
+        default:
+            return set;
+        }
+    }
+
+private:
+    QString text_;
+    QString tag_;
+    std::shared_ptr<const NodeLook> look_;
+};
+
+} // namespace
 
 void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
                     const QList<QIcon>& pictures) {
@@ -16,21 +66,21 @@ void FillRecordTree(QTreeWidget& tree, const std::vector<RecordTreeNode>& nodes,
     tree.clear();
     QFont boldFont = tree.font();
     boldFont.setBold(true);
-    // One brush per colour, shared by the nodes of that colour.
-    std::map<long, QBrush> brushes;
+    // One look per colour, weight and picture, shared by the nodes that have it.
+    std::map<std::tuple<long, bool, int>, std::shared_ptr<const NodeLook>> looks;
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(nodes.size()));
     for (const RecordTreeNode& node : nodes) {
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, node.text);
-        item->setData(0, TreeTagRole, node.tag);
-        item->setForeground(
-            0, brushes.try_emplace(node.colour, colorFromVb(node.colour)).first->second);
-        if (node.bold)
-            item->setFont(0, boldFont);
-        if (node.picture > 0 && node.picture <= pictures.size())
-            item->setIcon(0, pictures[node.picture - 1]);
-        items.append(item);
+        auto& look = looks[{node.colour, node.bold, node.picture}];
+        if (!look) {
+            NodeLook made{colorFromVb(node.colour), {}, {}};
+            if (node.bold)
+                made.font = boldFont;
+            if (node.picture > 0 && node.picture <= pictures.size())
+                made.picture = pictures[node.picture - 1];
+            look = std::make_shared<const NodeLook>(std::move(made));
+        }
+        items.append(new RecordTreeItem(node, look));
     }
     tree.addTopLevelItems(items);
     // The selection stays visible while the user works on the card.

@@ -1,4 +1,5 @@
 #include "platform/forms/DataControl.h"
+#include "shared/library/SmallRoutines.h"
 #include "tests/programs/catalogues/CatalogueFixture.h"
 
 #include <QLineEdit>
@@ -61,6 +62,42 @@ TEST_F(CatalogueTree, EachModeGroupsTheTitlesAsStored) {
         window_->findChild<QPushButton*>(QLatin1String(c.button))->click();
         EXPECT_EQ(nodes(), c.nodes) << c.catalogue->table << " " << c.button;
         EXPECT_EQ(window_->focusWidget(), window_->TreeView);
+    }
+}
+
+// The start lists the records the window has read: its tree and lists are
+// those the queries give, and the record on view stays. IDs run apart from
+// the titles' order; categories and ratings differ in letter case only (a
+// list shows the text of the highest ID); ratings Null and empty.
+TEST_F(CatalogueTree, TheStartTreeAndListsAreThoseOfTheQueries) {
+    const auto tree = [this] {
+        QStringList lines;
+        for (int i = 0; i < window_->TreeView->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* node = window_->TreeView->topLevelItem(i);
+            lines << node->text(0) + "|" + node->data(0, TreeTagRole).toString();
+        }
+        return lines;
+    };
+    for (const Catalogue* c : kCatalogues) {
+        createDatabase(*c);
+        add(*c, {{"TITLE", "zed"}, {"CATEGORY", "jazz"}, {"RATING", "Good"}});
+        const std::int64_t first =
+            add(*c, {{"TITLE", "apple"}, {"CATEGORY", "Jazz"}, {"RATING", "good"}});
+        add(*c, {{"TITLE", "Mango"}, {"CATEGORY", ""}, {"RATING", ""}});
+        add(*c, {{"TITLE", "bean"}, {"CATEGORY", "Blues"}});
+        add(*c, {{"TITLE", "Kiwi"}, {"RATING", "GOOD"}});
+        add(*c, {{"TITLE", "apple"}, {"CATEGORY", "BLUES"}, {"RATING", "Fair"}});
+        frmCatalogue& w = open(*c);
+        const QStringList started = tree();
+        const QStringList ratings = entries(w.cboRating);
+        const QStringList categories = entries(w.cboCategory);
+        EXPECT_EQ(w.currentId(), first) << c->table;
+        w.tree->fill(w.tree->startMode);
+        EXPECT_EQ(started, tree()) << c->table;
+        w.FillLists();
+        EXPECT_EQ(ratings, entries(w.cboRating)) << c->table;
+        EXPECT_EQ(categories, entries(w.cboCategory)) << c->table;
+        EXPECT_EQ(ratings, (QStringList{"", "", "Fair", "GOOD"})) << c->table;
     }
 }
 

@@ -36,8 +36,11 @@ protected:
 
     // Each node as text|colour|bold|picture|tag.
     QStringList dump(short mode, const QString& field, const QString& code = "R") {
+        return lines(CatalogueTreeNodes(db_, mode, "RECIPE", field, code));
+    }
+    static QStringList lines(const std::vector<RecordTreeNode>& nodes) {
         QStringList lines;
-        for (const RecordTreeNode& node : CatalogueTreeNodes(db_, mode, "RECIPE", field, code))
+        for (const RecordTreeNode& node : nodes)
             lines << QStringLiteral("%1|%2|%3|%4|%5")
                          .arg(node.text)
                          .arg(node.colour)
@@ -102,6 +105,31 @@ TEST_F(CatalogueTree, ValueGroupsShowTitlesOnlyInTheTitledPrograms) {
         ASSERT_GE(nodes.size(), 2) << c.code;
         EXPECT_EQ(nodes[1].section('|', 0, 0), c.firstRecord) << c.code;
     }
+}
+
+// Categories that differ only in letter case, the first by title in small
+// letters, or in an accented capital; equal titles under one category; no
+// category at all.
+TEST_F(CatalogueTree, RecordsReadInTitleOrderGiveTheNodesOfTheQueries) {
+    const char* rows[][2] = {{"zest", "baking"},
+                             {"apple pie", "BAKING"},
+                             {"Dal", "\xC3\x89t\xC3\xA9"},
+                             {"Crepe", "\xC3\xA9t\xC3\xA9"},
+                             {"apple pie", "Baking"}};
+    for (const auto& row : rows)
+        db_.Execute("INSERT INTO [Recipe] ([TITLE],[CATEGORY]) VALUES (?,?)",
+                    {dao::Value(QString::fromUtf8(row[0])), dao::Value(QString::fromUtf8(row[1]))});
+    db_.Execute("INSERT INTO [Recipe] ([TITLE]) VALUES ('No Category')");
+    std::vector<TreeRecord> records;
+    dao::Recordset byTitle =
+        db_.OpenRecordset("SELECT * FROM [RECIPE] ORDER BY [TITLE]", dao::dbOpenSnapshot);
+    for (; !byTitle.isEOF(); byTitle.MoveNext())
+        records.push_back({byTitle["ID"].toString(), byTitle["TITLE"].toString(),
+                           byTitle["CATEGORY"].toString()});
+    CurrentCategory = "R";
+    for (const short mode : {1, 2})
+        EXPECT_EQ(lines(CatalogueTreeNodesOf(records, mode, "RECIPE")), dump(mode, "TITLE"))
+            << "mode " << mode;
 }
 
 TEST_F(CatalogueTree, TheInventoryHasNoDigitHeadings) {

@@ -47,6 +47,15 @@ TEST(RecordTree, FillsFlatColouredNodesThatCarryTheirTags) {
     ScrollTreeToNodeText(tree, "zulu"); // the text counts its case: nothing moves
     EXPECT_EQ(tree.itemAt(QPoint(4, 4))->text(0), "Filler 10");
 
+    // What is set on a node later is what it shows.
+    QTreeWidgetItem* last = tree.topLevelItem(34);
+    last->setText(0, "changed");
+    last->setForeground(0, QColor(Qt::green));
+    last->setData(0, TreeTagRole, "201");
+    EXPECT_EQ(last->text(0), "changed");
+    EXPECT_EQ(last->foreground(0).color(), QColor(Qt::green));
+    EXPECT_EQ(last->data(0, TreeTagRole).toString(), "201");
+
     // A second fill replaces the nodes.
     FillRecordTree(tree, {{"B", {}, TreeHeadingColour, true, 0}});
     EXPECT_EQ(tree.topLevelItemCount(), 1);
