@@ -32,20 +32,24 @@ void BM_GiftsScaleStart(benchmark::State& state) {
 }
 BENCHMARK(BM_GiftsScaleStart)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The occasions, the first one's names, the first name's gifts and fillers
-// with their totals, and the list of every name.
-void BM_GiftsScaleStartFloor(benchmark::State& state) {
-    const QString first = GiftsFolder::Occasion(1);
+// What the Gifts page shows of an occasion: its names, its first name's
+// gifts and fillers with their totals.
+std::vector<FloorStatement> occasionPage(const QString& occasion) {
     const QString name = QStringLiteral("Person 1");
-    MeasureSqliteFloor(
-        state, giftsPath(static_cast<int>(state.range(0))),
-        {{"SELECT * FROM OCCASION ORDER BY OCCASION", {}},
-         {"SELECT * FROM NAME WHERE OCCASION = ? ORDER BY ID", {first}},
-         {"SELECT * FROM GIFT WHERE Name = ? AND OCCASION = ?", {name, first}},
-         {"SELECT Cost FROM GIFT WHERE Name = ? AND OCCASION = ?", {name, first}},
-         {"SELECT * FROM STOCKING WHERE Name = ? AND OCCASION = ?", {name, first}},
-         {"SELECT Cost FROM STOCKING WHERE Name = ? AND OCCASION = ?", {name, first}},
-         {"SELECT DISTINCT Name FROM NAME WHERE Name <> '' ORDER BY Name", {}}});
+    return {{"SELECT * FROM NAME WHERE OCCASION = ? ORDER BY ID", {occasion}},
+            {"SELECT * FROM GIFT WHERE Name = ? AND OCCASION = ?", {name, occasion}},
+            {"SELECT Cost FROM GIFT WHERE Name = ? AND OCCASION = ?", {name, occasion}},
+            {"SELECT * FROM STOCKING WHERE Name = ? AND OCCASION = ?", {name, occasion}},
+            {"SELECT Cost FROM STOCKING WHERE Name = ? AND OCCASION = ?", {name, occasion}}};
+}
+
+// The occasions, the first one's page and the list of every name.
+void BM_GiftsScaleStartFloor(benchmark::State& state) {
+    std::vector<FloorStatement> statements{{"SELECT * FROM OCCASION ORDER BY OCCASION", {}}};
+    const std::vector<FloorStatement> page = occasionPage(GiftsFolder::Occasion(1));
+    statements.insert(statements.end(), page.begin(), page.end());
+    statements.push_back({"SELECT DISTINCT Name FROM NAME WHERE Name <> '' ORDER BY Name", {}});
+    MeasureSqliteFloor(state, giftsPath(static_cast<int>(state.range(0))), statements);
 }
 BENCHMARK(BM_GiftsScaleStartFloor)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
@@ -66,15 +70,21 @@ BENCHMARK(BM_GiftsScaleSearchKey)
     ->ArgsProduct({{2000, 20000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
-// The find: the search condition tried on every occasion.
+// The find, then, when it moves, what the Gifts page shows of the found
+// occasion: its names, its first name's gifts and fillers with their totals.
 void BM_GiftsScaleSearchFloor(benchmark::State& state) {
     const int gifts = static_cast<int>(state.range(0));
-    MeasureSqliteFloor(
-        state, giftsPath(gifts),
-        {{"SELECT _rowid_ FROM OCCASION WHERE "
-          "INSTR(REPLACE(UCASE(OCCASION), CHAR(96), CHAR(39)), ?) > 0",
-          {SoughtText(state.range(1) != 0, true, QStringLiteral("OCCASION "), gifts / 100)
-               .toUpper()}}});
+    const QString found =
+        SoughtText(state.range(1) != 0, true, QStringLiteral("OCCASION "), gifts / 100);
+    std::vector<FloorStatement> statements{
+        {"SELECT _rowid_ FROM OCCASION WHERE "
+         "INSTR(REPLACE(UCASE(OCCASION), CHAR(96), CHAR(39)), ?) > 0",
+         {found.toUpper()}}};
+    if (state.range(1)) {
+        const std::vector<FloorStatement> page = occasionPage(found);
+        statements.insert(statements.end(), page.begin(), page.end());
+    }
+    MeasureSqliteFloor(state, giftsPath(gifts), statements);
 }
 BENCHMARK(BM_GiftsScaleSearchFloor)
     ->ArgsProduct({{2000, 20000}, {1, 0}})
