@@ -57,7 +57,8 @@ BENCHMARK(BM_VehicleScaleStart)
     ->Iterations(3);
 
 // The window's vehicles, the categories of its list, the tree by make (a
-// statement a letter) and the first vehicle's album, log and services.
+// statement a letter) and the first vehicle's album: its log and services
+// are read when their page is shown.
 void BM_VehicleScaleStartFloor(benchmark::State& state) {
     std::vector<FloorStatement> statements{
         {"SELECT * FROM MOTORVEHICLE ORDER BY VEHICLEMAKE, VEHICLEMODEL, YEAR", {}},
@@ -65,9 +66,7 @@ void BM_VehicleScaleStartFloor(benchmark::State& state) {
         {"SELECT * FROM VEHICLEPICTURES WHERE ID = ? ORDER BY VAL(PIC1SORTNUM), "
          "VAL(PIC2SORTNUM), VAL(PIC3SORTNUM), VAL(PIC4SORTNUM), VAL(PIC5SORTNUM), "
          "VAL(PIC6SORTNUM)",
-         {1}},
-        {"SELECT * FROM VEHICLELOGDATA WHERE ID = ? ORDER BY ID", {1}},
-        {"SELECT * FROM VEHICLESERVICEDATA WHERE ID = ? ORDER BY ID", {1}}};
+         {1}}};
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         statements.push_back({"SELECT * FROM MOTORVEHICLE WHERE JETLEFT(VEHICLEMAKE, 1) = ? "
                               "ORDER BY VEHICLEMAKE, VEHICLEMODEL, YEAR",
