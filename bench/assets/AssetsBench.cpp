@@ -1,70 +1,25 @@
-// The assets program over 20 000 items in 60 categories: the item tree in
-// each of its modes, the move to the next item, and the start from the start
-// form's timer tick to the inventory window shown with its tree and list.
+// The assets program over 20 000 items in 60 categories (AssetsFolder.h):
+// the item tree in each of its modes, the move to the next item, and the
+// start from the start form's timer tick to the inventory window shown with
+// its tree and list.
 
-#include "platform/dao/DBEngine.h"
+#include "bench/assets/AssetsFolder.h"
+#include "bench/support/ProgramStartBench.h"
 #include "platform/forms/DataControl.h"
-#include "platform/services/ProgramFolder.h"
 #include "programs/assets/frmAssetStart.h"
 #include "programs/assets/frmInventory.h"
-#include "shared/database/SuiteDatabases.h"
-#include "shared/library/DateTexts.h"
-#include "shared/library/ProgramSettings.h"
-#include "shared/library/Settings.h"
-#include "shared/library/basVelmo.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int itemCount = 20000;
-constexpr int categoryCount = 60;
-
-// One program folder with the items, made once.
-class AssetsFolder {
-public:
-    AssetsFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        CurrentCategory = QStringLiteral("I");
-        AssetsDBPath = programFile(QStringLiteral("ASSETS.MDB"));
-        DataPath = programFile(QStringLiteral("VELMO.MDB"));
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Assets, 336), AssetsDBPath);
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
-        QString hidden = QStringLiteral("False");
-        WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
-                      QStringLiteral("AssetSplashScreen"), hidden);
-        fill();
-    }
-
-private:
-    static void fill() {
-        dao::Database db = dao::DBEngine::OpenDatabase(AssetsDBPath);
-        dao::DBEngine::Workspaces().BeginTrans();
-        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        for (int i = 1; i <= itemCount; ++i)
-            db.Execute(QStringLiteral("INSERT INTO [INVENTORY] ([ID],[ITEM],[MAKE],[CATEGORY],"
-                                      "[COST],[DATEPURCHASED],[NOTES]) VALUES (?,?,?,?,?,?,?)"),
-                       {dao::Value(i),
-                        dao::Value(letters[(i * 7) % 26] + QStringLiteral("item %1").arg(i)),
-                        dao::Value(QStringLiteral("MAKER %1").arg(i % 300)),
-                        dao::Value(QStringLiteral("Category %1").arg(i % categoryCount)),
-                        dao::Value(Currency::fromDouble(i % 1000 + 0.5)),
-                        dao::Value(QStringLiteral("01/01/2005")),
-                        dao::Value(QStringLiteral("Bought in the sale.\r\nKeep the box."))});
-        dao::DBEngine::Workspaces().CommitTrans();
-        db.Close();
-    }
-
-    QTemporaryDir dir_;
-};
 
 AssetsFolder& folder() {
-    static AssetsFolder made;
+    static AssetsFolder made(itemCount);
+    made.use();
     return made;
 }
 
@@ -106,22 +61,8 @@ BENCHMARK(BM_NextItem)->Unit(benchmark::kMillisecond);
 // (the one-second wait of the start timer not counted).
 void BM_AssetsStartToWindow(benchmark::State& state) {
     folder();
-    for (auto _ : state) {
-        frmAssetStart start;
-        start.Timer1.setInterval(0);
-        bool started = false;
-        QObject::connect(&start, &frmAssetStart::started, [&started] { started = true; });
-        state.PauseTiming(); // the single-instance claim comes before the tick
-        start.Form_Load();
-        state.ResumeTiming();
-        while (!started)
-            QCoreApplication::processEvents();
-        start.mainWindow()->tree->Timer3_Timer();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        start.mainWindow()->close();
-        state.ResumeTiming();
-    }
+    MeasureStartToMainWindow<frmAssetStart>(state,
+                                            [](frmInventory& main) { main.tree->Timer3_Timer(); });
 }
 BENCHMARK(BM_AssetsStartToWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,26 +1,19 @@
 // The gifts program over an occasion of 300 names with 20 gifts and 20
-// stocking fillers each: the change of occasion, the Summary tab, its
-// printout recorded, the import of 5 000 contacts marked for a card and the
-// labels window over those cards.
+// stocking fillers each (GiftsFolder.h): the change of occasion, the Summary
+// tab, its printout recorded, the import of 5 000 contacts marked for a card
+// and the labels window over those cards.
 
-#include "platform/dao/DBEngine.h"
+#include "bench/gifts/GiftsFolder.h"
 #include "platform/forms/CheckedListView.h"
 #include "platform/forms/DataControl.h"
-#include "platform/services/ProgramFolder.h"
 #include "programs/gifts/GiftsCards.h"
-#include "programs/gifts/basCreateGiftsDB.h"
 #include "programs/gifts/basGiftsReports.h"
 #include "programs/gifts/frmGifts.h"
 #include "shared/contacts/frmLabels.h"
-#include "shared/database/SuiteDatabases.h"
-#include "shared/library/ProgramSettings.h"
-#include "shared/library/Settings.h"
-#include "shared/library/basVelmo.h"
 #include "shared/reports/RunScript.h"
 
 #include <QCoreApplication>
 #include <QTabBar>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -33,16 +26,10 @@ constexpr int itemsPerName = 20;
 constexpr int contactCount = 5000;
 const QString bigOccasion = QStringLiteral("CHRISTMAS 2025");
 
-class GiftsFolder {
+// The occasions, the contacts and their cards, added to the empty files.
+class BenchFolder : public GiftsFolder {
 public:
-    GiftsFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQR.ini"));
-        SetDateFormats();
-        GiftsDBPath = programFile(QStringLiteral("GIFTS.MDB"));
-        ContactsDBPath = programFile(QStringLiteral("CONTACTS.MDB"));
-        CreateDatabase(GiftsDatabase(), GiftsDBPath);
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath);
+    BenchFolder() {
         fillGifts();
         fillContacts();
         importCards();
@@ -52,22 +39,8 @@ private:
     static void fillGifts() {
         dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
         dao::DBEngine::Workspaces().BeginTrans();
-        for (const QString& occasion : {QStringLiteral("BIRTHDAY 2025"), bigOccasion})
-            db.Execute(
-                QStringLiteral("INSERT INTO [OCCASION] ([OCCASION],[BUDGET]) VALUES (?,5000)"),
-                {dao::Value(occasion)});
-        for (int n = 1; n <= nameCount; ++n) {
-            const QString name = QStringLiteral("Person %1").arg(n);
-            db.Execute(QStringLiteral("INSERT INTO [NAME] ([Name],[OCCASION]) VALUES (?,?)"),
-                       {dao::Value(name), dao::Value(bigOccasion)});
-            for (const char* table : {"GIFT", "STOCKING"})
-                for (int i = 1; i <= itemsPerName; ++i)
-                    db.Execute(QStringLiteral("INSERT INTO [%1] ([ID],[Gift],[Cost],[OCCASION],"
-                                              "[Name]) VALUES (?,?,?,?,?)")
-                                   .arg(table),
-                               {dao::Value(n), dao::Value(QStringLiteral("Item %1").arg(i)),
-                                dao::Value(i + 0.95), dao::Value(bigOccasion), dao::Value(name)});
-        }
+        AddGiftsOccasion(db, QStringLiteral("BIRTHDAY 2025"), 0, 0);
+        AddGiftsOccasion(db, bigOccasion, nameCount, itemsPerName);
         dao::DBEngine::Workspaces().CommitTrans();
         db.Close();
     }
@@ -91,12 +64,11 @@ private:
         ImportCards(ContactsDBPath, db);
         db.Close();
     }
-
-    QTemporaryDir dir_;
 };
 
-GiftsFolder& folder() {
-    static GiftsFolder made;
+const BenchFolder& folder() {
+    static BenchFolder made;
+    made.use();
     return made;
 }
 

@@ -9,11 +9,12 @@
 // shown, the vehicle's page written, the slide show started and the
 // overview's first screen.
 
+#include "bench/support/NoBrowser.h"
+#include "bench/vehicle/VehicleFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
-#include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Format.h"
 #include "programs/vehicle/VehicleState.h"
@@ -55,23 +56,11 @@ constexpr int photoCount = 6;
 constexpr int albumVehicle = vehicleCount + 1;
 constexpr int largeAlbumVehicle = vehicleCount + 2;
 
-// One program folder with both databases, the vehicles and their pictures,
-// made once.
-class VehicleFolder {
+// One program folder with its files, the vehicles and their pictures, made
+// once (VehicleFolder.h).
+class VehicleFolder : public VehicleFiles {
 public:
     VehicleFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
-        DateDisplay = ShortDateFormat;
-        NumberFormat = QStringLiteral("######0.00");
-        CurrentCategory = QStringLiteral("MV");
-        HowToDBPath = programFile(QStringLiteral("HOWTO.MDB"));
-        DataPath = programFile(QStringLiteral("VELMO.MDB"));
-        AccountsDBPath = programFile(QStringLiteral("ACCOUNTS.MDB"));
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::HowTo, 336), HowToDBPath);
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Accounts), AccountsDBPath);
         makePictures();
         makePhotographs();
         fillVehicles();
@@ -156,15 +145,8 @@ private:
     static void fillVehicles() {
         dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
         dao::DBEngine::Workspaces().BeginTrans();
-        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         for (int i = 1; i <= vehicleCount; ++i) {
-            db.Execute(
-                QStringLiteral("INSERT INTO [MotorVehicle] ([ID],[VEHICLEMAKE],[VEHICLEMODEL],"
-                               "[YEAR],[CATEGORY],[COST],[FILENAME]) "
-                               "VALUES (?,?,?,?,?,?,?)"),
-                {i, QString(letters[(i * 7) % 26] + QStringLiteral("make %1").arg(i % 300)),
-                 QStringLiteral("Model %1").arg(i), QString::number(1960 + i % 60),
-                 QStringLiteral("Category %1").arg(i % 40), 1000.0 + i, picture(i)});
+            AddVehicle(db, i, picture(i));
             for (int row = 0; row < 3; ++row)
                 db.Execute(QStringLiteral("INSERT INTO [VehiclePictures] ([ID],[PICFILE1],"
                                           "[PICFILE2],[PICFILE3],[PICFILE4],[PICFILE5],"
@@ -189,26 +171,10 @@ private:
     static void fillBusyVehicle() {
         dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
         dao::DBEngine::Workspaces().BeginTrans();
-        for (int row = 0; row < 5000; ++row)
-            db.Execute(QStringLiteral("INSERT INTO [VehicleLogData] ([ID],[DATE],[START],"
-                                      "[FINISH],[BUSINESS],[REASON]) VALUES (?,?,'100','150',?,?)"),
-                       {busyVehicle, dayOf2004(row), row % 2 == 0,
-                        QStringLiteral("Trip %1 to the client").arg(row)});
-        for (int row = 0; row < 2000; ++row)
-            db.Execute(QStringLiteral("INSERT INTO [VehicleServiceData] ([ID],[DATE],"
-                                      "[GARAGENAME],[PARTSCOST],[LABOURCOST],[GST],[TOTALCOST],"
-                                      "[EXPENSEREASON]) VALUES (?,?,'Garage',10,20,3,33,?)"),
-                       {busyVehicle, dayOf2004(row),
-                        QStringLiteral("A service with new parts and the usual checks of the "
-                                       "brakes, the lights and the tyres, number %1")
-                            .arg(row)});
+        AddVehicleTrips(db, busyVehicle, 5000);
+        AddVehicleServices(db, busyVehicle, 2000);
         dao::DBEngine::Workspaces().CommitTrans();
         db.Close();
-    }
-
-    // A day of 2004 in the user's short date order.
-    static QString dayOf2004(int n) {
-        return vb::Format(vb::DateSerial(2004, 1, 1 + n % 366), ShortDateFormat);
     }
 
     static void fillBills() {
@@ -237,12 +203,11 @@ private:
         dao::DBEngine::Workspaces().CommitTrans();
         db.Close();
     }
-
-    QTemporaryDir dir_;
 };
 
 VehicleFolder& folder() {
     static VehicleFolder made;
+    made.use();
     return made;
 }
 
@@ -348,13 +313,7 @@ BENCHMARK(BM_VehicleServiceSavedAndPosted)->Unit(benchmark::kMillisecond);
 // installed, so the report's pages are drawn and nothing is shown.
 frmVehicle& busyWindow(int page) {
     frmVehicle& w = window();
-    w.dtaVehicleData->FindFirst(QStringLiteral("ID=?"), {dao::Value(busyVehicle)});
-    w.TabStrip1->setCurrentIndex(page - 1);
-    w.cmdPrint_Click();
-    w.cmbYear->clear();
-    w.cmbYear->addItem(QStringLiteral("2004"));
-    w.cmbYear->setCurrentIndex(0);
-    w.GetPeriod();
+    ChooseYear2004(w, busyVehicle, page);
     return w;
 }
 
@@ -371,17 +330,6 @@ void BM_VehicleExpenseReport(benchmark::State& state) {
         w.PrintExpenseReport(10, 57);
 }
 BENCHMARK(BM_VehicleExpenseReport)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The browser the page would open in: none, so nothing starts.
-class NoBrowser final : public Launcher {
-public:
-    bool startProgram(const QString&, const QStringList&) override { return true; }
-    bool openUrl(const QUrl&) override { return true; }
-    bool runOpener(const QString&, const QStringList&) override { return true; }
-
-private:
-    LauncherSeam::Override override_{*this};
-};
 
 // The window on a vehicle with an album, on its Pictures page.
 frmVehicle& windowOnAlbum(int id) {

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -86,8 +87,18 @@ QString generalNumber(double value, int precision) {
     if (!std::isfinite(value))
         vberr::raiseOverflow();
     // d.ddddde+XX, rounded to the precision, then trailing zeros dropped.
-    const QByteArray e = QByteArray::number(std::fabs(value), 'e', precision - 1);
-    const qsizetype ePos = e.indexOf('e');
+    // The shortest form that reads back as the same double lies within half
+    // a unit of the double's last place, inside half a unit of the last of
+    // 15 digits or fewer: when it has no more digits than the precision it
+    // is the rounding itself, found without the exact conversion that a
+    // rounding to many digits falls back on for short numbers (reports write
+    // thousands of them).
+    QByteArray e = QByteArray::number(std::fabs(value), 'e', QLocale::FloatingPointShortest);
+    qsizetype ePos = e.indexOf('e');
+    if (std::max<qsizetype>(ePos - 1, 1) > precision) {
+        e = QByteArray::number(std::fabs(value), 'e', precision - 1);
+        ePos = e.indexOf('e');
+    }
     std::string digits(1, e[0]);
     if (ePos > 2)
         digits.append(e.constData() + 2, std::size_t(ePos - 2));

@@ -107,8 +107,12 @@ void frmGarden::cmdPlantGuide_Click() {
     list.lvList->setHeaderLabels({QStringLiteral("CATEGORY"), QStringLiteral("PLANTNAME")});
     list.lvList->header()->resizeSection(0, twipsToPixels(2000));
     list.lvList->header()->resizeSection(1, list.lvList->width() - twipsToPixels(2100));
+    // Added at once: one insertion for the list, not one a plant.
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(plants.size()));
     for (const auto& [category, name] : plants)
-        new QTreeWidgetItem(list.lvList, {category, name});
+        rows << new QTreeWidgetItem(QStringList{category, name});
+    list.lvList->addTopLevelItems(rows);
     list.lvList->show();
     list.exec();
 }
