@@ -179,9 +179,9 @@ static_assert(sizeof(RecordsetData::StoredValue) == 16);
 static_assert(sizeof(RecordsetData::Row) == 24);
 
 void RecordsetData::clearRows() {
-    rows.clear();
+    rows = std::vector<Row>(); // their room too
     placesLeft = 0;
-    addedPastPlaces.clear();
+    addedPastPlaces = std::vector<Row>();
     chunks.clear();
     textChunks.clear();
     textEnd = nullptr;
@@ -399,7 +399,7 @@ void RecordsetData::appendRow(const Row& row) {
     appendTo(placesLeft > 0 ? addedPastPlaces : rows, row);
 }
 
-void RecordsetData::appendTo(std::deque<Row>& list, const Row& row) {
+void RecordsetData::appendTo(std::vector<Row>& list, const Row& row) {
     rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
     list.push_back(row);
 }

@@ -126,9 +126,9 @@ public:
     char* textRoomFor(std::size_t size); // in the text chunks, which never move
     void takeTextRoom(std::size_t size);
     std::vector<StoredValue>& chunkWithRoom();
-    void appendRow(const Row& row);                       // after the last, places and all
-    void appendTo(std::deque<Row>& list, const Row& row); // noting if ids still ascend
-    void fillPlace(const Row& row);                       // the first place kept for an unread row
+    void appendRow(const Row& row);                        // after the last, places and all
+    void appendTo(std::vector<Row>& list, const Row& row); // noting if ids still ascend
+    void fillPlace(const Row& row);                        // the first place kept for an unread row
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
@@ -159,13 +159,14 @@ public:
         int column = -1;
     };
     mutable std::array<AskedName, 16> askedNames;
-    std::deque<Row> rows;        // in blocks: growing moves none
+    // Rows are small and held by index only, so growing may move them.
+    std::vector<Row> rows;
     bool rowidsAscending = true; // each row's id above the one before
     // The places kept for rows left to read are only counted: while any are
     // left, rows holds the rows read, the places follow them by index, then
     // the rows added since, which join rows once the last place is filled.
     qsizetype placesLeft = 0;
-    std::deque<Row> addedPastPlaces;
+    std::vector<Row> addedPastPlaces;
     std::int64_t lastRowidLeft = 0; // the table's highest row id when the places were kept
     std::vector<std::int64_t> addedAlongside; // the rows added while places are left, up to it
     // The rows' values, row after row, in chunks reserved once and never
