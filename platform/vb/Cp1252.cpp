@@ -49,10 +49,12 @@ QByteArray toCp1252(const QString& text) {
 }
 
 QString fromCp1252(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes)
-        *out++ = QChar(decodeByte(static_cast<unsigned char>(byte)));
+    // The code page is Latin-1 but for the bytes 0x80-0x9F: Qt widens Latin-1
+    // fast, and the few such bytes are mended after.
+    QString text = bytes.isNull() ? QString(0, Qt::Uninitialized) : QString::fromLatin1(bytes);
+    for (QChar& c : text)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(decodeByte(static_cast<unsigned char>(c.unicode())));
     return text;
 }
 

@@ -102,40 +102,53 @@ QString picturePath(const QString& recorded) {
 }
 
 // The commands that still take effect on a page that is skipped.
-const std::array<QLatin1String, 9> stateKeywords = {
-    QLatin1String("FONTNAME"),      QLatin1String("FONTSIZE"),  QLatin1String("FONTBOLD"),
-    QLatin1String("FONTUNDERLINE"), QLatin1String("FORECOLOR"), QLatin1String("DRAWMODE"),
-    QLatin1String("DRAWSTYLE"),     QLatin1String("SCALEMODE"), QLatin1String("ORIENTATION")};
+const std::array<QLatin1StringView, 9> stateKeywords = {
+    QLatin1StringView("FONTNAME"),   QLatin1StringView("FONTSIZE"),
+    QLatin1StringView("FONTBOLD"),   QLatin1StringView("FONTUNDERLINE"),
+    QLatin1StringView("FORECOLOR"),  QLatin1StringView("DRAWMODE"),
+    QLatin1StringView("DRAWSTYLE"),  QLatin1StringView("SCALEMODE"),
+    QLatin1StringView("ORIENTATION")};
 
-// The decoded script and where each of its pages begins, so a replay goes
-// straight to its page after performing only the state lines before it.
+bool isStateWord(QByteArrayView word) {
+    return std::ranges::any_of(
+        stateKeywords, [word](QLatin1StringView keyword) { return IsKeyword(word, keyword); });
+}
+
+// The script and where each of its pages begins, so a replay goes straight
+// to its page after performing only the state lines before it.
 struct ScriptIndex {
     struct PageStart {
         qsizetype line = 0;       // the page's first line
         qsizetype stateLines = 0; // how many state lines come before it
     };
-    QStringList lines;
+    ScriptLines lines;
     std::vector<qsizetype> stateLines; // in script order
     std::vector<PageStart> pages{{}};  // pages[k]: after k page breaks
+    qsizetype end = 0;                 // the first ENDDOC line, or past the last line
+    qsizetype longestLine = 0;
 };
 
-ScriptIndex indexScript(const QByteArray& bytes) {
+ScriptIndex indexScript(QByteArray bytes) {
     ScriptIndex index;
-    index.lines = SplitScriptLines(bytes);
+    index.lines = ScriptLines(std::move(bytes));
+    index.end = index.lines.size();
     for (qsizetype i = 0; i < index.lines.size(); ++i) {
-        const QString& line = index.lines[i];
-        if (GetCommandWord(line) == QLatin1String("NEWPAGE"))
+        const QByteArrayView line = index.lines.bytes(i);
+        index.longestLine = std::max(index.longestLine, line.size());
+        const QByteArrayView word = StoredCommandWord(line, true);
+        if (IsKeyword(StoredCommandWord(line, false), QLatin1StringView("NEWPAGE")))
             index.pages.push_back({i + 1, std::ssize(index.stateLines)});
-        else if (std::ranges::find(stateKeywords, GetCommandWord(vb::Trim(line))) !=
-                 stateKeywords.end())
+        else if (isStateWord(word))
             index.stateLines.push_back(i);
+        if (index.end == index.lines.size() && IsKeyword(word, QLatin1StringView("ENDDOC")))
+            index.end = i;
     }
     return index;
 }
 
-// Turning preview pages replays the same script again and again: it is read,
-// decoded and indexed once for as long as its file stays open. Every new
-// recording or preview opens a file of its own.
+// Counting the pages and turning them replays the same script again and
+// again: it is read and indexed once for as long as its file stays open.
+// Every new recording or preview opens a file of its own.
 const ScriptIndex& indexed(QFile& file) {
     static ScriptIndex index;
     static const QFile* indexedFile = nullptr;
@@ -170,8 +183,11 @@ public:
             skipTo(0, ShownPage);
         }
         bool going = true;
-        while (going && !failure_ && next_ < lines_.size())
-            going = perform(lines_[next_++], true);
+        if (target_ == Target::Email)
+            performSettingsToEnd();
+        else
+            while (going && !failure_ && next_ < lines_.size())
+                going = perform(lines_[next_++], true);
         if (target_ == Target::Printer && (going || failure_))
             guarded([&] { printer_.endDoc(); }); // a script cut short still prints
         if (target_ == Target::Screen) {
@@ -212,6 +228,16 @@ private:
             perform(lines_[script_.stateLines[i]], false);
         next_ = inScript ? pages[breaks].line : lines_.size();
         return page + static_cast<int>(inScript ? breaks : std::ssize(pages) - 1);
+    }
+
+    // Without a surface only the state lines take effect, up to the end of
+    // the document.
+    void performSettingsToEnd() {
+        for (const qsizetype line : script_.stateLines) {
+            if (failure_ || line >= script_.end)
+                break;
+            perform(lines_[line], true);
+        }
     }
 
     // Performs one line; false when the line ends the replay.
@@ -422,7 +448,7 @@ private:
 
     Target target_;
     const ScriptIndex& script_;
-    const QStringList& lines_;
+    const ScriptLines& lines_;
     qsizetype next_ = 0;
     Printer& printer_;
     PrintCanvas* surface_;
@@ -450,6 +476,11 @@ QString ReadPrintText(const QString& line) {
     const qsizetype comma1 = line.indexOf(QLatin1Char(','));
     const qsizetype comma2 = comma1 < 0 ? -1 : line.indexOf(QLatin1Char(','), comma1 + 1);
     return comma2 < 0 ? QString() : printedText(line, comma2 + 1);
+}
+
+ScriptExtent MeasureScript(QFile& file) {
+    const ScriptIndex& index = indexed(file);
+    return {std::ssize(index.pages), index.longestLine};
 }
 
 bool PlayScript(const QString& target) {

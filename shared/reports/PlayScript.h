@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 
 // Replays the open script from its first line: "PRINTER" prints the pages
@@ -22,3 +23,12 @@ long QBColor(int index);
 // The text of an LPRINT, CPRINT or RPRINT line: its literals and references
 // into ReplayTexts joined, up to a comment.
 QString ReadPrintText(const QString& line);
+
+// The pages of the script in the file (read from its start) and the length of
+// its longest line. The file is read and indexed once, for this and for the
+// replays of it that follow.
+struct ScriptExtent {
+    qsizetype pages = 0;
+    qsizetype longestLine = 0;
+};
+ScriptExtent MeasureScript(QFile& file);

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 // A number as a script line writes it: the general decimal form with a full
 // stop in every locale, up to 7 significant digits for a single, 15 for a
 // double, exponent form ("1E+07") only where the magnitude needs it. A value
@@ -25,6 +28,7 @@ public:
 
 private:
     QString text_;
+    std::optional<double> value_; // the text read back, where known already
 };
 
 // The character that stands for a double quote inside a script literal.
@@ -38,6 +42,31 @@ QString GetCommandWord(const QString& line);
 // a full stop and an exponent; 0 when there are no digits.
 double ReadScriptNumber(const QString& field);
 
-// Decodes the script and splits it into lines: CR LF or a lone CR ends a
-// line, a lone LF stays inside its line.
-QStringList SplitScriptLines(const QByteArray& bytes);
+// A script's lines: CR LF or a lone CR ends a line, a lone LF stays inside
+// its line. A line is decoded only when it is read, so a preview that draws
+// one page of a long report decodes that page alone.
+class ScriptLines {
+public:
+    explicit ScriptLines(QByteArray bytes = {});
+
+    qsizetype size() const { return qsizetype(spans_.size()); }
+    // The line decoded from Windows-1252.
+    QString operator[](qsizetype i) const;
+    // The line as stored: one byte for each character of the decoded line.
+    QByteArrayView bytes(qsizetype i) const;
+
+private:
+    struct Span {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    QByteArray bytes_;
+    std::vector<Span> spans_;
+};
+
+// The command word of a stored line (after its leading blanks when trimmed),
+// and whether it is the keyword: the same lines as GetCommandWord finds for
+// the decoded line, as no character of the code page upper-cases to a letter
+// of a keyword but the letter itself.
+QByteArrayView StoredCommandWord(QByteArrayView line, bool trimmed);
+bool IsKeyword(QByteArrayView word, QLatin1StringView keyword);

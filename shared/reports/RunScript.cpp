@@ -58,15 +58,11 @@ double screenDotsPerInch() {
 std::optional<short> countPages(QFile& file) {
     if (file.size() > InputLimits::ReportScriptBytes)
         return std::nullopt;
-    int pages = 1;
-    for (const QString& line : SplitScriptLines(file.readAll())) {
-        if (line.size() > InputLimits::ReportScriptLineLength)
-            return std::nullopt;
-        if (GetCommandWord(line) == QLatin1String("NEWPAGE") &&
-            ++pages > InputLimits::ReportScriptPages)
-            return std::nullopt;
-    }
-    return static_cast<short>(pages);
+    const ScriptExtent extent = MeasureScript(file);
+    if (extent.longestLine > InputLimits::ReportScriptLineLength ||
+        extent.pages > InputLimits::ReportScriptPages)
+        return std::nullopt;
+    return static_cast<short>(extent.pages);
 }
 
 void setPageSize(double widthTwips, double heightTwips) {

@@ -49,12 +49,32 @@ TEST(ScriptFormat, CommandWordIsTheUpperCasedTextBeforeTheFirstBlank) {
         EXPECT_EQ(GetCommandWord(QString::fromLatin1(line)), QString::fromLatin1(word)) << line;
 }
 
+// The index of a script finds its keywords in the stored bytes: the same
+// lines as the command word of the decoded line, trimmed or not.
+TEST(ScriptFormat, StoredLineHasTheCommandWordOfItsDecodedLine) {
+    const QByteArray lines[] = {"newpage",    "NewPage x",   " NEWPAGE", "  endDoc ",
+                                "ENDDOC1",    "NEWPAG",      "",         "\xff NEWPAGE",
+                                "ENDDOC\xe9", "FONTSIZE= 8", "'NEWPAGE"};
+    for (const QByteArray& line : lines)
+        for (const char* keyword : {"NEWPAGE", "ENDDOC", "FONTSIZE"})
+            for (const bool trimmed : {false, true}) {
+                const QString decoded = QString::fromLatin1(line);
+                const bool expected =
+                    GetCommandWord(trimmed ? decoded.trimmed() : decoded) == keyword;
+                EXPECT_EQ(IsKeyword(StoredCommandWord(line, trimmed), QLatin1StringView(keyword)),
+                          expected)
+                    << line.constData() << " " << keyword << " " << trimmed;
+            }
+}
+
 TEST(ScriptFormat, LinesEndAtCrLfOrALoneCrAndTextIsWindows1252) {
     const QByteArray bytes = "one\r\ntwo\rthree\nstill three\r\n\x80 euro";
-    const QStringList lines = SplitScriptLines(bytes);
+    const ScriptLines lines(bytes);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "one");
     EXPECT_EQ(lines[1], "two");
     EXPECT_EQ(lines[2], "three\nstill three");
     EXPECT_EQ(lines[3], QString::fromUtf8("€ euro"));
+    EXPECT_EQ(lines.bytes(3), "\x80 euro");
+    EXPECT_EQ(ScriptLines("one\r\r\n").size(), 2);
 }
