@@ -1,0 +1,31 @@
+// record_start_once <folder>: starts the books program on the program folder
+// at folder, as its executable does, up to its tree filled, then ends. The
+// first run in a new folder creates its files; the next ones are the start
+// of a record program in an existing folder.
+
+#include "platform/services/ProgramFolder.h"
+#include "programs/catalogues/frmCatalogue.h"
+#include "programs/catalogues/frmCatalogueStart.h"
+#include "shared/library/ProgramApplication.h"
+#include "shared/template/CatalogueWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ProgramApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2)
+        return 2;
+    setProgramFolder(arguments.at(1));
+    QApplication::setQuitOnLastWindowClosed(false);
+    frmCatalogueStart start(QStringLiteral("K"));
+    QObject::connect(&start, &frmProgramStart::started, &app, [&start] {
+        if (frmCatalogue* window = start.catalogueWindow())
+            window->tree->Timer3_Timer();
+        QCoreApplication::exit(start.catalogueWindow() ? 0 : 1);
+    });
+    if (!start.Form_Load())
+        return 1;
+    return QApplication::exec();
+}
