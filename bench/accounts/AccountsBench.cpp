@@ -4,6 +4,7 @@
 // vendor, the bill payment window's list, and the income window to its first
 // record with its deduction names.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
 #include "platform/services/ProgramFolder.h"
@@ -33,9 +34,7 @@ QString vendor(int i) {
 class AccountsFolder {
 public:
     AccountsFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         AccountsDateDisplay = ShortDateFormat;
         AccountsDBPath = programFile(QStringLiteral("ACCOUNTS.MDB"));
         ContactsDBPath = programFile(QStringLiteral("CONTACTS.MDB"));

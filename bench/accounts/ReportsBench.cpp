@@ -4,6 +4,7 @@
 // statement of the year, the ledger of every account, the deductions of the
 // year and the report window's opening, each up to the preview.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/accounts/AccountsState.h"
@@ -40,9 +41,7 @@ QString expenseAccount(int i) {
 // Points the globals at the accounts file of the folder while a report
 // runs; other benches of the program keep their own folder.
 void useAccountsFile(const QTemporaryDir& dir, const char* file) {
-    setProgramFolder(dir.path());
-    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-    SetDateFormats();
+    UseProgramFolder(dir.path());
     AccountsDateDisplay = ShortDateFormat;
     AccountsDBPath = programFile(QLatin1String(file));
 }

@@ -4,6 +4,7 @@
 // 60 categories, their names over every letter; and the program's globals
 // pointed at it.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/database/SuiteDatabases.h"
@@ -27,9 +28,7 @@ public:
     }
     // Points the program's globals here: several folders live in one bench.
     void use() const {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         CurrentCategory = QStringLiteral("I");
         AssetsDBPath = programFile(QStringLiteral("ASSETS.MDB"));
         DataPath = programFile(QStringLiteral("VELMO.MDB"));

@@ -4,6 +4,7 @@
 // number of records, their titles over every letter and digit, 400 people,
 // 40 categories, 10 ratings and 4 media; and the program's start form.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/catalogues/frmCatalogueStart.h"
@@ -62,9 +63,7 @@ public:
     }
     // Points the program's globals here: several folders live in one bench.
     void use() const {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         CurrentCategory = QLatin1String(program_.code);
         *program_.databasePath = path_;
         DataPath = programFile(QStringLiteral("VELMO.MDB"));

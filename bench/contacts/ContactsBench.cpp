@@ -6,6 +6,7 @@
 // again through the SQLite C API alone on the same files, each stepping the
 // rows the start stepped and reading every column of them.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
@@ -43,9 +44,7 @@ constexpr int contactCount = 10000;
 class ContactsFolder {
 public:
     ContactsFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         ContactsDBPath = programFile(QStringLiteral("CONTACTS.MDB"));
         DataPath = programFile(QStringLiteral("VELMO.MDB"));
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath);

@@ -4,6 +4,7 @@
 // names over every letter, in 40 categories and five sowing periods; and the
 // program's globals pointed at it.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/garden/frmGarden.h"
@@ -32,9 +33,7 @@ public:
     }
     // Points the program's globals here: several folders live in one bench.
     void use() const {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         GardenDBPath = programFile(QStringLiteral("GARDEN.MDB"));
     }
 

@@ -4,6 +4,7 @@
 // each with a number of rounds on 40 courses from 2015 on, one of them
 // with more.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/database/SuiteDatabases.h"
@@ -35,9 +36,7 @@ public:
     }
     // Points the program's globals here: several folders live in one bench.
     void use() const {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         SportsDBPath = programFile(QStringLiteral("SPORTS.MDB"));
     }
 

@@ -4,6 +4,7 @@
 // main window shown with its tree, that person's weight page (its
 // recalculation included) and visits report.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
 #include "platform/services/Launcher.h"
@@ -29,9 +30,7 @@ constexpr int busyPerson = 100; // the one with the long history
 class HealthFolder {
 public:
     HealthFolder() {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         HowToDBPath = programFile(QStringLiteral("HOWTO.MDB"));
         CreateDatabase(SuiteDatabaseInstance(SuiteFile::HowTo), HowToDBPath);
         fill();

@@ -5,6 +5,7 @@
 // with an album of 60 pictures in ten sets; and the program's globals
 // pointed at it.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/database/SuiteDatabases.h"
@@ -22,9 +23,7 @@ public:
     }
     // Points the program's globals here: several folders live in one bench.
     void use() const {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         ProfileDBPath = programFile(QStringLiteral("PROFILE.MDB"));
     }
 

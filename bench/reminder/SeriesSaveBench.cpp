@@ -2,6 +2,7 @@
 // day to the end of next year, about 700) deleted and written again, in a
 // table of 100 000 appointments.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
@@ -32,9 +33,7 @@ void BM_SaveDailyAppointment(benchmark::State& state) {
     NewYearClock clock;
     const ClockSeam::Override fixed(clock);
     QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-    SetDateFormats();
+    UseProgramFolder(dir.path());
     DateDisplayFormat = ShortDateFormat;
     SuitePaths = SuiteDatabasePaths::inFolder(dir.path());
     DataPath = SuitePaths[SuiteFile::Main];

@@ -4,6 +4,7 @@
 // the suite, its settings file and the date formats set, for the hub's
 // benchmarks; released with the shared database handle.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/Startup.h"
@@ -17,9 +18,7 @@
 // Points the program at the suite folder at path: its settings file, its
 // database paths and the date formats, as the hub's start settles them.
 inline void UseSuiteFolder(const QString& path) {
-    setProgramFolder(path);
-    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-    SetDateFormats();
+    UseProgramFolder(path);
     DateDisplayFormat = ShortDateFormat;
     SuitePaths = SuiteDatabasePaths::inFolder(path);
     AssignProgramPaths(SuitePaths);

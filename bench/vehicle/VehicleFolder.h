@@ -3,6 +3,7 @@
 // The vehicle program's folder: its three files and globals, the rows that
 // fill them, and the window made ready for a year's report of a vehicle.
 
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
 #include "platform/services/ProgramFolder.h"
@@ -64,9 +65,7 @@ public:
     }
     // Points the program's globals here: several folders live in one bench.
     void use() const {
-        setProgramFolder(dir_.path());
-        SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-        SetDateFormats();
+        UseProgramFolder(dir_.path());
         DateDisplay = ShortDateFormat;
         NumberFormat = QStringLiteral("######0.00");
         CurrentCategory = QStringLiteral("MV");
