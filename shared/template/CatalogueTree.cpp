@@ -158,16 +158,11 @@ std::vector<std::size_t> byCategory(const std::vector<TreeRecord>& records) {
     for (const TreeRecord& record : records)
         if (!record.group.isEmpty())
             rankOf.insert(record.group, 0);
-    QStringList texts = rankOf.keys();
-    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    int rankCount = 0;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i == 0 || texts[i].compare(texts[i - 1], Qt::CaseInsensitive) != 0)
-            ++rankCount;
-        rankOf[texts[i]] = rankCount - 1;
-    }
+    const QList<QStringList> groups = TextsGroupedIgnoringCase(rankOf.keys());
+    const int rankCount = static_cast<int>(groups.size());
+    for (int rank = 0; rank < rankCount; ++rank)
+        for (const QString& text : groups[rank])
+            rankOf[text] = rank;
     std::vector<int> ranks;
     ranks.reserve(records.size());
     for (const TreeRecord& record : records)
@@ -176,6 +171,19 @@ std::vector<std::size_t> byCategory(const std::vector<TreeRecord>& records) {
 }
 
 } // namespace
+
+QList<QStringList> TextsGroupedIgnoringCase(QStringList texts) {
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QList<QStringList> groups;
+    for (const QString& text : texts) {
+        if (groups.isEmpty() || text.compare(groups.back().front(), Qt::CaseInsensitive) != 0)
+            groups.append(QStringList());
+        groups.back() << text;
+    }
+    return groups;
+}
 
 std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mode,
                                                const QString& table, const QString& field,

@@ -38,6 +38,10 @@ inline constexpr int OtherInitialGroup = 36;
 // The heading of an initial group: "0" ... "9", "A" ... "Z", "#".
 QString InitialGroupText(int group);
 
+// Distinct texts in the engine's text order, those that differ only in
+// letter case together: one list per group, in order.
+QList<QStringList> TextsGroupedIgnoringCase(QStringList texts);
+
 // The nodes of the tree of table in db, for the program with that category
 // code:
 // - mode 2: a red heading per non-empty category, then its records by field;

@@ -288,21 +288,12 @@ std::optional<QStringList> HeldDistinctValues(DataControl& records, const QStrin
     });
     if (!read)
         return std::nullopt;
-    QStringList texts = lastIds.keys();
-    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
     QStringList values;
     if (null)
         values << QString();
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (i > 0 && texts[i].compare(texts[i - 1], Qt::CaseInsensitive) == 0) {
-            if (lastIds.value(texts[i]) > lastIds.value(values.back()))
-                values.back() = texts[i];
-        } else {
-            values << texts[i];
-        }
-    }
+    for (const QStringList& group : TextsGroupedIgnoringCase(lastIds.keys()))
+        values << *std::ranges::max_element(
+            group, {}, [&lastIds](const QString& text) { return lastIds.value(text); });
     return values;
 }
 
