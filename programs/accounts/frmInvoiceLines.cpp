@@ -160,10 +160,12 @@ static dao::Value lineValue(DataControl& lines, int field) {
 void frmInvoice::computeLine(int column) {
     try {
         workOutLine(column);
-    } catch (const VbError&) {
+    } catch (const VbError& e) {
         // A value that makes the line's amount more than an amount can hold
         // is taken back: no line is written whose amount does not follow
-        // from its quantity and price.
+        // from its quantity and price. Any other fault is the window's to tell.
+        if (e.number() != vberr::Overflow)
+            throw;
         DataControl& lines = *INVOICETRANSACTIONS;
         const int changed = lineField(
             lines, INVOICEGRID->columns()[std::size_t(column)].field.toLatin1().constData());
