@@ -421,3 +421,29 @@ SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& pat
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path) {
     return SynchroniseDatabase(instance, path) == SyncEnd::Replaced;
 }
+
+bool AnyDefinedTable(
+    const dao::Database& db, const DatabaseInstance& instance,
+    const std::function<bool(const dao::TableDef& saved, const dao::TableDef& definition)>& test) {
+    const dao::TableDefs tables = db.TableDefs();
+    return std::any_of(instance.builders.begin(), instance.builders.end(),
+                       [&](const TableBuilder& builder) {
+                           const dao::TableDef definition = builder(db);
+                           const dao::TableDef* saved = tables.find(definition.Name());
+                           return saved && test(*saved, definition);
+                       });
+}
+
+bool TableLacksAnIndex(const dao::TableDef& saved, const dao::TableDef& definition) {
+    return std::any_of(
+        definition.Indexes().begin(), definition.Indexes().end(),
+        [&](const dao::Index& index) { return !saved.Indexes().find(index.Name()); });
+}
+
+bool LacksAnIndex(const dao::Database& db, const DatabaseInstance& instance) {
+    try {
+        return AnyDefinedTable(db, instance, TableLacksAnIndex);
+    } catch (const VbError&) {
+        return false;
+    }
+}

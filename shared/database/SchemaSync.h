@@ -92,3 +92,18 @@ SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& pat
 
 // SynchroniseDatabase; true when the rebuilt file replaced the one at path.
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path);
+
+// True when a table that both the open file and the instance define lacks an
+// index its definition names, so that the synchronisation is to add it. A
+// table the file lacks, or a file whose tables cannot be read, counts as
+// lacking nothing.
+bool LacksAnIndex(const dao::Database& db, const DatabaseInstance& instance);
+
+// True when test holds for a table that both the open file (saved) and the
+// instance (definition) define, at the first such table.
+bool AnyDefinedTable(
+    const dao::Database& db, const DatabaseInstance& instance,
+    const std::function<bool(const dao::TableDef& saved, const dao::TableDef& definition)>& test);
+
+// True when the saved table lacks an index that the definition names.
+bool TableLacksAnIndex(const dao::TableDef& saved, const dao::TableDef& definition);

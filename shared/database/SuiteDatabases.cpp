@@ -215,28 +215,18 @@ bool declaredByAnEarlierLayer(SuiteFile file, const QString& path) {
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(
             path, false, true, instance.passwordProtected ? DatabaseConnectText() : QString());
-        const dao::TableDefs tables = db.TableDefs();
-        const auto outdatedTable = [&](const dao::TableDef& definition) {
-            const dao::TableDef* table = tables.find(definition.Name());
-            if (!table)
-                return false;
+        const auto outdated = [](const dao::TableDef& saved, const dao::TableDef& definition) {
             const auto outdatedColumn = [&](const dao::Field& field) {
-                const dao::Field* saved = table->Fields().find(field.Name());
-                return saved && saved->declarationOutdated();
-            };
-            const auto missingIndex = [&](const dao::Index& index) {
-                return !table->Indexes().find(index.Name());
+                const dao::Field* column = saved.Fields().find(field.Name());
+                return column && column->declarationOutdated();
             };
             return std::any_of(definition.Fields().begin(), definition.Fields().end(),
                                outdatedColumn) ||
-                   std::any_of(definition.Indexes().begin(), definition.Indexes().end(),
-                               missingIndex);
+                   TableLacksAnIndex(saved, definition);
         };
-        const bool outdated =
-            std::any_of(instance.builders.begin(), instance.builders.end(),
-                        [&](const TableBuilder& builder) { return outdatedTable(builder(db)); });
+        const bool earlier = AnyDefinedTable(db, instance, outdated);
         db.Close();
-        return outdated;
+        return earlier;
     } catch (const VbError&) {
         return false;
     }

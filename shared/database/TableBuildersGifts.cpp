@@ -28,6 +28,10 @@ constexpr FieldRow giftItem[] = {
     {"Wrapped", YesNo}, {"OCCASION", Text, 100}, {"Name", Text, 100},
 };
 
+// The names, gifts and stocking fillers of an occasion are read by its text
+// at every change of occasion and name, and by the summary.
+constexpr IndexRow occasionIndex[] = {{"OCCASION", "OCCASION", false, false}};
+
 constexpr FieldRow card[] = {
     {"ID", AutoNumber},
     {"SORTNAME", Text, 200},
@@ -49,15 +53,15 @@ dao::TableDef CreateOccasionTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateNameTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Name", schema::name});
+    return schema::buildTableDef(db, {"Name", schema::name, schema::occasionIndex});
 }
 
 dao::TableDef CreateGiftTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Gift", schema::giftItem});
+    return schema::buildTableDef(db, {"Gift", schema::giftItem, schema::occasionIndex});
 }
 
 dao::TableDef CreateStockingTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Stocking", schema::giftItem});
+    return schema::buildTableDef(db, {"Stocking", schema::giftItem, schema::occasionIndex});
 }
 
 dao::TableDef CreateCardTable(const dao::Database& db) {

@@ -106,6 +106,10 @@ constexpr FieldRow vehicleLogData[] = {
     {"BUSINESS", YesNo}, {"REASON", Text, 100},   {"NOTES", Text, 255},
 };
 
+// A vehicle's log and service rows are read by the vehicle's ID for its
+// pages and its reports.
+constexpr IndexRow vehicleIdIndex[] = {{"ID", "ID", false, false}};
+
 // A vehicle's six-slot album, found by the vehicle's ID.
 constexpr FieldRow vehiclePicturesHead[] = {
     {"ID", Long},
@@ -151,11 +155,13 @@ dao::TableDef CreateMotorVehicleTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateVehicleServiceDataTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"VehicleServiceData", schema::vehicleServiceData});
+    return schema::buildTableDef(
+        db, {"VehicleServiceData", schema::vehicleServiceData, schema::vehicleIdIndex});
 }
 
 dao::TableDef CreateVehicleLogDataTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"VehicleLogData", schema::vehicleLogData});
+    return schema::buildTableDef(
+        db, {"VehicleLogData", schema::vehicleLogData, schema::vehicleIdIndex});
 }
 
 dao::TableDef CreateVehiclePicturesTable(const dao::Database& db) {

@@ -27,6 +27,10 @@ constexpr FieldRow golf[] = {
     {"HANDICAP", Double}, {"PARTNERS", Text, 130}, {"NOTES", Memo},
 };
 
+// A golfer's rounds are read by the golfer's IDNUM for the scores and the
+// report.
+constexpr IndexRow golfIndex[] = {{"IDNUM", "IDNUM", false, false}};
+
 } // namespace
 } // namespace schema
 
@@ -39,5 +43,5 @@ dao::TableDef CreatePersonalTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateGolfTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Golf", schema::golf});
+    return schema::buildTableDef(db, {"Golf", schema::golf, schema::golfIndex});
 }

@@ -51,13 +51,14 @@ public:
     StartCursor& operator=(const StartCursor&) = delete;
 };
 
-// The file opened, when it opens and its version is at least version, so
-// the start goes on with it; nullopt when it is older or does not open
-// (GetDatabaseVersion's 0).
-std::optional<dao::Database> openAtVersion(const QString& path, std::int64_t version) {
+// The file opened, when it opens, its version is at least version and it has
+// every index the definitions name, so the start goes on with it; nullopt
+// when it is older, lacks an index or does not open (GetDatabaseVersion's 0).
+std::optional<dao::Database> openCurrent(const QString& path, std::int64_t version,
+                                         const DatabaseInstance& definitions) {
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
-        if (ReadVersion(db) >= version)
+        if (ReadVersion(db) >= version && !LacksAnIndex(db, definitions))
             return db;
         db.Close();
     } catch (const VbError&) {
@@ -187,7 +188,7 @@ void frmProgramStart::CheckDatabase() {
     const DatabaseInstance database = ProgramDatabase();
     const bool exists = QFileInfo(path).isFile();
     std::optional<dao::Database> db =
-        exists ? openAtVersion(path, program_.databaseVersion) : std::nullopt;
+        exists ? openCurrent(path, program_.databaseVersion, database) : std::nullopt;
     if (!exists) {
         CreateMissingDatabase(database, path);
     } else if (!db) {

@@ -15,7 +15,8 @@
 //      overrides the one the loader read;
 //   4. CheckDatabase (rows with a database version only): the row's file
 //      created from ProgramDatabase() (hook) when missing, upgraded and then
-//      compacted when older, left alone otherwise; then CheckDatabaseExtras()
+//      compacted when older or lacking an index its definitions name, left
+//      alone otherwise; then CheckDatabaseExtras()
 //      (hook) on the file open: sample rows, other files the program prepares;
 //   5. CurrentCategory := the row's code;
 //   6. OpenMainWindow()  hook: the main window, shown, on the handed-off

@@ -141,6 +141,48 @@ TEST_F(GiftsStart, SamplesComeBackOnlyWhenNoOccasionIsLeft) {
     EXPECT_TRUE(QFile::exists(folder_.file("GIFTS.BAK")));
 }
 
+// A file of the current version without the indexes by occasion gets them at
+// the start, with its rows; the next start finds it current and rebuilds
+// nothing.
+TEST_F(GiftsStart, AFileLackingTheOccasionIndexesGetsThemAtStartKeepingItsRows) {
+    createDatabase();
+    addOccasion("OWN", 12.5);
+    const int name = addName("OWN", "Kept Name");
+    addItem("GIFT", name, "OWN", "Kept Name", "Book", 4.5);
+    addItem("STOCKING", name, "OWN", "Kept Name", "Sock", 1.25);
+    const QStringList indexed = {"Name", "Gift", "Stocking"};
+    const auto hasIndexes = [&] {
+        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        QStringList with;
+        for (const QString& table : indexed)
+            if (db.TableDefs()[table].Indexes().find(QStringLiteral("OCCASION")))
+                with << table;
+        db.Close();
+        return with;
+    };
+    ASSERT_EQ(hasIndexes(), indexed);
+    {
+        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        for (const QString& table : indexed)
+            db.Execute(QStringLiteral("DROP INDEX [%1$OCCASION]").arg(table));
+        db.Close();
+    }
+    ASSERT_EQ(hasIndexes(), QStringList());
+
+    ASSERT_NE(begin(), nullptr);
+    stop();
+
+    EXPECT_EQ(hasIndexes(), indexed);
+    EXPECT_EQ(column("SELECT [OCCASION] & ' ' & [BUDGET] FROM [OCCASION]"),
+              QStringList{"OWN 12.5"});
+    EXPECT_EQ(total("Gift", "Kept Name", "OWN"), "4.50");
+    EXPECT_EQ(total("Stocking", "Kept Name", "OWN"), "1.25");
+    EXPECT_EQ(GetDatabaseVersion(GiftsDBPath), 336);
+    ASSERT_TRUE(QFile::remove(folder_.file("GIFTS.BAK")));
+    ASSERT_NE(begin(), nullptr);
+    EXPECT_FALSE(QFile::exists(folder_.file("GIFTS.BAK")));
+}
+
 // A table the gifts program does not define is kept through a rebuild; a
 // second run changes nothing.
 TEST_F(GiftsStart, ARebuildKeepsRowsAndUnknownTables) {

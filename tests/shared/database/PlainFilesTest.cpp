@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr SuiteFile plainFiles[] = {
@@ -16,10 +19,72 @@ constexpr SuiteFile plainFiles[] = {
     SuiteFile::Profile,
 };
 
+// Files that lack indexes their tables name, each with a row added before the
+// start and read back after it.
+struct MissingIndexes {
+    SuiteFile file;
+    std::array<const char*, 2> tables; // whose indexes and rows are compared; one may be null
+    const char* dropped;
+    const char* made; // one index the start makes
+    const char* insert;
+    const char* readBack;
+    const char* value;
+};
+
+constexpr MissingIndexes missingIndexes[] = {
+    {SuiteFile::Main,
+     {"APPOINTMENTS", "BILLS"},
+     "DROP INDEX \"APPOINTMENTS$PeriodMonth\"; DROP INDEX \"BILLS$PeriodDays\"",
+     "BILLS$PeriodDays",
+     "INSERT INTO [BILLS] ([BILL],[PeriodDays]) VALUES ('Water', 30)",
+     "SELECT [PeriodDays] FROM [BILLS] WHERE [BILL]='Water'",
+     "30"},
+    {SuiteFile::HowTo,
+     {"VehicleLogData", "VehicleServiceData"},
+     "DROP INDEX \"VehicleLogData$ID\"; DROP INDEX \"VehicleServiceData$ID\"",
+     "VehicleLogData$ID",
+     "INSERT INTO [VehicleLogData] ([ID],[REASON]) VALUES (7, 'Trip')",
+     "SELECT [REASON] FROM [VehicleLogData] WHERE [ID]=7",
+     "Trip"},
+    {SuiteFile::Sports,
+     {"Golf", nullptr},
+     "DROP INDEX \"Golf$IDNUM\"",
+     "Golf$IDNUM",
+     "INSERT INTO [Golf] ([IDNUM],[COURSE]) VALUES (3, 'Links')",
+     "SELECT [COURSE] FROM [Golf] WHERE [IDNUM]=3",
+     "Links"},
+};
+
+QStringList tablesOf(const MissingIndexes& file) {
+    QStringList tables;
+    for (const char* table : file.tables)
+        if (table)
+            tables << QString::fromLatin1(table);
+    return tables;
+}
+
+QString indexesOf(const MissingIndexes& file) {
+    return QStringLiteral("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
+                          "WHERE type='index' AND tbl_name IN ('%1') ORDER BY name)")
+        .arg(tablesOf(file).join(QStringLiteral("','")));
+}
+
+QString backupOf(const QString& path) {
+    const QFileInfo file(path);
+    return file.path() + "/" + file.completeBaseName() + ".BAK";
+}
+
 class PlainFiles : public SuiteFolder {
 protected:
     QString shell(SuiteFile file, const QString& sql) const {
         return runSqliteShell(paths[file], sql);
+    }
+
+    std::vector<int> rowCounts(const MissingIndexes& file) const {
+        std::vector<int> counts;
+        for (const QString& table : tablesOf(file))
+            counts.push_back(count(file.file, table));
+        return counts;
     }
 
     // Gives the file the declaration the database layer wrote before text
@@ -80,33 +145,35 @@ TEST_F(PlainFiles, AFileOfTheEarlierDeclarationIsRebuiltAtStartKeepingEveryRow) 
 
 TEST_F(PlainFiles, AFileLackingAnIndexItsTablesNameGetsItAtStartKeepingEveryRow) {
     start();
-    const QString indexes = "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
-                            "WHERE type='index' AND tbl_name IN ('APPOINTMENTS','BILLS') "
-                            "ORDER BY name)";
-    const QString made = shell(SuiteFile::Main, indexes);
-    ASSERT_TRUE(made.contains("BILLS$PeriodDays")) << made.toStdString();
-    ASSERT_EQ(shell(SuiteFile::Main, "DROP INDEX \"APPOINTMENTS$PeriodMonth\"; "
-                                     "DROP INDEX \"BILLS$PeriodDays\""),
-              "");
-    execute(SuiteFile::Main, "INSERT INTO [BILLS] ([BILL],[PeriodDays]) VALUES ('Water', 30)");
-    const int appointments = count(SuiteFile::Main, "APPOINTMENTS");
-    const int bills = count(SuiteFile::Main, "BILLS");
+    std::vector<QString> made;
+    std::vector<std::vector<int>> rows;
+    for (const MissingIndexes& file : missingIndexes) {
+        made.push_back(shell(file.file, indexesOf(file)));
+        ASSERT_TRUE(made.back().contains(QLatin1String(file.made))) << made.back().toStdString();
+        ASSERT_EQ(shell(file.file, file.dropped), "");
+        execute(file.file, file.insert);
+        rows.push_back(rowCounts(file));
+    }
 
     start();
 
-    EXPECT_EQ(shell(SuiteFile::Main, indexes), made);
-    EXPECT_EQ(count(SuiteFile::Main, "APPOINTMENTS"), appointments);
-    EXPECT_EQ(count(SuiteFile::Main, "BILLS"), bills);
-    EXPECT_EQ(column(SuiteFile::Main, "SELECT [PeriodDays] FROM [BILLS] WHERE [BILL]='Water'"),
-              QStringList{"30"});
+    for (std::size_t i = 0; i < std::size(missingIndexes); ++i) {
+        const MissingIndexes& file = missingIndexes[i];
+        EXPECT_EQ(shell(file.file, indexesOf(file)), made[i]);
+        EXPECT_EQ(rowCounts(file), rows[i]) << file.made;
+        EXPECT_EQ(column(file.file, file.readBack), QStringList{file.value}) << file.made;
+        EXPECT_EQ(shell(file.file, "PRAGMA integrity_check").toStdString(), "ok") << file.made;
+    }
     // Brought up to date once: the next start rebuilds nothing, so backs
     // nothing up.
-    const QFileInfo main(paths[SuiteFile::Main]);
-    const QString backup = main.path() + "/" + main.completeBaseName() + ".BAK";
-    ASSERT_TRUE(QFile::remove(backup));
+    for (const MissingIndexes& file : missingIndexes)
+        ASSERT_TRUE(QFile::remove(backupOf(paths[file.file]))) << file.made;
     start();
-    EXPECT_FALSE(QFileInfo(backup).exists());
-    EXPECT_EQ(shell(SuiteFile::Main, indexes), made);
+    for (std::size_t i = 0; i < std::size(missingIndexes); ++i) {
+        const MissingIndexes& file = missingIndexes[i];
+        EXPECT_FALSE(QFileInfo(backupOf(paths[file.file])).exists()) << file.made;
+        EXPECT_EQ(shell(file.file, indexesOf(file)), made[i]);
+    }
 }
 
 } // namespace

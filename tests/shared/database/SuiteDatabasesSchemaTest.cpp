@@ -270,6 +270,11 @@ constexpr ExpectedIndex expectedIndexes[] = {
     // A person's weights, by ID or name, at each change of person.
     {SuiteFile::HowTo, "Weight", "ID", "ID", false, false},
     {SuiteFile::HowTo, "Weight", "USERNAME", "USERNAME", false, false},
+    // A vehicle's log and service rows, by its ID, for its pages and reports.
+    {SuiteFile::HowTo, "VehicleLogData", "ID", "ID", false, false},
+    {SuiteFile::HowTo, "VehicleServiceData", "ID", "ID", false, false},
+    // A golfer's rounds, by IDNUM, for the scores and the report.
+    {SuiteFile::Sports, "Golf", "IDNUM", "IDNUM", false, false},
 };
 
 TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {
