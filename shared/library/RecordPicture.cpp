@@ -7,6 +7,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,6 +15,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+
+#include <algorithm>
+#include <vector>
 
 float FittedPictureWidth = 0;
 float FittedPictureHeight = 0;
@@ -64,6 +68,75 @@ QSize shownSize(QImageReader& reader) {
     return isTurned(reader) ? stored.transposed() : stored;
 }
 
+// A picture as decoded for a box: the file it came from as it stood then
+// (path, size, modification time), the box it had to fit, its size as shown
+// and the decoded image.
+struct DecodedPicture {
+    QString file;
+    qint64 bytes = 0;
+    QDateTime modified;
+    QSize within;
+    QSize shown;
+    QImage image;
+
+    bool sameAs(const DecodedPicture& other) const {
+        return file == other.file && bytes == other.bytes && modified == other.modified &&
+               within == other.within;
+    }
+};
+
+// The pictures decoded last, newest first. A record window decodes its
+// record's picture twice a move (to measure it, then to show it), and a move
+// back to a record often shows the same file again; a file that changed is
+// decoded anew.
+std::vector<DecodedPicture>& decodedPictures() {
+    static std::vector<DecodedPicture> kept;
+    return kept;
+}
+constexpr std::size_t kKeptPictures = 4;
+
+DecodedPicture decodePicture(DecodedPicture wanted) {
+    QImageReader reader(wanted.file);
+    reader.setAutoTransform(true);
+    const bool turned = isTurned(reader);
+    wanted.shown = shownSize(reader);
+    const QSize& size = wanted.shown;
+    const QSize& within = wanted.within;
+    if (within.isValid() && size.isValid() &&
+        (size.width() > within.width() || size.height() > within.height())) {
+        const QSize reduced = size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        reader.setScaledSize(turned ? reduced.transposed() : reduced);
+    }
+    wanted.image = reader.read();
+    return wanted;
+}
+
+// The picture of the file decoded to fit within, from the kept ones while
+// the file is unchanged; a null image when it cannot be read.
+DecodedPicture decodedPicture(const QString& path, QSize within) {
+    DecodedPicture wanted;
+    wanted.file = resolveFileIgnoringCase(path);
+    const QFileInfo file(wanted.file);
+    wanted.bytes = file.size();
+    wanted.modified = file.lastModified();
+    wanted.within = within;
+    std::vector<DecodedPicture>& kept = decodedPictures();
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const DecodedPicture& picture) {
+        return picture.sameAs(wanted);
+    });
+    if (found != kept.end()) {
+        std::rotate(kept.begin(), found, found + 1);
+        return kept.front();
+    }
+    DecodedPicture decoded = decodePicture(std::move(wanted));
+    if (!decoded.image.isNull()) {
+        kept.insert(kept.begin(), decoded);
+        if (kept.size() > kKeptPictures)
+            kept.pop_back();
+    }
+    return decoded;
+}
+
 } // namespace
 
 QSize PictureFileSize(const QString& path) {
@@ -73,16 +146,9 @@ QSize PictureFileSize(const QString& path) {
 }
 
 bool PictureBox::loadPicture(const QString& path, QSize within) {
-    QImageReader reader(resolveFileIgnoringCase(path));
-    reader.setAutoTransform(true);
-    const bool turned = isTurned(reader);
-    const QSize size = shownSize(reader);
-    if (within.isValid() && size.isValid() &&
-        (size.width() > within.width() || size.height() > within.height())) {
-        const QSize reduced = size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        reader.setScaledSize(turned ? reduced.transposed() : reduced);
-    }
-    const QImage image = reader.read();
+    const DecodedPicture decoded = decodedPicture(path, within);
+    const QImage& image = decoded.image;
+    const QSize& size = decoded.shown;
     if (image.isNull())
         return false;
     picture_ = image;

@@ -6,7 +6,9 @@
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -69,6 +71,49 @@ TEST(FitPicture, DrawsThePictureIntoTheBox) {
     ASSERT_FALSE(pair.picImage->drawing().isNull());
     EXPECT_EQ(pair.picImage->drawing().size(), QSize(400, 200));
     EXPECT_EQ(pair.picImage->drawing().pixelColor(200, 100), QColor(Qt::red));
+}
+
+// One file loaded again and again, as record moves do: each load shows the
+// file as it stands and fits the box it is loaded for, whether the file was
+// rewritten with other bytes or only touched, or the box changed.
+TEST(PictureBoxLoad, EveryLoadShowsTheFileAsItStandsAtTheBoxsSize) {
+    TempProgramFolder folder;
+    const QString path = folder.file("shown.bmp"); // of a size its width and height fix
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-100);
+    const struct {
+        const char* step;
+        QSize picture; // written before the load; empty: the file is left as it is
+        QColor colour;
+        int secondsLater; // the file's modification time, from start
+        QSize box;
+        QSize shown;
+    } steps[] = {
+        {"first", {80, 40}, Qt::red, 0, {200, 200}, {80, 40}},
+        {"unchanged", {}, {}, 0, {200, 200}, {80, 40}},
+        {"a smaller box", {}, {}, 0, {40, 40}, {40, 20}},
+        {"other bytes", {60, 60}, Qt::blue, 0, {200, 200}, {60, 60}},
+        {"same size, touched", {60, 60}, Qt::green, 5, {200, 200}, {60, 60}},
+    };
+    QWidget form;
+    PictureBox box(&form);
+    QColor colour;
+    for (const auto& step : steps) {
+        if (!step.picture.isEmpty()) {
+            savePicture(path, step.picture.width(), step.picture.height(), step.colour);
+            colour = step.colour;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(start.addSecs(step.secondsLater), QFileDevice::FileModificationTime));
+        file.close();
+
+        ASSERT_TRUE(box.loadPicture(path, step.box)) << step.step;
+
+        EXPECT_EQ(box.picture().size(), step.shown) << step.step;
+        EXPECT_EQ(box.picture().pixelColor(step.shown.width() / 2, step.shown.height() / 2), colour)
+            << step.step;
+    }
 }
 
 TEST(DefaultPictureName, DrawsAndCategoryOverrides) {
