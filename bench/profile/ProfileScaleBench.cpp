@@ -6,6 +6,7 @@
 
 #include "bench/profile/ProfileFolder.h"
 #include "bench/support/NoBrowser.h"
+#include "bench/support/Photographs.h"
 #include "bench/support/ProgramStartBench.h"
 #include "bench/support/ScaleBench.h"
 #include "bench/support/SqliteFloor.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
@@ -48,10 +50,11 @@ void BM_ProfileScaleStartFloor(benchmark::State& state) {
 BENCHMARK(BM_ProfileScaleStartFloor)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The search box finds on the key's press, with the text as it stood
-// before it. args: profiles, found.
-void BM_ProfileScaleSearchKey(benchmark::State& state) {
+// before it; the window on the folder with the number of profiles.
+// args: profiles, found.
+template <class Folder> void measureSearchKeys(benchmark::State& state) {
     const int profiles = static_cast<int>(state.range(0));
-    profilesPath(profiles);
+    FolderWith<Folder>(profiles);
     frmProfile window;
     window.Form_Load();
     window.Timer3_Timer();
@@ -61,8 +64,43 @@ void BM_ProfileScaleSearchKey(benchmark::State& state) {
                       [&window] { window.txtSearch_KeyDown(Qt::Key_3); });
     window.close();
 }
+
+void BM_ProfileScaleSearchKey(benchmark::State& state) {
+    measureSearchKeys<ProfileFolder>(state);
+}
 BENCHMARK(BM_ProfileScaleSearchKey)
     ->ArgsProduct({{50, 500}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// The profiles with photographs of their own, four 1600 x 1200 JPEGs in
+// turn, so that the two profiles the keystrokes find show different ones.
+class PicturedProfiles : public ProfileFolder {
+public:
+    explicit PicturedProfiles(int profiles) : ProfileFolder(profiles) {
+        constexpr int photographs = 4;
+        QRandomGenerator random(11);
+        for (int n = 0; n < photographs; ++n)
+            SavePhotograph(photograph(n), {1600, 1200}, n, random);
+        dao::Database db = dao::DBEngine::OpenDatabase(ProfileDBPath);
+        dao::DBEngine::Workspaces().BeginTrans();
+        for (int id = 1; id <= profiles; ++id)
+            db.Execute(QStringLiteral("UPDATE [PROFILE] SET [FILENAME]=? WHERE [ID]=?"),
+                       {dao::Value(photograph(id % photographs)), dao::Value(id)});
+        dao::DBEngine::Workspaces().CommitTrans();
+        db.Close();
+    }
+
+private:
+    static QString photograph(int n) { return programFile(QStringLiteral("profile%1.jpg").arg(n)); }
+};
+
+// The keystrokes that find a profile, each found profile showing its
+// photograph.
+void BM_ProfileScaleSearchKeyPictured(benchmark::State& state) {
+    measureSearchKeys<PicturedProfiles>(state);
+}
+BENCHMARK(BM_ProfileScaleSearchKeyPictured)
+    ->ArgsProduct({{50, 500}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 // The find: the search condition tried on every surname.

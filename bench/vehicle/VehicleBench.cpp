@@ -10,6 +10,7 @@
 // overview's first screen.
 
 #include "bench/support/NoBrowser.h"
+#include "bench/support/Photographs.h"
 #include "bench/vehicle/VehicleFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/BoundWidgets.h"
@@ -35,7 +36,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QTabBar>
 #include <QTableView>
@@ -87,30 +87,11 @@ private:
         return programFile(QStringLiteral("photo%1.jpg").arg(n % photoCount));
     }
 
-    // 4000 x 3000 pictures with gradients, shapes and grain, so they are
-    // decoded as a camera's photographs are, not as flat colour.
+    // 4000 x 3000 photographs.
     static void makePhotographs() {
         QRandomGenerator random(7);
-        for (int n = 0; n < photoCount; ++n) {
-            QImage image(4000, 3000, QImage::Format_RGB32);
-            QPainter painter(&image);
-            QLinearGradient sky(0, 0, 4000, 3000);
-            sky.setColorAt(0, QColor::fromHsv(n * 50, 120, 230));
-            sky.setColorAt(1, QColor::fromHsv(n * 50 + 120, 200, 90));
-            painter.fillRect(image.rect(), sky);
-            for (int shape = 0; shape < 400; ++shape) {
-                painter.setBrush(QColor::fromRgb(random.generate()));
-                painter.drawEllipse(random.bounded(4000), random.bounded(3000),
-                                    random.bounded(20, 400), random.bounded(20, 400));
-            }
-            painter.end();
-            for (int y = 0; y < image.height(); y += 3) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < image.width(); x += 2)
-                    line[x] ^= random.bounded(0x20) * 0x010101;
-            }
-            image.save(photograph(n), "JPG", 90);
-        }
+        for (int n = 0; n < photoCount; ++n)
+            SavePhotograph(photograph(n), {4000, 3000}, n, random);
     }
 
     static void fillAlbumVehicles() {
