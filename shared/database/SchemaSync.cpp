@@ -447,3 +447,9 @@ bool LacksAnIndex(const dao::Database& db, const DatabaseInstance& instance) {
         return false;
     }
 }
+
+bool IsReadOnlyDatabaseFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() &&
+           (dao::IsReadOnlyFile(info.filePath()) || !QFileInfo(info.absolutePath()).isWritable());
+}

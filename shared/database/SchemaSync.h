@@ -107,3 +107,8 @@ bool AnyDefinedTable(
 
 // True when the saved table lacks an index that the definition names.
 bool TableLacksAnIndex(const dao::TableDef& saved, const dao::TableDef& definition);
+
+// True when the existing file, or the folder that holds it, may not be
+// written: no synchronisation can bring it up to date, so a start uses it as
+// it is.
+bool IsReadOnlyDatabaseFile(const QString& path);

@@ -318,11 +318,7 @@ void skipReadOnlyFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
         paths, pass,
         QStringLiteral("These files are read-only, so they cannot be brought up to date or "
                        "changed:"),
-        [&](SuiteFile file) {
-            const QFileInfo info(paths[file]);
-            return info.isFile() && (dao::IsReadOnlyFile(info.filePath()) ||
-                                     !QFileInfo(info.absolutePath()).isWritable());
-        },
+        [&](SuiteFile file) { return IsReadOnlyDatabaseFile(paths[file]); },
         settingsReadOnly ? QStringList{SettingsFilePath} : QStringList{});
 }
 

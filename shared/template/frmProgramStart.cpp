@@ -52,13 +52,15 @@ public:
 };
 
 // The file opened, when it opens, its version is at least version and it has
-// every index the definitions name, so the start goes on with it; nullopt
-// when it is older, lacks an index or does not open (GetDatabaseVersion's 0).
+// every index the definitions name (or cannot be written to get one), so the
+// start goes on with it; nullopt when it is older, lacks an index or does not
+// open (GetDatabaseVersion's 0).
 std::optional<dao::Database> openCurrent(const QString& path, std::int64_t version,
                                          const DatabaseInstance& definitions) {
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
-        if (ReadVersion(db) >= version && !LacksAnIndex(db, definitions))
+        if (ReadVersion(db) >= version &&
+            (IsReadOnlyDatabaseFile(path) || !LacksAnIndex(db, definitions)))
             return db;
         db.Close();
     } catch (const VbError&) {

@@ -142,16 +142,11 @@ TEST_F(GiftsStart, SamplesComeBackOnlyWhenNoOccasionIsLeft) {
 }
 
 // A file of the current version without the indexes by occasion gets them at
-// the start, with its rows; the next start finds it current and rebuilds
-// nothing.
+// the start, with its rows, and the next start finds it current and rebuilds
+// nothing; a read-only one is used as it is.
 TEST_F(GiftsStart, AFileLackingTheOccasionIndexesGetsThemAtStartKeepingItsRows) {
-    createDatabase();
-    addOccasion("OWN", 12.5);
-    const int name = addName("OWN", "Kept Name");
-    addItem("GIFT", name, "OWN", "Kept Name", "Book", 4.5);
-    addItem("STOCKING", name, "OWN", "Kept Name", "Sock", 1.25);
     const QStringList indexed = {"Name", "Gift", "Stocking"};
-    const auto hasIndexes = [&] {
+    const auto withIndexes = [&] {
         dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
         QStringList with;
         for (const QString& table : indexed)
@@ -160,24 +155,54 @@ TEST_F(GiftsStart, AFileLackingTheOccasionIndexesGetsThemAtStartKeepingItsRows) 
         db.Close();
         return with;
     };
-    ASSERT_EQ(hasIndexes(), indexed);
-    {
-        dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
-        for (const QString& table : indexed)
-            db.Execute(QStringLiteral("DROP INDEX [%1$OCCASION]").arg(table));
-        db.Close();
+    const struct {
+        bool readOnly;
+        QStringList indexedAfter;
+        bool backedUp;
+    } cases[] = {
+        {true, {}, false},
+        {false, indexed, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(GiftsDBPath);
+        QFile::remove(folder_.file("GIFTS.BAK"));
+        createDatabase();
+        addOccasion("OWN", 12.5);
+        const int name = addName("OWN", "Kept Name");
+        addItem("GIFT", name, "OWN", "Kept Name", "Book", 4.5);
+        addItem("STOCKING", name, "OWN", "Kept Name", "Sock", 1.25);
+        ASSERT_EQ(withIndexes(), indexed);
+        {
+            dao::Database db = dao::DBEngine::OpenDatabase(GiftsDBPath);
+            for (const QString& table : indexed)
+                db.Execute(QStringLiteral("DROP INDEX [%1$OCCASION]").arg(table));
+            db.Close();
+        }
+        if (c.readOnly) {
+            ASSERT_TRUE(QFile::setPermissions(GiftsDBPath, QFile::ReadOwner));
+        }
+
+        // A read-only file is met as before, whatever else its start finds
+        // to refuse.
+        const bool begun = begin() != nullptr;
+        ASSERT_TRUE(begun || c.readOnly);
+        stop();
+
+        QFile::setPermissions(GiftsDBPath, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(withIndexes(), c.indexedAfter) << c.readOnly;
+        EXPECT_EQ(QFile::exists(folder_.file("GIFTS.BAK")), c.backedUp) << c.readOnly;
+        EXPECT_EQ(column("SELECT [OCCASION] & ' ' & [BUDGET] FROM [OCCASION]"),
+                  QStringList{"OWN 12.5"});
+        EXPECT_EQ(total("Gift", "Kept Name", "OWN"), "4.50");
+        EXPECT_EQ(total("Stocking", "Kept Name", "OWN"), "1.25");
+        EXPECT_EQ(GetDatabaseVersion(GiftsDBPath), 336);
+        EXPECT_EQ(dialogs_.messages.empty(), !c.readOnly) << c.readOnly;
+        for (const auto& message : dialogs_.messages)
+            EXPECT_FALSE(message.prompt.contains("brought up to date")) << c.readOnly;
+        dialogs_.messages.clear();
     }
-    ASSERT_EQ(hasIndexes(), QStringList());
-
-    ASSERT_NE(begin(), nullptr);
-    stop();
-
-    EXPECT_EQ(hasIndexes(), indexed);
-    EXPECT_EQ(column("SELECT [OCCASION] & ' ' & [BUDGET] FROM [OCCASION]"),
-              QStringList{"OWN 12.5"});
-    EXPECT_EQ(total("Gift", "Kept Name", "OWN"), "4.50");
-    EXPECT_EQ(total("Stocking", "Kept Name", "OWN"), "1.25");
-    EXPECT_EQ(GetDatabaseVersion(GiftsDBPath), 336);
+    // The last file was brought up to date once: the next start backs
+    // nothing up.
     ASSERT_TRUE(QFile::remove(folder_.file("GIFTS.BAK")));
     ASSERT_NE(begin(), nullptr);
     EXPECT_FALSE(QFile::exists(folder_.file("GIFTS.BAK")));
