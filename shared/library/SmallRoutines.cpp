@@ -84,10 +84,8 @@ public:
 
     // The first node whose tag is the key (case counting).
     QTreeWidgetItem* first(const QString& key) {
-        if (!walked_) {
+        if (!walked_)
             walked_.emplace(tree_);
-            walked_->firstTagged.reserve(tree_.topLevelItemCount());
-        }
         if (QTreeWidgetItem* found = walked_->firstTagged.value(key))
             return found;
         for (QTreeWidgetItemIterator& next = walked_->next; *next; ++next) {
