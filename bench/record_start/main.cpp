@@ -1,7 +1,8 @@
 // record_start_once <folder>: starts the books program on the program folder
 // at folder, as its executable does, up to its tree filled, then ends. The
 // first run in a new folder creates its files; the next ones are the start
-// of a record program in an existing folder.
+// of a record program in an existing folder. At its end it writes its peak
+// resident size (VmHWM of /proc/self/status, "VmHWM: N kB") on its output.
 
 #include "platform/services/ProgramFolder.h"
 #include "programs/catalogues/frmCatalogue.h"
@@ -10,6 +11,22 @@
 #include "shared/template/CatalogueWindow.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void writePeakResidentSize() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("%s\n", line.constData());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,5 +44,7 @@ int main(int argc, char* argv[]) {
     });
     if (!start.Form_Load())
         return 1;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    writePeakResidentSize();
+    return status;
 }

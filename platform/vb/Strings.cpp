@@ -16,6 +16,17 @@ bool isWordBreak(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' ||
            c == QChar(0);
 }
+
+QString properCaseAnyText(const QString& s) {
+    QString out = s.toLower();
+    bool wordStart = true;
+    for (QChar& c : out) {
+        if (wordStart)
+            c = c.toUpper();
+        wordStart = isWordBreak(c);
+    }
+    return out;
+}
 } // namespace
 
 namespace vb {
@@ -79,12 +90,23 @@ QString LCase(const QString& s) {
 }
 
 QString ProperCase(const QString& s) {
-    QString out = s.toLower();
+    // Most texts are plain ASCII: those are cased in one pass. Any other
+    // text goes through the full lower-casing, which may change its length.
+    if (s.isEmpty())
+        return s;
+    QString out(s.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     bool wordStart = true;
-    for (QChar& c : out) {
-        if (wordStart)
-            c = c.toUpper();
-        wordStart = isWordBreak(c);
+    for (const QChar c : s) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return properCaseAnyText(s);
+        if (wordStart && u >= u'a' && u <= u'z')
+            u -= u'a' - u'A';
+        else if (!wordStart && u >= u'A' && u <= u'Z')
+            u += u'a' - u'A';
+        *to++ = QChar(u);
+        wordStart = isWordBreak(QChar(u));
     }
     return out;
 }

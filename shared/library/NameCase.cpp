@@ -3,6 +3,8 @@
 #include "platform/vb/Strings.h"
 #include "shared/library/ProgramSettings.h"
 
+#include <algorithm>
+
 namespace {
 
 // Upper-cases the character after the first occurrence of the marker.
@@ -20,6 +22,11 @@ QString ProperCaseName(QString& name) {
         return name;
     name = vb::ProperCase(name);
     if (CurrentCategory == QLatin1String("I"))
+        return name;
+    // Every rule begins at a capital M, O or J or at a hyphen: most names
+    // have none of them.
+    if (std::none_of(name.cbegin(), name.cend(),
+                     [](QChar c) { return c == u'M' || c == u'O' || c == u'J' || c == u'-'; }))
         return name;
     capitaliseAfterFirst(name, QStringLiteral("Mc"));
     capitaliseAfterFirst(name, QStringLiteral("O'"));

@@ -8,11 +8,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <optional>
 
 bool EscapeQuestionAsked = false;
 
@@ -50,23 +54,66 @@ bool hasControlCharacters(const QString& text) {
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// The first node in tree order, the node itself then the nodes inside it,
-// whose tag is the key (case counting).
-QTreeWidgetItem* firstNodeTagged(QTreeWidgetItem* node, const QString& key) {
-    if (node->data(0, TreeTagRole).toString() == key)
-        return node;
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QTreeWidgetItem* found = firstNodeTagged(node->child(i), key))
-            return found;
-    return nullptr;
-}
+// The first node of a tree for each tag, in tree order (a node, then the
+// nodes inside it), so that finding a record's node again takes no walk over
+// the nodes. It grows as look-ups walk further, so a look-up never walks past
+// its node, and starts again when the tree's nodes or tags change.
+class TreeTagIndex final : public QObject {
+public:
+    explicit TreeTagIndex(QTreeWidget& tree) : QObject(&tree), tree_(tree) {
+        setObjectName(QStringLiteral("treeTagIndex"));
+        const QAbstractItemModel* model = tree.model();
+        const auto drop = [this] { walked_.reset(); };
+        connect(model, &QAbstractItemModel::rowsInserted, this, drop);
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, drop);
+        connect(model, &QAbstractItemModel::rowsMoved, this, drop);
+        connect(model, &QAbstractItemModel::modelReset, this, drop);
+        connect(model, &QAbstractItemModel::layoutChanged, this, drop);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(TreeTagRole))
+                        walked_.reset();
+                });
+    }
 
-QTreeWidgetItem* firstTreeNodeTagged(const QTreeWidget& tree, const QString& key) {
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* found = firstNodeTagged(tree.topLevelItem(i), key))
+    static TreeTagIndex& of(QTreeWidget& tree) {
+        auto* index = dynamic_cast<TreeTagIndex*>(
+            tree.findChild<QObject*>(QStringLiteral("treeTagIndex"), Qt::FindDirectChildrenOnly));
+        return index ? *index : *new TreeTagIndex(tree);
+    }
+
+    // The first node whose tag is the key (case counting).
+    QTreeWidgetItem* first(const QString& key) {
+        if (!walked_)
+            walked_.emplace(tree_);
+        if (QTreeWidgetItem* found = walked_->firstTagged.value(key))
             return found;
-    return nullptr;
-}
+        for (QTreeWidgetItemIterator& next = walked_->next; *next; ++next) {
+            QTreeWidgetItem* node = *next;
+            const QString tag = node->data(0, TreeTagRole).toString();
+            QTreeWidgetItem*& first = walked_->firstTagged[tag];
+            if (first)
+                continue;
+            first = node;
+            if (tag == key) {
+                ++next;
+                return node;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    // The nodes walked so far, by tag, and the next node to walk.
+    struct Walk {
+        explicit Walk(QTreeWidget& tree) : next(&tree) {}
+        QHash<QString, QTreeWidgetItem*> firstTagged;
+        QTreeWidgetItemIterator next;
+    };
+
+    QTreeWidget& tree_;
+    std::optional<Walk> walked_;
+};
 
 // Opens the node's parents, selects it and scrolls it into view.
 void revealTreeNode(QTreeWidget& tree, QTreeWidgetItem* node) {
@@ -140,12 +187,12 @@ void SelectTreeNodeByTag(QWidget* form, const QString& key) {
     auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("TreeView"));
     if (!tree || tree->topLevelItemCount() == 0)
         return;
-    QTreeWidgetItem* chosen = firstTreeNodeTagged(*tree, key);
+    QTreeWidgetItem* chosen = TreeTagIndex::of(*tree).first(key);
     revealTreeNode(*tree, chosen ? chosen : tree->topLevelItem(0));
 }
 
 bool ShowTreeNodeByTag(QTreeWidget* tree, const QString& key) {
-    QTreeWidgetItem* found = tree ? firstTreeNodeTagged(*tree, key) : nullptr;
+    QTreeWidgetItem* found = tree ? TreeTagIndex::of(*tree).first(key) : nullptr;
     if (!found)
         return false;
     revealTreeNode(*tree, found);

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // ---- The arrangement ----
 
@@ -236,6 +237,22 @@ bool FindRecordById(DataControl& records, int id) {
 
 namespace {
 
+// A field of the records ForEachHeldRecord visits, its column looked up by
+// name at the first record only.
+class HeldField {
+public:
+    explicit HeldField(QAnyStringView name) : name_(name) {}
+    dao::Value of(const dao::Recordset& rows) {
+        if (!field_)
+            field_ = rows.Fields(name_);
+        return field_->Value();
+    }
+
+private:
+    QAnyStringView name_;
+    std::optional<dao::FieldRef> field_;
+};
+
 // Whether a record was added or changed through the rows since they were read.
 bool changedSinceRead(const dao::Recordset& rows) {
     try {
@@ -270,8 +287,10 @@ std::optional<QStringList> HeldDistinctValues(DataControl& records, const QStrin
     // The last ID of each text as stored, and whether Null is among them.
     QHash<QString, std::int64_t> lastIds;
     bool null = false;
+    HeldField valueField(field);
+    HeldField idField("ID");
     const bool read = ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
-        const dao::Value value = rows[field];
+        const dao::Value value = valueField.of(rows);
         const QString text = value.toString();
         if (nonEmpty && text.isEmpty())
             return;
@@ -279,7 +298,7 @@ std::optional<QStringList> HeldDistinctValues(DataControl& records, const QStrin
             null = true;
             return;
         }
-        const std::int64_t id = rows["ID"].toLong();
+        const std::int64_t id = idField.of(rows).toLong();
         const auto last = lastIds.find(text);
         if (last == lastIds.end())
             lastIds.insert(text, id);
@@ -513,9 +532,12 @@ std::optional<std::vector<TreeRecord>> CatalogueTreeColumn::heldRecords() const 
     std::vector<TreeRecord> held;
     // The few categories shared, rather than a copy of one in every record.
     QSet<QString> categories;
+    HeldField id("ID");
+    HeldField name(nameField_);
+    HeldField category("CATEGORY");
     const bool read = ForEachHeldRecord(records_, [&](const dao::Recordset& rows) {
-        held.push_back({rows["ID"].toString(), rows[nameField_].toString(),
-                        *categories.insert(rows["CATEGORY"].toString())});
+        held.push_back({id.of(rows).toString(), name.of(rows).toString(),
+                        *categories.insert(category.of(rows).toString())});
     });
     return read ? std::optional(std::move(held)) : std::nullopt;
 }
@@ -605,9 +627,11 @@ void CatalogueTreeColumn::Timer3_Timer() {
         held = heldRecords();
     if (held) {
         showMode(startMode);
-        std::vector<RecordTreeNode> nodes = CatalogueTreeNodesOf(*held, startMode, table_);
-        held.reset(); // its room goes to the tree's nodes
-        FillRecordTree(*TreeView, nodes, treePictures_);
+        {
+            std::vector<RecordTreeNode> nodes = CatalogueTreeNodesOf(*held, startMode, table_);
+            held.reset(); // its room goes to the tree's nodes
+            FillRecordTree(*TreeView, nodes, treePictures_);
+        } // and theirs to the view's layout the selection makes
         selectCurrentNode();
     } else {
         fill(startMode);

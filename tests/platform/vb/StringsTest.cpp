@@ -44,9 +44,23 @@ TEST(Strings, ProperCaseBreaksWordsAtBlanksAndControlsOnly) {
         {"  two  blanks", "  Two  Blanks"},
         {"x.y", "X.y"},
         {"", ""},
+        {"2ND edition 1984", "2nd Edition 1984"},
+        {"o'brien's pub", "O'brien's Pub"},
+        {"A", "A"},
+        // Beyond ASCII: accented letters at and after a word's start, and a
+        // capital whose lower case is two characters.
+        {"ÉCOLE normale", "École Normale"},
+        {"café AU lait", "Café Au Lait"},
+        {"über ÅLAND", "Über Åland"},
+        {"İSTANBUL", "I\u0307stanbul"},
+        {"straße", "Straße"},
+        {"naïve  ΣΟΦΙΑ", "Naïve  Σοφια"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(vb::ProperCase(c.text), c.expected) << c.text;
+        EXPECT_EQ(vb::ProperCase(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected))
+            << c.text;
+    const QChar nul(0); // a word break too
+    EXPECT_EQ(vb::ProperCase(QString("a") + nul + "b"), QString("A") + nul + "B");
     EXPECT_EQ(vb::UCase("straße é"), "STRASSE É");
     EXPECT_EQ(vb::LCase("ÉCOLE"), "école");
 }

@@ -25,6 +25,10 @@ TEST(ProperCaseName, AppliesTheNameRulesToTheFirstOccurrenceOnly) {
         {"P", "tom mc", "Tom Mc"},
         {"P", "smith-", "Smith-"},
         {"P", "", ""},
+        {"P", "book number 12", "Book Number 12"},         // no rule applies
+        {"P", "édith piaf", "Édith Piaf"},                 // none beyond ASCII either
+        {"P", "tales of old japan", "Tales Of Old Japan"}, // capitals no rule starts with
+        {"P", "ann jpson-lee", "Ann JPson-Lee"},
         {"I", "o'brien-smith mcdonald", "O'brien-smith Mcdonald"}, // assets: plain proper case
         {"", "o'brien", "O'Brien"},
     };

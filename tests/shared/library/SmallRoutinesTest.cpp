@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void postKey(QWidget* target, Qt::Key key, const QString& text = {}) {
@@ -158,6 +160,55 @@ TEST_F(SelectTreeNodeByTagTest, SelectsTheFirstMatchElseTheFirstNode) {
 
     SelectTreeNodeByTag(&form, "s"); // case counts
     EXPECT_EQ(tree->currentItem(), letterA);
+}
+
+TEST_F(SelectTreeNodeByTagTest, FollowsTheNodesAddedChangedAndRemovedSinceTheLastSearch) {
+    QTreeWidgetItem* letterS = node(nullptr, "S");
+    QTreeWidgetItem* smith = node(letterS, "37");
+    QTreeWidgetItem* later = node(nullptr, "37");
+    SelectTreeNodeByTag(&form, "37");
+    ASSERT_EQ(tree->currentItem(), smith);
+
+    const struct {
+        const char* change;
+        std::function<QTreeWidgetItem*()> make; // the change; the node then first with "37"
+    } changes[] = {
+        {"a node added before it",
+         [&] {
+             auto* earlier = new QTreeWidgetItem;
+             earlier->setData(0, TreeTagRole, "37");
+             tree->insertTopLevelItem(0, earlier);
+             return earlier;
+         }},
+        {"that node's tag changed",
+         [&] {
+             tree->topLevelItem(0)->setData(0, TreeTagRole, "38");
+             return smith;
+         }},
+        {"a heading's tag set to it",
+         [&] {
+             letterS->setData(0, TreeTagRole, "37");
+             return letterS;
+         }},
+        {"the first nodes removed",
+         [&] {
+             delete tree->takeTopLevelItem(1); // the heading, with smith
+             return later;
+         }},
+        {"the tree refilled",
+         [&] {
+             tree->clear();
+             node(nullptr, "1");
+             return node(nullptr, "37");
+         }},
+    };
+    for (const auto& c : changes) {
+        QTreeWidgetItem* expected = c.make();
+        SelectTreeNodeByTag(&form, "37");
+        EXPECT_EQ(tree->currentItem(), expected) << c.change;
+        EXPECT_TRUE(ShowTreeNodeByTag(tree, "37")) << c.change;
+    }
+    EXPECT_FALSE(ShowTreeNodeByTag(tree, "12"));
 }
 
 TEST_F(SelectTreeNodeByTagTest, AnEmptyTreeIsLeftAlone) {
