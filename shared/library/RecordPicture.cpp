@@ -7,6 +7,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -64,6 +65,32 @@ QSize shownSize(QImageReader& reader) {
     return isTurned(reader) ? stored.transposed() : stored;
 }
 
+// The picture the last box decoded, by its file as it then was and the size
+// it was decoded at. A record window shows its picture several times as it
+// opens and takes its size (each showing measures the picture, then shows
+// it), and decoding a photograph takes milliseconds each time.
+struct DecodedPicture {
+    QString path;
+    QDateTime modified;
+    qint64 bytes = -1;
+    QSize scaledSize;
+    QImage image;
+
+    bool decodedFrom(const QFileInfo& file, QSize scaled) const {
+        return path == file.filePath() && modified == file.lastModified() && bytes == file.size() &&
+               scaledSize == scaled;
+    }
+};
+
+QImage decodedPicture(QImageReader& reader) {
+    static DecodedPicture last;
+    const QFileInfo file(reader.fileName());
+    if (!last.decodedFrom(file, reader.scaledSize()))
+        last = {file.filePath(), file.lastModified(), file.size(), reader.scaledSize(),
+                reader.read()};
+    return last.image;
+}
+
 } // namespace
 
 QSize PictureFileSize(const QString& path) {
@@ -82,7 +109,7 @@ bool PictureBox::loadPicture(const QString& path, QSize within) {
         const QSize reduced = size.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         reader.setScaledSize(turned ? reduced.transposed() : reduced);
     }
-    const QImage image = reader.read();
+    const QImage image = decodedPicture(reader);
     if (image.isNull())
         return false;
     picture_ = image;

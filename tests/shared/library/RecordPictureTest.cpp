@@ -6,7 +6,10 @@
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -69,6 +72,46 @@ TEST(FitPicture, DrawsThePictureIntoTheBox) {
     ASSERT_FALSE(pair.picImage->drawing().isNull());
     EXPECT_EQ(pair.picImage->drawing().size(), QSize(400, 200));
     EXPECT_EQ(pair.picImage->drawing().pixelColor(200, 100), QColor(Qt::red));
+}
+
+// A box shows a file as it is when the box loads it, at the box's size, also
+// when another box decoded that file a moment before.
+TEST(PictureBoxLoad, DecodesAgainWhateverChangedSinceTheLastLoad) {
+    const struct {
+        const char* change;
+        QSize rewritten; // the file written anew at this size, or left
+        QColor colour;
+        QSize within; // the second box's limit
+        QSize shown;
+    } cases[] = {
+        {"nothing", {}, Qt::red, {}, {80, 40}},
+        {"the box's size", {}, Qt::red, {40, 40}, {40, 20}},
+        {"the picture, at the same size", {80, 40}, Qt::blue, {}, {80, 40}},
+        {"the picture, at another size", {60, 60}, Qt::blue, {}, {60, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        TempProgramFolder folder;
+        // A bitmap's bytes are as many whatever its colours.
+        const QString path = folder.file("shown.bmp");
+        savePicture(path, 80, 40, Qt::red);
+        QWidget form;
+        PictureBox first(&form);
+        ASSERT_TRUE(first.loadPicture(path));
+        if (c.rewritten.isValid()) {
+            const QDateTime written = QFileInfo(path).lastModified();
+            savePicture(path, c.rewritten.width(), c.rewritten.height(), c.colour);
+            // Two writes can fall in one millisecond of the file's time.
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(written.addSecs(1), QFileDevice::FileModificationTime));
+        }
+        PictureBox second(&form);
+        ASSERT_TRUE(second.loadPicture(path, c.within));
+        EXPECT_EQ(second.picture().size(), c.shown);
+        EXPECT_EQ(second.picture().pixelColor(0, 0), c.colour);
+        EXPECT_EQ(first.picture().pixelColor(0, 0), QColor(Qt::red));
+    }
 }
 
 TEST(DefaultPictureName, DrawsAndCategoryOverrides) {
