@@ -37,6 +37,30 @@ function(velmo_program exe lib)
   add_dependencies(${exe} velmo_assets)
 endfunction()
 
+# velmo_module(<name> LINK <targets>...): a module of the folder's sources that
+# a program loads only when it first needs it (LibraryOnDemand::suiteModule),
+# so that the libraries it links stay out of every start. It is <name>.so
+# beside each executable of the build: the programs', the tests', the
+# benchmarks' and the fuzz targets'.
+function(velmo_module name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  _velmo_sources(sources)
+  add_library(${name} MODULE ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  set_target_properties(${name} PROPERTIES PREFIX "" AUTOMOC OFF
+                        LIBRARY_OUTPUT_DIRECTORY ${VELMO_PROGRAM_DIR})
+  foreach(folder tests bench fuzz)
+    string(TOUPPER ${folder} option)
+    if(VELMO_BUILD_${option})
+      add_custom_command(TARGET ${name} POST_BUILD
+                         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${folder}
+                         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${name}>
+                                 ${CMAKE_BINARY_DIR}/${folder})
+    endif()
+  endforeach()
+endfunction()
+
 # Precompiled headers: a batch spent about a fifth of its compile reading the
 # Qt and standard headers, and a change to one of the suite's own headers
 # recompiles most batches. Two shared headers hold what most sources include:

@@ -73,7 +73,7 @@ QString findProgram(const QString& program) {
     // A read-only install keeps its executables beside the hub's own, not in
     // the program folder seeded from it.
     QStringList folders{programFolder()};
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance() && QCoreApplication::applicationDirPath() != folders.first())
         folders << QCoreApplication::applicationDirPath();
     for (const QString& folder : folders) {
         const QFileInfo local(resolveFileIgnoringCase(folder + '/' + program));

@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -59,10 +60,19 @@ void removeFilesOfEndedRuns(const QString& folder, const QString& namePrefix) {
         QStringLiteral("^") + QRegularExpression::escape(namePrefix) +
         (namePrefix.isEmpty() ? QStringLiteral("[A-Za-z]{0,3}") : QString()) +
         QStringLiteral("(\\d+)-"));
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    // Unsorted, and only the names with the prefix matched: the hub's start
+    // looks through the program folder once for each of its files.
+    QStringList ended;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (!name.startsWith(namePrefix))
+            continue;
         const QRegularExpressionMatch match = tagged.match(name);
         if (match.hasMatch() && !processRuns(match.captured(1).toLongLong()))
-            QFile::remove(dir.filePath(name));
+            ended << entries.filePath();
     }
+    for (const QString& path : ended)
+        QFile::remove(path);
 }

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -232,16 +233,28 @@ RecordPicture FindRecordPicture(QWidget* form) {
 
 namespace {
 
+// Whether a search for the file's name would list the file itself: a name
+// without wildcards, not hidden, of an ordinary file (or a link to one) in a
+// folder that can be listed. A record window asks at every showing of its
+// picture, and listing a program folder of some 150 files takes a
+// millisecond; only a name of another letter case needs the listing.
+bool namesAListedFile(const QFileInfo& file) {
+    const QString name = file.fileName();
+    return !name.startsWith('.') && !name.contains('*') && !name.contains('?') && file.isFile() &&
+           QFileInfo(file.path()).isReadable();
+}
+
 // A file search as the runtime's Dir does it: "*" and "?" are wildcards,
 // only ordinary files count, letter case does not, and the empty name
 // matches any file of the current folder.
 bool fileSearchFinds(const QString& name) {
     if (name.isEmpty())
-        return !QDir::current().entryList(QDir::Files).isEmpty();
+        return QDirIterator(QDir::currentPath(), QDir::Files).hasNext();
     const QFileInfo pattern(QString(name).replace('\\', '/'));
     if (pattern.fileName().isEmpty())
         return false;
-    return !FilesMatching(pattern.dir(), pattern.fileName(), QDir::Files).isEmpty();
+    return namesAListedFile(pattern) ||
+           !FilesMatching(pattern.dir(), pattern.fileName(), QDir::Files).isEmpty();
 }
 
 QString chooseDefaultPicture() {

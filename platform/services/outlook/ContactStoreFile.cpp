@@ -1,18 +1,17 @@
 #include "platform/services/outlook/ContactStoreFile.h"
 
 #include "platform/services/Launcher.h"
+#include "platform/services/LibraryOnDemand.h"
 #include "platform/services/PrivateTemp.h"
 #include "platform/services/outlook/StoreFile.h"
 #include "platform/vb/VbError.h"
+#include "platform/vcardcheck/VCardCheck.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
-
-#include <belcard/belcard.hpp>
-#include <belcard/belcard_parser.hpp>
 
 #include <map>
 #include <set>
@@ -32,8 +31,20 @@ QString cardLabel(int position, const std::vector<VCardLine>& lines) {
     return QStringLiteral("card %1").arg(position);
 }
 
+// The vCard library's check, from the module loaded at the first card that
+// needs it; null when the module cannot be loaded.
+decltype(&VelmoVCardAccepted) vcardLibraryCheck() {
+    decltype(&VelmoVCardAccepted) check = nullptr;
+    LibraryOnDemand::suiteModule("velmo_vcardcheck").resolve(check, "VelmoVCardAccepted");
+    return check;
+}
+
 bool acceptedByVCardLibrary(const QByteArray& card) {
-    return belcard::BelCardParser::getInstance()->parseOne(card.toStdString()) != nullptr;
+    static const auto check = vcardLibraryCheck();
+    if (!check)
+        throw VbError(429, QStringLiteral("The vCard library could not be started."),
+                      QStringLiteral("Outlook"));
+    return check(card.constData(), static_cast<std::size_t>(card.size()));
 }
 
 ContactCard readCard(const QString& path, int position, const VCardBlock& block) {

@@ -1,4 +1,5 @@
 #include "platform/services/LibraryOnDemand.h"
+#include "platform/vcardcheck/VCardCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,19 @@ TEST(LibraryOnDemandTest, AMissingLibraryOrSymbolLeavesTheSetIncomplete) {
         EXPECT_FALSE(library.complete());
         EXPECT_EQ(version, nullptr);
     }
+}
+
+// The build puts the suite's modules beside every executable, the tests'
+// too, where suiteModule looks for them.
+TEST(LibraryOnDemandTest, LoadsTheSuitesModuleFromTheExecutablesFolder) {
+    LibraryOnDemand module = LibraryOnDemand::suiteModule("velmo_vcardcheck");
+    decltype(&VelmoVCardAccepted) accepted = nullptr;
+    module.resolve(accepted, "VelmoVCardAccepted");
+    ASSERT_TRUE(module.complete());
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Lee\r\nEND:VCARD\r\n";
+    EXPECT_TRUE(accepted(card.constData(), static_cast<std::size_t>(card.size())));
+    const QByteArray unfinished = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+    EXPECT_FALSE(accepted(unfinished.constData(), static_cast<std::size_t>(unfinished.size())));
 }
 
 } // namespace

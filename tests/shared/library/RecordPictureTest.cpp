@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -239,6 +240,28 @@ TEST_F(ShowRecordPictureTest, TheRecordsOwnPictureHidesTheCaptions) {
         EXPECT_TRUE(w->info1->isHidden());
         EXPECT_TRUE(w->info2->isHidden());
         EXPECT_EQ(w->pair.picImage->size(), QSize(400, 200));
+    }
+}
+
+// The picture file is searched for as the runtime's Dir searches: letter case
+// ignored, hidden files and folders never found.
+TEST_F(ShowRecordPictureTest, KeepsTheFileNameOnlyWhereASearchFindsAFile) {
+    savePicture(folder.file("rose.jpg"), 80, 40);
+    savePicture(folder.file(".hidden.jpg"), 80, 40);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("album.jpg"));
+    const struct {
+        const char* name;
+        bool kept;
+    } cases[] = {
+        {"rose.jpg", true},     {"ROSE.JPG", true},   {"r?se.jpg", true},
+        {".hidden.jpg", false}, {"album.jpg", false}, {"tulip.jpg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = window("frmDataPath"); // shows no default in place of a file not found
+        QString file = folder.file(c.name);
+        ShowRecordPicture(&w->form, file, 0, 0, 6000, 6040);
+        EXPECT_EQ(file, c.kept ? folder.file(c.name) : QString());
     }
 }
 
