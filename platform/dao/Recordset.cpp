@@ -222,15 +222,15 @@ void RecordsetData::clearRows() {
     givenTexts.clear();
 }
 
-template <class StoredOf> void RecordsetData::keepStored(Row& row, StoredOf storedOf) {
+template <class KeepOf> void RecordsetData::keepStored(Row& row, KeepOf keepOf) {
     const int width = int(columns.size());
     if (valuesRoom < std::size_t(width)) [[unlikely]]
         newValueChunk();
     StoredValue* const first = valuesEnd;
     StoredValue* kept = first;
     for (int i = 0; i < width; ++i)
-        if (const std::optional<StoredValue> stored = storedOf(i))
-            *kept++ = *stored;
+        if (keepOf(i, *kept))
+            ++kept;
     row.values = first;
     row.count = int(kept - first);
     valuesEnd = kept;
@@ -238,103 +238,115 @@ template <class StoredOf> void RecordsetData::keepStored(Row& row, StoredOf stor
 }
 
 template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueOf) {
-    keepStored(row, [&](int i) { return store(i, valueOf(i)); });
+    keepStored(row, [&](int i, StoredValue& kept) { return store(i, valueOf(i), kept); });
 }
 
-inline std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_value* value,
-                                                                           int column) {
+namespace {
+
+// Each value goes straight to its place, not through a copy on the stack,
+// which the processor would have to put together again from its parts.
+void setStored(RecordsetData::StoredValue& kept, int column, RecordsetData::StoredValue::Kind kind,
+               std::uint32_t bytes = 0) {
+    kept.column = std::uint16_t(column);
+    kept.kind = kind;
+    kept.bytes = bytes;
+}
+
+} // namespace
+
+inline bool RecordsetData::readStored(sqlite3_value* value, int column, StoredValue& kept) {
     using Kind = StoredValue::Kind;
     // The numbers of most rows are kept as readColumnUnlessText reads them,
     // without a Value between.
-    StoredValue stored{std::uint16_t(column), Kind::Boolean, 0, {}};
     switch (columns[std::size_t(column)].type) {
-    case dbBoolean:
-        if (sqlite3_value_int64(value) ==
-            0) // False, or the Null of an older file, reads back unkept
-            return std::nullopt;
-        stored.yes = true;
-        return stored;
+    case dbBoolean: // False, or the Null of an older file, reads back unkept
+        if (sqlite3_value_int64(value) == 0)
+            return false;
+        setStored(kept, column, Kind::Boolean);
+        kept.yes = true;
+        return true;
     case dbLong:
     case dbInteger:
     case dbByte:
         if (sqlite3_value_type(value) != SQLITE_INTEGER)
             break;
-        stored.kind = Kind::Long;
-        stored.whole = sqlite3_value_int64(value);
-        return stored;
+        setStored(kept, column, Kind::Long);
+        kept.whole = sqlite3_value_int64(value);
+        return true;
     case dbCurrency:
-        stored.kind = Kind::Currency;
-        stored.whole = ::Currency::fromDouble(sqlite3_value_double(value)).raw();
-        return stored;
+        setStored(kept, column, Kind::Currency);
+        kept.whole = ::Currency::fromDouble(sqlite3_value_double(value)).raw();
+        return true;
     case dbDouble:
     case dbSingle:
-        stored.kind = Kind::Double;
-        stored.number = sqlite3_value_double(value);
-        return stored;
+        setStored(kept, column, Kind::Double);
+        kept.number = sqlite3_value_double(value);
+        return true;
     case dbText:
     case dbMemo:
-        return storedText(value, column);
+        keepTextOf(value, column, kept);
+        return true;
     default:
         break;
     }
-    return readStoredOther(value, column);
+    return readStoredOther(value, column, kept);
 }
 
 // A column of another type (a date, a whole number held as text) as
 // readColumnUnlessText reads it, else as its text.
-std::optional<RecordsetData::StoredValue> RecordsetData::readStoredOther(sqlite3_value* value,
-                                                                         int column) {
+bool RecordsetData::readStoredOther(sqlite3_value* value, int column, StoredValue& kept) {
     if (std::optional<Value> read = readColumnUnlessText(value, columns[std::size_t(column)].type))
-        return store(column, *std::move(read));
-    return storedText(value, column);
+        return store(column, *std::move(read), kept);
+    keepTextOf(value, column, kept);
+    return true;
 }
 
-inline RecordsetData::StoredValue RecordsetData::storedText(sqlite3_value* value, int column) {
+inline void RecordsetData::keepTextOf(sqlite3_value* value, int column, StoredValue& kept) {
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     const int bytes = sqlite3_value_bytes(value);
-    StoredValue stored{
-        std::uint16_t(column), StoredValue::Kind::Utf8Text, std::uint32_t(bytes), {}};
-    stored.utf8 = keepText(text, bytes);
-    return stored;
+    setStored(kept, column, StoredValue::Kind::Utf8Text, std::uint32_t(bytes));
+    kept.utf8 = keepText(text, bytes);
 }
 
-std::optional<RecordsetData::StoredValue> RecordsetData::store(int column, Value value) {
+bool RecordsetData::store(int column, Value value, StoredValue& kept) {
     using Kind = StoredValue::Kind;
-    StoredValue stored{std::uint16_t(column), Kind::Boolean, 0, {}};
     switch (value.kind()) {
     case Value::Kind::Null:
-        return std::nullopt;
+        return false;
     case Value::Kind::Boolean:
-        stored.yes = value.toBool();
+        setStored(kept, column, Kind::Boolean);
+        kept.yes = value.toBool();
         break;
     case Value::Kind::Long:
-        stored.kind = Kind::Long;
-        stored.whole = value.toLong();
+        setStored(kept, column, Kind::Long);
+        kept.whole = value.toLong();
         break;
     case Value::Kind::Currency:
-        stored.kind = Kind::Currency;
-        stored.whole = value.toCurrency().raw();
+        setStored(kept, column, Kind::Currency);
+        kept.whole = value.toCurrency().raw();
         break;
     case Value::Kind::Double:
-        stored.kind = Kind::Double;
-        stored.number = value.toDouble();
+        setStored(kept, column, Kind::Double);
+        kept.number = value.toDouble();
         break;
     case Value::Kind::Date:
-        stored.kind = Kind::Date;
-        stored.number = value.toDate().serial();
+        setStored(kept, column, Kind::Date);
+        kept.number = value.toDate().serial();
         break;
-    case Value::Kind::Text:
-        if (const char* utf8 = keepGivenText(value.text(), stored.bytes)) {
-            stored.kind = Kind::Utf8Text;
-            stored.utf8 = utf8;
+    case Value::Kind::Text: {
+        std::uint32_t bytes = 0;
+        if (const char* utf8 = keepGivenText(value.text(), bytes)) {
+            setStored(kept, column, Kind::Utf8Text, bytes);
+            kept.utf8 = utf8;
             break;
         }
-        stored.kind = Kind::GivenText;
-        stored.given = givenTexts.size();
+        setStored(kept, column, Kind::GivenText);
+        kept.given = givenTexts.size();
         givenTexts.push_back(std::move(value));
         break;
     }
-    return stored;
+    }
+    return true;
 }
 
 Value RecordsetData::valueOf(const StoredValue& stored) const {
@@ -419,13 +431,13 @@ void RecordsetData::readRow() {
     sqlite3_stmt* s = reader->get();
     Row row{firstValueColumn == 1 ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, nullptr, 0, false,
             false};
-    keepStored(row, [&](int i) -> std::optional<StoredValue> {
+    keepStored(row, [&](int i, StoredValue& kept) {
         sqlite3_value* value = sqlite3_column_value(s, i + firstValueColumn);
         if (sqlite3_value_type(value) == SQLITE_NULL) // most columns are: told apart without a call
-            return std::nullopt;
+            return false;
         if (i == rowidColumn)
             row.rowid = sqlite3_value_int64(value);
-        return readStored(value, i);
+        return readStored(value, i, kept);
     });
     if (placesLeft == 0) {
         appendRow(row);
@@ -446,11 +458,11 @@ void RecordsetData::fillPlace(const Row& row) {
         appendTo(rows, added);
 }
 
-void RecordsetData::appendRow(const Row& row) {
+inline void RecordsetData::appendRow(const Row& row) {
     appendTo(placesLeft > 0 ? addedPastPlaces : rows, row);
 }
 
-void RecordsetData::appendTo(std::vector<Row>& list, const Row& row) {
+inline void RecordsetData::appendTo(std::vector<Row>& list, const Row& row) {
     rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
     list.push_back(row);
 }
@@ -498,7 +510,7 @@ void RecordsetData::newValueChunk() {
     valuesRoom = room;
 }
 
-bool RecordsetData::readTo(qsizetype index) {
+inline bool RecordsetData::readTo(qsizetype index) {
     while (reader && qsizetype(rows.size()) <= index)
         readRow();
     return index < rowCount();
@@ -578,7 +590,7 @@ template <class Word> Word wordAt(const unsigned char* p) {
 
 // Whether the size bytes at a and b are the same. Names are short: read a
 // word at a time in place, they compare faster than through a call.
-bool sameBytes(const void* a, const void* b, std::size_t size) {
+inline bool sameBytes(const void* a, const void* b, std::size_t size) {
     const auto* x = static_cast<const unsigned char*>(a);
     const auto* y = static_cast<const unsigned char*>(b);
     if (size >= 8) {
@@ -659,7 +671,7 @@ qsizetype RecordsetData::currentRow() const {
     return pos;
 }
 
-void RecordsetData::moveTo(qsizetype index) {
+inline void RecordsetData::moveTo(qsizetype index) {
     pos = index;
     editMode = kNoEdit;
     const qsizetype last = std::min(index, rowCount() - 1);
@@ -674,7 +686,7 @@ void RecordsetData::moveTo(qsizetype index) {
     maxVisited = std::max(maxVisited, last);
 }
 
-qsizetype RecordsetData::nextLive(qsizetype from, int step) {
+inline qsizetype RecordsetData::nextLive(qsizetype from, int step) {
     qsizetype i = from;
     while (i >= 0 && readTo(i) && rowAt(i).deleted)
         i += step;
@@ -946,6 +958,11 @@ FieldRef Recordset::Fields(QAnyStringView name) const {
     return FieldRef(&d, d.columnIndex(name));
 }
 
+Value Recordset::operator[](QAnyStringView name) const {
+    RecordsetData& d = data();
+    return d.columnValue(d.columnIndex(name));
+}
+
 void Recordset::AddNew() {
     RecordsetData& d = data();
     d.requireWritable();
@@ -1158,25 +1175,30 @@ int FieldRef::Size() const {
 }
 
 Value FieldRef::Value() const {
-    RecordsetData& d = *data_;
-    d.requireOpen();
-    if (d.editMode == kNoEdit)
-        return d.valueIn(d.currentRowOpen(), column_);
-    const RecordsetData::Column& c = d.columns[std::size_t(column_)];
-    if (d.editMode == kAddInProgress && c.field.isAutoIncrement() &&
-        !d.changed[std::size_t(column_)]) {
+    data_->requireOpen();
+    return data_->columnValue(column_);
+}
+
+inline Value RecordsetData::columnValue(int column) {
+    if (editMode == kNoEdit)
+        return valueIn(currentRowOpen(), column);
+    return editedValue(column);
+}
+
+Value RecordsetData::editedValue(int column) {
+    const Column& c = columns[std::size_t(column)];
+    if (editMode == kAddInProgress && c.field.isAutoIncrement() && !changed[std::size_t(column)]) {
         // The engine numbers a new row as soon as it is begun.
-        CachedStatement next = d.connection().prepare(
+        CachedStatement next = connection().prepare(
             QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name=?1),0),"
                            "coalesce((SELECT max(_rowid_) FROM %1),0))+1")
-                .arg(quoteName(d.table)));
-        next.bind(1, dao::Value(d.table));
+                .arg(quoteName(table)));
+        next.bind(1, Value(table));
         next.step();
-        d.buffer[std::size_t(column_)] =
-            dao::Value(std::int64_t(sqlite3_column_int64(next.get(), 0)));
-        d.changed[std::size_t(column_)] = true;
+        buffer[std::size_t(column)] = Value(std::int64_t(sqlite3_column_int64(next.get(), 0)));
+        changed[std::size_t(column)] = true;
     }
-    return d.buffer[std::size_t(column_)];
+    return buffer[std::size_t(column)];
 }
 
 void FieldRef::setValue(const dao::Value& value) const {

@@ -114,6 +114,10 @@ public:
     bool beforeFirst() const { return rowCount() == 0 || pos < 0; } // BOF
     Value valueAt(qsizetype row, int column) const;
     Value valueIn(const Row& row, int column) const;
+    // A column's value for FieldRef::Value: the current row's, or the row
+    // being edited or added.
+    Value columnValue(int column);
+    Value editedValue(int column);
     // What a row gives back for a column it keeps no value of: Null, or
     // False for a Yes/No, which is never Null.
     Value unkeptValue(int column) const;
@@ -121,14 +125,15 @@ public:
     // Keeps the row's values but their Nulls, valueOf(i) giving column i's;
     // the row points at what is kept.
     template <class ValueOf> void keepValues(Row& row, ValueOf valueOf);
-    // The same with storedOf(i) giving column i's as kept, nullopt for none.
-    template <class StoredOf> void keepStored(Row& row, StoredOf storedOf);
+    // The same with keepOf(i, kept) putting column i's in kept as a row keeps
+    // it, false for a value given back without keeping it.
+    template <class KeepOf> void keepStored(Row& row, KeepOf keepOf);
     // A column of the row being read that is not Null, as a row keeps it:
-    // nullopt when the row gives it back without keeping it.
-    std::optional<StoredValue> readStored(sqlite3_value* value, int column);
-    std::optional<StoredValue> readStoredOther(sqlite3_value* value, int column);
-    StoredValue storedText(sqlite3_value* value, int column);
-    std::optional<StoredValue> store(int column, Value value);
+    // false when the row gives it back without keeping it.
+    bool readStored(sqlite3_value* value, int column, StoredValue& kept);
+    bool readStoredOther(sqlite3_value* value, int column, StoredValue& kept);
+    void keepTextOf(sqlite3_value* value, int column, StoredValue& kept);
+    bool store(int column, Value value, StoredValue& kept);
     Value valueOf(const StoredValue& stored) const;
     const char* keepText(const char* utf8, int bytes);
     const char* keepGivenText(QStringView text, std::uint32_t& bytes);
