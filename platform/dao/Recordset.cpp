@@ -464,7 +464,9 @@ inline void RecordsetData::appendRow(const Row& row) {
 
 inline void RecordsetData::appendTo(std::vector<Row>& list, const Row& row) {
     rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
-    list.push_back(row);
+    // Field by field: the row was just put together a field at a time, and
+    // read back whole it would stall until those writes were done.
+    list.emplace_back(row.rowid, row.values, row.count, row.deleted, row.added);
 }
 
 const RecordsetData::Row& RecordsetData::rowBesidePlaces(qsizetype i) const {
