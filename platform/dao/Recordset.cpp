@@ -584,30 +584,11 @@ void RecordsetData::raiseClosed() {
 
 namespace {
 
-template <class Word> Word wordAt(const unsigned char* p) {
-    Word w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-// Whether the size bytes at a and b are the same. Names are short: read a
-// word at a time in place, they compare faster than through a call.
-inline bool sameBytes(const void* a, const void* b, std::size_t size) {
-    const auto* x = static_cast<const unsigned char*>(a);
-    const auto* y = static_cast<const unsigned char*>(b);
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8)
-            if (wordAt<std::uint64_t>(x + i) != wordAt<std::uint64_t>(y + i))
-                return false;
-        return wordAt<std::uint64_t>(x + size - 8) == wordAt<std::uint64_t>(y + size - 8);
-    }
-    if (size >= 4) // the first four and the last four, which may overlap
-        return wordAt<std::uint32_t>(x) == wordAt<std::uint32_t>(y) &&
-               wordAt<std::uint32_t>(x + size - 4) == wordAt<std::uint32_t>(y + size - 4);
-    for (std::size_t i = 0; i < size; ++i)
-        if (x[i] != y[i])
-            return false;
-    return true;
+// Whether the size bytes at a and b are the same: names are short, and
+// compare faster in place than through a call.
+bool sameBytes(const void* a, const void* b, std::size_t size) {
+    return firstDifference(static_cast<const unsigned char*>(a),
+                           static_cast<const unsigned char*>(b), int(size)) == int(size);
 }
 
 // Whether the name is the column's, spelled as it is.
@@ -617,7 +598,7 @@ template <class View> bool spells(View name, const RecordsetData::Column& column
                sameBytes(name.data(), column.utf8Name.constData(), std::size_t(name.size()));
     else if constexpr (std::is_same_v<View, QStringView>)
         return name.size() == column.name.size() &&
-               sameBytes(name.utf16(), column.name.utf16(), std::size_t(name.size()) * 2);
+               sameBytes(name.utf16(), column.name.constData(), std::size_t(name.size()) * 2);
     else
         return QAnyStringView::equal(column.name, name);
 }
