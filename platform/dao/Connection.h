@@ -184,8 +184,10 @@ template <class Word> int differenceInWord(const unsigned char* a, const unsigne
 
 // Where two runs of n bytes first differ, or n when they do not: eight bytes
 // at a time, the last eight overlapping bytes already found equal (four and
-// four below eight bytes).
-inline int firstDifference(const unsigned char* a, const unsigned char* b, int n) {
+// four below eight bytes). Inline: its callers compare short texts by the
+// million.
+[[gnu::always_inline]] inline int firstDifference(const unsigned char* a, const unsigned char* b,
+                                                  int n) {
     if (n < 4) {
         int i = 0;
         while (i < n && a[i] == b[i])

@@ -586,7 +586,7 @@ namespace {
 
 // Whether the size bytes at a and b are the same: names are short, and
 // compare faster in place than through a call.
-bool sameBytes(const void* a, const void* b, std::size_t size) {
+[[gnu::always_inline]] inline bool sameBytes(const void* a, const void* b, std::size_t size) {
     return firstDifference(static_cast<const unsigned char*>(a),
                            static_cast<const unsigned char*>(b), int(size)) == int(size);
 }
