@@ -9,6 +9,7 @@
 // inserting beside an open read, below which the layer cannot go.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/vb/Currency.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -274,5 +275,33 @@ void BM_SnapshotWalkThroughSqlite(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_SnapshotWalkThroughSqlite)->Unit(benchmark::kMillisecond);
+
+// The floor of what the layer must do: a snapshot keeps every column of each
+// row, so each is read once, as the layer gives it (ID a whole number, NAME a
+// text, AMOUNT a Currency amount, rounded to four places), on a connection
+// opened as the layer opens its own (no mutex: one thread uses it).
+void BM_SnapshotWalkThroughSqliteEveryColumn(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(walkedFile().path()).constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    for (auto _ : state) {
+        double sum = 0;
+        std::int64_t ids = 0;
+        sqlite3_stmt* walk = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM ITEMS", -1, &walk, nullptr);
+        while (sqlite3_step(walk) == SQLITE_ROW) {
+            ids += sqlite3_column_int64(walk, 0);
+            const QString name =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 1)),
+                                  sqlite3_column_bytes(walk, 1));
+            sum += Currency::fromDouble(sqlite3_column_double(walk, 2)).toDouble() + name.size();
+        }
+        sqlite3_finalize(walk);
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(ids);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_SnapshotWalkThroughSqliteEveryColumn)->Unit(benchmark::kMillisecond);
 
 } // namespace

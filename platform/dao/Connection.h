@@ -15,6 +15,10 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -167,6 +171,42 @@ Value readColumn(sqlite3_stmt* stmt, int index, int fieldType);
 // The same but for a column that reads as its text (sqlite3_value_text):
 // nullopt then, the text left to the caller.
 std::optional<Value> readColumnUnlessText(sqlite3_value* value, int fieldType);
+
+// Where the words at 'at' of a and b first differ, or -1 when they do not.
+template <class Word> int differenceInWord(const unsigned char* a, const unsigned char* b, int at) {
+    static_assert(std::endian::native == std::endian::little);
+    Word wa = 0;
+    Word wb = 0;
+    std::memcpy(&wa, a + at, sizeof wa);
+    std::memcpy(&wb, b + at, sizeof wb);
+    return wa == wb ? -1 : at + std::countr_zero(wa ^ wb) / 8;
+}
+
+// Where two runs of n bytes first differ, or n when they do not: eight bytes
+// at a time, the last eight overlapping bytes already found equal (four and
+// four below eight bytes). Inline: its callers compare short texts by the
+// million.
+[[gnu::always_inline]] inline int firstDifference(const unsigned char* a, const unsigned char* b,
+                                                  int n) {
+    if (n < 4) {
+        int i = 0;
+        while (i < n && a[i] == b[i])
+            ++i;
+        return i;
+    }
+    if (n < 8) {
+        for (const int at : {0, n - 4})
+            if (const int at4 = differenceInWord<std::uint32_t>(a, b, at); at4 >= 0)
+                return at4;
+        return n;
+    }
+    for (int at = 0;; at = std::min(at + 8, n - 8)) {
+        if (const int at8 = differenceInWord<std::uint64_t>(a, b, at); at8 >= 0)
+            return at8;
+        if (at == n - 8)
+            return n;
+    }
+}
 
 // The column's field type, by its declared type in the schema (0 when the
 // column is computed).

@@ -56,28 +56,6 @@ int isoPrefixKept(sqlite3_value* value) {
 
 // ---- Text comparison ignoring case ----
 
-// Where two texts first differ in their bytes, or n when they do not: eight
-// bytes at a time, the last eight overlapping bytes already found equal.
-int firstDifference(const unsigned char* a, const unsigned char* b, int n) {
-    static_assert(std::endian::native == std::endian::little);
-    if (n < 8) {
-        int i = 0;
-        while (i < n && a[i] == b[i])
-            ++i;
-        return i;
-    }
-    for (int at = 0;; at = std::min(at + 8, n - 8)) {
-        std::uint64_t wa = 0;
-        std::uint64_t wb = 0;
-        std::memcpy(&wa, a + at, 8);
-        std::memcpy(&wb, b + at, 8);
-        if (wa != wb)
-            return at + std::countr_zero(wa ^ wb) / 8;
-        if (at == n - 8)
-            return n;
-    }
-}
-
 // Beyond ASCII, letters compare as Qt folds them. Out of line, so the ASCII
 // comparisons need no stack frame.
 [[gnu::noinline]] int compareAsTexts(const void* a, int n1, const void* b, int n2) {

@@ -55,6 +55,28 @@ bool readsOneTable(const std::vector<SqlToken>& tokens) {
     return true;
 }
 
+// Whether the statement reads from the table itself, "FROM [table]", not
+// through a view or a subquery: then its rows' ids are the table's.
+bool readsFromTableItself(const std::vector<SqlToken>& tokens, const QString& table) {
+    std::vector<const SqlToken*> words;
+    for (const SqlToken& t : tokens)
+        if (t.significant())
+            words.push_back(&t);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i]->isSymbol("("))
+            return false; // a subquery, or a FROM inside a column's expression
+        if (words[i]->isWord("FROM")) {
+            const SqlToken& name = *words[i + 1];
+            const bool plainName =
+                name.kind == SqlToken::Kind::Word || name.kind == SqlToken::Kind::Bracketed;
+            const bool followed = i + 2 < words.size() &&
+                                  (words[i + 2]->isSymbol(".") || words[i + 2]->isSymbol("("));
+            return plainName && !followed && name.value().compare(table, Qt::CaseInsensitive) == 0;
+        }
+    }
+    return false;
+}
+
 // A default value as the engine keeps it ("0", "\"abc\"", "True") as a value.
 Value defaultOf(const Field& f) {
     const QString v = f.DefaultValue().trimmed();
@@ -101,7 +123,8 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
         if (columnCount == 0)
             raise(3129, QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', "
                                        "'PROCEDURE', 'SELECT', or 'UPDATE'."));
-        bool oneTable = readsOneTable(tokenizeSql(sql));
+        const std::vector<SqlToken> tokens = tokenizeSql(sql);
+        bool oneTable = readsOneTable(tokens);
         for (int i = 0; i < columnCount && oneTable; ++i) {
             const char* t = sqlite3_column_table_name(s, i);
             if (!t)
@@ -128,11 +151,19 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
             }
             columns.push_back(column);
         }
+        // An AutoNumber is the table's INTEGER PRIMARY KEY: its row id.
+        if (tableDef && readsFromTableItself(tokens, table))
+            for (std::size_t i = 0; i < columns.size() && rowidColumn < 0; ++i)
+                if (columns[i].fromTable && columns[i].field.isAutoIncrement())
+                    rowidColumn = int(i);
     }
     if (tableDef) {
         hasRowIds = true;
-        const qsizetype select = sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
-        sql = sql.left(select + 6) + QStringLiteral(" _rowid_,") + sql.mid(select + 6);
+        if (rowidColumn < 0) {
+            const qsizetype select = sql.indexOf(QLatin1String("SELECT"), 0, Qt::CaseInsensitive);
+            sql = sql.left(select + 6) + QStringLiteral(" _rowid_,") + sql.mid(select + 6);
+            firstValueColumn = 1;
+        }
         readOnly = type == dbOpenSnapshot || (options & dbReadOnly) != 0 || c.readOnly();
     }
     if (translated.sortByAllColumns) {
@@ -182,115 +213,140 @@ void RecordsetData::clearRows() {
     rows = std::vector<Row>(); // their room too
     placesLeft = 0;
     addedPastPlaces = std::vector<Row>();
-    chunks.clear();
+    valueChunks.clear();
+    valuesEnd = nullptr;
+    valuesRoom = 0;
     textChunks.clear();
     textEnd = nullptr;
     textRoom = 0;
     givenTexts.clear();
 }
 
-template <class StoredOf> void RecordsetData::keepStored(Row& row, StoredOf storedOf) {
-    std::vector<StoredValue>& chunk = chunkWithRoom();
-    const std::size_t start = chunk.size();
+template <class KeepOf> void RecordsetData::keepStored(Row& row, KeepOf keepOf) {
     const int width = int(columns.size());
+    if (valuesRoom < std::size_t(width)) [[unlikely]]
+        newValueChunk();
+    StoredValue* const first = valuesEnd;
+    StoredValue* kept = first;
     for (int i = 0; i < width; ++i)
-        if (const std::optional<StoredValue> stored = storedOf(i))
-            chunk.push_back(*stored);
-    row.values = chunk.data() + start;
-    row.count = int(chunk.size() - start);
+        if (keepOf(i, *kept))
+            ++kept;
+    row.values = first;
+    row.count = int(kept - first);
+    valuesEnd = kept;
+    valuesRoom -= std::size_t(kept - first);
 }
 
 template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueOf) {
-    keepStored(row, [&](int i) { return store(i, valueOf(i)); });
+    keepStored(row, [&](int i, StoredValue& kept) { return store(i, valueOf(i), kept); });
 }
 
-inline std::optional<RecordsetData::StoredValue> RecordsetData::readStored(sqlite3_value* value,
-                                                                           int column) {
-    const int type = columns[std::size_t(column)].type;
-    if (type != dbBoolean)
-        return readStoredOf(type, value, column);
-    if (sqlite3_value_int64(value) == 0) // False, or the Null of an older file, reads back unkept
-        return std::nullopt;
-    StoredValue stored{std::uint16_t(column), StoredValue::Kind::Boolean, 0, {}};
-    stored.yes = true;
-    return stored;
+namespace {
+
+// Each value goes straight to its place, not through a copy on the stack,
+// which the processor would have to put together again from its parts.
+void setStored(RecordsetData::StoredValue& kept, int column, RecordsetData::StoredValue::Kind kind,
+               std::uint32_t bytes = 0) {
+    kept.column = std::uint16_t(column);
+    kept.kind = kind;
+    kept.bytes = bytes;
 }
 
-std::optional<RecordsetData::StoredValue>
-RecordsetData::readStoredOf(int type, sqlite3_value* value, int column) {
+} // namespace
+
+inline bool RecordsetData::readStored(sqlite3_value* value, int column, StoredValue& kept) {
     using Kind = StoredValue::Kind;
     // The numbers of most rows are kept as readColumnUnlessText reads them,
     // without a Value between.
-    StoredValue stored{std::uint16_t(column), Kind::Boolean, 0, {}};
-    switch (type) {
+    switch (columns[std::size_t(column)].type) {
+    case dbBoolean: // False, or the Null of an older file, reads back unkept
+        if (sqlite3_value_int64(value) == 0)
+            return false;
+        setStored(kept, column, Kind::Boolean);
+        kept.yes = true;
+        return true;
     case dbLong:
     case dbInteger:
     case dbByte:
         if (sqlite3_value_type(value) != SQLITE_INTEGER)
             break;
-        stored.kind = Kind::Long;
-        stored.whole = sqlite3_value_int64(value);
-        return stored;
+        setStored(kept, column, Kind::Long);
+        kept.whole = sqlite3_value_int64(value);
+        return true;
     case dbCurrency:
-        stored.kind = Kind::Currency;
-        stored.whole = ::Currency::fromDouble(sqlite3_value_double(value)).raw();
-        return stored;
+        setStored(kept, column, Kind::Currency);
+        kept.whole = ::Currency::fromDouble(sqlite3_value_double(value)).raw();
+        return true;
     case dbDouble:
     case dbSingle:
-        stored.kind = Kind::Double;
-        stored.number = sqlite3_value_double(value);
-        return stored;
+        setStored(kept, column, Kind::Double);
+        kept.number = sqlite3_value_double(value);
+        return true;
+    case dbText:
+    case dbMemo:
+        keepTextOf(value, column, kept);
+        return true;
     default:
         break;
     }
-    if (type != dbText && type != dbMemo)
-        if (std::optional<Value> read = readColumnUnlessText(value, type))
-            return store(column, *std::move(read));
-    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const int bytes = sqlite3_value_bytes(value);
-    stored.kind = Kind::Utf8Text;
-    stored.bytes = std::uint32_t(bytes);
-    stored.utf8 = keepText(text, bytes);
-    return stored;
+    return readStoredOther(value, column, kept);
 }
 
-std::optional<RecordsetData::StoredValue> RecordsetData::store(int column, Value value) {
+// A column of another type (a date, a whole number held as text) as
+// readColumnUnlessText reads it, else as its text.
+bool RecordsetData::readStoredOther(sqlite3_value* value, int column, StoredValue& kept) {
+    if (std::optional<Value> read = readColumnUnlessText(value, columns[std::size_t(column)].type))
+        return store(column, *std::move(read), kept);
+    keepTextOf(value, column, kept);
+    return true;
+}
+
+inline void RecordsetData::keepTextOf(sqlite3_value* value, int column, StoredValue& kept) {
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int bytes = sqlite3_value_bytes(value);
+    setStored(kept, column, StoredValue::Kind::Utf8Text, std::uint32_t(bytes));
+    kept.utf8 = keepText(text, bytes);
+}
+
+bool RecordsetData::store(int column, Value value, StoredValue& kept) {
     using Kind = StoredValue::Kind;
-    StoredValue stored{std::uint16_t(column), Kind::Boolean, 0, {}};
     switch (value.kind()) {
     case Value::Kind::Null:
-        return std::nullopt;
+        return false;
     case Value::Kind::Boolean:
-        stored.yes = value.toBool();
+        setStored(kept, column, Kind::Boolean);
+        kept.yes = value.toBool();
         break;
     case Value::Kind::Long:
-        stored.kind = Kind::Long;
-        stored.whole = value.toLong();
+        setStored(kept, column, Kind::Long);
+        kept.whole = value.toLong();
         break;
     case Value::Kind::Currency:
-        stored.kind = Kind::Currency;
-        stored.whole = value.toCurrency().raw();
+        setStored(kept, column, Kind::Currency);
+        kept.whole = value.toCurrency().raw();
         break;
     case Value::Kind::Double:
-        stored.kind = Kind::Double;
-        stored.number = value.toDouble();
+        setStored(kept, column, Kind::Double);
+        kept.number = value.toDouble();
         break;
     case Value::Kind::Date:
-        stored.kind = Kind::Date;
-        stored.number = value.toDate().serial();
+        setStored(kept, column, Kind::Date);
+        kept.number = value.toDate().serial();
         break;
-    case Value::Kind::Text:
-        if (const char* utf8 = keepGivenText(value.text(), stored.bytes)) {
-            stored.kind = Kind::Utf8Text;
-            stored.utf8 = utf8;
+    case Value::Kind::Text: {
+        std::uint32_t bytes = 0;
+        if (const char* utf8 = keepGivenText(value.text(), bytes)) {
+            setStored(kept, column, Kind::Utf8Text, bytes);
+            kept.utf8 = utf8;
             break;
         }
-        stored.kind = Kind::GivenText;
-        stored.given = givenTexts.size();
+        setStored(kept, column, Kind::GivenText);
+        kept.given = givenTexts.size();
         givenTexts.push_back(std::move(value));
         break;
     }
-    return stored;
+    }
+    return true;
 }
 
 Value RecordsetData::valueOf(const StoredValue& stored) const {
@@ -314,9 +370,20 @@ Value RecordsetData::valueOf(const StoredValue& stored) const {
     return givenTexts[stored.given];
 }
 
+inline char* RecordsetData::textRoomFor(std::size_t size) {
+    if (!textEnd || textRoom < size) [[unlikely]] // an empty text too needs a place to point at
+        newTextChunk(size);
+    return textEnd;
+}
+
+inline void RecordsetData::takeTextRoom(std::size_t size) {
+    textEnd += size;
+    textRoom -= size;
+}
+
 // A copy of a text of the file, kept with the recordset's rows; nullptr for
 // none, so the text reads back as it came.
-const char* RecordsetData::keepText(const char* utf8, int bytes) {
+inline const char* RecordsetData::keepText(const char* utf8, int bytes) {
     if (!utf8)
         return nullptr;
     const auto size = std::size_t(bytes);
@@ -342,19 +409,11 @@ const char* RecordsetData::keepGivenText(QStringView text, std::uint32_t& bytes)
     return kept;
 }
 
-char* RecordsetData::textRoomFor(std::size_t size) {
-    if (!textEnd || textRoom < size) { // an empty text too needs a place to point at
-        const std::size_t room = std::max(kTextBytesPerChunk, size);
-        textChunks.push_back(std::make_unique_for_overwrite<char[]>(room));
-        textEnd = textChunks.back().get();
-        textRoom = room;
-    }
-    return textEnd;
-}
-
-void RecordsetData::takeTextRoom(std::size_t size) {
-    textEnd += size;
-    textRoom -= size;
+void RecordsetData::newTextChunk(std::size_t size) {
+    const std::size_t room = std::max(kTextBytesPerChunk, size);
+    textChunks.push_back(std::make_unique_for_overwrite<char[]>(room));
+    textEnd = textChunks.back().get();
+    textRoom = room;
 }
 
 void RecordsetData::readRow() {
@@ -370,11 +429,15 @@ void RecordsetData::readRow() {
         return;
     }
     sqlite3_stmt* s = reader->get();
-    const int first = hasRowIds ? 1 : 0;
-    Row row{hasRowIds ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, nullptr, 0, false, false};
-    keepStored(row, [&](int i) { // most columns are Null: those are told apart without a call
-        sqlite3_value* value = sqlite3_column_value(s, i + first);
-        return sqlite3_value_type(value) == SQLITE_NULL ? std::nullopt : readStored(value, i);
+    Row row{firstValueColumn == 1 ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, nullptr, 0, false,
+            false};
+    keepStored(row, [&](int i, StoredValue& kept) {
+        sqlite3_value* value = sqlite3_column_value(s, i + firstValueColumn);
+        if (sqlite3_value_type(value) == SQLITE_NULL) // most columns are: told apart without a call
+            return false;
+        if (i == rowidColumn)
+            row.rowid = sqlite3_value_int64(value);
+        return readStored(value, i, kept);
     });
     if (placesLeft == 0) {
         appendRow(row);
@@ -395,13 +458,15 @@ void RecordsetData::fillPlace(const Row& row) {
         appendTo(rows, added);
 }
 
-void RecordsetData::appendRow(const Row& row) {
+inline void RecordsetData::appendRow(const Row& row) {
     appendTo(placesLeft > 0 ? addedPastPlaces : rows, row);
 }
 
-void RecordsetData::appendTo(std::vector<Row>& list, const Row& row) {
+inline void RecordsetData::appendTo(std::vector<Row>& list, const Row& row) {
     rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
-    list.push_back(row);
+    // Field by field: the row was just put together a field at a time, and
+    // read back whole it would stall until those writes were done.
+    list.emplace_back(row.rowid, row.values, row.count, row.deleted, row.added);
 }
 
 const RecordsetData::Row& RecordsetData::rowBesidePlaces(qsizetype i) const {
@@ -417,7 +482,10 @@ Value RecordsetData::unkeptValue(int column) const {
 }
 
 Value RecordsetData::valueAt(qsizetype row, int column) const {
-    const Row& r = rowAt(row);
+    return valueIn(rowAt(row), column);
+}
+
+inline Value RecordsetData::valueIn(const Row& r, int column) const {
     if (r.count == int(columns.size())) // every value kept: each column in its place
         return valueOf(r.values[column]);
     const StoredValue* end = r.values + r.count;
@@ -437,16 +505,14 @@ std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
     return values;
 }
 
-std::vector<RecordsetData::StoredValue>& RecordsetData::chunkWithRoom() {
-    const std::size_t width = columns.size();
-    if (chunks.empty() || chunks.back().capacity() - chunks.back().size() < width) {
-        chunks.emplace_back();
-        chunks.back().reserve(std::max(kValuesPerChunk, width));
-    }
-    return chunks.back();
+void RecordsetData::newValueChunk() {
+    const std::size_t room = std::max(kValuesPerChunk, columns.size());
+    valueChunks.push_back(std::make_unique_for_overwrite<StoredValue[]>(room));
+    valuesEnd = valueChunks.back().get();
+    valuesRoom = room;
 }
 
-bool RecordsetData::readTo(qsizetype index) {
+inline bool RecordsetData::readTo(qsizetype index) {
     while (reader && qsizetype(rows.size()) <= index)
         readRow();
     return index < rowCount();
@@ -518,18 +584,28 @@ void RecordsetData::raiseClosed() {
 
 namespace {
 
+// Whether the size bytes at a and b are the same: names are short, and
+// compare faster in place than through a call.
+[[gnu::always_inline]] inline bool sameBytes(const void* a, const void* b, std::size_t size) {
+    return firstDifference(static_cast<const unsigned char*>(a),
+                           static_cast<const unsigned char*>(b), int(size)) == int(size);
+}
+
 // Whether the name is the column's, spelled as it is.
 template <class View> bool spells(View name, const RecordsetData::Column& column) {
-    if constexpr (std::is_same_v<View, QUtf8StringView>) // inline, no call
-        return std::equal(name.begin(), name.end(), column.utf8Name.begin(), column.utf8Name.end());
+    if constexpr (std::is_same_v<View, QUtf8StringView>)
+        return name.size() == column.utf8Name.size() &&
+               sameBytes(name.data(), column.utf8Name.constData(), std::size_t(name.size()));
+    else if constexpr (std::is_same_v<View, QStringView>)
+        return name.size() == column.name.size() &&
+               sameBytes(name.utf16(), column.name.constData(), std::size_t(name.size()) * 2);
     else
         return QAnyStringView::equal(column.name, name);
 }
 
 } // namespace
 
-int RecordsetData::columnIndex(QAnyStringView name) const {
-    requireOpen();
+inline int RecordsetData::columnIndex(QAnyStringView name) const {
     // A name asked for again from the same text, as literals in the code are,
     // is checked against the column it found before.
     const auto where = std::uintptr_t(name.data());
@@ -537,6 +613,10 @@ int RecordsetData::columnIndex(QAnyStringView name) const {
     if (asked.text == name.data() && asked.column >= 0 &&
         name.visit([&](auto view) { return spells(view, columns[std::size_t(asked.column)]); }))
         return asked.column;
+    return searchAndRemember(name, asked);
+}
+
+int RecordsetData::searchAndRemember(QAnyStringView name, AskedName& asked) const {
     const int found = searchColumn(name);
     asked = {name.data(), found};
     return found;
@@ -559,16 +639,22 @@ int RecordsetData::searchColumn(QAnyStringView name) const {
     raise(3265, describe(3265));
 }
 
-qsizetype RecordsetData::currentRow() const {
-    requireOpen();
+inline const RecordsetData::Row& RecordsetData::currentRowOpen() const {
     if (pos < 0 || pos >= rowCount())
         noCurrentRecord();
-    if (rowAt(pos).deleted)
+    const Row& row = rowAt(pos);
+    if (row.deleted)
         raise(3167, QStringLiteral("Record is deleted."));
+    return row;
+}
+
+qsizetype RecordsetData::currentRow() const {
+    requireOpen();
+    currentRowOpen();
     return pos;
 }
 
-void RecordsetData::moveTo(qsizetype index) {
+inline void RecordsetData::moveTo(qsizetype index) {
     pos = index;
     editMode = kNoEdit;
     const qsizetype last = std::min(index, rowCount() - 1);
@@ -583,7 +669,7 @@ void RecordsetData::moveTo(qsizetype index) {
     maxVisited = std::max(maxVisited, last);
 }
 
-qsizetype RecordsetData::nextLive(qsizetype from, int step) {
+inline qsizetype RecordsetData::nextLive(qsizetype from, int step) {
     qsizetype i = from;
     while (i >= 0 && readTo(i) && rowAt(i).deleted)
         i += step;
@@ -789,10 +875,9 @@ Recordset Database::OpenRecordset(const QString& sqlOrTable, int type, int optio
         std::make_shared<RecordsetData>(connection_, sqlOrTable, type, options, params));
 }
 
-RecordsetData& Recordset::data() const {
-    if (!data_)
-        raise(3420, describe(3420));
-    data_->requireOpen();
+inline RecordsetData& Recordset::data() const {
+    if (!data_ || !data_->open) [[unlikely]]
+        RecordsetData::raiseClosed();
     return *data_;
 }
 
@@ -814,28 +899,25 @@ void Recordset::MoveLast() {
 }
 
 void Recordset::MoveNext() {
-    if (isEOF())
-        noCurrentRecord();
     RecordsetData& d = data();
+    if (d.pastLast())
+        noCurrentRecord();
     d.moveTo(d.nextLive(d.pos + 1, 1));
 }
 
 void Recordset::MovePrevious() {
-    if (isBOF())
-        noCurrentRecord();
     RecordsetData& d = data();
+    if (d.beforeFirst())
+        noCurrentRecord();
     d.moveTo(d.nextLive(d.pos - 1, -1));
 }
 
 bool Recordset::isEOF() const {
-    const RecordsetData& d = data();
-    const qsizetype count = d.rowCount();
-    return count == 0 || d.pos >= count;
+    return data().pastLast();
 }
 
 bool Recordset::isBOF() const {
-    const RecordsetData& d = data();
-    return d.rowCount() == 0 || d.pos < 0;
+    return data().beforeFirst();
 }
 
 int Recordset::RecordCount() const {
@@ -857,6 +939,11 @@ FieldRef Recordset::Fields(int index) const {
 FieldRef Recordset::Fields(QAnyStringView name) const {
     RecordsetData& d = data();
     return FieldRef(&d, d.columnIndex(name));
+}
+
+Value Recordset::operator[](QAnyStringView name) const {
+    RecordsetData& d = data();
+    return d.columnValue(d.columnIndex(name));
 }
 
 void Recordset::AddNew() {
@@ -1071,25 +1158,30 @@ int FieldRef::Size() const {
 }
 
 Value FieldRef::Value() const {
-    RecordsetData& d = *data_;
-    d.requireOpen();
-    if (d.editMode == kNoEdit)
-        return d.valueAt(d.currentRow(), column_);
-    const RecordsetData::Column& c = d.columns[std::size_t(column_)];
-    if (d.editMode == kAddInProgress && c.field.isAutoIncrement() &&
-        !d.changed[std::size_t(column_)]) {
+    data_->requireOpen();
+    return data_->columnValue(column_);
+}
+
+inline Value RecordsetData::columnValue(int column) {
+    if (editMode == kNoEdit)
+        return valueIn(currentRowOpen(), column);
+    return editedValue(column);
+}
+
+Value RecordsetData::editedValue(int column) {
+    const Column& c = columns[std::size_t(column)];
+    if (editMode == kAddInProgress && c.field.isAutoIncrement() && !changed[std::size_t(column)]) {
         // The engine numbers a new row as soon as it is begun.
-        CachedStatement next = d.connection().prepare(
+        CachedStatement next = connection().prepare(
             QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name=?1),0),"
                            "coalesce((SELECT max(_rowid_) FROM %1),0))+1")
-                .arg(quoteName(d.table)));
-        next.bind(1, dao::Value(d.table));
+                .arg(quoteName(table)));
+        next.bind(1, Value(table));
         next.step();
-        d.buffer[std::size_t(column_)] =
-            dao::Value(std::int64_t(sqlite3_column_int64(next.get(), 0)));
-        d.changed[std::size_t(column_)] = true;
+        buffer[std::size_t(column)] = Value(std::int64_t(sqlite3_column_int64(next.get(), 0)));
+        changed[std::size_t(column)] = true;
     }
-    return d.buffer[std::size_t(column_)];
+    return buffer[std::size_t(column)];
 }
 
 void FieldRef::setValue(const dao::Value& value) const {

@@ -66,7 +66,7 @@ public:
     int FieldCount() const;
     FieldRef Fields(int index) const;
     FieldRef Fields(QAnyStringView name) const;
-    Value operator[](QAnyStringView name) const { return Fields(name).Value(); }
+    Value operator[](QAnyStringView name) const;
     Value operator[](int index) const { return Fields(index).Value(); }
     void setValue(QAnyStringView name, const Value& value) { Fields(name).setValue(value); }
 

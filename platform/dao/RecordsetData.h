@@ -103,8 +103,21 @@ public:
     [[noreturn]] static void raiseClosed();
     int columnIndex(QAnyStringView name) const;  // 3265 when absent
     int searchColumn(QAnyStringView name) const; // the same, without the names asked before
-    qsizetype currentRow() const;                // 3021 / 3167
+    struct AskedName;
+    int searchAndRemember(QAnyStringView name, AskedName& asked) const;
+    qsizetype currentRow() const;      // 3021 / 3167
+    const Row& currentRowOpen() const; // the same, the recordset known open
+    bool pastLast() const {            // EOF
+        const qsizetype count = rowCount();
+        return count == 0 || pos >= count;
+    }
+    bool beforeFirst() const { return rowCount() == 0 || pos < 0; } // BOF
     Value valueAt(qsizetype row, int column) const;
+    Value valueIn(const Row& row, int column) const;
+    // A column's value for FieldRef::Value: the current row's, or the row
+    // being edited or added.
+    Value columnValue(int column);
+    Value editedValue(int column);
     // What a row gives back for a column it keeps no value of: Null, or
     // False for a Yes/No, which is never Null.
     Value unkeptValue(int column) const;
@@ -112,20 +125,22 @@ public:
     // Keeps the row's values but their Nulls, valueOf(i) giving column i's;
     // the row points at what is kept.
     template <class ValueOf> void keepValues(Row& row, ValueOf valueOf);
-    // The same with storedOf(i) giving column i's as kept, nullopt for none.
-    template <class StoredOf> void keepStored(Row& row, StoredOf storedOf);
+    // The same with keepOf(i, kept) putting column i's in kept as a row keeps
+    // it, false for a value given back without keeping it.
+    template <class KeepOf> void keepStored(Row& row, KeepOf keepOf);
     // A column of the row being read that is not Null, as a row keeps it:
-    // nullopt when the row gives it back without keeping it.
-    std::optional<StoredValue> readStored(sqlite3_value* value, int column);
-    // The same for a column of the given type that is not a Yes/No.
-    std::optional<StoredValue> readStoredOf(int type, sqlite3_value* value, int column);
-    std::optional<StoredValue> store(int column, Value value);
+    // false when the row gives it back without keeping it.
+    bool readStored(sqlite3_value* value, int column, StoredValue& kept);
+    bool readStoredOther(sqlite3_value* value, int column, StoredValue& kept);
+    void keepTextOf(sqlite3_value* value, int column, StoredValue& kept);
+    bool store(int column, Value value, StoredValue& kept);
     Value valueOf(const StoredValue& stored) const;
     const char* keepText(const char* utf8, int bytes);
     const char* keepGivenText(QStringView text, std::uint32_t& bytes);
     char* textRoomFor(std::size_t size); // in the text chunks, which never move
+    void newTextChunk(std::size_t size); // with room for size bytes at least
     void takeTextRoom(std::size_t size);
-    std::vector<StoredValue>& chunkWithRoom();
+    void newValueChunk();                                  // with room for a row at least
     void appendRow(const Row& row);                        // after the last, places and all
     void appendTo(std::vector<Row>& list, const Row& row); // noting if ids still ascend
     void fillPlace(const Row& row);                        // the first place kept for an unread row
@@ -149,7 +164,12 @@ public:
     Params params;
     bool readOnly = true;
     bool hasRowIds = false;
-    QString table; // the one table behind the rows
+    // The column that holds each row's id (the table's AutoNumber, read
+    // where the statement names the table itself), or -1 when the id is
+    // read as a column of its own ahead of the others.
+    int rowidColumn = -1;
+    int firstValueColumn = 0; // of the statement's, where columns[0] is
+    QString table;            // the one table behind the rows
     std::vector<Column> columns;
     // The names asked for, by where their text is, with the column each found
     // (columns never change): the same text asked for again is checked first
@@ -169,10 +189,11 @@ public:
     std::vector<Row> addedPastPlaces;
     std::int64_t lastRowidLeft = 0; // the table's highest row id when the places were kept
     std::vector<std::int64_t> addedAlongside; // the rows added while places are left, up to it
-    // The rows' values, row after row, in chunks reserved once and never
-    // grown past their room, so a row's values never move.
+    // The rows' values, row after row, in chunks that never move.
     static constexpr std::size_t kValuesPerChunk = 1024;
-    std::vector<std::vector<StoredValue>> chunks;
+    std::vector<std::unique_ptr<StoredValue[]>> valueChunks;
+    StoredValue* valuesEnd = nullptr;
+    std::size_t valuesRoom = 0;
     // The texts of the file the rows keep, in chunks that never move.
     static constexpr std::size_t kTextBytesPerChunk = 16384;
     std::vector<std::unique_ptr<char[]>> textChunks;

@@ -101,7 +101,7 @@ VbDate Value::toDate() const {
     }
 }
 
-QString Value::toString() const {
+QString Value::toString() const& {
     switch (kind()) {
     case Kind::Null:
         return {};

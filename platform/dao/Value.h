@@ -40,7 +40,12 @@ public:
     double toDouble() const;
     ::Currency toCurrency() const;
     VbDate toDate() const; // a text is read by the short date format
-    QString toString() const;
+    QString toString() const&;
+    // The same, a Text handing over its text: rs["NAME"].toString() copies
+    // nothing.
+    QString toString() && {
+        return kind() == Kind::Text ? std::get<QString>(std::move(data_)) : toString();
+    }
     // The text of a Text value, read without copying it.
     const QString& text() const { return std::get<QString>(data_); }
 

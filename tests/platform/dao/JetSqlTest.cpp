@@ -168,12 +168,13 @@ TEST_F(JetSqlRun, DistinctIgnoresCaseAndComesSorted) {
 }
 
 // Texts compare as Qt compares them ignoring case, for every pair: equal
-// stretches and differences before, at and past eight bytes, case-only ties,
+// stretches and differences before, at and past four and eight bytes, case-only ties,
 // the signs between the two cases, and letters beyond ASCII.
 TEST_F(JetSqlRun, TextsCompareIgnoringCaseAsQtDoes) {
     const QStringList texts =
         QStringLiteral(
-            u"|a|A|ab|abcdefg|abcdefgh|ABCDEFGH|abcdefgi|abcdefghi|abcdefgHi|abcdefghij|"
+            u"|a|A|ab|abcd|abcD|abcde|abcdX|abcdeX|abcDeF|abcdefX|abcdeFG|"
+            u"abcdefg|abcdefgh|ABCDEFGH|abcdefgi|abcdefghi|abcdefgHi|abcdefghij|"
             u"abcdefghijklmno|abcdefghijklmnp|ABCDEFGHIJKLMNOP|abcdefghijklmnoq|"
             u"abcdefghijklMnoq|abcdefghijklmnopq|abcdefghijkXmnop|abcdefghijklmnoP|"
             u"bbcdefgh|abXdefghijklmnop|aBcdefghijklmnoQ|abc_|abcZ|abc[|abc@|abc`|Category 12|"

@@ -79,6 +79,73 @@ TEST_F(RecordsetTest, DynasetEditsWriteThroughAndAddedRowsJoinAtTheEnd) {
     EXPECT_EQ(errorOf([&] { rs.Update(); }), 3020);
 }
 
+// A row's place in its table, which edits, deletions and finds go by, is
+// the same whether the rows come with the table's AutoNumber, under another
+// name, in another order or without it, or from a table that has none.
+TEST_F(RecordsetTest, EditsAndDeletionsReachTheirOwnRowsHoweverTheRowsAreRead) {
+    dao::TableDef plain = db.CreateTableDef("PLAIN");
+    plain.Fields().Append(plain.CreateField("NAME", dao::dbText, 20));
+    db.TableDefs().Append(plain);
+    const struct {
+        const char* source;
+        const char* name; // the column holding the name
+        const char* table;
+    } cases[] = {
+        {"KINDS", "NAME", "KINDS"},
+        {"SELECT [NAME],[ID] FROM [KINDS] ORDER BY [NAME] DESC", "NAME", "KINDS"},
+        {"SELECT [ID] AS A, [NAME] AS N FROM [KINDS] WHERE [ID] > 0", "N", "KINDS"},
+        {"SELECT [NAME] FROM [KINDS] ORDER BY [ID] DESC", "NAME", "KINDS"},
+        {"SELECT [ID], [NAME] FROM [KINDS] WHERE [ID] IN (SELECT [ID] FROM [KINDS])", "NAME",
+         "KINDS"},
+        {"PLAIN", "NAME", "PLAIN"},
+        {"SELECT [NAME] FROM [PLAIN] ORDER BY [NAME] DESC", "NAME", "PLAIN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        db.Execute("DELETE FROM [PLAIN]");
+        db.Execute("DELETE FROM [KINDS]");
+        int id = 0;
+        for (const char* name : {"alpha", "Bravo", "charlie", "delta"}) {
+            db.Execute("INSERT INTO [PLAIN] ([NAME]) VALUES (?)", {name});
+            db.Execute("INSERT INTO [KINDS] ([ID],[NAME],[STRICT]) VALUES (?,?,'x')", {++id, name});
+        }
+        const QString table = QString::fromLatin1(c.table);
+        dao::Recordset rs;
+        try {
+            rs = db.OpenRecordset(c.source, dao::dbOpenDynaset);
+        } catch (const VbError& e) {
+            ADD_FAILURE() << e.description().toStdString();
+            continue;
+        }
+        std::vector<dao::Bookmark> marks;
+        for (; !rs.isEOF(); rs.MoveNext())
+            marks.push_back(rs.getBookmark());
+        ASSERT_EQ(marks.size(), 4u);
+        for (dao::Bookmark mark : marks) { // each row marked by the name it had
+            rs.setBookmark(mark);
+            rs.Edit();
+            rs.setValue(c.name, QString(rs[c.name].toString() + u'!'));
+            rs.Update();
+        }
+        rs.FindFirst(QStringLiteral("[NAME] = 'charlie!'"));
+        ASSERT_FALSE(rs.NoMatch());
+        EXPECT_EQ(rs[c.name].toString(), "charlie!");
+        rs.Delete();
+        rs.FindFirst(QStringLiteral("[NAME] = 'Bravo!'"));
+        ASSERT_FALSE(rs.NoMatch());
+        EXPECT_EQ(rs[c.name].toString(), "Bravo!");
+        rs.Close();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM [" + table + "]"), 3);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM [" + table +
+                        "] WHERE [NAME] IN ('alpha!','Bravo!','delta!')"),
+                  3);
+        if (table == "KINDS") { // the AutoNumbers stay with their names
+            EXPECT_EQ(count("SELECT [ID] FROM [KINDS] WHERE [NAME]='alpha!'"), 1);
+            EXPECT_EQ(count("SELECT [ID] FROM [KINDS] WHERE [NAME]='delta!'"), 4);
+        }
+    }
+}
+
 TEST_F(RecordsetTest, AssignmentConvertsAndRefusesAsTheEngineDoes) {
     dao::Recordset rs = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
     rs.AddNew();
@@ -332,14 +399,42 @@ TEST_F(RecordsetTest, TextsBoundOneAfterAnotherReachTheFileAsGiven) {
 
 TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     dao::Recordset rs = db.OpenRecordset(
-        "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B FROM [KINDS] ORDER BY [ID]",
+        "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B, [NAME] AS ABCDE, "
+        "[NAME] AS ABCDF, [ID] AS LONGNAME1, [ID] AS LONGNAME2, [ID] AS ABCDEFGHIJKLMNOPQ, "
+        "[ID] AS ABCDEFGHIJKLMNOPR FROM [KINDS] ORDER BY [ID]",
         dao::dbOpenSnapshot);
     struct Case {
         const char* name;
         int column; // -1: no such column
     };
-    const Case cases[] = {{"a", 0},   {"A", 0}, {"AB", 1},   {"aB", 1}, {"AB2", 2},
-                          {"ab2", 2}, {"b", 3}, {"ABC", -1}, {"", -1},  {"AB ", -1}};
+    // Names of every length the comparison reads in its own way, differing
+    // at their first, middle or last letter.
+    const Case cases[] = {{"a", 0},
+                          {"A", 0},
+                          {"AB", 1},
+                          {"aB", 1},
+                          {"AB2", 2},
+                          {"ab2", 2},
+                          {"b", 3},
+                          {"ABC", -1},
+                          {"", -1},
+                          {"AB ", -1},
+                          {"ABCDE", 4},
+                          {"ABCDF", 5},
+                          {"abcdf", 5},
+                          {"ABCDG", -1},
+                          {"XBCDE", -1},
+                          {"ABCD", -1},
+                          {"LONGNAME1", 6},
+                          {"LONGNAME2", 7},
+                          {"LONGNAME3", -1},
+                          {"LONGNAMEX1", -1},
+                          {"ABCDEFGHIJKLMNOPQ", 8},
+                          {"ABCDEFGHIJKLMNOPR", 9},
+                          {"abcdefghijklmnopr", 9},
+                          {"ABCDEFGHIJKLMNOPS", -1},
+                          {"ABCDEFGHXJKLMNOPQ", -1},
+                          {"XBCDEFGHIJKLMNOPQ", -1}};
     const auto check = [&](QAnyStringView name, const Case& c) {
         if (c.column < 0)
             EXPECT_EQ(errorOf([&] { rs.Fields(name); }), 3265) << c.name;
@@ -351,8 +446,8 @@ TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
             check(c.name, c);
     // Every name from one place, in each encoding: a name is never taken for
     // the one asked for before from there.
-    char utf8[4];
-    char16_t utf16[4];
+    char utf8[24];
+    char16_t utf16[24];
     for (const Case& c : cases) {
         const auto size = qsizetype(qstrlen(c.name));
         std::copy_n(c.name, size, utf8);
