@@ -33,19 +33,23 @@ char encodeCodePoint(char32_t code) {
 
 QByteArray toCp1252(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* const start = bytes.data();
-    char* out = start;
+    bytes.truncate(writeCp1252(text, bytes.data()) - bytes.data());
+    return bytes;
+}
+
+char* writeCp1252(QStringView text, char* out) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        if (c.unicode() < 0x80) {
+            *out++ = static_cast<char>(c.unicode());
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i; // one character beyond the code page: one mark
             *out++ = '?';
         } else {
             *out++ = encodeCodePoint(c.unicode());
         }
     }
-    bytes.truncate(out - start);
-    return bytes;
+    return out;
 }
 
 QString fromCp1252(QByteArrayView bytes) {

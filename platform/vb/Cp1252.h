@@ -6,6 +6,9 @@
 // The system's "ANSI code page" of the files the suite shares: Windows-1252.
 // Characters that it cannot hold become '?'.
 QByteArray toCp1252(const QString& text);
+// The same, written at `out`, which has room for a byte per UTF-16 unit of
+// the text; the end of what was written.
+char* writeCp1252(QStringView text, char* out);
 QString fromCp1252(QByteArrayView bytes);
 
 // The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character in the code

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -249,6 +250,8 @@ struct Decimal {
     static Decimal fromDouble(double magnitude) {
         if (magnitude == 0)
             return {};
+        if (const std::optional<Decimal> exact = ofFewDigits(magnitude))
+            return *exact;
         // 15 significant digits, as VB reads a Double before it formats it.
         const QString e = QString::number(magnitude, 'e', 14);
         const qsizetype ePos = e.indexOf(QLatin1Char('e'));
@@ -259,9 +262,24 @@ struct Decimal {
     static Decimal fromRaw(std::int64_t raw) {
         const unsigned long long magnitude = raw < 0 ? 0ull - static_cast<unsigned long long>(raw)
                                                      : static_cast<unsigned long long>(raw);
-        Decimal d{QString::number(magnitude), 4};
+        return ofTenThousandths(magnitude);
+    }
+    static Decimal ofTenThousandths(unsigned long long count) {
+        Decimal d{QString::number(count), 4};
         d.normalise();
         return d;
+    }
+    // Money and most report figures have at most four decimals and fewer
+    // than 15 digits. A Double nearest to such a decimal shows that decimal
+    // in 15 significant digits, so it is taken without writing the Double
+    // out in full (the slow part of formatting a figure).
+    static std::optional<Decimal> ofFewDigits(double magnitude) {
+        if (!(magnitude < 1e11))
+            return std::nullopt;
+        const auto count = static_cast<unsigned long long>(std::llround(magnitude * 10000));
+        if (static_cast<double>(count) / 10000.0 != magnitude)
+            return std::nullopt;
+        return ofTenThousandths(count);
     }
 
     void normalise() {
