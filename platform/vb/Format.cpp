@@ -14,7 +14,10 @@
 
 namespace {
 bool isNamed(const QString& pattern, const char* name) {
-    return pattern.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    // Texts of different lengths never compare equal: most patterns are
+    // told from every name by their length alone.
+    const QLatin1StringView named(name);
+    return pattern.size() == named.size() && pattern.compare(named, Qt::CaseInsensitive) == 0;
 }
 
 // Reports format thousands of values with the same few patterns: each
@@ -383,6 +386,7 @@ NumberSection parseNumberSection(const QString& pattern) {
 
 QString groupThousands(const QString& digits) {
     QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
     for (qsizetype i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
             grouped += QLatin1Char(',');
@@ -412,6 +416,7 @@ QString renderNumber(const NumberSection& s, const Decimal& value) {
         integer = groupThousands(integer);
 
     QString out;
+    out.reserve(integer.size() + fraction.size() + 2 * qsizetype(s.pieces.size()));
     const qsizetype surplus = integer.size() - s.integerPlaces;
     int integerIndex = 0, fractionIndex = 0;
     for (const NumberPiece& piece : s.pieces) {

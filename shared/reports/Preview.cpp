@@ -148,11 +148,20 @@ void writeTextLine(std::string_view keyword, const QString& text) {
         .write();
 }
 
+// Where the next CR LF starts, or -1: a search for the CR alone is the
+// faster, and most texts have none.
+qsizetype findLineBreak(const QString& text, qsizetype from) {
+    for (qsizetype cr = text.indexOf(u'\r', from); cr >= 0; cr = text.indexOf(u'\r', cr + 1))
+        if (cr + 1 < text.size() && text[cr + 1] == u'\n')
+            return cr;
+    return -1;
+}
+
 // LPrint and RPrint: one line per piece between line breaks.
 void printPieces(std::string_view keyword, const QString& text) {
     Printer& printer = ThePrinter();
     for (qsizetype from = 0;;) {
-        const qsizetype end = text.indexOf(lineBreak, from);
+        const qsizetype end = findLineBreak(text, from);
         const QString piece = recordable(end < 0 ? text.mid(from) : text.mid(from, end - from));
         if (!piece.isEmpty()) {
             writeTextLine(keyword, piece);
