@@ -37,19 +37,8 @@ QByteArray toCp1252(const QString& text) {
     return bytes;
 }
 
-char* writeCp1252(QStringView text, char* out) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() < 0x80) {
-            *out++ = static_cast<char>(c.unicode());
-        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // one character beyond the code page: one mark
-            *out++ = '?';
-        } else {
-            *out++ = encodeCodePoint(c.unicode());
-        }
-    }
-    return out;
+char cp1252ByteBeyondAscii(char16_t code) {
+    return encodeCodePoint(code);
 }
 
 QString fromCp1252(QByteArrayView bytes) {

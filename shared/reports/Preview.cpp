@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -47,50 +48,49 @@ bool isControl(QChar c) {
 // thousands of them.
 class ScriptLine {
 public:
-    ScriptLine() { bytes().clear(); }
+    ScriptLine() : line_(buffer()) { line_.clear(); }
 
     ScriptLine& operator<<(std::string_view ascii) {
-        bytes().append(ascii);
+        line_.append(ascii);
         return *this;
     }
     ScriptLine& operator<<(QStringView text) {
-        std::string& line = bytes();
-        const std::size_t from = line.size();
-        line.resize(from + static_cast<std::size_t>(text.size()));
-        line.resize(static_cast<std::size_t>(writeCp1252(text, line.data() + from) - line.data()));
+        writeCp1252(text, std::back_inserter(line_));
         return *this;
     }
     // The text between double quotes; a double quote inside it is written
     // as the code page's ScriptQuote.
     ScriptLine& quoted(QStringView text) {
-        *this << "\"";
-        const std::size_t from = bytes().size();
+        line_ += '"';
+        const std::size_t from = line_.size();
         *this << text;
-        std::replace(bytes().begin() + static_cast<std::ptrdiff_t>(from), bytes().end(), '"',
+        std::replace(line_.begin() + static_cast<std::ptrdiff_t>(from), line_.end(), '"',
                      static_cast<char>(ScriptQuote.unicode()));
-        return *this << "\"";
+        line_ += '"';
+        return *this;
     }
     // Control characters become blanks: the code page writes no other
     // character as a control byte.
     ScriptLine& blankingControls() {
         std::replace_if(
-            bytes().begin(), bytes().end(),
+            line_.begin(), line_.end(),
             [](char byte) { return isControl(QChar(static_cast<unsigned char>(byte))); }, ' ');
         return *this;
     }
     void write() {
-        std::string& line = bytes();
-        line += "\r\n";
+        line_ += "\r\n";
         if (const auto failure =
-                WriteAllBytes(*ScriptFile, QByteArrayView(line.data(), qsizetype(line.size()))))
+                WriteAllBytes(*ScriptFile, QByteArrayView(line_.data(), qsizetype(line_.size()))))
             throw VbError(75, failure->message());
     }
 
 private:
-    static std::string& bytes() {
+    static std::string& buffer() {
         static std::string line;
         return line;
     }
+
+    std::string& line_;
 };
 
 void writeLine(const QString& line) {
