@@ -72,6 +72,33 @@ TEST(FormatNumber, FollowsThePattern) {
         EXPECT_EQ(vb::Format(c.value, c.pattern), c.expected) << c.pattern << " of " << c.value;
 }
 
+// A Double is formatted from its 15 significant digits. Figures of up to four
+// decimals below 10^11 and those beyond either bound read the same digits.
+TEST(FormatNumber, FiguresAroundFourDecimalsAndFifteenDigits) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {99999999999.9999, "0.0000", "99999999999.9999"},
+        {99999999999.9999, "######0.000", "100000000000.000"},
+        {1e11, "#,##0.00", "100,000,000,000.00"},
+        {123456789012.345, "#,##0.00", "123,456,789,012.35"},
+        {123456789012.345, "0.0000", "123456789012.3450"},
+        {0.0001, "0.0000", "0.0001"},
+        {0.00005, "0.0000", "0.0001"},
+        {0.00015, "0.0000", "0.0002"},
+        {1.23456, "0.0000", "1.2346"},
+        {2.675, "0.0000", "2.6750"},
+        {0.1 + 0.2, "0.0000", "0.3000"},
+        {1.0 / 3, "0.0000", "0.3333"},
+        {12345678.9049, "######0.000", "12345678.905"},
+        {-7.125, "#,##0.00", "-7.13"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::Format(c.value, c.pattern), c.expected) << c.pattern << " of " << c.value;
+}
+
 TEST(FormatNumber, CurrencyKeepsEveryDigit) {
     EXPECT_EQ(vb::Format(Currency::fromRaw(std::numeric_limits<std::int64_t>::max()), "#,##0.0000"),
               "922,337,203,685,477.5807");
