@@ -272,10 +272,10 @@ struct Decimal {
         d.normalise();
         return d;
     }
-    // Money and most report figures have at most four decimals and fewer
-    // than 15 digits. A Double nearest to such a decimal shows that decimal
-    // in 15 significant digits, so it is taken without writing the Double
-    // out in full (the slow part of formatting a figure).
+    // Money and most report figures have at most four decimals and 15
+    // digits. A Double nearest to such a decimal shows that decimal in 15
+    // significant digits, so it is taken without writing the Double out in
+    // full (the slow part of formatting a figure).
     static std::optional<Decimal> ofFewDigits(double magnitude) {
         if (!(magnitude < 1e11))
             return std::nullopt;
