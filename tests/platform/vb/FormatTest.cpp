@@ -87,6 +87,16 @@ TEST(FormatNumber, FollowsThePattern) {
         EXPECT_EQ(vb::Format(c.value, c.pattern), c.expected) << c.pattern << " of " << c.value;
 }
 
+// A figure the pattern shows as nothing is a null text: a right-aligned cell
+// records nothing at all for it.
+TEST(FormatNumber, AFigureShownAsNothingIsANullText) {
+    EXPECT_TRUE(vb::Format(0.0, "#####").isNull());
+    EXPECT_TRUE(vb::Format(0.4, "#####").isNull());
+    EXPECT_TRUE(vb::Format(Currency(), "#####").isNull());
+    EXPECT_FALSE(vb::Format(5.0, "#####").isNull());
+    EXPECT_FALSE(vb::Format(0.0, "#####.##").isNull());
+}
+
 TEST(FormatNumber, CurrencyKeepsEveryDigit) {
     EXPECT_EQ(vb::Format(Currency::fromRaw(std::numeric_limits<std::int64_t>::max()), "#,##0.0000"),
               "922,337,203,685,477.5807");
