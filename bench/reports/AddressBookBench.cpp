@@ -1,5 +1,6 @@
 // The printed address book of a large contacts file, from the query to the
 // first preview page.
+#include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/database/SchemaSync.h"
@@ -7,6 +8,9 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/basVelmo.h"
 #include "shared/reports/AddressBook.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +20,14 @@ constexpr int bookContacts = 5000;
 
 // Contacts marked for the book, each with a home, business and mailing
 // address, numbers, a birthday and e-mail addresses.
+// Made once a run, in a folder of its own: written beside the bench, the
+// file gained another 5000 contacts at every run and repetition.
 void makeContacts() {
+    static QTemporaryDir folder;
+    UseProgramFolder(folder.path());
     ContactsDBPath = programFile(QStringLiteral("CONTACTS.MDB"));
-    SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
-    if (!CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath))
+    if (QFile::exists(ContactsDBPath) ||
+        !CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath))
         return;
     dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
     dao::DBEngine::Workspaces().BeginTrans();

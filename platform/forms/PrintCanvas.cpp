@@ -161,9 +161,8 @@ QSizeF PrintCanvas::pictureSize(const QImage& picture) {
     const double dpmY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() : 3780;
     const double twipsX = picture.width() / dpmX * 39.37007874 * 1440;
     const double twipsY = picture.height() / dpmY * 39.37007874 * 1440;
-    const QPaintDevice& device = metricDevice();
-    return {twipsX * device.logicalDpiX() / 1440 / pixelsPerUnitX(),
-            twipsY * device.logicalDpiY() / 1440 / pixelsPerUnitY()};
+    const QPointF dpi = deviceDpi();
+    return {twipsX * dpi.x() / 1440 / pixelsPerUnitX(), twipsY * dpi.y() / 1440 / pixelsPerUnitY()};
 }
 
 void PrintCanvas::printText(const QString& text) {
@@ -223,14 +222,21 @@ void PrintCanvas::paintPicture(const QImage& picture, double x, double y, double
 
 void PrintCanvas::deviceChanged() {
     settleX(); // our devices keep their resolution: the text measures as before the change
-    measures_.reset();
-    widths_.clear();
+    fonts_.clear();
+    current_ = nullptr;
+    deviceDpi_.reset();
 }
 
 void PrintCanvas::fontChanged() {
-    font_.reset();
-    measures_.reset();
-    widths_.clear();
+    current_ = nullptr;
+}
+
+QPointF PrintCanvas::deviceDpi() const {
+    if (!deviceDpi_) {
+        const QPaintDevice& device = metricDevice();
+        deviceDpi_ = QPointF(device.logicalDpiX(), device.logicalDpiY());
+    }
+    return *deviceDpi_;
 }
 
 double PrintCanvas::pixelsPerUnitX() const {
@@ -265,8 +271,7 @@ double PrintCanvas::pixelsPerUnit(int mode, bool vertical) const {
     default:
         break;
     }
-    const QPaintDevice& device = metricDevice();
-    return twips * (vertical ? device.logicalDpiY() : device.logicalDpiX()) / 1440.0;
+    return twips * (vertical ? deviceDpi().y() : deviceDpi().x()) / 1440.0;
 }
 
 QPointF PrintCanvas::toDevice(double x, double y) const {
@@ -278,31 +283,44 @@ QRectF PrintCanvas::deviceRect(double x1, double y1, double x2, double y2) const
 }
 
 const QFont& PrintCanvas::font() {
-    if (!font_) {
-        QFont f(resolveFontFamily(fontName_));
-        f.setPointSizeF(fontSize_);
-        f.setBold(fontBold_);
-        f.setUnderline(fontUnderline_);
-        font_ = f;
-    }
-    return *font_;
+    return measures().font;
 }
 
-const PrintCanvas::FontMeasures& PrintCanvas::measures() {
-    if (!measures_) {
-        const QFontMetricsF metrics(font(), &const_cast<QPaintDevice&>(metricDevice()));
-        measures_ = FontMeasures{metrics, metrics.height(), metrics.ascent()};
-    }
-    return *measures_;
+PrintCanvas::FontMeasures& PrintCanvas::measures() {
+    if (current_)
+        return *current_;
+    for (FontMeasures& kept : fonts_)
+        if (kept.name == fontName_ && kept.size == fontSize_ && kept.bold == fontBold_ &&
+            kept.underline == fontUnderline_)
+            return *(current_ = &kept);
+    constexpr std::size_t kKeptFonts = 16;
+    if (fonts_.size() >= kKeptFonts)
+        fonts_.clear();
+    QFont f(resolveFontFamily(fontName_));
+    f.setPointSizeF(fontSize_);
+    f.setBold(fontBold_);
+    f.setUnderline(fontUnderline_);
+    const QFontMetricsF metrics(f, &const_cast<QPaintDevice&>(metricDevice()));
+    current_ = &fonts_.emplace_back(FontMeasures{fontName_,
+                                                 fontSize_,
+                                                 fontBold_,
+                                                 fontUnderline_,
+                                                 f,
+                                                 metrics,
+                                                 metrics.height(),
+                                                 metrics.ascent(),
+                                                 {}});
+    return *current_;
 }
 
 qreal PrintCanvas::advance(const QString& text) {
     constexpr qsizetype kKeptWidths = 4096;
-    if (const auto found = widths_.constFind(text); found != widths_.cend())
+    QHash<QString, qreal>& widths = measures().widths;
+    if (const auto found = widths.constFind(text); found != widths.cend())
         return *found;
-    if (widths_.size() >= kKeptWidths)
-        widths_.clear();
-    return *widths_.insert(text, measures().metrics.horizontalAdvance(text));
+    if (widths.size() >= kKeptWidths)
+        widths.clear();
+    return *widths.insert(text, measures().metrics.horizontalAdvance(text));
 }
 
 QPainter& PrintCanvas::preparedPainter(long penColor) {

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <deque>
 #include <optional>
 
 // A drawing surface with the members of VB's Printer object and picture box:
@@ -96,17 +97,26 @@ private:
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
     double pixelsPerUnit(int mode, bool vertical) const;
+    QPointF deviceDpi() const;
     QPointF toDevice(double x, double y) const;
     QRectF deviceRect(double x1, double y1, double x2, double y2) const;
     const QFont& font();
-    // The font's metrics on the device and the two measures every line asks
-    // for, kept as the font engine works them out anew on each question.
+    // A font on the device: its metrics, the two measures every line asks
+    // for and the widths of the texts measured in it, kept as the font
+    // engine works them out anew on each question. A report goes back and
+    // forth between a few fonts, so each font's measures are kept.
     struct FontMeasures {
+        QString name;
+        float size;
+        bool bold;
+        bool underline;
+        QFont font;
         QFontMetricsF metrics;
         qreal height;
         qreal ascent;
+        QHash<QString, qreal> widths; // reports measure the same labels and figures over and over
     };
-    const FontMeasures& measures();
+    FontMeasures& measures();
     // The text's width in device pixels in the current font.
     qreal advance(const QString& text);
     void fontChanged();
@@ -129,10 +139,11 @@ private:
     int drawMode_ = 13;
     int drawStyle_ = 0;
     int drawWidth_ = 1;
-    std::optional<QFont> font_;
-    std::optional<FontMeasures> measures_;
-    // Reports measure the same labels and figures over and over.
-    QHash<QString, qreal> widths_;
+    std::deque<FontMeasures> fonts_;
+    FontMeasures* current_ = nullptr; // the measures of the font in force, once asked for
+    // The device's resolution: the print engine works it out anew on each
+    // question, and our devices keep theirs.
+    mutable std::optional<QPointF> deviceDpi_;
     // The text X is still to move past: it is measured only when X is read,
     // as a report mostly sets X again before that.
     std::optional<QString> unmeasured_;

@@ -33,19 +33,12 @@ char encodeCodePoint(char32_t code) {
 
 QByteArray toCp1252(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* const start = bytes.data();
-    char* out = start;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // one character beyond the code page: one mark
-            *out++ = '?';
-        } else {
-            *out++ = encodeCodePoint(c.unicode());
-        }
-    }
-    bytes.truncate(out - start);
+    bytes.truncate(writeCp1252(text, bytes.data()) - bytes.data());
     return bytes;
+}
+
+char cp1252ByteBeyondAscii(char16_t code) {
+    return encodeCodePoint(code);
 }
 
 QString fromCp1252(QByteArrayView bytes) {

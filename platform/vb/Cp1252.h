@@ -6,6 +6,25 @@
 // The system's "ANSI code page" of the files the suite shares: Windows-1252.
 // Characters that it cannot hold become '?'.
 QByteArray toCp1252(const QString& text);
+// The byte of a character beyond ASCII: '?' where the code page has none.
+char cp1252ByteBeyondAscii(char16_t code);
+
+// The same as toCp1252, written through the output iterator: the end of what
+// was written. A byte per UTF-16 unit of the text at most.
+template <class Out> Out writeCp1252(QStringView text, Out out) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            *out++ = static_cast<char>(c.unicode());
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i; // one character beyond the code page: one mark
+            *out++ = '?';
+        } else {
+            *out++ = cp1252ByteBeyondAscii(c.unicode());
+        }
+    }
+    return out;
+}
 QString fromCp1252(QByteArrayView bytes);
 
 // The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character in the code

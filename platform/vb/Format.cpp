@@ -4,16 +4,21 @@
 #include "platform/vb/VbError.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 bool isNamed(const QString& pattern, const char* name) {
-    return pattern.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    // Texts of different lengths never compare equal: most patterns are
+    // told from every name by their length alone.
+    const QLatin1StringView named(name);
+    return pattern.size() == named.size() && pattern.compare(named, Qt::CaseInsensitive) == 0;
 }
 
 // Reports format thousands of values with the same few patterns: each
@@ -249,6 +254,8 @@ struct Decimal {
     static Decimal fromDouble(double magnitude) {
         if (magnitude == 0)
             return {};
+        if (const std::optional<Decimal> exact = ofFewDigits(magnitude))
+            return *exact;
         // 15 significant digits, as VB reads a Double before it formats it.
         const QString e = QString::number(magnitude, 'e', 14);
         const qsizetype ePos = e.indexOf(QLatin1Char('e'));
@@ -259,9 +266,24 @@ struct Decimal {
     static Decimal fromRaw(std::int64_t raw) {
         const unsigned long long magnitude = raw < 0 ? 0ull - static_cast<unsigned long long>(raw)
                                                      : static_cast<unsigned long long>(raw);
-        Decimal d{QString::number(magnitude), 4};
+        return ofTenThousandths(magnitude);
+    }
+    static Decimal ofTenThousandths(unsigned long long count) {
+        Decimal d{QString::number(count), 4};
         d.normalise();
         return d;
+    }
+    // Money and most report figures have at most four decimals and 15
+    // digits. A Double nearest to such a decimal shows that decimal in 15
+    // significant digits, so it is taken without writing the Double out in
+    // full (the slow part of formatting a figure).
+    static std::optional<Decimal> ofFewDigits(double magnitude) {
+        if (!(magnitude < 1e11))
+            return std::nullopt;
+        const auto count = static_cast<unsigned long long>(std::llround(magnitude * 10000));
+        if (static_cast<double>(count) / 10000.0 != magnitude)
+            return std::nullopt;
+        return ofTenThousandths(count);
     }
 
     void normalise() {
@@ -297,13 +319,14 @@ struct Decimal {
         }
         normalise();
     }
-    QString integerDigits() const {
-        return digits.left(std::max<qsizetype>(0, digits.size() - scale));
+    QStringView integerDigits() const {
+        return QStringView(digits).first(std::max<qsizetype>(0, digits.size() - scale));
     }
-    QString fractionDigits() const {
-        return QString(std::max<qsizetype>(0, scale - digits.size()), QLatin1Char('0')) +
-               digits.right(scale);
+    // The fraction's digits after its leading zeros, and how many those are.
+    QStringView fractionDigits() const {
+        return QStringView(digits).last(std::min<qsizetype>(scale, digits.size()));
     }
+    qsizetype fractionLeadingZeros() const { return std::max<qsizetype>(0, scale - digits.size()); }
     bool isZero() const { return digits.isEmpty(); }
 };
 
@@ -363,16 +386,6 @@ NumberSection parseNumberSection(const QString& pattern) {
     return s;
 }
 
-QString groupThousands(const QString& digits) {
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += QLatin1Char(',');
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 // The value as the section shows it: scaled for "%", rounded to its places.
 Decimal shownValue(const NumberSection& s, Decimal value) {
     if (s.percent) {
@@ -383,50 +396,70 @@ Decimal shownValue(const NumberSection& s, Decimal value) {
     return value;
 }
 
-QString renderNumber(const NumberSection& s, const Decimal& value) {
-    QString integer = value.integerDigits();
-    if (integer.size() < s.minIntegerDigits)
-        integer = QString(s.minIntegerDigits - integer.size(), QLatin1Char('0')) + integer;
-    QString fraction = value.fractionDigits();
-    if (fraction.size() < s.minFractionDigits)
-        fraction += QString(s.minFractionDigits - fraction.size(), QLatin1Char('0'));
-    if (s.grouping)
-        integer = groupThousands(integer);
+// A figure's characters, made without a string per piece: a report formats
+// a figure in every row.
+using FigureText = QVarLengthArray<QChar, 64>;
 
-    QString out;
+void appendZeros(FigureText& text, qsizetype count) {
+    for (qsizetype k = 0; k < count; ++k)
+        text.append(QLatin1Char('0'));
+}
+
+QString renderNumber(const NumberSection& s, const Decimal& value) {
+    // The integer digits padded with zeros to the section's least, grouped
+    // in thousands where it groups.
+    FigureText padded;
+    const QStringView wholeDigits = value.integerDigits();
+    appendZeros(padded, s.minIntegerDigits - wholeDigits.size());
+    padded.append(wholeDigits.data(), wholeDigits.size());
+    FigureText integer;
+    for (qsizetype i = 0; i < padded.size(); ++i) {
+        if (s.grouping && i > 0 && (padded.size() - i) % 3 == 0)
+            integer.append(QLatin1Char(','));
+        integer.append(padded[i]);
+    }
+    // The fraction digits padded with zeros to the section's least.
+    FigureText fraction;
+    appendZeros(fraction, value.fractionLeadingZeros());
+    const QStringView fractionDigits = value.fractionDigits();
+    fraction.append(fractionDigits.data(), fractionDigits.size());
+    appendZeros(fraction, s.minFractionDigits - fraction.size());
+
+    FigureText out;
     const qsizetype surplus = integer.size() - s.integerPlaces;
     int integerIndex = 0, fractionIndex = 0;
     for (const NumberPiece& piece : s.pieces) {
         switch (piece.token) {
         case NumberToken::Literal:
-            out += piece.text;
+            out.append(piece.text.data(), piece.text.size());
             break;
         case NumberToken::IntegerDigit: {
             if (s.grouping) { // the grouped digits stand at the first placeholder
                 if (integerIndex++ == 0)
-                    out += integer;
+                    out.append(integer.data(), integer.size());
                 break;
             }
             if (integerIndex == 0 && surplus > 0)
-                out += integer.left(surplus);
+                out.append(integer.data(), surplus);
             const qsizetype at = surplus + integerIndex++;
             if (at >= 0)
-                out += integer[at];
+                out.append(integer[at]);
             break;
         }
         case NumberToken::Point:
             if (s.integerPlaces == 0)
-                out += integer;
-            out += QLatin1Char('.');
+                out.append(integer.data(), integer.size());
+            out.append(QLatin1Char('.'));
             break;
         case NumberToken::FractionDigit:
             if (fractionIndex < fraction.size())
-                out += fraction[fractionIndex];
+                out.append(fraction[fractionIndex]);
             ++fractionIndex;
             break;
         }
     }
-    return out;
+    // A figure that shows nothing is a null text, as a caller may tell.
+    return out.isEmpty() ? QString() : QString(out.data(), out.size());
 }
 
 QStringList splitSections(const QString& pattern) {

@@ -114,6 +114,25 @@ bool isStateWord(QByteArrayView word) {
         stateKeywords, [word](QLatin1StringView keyword) { return IsKeyword(word, keyword); });
 }
 
+// Whether the line may be a page break, a state line or the end of the
+// document: those keywords start with one of these letters, and most lines
+// of a report (its text and rules) with none of them.
+bool mayBeIndexed(QByteArrayView trimmedWord) {
+    if (trimmedWord.isEmpty())
+        return false;
+    switch (trimmedWord.front() | 0x20) { // the letter in lower case
+    case 'n':
+    case 'f':
+    case 'd':
+    case 's':
+    case 'o':
+    case 'e':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The script and where each of its pages begins, so a replay goes straight
 // to its page after performing only the state lines before it.
 struct ScriptIndex {
@@ -136,6 +155,8 @@ ScriptIndex indexScript(QByteArray bytes) {
         const QByteArrayView line = index.lines.bytes(i);
         index.longestLine = std::max(index.longestLine, line.size());
         const QByteArrayView word = StoredCommandWord(line, true);
+        if (!mayBeIndexed(word))
+            continue;
         if (IsKeyword(StoredCommandWord(line, false), QLatin1StringView("NEWPAGE")))
             index.pages.push_back({i + 1, std::ssize(index.stateLines)});
         else if (isStateWord(word))

@@ -15,8 +15,11 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 std::unique_ptr<QFile> ScriptFile;
 QString ScriptPath;
@@ -36,18 +39,67 @@ const QString lineBreak = QStringLiteral("\r\n");
     throw VbError(75, QStringLiteral("Path/File access error: ") + what);
 }
 
+bool isControl(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+// One line of the script, made in the code page and written with its CR LF.
+// Its buffer serves line after line: a long report writes hundreds of
+// thousands of them.
+class ScriptLine {
+public:
+    ScriptLine() : line_(buffer()) { line_.clear(); }
+
+    ScriptLine& operator<<(std::string_view ascii) {
+        line_.append(ascii);
+        return *this;
+    }
+    ScriptLine& operator<<(QStringView text) {
+        writeCp1252(text, std::back_inserter(line_));
+        return *this;
+    }
+    // The text between double quotes; a double quote inside it is written
+    // as the code page's ScriptQuote.
+    ScriptLine& quoted(QStringView text) {
+        line_ += '"';
+        const std::size_t from = line_.size();
+        *this << text;
+        std::replace(line_.begin() + static_cast<std::ptrdiff_t>(from), line_.end(), '"',
+                     static_cast<char>(ScriptQuote.unicode()));
+        line_ += '"';
+        return *this;
+    }
+    // Control characters become blanks: the code page writes no other
+    // character as a control byte.
+    ScriptLine& blankingControls() {
+        std::replace_if(
+            line_.begin(), line_.end(),
+            [](char byte) { return isControl(QChar(static_cast<unsigned char>(byte))); }, ' ');
+        return *this;
+    }
+    void write() {
+        line_ += "\r\n";
+        if (const auto failure =
+                WriteAllBytes(*ScriptFile, QByteArrayView(line_.data(), qsizetype(line_.size()))))
+            throw VbError(75, failure->message());
+    }
+
+private:
+    static std::string& buffer() {
+        static std::string line;
+        return line;
+    }
+
+    std::string& line_;
+};
+
 void writeLine(const QString& line) {
-    if (const auto failure = WriteAllBytes(*ScriptFile, QByteArray(toCp1252(line) + "\r\n")))
-        throw VbError(75, failure->message());
+    (ScriptLine() << line).write();
 }
 
 void ensureScript() {
     if (!ScriptFile)
         OpenScript();
-}
-
-bool isControl(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
 }
 
 // Recorded text stays on its line: control characters become blanks. Text
@@ -59,12 +111,6 @@ QString recordable(QString text) {
         if (isControl(c))
             c = QLatin1Char(' ');
     return text;
-}
-
-QString quoted(const QString& text) {
-    QString marked = text;
-    marked.replace(QLatin1Char('"'), ScriptQuote);
-    return QLatin1Char('"') + marked + QLatin1Char('"');
 }
 
 void addRecordedPage() {
@@ -93,18 +139,29 @@ void pageBreakTest() {
     }
 }
 
-void writeTextLine(const QString& keyword, const QString& text) {
+// keyword: the command and its blank ("LPRINT ").
+void writeTextLine(std::string_view keyword, const QString& text) {
     Printer& printer = ThePrinter();
-    writeLine(keyword + QLatin1Char(' ') + ScriptNumber(printer.currentX()).text() +
-              QLatin1Char(',') + ScriptNumber(printer.currentY()).text() + QStringLiteral(", ") +
-              quoted(text));
+    (ScriptLine() << keyword << ScriptNumber(printer.currentX()).text() << ","
+                  << ScriptNumber(printer.currentY()).text() << ", ")
+        .quoted(text)
+        .write();
+}
+
+// Where the next CR LF starts, or -1: a search for the CR alone is the
+// faster, and most texts have none.
+qsizetype findLineBreak(const QString& text, qsizetype from) {
+    for (qsizetype cr = text.indexOf(u'\r', from); cr >= 0; cr = text.indexOf(u'\r', cr + 1))
+        if (cr + 1 < text.size() && text[cr + 1] == u'\n')
+            return cr;
+    return -1;
 }
 
 // LPrint and RPrint: one line per piece between line breaks.
-void printPieces(const QString& keyword, const QString& text) {
+void printPieces(std::string_view keyword, const QString& text) {
     Printer& printer = ThePrinter();
     for (qsizetype from = 0;;) {
-        const qsizetype end = text.indexOf(lineBreak, from);
+        const qsizetype end = findLineBreak(text, from);
         const QString piece = recordable(end < 0 ? text.mid(from) : text.mid(from, end - from));
         if (!piece.isEmpty()) {
             writeTextLine(keyword, piece);
@@ -145,21 +202,21 @@ void OpenScript() {
 
 void LPrint(const QString& text) {
     ensureScript();
-    printPieces(QStringLiteral("LPRINT"), text);
+    printPieces("LPRINT ", text);
 }
 
 void RPrint(const QString& text) {
     ensureScript();
     if (text.isNull())
         return;
-    printPieces(QStringLiteral("RPRINT"), text);
+    printPieces("RPRINT ", text);
 }
 
 void CPrint(const QString& text) {
     ensureScript();
     Printer& printer = ThePrinter();
     const qsizetype cr = text.indexOf(QLatin1Char('\r'));
-    writeTextLine(QStringLiteral("CPRINT"), recordable(cr < 0 ? text : text.left(cr)));
+    writeTextLine("CPRINT ", recordable(cr < 0 ? text : text.left(cr)));
     if (text.endsWith(lineBreak)) {
         newLine();
     } else {
@@ -175,10 +232,10 @@ void DrawLine(const ScriptNumber& x1, const ScriptNumber& y1, const QString& ste
               const ScriptNumber& x2, const ScriptNumber& y2, const QString& colour,
               const QString& boxCode) {
     ensureScript();
-    writeLine(recordable(QStringLiteral("LINE (") + x1.text() + QLatin1Char(',') + y1.text() +
-                         QStringLiteral(")-") + stepText.toUpper() + QLatin1Char('(') + x2.text() +
-                         QLatin1Char(',') + y2.text() + QStringLiteral("),") + colour +
-                         QLatin1Char(',') + boxCode));
+    (ScriptLine() << "LINE (" << x1.text() << "," << y1.text() << ")-" << stepText.toUpper() << "("
+                  << x2.text() << "," << y2.text() << ")," << colour << "," << boxCode)
+        .blankingControls()
+        .write();
     Printer& printer = ThePrinter();
     const bool relative = !stepText.isEmpty();
     printer.setCurrentX(static_cast<float>(relative ? x1.value() + x2.value() : x2.value()));

@@ -31,14 +31,33 @@ void StartReport(const QString& fontName, short fontSize, short scaleMode, short
     SetScaleMode(scaleMode == 0 ? 6 : static_cast<int>(scaleMode));
 }
 
+namespace {
+// The letter of an alignment code ("L", "C" or "R"); 0 for any other text.
+// Every cell of a report names its alignment, so it is read without a
+// string comparison.
+char16_t alignmentLetter(const QString& alignment) {
+    if (alignment.size() != 1)
+        return 0;
+    const char16_t letter = alignment[0].unicode();
+    return letter == u'L' || letter == u'C' || letter == u'R' ? letter : 0;
+}
+} // namespace
+
 void PrintAt(short x, const QString& alignment, const QString& text, short newLine) {
     SetCurrentX(x);
-    if (alignment == QLatin1String("C"))
+    switch (alignmentLetter(alignment)) {
+    case u'C':
         CPrint(text);
-    else if (alignment == QLatin1String("L"))
+        break;
+    case u'L':
         LPrint(text);
-    else if (alignment == QLatin1String("R"))
+        break;
+    case u'R':
         RPrint(text);
+        break;
+    default:
+        break;
+    }
     if (newLine != 0)
         LPrint(QStringLiteral("\r\n"));
 }
@@ -85,9 +104,7 @@ QStringList WrapReportLines(const QString& text, short limit) {
 }
 
 void PrintWrapped(const QString& alignment, short x, short limit, const QString& text) {
-    const bool aligned = alignment == QLatin1String("L") || alignment == QLatin1String("C") ||
-                         alignment == QLatin1String("R");
-    if (!aligned)
+    if (alignmentLetter(alignment) == 0)
         return;
     for (const QString& line : WrapReportLines(text, limit))
         if (!vb::Trim(line).isEmpty())

@@ -67,9 +67,34 @@ TEST(FormatNumber, FollowsThePattern) {
         {"Yes/No", 0, "No"},
         {"True/False", 2, "True"},
         {"On/Off", 0, "Off"},
+        // A Double is read in 15 significant digits: figures of four decimals
+        // below 10^11 and those beyond either bound read the same way.
+        {"0.0000", 99999999999.9999, "99999999999.9999"},
+        {"######0.000", 99999999999.9999, "100000000000.000"},
+        {"#,##0.00", 1e11, "100,000,000,000.00"},
+        {"#,##0.00", 123456789012.345, "123,456,789,012.35"},
+        {"0.0000", 123456789012.345, "123456789012.3450"},
+        {"0.0000", 0.0001, "0.0001"},
+        {"0.0000", 0.00005, "0.0001"},
+        {"0.0000", 0.00015, "0.0002"},
+        {"0.0000", 1.23456, "1.2346"},
+        {"0.0000", 2.675, "2.6750"},
+        {"0.0000", 0.1 + 0.2, "0.3000"},
+        {"######0.000", 12345678.9049, "12345678.905"},
+        {"#,##0.00", -7.125, "-7.13"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::Format(c.value, c.pattern), c.expected) << c.pattern << " of " << c.value;
+}
+
+// A figure the pattern shows as nothing is a null text: a right-aligned cell
+// records nothing at all for it.
+TEST(FormatNumber, AFigureShownAsNothingIsANullText) {
+    EXPECT_TRUE(vb::Format(0.0, "#####").isNull());
+    EXPECT_TRUE(vb::Format(0.4, "#####").isNull());
+    EXPECT_TRUE(vb::Format(Currency(), "#####").isNull());
+    EXPECT_FALSE(vb::Format(5.0, "#####").isNull());
+    EXPECT_FALSE(vb::Format(0.0, "#####.##").isNull());
 }
 
 TEST(FormatNumber, CurrencyKeepsEveryDigit) {
