@@ -41,15 +41,17 @@ void appendField(dao::TableDef& table, const FieldRow& row) {
 }
 
 void appendIndex(dao::TableDef& table, const IndexRow& row) {
-    const QString column = QString::fromLatin1(row.column);
-    table.Fields()[column]; // an index on a field the table lacks is refused (3265)
+    const QStringList columns = QString::fromLatin1(row.column).split(QLatin1Char(','));
+    for (const QString& column : columns)
+        table.Fields()[column]; // an index on a field the table lacks is refused (3265)
     dao::Index index = table.CreateIndex(QString::fromLatin1(row.name));
     if (row.primary) {
         index.setRequired(true);
         index.setPrimary(true);
     }
     index.setUnique(row.unique);
-    index.Fields().Append(index.CreateField(column));
+    for (const QString& column : columns)
+        index.Fields().Append(index.CreateField(column));
     table.Indexes().Append(index);
 }
 

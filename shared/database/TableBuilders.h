@@ -24,13 +24,13 @@ struct FieldRow {
     int size = 0; // characters, Text only
 };
 
-// An index on one column: the primary key "PrimaryKey" (required, primary,
-// unique), a unique index named after its column, or, where a column's
-// values repeat, an index that allows duplicates, kept for the look-ups and
-// the order of the windows.
+// An index: the primary key "PrimaryKey" (required, primary, unique), a
+// unique index named after its column, or, where a column's values repeat,
+// an index that allows duplicates, kept for the look-ups and the order of
+// the windows.
 struct IndexRow {
     const char* name;
-    const char* column;
+    const char* column; // or columns in key order, separated by commas
     bool primary;
     bool unique = true;
 };

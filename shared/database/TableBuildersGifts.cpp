@@ -28,9 +28,11 @@ constexpr FieldRow giftItem[] = {
     {"Wrapped", YesNo}, {"OCCASION", Text, 100}, {"Name", Text, 100},
 };
 
-// The names, gifts and stocking fillers of an occasion are read by its text
-// at every change of occasion and name, and by the summary.
-constexpr IndexRow occasionIndex[] = {{"OCCASION", "OCCASION", false, false}};
+// The names, gifts and stocking fillers of an occasion are read by its text,
+// and those of one name under it by both texts, at every change of occasion
+// and name, and by the summary. Rows of equal texts stay in the table's
+// order in the index, so a name's gifts keep the order a scan gives them.
+constexpr IndexRow occasionIndex[] = {{"OCCASION", "OCCASION,Name", false, false}};
 
 constexpr FieldRow card[] = {
     {"ID", AutoNumber},

@@ -318,6 +318,39 @@ TEST_F(GiftsWindow, EmptyCostsAddNothingAndFootersFollowTheOccasionShown) {
     EXPECT_TRUE(dialogs_.messages.empty());
 }
 
+// A name's gifts and stocking fillers are listed in the order they were
+// entered, whatever their texts, costs or the letter case of the name they
+// were entered under, beside another occasion's rows.
+TEST_F(GiftsWindow, ANamesItemsKeepTheOrderTheyWereEnteredIn) {
+    addOccasion("Xmas");
+    addOccasion("Easter");
+    const int ann = addName("Xmas", "Ann");
+    const int other = addName("Easter", "Ann");
+    const struct {
+        const char* name;
+        const char* occasion;
+        const char* item;
+        double cost;
+    } entered[] = {
+        {"Ann", "Xmas", "Zed", 9}, {"Ann", "Easter", "Other", 1}, {"ANN", "Xmas", "Alpha", 1},
+        {"ann", "Xmas", "Mid", 5}, {"Ann", "Xmas", "Alpha", 0.5},
+    };
+    for (const char* table : {"GIFT", "STOCKING"})
+        for (const auto& e : entered)
+            addItem(table, QLatin1String(e.occasion) == "Xmas" ? ann : other, e.occasion, e.name,
+                    e.item, e.cost);
+    frmGifts& w = open();
+    show(w, "Xmas");
+    for (DataGrid* grid : {w.grdGifts, w.grdStockings}) {
+        QStringList listed;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (!grid->cellText(row, 1).isEmpty()) // not the row for a new item
+                listed << grid->cellText(row, 1) + u' ' + grid->cellText(row, 2);
+        EXPECT_EQ(listed, QStringList({"Zed $9.00", "Alpha $1.00", "Mid $5.00", "Alpha $0.50"}))
+            << grid->objectName().toStdString();
+    }
+}
+
 // Delete removes the gift whose record selector was clicked, not the row
 // the cursor stood on before.
 TEST_F(GiftsWindow, DeleteRemovesTheGiftWhoseSelectorWasClicked) {
