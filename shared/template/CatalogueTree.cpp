@@ -58,7 +58,7 @@ QString InitialGroupText(int group) {
 
 namespace {
 
-RecordTreeNode recordNode(const TreeRecord& record) {
+TreeNode recordNode(const TreeRecord& record) {
     QString text = record.text;
     return {ProperCaseName(text), record.id, TreeRecordColour, false, 2};
 }
@@ -81,7 +81,7 @@ std::vector<std::size_t> orderByRank(const std::vector<int>& ranks, int rankCoun
 // A heading per distinct value of group (values that differ only in letter
 // case are one group, as the engine compares them), each followed by its
 // records; order lists the records in the group's order.
-void groupedNodes(std::vector<RecordTreeNode>& nodes, const std::vector<TreeRecord>& records,
+void groupedNodes(std::vector<TreeNode>& nodes, const std::vector<TreeRecord>& records,
                   const std::vector<std::size_t>& order, long headingColour) {
     nodes.reserve(nodes.size() + order.size() * 11 / 10);
     const QString* heading = nullptr;
@@ -105,7 +105,7 @@ std::vector<std::size_t> asTheyCome(const std::vector<TreeRecord>& records) {
 // then follow each other digits first, and a record under no initial (a
 // blank, a quote, no title) under "#" last, so that every record can be
 // reached.
-void initialNodes(std::vector<RecordTreeNode>& nodes, const std::vector<TreeRecord>& records,
+void initialNodes(std::vector<TreeNode>& nodes, const std::vector<TreeRecord>& records,
                   const QString& table) {
     const bool digits = table.toUpper() != QLatin1String("INVENTORY");
     std::vector<int> groups;
@@ -185,10 +185,9 @@ QList<QStringList> TextsGroupedIgnoringCase(QStringList texts) {
     return groups;
 }
 
-std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mode,
-                                               const QString& table, const QString& field,
-                                               const QString& code) {
-    std::vector<RecordTreeNode> nodes;
+std::vector<TreeNode> CatalogueTreeNodes(const dao::Database& db, short mode, const QString& table,
+                                         const QString& field, const QString& code) {
+    std::vector<TreeNode> nodes;
     if (mode == 2) {
         const std::vector<TreeRecord> records =
             groupedRecords(db, table, QStringLiteral("CATEGORY"), field, field);
@@ -211,9 +210,9 @@ std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mo
     return nodes;
 }
 
-std::vector<RecordTreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& records, short mode,
-                                                 const QString& table) {
-    std::vector<RecordTreeNode> nodes;
+std::vector<TreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& records, short mode,
+                                           const QString& table) {
+    std::vector<TreeNode> nodes;
     if (mode == 2)
         groupedNodes(nodes, records, byCategory(records), TreeHeadingColour);
     else
@@ -221,9 +220,9 @@ std::vector<RecordTreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& 
     return nodes;
 }
 
-void FillCatalogueTree(QTreeWidget& tree, short mode, const QString& path, const QString& table,
+void FillCatalogueTree(FlatTreeView& tree, short mode, const QString& path, const QString& table,
                        const QString& field, const QList<QIcon>& pictures) {
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
         nodes = CatalogueTreeNodes(db, mode, table, field, CurrentCategory);
@@ -231,5 +230,5 @@ void FillCatalogueTree(QTreeWidget& tree, short mode, const QString& path, const
     } catch (const std::exception&) {
         // a file that cannot be opened lists nothing
     }
-    FillRecordTree(tree, nodes, pictures);
+    tree.fill(std::move(nodes), pictures);
 }

@@ -3,6 +3,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/services/ProgramFolder.h"
@@ -33,7 +34,6 @@
 #include <QSet>
 #include <QStyle>
 #include <QTabBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -465,15 +465,11 @@ CatalogueTreeColumn::CatalogueTreeColumn(QWidget* window, QWidget* inner, DataCo
         const std::size_t index = modeButtons.size() - 1;
         connect(button, &QPushButton::clicked, this, [this, index] { chooseMode(index); });
     }
-    TreeView = new QTreeWidget(inner);
+    TreeView = new FlatTreeView(inner);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
-    TreeView->setUniformRowHeights(true);
     treePictures_ = {window->style()->standardIcon(QStyle::SP_DirIcon),
                      window->style()->standardIcon(QStyle::SP_FileIcon)};
-    connect(TreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { nodeClicked(node); });
+    connect(TreeView, &FlatTreeView::nodeClicked, this, [this](int node) { nodeClicked(node); });
 
     navigator = new DataNavigator(&records, inner);
     navigator->setObjectName(QStringLiteral("dataNavigator"));
@@ -547,10 +543,10 @@ void CatalogueTreeColumn::chooseMode(std::size_t button) {
     TreeView->setFocus();
 }
 
-void CatalogueTreeColumn::nodeClicked(QTreeWidgetItem* node) {
+void CatalogueTreeColumn::nodeClicked(int node) {
     if (records_.hasCurrentRow() && !records_.UpdateRecord())
         return; // refused: the record and its typing stay
-    const auto id = static_cast<std::int64_t>(vb::Val(node->data(0, TreeTagRole).toString()));
+    const auto id = static_cast<std::int64_t>(vb::Val(TreeView->nodeTag(node)));
     if (id > 0)
         records_.FindFirst(QStringLiteral("ID=?"), {dao::Value(id)});
 }
@@ -628,9 +624,9 @@ void CatalogueTreeColumn::Timer3_Timer() {
     if (held) {
         showMode(startMode);
         {
-            std::vector<RecordTreeNode> nodes = CatalogueTreeNodesOf(*held, startMode, table_);
+            std::vector<TreeNode> nodes = CatalogueTreeNodesOf(*held, startMode, table_);
             held.reset(); // its room goes to the tree's nodes
-            FillRecordTree(*TreeView, nodes, treePictures_);
+            TreeView->fill(std::move(nodes), treePictures_);
         } // and theirs to the view's layout the selection makes
         selectCurrentNode();
     } else {

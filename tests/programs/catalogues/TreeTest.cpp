@@ -72,9 +72,8 @@ TEST_F(CatalogueTree, EachModeGroupsTheTitlesAsStored) {
 TEST_F(CatalogueTree, TheStartTreeAndListsAreThoseOfTheQueries) {
     const auto tree = [this] {
         QStringList lines;
-        for (int i = 0; i < window_->TreeView->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* node = window_->TreeView->topLevelItem(i);
-            lines << node->text(0) + "|" + node->data(0, TreeTagRole).toString();
+        for (int i = 0; i < window_->TreeView->nodeCount(); ++i) {
+            lines << window_->TreeView->nodeText(i) + "|" + window_->TreeView->nodeTag(i);
         }
         return lines;
     };
@@ -109,7 +108,7 @@ TEST_F(CatalogueTree, AHeadingClickSavesTheRecordAndStaysOnIt) {
         frmCatalogue& w = open(*c);
         w.cmdAll->click();
         w.txtOnLoan->setText("Kim");
-        w.tree->nodeClicked(w.TreeView->topLevelItem(0)); // the heading "A"
+        w.tree->nodeClicked(0); // the heading "A"
         EXPECT_EQ(w.txtTitle->text(), "APPLE") << c->table;
         EXPECT_EQ(column(*c,
                          QStringLiteral("SELECT [ONLOAN] FROM [%1] WHERE [ID]=?")
@@ -117,7 +116,7 @@ TEST_F(CatalogueTree, AHeadingClickSavesTheRecordAndStaysOnIt) {
                          {dao::Value(id)}),
                   QStringList{"Kim"});
         ASSERT_EQ(nodes(), (QStringList{"A", "Apple", "B", "Bean"}));
-        w.tree->nodeClicked(w.TreeView->topLevelItem(3));
+        w.tree->nodeClicked(3);
         EXPECT_EQ(w.txtTitle->text(), "BEAN") << c->table;
     }
 }
