@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 // The nodes as a one-column list model, with the index of tags.
@@ -22,45 +23,40 @@ public:
         QVariant icon; // none for no picture
     };
 
-    struct Row {
-        QString text;
-        QString tag;
-        std::size_t look = 0;
-    };
-
     using QAbstractItemModel::QAbstractItemModel;
 
     void fill(std::vector<TreeNode> nodes, const QList<QIcon>& pictures, const QFont& treeFont) {
         beginResetModel();
-        rows_.clear();
         looks_.clear();
         dropTagIndex();
         QFont boldFont = treeFont;
         boldFont.setBold(true);
-        std::vector<Row> rows;
-        rows.reserve(nodes.size());
-        for (TreeNode& node : nodes)
-            rows.push_back(
-                {std::move(node.text), std::move(node.tag), lookOf(node, pictures, boldFont)});
-        rows_ = std::move(rows);
+        std::vector<std::uint32_t> looksOfNodes;
+        looksOfNodes.reserve(nodes.size());
+        for (const TreeNode& node : nodes)
+            looksOfNodes.push_back(lookOf(node, pictures, boldFont));
+        nodes_ = std::move(nodes); // kept as they came: no copy of their texts
+        looksOfNodes_ = std::move(looksOfNodes);
         endResetModel();
     }
 
     void clear() { fill({}, {}, {}); }
 
-    int count() const { return static_cast<int>(rows_.size()); }
+    int count() const { return static_cast<int>(nodes_.size()); }
     bool has(int node) const { return node >= 0 && node < count(); }
-    const Row& row(int node) const { return rows_[static_cast<std::size_t>(node)]; }
-    const Look& look(int node) const { return looks_[row(node).look]; }
+    const TreeNode& row(int node) const { return nodes_[static_cast<std::size_t>(node)]; }
+    const Look& look(int node) const {
+        return looks_[looksOfNodes_[static_cast<std::size_t>(node)]];
+    }
 
     void setText(int node, const QString& text) {
-        rows_[static_cast<std::size_t>(node)].text = text;
+        nodes_[static_cast<std::size_t>(node)].text = text;
         const QModelIndex changed = index(node, 0);
         Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
     }
 
     void setTag(int node, const QString& tag) {
-        rows_[static_cast<std::size_t>(node)].tag = tag;
+        nodes_[static_cast<std::size_t>(node)].tag = tag;
         dropTagIndex();
     }
 
@@ -107,21 +103,22 @@ public:
     }
 
 private:
-    std::size_t lookOf(const TreeNode& node, const QList<QIcon>& pictures, const QFont& boldFont) {
+    std::uint32_t lookOf(const TreeNode& node, const QList<QIcon>& pictures,
+                         const QFont& boldFont) {
         const auto same = [&node](const Look& look) {
             return std::tie(look.colour, look.bold, look.picture) ==
                    std::tie(node.colour, node.bold, node.picture);
         };
         if (const auto found = std::find_if(looks_.begin(), looks_.end(), same);
             found != looks_.end())
-            return static_cast<std::size_t>(found - looks_.begin());
+            return static_cast<std::uint32_t>(found - looks_.begin());
         Look made{node.colour, node.bold, node.picture, QBrush(colorFromVb(node.colour)), {}, {}};
         if (node.bold)
             made.font = boldFont;
         if (node.picture > 0 && node.picture <= pictures.size())
             made.icon = pictures[node.picture - 1];
         looks_.push_back(std::move(made));
-        return looks_.size() - 1;
+        return static_cast<std::uint32_t>(looks_.size() - 1);
     }
 
     void dropTagIndex() {
@@ -129,8 +126,9 @@ private:
         walked_ = 0;
     }
 
-    std::vector<Row> rows_;
+    std::vector<TreeNode> nodes_;
     std::vector<Look> looks_;
+    std::vector<std::uint32_t> looksOfNodes_; // an index into looks_ for each node
     // The first node of each tag among the nodes walked so far.
     mutable QHash<QString, int> firstTagged_;
     mutable int walked_ = 0;
