@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 // ---- The arrangement ----
@@ -284,33 +285,40 @@ bool ForEachHeldRecord(DataControl& records,
 
 std::optional<QStringList> HeldDistinctValues(DataControl& records, const QString& field,
                                               bool nonEmpty) {
-    // The last ID of each text as stored, and whether Null is among them.
-    QHash<QString, std::int64_t> lastIds;
+    // The texts as stored, and whether Null is among them.
+    QSet<QString> texts;
     bool null = false;
     HeldField valueField(field);
+    if (!ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+            const dao::Value value = valueField.of(rows);
+            QString text = value.toString();
+            if (nonEmpty && text.isEmpty())
+                return;
+            if (value.isNull())
+                null = true;
+            else
+                texts.insert(std::move(text));
+        }))
+        return std::nullopt;
+    const QList<QStringList> groups = TextsGroupedIgnoringCase(texts.values());
+    // Of texts that differ only in letter case, the last ID of each: read
+    // only when there are such texts.
+    QHash<QString, std::int64_t> lastIds;
+    for (const QStringList& group : groups)
+        if (group.size() > 1)
+            for (const QString& text : group)
+                lastIds.insert(text, std::numeric_limits<std::int64_t>::min());
     HeldField idField("ID");
-    const bool read = ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
-        const dao::Value value = valueField.of(rows);
-        const QString text = value.toString();
-        if (nonEmpty && text.isEmpty())
-            return;
-        if (value.isNull()) {
-            null = true;
-            return;
-        }
-        const std::int64_t id = idField.of(rows).toLong();
-        const auto last = lastIds.find(text);
-        if (last == lastIds.end())
-            lastIds.insert(text, id);
-        else if (id > *last)
-            *last = id;
-    });
-    if (!read)
+    if (!lastIds.isEmpty() && !ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+            const auto last = lastIds.find(valueField.of(rows).toString());
+            if (last != lastIds.end())
+                *last = std::max(*last, idField.of(rows).toLong());
+        }))
         return std::nullopt;
     QStringList values;
     if (null)
         values << QString();
-    for (const QStringList& group : TextsGroupedIgnoringCase(lastIds.keys()))
+    for (const QStringList& group : groups)
         values << *std::ranges::max_element(
             group, {}, [&lastIds](const QString& text) { return lastIds.value(text); });
     return values;
