@@ -67,7 +67,8 @@ struct TreeRecord {
 // tree by initial for any mode but 2 and 3, from records the caller has
 // read in the order of their text as the engine orders texts: the nodes
 // CatalogueTreeNodes gives for the same rows, with no read of the table.
-std::vector<TreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& records, short mode,
+// The records' texts become the nodes' as the nodes are made.
+std::vector<TreeNode> CatalogueTreeNodesOf(std::vector<TreeRecord> records, short mode,
                                            const QString& table);
 
 // Replaces the tree's nodes by the nodes of the database at path for the

@@ -632,8 +632,9 @@ void CatalogueTreeColumn::Timer3_Timer() {
     if (held) {
         showMode(startMode);
         {
-            std::vector<TreeNode> nodes = CatalogueTreeNodesOf(*held, startMode, table_);
-            held.reset(); // its room goes to the tree's nodes
+            // The records' room goes to the tree's nodes as they are made.
+            std::vector<TreeNode> nodes = CatalogueTreeNodesOf(std::move(*held), startMode, table_);
+            held.reset();
             TreeView->fill(std::move(nodes), treePictures_);
         } // and theirs to the view's layout the selection makes
         selectCurrentNode();
