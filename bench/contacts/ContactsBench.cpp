@@ -25,7 +25,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -88,16 +87,16 @@ ContactsFolder& folder() {
 void BM_ContactTreeFill(benchmark::State& state) {
     folder();
     dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
-    QTreeWidget tree;
+    FlatTreeView tree;
     tree.resize(240, 600);
     tree.show();
     const auto mode = static_cast<ContactTreeMode>(state.range(0));
     std::size_t nodes = 0;
     for (auto _ : state) {
-        const std::vector<RecordTreeNode> list = ContactTreeNodes(db, mode);
-        FillRecordTree(tree, list);
-        QCoreApplication::processEvents();
+        std::vector<TreeNode> list = ContactTreeNodes(db, mode);
         nodes = list.size();
+        tree.fill(std::move(list));
+        QCoreApplication::processEvents();
     }
     state.counters["nodes"] = static_cast<double>(nodes);
     db.Close();

@@ -4,12 +4,12 @@
 #include "bench/reminder/SuiteBenchFolder.h"
 #include "bench/support/MadeOnce.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/FlatTreeView.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/library/ProgramSettings.h"
 
 #include <QApplication>
-#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +59,7 @@ void BM_BooksTreeByInitial(benchmark::State& state) {
     for (auto _ : state)
         w.FillRecordTree(0, BooksDBPath, QStringLiteral("BOOKS"), QStringLiteral("TITLE"),
                          QStringLiteral("K"));
-    state.counters["nodes"] = w.TreeView->topLevelItemCount();
+    state.counters["nodes"] = w.TreeView->nodeCount();
 }
 BENCHMARK(BM_BooksTreeByInitial)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -69,7 +69,7 @@ void BM_BooksTreeByCategory(benchmark::State& state) {
     for (auto _ : state)
         w.FillRecordTree(2, BooksDBPath, QStringLiteral("BOOKS"), QStringLiteral("TITLE"),
                          QStringLiteral("K"));
-    state.counters["nodes"] = w.TreeView->topLevelItemCount();
+    state.counters["nodes"] = w.TreeView->nodeCount();
 }
 BENCHMARK(BM_BooksTreeByCategory)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -82,12 +82,12 @@ void hoverNodeToNode(benchmark::State& state, const QString& category) {
                      QStringLiteral("K"));
     if (category == QLatin1String("A")) {
         // Reminder nodes over the sample appointments of the main database.
-        w.TreeView->topLevelItem(1)->setData(0, Qt::UserRole, QStringLiteral("A1"));
-        w.TreeView->topLevelItem(2)->setData(0, Qt::UserRole, QStringLiteral("A2"));
+        w.TreeView->setNodeTag(1, QStringLiteral("A1"));
+        w.TreeView->setNodeTag(2, QStringLiteral("A2"));
     }
     QCoreApplication::processEvents();
-    const QPoint first = w.TreeView->visualItemRect(w.TreeView->topLevelItem(1)).center();
-    const QPoint second = w.TreeView->visualItemRect(w.TreeView->topLevelItem(2)).center();
+    const QPoint first = w.TreeView->nodeRect(1).center();
+    const QPoint second = w.TreeView->nodeRect(2).center();
     bool atFirst = false;
     for (auto _ : state) {
         atFirst = !atFirst;

@@ -4,6 +4,7 @@
 #include "bench/reminder/SuiteBenchFolder.h"
 #include "bench/support/MadeOnce.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
@@ -13,7 +14,6 @@
 #include "shared/library/basVelmo.h"
 
 #include <QApplication>
-#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +82,7 @@ void BM_ContactsTree(benchmark::State& state) {
     const auto mode = static_cast<short>(state.range(0));
     for (auto _ : state)
         w.FillContactsTree(mode);
-    state.counters["nodes"] = w.TreeView->topLevelItemCount();
+    state.counters["nodes"] = w.TreeView->nodeCount();
 }
 BENCHMARK(BM_ContactsTree)
     ->ArgName("mode")

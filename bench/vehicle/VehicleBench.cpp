@@ -16,6 +16,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Format.h"
 #include "programs/vehicle/VehicleState.h"
@@ -40,7 +41,6 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -213,7 +213,7 @@ void BM_VehicleTreeFill(benchmark::State& state) {
         w.FillVehicleTree(mode);
         QCoreApplication::processEvents();
     }
-    state.counters["nodes"] = w.TreeView->topLevelItemCount();
+    state.counters["nodes"] = w.TreeView->nodeCount();
 }
 BENCHMARK(BM_VehicleTreeFill)->Arg(TreeByMake)->Arg(TreeByCategory)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "programs/assets/frmInventory.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/RecordPicture.h"
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 const CatalogueDesign& frmInventory::Design() {
     static const CatalogueDesign design = [] {

@@ -5,6 +5,7 @@
 #include "programs/catalogues/frmCatalogue.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 CatalogueDesign frmCatalogue::MakeDesign(int modeButtons, double fixedTreeWidth) {
     CatalogueDesign d;

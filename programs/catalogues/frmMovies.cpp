@@ -5,6 +5,7 @@
 #include "programs/catalogues/frmMovies.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextToolbar.h"
@@ -19,7 +20,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 namespace {
 

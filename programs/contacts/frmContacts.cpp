@@ -1,4 +1,5 @@
 #include "programs/contacts/frmContacts.h"
+#include "platform/forms/FlatTreeView.h"
 #include "programs/contacts/frmPictureBack.h"
 
 #include "platform/forms/BoundWidgets.h"
@@ -27,7 +28,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -536,11 +536,8 @@ void frmContacts::buildTree(QWidget* inner) {
     cmdCategory->setToolTip(QStringLiteral(" Display the Contacts by Category "));
     cmdTree = new QPushButton(inner);
     cmdTree->setToolTip(QStringLiteral(" Show Contact Details "));
-    TreeView = new QTreeWidget(inner);
+    TreeView = new FlatTreeView(inner);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
-    TreeView->setUniformRowHeights(true);
     TreeView->setMouseTracking(true);
     TreeView->viewport()->installEventFilter(this);
     // Laid over the card, above everything else there when it shows.
@@ -554,8 +551,8 @@ void frmContacts::buildTree(QWidget* inner) {
     connect(cmdPrivate, &QPushButton::clicked, this, &frmContacts::cmdPrivate_Click);
     connect(cmdCategory, &QPushButton::clicked, this, &frmContacts::cmdCategory_Click);
     connect(cmdTree, &QPushButton::clicked, this, &frmContacts::cmdTree_Click);
-    connect(TreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { TreeView_NodeClick(node); });
+    connect(TreeView, &FlatTreeView::nodeClicked, this,
+            [this](int node) { TreeView_NodeClick(node); });
     connect(lstCategories, &QListWidget::itemClicked, this, [this] { lstCategories_Click(); });
 }
 

@@ -32,8 +32,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class FlatTreeView;
 class RichTextBox;
 class RichTextToolbar;
 struct ContactsLayout;
@@ -77,7 +76,7 @@ public:
     void cmdTree_Click();
     void cmdNext_Click();
     void cmdPrevious_Click();
-    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void TreeView_NodeClick(int node);
     void lstCategories_Click();
     void txtSearch_KeyUp(int keyCode);
     void chkPrivate_MouseDown();
@@ -334,7 +333,7 @@ public:
     QCheckBox* chkDelete = nullptr;
 
     // Tree, category list and search.
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     QPushButton* cmdAll = nullptr;
     QPushButton* cmdBusiness = nullptr;
     QPushButton* cmdPrivate = nullptr;

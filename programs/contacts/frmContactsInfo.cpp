@@ -3,6 +3,7 @@
 #include "programs/contacts/frmContacts.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "programs/contacts/ContactDetailsText.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 namespace {
 

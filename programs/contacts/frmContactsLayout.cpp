@@ -5,6 +5,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/ContactsLayout.h"
 #include "shared/library/RichTextBox.h"
@@ -20,7 +21,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 namespace {
 

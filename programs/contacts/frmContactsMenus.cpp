@@ -5,6 +5,7 @@
 
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
@@ -34,7 +35,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTreeWidget>
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -27,7 +28,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -51,8 +51,7 @@ void frmContacts::FillContactsTree() {
         treePictures_ = {StandardPicture(*this, QStyle::SP_FileDialogInfoView),
                          StandardPicture(*this, QStyle::SP_DirHomeIcon)};
     try {
-        FillRecordTree(
-            *TreeView,
+        TreeView->fill(
             ContactTreeNodes(ContactsDb, static_cast<ContactTreeMode>(TreeMode), treeGraphics_),
             treeGraphics_ ? treePictures_ : QList<QIcon>{});
     } catch (const VbError& error) {
@@ -71,10 +70,10 @@ void frmContacts::reportTreeFailure(const QString& cause) {
            QLatin1String(ContactsTitle));
 }
 
-void frmContacts::TreeView_NodeClick(QTreeWidgetItem* node) {
+void frmContacts::TreeView_NodeClick(int node) {
     if (!node)
         return;
-    const QString tag = node->data(0, TreeTagRole).toString();
+    const QString tag = TreeView->nodeTag(node);
     if (!SaveCurrentContact())
         return; // the user went back to complete the contact
     const double id = vb::Val(tag);
@@ -131,7 +130,7 @@ void frmContacts::cmdCategory_Click() {
 
 void frmContacts::lstCategories_Click() {
     if (QListWidgetItem* chosen = lstCategories->currentItem())
-        ScrollTreeToNodeText(*TreeView, chosen->text());
+        TreeView->scrollNodeToTop(TreeView->findNode(chosen->text()));
 }
 
 void frmContacts::cmdCats_Click() {
@@ -189,8 +188,7 @@ bool frmContacts::eventFilter(QObject* watched, QEvent* event) {
         lstCategories->setVisible(false);
     } else if (watched == TreeView->viewport() && type == QEvent::MouseMove && HoverCardActive) {
         // Headings and empty space carry no contact: the card stays.
-        const QString tag =
-            RecordTreeTagAt(*TreeView, static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QString tag = TreeView->tagAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (vb::IsNumeric(tag))
             ShowHoverCard(vb::Val(tag));
     } else if ((type == QEvent::MouseMove || type == QEvent::Enter) && watched->isWidgetType() &&

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 void frmContacts::ShowCategoriesWindow() {
     frmCategories categories(ContactsDb, this);

@@ -4,6 +4,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/garden/GardenLayout.h"
 #include "shared/library/RichTextBox.h"
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 

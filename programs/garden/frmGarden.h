@@ -20,7 +20,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
 struct GardenLayout;
@@ -68,7 +67,7 @@ public:
     void RefreshList();
     void cmdAll_Click();
     void cmdCategory_Click();
-    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void TreeView_NodeClick(int node);
     void txtSearch_Change();
     void txtSearch_KeyUp(int key);
     void cmdNext_Click();

@@ -5,6 +5,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
@@ -240,7 +241,7 @@ void frmGarden::wire() {
     for (const auto& [button, handler] : clicks)
         connect(button, &QPushButton::clicked, this, handler);
     connectCommandButtons(cmdInfo, cmdCalendar, cmdCalculator);
-    connect(TreeView, &QTreeWidget::itemClicked, this, &frmGarden::TreeView_NodeClick);
+    connect(TreeView, &FlatTreeView::nodeClicked, this, &frmGarden::TreeView_NodeClick);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
     connect(txtSearch, &QLineEdit::textChanged, this, &frmGarden::txtSearch_Change);
     connect(cboPlantGuide, &QComboBox::activated, this, &frmGarden::cboPlantGuide_Click);

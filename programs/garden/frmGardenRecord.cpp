@@ -7,6 +7,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/WebLink.h"
 #include "platform/vb/Strings.h"
@@ -33,7 +34,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 TreeListing GardenTreeListing() {
     const QStringList sortName{QStringLiteral("SORTNAME")};
@@ -283,7 +283,7 @@ void frmGarden::txtWebsite_DblClick() {
 }
 
 void frmGarden::FillGardenTree() {
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     try {
         if (GardenDb.isOpen())
             nodes = TreeMode == 2 ? CategoryTreeNodes(GardenDb, GardenTreeListing())
@@ -291,7 +291,7 @@ void frmGarden::FillGardenTree() {
     } catch (const VbError&) {
         // An unreadable table shows an empty tree; the load said why.
     }
-    FillRecordTree(*TreeView, nodes);
+    TreeView->fill(std::move(nodes));
     SelectTreeNodeByTag(this, lblIDNum->text());
 }
 
@@ -338,11 +338,11 @@ void frmGarden::cmdCategory_Click() {
     TreeView->setFocus();
 }
 
-void frmGarden::TreeView_NodeClick(QTreeWidgetItem* node) {
+void frmGarden::TreeView_NodeClick(int node) {
     // A refused save keeps the plant and what was typed.
-    if (!node || !dtaGarden->UpdateRecord())
+    if (node < 0 || !dtaGarden->UpdateRecord())
         return;
-    const int id = node->data(0, TreeTagRole).toString().toInt();
+    const int id = TreeView->nodeTag(node).toInt();
     if (id > 0)
         findPlant(id);
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/golf/GolfLayout.h"
 #include "shared/library/RecordPicture.h"
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 namespace {
 
@@ -112,11 +112,9 @@ frmGolf::~frmGolf() = default;
 
 void frmGolf::buildWindow() {
     QWidget* area = centralWidget();
-    TreeView = new QTreeWidget(area);
+    TreeView = new FlatTreeView(area);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
-    connect(TreeView, &QTreeWidget::itemClicked, this, &frmGolf::TreeView_NodeClick);
+    connect(TreeView, &FlatTreeView::nodeClicked, this, &frmGolf::TreeView_NodeClick);
     dtaSportBar = new DataNavigator(dtaSport, area);
     dtaPersonalBar = new DataNavigator(dtaPersonal, area);
 

@@ -23,8 +23,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class FlatTreeView;
 class QWidget;
 class RichTextBox;
 class RichTextToolbar;
@@ -56,7 +55,7 @@ public:
     void cmdUpdate_Click();
     void cmdDelete_Click();
     void cmdColor_Click();
-    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void TreeView_NodeClick(int node);
 
     // The score grid (frmGolfScores.cpp).
     void FillCourseList();
@@ -117,7 +116,7 @@ public:
     RichTextToolbar* TB = nullptr;
     DataGrid* grdSport = nullptr;
 
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     QPushButton* cmdColor = nullptr;
     QPushButton* cmdSlideShow = nullptr;
     QPushButton* cmdLayout = nullptr;

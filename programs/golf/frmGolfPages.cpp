@@ -4,6 +4,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/RecordPicture.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTreeWidget>
 
 void frmGolf::ShowInfo(int page) {
     // A round typed and not yet written goes first; a refusal keeps the
@@ -96,7 +96,7 @@ void frmGolf::cmdColor_Click() {
 }
 
 void frmGolf::FillGolfTree() {
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     try {
         if (SportsDb.isOpen())
             nodes =
@@ -104,16 +104,16 @@ void frmGolf::FillGolfTree() {
     } catch (const VbError&) {
         // An unreadable table shows an empty tree; the load said why.
     }
-    FillRecordTree(*TreeView, nodes);
+    TreeView->fill(std::move(nodes));
     if (currentId() != 0)
         SelectTreeNodeByTag(this, QString::number(currentId()));
 }
 
-void frmGolf::TreeView_NodeClick(QTreeWidgetItem* node) {
+void frmGolf::TreeView_NodeClick(int node) {
     // A refused save keeps the golfer and what was typed.
-    if (!node || !dtaSport->UpdateRecord())
+    if (node < 0 || !dtaSport->UpdateRecord())
         return;
-    const int id = node->data(0, TreeTagRole).toString().toInt();
+    const int id = TreeView->nodeTag(node).toInt();
     if (id > 0)
         findGolfer(id);
 }

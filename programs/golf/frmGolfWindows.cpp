@@ -4,6 +4,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/golf/GolfLayout.h"
 #include "shared/library/RichTextBox.h"
@@ -17,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 bool frmGolf::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNotes->viewport() && event->type() == QEvent::MouseButtonRelease) {

@@ -2,6 +2,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthLayout.h"
 #include "shared/library/RecordPicture.h"
@@ -20,7 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 namespace {
 
@@ -119,12 +119,10 @@ void frmHealth::buildWindow() {
     for (QLabel* label : {lblPicInfo1, lblPicInfo2})
         label->setWordWrap(true);
 
-    TreeView = new QTreeWidget(area);
+    TreeView = new FlatTreeView(area);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
-    connect(TreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { TreeView_NodeClick(node); });
+    connect(TreeView, &FlatTreeView::nodeClicked, this,
+            [this](int node) { TreeView_NodeClick(node); });
     cmdColor = new QPushButton(QStringLiteral("C"), area);
     cmdColor->setToolTip(QStringLiteral(" Change Page Colour "));
     connect(cmdColor, &QPushButton::clicked, this, &frmHealth::cmdColor_Click);

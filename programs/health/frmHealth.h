@@ -27,8 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class FlatTreeView;
 class RichTextBox;
 class RichTextToolbar;
 struct HealthLayout;
@@ -62,7 +61,7 @@ public:
     void cmdNext_Click();
     void cmdPrevious_Click();
     void txtSearch_Enter();
-    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void TreeView_NodeClick(int node);
 
     // grids: visits, injections and weights of the person on view.
     void LayoutHealthGrids();
@@ -144,7 +143,7 @@ public:
     RichTextBox* txtNotes = nullptr;
     RichTextToolbar* TB = nullptr;
 
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     QPushButton* cmdColor = nullptr;
     QPushButton* cmdSlideShow = nullptr;
     QPushButton* cmdAll = nullptr;

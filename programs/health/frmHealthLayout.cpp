@@ -4,6 +4,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthLayout.h"
 #include "shared/library/RichTextBox.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 void frmHealth::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);

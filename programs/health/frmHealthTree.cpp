@@ -3,22 +3,22 @@
 #include "programs/health/frmHealth.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/template/LetterTree.h"
 
 #include <QLineEdit>
-#include <QTreeWidget>
 
 void frmHealth::FillHealthTree() {
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     try {
         if (HowToDb.isOpen())
             nodes = RecordLetterTree(HowToDb, QStringLiteral("HEALTH"), QStringLiteral("USERNAME"));
     } catch (const VbError&) {
         // An unreadable table shows an empty tree; the load said why.
     }
-    FillRecordTree(*TreeView, nodes);
+    TreeView->fill(std::move(nodes));
     if (currentId() != 0)
         SelectTreeNodeByTag(this, QString::number(currentId()));
 }
@@ -27,11 +27,11 @@ void frmHealth::findPerson(int id) {
     dtaHealth->FindFirst(QStringLiteral("ID=?"), {dao::Value(id)});
 }
 
-void frmHealth::TreeView_NodeClick(QTreeWidgetItem* node) {
+void frmHealth::TreeView_NodeClick(int node) {
     // A refused save keeps the person and what was typed.
-    if (!node || !dtaHealth->UpdateRecord())
+    if (node < 0 || !dtaHealth->UpdateRecord())
         return;
-    const int id = node->data(0, TreeTagRole).toString().toInt();
+    const int id = TreeView->nodeTag(node).toInt();
     if (id > 0)
         findPerson(id);
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/profile/ProfileLayout.h"
 #include "shared/library/RichTextBox.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
-#include <QTreeWidget>
 
 #include <algorithm>
 

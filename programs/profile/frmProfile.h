@@ -20,7 +20,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidgetItem;
 class RichTextBox;
 class RichTextToolbar;
 struct ProfileLayout;
@@ -62,7 +61,7 @@ public:
     void FillCategories();
     void cmdAll_Click();
     void cmdCategory_Click();
-    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void TreeView_NodeClick(int node);
     // A key going down in the search box, before it changes the text.
     void txtSearch_KeyDown(int key);
 

@@ -6,6 +6,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/FileDialogs.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Sounds.h"
@@ -32,7 +33,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
-#include <QTreeWidget>
 
 namespace {
 
@@ -209,7 +209,7 @@ void frmProfile::wire() {
     for (const auto& [button, handler] : clicks)
         connect(button, &QPushButton::clicked, this, handler);
     connectCommandButtons(cmdInfo, cmdCalendar, cmdCalculator);
-    connect(TreeView, &QTreeWidget::itemClicked, this, &frmProfile::TreeView_NodeClick);
+    connect(TreeView, &FlatTreeView::nodeClicked, this, &frmProfile::TreeView_NodeClick);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) { ShowInfo(index + 1); });
     connect(picImage, &PictureBox::clicked, this, &frmProfile::GetFilePath);
     connect(picPictures, &AlbumPage::slotClicked, this, &frmProfile::imgOther_Click);

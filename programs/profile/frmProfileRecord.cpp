@@ -7,6 +7,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
@@ -34,7 +35,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 TreeListing ProfileTreeListing() {
     const QStringList names{QStringLiteral("SURNAME"), QStringLiteral("OTHERNAMES")};
@@ -284,7 +284,7 @@ void frmProfile::cmdPrevious_Click() {
 }
 
 void frmProfile::FillProfileTree(int arrangement) {
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     try {
         if (ProfileDb.isOpen())
             nodes = arrangement == 4 ? CategoryTreeNodes(ProfileDb, ProfileTreeListing())
@@ -292,7 +292,7 @@ void frmProfile::FillProfileTree(int arrangement) {
     } catch (const VbError&) {
         // An unreadable table shows an empty tree; the load said why.
     }
-    FillRecordTree(*TreeView, nodes);
+    TreeView->fill(std::move(nodes));
 }
 
 void frmProfile::FillCategories() {
@@ -329,11 +329,11 @@ void frmProfile::cmdCategory_Click() {
     TreeView->setFocus();
 }
 
-void frmProfile::TreeView_NodeClick(QTreeWidgetItem* node) {
+void frmProfile::TreeView_NodeClick(int node) {
     // A refused save keeps the profile and what was typed.
-    if (!node || !dtaProfileData->UpdateRecord())
+    if (node < 0 || !dtaProfileData->UpdateRecord())
         return;
-    const int id = node->data(0, TreeTagRole).toString().toInt();
+    const int id = TreeView->nodeTag(node).toInt();
     if (id > 0)
         findProfile(id);
 }

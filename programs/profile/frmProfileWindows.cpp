@@ -4,6 +4,7 @@
 #include "programs/profile/frmProfile.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/FormPlacement.h"
 #include "shared/library/RichTextBox.h"
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTreeWidget>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/EditBoxes.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "programs/recipes/RecipesLayout.h"
@@ -28,7 +29,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -272,11 +272,8 @@ void frmRecipes::buildTree(QWidget* inner) {
     cmdCategory->setObjectName(QStringLiteral("cmdCategory"));
     cmdSource = new QPushButton(QStringLiteral("Source"), inner);
     cmdSource->setObjectName(QStringLiteral("cmdSource"));
-    TreeView = new QTreeWidget(inner);
+    TreeView = new FlatTreeView(inner);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
-    TreeView->setUniformRowHeights(true);
     TreeView->setFont(arial(9));
     treePictures_ = {style()->standardIcon(QStyle::SP_DirIcon),
                      style()->standardIcon(QStyle::SP_FileIcon)};
@@ -302,8 +299,8 @@ void frmRecipes::buildTree(QWidget* inner) {
     connect(cmdAll, &QPushButton::clicked, this, &frmRecipes::cmdAll_Click);
     connect(cmdCategory, &QPushButton::clicked, this, &frmRecipes::cmdCategory_Click);
     connect(cmdSource, &QPushButton::clicked, this, &frmRecipes::cmdSource_Click);
-    connect(TreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { TreeView_NodeClick(node); });
+    connect(TreeView, &FlatTreeView::nodeClicked, this,
+            [this](int node) { TreeView_NodeClick(node); });
     connect(lstCategories, &QListWidget::itemClicked, this, [this] { lstCategories_Click(); });
 }
 

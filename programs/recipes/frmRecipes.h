@@ -31,8 +31,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class FlatTreeView;
 class RichTextBox;
 class RichTextToolbar;
 class frmRecipeMenu;
@@ -101,7 +100,7 @@ public:
     void cmdAll_Click();
     void cmdCategory_Click();
     void cmdSource_Click();
-    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void TreeView_NodeClick(int node);
     void lstCategories_Click();
 
     // pictures and colours.
@@ -229,7 +228,7 @@ public:
     QPushButton* cmdAll = nullptr;
     QPushButton* cmdCategory = nullptr;
     QPushButton* cmdSource = nullptr;
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     QListWidget* lstCategories = nullptr;
     QFrame* panSearch = nullptr;
     QLineEdit* txtSearch = nullptr;

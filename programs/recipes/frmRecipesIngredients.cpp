@@ -8,6 +8,7 @@
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
@@ -28,7 +29,6 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QTableView>
-#include <QTreeWidget>
 
 #include <tuple>
 

@@ -5,6 +5,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/recipes/RecipesLayout.h"
 #include "shared/library/RichTextBox.h"
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 std::vector<std::pair<QWidget*, ScreenBox*>> frmRecipes::layoutBoxes(RecipesLayout& s) const {
     return {

@@ -4,6 +4,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/EditBoxes.h"
 #include "platform/forms/FileDialogs.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -115,7 +115,7 @@ void frmRecipes::cmdCategory_Click() {
     }
     changeTreeMode(2, cmdCategory);
     if (lstCategories->isVisible() && lstCategories->currentItem())
-        ScrollTreeToNodeText(*TreeView, lstCategories->currentItem()->text());
+        TreeView->scrollNodeToTop(TreeView->findNode(lstCategories->currentItem()->text()));
 }
 
 void frmRecipes::cmdSource_Click() {
@@ -123,14 +123,14 @@ void frmRecipes::cmdSource_Click() {
     changeTreeMode(3, cmdSource);
 }
 
-void frmRecipes::TreeView_NodeClick(QTreeWidgetItem* node) {
+void frmRecipes::TreeView_NodeClick(int node) {
     SaveRecipeFields();
-    const int id = static_cast<int>(vb::Val(node->data(0, TreeTagRole).toString()));
+    const int id = static_cast<int>(vb::Val(TreeView->nodeTag(node)));
     if (id > 0)
         FindRecipe(id);
 }
 
 void frmRecipes::lstCategories_Click() {
     if (const QListWidgetItem* entry = lstCategories->currentItem())
-        ScrollTreeToNodeText(*TreeView, entry->text());
+        TreeView->scrollNodeToTop(TreeView->findNode(entry->text()));
 }

@@ -33,6 +33,7 @@ class QPushButton;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
+class FlatTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct RowStyle;
@@ -246,7 +247,7 @@ public:
     QTreeWidget* lv = nullptr;
     QLabel* picDetails = nullptr;
     QLabel* picHidden = nullptr;
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     QListWidget* lstCategories = nullptr;
     QLabel* lblName = nullptr;
     QTextEdit* rtbInfo = nullptr;

@@ -21,7 +21,7 @@ TreeListing vehicleListing() {
 
 } // namespace
 
-std::vector<RecordTreeNode> VehicleTreeNodes(const dao::Database& db, int mode) {
+std::vector<TreeNode> VehicleTreeNodes(const dao::Database& db, int mode) {
     return mode == TreeByCategory ? CategoryTreeNodes(db, vehicleListing())
                                   : LetterTreeNodes(db, vehicleListing());
 }

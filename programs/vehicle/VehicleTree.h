@@ -21,4 +21,4 @@ inline constexpr int TreeByCategory = 4;
 // and a make beginning with no letter under "#" after Z; by category the
 // headings are sorted and an empty category is not listed. Errors of the
 // database reach the caller.
-std::vector<RecordTreeNode> VehicleTreeNodes(const dao::Database& db, int mode);
+std::vector<TreeNode> VehicleTreeNodes(const dao::Database& db, int mode);

@@ -5,6 +5,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "programs/vehicle/VehicleLayout.h"
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -248,11 +248,8 @@ void frmVehicle::buildTopAndColumn() {
     cmdCategory->setText(QStringLiteral("Category"));
     for (QToolButton* button : {cmdAll, cmdCategory})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    TreeView = new QTreeWidget(inner);
+    TreeView = new FlatTreeView(inner);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
-    TreeView->setUniformRowHeights(true); // thousands of nodes scroll without measuring each
     TreeView->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
 
     dtaVehicleDataNavigator = new DataNavigator(dtaVehicleData, inner);

@@ -37,8 +37,7 @@ class QPlainTextEdit;
 class QRadioButton;
 class QTabBar;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class FlatTreeView;
 class RichTextBox;
 class RichTextToolbar;
 struct ListLayout;
@@ -75,7 +74,7 @@ public:
     void FillVehicleTree(int mode);
     void cmdAll_Click();
     void cmdCategory_Click();
-    void TreeView_NodeClick(QTreeWidgetItem* node);
+    void TreeView_NodeClick(int node);
 
     // display: the pages, the pictures, the search box, the category list
     // and the money boxes.
@@ -190,7 +189,7 @@ public:
     BoundLabel* lblPictureFile = nullptr;
     QToolButton* cmdAll = nullptr;
     QToolButton* cmdCategory = nullptr;
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     QFrame* panSearch = nullptr;
     QLineEdit* txtSearch = nullptr;
     QToolButton* cmdPrevious = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
@@ -32,7 +33,6 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <algorithm>
 

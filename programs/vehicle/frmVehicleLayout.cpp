@@ -6,6 +6,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/vehicle/VehicleLayout.h"
 #include "shared/library/RecordPicture.h"
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 std::vector<std::pair<QWidget*, ScreenBox*>> frmVehicle::layoutBoxes(VehicleLayout& s) const {
     return {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "programs/vehicle/VehicleState.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -51,7 +51,7 @@ void frmVehicle::wireCommands() {
     };
     for (const auto& [button, handler] : buttons)
         connect(button, &QToolButton::clicked, this, handler);
-    connect(TreeView, &QTreeWidget::itemClicked, this, &frmVehicle::TreeView_NodeClick);
+    connect(TreeView, &FlatTreeView::nodeClicked, this, &frmVehicle::TreeView_NodeClick);
     connect(picImage, &PictureBox::clicked, this, &frmVehicle::GetFilePath);
     connect(picPictures, &AlbumPage::slotClicked, this, &frmVehicle::imgOther_Click);
 }

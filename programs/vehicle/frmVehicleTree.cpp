@@ -4,6 +4,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
@@ -13,7 +14,6 @@
 #include "shared/library/SmallRoutines.h"
 
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -26,14 +26,14 @@ QIcon viewPicture(const QString& fileName) {
 void frmVehicle::FillVehicleTree(int mode) {
     TreeMode = mode == TreeByCategory ? TreeByCategory : TreeByMake;
     setViewPictures(TreeMode);
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     try {
         if (VehicleDb.isOpen())
             nodes = VehicleTreeNodes(VehicleDb, TreeMode);
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, QLatin1String(VehicleTitle));
     }
-    FillRecordTree(*TreeView, nodes);
+    TreeView->fill(std::move(nodes));
     if (currentId() != 0)
         SelectTreeNodeByTag(this, lblIDNum->text());
 }
@@ -58,12 +58,12 @@ void frmVehicle::cmdCategory_Click() {
     TreeView->setFocus();
 }
 
-void frmVehicle::TreeView_NodeClick(QTreeWidgetItem* node) {
-    if (!node || !dtaVehicleData->isOpen())
+void frmVehicle::TreeView_NodeClick(int node) {
+    if (node < 0 || !dtaVehicleData->isOpen())
         return;
     if (dtaVehicleData->hasCurrentRow() && !dtaVehicleData->UpdateRecord())
         return; // the vehicle on view keeps what was typed
-    const double id = vb::Val(node->data(0, TreeTagRole).toString());
+    const double id = vb::Val(TreeView->nodeTag(node));
     if (id > 0)
         showVehicle(static_cast<int>(id));
 }

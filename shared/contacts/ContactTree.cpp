@@ -94,7 +94,7 @@ QHash<QString, std::vector<Person>> personsByCompany(const dao::Database& db) {
     return persons;
 }
 
-RecordTreeNode contactNode(const QString& text, const ContactRow& row, int picture) {
+TreeNode contactNode(const QString& text, const ContactRow& row, int picture) {
     return {text, row.id, row.imported ? TreeImportColour : TreeRecordColour, false, picture};
 }
 
@@ -105,7 +105,7 @@ int kindPicture(const ContactRow& row) {
 // The nodes under one heading, gathered as the rows come in.
 struct Group {
     QString heading;
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     QString lastKey; // by letter: the name listed last, for the repeat check
 };
 
@@ -114,7 +114,7 @@ public:
     TreeBuilder(const dao::Database& db, ContactTreeMode mode, bool pictures)
         : db_(db), mode_(mode), pictures_(pictures) {}
 
-    std::vector<RecordTreeNode> build() {
+    std::vector<TreeNode> build() {
         if (mode_ == ContactTreeMode::AllByLetter || mode_ == ContactTreeMode::BusinessByLetter)
             persons_ = personsByCompany(db_);
         if (mode_ != ContactTreeMode::ByCategory)
@@ -153,8 +153,7 @@ private:
         addContact(letter.nodes, text, row);
     }
 
-    void addContact(std::vector<RecordTreeNode>& nodes, const QString& text,
-                    const ContactRow& row) {
+    void addContact(std::vector<TreeNode>& nodes, const QString& text, const ContactRow& row) {
         const int contactPicture =
             mode_ == ContactTreeMode::AllByLetter ? picture(kindPicture(row)) : 0;
         nodes.push_back(contactNode(text, row, contactPicture));
@@ -214,11 +213,11 @@ private:
         }
     }
 
-    std::vector<RecordTreeNode> joined() {
+    std::vector<TreeNode> joined() {
         std::size_t count = groups_.size() + (nullCategory_ ? 1 : 0);
         for (const Group& group : groups_)
             count += group.nodes.size();
-        std::vector<RecordTreeNode> nodes;
+        std::vector<TreeNode> nodes;
         nodes.reserve(count);
         if (nullCategory_)
             nodes.push_back(TreeHeading(QString()));
@@ -240,7 +239,7 @@ private:
 
 } // namespace
 
-std::vector<RecordTreeNode> ContactTreeNodes(const dao::Database& contacts, ContactTreeMode mode,
-                                             bool pictures) {
+std::vector<TreeNode> ContactTreeNodes(const dao::Database& contacts, ContactTreeMode mode,
+                                       bool pictures) {
     return TreeBuilder(contacts, mode, pictures).build();
 }

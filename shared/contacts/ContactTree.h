@@ -29,5 +29,5 @@ inline constexpr int BusinessContactPicture = 2;
 // person), and then carry no tag themselves. With pictures, nodes carry the
 // private or business picture as each mode gives it. Values reach the
 // database only as bound parameters.
-std::vector<RecordTreeNode> ContactTreeNodes(const dao::Database& contacts, ContactTreeMode mode,
-                                             bool pictures = false);
+std::vector<TreeNode> ContactTreeNodes(const dao::Database& contacts, ContactTreeMode mode,
+                                       bool pictures = false);

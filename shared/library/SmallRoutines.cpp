@@ -1,5 +1,6 @@
 #include "shared/library/SmallRoutines.h"
 
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/MailCompose.h"
 #include "platform/vb/Strings.h"
@@ -8,15 +9,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
-#include <optional>
+#include <algorithm>
 
 bool EscapeQuestionAsked = false;
 
@@ -52,76 +50,6 @@ QString controlText(const QWidget* control) {
 bool hasControlCharacters(const QString& text) {
     return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
-// The first node of a tree for each tag, in tree order (a node, then the
-// nodes inside it), so that finding a record's node again takes no walk over
-// the nodes. It grows as look-ups walk further, so a look-up never walks past
-// its node, and starts again when the tree's nodes or tags change.
-class TreeTagIndex final : public QObject {
-public:
-    explicit TreeTagIndex(QTreeWidget& tree) : QObject(&tree), tree_(tree) {
-        setObjectName(QStringLiteral("treeTagIndex"));
-        const QAbstractItemModel* model = tree.model();
-        const auto drop = [this] { walked_.reset(); };
-        connect(model, &QAbstractItemModel::rowsInserted, this, drop);
-        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, drop);
-        connect(model, &QAbstractItemModel::rowsMoved, this, drop);
-        connect(model, &QAbstractItemModel::modelReset, this, drop);
-        connect(model, &QAbstractItemModel::layoutChanged, this, drop);
-        connect(model, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                    if (roles.isEmpty() || roles.contains(TreeTagRole))
-                        walked_.reset();
-                });
-    }
-
-    static TreeTagIndex& of(QTreeWidget& tree) {
-        auto* index = dynamic_cast<TreeTagIndex*>(
-            tree.findChild<QObject*>(QStringLiteral("treeTagIndex"), Qt::FindDirectChildrenOnly));
-        return index ? *index : *new TreeTagIndex(tree);
-    }
-
-    // The first node whose tag is the key (case counting).
-    QTreeWidgetItem* first(const QString& key) {
-        if (!walked_)
-            walked_.emplace(tree_);
-        if (QTreeWidgetItem* found = walked_->firstTagged.value(key))
-            return found;
-        for (QTreeWidgetItemIterator& next = walked_->next; *next; ++next) {
-            QTreeWidgetItem* node = *next;
-            const QString tag = node->data(0, TreeTagRole).toString();
-            QTreeWidgetItem*& first = walked_->firstTagged[tag];
-            if (first)
-                continue;
-            first = node;
-            if (tag == key) {
-                ++next;
-                return node;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    // The nodes walked so far, by tag, and the next node to walk.
-    struct Walk {
-        explicit Walk(QTreeWidget& tree) : next(&tree) {}
-        QHash<QString, QTreeWidgetItem*> firstTagged;
-        QTreeWidgetItemIterator next;
-    };
-
-    QTreeWidget& tree_;
-    std::optional<Walk> walked_;
-};
-
-// Opens the node's parents, selects it and scrolls it into view.
-void revealTreeNode(QTreeWidget& tree, QTreeWidgetItem* node) {
-    for (QTreeWidgetItem* parent = node->parent(); parent; parent = parent->parent())
-        parent->setExpanded(true);
-    tree.setCurrentItem(node);
-    node->setSelected(true);
-    tree.scrollToItem(node);
 }
 
 } // namespace
@@ -184,19 +112,18 @@ void ClearFormFields(QWidget* form) {
 }
 
 void SelectTreeNodeByTag(QWidget* form, const QString& key) {
-    auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("TreeView"));
-    if (!tree || tree->topLevelItemCount() == 0)
+    auto* tree = form->findChild<FlatTreeView*>(QStringLiteral("TreeView"));
+    if (!tree || tree->nodeCount() == 0)
         return;
-    QTreeWidgetItem* chosen = TreeTagIndex::of(*tree).first(key);
-    revealTreeNode(*tree, chosen ? chosen : tree->topLevelItem(0));
+    tree->revealNode(std::max(tree->firstNodeTagged(key), 0));
 }
 
-bool ShowTreeNodeByTag(QTreeWidget* tree, const QString& key) {
-    QTreeWidgetItem* found = tree ? TreeTagIndex::of(*tree).first(key) : nullptr;
-    if (!found)
+bool ShowTreeNodeByTag(FlatTreeView* tree, const QString& key) {
+    const int found = tree ? tree->firstNodeTagged(key) : -1;
+    if (found < 0)
         return false;
-    revealTreeNode(*tree, found);
-    tree->scrollToItem(found, QAbstractItemView::PositionAtTop);
+    tree->revealNode(found);
+    tree->scrollNodeToTop(found);
     return true;
 }
 

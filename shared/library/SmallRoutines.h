@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QTreeWidget;
+class FlatTreeView;
 class QWidget;
 
 // Set whenever EscapePressed has asked its question; the searches over the
@@ -32,9 +32,6 @@ QString ShortPathName(const QString& path);
 // Empties every text box and combo box of the form.
 void ClearFormFields(QWidget* form);
 
-// The item data role that holds a tree node's Tag.
-constexpr int TreeTagRole = Qt::UserRole;
-
 // Selects and reveals the first node of the form's tree "TreeView" whose tag is
 // the key (case counting), visiting nodes in tree order; the first node when
 // none matches; nothing on an empty tree.
@@ -43,7 +40,7 @@ void SelectTreeNodeByTag(QWidget* form, const QString& key);
 // Selects the first node of the tree, in tree order, whose tag is the key
 // (case counting) and scrolls it to the top of the tree's window; returns
 // false and leaves the tree alone when no node has the key. No click runs.
-bool ShowTreeNodeByTag(QTreeWidget* tree, const QString& key);
+bool ShowTreeNodeByTag(FlatTreeView* tree, const QString& key);
 
 // Called by the picture-file dialog when it loads; nothing to prepare.
 void PrepareForm(QWidget* form);

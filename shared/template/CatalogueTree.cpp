@@ -58,9 +58,10 @@ QString InitialGroupText(int group) {
 
 namespace {
 
-RecordTreeNode recordNode(const TreeRecord& record) {
-    QString text = record.text;
-    return {ProperCaseName(text), record.id, TreeRecordColour, false, 2};
+// The record's node, made of its texts: the record keeps only its group.
+TreeNode recordNode(TreeRecord& record) {
+    QString text = std::move(record.text);
+    return {ProperCaseName(text), std::move(record.id), TreeRecordColour, false, 2};
 }
 
 // The indexes of the records with a rank (0 or above), by rank, keeping
@@ -81,12 +82,12 @@ std::vector<std::size_t> orderByRank(const std::vector<int>& ranks, int rankCoun
 // A heading per distinct value of group (values that differ only in letter
 // case are one group, as the engine compares them), each followed by its
 // records; order lists the records in the group's order.
-void groupedNodes(std::vector<RecordTreeNode>& nodes, const std::vector<TreeRecord>& records,
+void groupedNodes(std::vector<TreeNode>& nodes, std::vector<TreeRecord>& records,
                   const std::vector<std::size_t>& order, long headingColour) {
     nodes.reserve(nodes.size() + order.size() * 11 / 10);
     const QString* heading = nullptr;
     for (const std::size_t i : order) {
-        const TreeRecord& record = records[i];
+        TreeRecord& record = records[i];
         if (!heading || record.group.compare(*heading, Qt::CaseInsensitive) != 0) {
             heading = &record.group;
             nodes.push_back({record.group, {}, headingColour, true, 1});
@@ -105,7 +106,7 @@ std::vector<std::size_t> asTheyCome(const std::vector<TreeRecord>& records) {
 // then follow each other digits first, and a record under no initial (a
 // blank, a quote, no title) under "#" last, so that every record can be
 // reached.
-void initialNodes(std::vector<RecordTreeNode>& nodes, const std::vector<TreeRecord>& records,
+void initialNodes(std::vector<TreeNode>& nodes, std::vector<TreeRecord> records,
                   const QString& table) {
     const bool digits = table.toUpper() != QLatin1String("INVENTORY");
     std::vector<int> groups;
@@ -185,19 +186,18 @@ QList<QStringList> TextsGroupedIgnoringCase(QStringList texts) {
     return groups;
 }
 
-std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mode,
-                                               const QString& table, const QString& field,
-                                               const QString& code) {
-    std::vector<RecordTreeNode> nodes;
+std::vector<TreeNode> CatalogueTreeNodes(const dao::Database& db, short mode, const QString& table,
+                                         const QString& field, const QString& code) {
+    std::vector<TreeNode> nodes;
     if (mode == 2) {
-        const std::vector<TreeRecord> records =
+        std::vector<TreeRecord> records =
             groupedRecords(db, table, QStringLiteral("CATEGORY"), field, field);
         groupedNodes(nodes, records, asTheyCome(records), TreeHeadingColour);
     } else if (mode == 3) {
         const bool titled =
             code == QLatin1String("K") || code == QLatin1String("R") || code == QLatin1String("U");
         const QString order = code == QLatin1String("R") ? QStringLiteral("TITLE") : field;
-        const std::vector<TreeRecord> records =
+        std::vector<TreeRecord> records =
             groupedRecords(db, table, field, order, titled ? QStringLiteral("TITLE") : field);
         groupedNodes(nodes, records, asTheyCome(records), TreeValueHeadingColour);
     } else {
@@ -211,19 +211,19 @@ std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mo
     return nodes;
 }
 
-std::vector<RecordTreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& records, short mode,
-                                                 const QString& table) {
-    std::vector<RecordTreeNode> nodes;
+std::vector<TreeNode> CatalogueTreeNodesOf(std::vector<TreeRecord> records, short mode,
+                                           const QString& table) {
+    std::vector<TreeNode> nodes;
     if (mode == 2)
         groupedNodes(nodes, records, byCategory(records), TreeHeadingColour);
     else
-        initialNodes(nodes, records, table);
+        initialNodes(nodes, std::move(records), table);
     return nodes;
 }
 
-void FillCatalogueTree(QTreeWidget& tree, short mode, const QString& path, const QString& table,
+void FillCatalogueTree(FlatTreeView& tree, short mode, const QString& path, const QString& table,
                        const QString& field, const QList<QIcon>& pictures) {
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
         nodes = CatalogueTreeNodes(db, mode, table, field, CurrentCategory);
@@ -231,5 +231,5 @@ void FillCatalogueTree(QTreeWidget& tree, short mode, const QString& path, const
     } catch (const std::exception&) {
         // a file that cannot be opened lists nothing
     }
-    FillRecordTree(tree, nodes, pictures);
+    tree.fill(std::move(nodes), pictures);
 }

@@ -14,8 +14,6 @@
 #include <functional>
 #include <vector>
 
-class QTreeWidget;
-
 // The heading colour of the value groups (mode 3).
 inline constexpr long TreeValueHeadingColour = 0xFF0000; // blue
 
@@ -55,9 +53,8 @@ QList<QStringList> TextsGroupedIgnoringCase(QStringList texts);
 // picture 2; headings are bold, untagged, shown as stored, with picture 1.
 // No value of the table enters a statement. A query that fails adds
 // nothing of its own.
-std::vector<RecordTreeNode> CatalogueTreeNodes(const dao::Database& db, short mode,
-                                               const QString& table, const QString& field,
-                                               const QString& code);
+std::vector<TreeNode> CatalogueTreeNodes(const dao::Database& db, short mode, const QString& table,
+                                         const QString& field, const QString& code);
 
 // A record as the tree lists it: its ID, its text and its group.
 struct TreeRecord {
@@ -70,11 +67,12 @@ struct TreeRecord {
 // tree by initial for any mode but 2 and 3, from records the caller has
 // read in the order of their text as the engine orders texts: the nodes
 // CatalogueTreeNodes gives for the same rows, with no read of the table.
-std::vector<RecordTreeNode> CatalogueTreeNodesOf(const std::vector<TreeRecord>& records, short mode,
-                                                 const QString& table);
+// The records' texts become the nodes' as the nodes are made.
+std::vector<TreeNode> CatalogueTreeNodesOf(std::vector<TreeRecord> records, short mode,
+                                           const QString& table);
 
 // Replaces the tree's nodes by the nodes of the database at path for the
 // running program (CurrentCategory), with one open of the file. A file that
 // cannot be opened leaves the tree empty.
-void FillCatalogueTree(QTreeWidget& tree, short mode, const QString& path, const QString& table,
+void FillCatalogueTree(FlatTreeView& tree, short mode, const QString& path, const QString& table,
                        const QString& field, const QList<QIcon>& pictures = {});

@@ -3,6 +3,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/services/ProgramFolder.h"
@@ -33,10 +34,10 @@
 #include <QSet>
 #include <QStyle>
 #include <QTabBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 // ---- The arrangement ----
@@ -284,33 +285,40 @@ bool ForEachHeldRecord(DataControl& records,
 
 std::optional<QStringList> HeldDistinctValues(DataControl& records, const QString& field,
                                               bool nonEmpty) {
-    // The last ID of each text as stored, and whether Null is among them.
-    QHash<QString, std::int64_t> lastIds;
+    // The texts as stored, and whether Null is among them.
+    QSet<QString> texts;
     bool null = false;
     HeldField valueField(field);
+    if (!ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+            const dao::Value value = valueField.of(rows);
+            QString text = value.toString();
+            if (nonEmpty && text.isEmpty())
+                return;
+            if (value.isNull())
+                null = true;
+            else
+                texts.insert(std::move(text));
+        }))
+        return std::nullopt;
+    const QList<QStringList> groups = TextsGroupedIgnoringCase(texts.values());
+    // Of texts that differ only in letter case, the last ID of each: read
+    // only when there are such texts.
+    QHash<QString, std::int64_t> lastIds;
+    for (const QStringList& group : groups)
+        if (group.size() > 1)
+            for (const QString& text : group)
+                lastIds.insert(text, std::numeric_limits<std::int64_t>::min());
     HeldField idField("ID");
-    const bool read = ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
-        const dao::Value value = valueField.of(rows);
-        const QString text = value.toString();
-        if (nonEmpty && text.isEmpty())
-            return;
-        if (value.isNull()) {
-            null = true;
-            return;
-        }
-        const std::int64_t id = idField.of(rows).toLong();
-        const auto last = lastIds.find(text);
-        if (last == lastIds.end())
-            lastIds.insert(text, id);
-        else if (id > *last)
-            *last = id;
-    });
-    if (!read)
+    if (!lastIds.isEmpty() && !ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+            const auto last = lastIds.find(valueField.of(rows).toString());
+            if (last != lastIds.end())
+                *last = std::max(*last, idField.of(rows).toLong());
+        }))
         return std::nullopt;
     QStringList values;
     if (null)
         values << QString();
-    for (const QStringList& group : TextsGroupedIgnoringCase(lastIds.keys()))
+    for (const QStringList& group : groups)
         values << *std::ranges::max_element(
             group, {}, [&lastIds](const QString& text) { return lastIds.value(text); });
     return values;
@@ -465,15 +473,11 @@ CatalogueTreeColumn::CatalogueTreeColumn(QWidget* window, QWidget* inner, DataCo
         const std::size_t index = modeButtons.size() - 1;
         connect(button, &QPushButton::clicked, this, [this, index] { chooseMode(index); });
     }
-    TreeView = new QTreeWidget(inner);
+    TreeView = new FlatTreeView(inner);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
-    TreeView->setUniformRowHeights(true);
     treePictures_ = {window->style()->standardIcon(QStyle::SP_DirIcon),
                      window->style()->standardIcon(QStyle::SP_FileIcon)};
-    connect(TreeView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* node) { nodeClicked(node); });
+    connect(TreeView, &FlatTreeView::nodeClicked, this, [this](int node) { nodeClicked(node); });
 
     navigator = new DataNavigator(&records, inner);
     navigator->setObjectName(QStringLiteral("dataNavigator"));
@@ -547,10 +551,10 @@ void CatalogueTreeColumn::chooseMode(std::size_t button) {
     TreeView->setFocus();
 }
 
-void CatalogueTreeColumn::nodeClicked(QTreeWidgetItem* node) {
+void CatalogueTreeColumn::nodeClicked(int node) {
     if (records_.hasCurrentRow() && !records_.UpdateRecord())
         return; // refused: the record and its typing stay
-    const auto id = static_cast<std::int64_t>(vb::Val(node->data(0, TreeTagRole).toString()));
+    const auto id = static_cast<std::int64_t>(vb::Val(TreeView->nodeTag(node)));
     if (id > 0)
         records_.FindFirst(QStringLiteral("ID=?"), {dao::Value(id)});
 }
@@ -628,9 +632,10 @@ void CatalogueTreeColumn::Timer3_Timer() {
     if (held) {
         showMode(startMode);
         {
-            std::vector<RecordTreeNode> nodes = CatalogueTreeNodesOf(*held, startMode, table_);
-            held.reset(); // its room goes to the tree's nodes
-            FillRecordTree(*TreeView, nodes, treePictures_);
+            // The records' room goes to the tree's nodes as they are made.
+            std::vector<TreeNode> nodes = CatalogueTreeNodesOf(std::move(*held), startMode, table_);
+            held.reset();
+            TreeView->fill(std::move(nodes), treePictures_);
         } // and theirs to the view's layout the selection makes
         selectCurrentNode();
     } else {

@@ -41,8 +41,7 @@ class QMenu;
 class QAction;
 class QPushButton;
 class QTabBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class FlatTreeView;
 namespace dao {
 class Recordset;
 }
@@ -318,7 +317,7 @@ public:
     void chooseMode(std::size_t button);
     // A node click: the record's edits written, then a record node's record
     // made current; a heading leaves the record.
-    void nodeClicked(QTreeWidgetItem* node);
+    void nodeClicked(int node);
     // The search box: Find Next, Find Previous, a released key and entry.
     void findNext();
     void findPrevious();
@@ -347,7 +346,7 @@ public:
     void Timer3_Timer();
 
     std::vector<QPushButton*> modeButtons;
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     DataNavigator* navigator = nullptr;
     QFrame* panSearch = nullptr;
     QLineEdit* txtSearch = nullptr;
@@ -390,7 +389,7 @@ struct CatalogueWindowControls {
     bool NewRecordAdded = false;
 
     std::unique_ptr<CatalogueTreeColumn> tree;
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     QPushButton* cmdAll = nullptr;
     QPushButton* cmdCategory = nullptr;
     QLineEdit* txtSearch = nullptr;

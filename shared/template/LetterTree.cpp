@@ -15,7 +15,7 @@ QChar TreeInitial(const QString& name) {
     return initial >= QLatin1Char('A') && initial <= QLatin1Char('Z') ? initial : QChar();
 }
 
-RecordTreeNode TreeHeading(const QString& text, int picture) {
+TreeNode TreeHeading(const QString& text, int picture) {
     return {text, {}, TreeHeadingColour, true, picture};
 }
 
@@ -39,7 +39,7 @@ dao::Recordset listingRows(const dao::Database& db, const TreeListing& listing, 
         dao::dbOpenSnapshot);
 }
 
-RecordTreeNode recordNode(const dao::Recordset& rows, const TreeListing& listing) {
+TreeNode recordNode(const dao::Recordset& rows, const TreeListing& listing) {
     QStringList parts;
     for (int i = 0; i < listing.textFields.size(); ++i)
         if (const QString part = rows[i + 2].toString(); !part.isEmpty())
@@ -49,11 +49,11 @@ RecordTreeNode recordNode(const dao::Recordset& rows, const TreeListing& listing
 
 } // namespace
 
-std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing& listing) {
+std::vector<TreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing& listing) {
     // One read in the listing's order: the rows of each letter keep it.
     dao::Recordset rows = listingRows(db, listing, listing.letterField);
-    QHash<QChar, std::vector<RecordTreeNode>> byLetter;
-    std::vector<RecordTreeNode> others;
+    QHash<QChar, std::vector<TreeNode>> byLetter;
+    std::vector<TreeNode> others;
     for (; !rows.isEOF(); rows.MoveNext()) {
         if (const QChar letter = TreeInitial(rows[1].toString()); !letter.isNull())
             byLetter[letter].push_back(recordNode(rows, listing));
@@ -61,7 +61,7 @@ std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeL
             others.push_back(recordNode(rows, listing));
     }
     rows.Close();
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const auto records = byLetter.constFind(QLatin1Char(letter));
         if (records == byLetter.cend() && !listing.allLetters)
@@ -77,10 +77,10 @@ std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeL
     return nodes;
 }
 
-std::vector<RecordTreeNode> CategoryTreeNodes(const dao::Database& db, const TreeListing& listing) {
+std::vector<TreeNode> CategoryTreeNodes(const dao::Database& db, const TreeListing& listing) {
     dao::Recordset rows =
         listingRows(db, listing, listing.categoryField, QStringList{listing.categoryField});
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     std::optional<QString> heading;
     for (; !rows.isEOF(); rows.MoveNext()) {
         const QString category = rows[1].toString();
@@ -96,8 +96,8 @@ std::vector<RecordTreeNode> CategoryTreeNodes(const dao::Database& db, const Tre
     return nodes;
 }
 
-std::vector<RecordTreeNode> RecordLetterTree(const dao::Database& db, const QString& table,
-                                             const QString& nameField, const QString& idField) {
+std::vector<TreeNode> RecordLetterTree(const dao::Database& db, const QString& table,
+                                       const QString& nameField, const QString& idField) {
     TreeListing listing{table, nameField, {nameField}, {nameField}};
     listing.idField = idField;
     listing.otherHeading = QStringLiteral("#");

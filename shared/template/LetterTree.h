@@ -17,7 +17,7 @@
 QChar TreeInitial(const QString& name);
 
 // A red bold heading node.
-RecordTreeNode TreeHeading(const QString& text, int picture = 0);
+TreeNode TreeHeading(const QString& text, int picture = 0);
 
 // How a record program lists its records in its tree.
 struct TreeListing {
@@ -45,17 +45,17 @@ struct TreeListing {
 // The letter arrangement: a red bold heading per letter, then a black node
 // per record filed under it, in the listing's order. Records whose name
 // files under no letter follow under the listing's other heading, if any.
-std::vector<RecordTreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing& listing);
+std::vector<TreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing& listing);
 
 // The category arrangement: a heading per category (letter case ignored, in
 // the database's text order), then its records in the listing's order.
-std::vector<RecordTreeNode> CategoryTreeNodes(const dao::Database& db, const TreeListing& listing);
+std::vector<TreeNode> CategoryTreeNodes(const dao::Database& db, const TreeListing& listing);
 
 // The records of a table under their letters, in the database's text order
 // of the name (case ignored), a letter without records left out: a red bold
 // heading, then a black node per record with its name as text and its ID as
 // tag. Names under no letter (a digit, a blank, none) follow under "#", so
 // that every record can be reached from the tree.
-std::vector<RecordTreeNode> RecordLetterTree(const dao::Database& db, const QString& table,
-                                             const QString& nameField,
-                                             const QString& idField = QStringLiteral("ID"));
+std::vector<TreeNode> RecordLetterTree(const dao::Database& db, const QString& table,
+                                       const QString& nameField,
+                                       const QString& idField = QStringLiteral("ID"));

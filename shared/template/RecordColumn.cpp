@@ -1,6 +1,7 @@
 #include "shared/template/RecordColumn.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/RecordPicture.h"
@@ -16,7 +17,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -87,10 +87,8 @@ void RecordColumnControls::addColumn(const char* colourTip) {
                             " Display the Contacts alphabetically ");
     cmdCategory = AddNamedButton(inner, "cmdCategory", QStringLiteral("Category"),
                                  " Display the Contacts by Category ");
-    TreeView = new QTreeWidget(inner);
+    TreeView = new FlatTreeView(inner);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
 }
 
 void RecordColumnControls::showTreeMode(QPushButton* chosen) {

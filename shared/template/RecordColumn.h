@@ -18,7 +18,7 @@ class QLineEdit;
 class QMainWindow;
 class QPushButton;
 class QTabBar;
-class QTreeWidget;
+class FlatTreeView;
 class QWidget;
 
 struct ColumnSearch {
@@ -62,7 +62,7 @@ struct RecordColumnControls {
     QPushButton* cmdSlideShow = nullptr;
     QPushButton* cmdAll = nullptr;
     QPushButton* cmdCategory = nullptr;
-    QTreeWidget* TreeView = nullptr;
+    FlatTreeView* TreeView = nullptr;
     QFrame* panSearch = nullptr;
     QLineEdit* txtSearch = nullptr;
     QPushButton* cmdPrevious = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
-// The top-level nodes of a tree as the tests read them.
+// The nodes of a tree as the tests read them.
+
+#include "platform/forms/FlatTreeView.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +16,10 @@ inline QStringList TopLevelTexts(const QTreeWidget& tree) {
     return texts;
 }
 
-// The first top-level node whose first column reads the text; null when none
-// does.
-inline QTreeWidgetItem* TopLevelNode(const QTreeWidget& tree, const QString& text) {
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        if (tree.topLevelItem(i)->text(0) == text)
-            return tree.topLevelItem(i);
-    return nullptr;
+// The texts of a record tree's nodes, top to bottom.
+inline QStringList TopLevelTexts(const FlatTreeView& tree) {
+    QStringList texts;
+    for (int node = 0; node < tree.nodeCount(); ++node)
+        texts << tree.nodeText(node);
+    return texts;
 }

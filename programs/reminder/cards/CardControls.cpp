@@ -2,6 +2,7 @@
 // its navigation: a list entry or key scrolls the tree to a group, the
 // pointer picks records for the card, a click fixes one.
 
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/cards/RecordTree.h"
@@ -20,7 +21,6 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QTreeWidget>
 
 #include <exception>
 #include <functional>
@@ -42,10 +42,6 @@ private:
     std::function<bool(QEvent*)> action_;
 };
 
-QString nodeTag(const QTreeWidgetItem* item) {
-    return item ? item->data(0, TreeTagRole).toString() : QString();
-}
-
 // The status strip's labels turn white under the pointer; the strip itself
 // turns them black again.
 void watchStripLabel(QLabel* label) {
@@ -63,11 +59,8 @@ void frmMain::buildCardControls() {
     lstCategories = new QListWidget(centralWidget());
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
     lstCategories->hide();
-    TreeView = new QTreeWidget(centralWidget());
+    TreeView = new FlatTreeView(centralWidget());
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setRootIsDecorated(false);
-    TreeView->setUniformRowHeights(true);
     TreeView->setMouseTracking(true);
     TreeView->hide();
 
@@ -169,7 +162,7 @@ void frmMain::FillRecordTree(short mode, const QString& path, const QString& tab
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(fill.fontSize);
     TreeView->setFont(font);
-    ::FillRecordTree(*TreeView, fill.nodes);
+    TreeView->fill(fill.nodes);
     TreeView->show();
 }
 
@@ -178,7 +171,7 @@ void frmMain::FillContactsTree(short mode) {
     TreeView->hide();
     TreeView->clear();
     TreeView->setRootIsDecorated(true); // tree lines with text
-    ::FillRecordTree(*TreeView, ContactsTreeNodes(ContactsDBPath, mode));
+    TreeView->fill(ContactsTreeNodes(ContactsDBPath, mode));
     TreeView->show();
 }
 
@@ -207,20 +200,17 @@ void frmMain::DisplayBusinessContacts() {
 // Brings the first node of exactly that text to the top of the view, or the
 // view to its end when fewer nodes follow than it shows.
 void frmMain::scrollToNodeText(const QString& text, bool select) {
-    for (int i = 0; i < TreeView->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = TreeView->topLevelItem(i);
-        if (item->text(0) != text)
-            continue;
-        if (select)
-            TreeView->setCurrentItem(item);
-        TreeView->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    const int node = TreeView->findNode(text);
+    if (node < 0)
         return;
-    }
+    if (select)
+        TreeView->setCurrentNode(node);
+    TreeView->scrollNodeToTop(node);
 }
 
 void frmMain::ScrollToCategory() {
     const QListWidgetItem* entry = lstCategories->currentItem();
-    if (TreeView->topLevelItemCount() == 0 || !entry)
+    if (TreeView->nodeCount() == 0 || !entry)
         return;
     scrollToNodeText(entry->text(), true);
 }
@@ -235,7 +225,7 @@ void frmMain::TreeView_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
 }
 
 void frmMain::TreeView_Click() {
-    const QString tag = nodeTag(TreeView->currentItem());
+    const QString tag = TreeView->nodeTag(TreeView->currentNode());
     CurrentRecordID = tag.isEmpty() ? 0 : TagRecordID(tag);
     lblVBM->setText(tag);
     HoverDetails = false; // the card keeps this record while the pointer moves on
@@ -249,9 +239,9 @@ void frmMain::TreeView_Click() {
 }
 
 void frmMain::TreeView_MouseMove(const QPoint& at) {
-    if (const QTreeWidgetItem* item = TreeView->itemAt(at)) {
-        HoverText = item->text(0);
-        const QString tag = nodeTag(item);
+    if (const int node = TreeView->nodeAt(at); node >= 0) {
+        HoverText = TreeView->nodeText(node);
+        const QString tag = TreeView->nodeTag(node);
         CurrentRecordID = tag.isEmpty() ? 0 : TagRecordID(tag);
         if (!tag.isEmpty()) {
             if (LastShownRecordID != tag)

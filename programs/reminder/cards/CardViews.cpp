@@ -3,6 +3,7 @@
 // beside the recipes grouped by source.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/library/DatabaseMaintenance.h"
@@ -11,7 +12,6 @@
 
 #include <QListWidget>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <exception>

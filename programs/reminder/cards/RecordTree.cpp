@@ -111,7 +111,7 @@ public:
     // in the field's order puts each record under its initial.
     void initialIndex(const dao::Database& db) {
         const bool inventory = table_.toUpper() == QLatin1String("INVENTORY");
-        std::vector<std::vector<RecordTreeNode>> groups(36);
+        std::vector<std::vector<TreeNode>> groups(36);
         const QString sql = QStringLiteral("SELECT * FROM [%1] ORDER BY [%2]").arg(table_, field_);
         ForEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
             const int group = InitialGroup(TreeFieldText(rs, field_), !inventory);
@@ -163,7 +163,7 @@ public:
     }
 
 private:
-    static RecordTreeNode detail(const QString& text, const QString& tag) {
+    static TreeNode detail(const QString& text, const QString& tag) {
         return {text, tag, kTreeBlack, false};
     }
 
@@ -229,7 +229,7 @@ private:
         return lines;
     }
 
-    std::vector<RecordTreeNode>& nodes_;
+    std::vector<TreeNode>& nodes_;
     QString table_;
     QString field_;
     QString kind_;
@@ -275,8 +275,8 @@ int TagRecordID(const QString& tag) {
     return tag.mid(1).toInt();
 }
 
-std::vector<RecordTreeNode> ContactsTreeNodes(const QString& path, short mode) {
-    std::vector<RecordTreeNode> nodes;
+std::vector<TreeNode> ContactsTreeNodes(const QString& path, short mode) {
+    std::vector<TreeNode> nodes;
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
         nodes = ContactTreeNodes(db, static_cast<ContactTreeMode>(mode));
@@ -286,9 +286,9 @@ std::vector<RecordTreeNode> ContactsTreeNodes(const QString& path, short mode) {
             for (char letter = 'A'; letter <= 'Z'; ++letter)
                 nodes.push_back({QString(QLatin1Char(letter)), {}, TreeHeadingColour, true, 0});
     }
-    std::vector<RecordTreeNode> tree;
+    std::vector<TreeNode> tree;
     tree.reserve(nodes.size());
-    for (const RecordTreeNode& node : nodes) {
+    for (const TreeNode& node : nodes) {
         const bool heading = node.colour == TreeHeadingColour;
         const long colour = heading || node.colour == TreeImportColour ? node.colour : kTreeBlue;
         tree.push_back({node.text, node.tag.isEmpty() ? QString() : QStringLiteral("P") + node.tag,

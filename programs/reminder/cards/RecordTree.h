@@ -21,7 +21,7 @@ inline constexpr double kTreeFontSize = 9.75;
 inline constexpr double kContactListFontSize = 11.75;
 
 struct RecordTreeFill {
-    std::vector<RecordTreeNode> nodes;
+    std::vector<TreeNode> nodes;
     double fontSize = kTreeFontSize;
 };
 
@@ -43,4 +43,4 @@ int TagRecordID(const QString& tag);
 // the hub's dress: contacts and contact persons tagged "P" and the ID, blue
 // (magenta for an import), every node bold. A file that cannot be read
 // gives the letter headers alone.
-std::vector<RecordTreeNode> ContactsTreeNodes(const QString& path, short mode);
+std::vector<TreeNode> ContactsTreeNodes(const QString& path, short mode);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/richtext/Rtf.h"
@@ -29,7 +30,6 @@
 #include <QPalette>
 #include <QStringList>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 #include <cmath>
 #include <map>
@@ -292,8 +292,8 @@ void frmMain::EditCurrentRecord() {
         FillList();
     } else if (c == QLatin1String("Y")) {
         RecordKind = c;
-        const QTreeWidgetItem* node = TreeView->currentItem();
-        CurrentRecordID = node ? recordNumber(node->data(0, Qt::UserRole).toString()) : 0;
+        const int node = TreeView->currentNode();
+        CurrentRecordID = node >= 0 ? recordNumber(TreeView->nodeTag(node)) : 0;
         OpenHowToWindow(this, std::int64_t(CurrentRecordID));
     } else if (oneOf(c, {"I", "K", "L", "MV", "O", "P", "Q", "R", "U", "V", "Z"})) {
         RecordKind = c.left(1);

@@ -4,6 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"

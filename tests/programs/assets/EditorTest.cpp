@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -66,9 +65,7 @@ TEST(InventoryRules, TheWarrantyEndsThePeriodInMonthsAfterThePurchase) {
 class InventoryEditor : public InventoryWindowFixture {
 protected:
     bool treeHasHeading(const char* text) {
-        const QList<QTreeWidgetItem*> found =
-            window_->TreeView->findItems(QLatin1String(text), Qt::MatchExactly);
-        return !found.isEmpty();
+        return window_->TreeView->findNode(QLatin1String(text)) >= 0;
     }
 };
 
@@ -95,8 +92,8 @@ TEST_F(InventoryEditor, TheFirstSaveOfANewItemRefillsTheTreeByCategoryAndALaterS
     w.cmdUpdate->click();
     EXPECT_FALSE(w.NewRecordAdded);
     EXPECT_TRUE(treeHasHeading("Kitchen"));
-    ASSERT_NE(w.TreeView->currentItem(), nullptr);
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "Kettle");
+    ASSERT_GE(w.TreeView->currentNode(), 0);
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "Kettle");
     EXPECT_EQ(stored(w.currentId(), "ITEM").toString(), "Kettle");
     w.cmdAll->click();
     w.txtMake->setText("ACME");

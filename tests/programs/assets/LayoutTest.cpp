@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 
 namespace {
 

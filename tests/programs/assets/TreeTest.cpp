@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -33,10 +32,9 @@ protected:
     // The tree as lines: a heading in brackets, a record with its tag.
     QStringList dump() {
         QStringList lines;
-        for (int i = 0; i < window_->TreeView->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* node = window_->TreeView->topLevelItem(i);
-            const QString tag = node->data(0, TreeTagRole).toString();
-            lines << (tag.isEmpty() ? "[" + node->text(0) + "]" : node->text(0));
+        for (int i = 0; i < window_->TreeView->nodeCount(); ++i) {
+            const QString text = window_->TreeView->nodeText(i);
+            lines << (window_->TreeView->nodeTag(i).isEmpty() ? "[" + text + "]" : text);
         }
         return lines;
     }
@@ -69,13 +67,13 @@ TEST_F(InventoryTree, ANodeClickSavesTheItemAndAHeadingStaysOnIt) {
     const QString shown = w.cboItem->currentText();
     const int id = w.currentId();
     w.txtMake->setText("ACME");
-    w.tree->nodeClicked(w.TreeView->topLevelItem(0)); // the heading A
+    w.tree->nodeClicked(0); // the heading A
     EXPECT_EQ(w.cboItem->currentText(), shown);
     EXPECT_EQ(stored(id, "MAKE").toString(), "ACME");
-    QTreeWidgetItem* refrigerator = w.TreeView->findItems("Refrigerator", Qt::MatchExactly).first();
+    const int refrigerator = w.TreeView->findNode("Refrigerator");
     w.tree->nodeClicked(refrigerator);
     EXPECT_EQ(w.cboItem->currentText(), "Refrigerator");
-    EXPECT_EQ(w.TreeView->currentItem(), refrigerator);
+    EXPECT_EQ(w.TreeView->currentNode(), refrigerator);
 }
 
 TEST_F(InventoryTree, TypingFindsTheFirstItemHoldingTheTextAndEmptyingDisablesTheButtons) {
@@ -99,9 +97,9 @@ TEST_F(InventoryTree, AnEmptyTableGivesAnEmptyTreeAndNoCategories) {
     QFile::remove(AssetsDBPath);
     createDatabase();
     frmInventory& w = open();
-    EXPECT_EQ(w.TreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(w.TreeView->nodeCount(), 0);
     w.cmdCategory->click();
-    EXPECT_EQ(w.TreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(w.TreeView->nodeCount(), 0);
     EXPECT_EQ(w.cboCategory->count(), 0);
 }
 

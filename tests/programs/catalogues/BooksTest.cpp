@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +113,7 @@ TEST_F(BooksTest, SaveKeepsTheStorageNumberOnlyForAnOwnCopyAndListsANewTitle) {
     w.txtTitle->setText("MANGOES");
     w.cmdUpdate_Click();
     EXPECT_EQ(topNodes(), (QStringList{"A", "Apples", "M", "Mangoes"}));
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "Mangoes");
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "Mangoes");
     EXPECT_FALSE(w.NewRecordAdded);
 }
 

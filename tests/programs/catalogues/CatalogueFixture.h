@@ -21,7 +21,6 @@
 #include "tests/support/TreeNodes.h"
 
 #include <QComboBox>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 

@@ -104,8 +104,8 @@ TEST_F(CatalogueLayout, TheColourButtonStoresTheChosenColourAndKeepsTheRecord) {
         EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
         EXPECT_NE(design, QColor(Qt::white));
         EXPECT_EQ(w.txtTitle->text(), "ZOO");
-        ASSERT_NE(w.TreeView->currentItem(), nullptr);
-        EXPECT_EQ(w.TreeView->currentItem()->text(0), "Zoo");
+        ASSERT_GE(w.TreeView->currentNode(), 0);
+        EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "Zoo");
     }
 }
 

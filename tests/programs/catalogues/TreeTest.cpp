@@ -2,6 +2,7 @@
 #include "shared/library/SmallRoutines.h"
 #include "tests/programs/catalogues/CatalogueFixture.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -67,38 +68,60 @@ TEST_F(CatalogueTree, EachModeGroupsTheTitlesAsStored) {
 
 // The start lists the records the window has read: its tree and lists are
 // those the queries give, and the record on view stays. IDs run apart from
-// the titles' order; categories and ratings differ in letter case only (a
-// list shows the text of the highest ID); ratings Null and empty.
+// the titles' order; categories and ratings that differ in letter case only
+// (a list shows the text of the highest ID), or none that do; ratings Null
+// and empty.
 TEST_F(CatalogueTree, TheStartTreeAndListsAreThoseOfTheQueries) {
     const auto tree = [this] {
         QStringList lines;
-        for (int i = 0; i < window_->TreeView->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* node = window_->TreeView->topLevelItem(i);
-            lines << node->text(0) + "|" + node->data(0, TreeTagRole).toString();
-        }
+        for (int i = 0; i < window_->TreeView->nodeCount(); ++i)
+            lines << window_->TreeView->nodeText(i) + "|" + window_->TreeView->nodeTag(i);
         return lines;
     };
-    for (const Catalogue* c : kCatalogues) {
-        createDatabase(*c);
-        add(*c, {{"TITLE", "zed"}, {"CATEGORY", "jazz"}, {"RATING", "Good"}});
-        const std::int64_t first =
-            add(*c, {{"TITLE", "apple"}, {"CATEGORY", "Jazz"}, {"RATING", "good"}});
-        add(*c, {{"TITLE", "Mango"}, {"CATEGORY", ""}, {"RATING", ""}});
-        add(*c, {{"TITLE", "bean"}, {"CATEGORY", "Blues"}});
-        add(*c, {{"TITLE", "Kiwi"}, {"RATING", "GOOD"}});
-        add(*c, {{"TITLE", "apple"}, {"CATEGORY", "BLUES"}, {"RATING", "Fair"}});
-        frmCatalogue& w = open(*c);
-        const QStringList started = tree();
-        const QStringList ratings = entries(w.cboRating);
-        const QStringList categories = entries(w.cboCategory);
-        EXPECT_EQ(w.currentId(), first) << c->table;
-        w.tree->fill(w.tree->startMode);
-        EXPECT_EQ(started, tree()) << c->table;
-        w.FillLists();
-        EXPECT_EQ(ratings, entries(w.cboRating)) << c->table;
-        EXPECT_EQ(categories, entries(w.cboCategory)) << c->table;
-        EXPECT_EQ(ratings, (QStringList{"", "", "Fair", "GOOD"})) << c->table;
-    }
+    const struct {
+        const char* records;
+        std::vector<RowFields> rows;
+        std::size_t onView; // the first by title
+        QStringList ratings;
+    } cases[] = {
+        {"with texts differing in case only",
+         {{{"TITLE", "zed"}, {"CATEGORY", "jazz"}, {"RATING", "Good"}},
+          {{"TITLE", "apple"}, {"CATEGORY", "Jazz"}, {"RATING", "good"}},
+          {{"TITLE", "Mango"}, {"CATEGORY", ""}, {"RATING", ""}},
+          {{"TITLE", "bean"}, {"CATEGORY", "Blues"}},
+          {{"TITLE", "Kiwi"}, {"RATING", "GOOD"}},
+          {{"TITLE", "apple"}, {"CATEGORY", "BLUES"}, {"RATING", "Fair"}}},
+         1,
+         {"", "", "Fair", "GOOD"}},
+        {"without",
+         {{{"TITLE", "plum"}, {"CATEGORY", "Rock"}, {"RATING", "Good"}},
+          {{"TITLE", "fig"}, {"CATEGORY", "Blues"}, {"RATING", ""}},
+          {{"TITLE", "date"}, {"CATEGORY", ""}},
+          {{"TITLE", "kiwi"}, {"CATEGORY", "blue"}, {"RATING", "Fair"}}},
+         2,
+         {"", "", "Fair", "Good"}},
+    };
+    for (const auto& set : cases)
+        for (const Catalogue* c : kCatalogues) {
+            const std::string what = std::string(c->table) + " " + set.records;
+            window_.reset();
+            QFile::remove(*c->path); // the records of the set before go
+            createDatabase(*c);
+            std::vector<std::int64_t> ids;
+            for (const RowFields& row : set.rows)
+                ids.push_back(add(*c, row));
+            frmCatalogue& w = open(*c);
+            const QStringList started = tree();
+            const QStringList ratings = entries(w.cboRating);
+            const QStringList categories = entries(w.cboCategory);
+            EXPECT_EQ(w.currentId(), ids[set.onView]) << what;
+            w.tree->fill(w.tree->startMode);
+            EXPECT_EQ(started, tree()) << what;
+            w.FillLists();
+            EXPECT_EQ(ratings, entries(w.cboRating)) << what;
+            EXPECT_EQ(categories, entries(w.cboCategory)) << what;
+            EXPECT_EQ(ratings, set.ratings) << what;
+        }
 }
 
 TEST_F(CatalogueTree, AHeadingClickSavesTheRecordAndStaysOnIt) {
@@ -109,7 +132,7 @@ TEST_F(CatalogueTree, AHeadingClickSavesTheRecordAndStaysOnIt) {
         frmCatalogue& w = open(*c);
         w.cmdAll->click();
         w.txtOnLoan->setText("Kim");
-        w.tree->nodeClicked(w.TreeView->topLevelItem(0)); // the heading "A"
+        w.tree->nodeClicked(0); // the heading "A"
         EXPECT_EQ(w.txtTitle->text(), "APPLE") << c->table;
         EXPECT_EQ(column(*c,
                          QStringLiteral("SELECT [ONLOAN] FROM [%1] WHERE [ID]=?")
@@ -117,7 +140,7 @@ TEST_F(CatalogueTree, AHeadingClickSavesTheRecordAndStaysOnIt) {
                          {dao::Value(id)}),
                   QStringList{"Kim"});
         ASSERT_EQ(nodes(), (QStringList{"A", "Apple", "B", "Bean"}));
-        w.tree->nodeClicked(w.TreeView->topLevelItem(3));
+        w.tree->nodeClicked(3);
         EXPECT_EQ(w.txtTitle->text(), "BEAN") << c->table;
     }
 }

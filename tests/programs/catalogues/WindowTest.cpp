@@ -112,7 +112,7 @@ TEST_F(CatalogueWindow, SaveKeepsTheStorageNumberOnlyForAnOwnCopyAndListsANewTit
                 w.txtTitle->setText("MANGOES");
                 w.cmdUpdate_Click();
                 EXPECT_EQ(nodes(), (QStringList{"A", "Apples", "M", "Mangoes", "P", "Pears"}));
-                EXPECT_EQ(w.TreeView->currentItem()->text(0), "Mangoes");
+                EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "Mangoes");
                 EXPECT_FALSE(w.NewRecordAdded);
             });
 }

@@ -7,6 +7,7 @@
 #include "programs/contacts/frmContacts.h"
 #include "programs/contacts/frmPictureBack.h"
 #include "shared/library/RecordPicture.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QRegion>
 #include <QTest>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 #include <functional>
 
@@ -177,9 +177,8 @@ TEST_F(HoverCard, ThePointerRebuildsTheCardOnlyWhenItReachesAnotherContact) {
     const auto bo = addContact({{"SORTNAME", "BAKER, Bo"}, {"Fullname", "BAKER, Bo"}});
     frmContacts& w = open();
     const auto nodePoint = [&](const QString& text, int dx) {
-        const auto found = w.TreeView->findItems(text, Qt::MatchExactly);
-        EXPECT_EQ(found.size(), 1) << text.toStdString();
-        return w.TreeView->visualItemRect(found.first()).center() + QPoint(dx, 0);
+        EXPECT_EQ(TopLevelTexts(*w.TreeView).count(text), 1) << text.toStdString();
+        return w.TreeView->nodeRect(w.TreeView->findNode(text)).center() + QPoint(dx, 0);
     };
     // The pointer's moves as the tree's viewport gets them.
     const auto pointAt = [&](const QPoint& point) {

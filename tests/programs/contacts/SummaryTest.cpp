@@ -25,7 +25,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <functional>
 
@@ -320,8 +319,8 @@ TEST_F(ContactsStartTimer, TheTreeTakesItsFontAndPicturesFromTheSettings) {
         EXPECT_EQ(font.pointSizeF(), c.points) << (c.size ? c.size : "");
         EXPECT_EQ(font.bold(), c.isBold) << (c.bold ? c.bold : "");
         bool anyPicture = false;
-        for (int i = 0; i < w.TreeView->topLevelItemCount(); ++i)
-            anyPicture |= !w.TreeView->topLevelItem(i)->icon(0).isNull();
+        for (int i = 0; i < w.TreeView->nodeCount(); ++i)
+            anyPicture |= !w.TreeView->nodePicture(i).isNull();
         EXPECT_EQ(anyPicture, c.pictures) << (c.graphics ? c.graphics : "");
         window_->ContactsDb.Close();
     }

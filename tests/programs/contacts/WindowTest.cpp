@@ -7,6 +7,7 @@
 #include "shared/template/AlbumPage.h"
 #include "shared/transfer/frmImportEvents.h"
 #include "tests/shared/database/DatabaseFixtures.h"
+#include "tests/support/TreeNodes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,14 +50,14 @@ TEST_F(ContactsWindow, RepositionMarksTheContactShownAndStoresWhatItSettles) {
     EXPECT_EQ(w.txtFullName->palette().color(QPalette::Text), QColor(0xFF, 0, 0xFF));
     EXPECT_TRUE(w.cmdDelete->isEnabled());
     EXPECT_FALSE(w.cmdThumbnails->isEnabled()); // no album row
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "ADAMS, Al");
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "ADAMS, Al");
 
     ASSERT_TRUE(showContact(guarded));
     EXPECT_EQ(stored(imported, "NewImport").toLong(), 0); // the mark goes once left
     EXPECT_EQ(w.txtFullName->palette().color(QPalette::Text), QColor(0x80, 0, 0));
     EXPECT_EQ(w.cboCategory->currentText(), "UnCategorised");
     EXPECT_FALSE(w.cmdDelete->isEnabled()); // "Do NOT Delete"
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "BAKER, Bo");
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "BAKER, Bo");
     ASSERT_TRUE(showContact(imported));
     EXPECT_EQ(stored(guarded, "Category").toString(), "UnCategorised");
     EXPECT_EQ(stored(imported, "Category").toString(), "Friends");
@@ -141,7 +141,7 @@ TEST_F(ContactsWindow, SavingComposesTheNamesOfThePrivateContact) {
     EXPECT_EQ(stored(1, "SORTNAME").toString(), "O`BRIEN, Anna");
     EXPECT_EQ(stored(1, "FileAs").toString(), "O`BRIEN, Anna");
     EXPECT_EQ(stored(1, "Fullname").toString(), "O'BRIEN, Anna Maria");
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "O`BRIEN, Anna");
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "O`BRIEN, Anna");
 }
 
 TEST_F(ContactsWindow, AnIncompletePrivateContactIsSavedOnlyWhenTheUserSaysNo) {
@@ -199,7 +199,7 @@ TEST_F(ContactsWindow, DeleteAsksEveryTimeAndTakesTheAlbumByTheContactsId) {
     EXPECT_EQ(w.lblIDNum->text(), QString::number(third));
     EXPECT_EQ(w.txtSurname->text(), "COLE");
     // The tree no longer lists them.
-    EXPECT_TRUE(w.TreeView->findItems("ADAMS, Al", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(w.TreeView->findNode("ADAMS, Al"), -1);
 
     // The last one: an empty window that asks and deletes nothing more.
     dialogs_.answer(vbYes).answer(vbYes);
@@ -412,17 +412,17 @@ TEST_F(ContactsWindow, TheModeButtonsRefillTheTreeAndTheCategoryListScrollsIt) {
     w.resize(900, 500);
     QTest::mouseClick(w.cmdBusiness, Qt::LeftButton);
     EXPECT_EQ(w.TreeMode, 2);
-    EXPECT_EQ(w.TreeView->topLevelItemCount(), 27);
+    EXPECT_EQ(w.TreeView->nodeCount(), 27);
     QTest::mouseClick(w.cmdPrivate, Qt::LeftButton);
-    EXPECT_EQ(w.TreeView->topLevelItemCount(), 86);
+    EXPECT_EQ(w.TreeView->nodeCount(), 86);
     QTest::mouseClick(w.cmdCategory, Qt::LeftButton);
-    EXPECT_EQ(w.TreeView->topLevelItemCount(), 63);
+    EXPECT_EQ(w.TreeView->nodeCount(), 63);
     EXPECT_TRUE(w.lstCategories->isVisible());
     w.lstCategories->setCurrentRow(1);
     w.lstCategories_Click();
-    const QTreeWidgetItem* top = w.TreeView->itemAt(QPoint(5, 5));
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->text(0), "Zulu");
+    const int top = w.TreeView->nodeAt(QPoint(5, 5));
+    ASSERT_GE(top, 0);
+    EXPECT_EQ(w.TreeView->nodeText(top), "Zulu");
     QTest::mouseClick(w.cmdCategory, Qt::LeftButton); // the list toggles off
     EXPECT_FALSE(w.lstCategories->isVisible());
     QTest::mouseClick(w.cmdAll, Qt::LeftButton);
@@ -435,13 +435,12 @@ TEST_F(ContactsWindow, AClickOnAContactNodeSavesAndMovesThere) {
     const auto second = addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"}});
     frmContacts& w = open();
     w.txtSurname->setText("adamson");
-    const QList<QTreeWidgetItem*> baker = w.TreeView->findItems("BAKER, Bo", Qt::MatchExactly);
-    ASSERT_EQ(baker.size(), 1);
-    w.TreeView_NodeClick(baker[0]);
+    ASSERT_EQ(TopLevelTexts(*w.TreeView).count("BAKER, Bo"), 1);
+    w.TreeView_NodeClick(w.TreeView->findNode("BAKER, Bo"));
     EXPECT_EQ(w.lblIDNum->text(), QString::number(second));
     EXPECT_EQ(stored(first, "SORTNAME").toString(), "ADAMSON, Al");
     // A heading shows nothing: the contact stays.
-    w.TreeView_NodeClick(w.TreeView->topLevelItem(0));
+    w.TreeView_NodeClick(0);
     EXPECT_EQ(w.lblIDNum->text(), QString::number(second));
 }
 
@@ -456,7 +455,7 @@ TEST_F(ContactsWindow, TheCaseButtonWritesTheContactThenShowsTheRebuiltNames) {
     EXPECT_EQ(w.lblIDNum->text(), QString::number(id));
     EXPECT_EQ(w.txtSurname->text(), "BROWN");
     EXPECT_EQ(w.lblSortname->text(), "BROWN, Anna");
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "BROWN, Anna");
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "BROWN, Anna");
 }
 
 TEST_F(ContactsWindow, ClosingSavesTheContactUnlessTheUserGoesBackToIt) {

@@ -94,7 +94,7 @@ TEST_F(GardenWindow, DeleteMovesOnAndAlwaysReturnsToTheLetters) {
     dialogs_.answer(vbNo);
     window.cmdDelete_Click();
     EXPECT_EQ(window.TreeMode, 1);
-    EXPECT_EQ(window.TreeView->topLevelItemCount(), 28);
+    EXPECT_EQ(window.TreeView->nodeCount(), 28);
     window.dtaGarden->MoveLast();
     dialogs_.answer(vbYes);
     window.cmdDelete_Click();

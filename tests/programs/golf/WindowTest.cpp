@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace {
 
@@ -35,14 +34,13 @@ TEST_F(GolfWindow, TheTreeListsNamesUnderTheirLettersAndIsRefilledAfterNewSaveAn
     const int alpha = addGolfer("alpha");
     frmGolf& w = open();
     EXPECT_EQ(treeTexts(), QStringList({"A", "alpha", "B", "Bravo", "#", "7 Iron"}));
-    QTreeWidgetItem* heading = w.TreeView->topLevelItem(0);
-    EXPECT_TRUE(heading->font(0).bold());
-    EXPECT_EQ(heading->foreground(0).color(), QColor(Qt::red));
-    EXPECT_EQ(w.TreeView->topLevelItem(1)->data(0, TreeTagRole).toString(), QString::number(alpha));
+    EXPECT_TRUE(w.TreeView->nodeBold(0));
+    EXPECT_EQ(w.TreeView->nodeColour(0), QColor(Qt::red));
+    EXPECT_EQ(w.TreeView->nodeTag(1), QString::number(alpha));
 
-    w.TreeView_NodeClick(w.TreeView->topLevelItem(1));
+    w.TreeView_NodeClick(1);
     EXPECT_EQ(w.txtName->text(), "alpha");
-    w.TreeView_NodeClick(w.TreeView->topLevelItem(2)); // a letter moves nothing
+    w.TreeView_NodeClick(2); // a letter moves nothing
     EXPECT_EQ(w.txtName->text(), "alpha");
 
     w.txtName->setText("Charlie");
@@ -64,7 +62,7 @@ TEST_F(GolfWindow, NewAddsAGolferWithoutAlbumAndOnThePicturesPageAnAlbumRow) {
     EXPECT_EQ(value("SELECT [PASSWORD] FROM [GENERAL] WHERE [ID]<>?", {golfer}).toString(),
               "Alpha");
 
-    w.TreeView_NodeClick(w.TreeView->topLevelItem(1));
+    w.TreeView_NodeClick(1);
     ASSERT_EQ(w.currentId(), golfer);
     w.TabStrip1->setCurrentIndex(2);
     EXPECT_EQ(w.cmdNew->text(), "Pics");
@@ -111,7 +109,7 @@ TEST_F(GolfWindow, DeleteAsksWithNoAsDefaultAndRemovesTheGolferWithHisRowsById) 
     EXPECT_EQ(rows("GENERAL"), 0);
     EXPECT_FALSE(w.cmdDelete->isEnabled());
     EXPECT_FALSE(w.cmdUpdate->isEnabled());
-    EXPECT_EQ(w.TreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(w.TreeView->nodeCount(), 0);
 }
 
 TEST_F(GolfWindow, TheModulesMenuStartsElevenProgramsByNameAndNamesAMissingOne) {

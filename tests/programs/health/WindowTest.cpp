@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace {
 
@@ -33,10 +32,10 @@ TEST_F(HealthWindow, ThePeopleAreListedUnderTheirInitials) {
     EXPECT_EQ(TopLevelTexts(*window.TreeView),
               QStringList({"A", "Alan", "alpha", "B", "Bravo", "E", "\u00c9lise", "#", "", " Zed",
                            "7 Iron"}));
-    const QTreeWidgetItem* heading = TopLevelNode(*window.TreeView, "A");
-    EXPECT_TRUE(heading->font(0).bold());
-    EXPECT_EQ(heading->foreground(0).color(), QColor(Qt::red));
-    EXPECT_EQ(TopLevelNode(*window.TreeView, "Bravo")->data(0, Qt::UserRole).toString(), "1");
+    const int heading = window.TreeView->findNode("A");
+    EXPECT_TRUE(window.TreeView->nodeBold(heading));
+    EXPECT_EQ(window.TreeView->nodeColour(heading), QColor(Qt::red));
+    EXPECT_EQ(window.TreeView->nodeTag(window.TreeView->findNode("Bravo")), "1");
 }
 
 TEST_F(HealthWindow, ATreeClickWritesTheEditsAndShowsThePersonClicked) {
@@ -44,11 +43,11 @@ TEST_F(HealthWindow, ATreeClickWritesTheEditsAndShowsThePersonClicked) {
     const int bob = addPerson("Bob");
     frmHealth& window = open();
     window.txtName->setText("Anne");
-    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "A")); // a heading only saves
+    window.TreeView_NodeClick(window.TreeView->findNode("A")); // a heading only saves
     EXPECT_EQ(stored(ann, "USERNAME").toString(), "Anne");
     EXPECT_EQ(window.currentId(), ann);
     window.txtName->setText("Annie");
-    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Bob"));
+    window.TreeView_NodeClick(window.TreeView->findNode("Bob"));
     EXPECT_EQ(stored(ann, "USERNAME").toString(), "Annie");
     EXPECT_EQ(window.currentId(), bob);
     // Closing writes the person shown.
@@ -82,7 +81,7 @@ TEST_F(HealthWindow, NewAddsAPersonOnTheNotesTabAndAnAlbumRowOnThePicturesTab) {
     EXPECT_EQ(stored(window.currentId(), "DATE").toString(), vb::Format(vb::Date(), DateDisplay));
     EXPECT_TRUE(window.cmdDelete->isEnabled());
 
-    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Ann"));
+    window.TreeView_NodeClick(window.TreeView->findNode("Ann"));
     window.TabStrip1->setCurrentIndex(4);
     EXPECT_EQ(window.cmdNew->text(), "Pics");
     for (const int answer : {vbNo, vbYes})
@@ -107,7 +106,7 @@ TEST_F(HealthWindow, DeleteAsksRemovesThePersonWithOnlyItsDetailsAndMovesOn) {
         addRow("GENERALHEALTH", {{"IDNUM", id}});
     }
     frmHealth& window = open();
-    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Cy"));
+    window.TreeView_NodeClick(window.TreeView->findNode("Cy"));
     dialogs_.answer(vbNo);
     window.cmdDelete_Click();
     ASSERT_EQ(dialogs_.messages.size(), 1u);
@@ -134,7 +133,7 @@ TEST_F(HealthWindow, DeleteAsksRemovesThePersonWithOnlyItsDetailsAndMovesOn) {
     EXPECT_FALSE(window.cmdDelete->isEnabled());
     EXPECT_FALSE(window.cmdUpdate->isEnabled());
     EXPECT_EQ(window.txtName->text(), "");
-    EXPECT_EQ(window.TreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(window.TreeView->nodeCount(), 0);
 }
 
 TEST_F(HealthWindow, AFailedDeleteOfTheDetailsKeepsThePersonAndTheDetails) {
@@ -296,7 +295,7 @@ TEST_F(HealthWindow, ALockedDatabaseGivesTheEnginesMessage) {
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_FALSE(dialogs_.messages[0].prompt.isEmpty());
     EXPECT_EQ(window.txtName->text(), "");
-    EXPECT_EQ(window.TreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(window.TreeView->nodeCount(), 0);
     holder.Close();
     window.close();
     EXPECT_FALSE(window.isVisible());

@@ -19,7 +19,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
-#include <QTreeWidget>
 
 namespace {
 
@@ -43,11 +42,11 @@ TEST_F(ProfileWindow, TheTreeListsByLetterOrByCategory) {
     EXPECT_EQ(TopLevelTexts(*window.TreeView),
               QStringList({"Family", "Abel, Ann", "adams", "O'Hara's", "7 Up"}));
     EXPECT_EQ(window.txtSurname->text(), "7 Up"); // the first in surname order
-    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Abel, Ann"));
+    window.TreeView_NodeClick(window.TreeView->findNode("Abel, Ann"));
     EXPECT_EQ(window.txtSurname->text(), "Abel");
     // A heading click only writes what was typed.
     window.txtNames->setText("Anna");
-    window.TreeView_NodeClick(TopLevelNode(*window.TreeView, "Family"));
+    window.TreeView_NodeClick(window.TreeView->findNode("Family"));
     EXPECT_EQ(column("SELECT [OtherNames] FROM [PROFILE] WHERE [Surname]='Abel'"),
               QStringList{"Anna"});
     EXPECT_EQ(window.txtSurname->text(), "Abel");
@@ -143,7 +142,7 @@ TEST_F(ProfileWindow, DeleteRemovesTheProfileWithItsRowsOnly) {
     dialogs_.answer(vbYes);
     window.cmdDelete_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM [PROFILE]"), 0);
-    EXPECT_EQ(window.TreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(window.TreeView->nodeCount(), 0);
     EXPECT_FALSE(window.txtSurname->isEnabled());
     dialogs_.answer(vbYes);
     window.cmdDelete_Click(); // an empty table: nothing happens
@@ -283,7 +282,7 @@ TEST_F(ProfileWindow, ALockedDatabaseIsReportedAndTheWindowStaysUsable) {
     frmProfile& window = open();
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_FALSE(dialogs_.messages[0].prompt.isEmpty());
-    EXPECT_EQ(window.TreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(window.TreeView->nodeCount(), 0);
     EXPECT_FALSE(window.cmdDelete->isEnabled());
     window.cmdCategory_Click();
     window.TabStrip1->setCurrentIndex(3);

@@ -1,3 +1,4 @@
+#include "platform/forms/FlatTreeView.h"
 #include "tests/programs/recipes/RecipesFixture.h"
 #include "tests/shared/reports/ReportDoubles.h"
 
@@ -11,7 +12,6 @@
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTreeWidget>
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "programs/recipes/RecipesLayout.h"
 
+#include "platform/forms/FlatTreeView.h"
 #include "tests/programs/recipes/RecipesFixture.h"
 
 #include "platform/forms/DataGrid.h"
@@ -7,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include <cstdlib>
 #include <tuple>

@@ -5,6 +5,7 @@
 #include "tests/programs/recipes/RecipesFixture.h"
 
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "programs/recipes/frmRecipesSetup.h"
 #include "shared/template/frmProgramSetup.h"
 
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace {
 

@@ -31,7 +31,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 
@@ -42,9 +41,7 @@ protected:
         Q_EMIT w.txtSearch->textEdited(text);
     }
     QStringList treeTexts(const frmRecipes& w) { return TopLevelTexts(*w.TreeView); }
-    QTreeWidgetItem* node(const frmRecipes& w, const QString& text) {
-        return TopLevelNode(*w.TreeView, text);
-    }
+    int node(const frmRecipes& w, const QString& text) { return w.TreeView->findNode(text); }
 };
 
 TEST_F(RecipesWindow, TheSearchMatchesTitlesLiterallyInAnyCase) {
@@ -122,8 +119,8 @@ TEST_F(RecipesWindow, ANewRecipeIsInTheTreeByCategoryOnceSaved) {
     w.cboCategory->setEditText("Dinner");
     w.cmdUpdate_Click();
     EXPECT_EQ(treeTexts(w), QStringList({"Baking", "Cake", "Dinner", "Soup"}));
-    ASSERT_NE(w.TreeView->currentItem(), nullptr);
-    EXPECT_EQ(w.TreeView->currentItem()->data(0, TreeTagRole).toString(), QString::number(id));
+    ASSERT_GE(w.TreeView->currentNode(), 0);
+    EXPECT_EQ(w.TreeView->nodeTag(w.TreeView->currentNode()), QString::number(id));
     EXPECT_FALSE(w.NewRecipeAdded);
     EXPECT_EQ(stored(id, "TITLE").toString(), "Soup");
 }
@@ -334,8 +331,8 @@ TEST_F(RecipesWindow, TheModeButtonsGroupTheTreeAndCategoryTogglesItsList) {
     EXPECT_FALSE(w.lstCategories->isVisibleTo(&w));
     EXPECT_EQ(w.TreeMode, 2);
     // The current recipe's node stays chosen across the modes.
-    ASSERT_NE(w.TreeView->currentItem(), nullptr);
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), w.txtTitle->text());
+    ASSERT_GE(w.TreeView->currentNode(), 0);
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), w.txtTitle->text());
 }
 
 TEST_F(RecipesWindow, TheListsHoldEachEntryOnceAfterEveryFill) {

@@ -1,10 +1,10 @@
+#include "platform/forms/FlatTreeView.h"
 #include "programs/vehicle/VehicleLayout.h"
 #include "shared/template/AlbumPage.h"
 #include "tests/programs/vehicle/VehicleFixture.h"
 
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 

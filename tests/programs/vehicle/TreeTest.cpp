@@ -11,7 +11,7 @@ protected:
     QStringList nodes(int mode) {
         dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
         QStringList texts;
-        for (const RecordTreeNode& node : VehicleTreeNodes(db, mode)) {
+        for (const TreeNode& node : VehicleTreeNodes(db, mode)) {
             EXPECT_EQ(node.bold, node.tag.isEmpty());
             EXPECT_EQ(node.colour, node.tag.isEmpty() ? TreeHeadingColour : TreeRecordColour);
             texts << (node.tag.isEmpty() ? QString("# " + node.text)

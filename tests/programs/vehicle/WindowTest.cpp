@@ -20,7 +20,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -51,14 +50,14 @@ TEST_F(VehicleWindow, OpensOnTheFirstVehicleAndEachMoveRunsTheChain) {
     EXPECT_EQ(shown(), "Audi A4");
     EXPECT_EQ(w.txtCost->text(), "12.50");
     EXPECT_EQ(w.txtSaleAmount->text(), "0.00");
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "Audi A4");
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "Audi A4");
 
     // The order of the record source: make, model, then the year's text.
     const int order[] = {corolla, early, golf};
     for (int id : order) {
         ASSERT_TRUE(w.dtaVehicleData->MoveNext());
         EXPECT_EQ(CurrentRecordID, id);
-        EXPECT_EQ(w.TreeView->currentItem()->data(0, Qt::UserRole).toString(), QString::number(id));
+        EXPECT_EQ(w.TreeView->nodeTag(w.TreeView->currentNode()), QString::number(id));
     }
     // The log page shows the log of the vehicle on view, also of one chosen
     // while another page was on show (and the line for a new row).
@@ -189,7 +188,7 @@ TEST_F(VehicleWindow, SaveWritesTheVehicleAndKeepsTheCategoryView) {
     EXPECT_EQ(stored(audi, "VEHICLEMAKE").toString(), "Alfa");
     EXPECT_EQ(w.TreeMode, 4);
     EXPECT_EQ(treeTexts(), QStringList({"Work", "Alfa A4", "Ford Falcon"}));
-    EXPECT_EQ(w.TreeView->currentItem()->text(0), "Alfa A4");
+    EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), "Alfa A4");
     EXPECT_EQ(w.cboCategory->count(), 1); // the list follows the save
 }
 
@@ -251,7 +250,7 @@ TEST_F(VehicleWindow, DeletingTheOnlyVehicleEmptiesTheWindow) {
     dialogs_.answer(vbYes);
     QTest::mouseClick(w.cmdDelete, Qt::LeftButton);
     EXPECT_EQ(vehicleCount(), 0);
-    EXPECT_EQ(w.TreeView->topLevelItemCount(), 0);
+    EXPECT_EQ(w.TreeView->nodeCount(), 0);
     for (QWidget* input : std::initializer_list<QWidget*>{w.txtMake, w.txtModel, w.txtNotes,
                                                           w.cmdDelete, w.cmdUpdate, w.cmdView})
         EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
@@ -457,10 +456,9 @@ TEST_F(VehicleWindow, ANodeClickShowsItsVehicleAndAHeadingKeepsTheOneShown) {
     const int ford = add("Ford", "Falcon");
     frmVehicle& w = open();
     type(w.txtModel, "X");
-    QTreeWidgetItem* heading = w.TreeView->topLevelItem(0);
-    w.TreeView_NodeClick(heading);
+    w.TreeView_NodeClick(0); // the heading
     EXPECT_EQ(shown(), "Audi A4X");
-    w.TreeView_NodeClick(w.TreeView->topLevelItem(3));
+    w.TreeView_NodeClick(3);
     EXPECT_EQ(w.currentId(), ford);
     EXPECT_EQ(treeTexts().at(1), "Audi A4"); // the tree shows the last fill
 }

@@ -69,7 +69,7 @@ protected:
         rs.Update();
     }
 
-    std::vector<RecordTreeNode> nodes(ContactTreeMode mode, bool pictures = false) {
+    std::vector<TreeNode> nodes(ContactTreeMode mode, bool pictures = false) {
         return ContactTreeNodes(db_, mode, pictures);
     }
 
@@ -84,15 +84,15 @@ struct Expected {
 };
 
 // The nodes that are not letter headings, in order.
-std::vector<RecordTreeNode> contactNodes(const std::vector<RecordTreeNode>& all) {
-    std::vector<RecordTreeNode> contacts;
-    for (const RecordTreeNode& node : all)
+std::vector<TreeNode> contactNodes(const std::vector<TreeNode>& all) {
+    std::vector<TreeNode> contacts;
+    for (const TreeNode& node : all)
         if (!node.bold)
             contacts.push_back(node);
     return contacts;
 }
 
-void expectNodes(const std::vector<RecordTreeNode>& got, std::initializer_list<Expected> want) {
+void expectNodes(const std::vector<TreeNode>& got, std::initializer_list<Expected> want) {
     ASSERT_EQ(got.size(), want.size());
     std::size_t i = 0;
     for (const Expected& e : want) {
@@ -104,9 +104,9 @@ void expectNodes(const std::vector<RecordTreeNode>& got, std::initializer_list<E
 }
 
 // Every letter heading from A to Z, red and bold, in order.
-void expectLetterHeadings(const std::vector<RecordTreeNode>& all) {
+void expectLetterHeadings(const std::vector<TreeNode>& all) {
     QString letters;
-    for (const RecordTreeNode& node : all) {
+    for (const TreeNode& node : all) {
         if (node.bold) {
             EXPECT_EQ(node.colour, TreeHeadingColour);
             EXPECT_TRUE(node.tag.isEmpty());
@@ -117,7 +117,7 @@ void expectLetterHeadings(const std::vector<RecordTreeNode>& all) {
 }
 
 TEST_F(ContactTreeTest, AllContactsListCompanyPersonsUnderTheirBusiness) {
-    const std::vector<RecordTreeNode> all = nodes(ContactTreeMode::AllByLetter);
+    const std::vector<TreeNode> all = nodes(ContactTreeMode::AllByLetter);
     expectLetterHeadings(all);
     // The business whose company has persons opens nothing itself; the
     // repeated "Apple, Ann" and the hidden and letterless contacts are left out.
@@ -133,12 +133,12 @@ TEST_F(ContactTreeTest, AllContactsListCompanyPersonsUnderTheirBusiness) {
                                     {"-   Ian Kerr", "10", TreePersonColour}});
     // The lower-case initial files under its capital.
     const auto apple =
-        std::find_if(all.begin(), all.end(), [](const RecordTreeNode& n) { return n.tag == "4"; });
+        std::find_if(all.begin(), all.end(), [](const TreeNode& n) { return n.tag == "4"; });
     EXPECT_EQ((apple - 2)->text, "ACME");
 }
 
 TEST_F(ContactTreeTest, BusinessModeLeavesOutThePersonWhoIsTheCompanyRow) {
-    const std::vector<RecordTreeNode> all = nodes(ContactTreeMode::BusinessByLetter);
+    const std::vector<TreeNode> all = nodes(ContactTreeMode::BusinessByLetter);
     expectLetterHeadings(all);
     expectNodes(contactNodes(all), {{"Acme", "", TreeRecordColour},
                                     {"-   Carl Dunn", "2", TreePersonColour},
@@ -148,7 +148,7 @@ TEST_F(ContactTreeTest, BusinessModeLeavesOutThePersonWhoIsTheCompanyRow) {
 }
 
 TEST_F(ContactTreeTest, PrivateModeListsPrivateContactsOnly) {
-    const std::vector<RecordTreeNode> all = nodes(ContactTreeMode::PrivateByLetter);
+    const std::vector<TreeNode> all = nodes(ContactTreeMode::PrivateByLetter);
     expectLetterHeadings(all);
     expectNodes(contactNodes(all), {{"apple, ann", "4", TreeRecordColour},
                                     {"DUNN, Carl", "2", TreeRecordColour},
@@ -179,8 +179,8 @@ TEST_F(ContactTreeTest, NamesBeyondAsciiRepeatAndMatchIgnoringCase) {
          {"COMPANYNAME", "MÜLLER BAU"},
          {"CONTACT", "Eva Roth"},
          {"Private", true}}); // 13
-    const std::vector<RecordTreeNode> all = contactNodes(nodes(ContactTreeMode::AllByLetter));
-    const auto sameName = [](const RecordTreeNode& n) {
+    const std::vector<TreeNode> all = contactNodes(nodes(ContactTreeMode::AllByLetter));
+    const auto sameName = [](const TreeNode& n) {
         return n.text.compare(QStringLiteral("müller bau"), Qt::CaseInsensitive) == 0;
     };
     EXPECT_EQ(std::count_if(all.begin(), all.end(), sameName), 1);
@@ -194,9 +194,9 @@ TEST_F(ContactTreeTest, NamesBeyondAsciiRepeatAndMatchIgnoringCase) {
 }
 
 TEST_F(ContactTreeTest, PicturesFollowTheKindOfContactAndTheMode) {
-    const auto pictureOf = [](const std::vector<RecordTreeNode>& all, const QString& text) {
-        const auto node = std::find_if(all.begin(), all.end(),
-                                       [&](const RecordTreeNode& n) { return n.text == text; });
+    const auto pictureOf = [](const std::vector<TreeNode>& all, const QString& text) {
+        const auto node =
+            std::find_if(all.begin(), all.end(), [&](const TreeNode& n) { return n.text == text; });
         return node == all.end() ? -1 : node->picture;
     };
     const auto all = nodes(ContactTreeMode::AllByLetter, true);

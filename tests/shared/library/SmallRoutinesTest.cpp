@@ -1,15 +1,16 @@
 #include "shared/library/SmallRoutines.h"
 
+#include "platform/forms/FlatTreeView.h"
 #include "tests/support/Doubles.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -132,88 +133,80 @@ TEST(ClearFormFields, EmptiesTextAndComboBoxes) {
 
 class SelectTreeNodeByTagTest : public ::testing::Test {
 protected:
-    QTreeWidgetItem* node(QTreeWidgetItem* parent, const QString& tag) {
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-        item->setText(0, tag);
-        item->setData(0, TreeTagRole, tag);
-        return item;
+    // Fills the tree with one node per tag, showing its tag.
+    void fill(std::initializer_list<const char*> tags) {
+        std::vector<TreeNode> nodes;
+        for (const char* tag : tags)
+            nodes.push_back({tag, tag});
+        tree->fill(std::move(nodes));
     }
     QWidget form;
-    QTreeWidget* tree = [this] {
-        auto* t = new QTreeWidget(&form);
+    FlatTreeView* tree = [this] {
+        auto* t = new FlatTreeView(&form);
         t->setObjectName("TreeView");
         return t;
     }();
 };
 
 TEST_F(SelectTreeNodeByTagTest, SelectsTheFirstMatchElseTheFirstNode) {
-    QTreeWidgetItem* letterA = node(nullptr, "A");
-    node(letterA, "12");
-    QTreeWidgetItem* letterS = node(nullptr, "S");
-    QTreeWidgetItem* smith = node(letterS, "37");
-    node(nullptr, "37"); // a later node with the same tag
-
+    fill({"A", "12", "S", "37", "37"}); // a later node with the same tag
     SelectTreeNodeByTag(&form, "37");
-    EXPECT_EQ(tree->currentItem(), smith);
-    EXPECT_TRUE(smith->isSelected());
-    EXPECT_TRUE(letterS->isExpanded());
+    EXPECT_EQ(tree->currentNode(), 3);
+    EXPECT_TRUE(tree->selectionModel()->isRowSelected(3));
+    EXPECT_EQ(tree->selectionModel()->selectedRows().size(), 1);
 
     SelectTreeNodeByTag(&form, "s"); // case counts
-    EXPECT_EQ(tree->currentItem(), letterA);
+    EXPECT_EQ(tree->currentNode(), 0);
 }
 
-TEST_F(SelectTreeNodeByTagTest, FollowsTheNodesAddedChangedAndRemovedSinceTheLastSearch) {
-    QTreeWidgetItem* letterS = node(nullptr, "S");
-    QTreeWidgetItem* smith = node(letterS, "37");
-    QTreeWidgetItem* later = node(nullptr, "37");
+TEST_F(SelectTreeNodeByTagTest, FollowsTheNodesAndTagsChangedSinceTheLastSearch) {
+    fill({"S", "37", "37"});
     SelectTreeNodeByTag(&form, "37");
-    ASSERT_EQ(tree->currentItem(), smith);
+    ASSERT_EQ(tree->currentNode(), 1);
 
     const struct {
         const char* change;
-        std::function<QTreeWidgetItem*()> make; // the change; the node then first with "37"
+        std::function<int()> make; // the change; the node then first with "37"
     } changes[] = {
         {"a node added before it",
          [&] {
-             auto* earlier = new QTreeWidgetItem;
-             earlier->setData(0, TreeTagRole, "37");
-             tree->insertTopLevelItem(0, earlier);
-             return earlier;
+             fill({"37", "S", "37", "37"});
+             return 0;
          }},
         {"that node's tag changed",
          [&] {
-             tree->topLevelItem(0)->setData(0, TreeTagRole, "38");
-             return smith;
+             tree->setNodeTag(0, "38");
+             return 2;
          }},
         {"a heading's tag set to it",
          [&] {
-             letterS->setData(0, TreeTagRole, "37");
-             return letterS;
+             tree->setNodeTag(1, "37");
+             return 1;
          }},
         {"the first nodes removed",
          [&] {
-             delete tree->takeTopLevelItem(1); // the heading, with smith
-             return later;
+             fill({"37"});
+             return 0;
          }},
         {"the tree refilled",
          [&] {
-             tree->clear();
-             node(nullptr, "1");
-             return node(nullptr, "37");
+             fill({"1", "37"});
+             return 1;
          }},
     };
     for (const auto& c : changes) {
-        QTreeWidgetItem* expected = c.make();
+        const int expected = c.make();
         SelectTreeNodeByTag(&form, "37");
-        EXPECT_EQ(tree->currentItem(), expected) << c.change;
+        EXPECT_EQ(tree->currentNode(), expected) << c.change;
         EXPECT_TRUE(ShowTreeNodeByTag(tree, "37")) << c.change;
     }
     EXPECT_FALSE(ShowTreeNodeByTag(tree, "12"));
+    EXPECT_FALSE(ShowTreeNodeByTag(nullptr, "37"));
 }
 
 TEST_F(SelectTreeNodeByTagTest, AnEmptyTreeIsLeftAlone) {
     SelectTreeNodeByTag(&form, "37");
-    EXPECT_EQ(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentNode(), -1);
 }
 
 TEST(BlankOutChars, BlanksTheSetAndTrims) {

@@ -5,8 +5,6 @@
 #include "shared/library/ProgramSettings.h"
 #include "tests/support/Doubles.h"
 
-#include <QTreeWidget>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,9 +36,9 @@ protected:
     QStringList dump(short mode, const QString& field, const QString& code = "R") {
         return lines(CatalogueTreeNodes(db_, mode, "RECIPE", field, code));
     }
-    static QStringList lines(const std::vector<RecordTreeNode>& nodes) {
+    static QStringList lines(const std::vector<TreeNode>& nodes) {
         QStringList lines;
-        for (const RecordTreeNode& node : nodes)
+        for (const TreeNode& node : nodes)
             lines << QStringLiteral("%1|%2|%3|%4|%5")
                          .arg(node.text)
                          .arg(node.colour)
@@ -140,20 +138,20 @@ TEST_F(CatalogueTree, TheInventoryHasNoDigitHeadings) {
     for (const char* item : {"4WD Jack", "Ladder"})
         db.Execute("INSERT INTO [INVENTORY] ([ITEM]) VALUES (?)", {dao::Value(item)});
     QStringList texts;
-    for (const RecordTreeNode& node : CatalogueTreeNodes(db, 1, "INVENTORY", "ITEM", "I"))
+    for (const TreeNode& node : CatalogueTreeNodes(db, 1, "INVENTORY", "ITEM", "I"))
         texts << node.text;
     db.Close();
     EXPECT_EQ(texts, QStringList({"L", "Ladder", "#", "4wd Jack"}));
 }
 
 TEST_F(CatalogueTree, AFileThatCannotBeOpenedLeavesTheTreeEmpty) {
-    QTreeWidget tree;
-    tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"old"}));
+    FlatTreeView tree;
+    tree.fill({{"old", {}}});
     CurrentCategory = "R";
     FillCatalogueTree(tree, 2, folder_.file("MISSING.MDB"), "RECIPE", "TITLE");
-    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_EQ(tree.nodeCount(), 0);
     FillCatalogueTree(tree, 2, path_, "RECIPE", "TITLE");
-    EXPECT_EQ(tree.topLevelItemCount(), 8);
+    EXPECT_EQ(tree.nodeCount(), 8);
 }
 
 } // namespace

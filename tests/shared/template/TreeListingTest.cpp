@@ -10,9 +10,9 @@
 
 namespace {
 
-QStringList texts(const std::vector<RecordTreeNode>& nodes) {
+QStringList texts(const std::vector<TreeNode>& nodes) {
     QStringList shown;
-    for (const RecordTreeNode& node : nodes)
+    for (const TreeNode& node : nodes)
         shown << (node.bold ? "[" + node.text + "]" : node.text);
     return shown;
 }
@@ -50,7 +50,7 @@ TEST(TreeListing, LettersAndCategoriesAsEachProgramListsThem) {
     EXPECT_EQ(texts(CategoryTreeNodes(db, listing)).mid(0, 3),
               QStringList({"[]", "Zed, Zoe", "[Family]"}));
     // A record node carries its ID as its tag; a heading none.
-    const std::vector<RecordTreeNode> nodes = LetterTreeNodes(db, listing);
+    const std::vector<TreeNode> nodes = LetterTreeNodes(db, listing);
     EXPECT_EQ(nodes[1].tag, "2");
     EXPECT_EQ(nodes[0].tag, "");
     db.Close();

@@ -1,4 +1,5 @@
 #include "CardsFixture.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/cards/CardPictures.h"
 #include "shared/library/DateTexts.h"
@@ -13,7 +14,6 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 namespace {
 
@@ -48,11 +48,8 @@ protected:
         w.lblVBM->setText(key);
         w.SetToolTip();
     }
-    static QTreeWidgetItem* node(frmMain& w, const QString& text) {
-        const auto found = w.TreeView->findItems(text, Qt::MatchExactly);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-    static QTreeWidgetItem* topNode(frmMain& w) { return w.TreeView->itemAt(QPoint(2, 2)); }
+    static int node(frmMain& w, const QString& text) { return w.TreeView->findNode(text); }
+    static int topNode(frmMain& w) { return w.TreeView->nodeAt(QPoint(2, 2)); }
     void booksTree(frmMain& w) {
         create(SuiteFile::Books);
         for (char letter = 'A'; letter <= 'N'; ++letter)
@@ -76,10 +73,10 @@ protected:
 TEST_F(CardWindow, AKeyOrAListEntryBringsItsHeaderToTheTop) {
     auto w = openWindow();
     booksTree(*w);
-    ASSERT_EQ(w->TreeView->topLevelItemCount(), 14 * 5);
+    ASSERT_EQ(w->TreeView->nodeCount(), 14 * 5);
     w->TreeView_KeyDown(Qt::Key_C, Qt::NoModifier);
     EXPECT_EQ(topNode(*w), node(*w, "C"));
-    EXPECT_EQ(w->TreeView->currentItem(), nullptr); // a key selects nothing
+    EXPECT_EQ(w->TreeView->currentNode(), -1); // a key selects nothing
     // Too few nodes follow the last header: the view ends with the last node.
     w->TreeView_KeyDown(Qt::Key_N, Qt::NoModifier);
     QScrollBar* bar = w->TreeView->verticalScrollBar();
@@ -93,18 +90,18 @@ TEST_F(CardWindow, AKeyOrAListEntryBringsItsHeaderToTheTop) {
     w->lstCategories->addItems({"F", "B"});
     w->lstCategories->setCurrentRow(0);
     EXPECT_EQ(topNode(*w), node(*w, "F"));
-    EXPECT_EQ(w->TreeView->currentItem(), node(*w, "F"));
+    EXPECT_EQ(w->TreeView->currentNode(), node(*w, "F"));
 }
 
 TEST_F(CardWindow, AClickFixesTheRecordAndAHeaderClickEmptiesTheKey) {
     auto w = openWindow();
     booksTree(*w);
-    w->TreeView->setCurrentItem(node(*w, "B book 2"));
+    w->TreeView->setCurrentNode(node(*w, "B book 2"));
     w->TreeView_Click();
     EXPECT_EQ(CurrentRecordID, 6);
     EXPECT_EQ(w->lblVBM->text(), "K6");
     EXPECT_FALSE(w->HoverDetails);
-    w->TreeView->setCurrentItem(node(*w, "B"));
+    w->TreeView->setCurrentNode(node(*w, "B"));
     w->TreeView_Click();
     EXPECT_EQ(CurrentRecordID, 0);
     EXPECT_EQ(w->lblVBM->text(), "");
@@ -117,7 +114,7 @@ TEST_F(CardWindow, ThePointerOnARecordDrawsItsCardOnceAndAClickedRecordStays) {
     auto w = openWindow();
     booksTree(*w);
     auto pointAt = [&](const QString& text) {
-        w->TreeView_MouseMove(w->TreeView->visualItemRect(node(*w, text)).center());
+        w->TreeView_MouseMove(w->TreeView->nodeRect(node(*w, text)).center());
     };
     pointAt("A book 2");
     EXPECT_EQ(w->LastShownRecordID, "K2");
@@ -125,7 +122,7 @@ TEST_F(CardWindow, ThePointerOnARecordDrawsItsCardOnceAndAClickedRecordStays) {
     EXPECT_EQ(CurrentRecordID, 2);
     EXPECT_EQ(w->Label7->toolTip(), " K2 ");
     // A click fixes it; over the same record the card stays, over a header too.
-    w->TreeView->setCurrentItem(node(*w, "A book 2"));
+    w->TreeView->setCurrentNode(node(*w, "A book 2"));
     w->TreeView_Click();
     pointAt("A book 2");
     EXPECT_FALSE(w->HoverDetails);
@@ -252,21 +249,18 @@ TEST_F(CardWindow, AFailingFileLeavesTheCardAndTheHubRunsOn) {
     SharedDatabase.Close();
     db_.Close();
     QFile::remove(DataPath);
-    w->TreeView->clear();
-    auto* item = new QTreeWidgetItem(QStringList{"lunch"});
-    item->setData(0, Qt::UserRole, "A2");
-    w->TreeView->addTopLevelItem(item);
+    w->TreeView->fill({{"lunch", "A2"}});
     w->TreeView->show();
     QCoreApplication::processEvents();
-    w->TreeView_MouseMove(w->TreeView->visualItemRect(item).center());
+    w->TreeView_MouseMove(w->TreeView->nodeRect(0).center());
     EXPECT_EQ(w->picDetails->pixmap().toImage(), shown);
     EXPECT_EQ(w->LastShownRecordID, "A2"); // not tried again until another record shows
 
     // A module whose album file is missing: the strip is not reached.
     CurrentCategory = "Z";
     GardenDBPath = folder_.file("NONE.MDB");
-    item->setData(0, Qt::UserRole, "Z3");
-    w->TreeView_MouseMove(w->TreeView->visualItemRect(item).center());
+    w->TreeView->setNodeTag(0, "Z3");
+    w->TreeView_MouseMove(w->TreeView->nodeRect(0).center());
     EXPECT_EQ(w->LastShownRecordID, "Z3");
 }
 
@@ -361,7 +355,7 @@ TEST_F(CardWindow, TheCategoryViewListsTheTreesHeadersAndSurvivesAResize) {
         entries << w->lstCategories->item(i)->text();
     EXPECT_EQ(entries, QStringList({"Baking", "Grandma's"}));
     for (const QString& entry : entries)
-        EXPECT_NE(node(*w, entry), nullptr) << entry.toStdString();
+        EXPECT_GE(node(*w, entry), 0) << entry.toStdString();
     screenshot(*w, "recipe-category-view");
     add(SuiteFile::Recipe, "INSERT INTO Recipe ([TITLE],[CATEGORY]) VALUES ('soup','Soups')");
     w->resize(1100, 720);
@@ -372,17 +366,17 @@ TEST_F(CardWindow, TheCategoryViewListsTheTreesHeadersAndSurvivesAResize) {
     w->DisplayBySource();
     EXPECT_FALSE(w->CategoryListShown);
     EXPECT_EQ(w->lstCategories->count(), 2);
-    EXPECT_NE(node(*w, "Mill's"), nullptr);
+    EXPECT_GE(node(*w, "Mill's"), 0);
     w->resize(1000, 700);
     QCoreApplication::processEvents();
-    EXPECT_NE(node(*w, "Mill's"), nullptr); // a resize never swaps in the category view
+    EXPECT_GE(node(*w, "Mill's"), 0); // a resize never swaps in the category view
 
     w->FillCategoryTree();
     w->DisplayAlphabetically();
     EXPECT_FALSE(w->CategoryListShown);
     EXPECT_TRUE(w->lstCategories->isHidden());
-    EXPECT_NE(node(*w, "B"), nullptr);     // the recipes by initial
-    EXPECT_NE(node(*w, "bread"), nullptr); // as stored
+    EXPECT_GE(node(*w, "B"), 0);     // the recipes by initial
+    EXPECT_GE(node(*w, "bread"), 0); // as stored
 }
 
 TEST_F(CardWindow, HowToCategoriesAreSubjectsWithoutAStrip) {
@@ -450,7 +444,7 @@ TEST_F(CardWindow, BooksTreeAndCard) {
     auto w = openWindow();
     booksTree(*w);
     picture("Defaultscreen8.jpg");
-    w->TreeView_MouseMove(w->TreeView->visualItemRect(node(*w, "A book 1")).center());
+    w->TreeView_MouseMove(w->TreeView->nodeRect(node(*w, "A book 1")).center());
     screenshot(*w, "books-tree");
 }
 

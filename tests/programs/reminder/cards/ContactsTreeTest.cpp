@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -30,10 +29,10 @@ protected:
         contact(8, "Hidden, Hal", "", "Hal", "Hidden", "", "Friends", -1, 0, -1);
     }
     // Nodes as "text|colour|tag", the letter headers without nodes left out.
-    static QStringList dump(const std::vector<RecordTreeNode>& nodes) {
+    static QStringList dump(const std::vector<TreeNode>& nodes) {
         QStringList lines;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const RecordTreeNode& node = nodes[i];
+            const TreeNode& node = nodes[i];
             const bool emptyLetter = node.colour == kTreeRed && node.text.size() == 1 &&
                                      (i + 1 == nodes.size() || nodes[i + 1].colour == kTreeRed);
             EXPECT_TRUE(node.bold) << node.text.toStdString();
@@ -90,22 +89,22 @@ TEST_F(ContactsTree, ThePrivateViewSetsTheKeyAndTheBusinessViewLeavesIt) {
     EXPECT_EQ(w->lblVBM->text(), "5");
     EXPECT_FALSE(w->CategoryListShown);
     EXPECT_TRUE(w->lstCategories->isHidden());
-    EXPECT_EQ(w->TreeView->topLevelItemCount(), 26 + 2);
+    EXPECT_EQ(w->TreeView->nodeCount(), 26 + 2);
     EXPECT_TRUE(w->TreeView->isVisible());
 
     w->DisplayPrivateContacts();
     EXPECT_EQ(w->lblCategory->text(), "Contacts - Private");
     EXPECT_EQ(CurrentRecordID, 111111111);
     EXPECT_EQ(w->lblVBM->text(), "111111111");
-    EXPECT_EQ(w->TreeView->topLevelItemCount(), 26 + 3);
-    const QTreeWidgetItem* ned = w->TreeView->findItems("New, Ned", Qt::MatchExactly).first();
-    EXPECT_EQ(ned->foreground(0).color(), QColor(255, 0, 255));
-    EXPECT_TRUE(ned->font(0).bold());
+    EXPECT_EQ(w->TreeView->nodeCount(), 26 + 3);
+    const int ned = w->TreeView->findNode("New, Ned");
+    EXPECT_EQ(w->TreeView->nodeColour(ned), QColor(255, 0, 255));
+    EXPECT_TRUE(w->TreeView->nodeBold(ned));
 
     // Another category leaves the tree as it was.
     CurrentCategory = "T";
     w->DisplayBusinessContacts();
-    EXPECT_EQ(w->TreeView->topLevelItemCount(), 26 + 3);
+    EXPECT_EQ(w->TreeView->nodeCount(), 26 + 3);
 }
 
 } // namespace

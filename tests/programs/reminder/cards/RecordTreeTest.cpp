@@ -8,7 +8,7 @@ namespace {
 // A node as one line: text, colour (R red, U blue, K black), bold and tag.
 QStringList dump(const RecordTreeFill& fill) {
     QStringList lines;
-    for (const RecordTreeNode& node : fill.nodes) {
+    for (const TreeNode& node : fill.nodes) {
         const char* colour = node.colour == kTreeRed ? "R" : node.colour == kTreeBlue ? "U" : "K";
         lines << QStringLiteral("%1|%2|%3|%4")
                      .arg(node.text, QLatin1String(colour), node.bold ? "B" : "-", node.tag);

@@ -308,9 +308,8 @@ TEST_F(RecordList, NewAndEditOpenTheirWindowOrProgram) {
 
     // How-to: the tree node's number.
     CurrentCategory = "Y";
-    auto* node = new QTreeWidgetItem(w->TreeView, {"Fix a tap"});
-    node->setData(0, Qt::UserRole, "Y15");
-    w->TreeView->setCurrentItem(node);
+    w->TreeView->fill({{"Fix a tap", "Y15"}});
+    w->TreeView->setCurrentNode(0);
     seen.clear();
     QTimer::singleShot(0, [&] { w->EditCurrentRecord(); });
     EXPECT_TRUE(watchdog.settle());

@@ -25,8 +25,7 @@ protected:
         w.FillList();
     }
     static QString selectedTag(const frmMain& w) {
-        const QTreeWidgetItem* item = w.TreeView->currentItem();
-        return item ? item->data(0, Qt::UserRole).toString() : QString();
+        return w.TreeView->nodeTag(w.TreeView->currentNode());
     }
     static QString selectedListText(const frmMain& w) {
         const QTreeWidgetItem* item = w.lv->currentItem();
