@@ -210,9 +210,9 @@ static_assert(sizeof(RecordsetData::StoredValue) == 16);
 static_assert(sizeof(RecordsetData::Row) == 24);
 
 void RecordsetData::clearRows() {
-    rows = std::vector<Row>(); // their room too
+    rows.clear();
     placesLeft = 0;
-    addedPastPlaces = std::vector<Row>();
+    addedPastPlaces.clear();
     valueChunks.clear();
     valuesEnd = nullptr;
     valuesRoom = 0;
@@ -454,27 +454,33 @@ void RecordsetData::fillPlace(const Row& row) {
         return;
     stopReading(); // the rows after the places are the ones added since
     addedAlongside.clear();
-    for (const Row& added : std::exchange(addedPastPlaces, {}))
-        appendTo(rows, added);
+    const RowList added = std::exchange(addedPastPlaces, {});
+    for (qsizetype i = 0; i < added.size(); ++i)
+        appendTo(rows, added[i]);
 }
 
 inline void RecordsetData::appendRow(const Row& row) {
     appendTo(placesLeft > 0 ? addedPastPlaces : rows, row);
 }
 
-inline void RecordsetData::appendTo(std::vector<Row>& list, const Row& row) {
+inline void RecordsetData::appendTo(RowList& list, const Row& row) {
     rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
     // Field by field: the row was just put together a field at a time, and
     // read back whole it would stall until those writes were done.
-    list.emplace_back(row.rowid, row.values, row.count, row.deleted, row.added);
+    Row& kept = list.append();
+    kept.rowid = row.rowid;
+    kept.values = row.values;
+    kept.count = row.count;
+    kept.deleted = row.deleted;
+    kept.added = row.added;
 }
 
 const RecordsetData::Row& RecordsetData::rowBesidePlaces(qsizetype i) const {
     static constexpr Row place{0, nullptr, 0, true, false};
-    const auto read = qsizetype(rows.size());
+    const qsizetype read = rows.size();
     if (i < read)
-        return rows[std::size_t(i)];
-    return i < read + placesLeft ? place : addedPastPlaces[std::size_t(i - read - placesLeft)];
+        return rows[i];
+    return i < read + placesLeft ? place : addedPastPlaces[i - read - placesLeft];
 }
 
 Value RecordsetData::unkeptValue(int column) const {
@@ -513,7 +519,7 @@ void RecordsetData::newValueChunk() {
 }
 
 inline bool RecordsetData::readTo(qsizetype index) {
-    while (reader && qsizetype(rows.size()) <= index)
+    while (reader && rows.size() <= index)
         readRow();
     return index < rowCount();
 }
@@ -529,8 +535,7 @@ void RecordsetData::placeRowsLeftToRead() {
             c.prepare(QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')'), this);
         count.bind(params);
         count.step();
-        const qsizetype left =
-            qsizetype(sqlite3_column_int64(count.get(), 0)) - qsizetype(rows.size());
+        const qsizetype left = qsizetype(sqlite3_column_int64(count.get(), 0)) - rows.size();
         if (left > 0) {
             CachedStatement last =
                 c.prepare(QStringLiteral("SELECT max(_rowid_) FROM ") + quoteName(table), this);
