@@ -49,10 +49,10 @@ public:
             std::size_t given;  // a given text's place in givenTexts
         };
     };
-    struct Row { // in 24 bytes, made whole where it is made
+    struct Row { // in 16 bytes, made whole where it is made
         std::int64_t rowid;
-        const StoredValue* values; // in the recordset's chunks
-        int count;
+        std::uint32_t firstValue; // where its values begin in the value chunks
+        std::uint16_t count;      // of values kept
         bool deleted;
         bool added;
     };
@@ -80,7 +80,7 @@ public:
         }
 
     private:
-        static constexpr std::size_t kRowsPerChunk = 1024; // 24 KB
+        static constexpr std::size_t kRowsPerChunk = 1024; // 16 KB
         std::vector<std::unique_ptr<Row[]>> chunks_;
         qsizetype size_ = 0;
     };
@@ -165,10 +165,11 @@ public:
     char* textRoomFor(std::size_t size); // in the text chunks, which never move
     void newTextChunk(std::size_t size); // with room for size bytes at least
     void takeTextRoom(std::size_t size);
-    void newValueChunk();                         // with room for a row at least
-    void appendRow(const Row& row);               // after the last, places and all
-    void appendTo(RowList& list, const Row& row); // noting if ids still ascend
-    void fillPlace(const Row& row);               // the first place kept for an unread row
+    const StoredValue* keptValues(const Row& row) const; // of a row that keeps some
+    void newValueChunk();                                // with room for a row at least
+    void appendRow(const Row& row);                      // after the last, places and all
+    void appendTo(RowList& list, const Row& row);        // noting if ids still ascend
+    void fillPlace(const Row& row);                      // the first place kept for an unread row
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
@@ -213,9 +214,13 @@ public:
     RowList addedPastPlaces;
     std::int64_t lastRowidLeft = 0; // the table's highest row id when the places were kept
     std::vector<std::int64_t> addedAlongside; // the rows added while places are left, up to it
-    // The rows' values, row after row, in chunks that never move.
+    // The rows' values, row after row, in chunks that never move, each of
+    // 2 ^ valueChunkBits values (1 024, or more for a row wider than that),
+    // so a row finds its values by a number of 32 bits rather than a pointer.
     static constexpr std::size_t kValuesPerChunk = 1024;
     std::vector<std::unique_ptr<StoredValue[]>> valueChunks;
+    int valueChunkBits = 0;
+    std::uint32_t valuesNext = 0; // the number of the next value kept
     StoredValue* valuesEnd = nullptr;
     std::size_t valuesRoom = 0;
     // The texts of the file the rows keep, in chunks that never move.

@@ -745,6 +745,45 @@ TEST_F(RecordsetTest, ManyRowsReadBackInPlaceWhereverTheyAreKept) {
     ws.Rollback();
 }
 
+// Rows wider than a block of values: each row's values stay its own, the
+// Nulls between them read back as Null, in rows all kept and rows with gaps.
+TEST_F(RecordsetTest, RowsWiderThanABlockOfValuesReadBackInPlace) {
+    constexpr int kWidth = 1500;
+    QStringList columns;
+    for (int c = 0; c < kWidth; ++c)
+        columns << QStringLiteral("[C%1] INTEGER").arg(c);
+    db.Execute("CREATE TABLE [WIDE] (" + columns.join(u',') + ')');
+    const std::vector<std::vector<int>> rowsSet = {{0}, {1499}, {}, {3, 1024, 1200}};
+    for (const std::vector<int>& set : rowsSet) {
+        QStringList names, values;
+        for (int c : set) {
+            names << QStringLiteral("[C%1]").arg(c);
+            values << QString::number(c + 1);
+        }
+        db.Execute(set.empty() ? QStringLiteral("INSERT INTO [WIDE] DEFAULT VALUES")
+                               : "INSERT INTO [WIDE] (" + names.join(u',') + ") VALUES (" +
+                                     values.join(u',') + ')');
+    }
+    db.Execute("INSERT INTO [WIDE] SELECT " + QStringList(kWidth, "7").join(u','));
+
+    dao::Recordset rs = db.OpenRecordset("SELECT * FROM [WIDE] ORDER BY _rowid_");
+    for (int round = 0; round < 2; ++round) { // as read, then again from the rows kept
+        for (std::size_t r = 0; r <= rowsSet.size(); ++r, rs.MoveNext()) {
+            for (int c = 0; c < kWidth; ++c) {
+                const bool set =
+                    r == rowsSet.size() || std::ranges::find(rowsSet[r], c) != rowsSet[r].end();
+                const dao::Value expected =
+                    !set ? dao::Value() : dao::Value(std::int64_t(r == rowsSet.size() ? 7 : c + 1));
+                if (rs[c] != expected)
+                    FAIL() << "row " << r << " column " << c << " reads "
+                           << rs[c].toString().toStdString();
+            }
+        }
+        EXPECT_TRUE(rs.isEOF());
+        rs.MoveFirst();
+    }
+}
+
 TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
     dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS]", dao::dbOpenDynaset);
     db.Execute("DELETE * FROM [KINDS] WHERE [ID]>1");
