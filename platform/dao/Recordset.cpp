@@ -12,6 +12,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 #include <unordered_set>
@@ -207,13 +208,14 @@ void RecordsetData::load() {
 }
 
 static_assert(sizeof(RecordsetData::StoredValue) == 16);
-static_assert(sizeof(RecordsetData::Row) == 24);
+static_assert(sizeof(RecordsetData::Row) == 16);
 
 void RecordsetData::clearRows() {
-    rows = std::vector<Row>(); // their room too
+    rows.clear();
     placesLeft = 0;
-    addedPastPlaces = std::vector<Row>();
+    addedPastPlaces.clear();
     valueChunks.clear();
+    valuesNext = 0;
     valuesEnd = nullptr;
     valuesRoom = 0;
     textChunks.clear();
@@ -231,8 +233,9 @@ template <class KeepOf> void RecordsetData::keepStored(Row& row, KeepOf keepOf) 
     for (int i = 0; i < width; ++i)
         if (keepOf(i, *kept))
             ++kept;
-    row.values = first;
-    row.count = int(kept - first);
+    row.firstValue = valuesNext;
+    row.count = std::uint16_t(kept - first);
+    valuesNext += std::uint32_t(kept - first);
     valuesEnd = kept;
     valuesRoom -= std::size_t(kept - first);
 }
@@ -429,15 +432,16 @@ void RecordsetData::readRow() {
         return;
     }
     sqlite3_stmt* s = reader->get();
-    Row row{firstValueColumn == 1 ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, nullptr, 0, false,
+    Row row{firstValueColumn == 1 ? std::int64_t(sqlite3_column_int64(s, 0)) : 0, 0, 0, false,
             false};
     keepStored(row, [&](int i, StoredValue& kept) {
         sqlite3_value* value = sqlite3_column_value(s, i + firstValueColumn);
         if (sqlite3_value_type(value) == SQLITE_NULL) // most columns are: told apart without a call
             return false;
-        if (i == rowidColumn)
-            row.rowid = sqlite3_value_int64(value);
-        return readStored(value, i, kept);
+        const bool keptValue = readStored(value, i, kept);
+        if (i == rowidColumn) // an AutoNumber, an INTEGER PRIMARY KEY: kept as a Long
+            row.rowid = kept.whole;
+        return keptValue;
     });
     if (placesLeft == 0) {
         appendRow(row);
@@ -454,27 +458,33 @@ void RecordsetData::fillPlace(const Row& row) {
         return;
     stopReading(); // the rows after the places are the ones added since
     addedAlongside.clear();
-    for (const Row& added : std::exchange(addedPastPlaces, {}))
-        appendTo(rows, added);
+    const RowList added = std::exchange(addedPastPlaces, {});
+    for (qsizetype i = 0; i < added.size(); ++i)
+        appendTo(rows, added[i]);
 }
 
 inline void RecordsetData::appendRow(const Row& row) {
     appendTo(placesLeft > 0 ? addedPastPlaces : rows, row);
 }
 
-inline void RecordsetData::appendTo(std::vector<Row>& list, const Row& row) {
+inline void RecordsetData::appendTo(RowList& list, const Row& row) {
     rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
     // Field by field: the row was just put together a field at a time, and
     // read back whole it would stall until those writes were done.
-    list.emplace_back(row.rowid, row.values, row.count, row.deleted, row.added);
+    Row& kept = list.append();
+    kept.rowid = row.rowid;
+    kept.firstValue = row.firstValue;
+    kept.count = row.count;
+    kept.deleted = row.deleted;
+    kept.added = row.added;
 }
 
 const RecordsetData::Row& RecordsetData::rowBesidePlaces(qsizetype i) const {
-    static constexpr Row place{0, nullptr, 0, true, false};
-    const auto read = qsizetype(rows.size());
+    static constexpr Row place{0, 0, 0, true, false};
+    const qsizetype read = rows.size();
     if (i < read)
-        return rows[std::size_t(i)];
-    return i < read + placesLeft ? place : addedPastPlaces[std::size_t(i - read - placesLeft)];
+        return rows[i];
+    return i < read + placesLeft ? place : addedPastPlaces[i - read - placesLeft];
 }
 
 Value RecordsetData::unkeptValue(int column) const {
@@ -486,11 +496,14 @@ Value RecordsetData::valueAt(qsizetype row, int column) const {
 }
 
 inline Value RecordsetData::valueIn(const Row& r, int column) const {
-    if (r.count == int(columns.size())) // every value kept: each column in its place
-        return valueOf(r.values[column]);
-    const StoredValue* end = r.values + r.count;
+    if (r.count == columns.size()) // every value kept: each column in its place
+        return valueOf(keptValues(r)[column]);
+    if (r.count == 0)
+        return unkeptValue(column);
+    const StoredValue* values = keptValues(r);
+    const StoredValue* end = values + r.count;
     const StoredValue* found = std::lower_bound(
-        r.values, end, column, [](const StoredValue& value, int c) { return value.column < c; });
+        values, end, column, [](const StoredValue& value, int c) { return value.column < c; });
     return found != end && found->column == column ? valueOf(*found) : unkeptValue(column);
 }
 
@@ -500,20 +513,29 @@ std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
     values.reserve(columns.size());
     for (int column = 0; column < int(columns.size()); ++column)
         values.push_back(unkeptValue(column));
-    for (const StoredValue* v = r.values; v != r.values + r.count; ++v)
-        values[v->column] = valueOf(*v);
+    for (int k = 0; k < r.count; ++k) {
+        const StoredValue& kept = keptValues(r)[k];
+        values[kept.column] = valueOf(kept);
+    }
     return values;
 }
 
+inline const RecordsetData::StoredValue* RecordsetData::keptValues(const Row& row) const {
+    const std::uint32_t inChunk = row.firstValue & ((std::uint32_t{1} << valueChunkBits) - 1);
+    return valueChunks[row.firstValue >> valueChunkBits].get() + inChunk;
+}
+
 void RecordsetData::newValueChunk() {
-    const std::size_t room = std::max(kValuesPerChunk, columns.size());
+    const std::size_t room = std::bit_ceil(std::max(kValuesPerChunk, columns.size()));
+    valueChunkBits = std::countr_zero(room);
+    valuesNext = std::uint32_t(valueChunks.size() << valueChunkBits);
     valueChunks.push_back(std::make_unique_for_overwrite<StoredValue[]>(room));
     valuesEnd = valueChunks.back().get();
     valuesRoom = room;
 }
 
 inline bool RecordsetData::readTo(qsizetype index) {
-    while (reader && qsizetype(rows.size()) <= index)
+    while (reader && rows.size() <= index)
         readRow();
     return index < rowCount();
 }
@@ -529,8 +551,7 @@ void RecordsetData::placeRowsLeftToRead() {
             c.prepare(QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')'), this);
         count.bind(params);
         count.step();
-        const qsizetype left =
-            qsizetype(sqlite3_column_int64(count.get(), 0)) - qsizetype(rows.size());
+        const qsizetype left = qsizetype(sqlite3_column_int64(count.get(), 0)) - rows.size();
         if (left > 0) {
             CachedStatement last =
                 c.prepare(QStringLiteral("SELECT max(_rowid_) FROM ") + quoteName(table), this);
@@ -1007,7 +1028,7 @@ void Recordset::Update() {
         for (std::size_t i = 0; i < d.columns.size(); ++i)
             if (!d.changed[i] && d.columns[i].field.isAutoIncrement())
                 d.buffer[i] = Value(rowid);
-        RecordsetData::Row added{rowid, nullptr, 0, false, true};
+        RecordsetData::Row added{rowid, 0, 0, false, true};
         d.keepValues(added, [&](int i) { return std::move(d.buffer[std::size_t(i)]); });
         d.appendRow(added);
         ++d.liveAddedBeyond;

@@ -49,12 +49,40 @@ public:
             std::size_t given;  // a given text's place in givenTexts
         };
     };
-    struct Row { // in 24 bytes
-        std::int64_t rowid = 0;
-        const StoredValue* values = nullptr; // in the recordset's chunks
-        int count = 0;
-        bool deleted = false;
-        bool added = false;
+    struct Row { // in 16 bytes, made whole where it is made
+        std::int64_t rowid;
+        std::uint32_t firstValue; // where its values begin in the value chunks
+        std::uint16_t count;      // of values kept
+        bool deleted;
+        bool added;
+    };
+    // Rows in order, in chunks that never move: adding a row copies none
+    // before it, and a recordset of many rows never asks for one large block,
+    // which would come as new, untouched memory each time it opens.
+    class RowList {
+    public:
+        qsizetype size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const Row& operator[](qsizetype i) const {
+            return chunks_[std::size_t(i) / kRowsPerChunk][std::size_t(i) % kRowsPerChunk];
+        }
+        const Row& back() const { return (*this)[size_ - 1]; }
+        Row& append() { // a place for the next row, filled by the caller
+            if (std::size_t(size_) % kRowsPerChunk == 0)
+                chunks_.push_back(std::make_unique_for_overwrite<Row[]>(kRowsPerChunk));
+            Row& next = chunks_.back()[std::size_t(size_) % kRowsPerChunk];
+            ++size_;
+            return next;
+        }
+        void clear() { // and the room
+            chunks_.clear();
+            size_ = 0;
+        }
+
+    private:
+        static constexpr std::size_t kRowsPerChunk = 1024; // 16 KB
+        std::vector<std::unique_ptr<Row[]>> chunks_;
+        qsizetype size_ = 0;
     };
 
     RecordsetData(std::shared_ptr<Connection> connection, const QString& sqlOrTable, int type,
@@ -79,16 +107,13 @@ public:
     // The row at index i: one read, a place kept for one left to read (which
     // counts as deleted until read), or one added beside the places. Without
     // places every row is in rows.
-    const Row& rowAt(qsizetype i) const {
-        return placesLeft == 0 ? rows[std::size_t(i)] : rowBesidePlaces(i);
-    }
+    const Row& rowAt(qsizetype i) const { return placesLeft == 0 ? rows[i] : rowBesidePlaces(i); }
     const Row& rowBesidePlaces(qsizetype i) const;
     Row& rowToChange(qsizetype i) { // one read or added: a place is never current
         return const_cast<Row&>(rowAt(i));
     }
     qsizetype rowCount() const {
-        return qsizetype(rows.size()) +
-               (placesLeft == 0 ? 0 : placesLeft + qsizetype(addedPastPlaces.size()));
+        return rows.size() + (placesLeft == 0 ? 0 : placesLeft + addedPastPlaces.size());
     }
     bool scansTableInRowidOrder();
     // Notes a row added while places are kept, where the read could meet it.
@@ -140,10 +165,11 @@ public:
     char* textRoomFor(std::size_t size); // in the text chunks, which never move
     void newTextChunk(std::size_t size); // with room for size bytes at least
     void takeTextRoom(std::size_t size);
-    void newValueChunk();                                  // with room for a row at least
-    void appendRow(const Row& row);                        // after the last, places and all
-    void appendTo(std::vector<Row>& list, const Row& row); // noting if ids still ascend
-    void fillPlace(const Row& row);                        // the first place kept for an unread row
+    const StoredValue* keptValues(const Row& row) const; // of a row that keeps some
+    void newValueChunk();                                // with room for a row at least
+    void appendRow(const Row& row);                      // after the last, places and all
+    void appendTo(RowList& list, const Row& row);        // noting if ids still ascend
+    void fillPlace(const Row& row);                      // the first place kept for an unread row
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
@@ -179,19 +205,22 @@ public:
         int column = -1;
     };
     mutable std::array<AskedName, 16> askedNames;
-    // Rows are small and held by index only, so growing may move them.
-    std::vector<Row> rows;
+    RowList rows;
     bool rowidsAscending = true; // each row's id above the one before
     // The places kept for rows left to read are only counted: while any are
     // left, rows holds the rows read, the places follow them by index, then
     // the rows added since, which join rows once the last place is filled.
     qsizetype placesLeft = 0;
-    std::vector<Row> addedPastPlaces;
+    RowList addedPastPlaces;
     std::int64_t lastRowidLeft = 0; // the table's highest row id when the places were kept
     std::vector<std::int64_t> addedAlongside; // the rows added while places are left, up to it
-    // The rows' values, row after row, in chunks that never move.
+    // The rows' values, row after row, in chunks that never move, each of
+    // 2 ^ valueChunkBits values (1 024, or more for a row wider than that),
+    // so a row finds its values by a number of 32 bits rather than a pointer.
     static constexpr std::size_t kValuesPerChunk = 1024;
     std::vector<std::unique_ptr<StoredValue[]>> valueChunks;
+    int valueChunkBits = 0;
+    std::uint32_t valuesNext = 0; // the number of the next value kept
     StoredValue* valuesEnd = nullptr;
     std::size_t valuesRoom = 0;
     // The texts of the file the rows keep, in chunks that never move.

@@ -678,6 +678,112 @@ TEST_F(RecordsetTest, ValuesReadBackAsTheFileHoldsThem) {
     EXPECT_EQ(rs["NOTES"].toString(), unpaired);
 }
 
+// A recordset of a few thousand rows keeps them in many blocks: every row
+// reads back in place, walked either way, by bookmark, after an edit or a
+// deletion, and rows added before the rest were read follow them all.
+TEST_F(RecordsetTest, ManyRowsReadBackInPlaceWhereverTheyAreKept) {
+    constexpr int kMore = 2500; // the four rows of the fixture come first
+    dao::Workspace& ws = dao::DBEngine::Workspaces(0);
+    ws.BeginTrans();
+    for (int i = 0; i < kMore; ++i)
+        db.Execute("INSERT INTO [KINDS] ([NAME],[STRICT],[LONGNUM]) VALUES (?,'x',?)",
+                   {QStringLiteral("n%1").arg(i), i});
+    ws.CommitTrans();
+    auto nameAt = [](int index) {
+        return index < 4 ? QString() : QStringLiteral("n%1").arg(index - 4);
+    };
+
+    dao::Recordset rs = db.OpenRecordset("SELECT [NAME],[LONGNUM] FROM [KINDS] ORDER BY [ID]");
+    const dao::Bookmark first = rs.getBookmark();
+    std::vector<dao::Bookmark> marks;
+    int index = 0;
+    for (; !rs.isEOF(); rs.MoveNext(), ++index) {
+        if (index >= 4 &&
+            (rs["NAME"].toString() != nameAt(index) || rs["LONGNUM"].toLong() != index - 4))
+            FAIL() << "row " << index << " reads " << rs["NAME"].toString().toStdString();
+        if (index % 1000 == 999)
+            marks.push_back(rs.getBookmark());
+    }
+    EXPECT_EQ(rs.RecordCount(), kMore + 4);
+    for (rs.MoveLast(); !rs.isBOF(); rs.MovePrevious())
+        --index;
+    EXPECT_EQ(index, 0);
+    rs.setBookmark(first);
+    EXPECT_EQ(rs["NAME"].toString(), "alpha");
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        rs.setBookmark(marks[k]);
+        EXPECT_EQ(rs["NAME"].toString(), nameAt(int(k) * 1000 + 999));
+    }
+    rs.setBookmark(marks[1]);
+    rs.Edit();
+    rs.setValue("NAME", "edited");
+    rs.Update();
+    rs.setBookmark(marks[0]);
+    rs.Delete();
+    rs.setBookmark(marks[1]);
+    EXPECT_EQ(rs["NAME"].toString(), "edited");
+    EXPECT_EQ(errorOf([&] { rs.setBookmark(marks[0]); }), 3159);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS] WHERE [NAME]='edited'"), 1);
+
+    ws.BeginTrans();
+    {
+        dao::Recordset added = db.OpenRecordset("KINDS", dao::dbOpenDynaset);
+        for (int i = 0; i < kMore; ++i) {
+            added.AddNew();
+            added.setValue("NAME", QStringLiteral("a%1").arg(i));
+            added.Update();
+        }
+        int rows = 0;
+        QString last;
+        for (added.MoveFirst(); !added.isEOF(); added.MoveNext(), ++rows)
+            last = added["NAME"].toString();
+        EXPECT_EQ(rows, 2 * kMore + 3);
+        EXPECT_EQ(last, QStringLiteral("a%1").arg(kMore - 1));
+        added.setBookmark(added.LastModified());
+        EXPECT_EQ(added["NAME"].toString(), last);
+    }
+    ws.Rollback();
+}
+
+// Rows wider than a block of values: each row's values stay its own, the
+// Nulls between them read back as Null, in rows all kept and rows with gaps.
+TEST_F(RecordsetTest, RowsWiderThanABlockOfValuesReadBackInPlace) {
+    constexpr int kWidth = 1500;
+    QStringList columns;
+    for (int c = 0; c < kWidth; ++c)
+        columns << QStringLiteral("[C%1] INTEGER").arg(c);
+    db.Execute("CREATE TABLE [WIDE] (" + columns.join(u',') + ')');
+    const std::vector<std::vector<int>> rowsSet = {{0}, {1499}, {}, {3, 1024, 1200}};
+    for (const std::vector<int>& set : rowsSet) {
+        QStringList names, values;
+        for (int c : set) {
+            names << QStringLiteral("[C%1]").arg(c);
+            values << QString::number(c + 1);
+        }
+        db.Execute(set.empty() ? QStringLiteral("INSERT INTO [WIDE] DEFAULT VALUES")
+                               : "INSERT INTO [WIDE] (" + names.join(u',') + ") VALUES (" +
+                                     values.join(u',') + ')');
+    }
+    db.Execute("INSERT INTO [WIDE] SELECT " + QStringList(kWidth, "7").join(u','));
+
+    dao::Recordset rs = db.OpenRecordset("SELECT * FROM [WIDE] ORDER BY _rowid_");
+    for (int round = 0; round < 2; ++round) { // as read, then again from the rows kept
+        for (std::size_t r = 0; r <= rowsSet.size(); ++r, rs.MoveNext()) {
+            for (int c = 0; c < kWidth; ++c) {
+                const bool set =
+                    r == rowsSet.size() || std::ranges::find(rowsSet[r], c) != rowsSet[r].end();
+                const dao::Value expected =
+                    !set ? dao::Value() : dao::Value(std::int64_t(r == rowsSet.size() ? 7 : c + 1));
+                if (rs[c] != expected)
+                    FAIL() << "row " << r << " column " << c << " reads "
+                           << rs[c].toString().toStdString();
+            }
+        }
+        EXPECT_TRUE(rs.isEOF());
+        rs.MoveFirst();
+    }
+}
+
 TEST_F(RecordsetTest, RequeryAndCloseAndMissingTable) {
     dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS]", dao::dbOpenDynaset);
     db.Execute("DELETE * FROM [KINDS] WHERE [ID]>1");
