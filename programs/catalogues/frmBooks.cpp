@@ -64,6 +64,7 @@ const CatalogueWindowValues& BooksValues() {
         .buttonOrder = {RecordButton::New, RecordButton::Delete, RecordButton::Update,
                         RecordButton::Web, RecordButton::View, RecordButton::Info,
                         RecordButton::Calendar, RecordButton::Calculator},
+        .startLists = {{"RATING", false}, {"CATEGORY", true}},
     };
     return values;
 }

@@ -136,9 +136,9 @@ void frmCatalogue::buildColumn(QWidget* inner) {
     tree->recordsInNameOrder = true;
     takeTreeColumn(values_.dataControl, *values_.design, values_.searchWidth, 3885);
     tree->beforeStartFill = [this] {
-        starting_ = true;
+        startLists_ = HeldDistinctValues(*data, values_.startLists);
         FillLists();
-        starting_ = false;
+        startLists_.reset();
     };
     tree->afterStartFill = [this] {
         AllowInput();

@@ -53,6 +53,7 @@ struct CatalogueWindowValues {
     const CatalogueDesign* design;         // what the arrangement reads
     const char* webTip;                    // the Web button's tip
     std::vector<RecordButton> buttonOrder; // the record buttons from the right edge
+    std::vector<HeldList> startLists;      // the lists FillLists fills
 };
 
 // The books, movies and music programs' main window: one record of the
@@ -179,5 +180,6 @@ private:
     const RecordProgram& catalogueProgram() const;
 
     QPointer<QWidget> setup_;
-    bool starting_ = false; // while the start tick fills the lists
+    // While the start tick fills the lists: the values of startLists.
+    std::optional<std::vector<QStringList>> startLists_;
 };

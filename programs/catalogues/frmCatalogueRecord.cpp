@@ -46,10 +46,12 @@ bool frmCatalogue::FindRecord(int id) {
 }
 
 QStringList frmCatalogue::DistinctValues(const char* field, bool nonEmpty) const {
+    if (startLists_)
+        for (std::size_t i = 0; i < values_.startLists.size(); ++i)
+            if (qstrcmp(values_.startLists[i].field, field) == 0 &&
+                values_.startLists[i].nonEmpty == nonEmpty)
+                return (*startLists_)[i];
     const QString name = QLatin1String(field);
-    if (starting_)
-        if (std::optional<QStringList> held = HeldDistinctValues(*data, name, nonEmpty))
-            return *held;
     const QString sql = nonEmpty ? QStringLiteral("select Distinct(%1) from [%2] WHERE [%1]<>'';")
                                  : QStringLiteral("select Distinct(%1) from [%2] ;");
     QStringList values;

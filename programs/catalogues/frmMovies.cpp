@@ -61,6 +61,10 @@ const CatalogueWindowValues& MoviesValues() {
         .buttonOrder = {RecordButton::New, RecordButton::Delete, RecordButton::Update,
                         RecordButton::View, RecordButton::Info, RecordButton::Web,
                         RecordButton::Calendar, RecordButton::Calculator},
+        .startLists = {{"MEDIA", false},
+                       {"RATING", false},
+                       {"CLASSIFICATION", false},
+                       {"CATEGORY", true}},
     };
     return values;
 }

@@ -56,6 +56,7 @@ const CatalogueWindowValues& MusicValues() {
         .buttonOrder = {RecordButton::New, RecordButton::Delete, RecordButton::Update,
                         RecordButton::View, RecordButton::Info, RecordButton::Web,
                         RecordButton::Calendar, RecordButton::Calculator},
+        .startLists = {{"TYPE", false}, {"RATING", false}, {"CATEGORY", true}},
     };
     return values;
 }

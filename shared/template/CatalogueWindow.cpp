@@ -283,44 +283,92 @@ bool ForEachHeldRecord(DataControl& records,
     return visited;
 }
 
-std::optional<QStringList> HeldDistinctValues(DataControl& records, const QString& field,
-                                              bool nonEmpty) {
-    // The texts as stored, and whether Null is among them.
+namespace {
+
+// One list's texts as stored among the held records, and whether Null is
+// among them.
+struct HeldTexts {
+    HeldField field;
+    bool nonEmpty;
     QSet<QString> texts;
     bool null = false;
-    HeldField valueField(field);
-    if (!ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
-            const dao::Value value = valueField.of(rows);
-            QString text = value.toString();
-            if (nonEmpty && text.isEmpty())
-                return;
-            if (value.isNull())
-                null = true;
-            else
-                texts.insert(std::move(text));
-        }))
-        return std::nullopt;
-    const QList<QStringList> groups = TextsGroupedIgnoringCase(texts.values());
-    // Of texts that differ only in letter case, the last ID of each: read
-    // only when there are such texts.
-    QHash<QString, std::int64_t> lastIds;
+
+    void add(const dao::Recordset& rows) {
+        dao::Value value = field.of(rows);
+        if (value.isNull()) {
+            null = null || !nonEmpty;
+            return;
+        }
+        QString text = std::move(value).toString();
+        if (!(nonEmpty && text.isEmpty()))
+            texts.insert(std::move(text));
+    }
+};
+
+// Texts that differ only in letter case, each with the last ID found so far.
+using LastIds = QHash<QString, std::int64_t>;
+
+LastIds caseVariants(const QList<QStringList>& groups) {
+    LastIds lastIds;
     for (const QStringList& group : groups)
         if (group.size() > 1)
             for (const QString& text : group)
                 lastIds.insert(text, std::numeric_limits<std::int64_t>::min());
-    HeldField idField("ID");
-    if (!lastIds.isEmpty() && !ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
-            const auto last = lastIds.find(valueField.of(rows).toString());
-            if (last != lastIds.end())
-                *last = std::max(*last, idField.of(rows).toLong());
-        }))
-        return std::nullopt;
+    return lastIds;
+}
+
+QStringList distinctValues(bool null, const QList<QStringList>& groups, const LastIds& lastIds) {
     QStringList values;
     if (null)
         values << QString();
     for (const QStringList& group : groups)
         values << *std::ranges::max_element(
             group, {}, [&lastIds](const QString& text) { return lastIds.value(text); });
+    return values;
+}
+
+} // namespace
+
+std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
+                                                           const std::vector<HeldList>& lists) {
+    std::vector<HeldTexts> held;
+    held.reserve(lists.size());
+    for (const HeldList& list : lists)
+        held.push_back({HeldField(list.field), list.nonEmpty, {}});
+    if (!ForEachHeldRecord(records, [&held](const dao::Recordset& rows) {
+            for (HeldTexts& list : held)
+                list.add(rows);
+        }))
+        return std::nullopt;
+    std::vector<QList<QStringList>> groups;
+    std::vector<LastIds> lastIds;
+    bool idsNeeded = false;
+    for (HeldTexts& list : held) {
+        groups.push_back(TextsGroupedIgnoringCase(list.texts.values()));
+        list.texts.clear();
+        lastIds.push_back(caseVariants(groups.back()));
+        idsNeeded = idsNeeded || !lastIds.back().isEmpty();
+    }
+    // Of texts that differ only in letter case, the last ID of each: read
+    // only when there are such texts.
+    HeldField idField("ID");
+    if (idsNeeded && !ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+            std::optional<std::int64_t> id;
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                if (lastIds[i].isEmpty())
+                    continue;
+                const auto last = lastIds[i].find(held[i].field.of(rows).toString());
+                if (last == lastIds[i].end())
+                    continue;
+                if (!id)
+                    id = idField.of(rows).toLong();
+                *last = std::max(*last, *id);
+            }
+        }))
+        return std::nullopt;
+    std::vector<QStringList> values;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        values.push_back(distinctValues(held[i].null, groups[i], lastIds[i]));
     return values;
 }
 

@@ -204,14 +204,20 @@ bool FindRecordById(DataControl& records, int id);
 bool ForEachHeldRecord(DataControl& records,
                        const std::function<void(const dao::Recordset&)>& visit);
 
-// The field's distinct values among the records the data control holds, as
-// "select Distinct(field)" gives them over the table those records are:
-// Null first (read as ""), then the texts as the engine orders them, texts
-// that differ only in letter case once, as the record with the highest ID
-// has it. nonEmpty leaves Null and "" out, as "WHERE [field]<>''" does.
-// nullopt when ForEachHeldRecord cannot visit them.
-std::optional<QStringList> HeldDistinctValues(DataControl& records, const QString& field,
-                                              bool nonEmpty);
+// A list of a field's values, nonEmpty leaving Null and "" out.
+struct HeldList {
+    const char* field;
+    bool nonEmpty;
+};
+
+// Each list's distinct values among the records the data control holds, in
+// the lists' order, gathered in one walk, as "select Distinct(field)" gives
+// them over the table those records are: Null first (read as ""), then the
+// texts as the engine orders them, texts that differ only in letter case
+// once, as the record with the highest ID has it; nonEmpty as
+// "WHERE [field]<>''". nullopt when ForEachHeldRecord cannot visit them.
+std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
+                                                           const std::vector<HeldList>& lists);
 
 // Opens the rows of source in the records' file, then shows the record
 // another program handed over, or a new one (addNew) when it asked for one.

@@ -2,6 +2,7 @@
 #include "shared/library/SmallRoutines.h"
 #include "tests/programs/catalogues/CatalogueFixture.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,9 +70,15 @@ TEST_F(CatalogueTree, EachModeGroupsTheTitlesAsStored) {
 // The start lists the records the window has read: its tree and lists are
 // those the queries give, and the record on view stays. IDs run apart from
 // the titles' order; categories and ratings that differ in letter case only
-// (a list shows the text of the highest ID), or none that do; ratings Null
-// and empty.
+// (a list shows the text of the highest ID), in one list only, or none that
+// do; ratings Null and empty. Every list of the window is compared.
 TEST_F(CatalogueTree, TheStartTreeAndListsAreThoseOfTheQueries) {
+    const auto lists = [this] {
+        QStringList lines;
+        for (QComboBox* list : window_->findChildren<QComboBox*>())
+            lines << list->objectName() + ": " + entries(list).join('|');
+        return lines;
+    };
     const auto tree = [this] {
         QStringList lines;
         for (int i = 0; i < window_->TreeView->nodeCount(); ++i)
@@ -100,6 +107,12 @@ TEST_F(CatalogueTree, TheStartTreeAndListsAreThoseOfTheQueries) {
           {{"TITLE", "kiwi"}, {"CATEGORY", "blue"}, {"RATING", "Fair"}}},
          2,
          {"", "", "Fair", "Good"}},
+        {"with ratings differing in case only",
+         {{{"TITLE", "zed"}, {"CATEGORY", "Rock"}, {"RATING", "Good"}},
+          {{"TITLE", "apple"}, {"CATEGORY", "Blues"}, {"RATING", "good"}},
+          {{"TITLE", "fig"}, {"CATEGORY", "Rock"}, {"RATING", ""}}},
+         1,
+         {"", "good"}},
     };
     for (const auto& set : cases)
         for (const Catalogue* c : kCatalogues) {
@@ -113,13 +126,12 @@ TEST_F(CatalogueTree, TheStartTreeAndListsAreThoseOfTheQueries) {
             frmCatalogue& w = open(*c);
             const QStringList started = tree();
             const QStringList ratings = entries(w.cboRating);
-            const QStringList categories = entries(w.cboCategory);
+            const QStringList startLists = lists();
             EXPECT_EQ(w.currentId(), ids[set.onView]) << what;
             w.tree->fill(w.tree->startMode);
             EXPECT_EQ(started, tree()) << what;
             w.FillLists();
-            EXPECT_EQ(ratings, entries(w.cboRating)) << what;
-            EXPECT_EQ(categories, entries(w.cboCategory)) << what;
+            EXPECT_EQ(startLists, lists()) << what;
             EXPECT_EQ(ratings, set.ratings) << what;
         }
 }
