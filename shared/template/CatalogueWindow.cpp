@@ -679,12 +679,10 @@ void CatalogueTreeColumn::Timer3_Timer() {
         held = heldRecords();
     if (held) {
         showMode(startMode);
-        {
-            // The records' room goes to the tree's nodes as they are made.
-            std::vector<TreeNode> nodes = CatalogueTreeNodesOf(std::move(*held), startMode, table_);
-            held.reset();
-            TreeView->fill(std::move(nodes), treePictures_);
-        } // and theirs to the view's layout the selection makes
+        // The records' texts move into the nodes as they are made, and the
+        // records' room is freed before the tree takes the nodes.
+        std::vector<TreeNode> nodes = CatalogueTreeNodesOf(std::move(*held), startMode, table_);
+        TreeView->fill(std::move(nodes), treePictures_);
         selectCurrentNode();
     } else {
         fill(startMode);
