@@ -146,7 +146,37 @@ Value readColumn(sqlite3_stmt* stmt, int index, int fieldType) {
     if (std::optional<Value> read = readColumnUnlessText(value, fieldType))
         return *std::move(read);
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return Value(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+    return Value(textFromUtf8(text, sqlite3_value_bytes(value)));
+}
+
+namespace {
+
+// Whether no byte of the size at text has its high bit set: a word at a
+// time, the last word overlapping those before.
+bool isAscii(const char* text, std::size_t size) {
+    if (size >= 8) {
+        std::uint64_t bits = wordAt<std::uint64_t>(text, size - 8);
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            bits |= wordAt<std::uint64_t>(text, at);
+        return (bits & 0x8080808080808080u) == 0;
+    }
+    if (size >= 4)
+        return ((wordAt<std::uint32_t>(text, 0) | wordAt<std::uint32_t>(text, size - 4)) &
+                0x80808080u) == 0;
+    unsigned bits = 0;
+    for (std::size_t at = 0; at < size; ++at)
+        bits |= static_cast<unsigned char>(text[at]);
+    return (bits & 0x80u) == 0;
+}
+
+} // namespace
+
+QString textFromUtf8(const char* utf8, qsizetype bytes) {
+    // ASCII, as most texts are, reads the same as Latin-1, which widens
+    // faster than UTF-8 decodes.
+    if (bytes > 0 && isAscii(utf8, std::size_t(bytes)))
+        return QString::fromLatin1(utf8, bytes);
+    return QString::fromUtf8(utf8, bytes);
 }
 
 std::optional<Value> readColumnUnlessText(sqlite3_value* value, int fieldType) {

@@ -172,13 +172,21 @@ Value readColumn(sqlite3_stmt* stmt, int index, int fieldType);
 // nullopt then, the text left to the caller.
 std::optional<Value> readColumnUnlessText(sqlite3_value* value, int fieldType);
 
+// A text of the file, UTF-8, as a QString (null for a null utf8).
+QString textFromUtf8(const char* utf8, qsizetype bytes);
+
+// The word at byte 'at' of bytes, wherever it lies.
+template <class Word> Word wordAt(const void* bytes, std::size_t at) {
+    Word word = 0;
+    std::memcpy(&word, static_cast<const char*>(bytes) + at, sizeof word);
+    return word;
+}
+
 // Where the words at 'at' of a and b first differ, or -1 when they do not.
 template <class Word> int differenceInWord(const unsigned char* a, const unsigned char* b, int at) {
     static_assert(std::endian::native == std::endian::little);
-    Word wa = 0;
-    Word wb = 0;
-    std::memcpy(&wa, a + at, sizeof wa);
-    std::memcpy(&wb, b + at, sizeof wb);
+    const Word wa = wordAt<Word>(a, std::size_t(at));
+    const Word wb = wordAt<Word>(b, std::size_t(at));
     return wa == wb ? -1 : at + std::countr_zero(wa ^ wb) / 8;
 }
 

@@ -181,8 +181,8 @@ private:
 };
 
 QString textArg(sqlite3_value* v) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                             sqlite3_value_bytes(v));
+    return textFromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                        sqlite3_value_bytes(v));
 }
 
 void resultText(sqlite3_context* ctx, const QString& text) {

@@ -257,7 +257,8 @@ void setStored(RecordsetData::StoredValue& kept, int column, RecordsetData::Stor
 
 } // namespace
 
-inline bool RecordsetData::readStored(sqlite3_value* value, int column, StoredValue& kept) {
+inline bool RecordsetData::readStored(sqlite3_value* value, int storage, int column,
+                                      StoredValue& kept) {
     using Kind = StoredValue::Kind;
     // The numbers of most rows are kept as readColumnUnlessText reads them,
     // without a Value between.
@@ -271,7 +272,7 @@ inline bool RecordsetData::readStored(sqlite3_value* value, int column, StoredVa
     case dbLong:
     case dbInteger:
     case dbByte:
-        if (sqlite3_value_type(value) != SQLITE_INTEGER)
+        if (storage != SQLITE_INTEGER)
             break;
         setStored(kept, column, Kind::Long);
         kept.whole = sqlite3_value_int64(value);
@@ -366,7 +367,7 @@ Value RecordsetData::valueOf(const StoredValue& stored) const {
     case Kind::Date:
         return Value(VbDate(stored.number));
     case Kind::Utf8Text:
-        return Value(QString::fromUtf8(stored.utf8, qsizetype(stored.bytes)));
+        return Value(textFromUtf8(stored.utf8, qsizetype(stored.bytes)));
     case Kind::GivenText:
         break;
     }
@@ -436,9 +437,10 @@ void RecordsetData::readRow() {
             false};
     keepStored(row, [&](int i, StoredValue& kept) {
         sqlite3_value* value = sqlite3_column_value(s, i + firstValueColumn);
-        if (sqlite3_value_type(value) == SQLITE_NULL) // most columns are: told apart without a call
+        const int storage = sqlite3_value_type(value);
+        if (storage == SQLITE_NULL) // most columns are: told apart without a call
             return false;
-        const bool keptValue = readStored(value, i, kept);
+        const bool keptValue = readStored(value, storage, i, kept);
         if (i == rowidColumn) // an AutoNumber, an INTEGER PRIMARY KEY: kept as a Long
             row.rowid = kept.whole;
         return keptValue;
@@ -467,7 +469,7 @@ inline void RecordsetData::appendRow(const Row& row) {
     appendTo(placesLeft > 0 ? addedPastPlaces : rows, row);
 }
 
-inline void RecordsetData::appendTo(RowList& list, const Row& row) {
+[[gnu::always_inline]] inline void RecordsetData::appendTo(RowList& list, const Row& row) {
     rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
     // Field by field: the row was just put together a field at a time, and
     // read back whole it would stall until those writes were done.
@@ -495,7 +497,7 @@ Value RecordsetData::valueAt(qsizetype row, int column) const {
     return valueIn(rowAt(row), column);
 }
 
-inline Value RecordsetData::valueIn(const Row& r, int column) const {
+[[gnu::always_inline]] inline Value RecordsetData::valueIn(const Row& r, int column) const {
     if (r.count == columns.size()) // every value kept: each column in its place
         return valueOf(keptValues(r)[column]);
     if (r.count == 0)
@@ -605,23 +607,47 @@ void RecordsetData::raiseClosed() {
 
 namespace {
 
-// Whether the size bytes at a and b are the same: names are short, and
-// compare faster in place than through a call.
-[[gnu::always_inline]] inline bool sameBytes(const void* a, const void* b, std::size_t size) {
-    return firstDifference(static_cast<const unsigned char*>(a),
-                           static_cast<const unsigned char*>(b), int(size)) == int(size);
+// Whether the first and the last word of the size bytes at a and b are the
+// same: all of them, for a size of one word to two.
+template <class Word> bool sameEnds(const void* a, const void* b, std::size_t size) {
+    const std::size_t last = size - sizeof(Word);
+    return ((wordAt<Word>(a, 0) ^ wordAt<Word>(b, 0)) |
+            (wordAt<Word>(a, last) ^ wordAt<Word>(b, last))) == 0;
 }
 
-// Whether the name is the column's, spelled as it is.
-template <class View> bool spells(View name, const RecordsetData::Column& column) {
-    if constexpr (std::is_same_v<View, QUtf8StringView>)
-        return name.size() == column.utf8Name.size() &&
-               sameBytes(name.data(), column.utf8Name.constData(), std::size_t(name.size()));
-    else if constexpr (std::is_same_v<View, QStringView>)
-        return name.size() == column.name.size() &&
-               sameBytes(name.utf16(), column.name.constData(), std::size_t(name.size()) * 2);
-    else
-        return QAnyStringView::equal(column.name, name);
+// Whether the size bytes at a and b are the same: names are short, and
+// compare faster in place, a word at a time, than through a call.
+[[gnu::always_inline]] inline bool sameBytes(const void* a, const void* b, std::size_t size) {
+    if (size > 16) {
+        std::uint64_t differ = 0;
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            differ |= wordAt<std::uint64_t>(a, at) ^ wordAt<std::uint64_t>(b, at);
+        return differ == 0 && sameEnds<std::uint64_t>(a, b, size);
+    }
+    if (size >= 8)
+        return sameEnds<std::uint64_t>(a, b, size);
+    if (size >= 4)
+        return sameEnds<std::uint32_t>(a, b, size);
+    if (size >= 2)
+        return sameEnds<std::uint16_t>(a, b, size);
+    return size == 0 || *static_cast<const char*>(a) == *static_cast<const char*>(b);
+}
+
+// Whether the name is the column's, spelled as it is: compared in the name's
+// own encoding, fastest for the UTF-8 and UTF-16 the names mostly come in.
+[[gnu::always_inline]] inline bool spells(QAnyStringView name,
+                                          const RecordsetData::Column& column) {
+    return name.visit([&](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QUtf8StringView>)
+            return view.size() == column.utf8Name.size() &&
+                   sameBytes(view.data(), column.utf8Name.constData(), std::size_t(view.size()));
+        else if constexpr (std::is_same_v<View, QStringView>)
+            return view.size() == column.name.size() &&
+                   sameBytes(view.utf16(), column.name.constData(), std::size_t(view.size()) * 2);
+        else
+            return QAnyStringView::equal(column.name, view);
+    });
 }
 
 } // namespace
@@ -632,7 +658,7 @@ inline int RecordsetData::columnIndex(QAnyStringView name) const {
     const auto where = std::uintptr_t(name.data());
     AskedName& asked = askedNames[(where * 0x9E3779B97F4A7C15u) >> 60]; // spread over 16
     if (asked.text == name.data() && asked.column >= 0 &&
-        name.visit([&](auto view) { return spells(view, columns[std::size_t(asked.column)]); }))
+        spells(name, columns[std::size_t(asked.column)]))
         return asked.column;
     return searchAndRemember(name, asked);
 }
@@ -644,16 +670,10 @@ int RecordsetData::searchAndRemember(QAnyStringView name, AskedName& asked) cons
 }
 
 int RecordsetData::searchColumn(QAnyStringView name) const {
-    // Most names come spelled as the column is, which compares fastest in
-    // the name's own encoding.
-    const int spelled = name.visit([&](auto view) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            if (spells(view, columns[i]))
-                return int(i);
-        return -1;
-    });
-    if (spelled >= 0)
-        return spelled;
+    // Most names come spelled as the column is.
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (spells(name, columns[i]))
+            return int(i);
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (QAnyStringView::compare(columns[i].name, name, Qt::CaseInsensitive) == 0)
             return int(i);
@@ -669,13 +689,19 @@ inline const RecordsetData::Row& RecordsetData::currentRowOpen() const {
     return row;
 }
 
+[[gnu::always_inline]] inline Value RecordsetData::columnValue(int column) {
+    if (editMode == kNoEdit)
+        return valueIn(currentRowOpen(), column);
+    return editedValue(column);
+}
+
 qsizetype RecordsetData::currentRow() const {
     requireOpen();
     currentRowOpen();
     return pos;
 }
 
-inline void RecordsetData::moveTo(qsizetype index) {
+[[gnu::always_inline]] inline void RecordsetData::moveTo(qsizetype index) {
     pos = index;
     editMode = kNoEdit;
     const qsizetype last = std::min(index, rowCount() - 1);
@@ -1181,12 +1207,6 @@ int FieldRef::Size() const {
 Value FieldRef::Value() const {
     data_->requireOpen();
     return data_->columnValue(column_);
-}
-
-inline Value RecordsetData::columnValue(int column) {
-    if (editMode == kNoEdit)
-        return valueIn(currentRowOpen(), column);
-    return editedValue(column);
 }
 
 Value RecordsetData::editedValue(int column) {

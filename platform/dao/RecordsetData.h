@@ -153,9 +153,10 @@ public:
     // The same with keepOf(i, kept) putting column i's in kept as a row keeps
     // it, false for a value given back without keeping it.
     template <class KeepOf> void keepStored(Row& row, KeepOf keepOf);
-    // A column of the row being read that is not Null, as a row keeps it:
-    // false when the row gives it back without keeping it.
-    bool readStored(sqlite3_value* value, int column, StoredValue& kept);
+    // A column of the row being read that is not Null, of the storage class
+    // given (SQLITE_INTEGER ...), as a row keeps it: false when the row gives
+    // it back without keeping it.
+    bool readStored(sqlite3_value* value, int storage, int column, StoredValue& kept);
     bool readStoredOther(sqlite3_value* value, int column, StoredValue& kept);
     void keepTextOf(sqlite3_value* value, int column, StoredValue& kept);
     bool store(int column, Value value, StoredValue& kept);

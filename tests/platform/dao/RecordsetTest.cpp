@@ -1,5 +1,6 @@
 #include "DaoFixture.h"
 
+#include "platform/dao/Connection.h"
 #include "platform/vb/VbDate.h"
 
 namespace {
@@ -401,7 +402,8 @@ TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
     dao::Recordset rs = db.OpenRecordset(
         "SELECT [ID] AS A, [NAME] AS AB, [AMOUNT] AS ab2, [NAME] AS B, [NAME] AS ABCDE, "
         "[NAME] AS ABCDF, [ID] AS LONGNAME1, [ID] AS LONGNAME2, [ID] AS ABCDEFGHIJKLMNOPQ, "
-        "[ID] AS ABCDEFGHIJKLMNOPR FROM [KINDS] ORDER BY [ID]",
+        "[ID] AS ABCDEFGHIJKLMNOPR, [ID] AS ABCDEFGH, [ID] AS ABCDEFGHIJKLMNOP FROM [KINDS] "
+        "ORDER BY [ID]",
         dao::dbOpenSnapshot);
     struct Case {
         const char* name;
@@ -434,7 +436,13 @@ TEST_F(RecordsetTest, ColumnsFoundByNameIgnoringCase) {
                           {"abcdefghijklmnopr", 9},
                           {"ABCDEFGHIJKLMNOPS", -1},
                           {"ABCDEFGHXJKLMNOPQ", -1},
-                          {"XBCDEFGHIJKLMNOPQ", -1}};
+                          {"XBCDEFGHIJKLMNOPQ", -1},
+                          {"ABCDEFGH", 10},
+                          {"ABCDEFGX", -1},
+                          {"XBCDEFGH", -1},
+                          {"ABCDEFGHIJKLMNOP", 11},
+                          {"ABCDEFGHIJKLMNOX", -1},
+                          {"ABCDEFGHXJKLMNOP", -1}};
     const auto check = [&](QAnyStringView name, const Case& c) {
         if (c.column < 0)
             EXPECT_EQ(errorOf([&] { rs.Fields(name); }), 3265) << c.name;
@@ -676,6 +684,31 @@ TEST_F(RecordsetTest, ValuesReadBackAsTheFileHoldsThem) {
     rs.Update();
     rs.MoveLast();
     EXPECT_EQ(rs["NOTES"].toString(), unpaired);
+}
+
+// Texts of the file read as UTF-8 decodes them, whatever their length and
+// wherever a byte beyond ASCII falls: a lone one reads as the replacement
+// character, never as the Latin-1 letter of the same number.
+TEST(TextFromUtf8Test, TextsReadAsUtf8DecodesThemWhereverABeyondAsciiByteFalls) {
+    EXPECT_TRUE(dao::textFromUtf8(nullptr, 0).isNull());
+    EXPECT_FALSE(dao::textFromUtf8("", 0).isNull());
+    EXPECT_TRUE(dao::textFromUtf8("", 0).isEmpty());
+    for (int size = 1; size <= 24; ++size) {
+        QByteArray ascii;
+        for (int i = 0; i < size; ++i)
+            ascii += char(i % 2 == 0 ? 'a' + i : '\x01' + i); // letters and control bytes
+        EXPECT_EQ(dao::textFromUtf8(ascii.constData(), size), QString::fromUtf8(ascii)) << size;
+        for (int at = 0; at < size; ++at)
+            for (const char beyond : {'\x80', '\xE9', '\xFF'}) {
+                QByteArray text = ascii;
+                text[at] = beyond;
+                EXPECT_EQ(dao::textFromUtf8(text.constData(), size), QString::fromUtf8(text))
+                    << size << " bytes, byte " << at << " " << int(uchar(beyond));
+            }
+    }
+    const QByteArray accented = QStringLiteral(u"caf\u00E9 \u2615 na\u00EFve").toUtf8();
+    EXPECT_EQ(dao::textFromUtf8(accented.constData(), accented.size()),
+              QStringLiteral(u"caf\u00E9 \u2615 na\u00EFve"));
 }
 
 // A recordset of a few thousand rows keeps them in many blocks: every row
