@@ -686,6 +686,47 @@ TEST_F(RecordsetTest, ValuesReadBackAsTheFileHoldsThem) {
     EXPECT_EQ(rs["NOTES"].toString(), unpaired);
 }
 
+// A row keeps only the values that are not Null: each column still reads its
+// own value, or Null, whichever of the others are Null, before and after an
+// edit that turns one of them to Null.
+TEST_F(RecordsetTest, EachColumnReadsItsOwnValueWhicheverOthersAreNull) {
+    constexpr int kColumns = 6;
+    dao::TableDef gaps = db.CreateTableDef("GAPS");
+    dao::Field id = gaps.CreateField("ID", dao::dbLong);
+    id.setAttributes(dao::dbAutoIncrField);
+    gaps.Fields().Append(id);
+    for (int k = 0; k < kColumns; ++k)
+        gaps.Fields().Append(gaps.CreateField(QStringLiteral("C%1").arg(k), dao::dbText, 20));
+    db.TableDefs().Append(gaps);
+    // Row r holds column k unless bit k of r is set.
+    auto expected = [](int row, int k) {
+        return (row >> k & 1) != 0 ? dao::Value()
+                                   : dao::Value(QStringLiteral("r%1c%2").arg(row).arg(k));
+    };
+    for (int row = 0; row < 1 << kColumns; ++row) {
+        dao::Params values;
+        for (int k = 0; k < kColumns; ++k)
+            values.push_back(expected(row, k));
+        db.Execute("INSERT INTO [GAPS] ([C0],[C1],[C2],[C3],[C4],[C5]) VALUES (?,?,?,?,?,?)",
+                   values);
+    }
+    dao::Recordset rs = db.OpenRecordset("SELECT * FROM [GAPS] ORDER BY [ID]", dao::dbOpenDynaset);
+    const auto expectRows = [&](int nulledRow) {
+        int row = 0;
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext(), ++row)
+            for (int k = 0; k < kColumns; ++k)
+                EXPECT_EQ(rs[k + 1], row == nulledRow && k == 2 ? dao::Value() : expected(row, k))
+                    << "row " << row << ", column " << k;
+        EXPECT_EQ(row, 1 << kColumns);
+    };
+    expectRows(-1);
+    rs.MoveFirst();
+    rs.Edit();
+    rs.setValue("C2", dao::Value());
+    rs.Update();
+    expectRows(0);
+}
+
 // Texts of the file read as UTF-8 decodes them, whatever their length and
 // wherever a byte beyond ASCII falls: a lone one reads as the replacement
 // character, never as the Latin-1 letter of the same number.
