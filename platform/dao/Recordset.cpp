@@ -497,16 +497,22 @@ Value RecordsetData::valueAt(qsizetype row, int column) const {
     return valueIn(rowAt(row), column);
 }
 
-[[gnu::always_inline]] inline Value RecordsetData::valueIn(const Row& r, int column) const {
+[[gnu::always_inline]] inline const RecordsetData::StoredValue*
+RecordsetData::keptValue(const Row& r, int column) const {
     if (r.count == columns.size()) // every value kept: each column in its place
-        return valueOf(keptValues(r)[column]);
+        return keptValues(r) + column;
     if (r.count == 0)
-        return unkeptValue(column);
+        return nullptr;
     const StoredValue* values = keptValues(r);
     const StoredValue* end = values + r.count;
     const StoredValue* found = std::lower_bound(
         values, end, column, [](const StoredValue& value, int c) { return value.column < c; });
-    return found != end && found->column == column ? valueOf(*found) : unkeptValue(column);
+    return found != end && found->column == column ? found : nullptr;
+}
+
+[[gnu::always_inline]] inline Value RecordsetData::valueIn(const Row& r, int column) const {
+    const StoredValue* kept = keptValue(r, column);
+    return kept ? valueOf(*kept) : unkeptValue(column);
 }
 
 std::vector<Value> RecordsetData::valuesOf(qsizetype row) const {
@@ -1207,6 +1213,17 @@ int FieldRef::Size() const {
 Value FieldRef::Value() const {
     data_->requireOpen();
     return data_->columnValue(column_);
+}
+
+std::optional<QByteArrayView> FieldRef::Utf8Text() const {
+    const RecordsetData& d = *data_;
+    d.requireOpen();
+    if (d.editMode != kNoEdit)
+        return std::nullopt;
+    const RecordsetData::StoredValue* kept = d.keptValue(d.currentRowOpen(), column_);
+    if (!kept || kept->kind != RecordsetData::StoredValue::Kind::Utf8Text)
+        return std::nullopt;
+    return QByteArrayView(kept->utf8, qsizetype(kept->bytes));
 }
 
 Value RecordsetData::editedValue(int column) {

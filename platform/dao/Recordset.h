@@ -3,10 +3,12 @@
 #include "platform/dao/Value.h"
 
 #include <QAnyStringView>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace dao {
 
@@ -31,6 +33,11 @@ public:
     int Type() const; // the engine's type number
     int Size() const;
     dao::Value Value() const;
+    // The current row's text as read from the file, its UTF-8 bytes not
+    // decoded; nullopt for any other value (Null, a number, a text the
+    // program gave, a row being edited or added), which Value() gives.
+    // The bytes stay until the recordset is closed or read again.
+    std::optional<QByteArrayView> Utf8Text() const;
     void setValue(const dao::Value& value) const;
 
 private:

@@ -139,6 +139,9 @@ public:
     bool beforeFirst() const { return rowCount() == 0 || pos < 0; } // BOF
     Value valueAt(qsizetype row, int column) const;
     Value valueIn(const Row& row, int column) const;
+    // The row's kept value of the column; nullptr for one it gives back
+    // without keeping.
+    const StoredValue* keptValue(const Row& row, int column) const;
     // A column's value for FieldRef::Value: the current row's, or the row
     // being edited or added.
     Value columnValue(int column);

@@ -82,6 +82,9 @@ void frmCatalogue::Form_Load() {
     GetColours();
     OpenCatalogueRecords(*data, *values_.databasePath, QLatin1String(values_.recordSource),
                          [this] { AddNewRecord(); });
+    // The start tick lists the records and fills the lists from the rows
+    // held: they are read here, before the window shows.
+    ReadEveryHeldRecord(*data);
     AllowInput();
     CheckOptions();
     ShowInfo(1);

@@ -88,7 +88,9 @@ void groupedNodes(std::vector<TreeNode>& nodes, std::vector<TreeRecord>& records
     const QString* heading = nullptr;
     for (const std::size_t i : order) {
         TreeRecord& record = records[i];
-        if (!heading || record.group.compare(*heading, Qt::CaseInsensitive) != 0) {
+        // Records of one group mostly share its text: no compare then.
+        if (!heading || (!record.group.isSharedWith(*heading) &&
+                         record.group.compare(*heading, Qt::CaseInsensitive) != 0)) {
             heading = &record.group;
             nodes.push_back({record.group, {}, headingColour, true, 1});
         }
@@ -155,19 +157,30 @@ std::vector<TreeRecord> groupedRecords(const dao::Database& db, const QString& t
 // (texts differing only in letter case are one category), keeping their
 // order within each. The few distinct texts are sorted, not the records.
 std::vector<std::size_t> byCategory(const std::vector<TreeRecord>& records) {
-    QHash<QString, int> rankOf;
-    for (const TreeRecord& record : records)
-        if (!record.group.isEmpty())
-            rankOf.insert(record.group, 0);
-    const QList<QStringList> groups = TextsGroupedIgnoringCase(rankOf.keys());
-    const int rankCount = static_cast<int>(groups.size());
-    for (int rank = 0; rank < rankCount; ++rank)
-        for (const QString& text : groups[rank])
-            rankOf[text] = rank;
+    // Each record first takes the number of its text among the distinct
+    // texts as met, then that text's rank.
+    QHash<QString, int> textNumber;
+    const auto numberOf = [&textNumber](const QString& text) {
+        const auto found = textNumber.constFind(text);
+        if (found != textNumber.cend())
+            return *found;
+        const int number = int(textNumber.size());
+        textNumber.insert(text, number);
+        return number;
+    };
     std::vector<int> ranks;
     ranks.reserve(records.size());
     for (const TreeRecord& record : records)
-        ranks.push_back(record.group.isEmpty() ? -1 : rankOf.value(record.group));
+        ranks.push_back(record.group.isEmpty() ? -1 : numberOf(record.group));
+    const QList<QStringList> groups = TextsGroupedIgnoringCase(textNumber.keys());
+    const int rankCount = static_cast<int>(groups.size());
+    std::vector<int> rankOfText(std::size_t(textNumber.size()));
+    for (int rank = 0; rank < rankCount; ++rank)
+        for (const QString& text : groups[rank])
+            rankOfText[std::size_t(textNumber.value(text))] = rank;
+    for (int& rank : ranks)
+        if (rank >= 0)
+            rank = rankOfText[std::size_t(rank)];
     return orderByRank(ranks, rankCount);
 }
 

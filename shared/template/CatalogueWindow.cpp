@@ -39,6 +39,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 // ---- The arrangement ----
 
@@ -243,15 +245,49 @@ namespace {
 class HeldField {
 public:
     explicit HeldField(QAnyStringView name) : name_(name) {}
-    dao::Value of(const dao::Recordset& rows) {
-        if (!field_)
-            field_ = rows.Fields(name_);
-        return field_->Value();
+    dao::Value of(const dao::Recordset& rows) { return field(rows).Value(); }
+    std::optional<QByteArrayView> utf8Of(const dao::Recordset& rows) {
+        return field(rows).Utf8Text();
     }
 
 private:
+    const dao::FieldRef& field(const dao::Recordset& rows) {
+        if (!field_)
+            field_ = rows.Fields(name_);
+        return *field_;
+    }
+
     QAnyStringView name_;
     std::optional<dao::FieldRef> field_;
+};
+
+// A text field of the records ForEachHeldRecord visits, whose records share
+// a few texts: each distinct text is decoded once, found again by its bytes,
+// and shared by the records that hold it.
+class HeldTextField {
+public:
+    explicit HeldTextField(QAnyStringView name) : field_(name) {}
+    // The record's text, valid until the next call; nullptr for Null.
+    const QString* of(const dao::Recordset& rows) {
+        if (const std::optional<QByteArrayView> utf8 = field_.utf8Of(rows)) {
+            auto [found, added] =
+                byBytes_.try_emplace(std::string_view(utf8->data(), std::size_t(utf8->size())));
+            if (added)
+                found->second = *texts_.insert(QString::fromUtf8(*utf8));
+            return &found->second;
+        }
+        dao::Value value = field_.of(rows);
+        if (value.isNull())
+            return nullptr;
+        return &*texts_.insert(std::move(value).toString());
+    }
+    // The distinct texts met so far.
+    const QSet<QString>& texts() const { return texts_; }
+
+private:
+    HeldField field_;
+    std::unordered_map<std::string_view, QString> byBytes_; // the bytes stay with the rows
+    QSet<QString> texts_;
 };
 
 // Whether a record was added or changed through the rows since they were read.
@@ -283,25 +319,37 @@ bool ForEachHeldRecord(DataControl& records,
     return visited;
 }
 
+void ReadEveryHeldRecord(DataControl& records) {
+    if (!records.hasCurrentRow())
+        return;
+    dao::Recordset& rows = records.Recordset();
+    const dao::Bookmark onView = rows.getBookmark();
+    try {
+        rows.MoveLast();
+    } catch (const VbError&) {
+        // a row that cannot be read ends the reading, as a walk would
+    }
+    rows.setBookmark(onView);
+}
+
 namespace {
 
 // One list's texts as stored among the held records, and whether Null is
 // among them.
 struct HeldTexts {
-    HeldField field;
+    HeldTextField field;
     bool nonEmpty;
-    QSet<QString> texts;
     bool null = false;
 
     void add(const dao::Recordset& rows) {
-        dao::Value value = field.of(rows);
-        if (value.isNull()) {
+        if (!field.of(rows))
             null = null || !nonEmpty;
-            return;
-        }
-        QString text = std::move(value).toString();
-        if (!(nonEmpty && text.isEmpty()))
-            texts.insert(std::move(text));
+    }
+    QStringList texts() const {
+        QSet<QString> texts = field.texts();
+        if (nonEmpty)
+            texts.remove(QString());
+        return texts.values();
     }
 };
 
@@ -334,7 +382,7 @@ std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
     std::vector<HeldTexts> held;
     held.reserve(lists.size());
     for (const HeldList& list : lists)
-        held.push_back({HeldField(list.field), list.nonEmpty, {}});
+        held.push_back({HeldTextField(list.field), list.nonEmpty});
     if (!ForEachHeldRecord(records, [&held](const dao::Recordset& rows) {
             for (HeldTexts& list : held)
                 list.add(rows);
@@ -344,8 +392,7 @@ std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
     std::vector<LastIds> lastIds;
     bool idsNeeded = false;
     for (HeldTexts& list : held) {
-        groups.push_back(TextsGroupedIgnoringCase(list.texts.values()));
-        list.texts.clear();
+        groups.push_back(TextsGroupedIgnoringCase(list.texts()));
         lastIds.push_back(caseVariants(groups.back()));
         idsNeeded = idsNeeded || !lastIds.back().isEmpty();
     }
@@ -357,7 +404,8 @@ std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
             for (std::size_t i = 0; i < held.size(); ++i) {
                 if (lastIds[i].isEmpty())
                     continue;
-                const auto last = lastIds[i].find(held[i].field.of(rows).toString());
+                const QString* text = held[i].field.of(rows);
+                const auto last = text ? lastIds[i].find(*text) : lastIds[i].end();
                 if (last == lastIds[i].end())
                     continue;
                 if (!id)
@@ -582,14 +630,13 @@ void CatalogueTreeColumn::fill(short mode) {
 
 std::optional<std::vector<TreeRecord>> CatalogueTreeColumn::heldRecords() const {
     std::vector<TreeRecord> held;
-    // The few categories shared, rather than a copy of one in every record.
-    QSet<QString> categories;
     HeldField id("ID");
     HeldField name(nameField_);
-    HeldField category("CATEGORY");
+    HeldTextField category("CATEGORY");
     const bool read = ForEachHeldRecord(records_, [&](const dao::Recordset& rows) {
-        held.push_back({id.of(rows).toString(), name.of(rows).toString(),
-                        *categories.insert(category.of(rows).toString())});
+        const QString* group = category.of(rows);
+        held.push_back(
+            {id.of(rows).toString(), name.of(rows).toString(), group ? *group : QString()});
     });
     return read ? std::optional(std::move(held)) : std::nullopt;
 }

@@ -204,6 +204,10 @@ bool FindRecordById(DataControl& records, int id);
 bool ForEachHeldRecord(DataControl& records,
                        const std::function<void(const dao::Recordset&)>& visit);
 
+// Reads every row of the data control's source now, the record on view
+// staying: a later walk over the held records then reads none.
+void ReadEveryHeldRecord(DataControl& records);
+
 // A list of a field's values, nonEmpty leaving Null and "" out.
 struct HeldList {
     const char* field;

@@ -665,11 +665,26 @@ TEST_F(RecordsetTest, ValuesReadBackAsTheFileHoldsThem) {
             EXPECT_EQ(read, c.reads);
             EXPECT_EQ(read.toString().isNull(), c.reads.toString().isNull());
             EXPECT_TRUE(std::string_view(c.column) == "NAME" || rs["NAME"].isNull());
+            // A text read from the file is there as its bytes (one written
+            // back may be kept as given); anything else is not.
+            const std::optional<QByteArrayView> bytes = rs.Fields(c.column).Utf8Text();
+            if (c.reads.kind() != dao::Value::Kind::Text)
+                EXPECT_FALSE(bytes);
+            else if (bytes)
+                EXPECT_EQ(bytes->toByteArray(), c.reads.text().toUtf8());
+            else
+                EXPECT_STREQ(when, "edited");
+            EXPECT_EQ(rs.Fields("NAME").Utf8Text().has_value(), !rs["NAME"].isNull());
             rs.MoveNext();
         }
         EXPECT_TRUE(rs.isEOF());
     };
     expectRowsAsStored("read");
+    rs.MoveFirst();
+    rs.Edit(); // the row being edited gives its values as edited
+    rs.setValue("NAME", "edited");
+    EXPECT_FALSE(rs.Fields("NAME").Utf8Text());
+    rs.CancelUpdate();
     for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
         rs.Edit();
         rs.setValue("STRICT", "y");

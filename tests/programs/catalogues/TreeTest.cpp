@@ -70,8 +70,8 @@ TEST_F(CatalogueTree, EachModeGroupsTheTitlesAsStored) {
 // The start lists the records the window has read: its tree and lists are
 // those the queries give, and the record on view stays. IDs run apart from
 // the titles' order; categories and ratings that differ in letter case only
-// (a list shows the text of the highest ID), in one list only, or none that
-// do; ratings Null and empty. Every list of the window is compared.
+// (a list shows the text of the highest ID), accented ones among them, in
+// one list only, or none that do; ratings Null and empty. Every list of the window is compared.
 TEST_F(CatalogueTree, TheStartTreeAndListsAreThoseOfTheQueries) {
     const auto lists = [this] {
         QStringList lines;
@@ -97,7 +97,10 @@ TEST_F(CatalogueTree, TheStartTreeAndListsAreThoseOfTheQueries) {
           {{"TITLE", "Mango"}, {"CATEGORY", ""}, {"RATING", ""}},
           {{"TITLE", "bean"}, {"CATEGORY", "Blues"}},
           {{"TITLE", "Kiwi"}, {"RATING", "GOOD"}},
-          {{"TITLE", "apple"}, {"CATEGORY", "BLUES"}, {"RATING", "Fair"}}},
+          {{"TITLE", "apple"}, {"CATEGORY", "BLUES"}, {"RATING", "Fair"}},
+          {{"TITLE", "plum"}, {"CATEGORY", "\u00C9t\u00E9"}},
+          {{"TITLE", "date"}, {"CATEGORY", "\u00E9t\u00E9"}},
+          {{"TITLE", "fig"}, {"CATEGORY", "\u00C9T\u00C9"}}},
          1,
          {"", "", "Fair", "GOOD"}},
         {"without",

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(CatalogueWindow, TheHandOffOpensANewSavedRecordOrTheNamedOneOrTheFirst) {
-    forEach({{"TITLE", "ZOO"}}, {{"TITLE", "APPLES"}},
+    forEach({{"TITLE", "ZOO"}, {"CATEGORY", "Jazz"}}, {{"TITLE", "APPLES"}, {"CATEGORY", "Jazz"}},
             [this](const Catalogue& c, std::int64_t zoo, std::int64_t) {
                 const struct {
                     short startNew;
@@ -67,6 +67,10 @@ TEST_F(CatalogueWindow, TheHandOffOpensANewSavedRecordOrTheNamedOneOrTheFirst) {
                     EXPECT_EQ(w.txtTitle->text(), k.title) << k.recordId;
                     EXPECT_EQ(count(c), k.count);
                     EXPECT_FALSE(w.picDetails->isHidden());
+                    if (k.startNew == 0) { // the record on view is the tree's current node
+                        EXPECT_EQ(w.TreeView->nodeTag(w.TreeView->currentNode()),
+                                  w.lblIDNum->text());
+                    }
                     if (k.startNew == -1) {
                         EXPECT_TRUE(w.txtComments->toPlainText().startsWith(
                             "If you have the Internet connected"));
