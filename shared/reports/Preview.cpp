@@ -15,11 +15,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <vector>
 
 std::unique_ptr<QFile> ScriptFile;
 QString ScriptPath;
@@ -43,54 +42,100 @@ bool isControl(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F;
 }
 
-// One line of the script, made in the code page and written with its CR LF.
-// Its buffer serves line after line: a long report writes hundreds of
-// thousands of them.
+// The recorded lines not yet in the file. A long report writes hundreds of
+// thousands of lines: they go to the file a block at a time, as the file's
+// own buffer would send them, without a call into the file for each line,
+// and each line is made in place at the end of the block.
+class PendingScript {
+public:
+    // Room for `count` more bytes at the end; keep() says where they end.
+    char* room(qsizetype count) {
+        const std::size_t needed = used_ + std::size_t(count);
+        if (needed > bytes_.size())
+            bytes_.resize(std::max(needed, 2 * bytes_.size()));
+        return bytes_.data() + used_;
+    }
+    void keep(const char* end) { used_ = std::size_t(end - bytes_.data()); }
+    void append(std::string_view ascii) {
+        char* const at = room(qsizetype(ascii.size()));
+        keep(std::copy(ascii.begin(), ascii.end(), at));
+    }
+    char* begin() { return bytes_.data(); }
+    char* end() { return bytes_.data() + used_; }
+    qsizetype size() const { return qsizetype(used_); }
+    QByteArrayView bytes() const { return {bytes_.data(), size()}; }
+    void clear() { used_ = 0; }
+
+private:
+    std::vector<char> bytes_;
+    std::size_t used_ = 0;
+};
+
+PendingScript& pendingScript() {
+    static PendingScript pending;
+    return pending;
+}
+constexpr qsizetype kScriptBlock = 16 * 1024;
+
+void writePendingScript() {
+    PendingScript& pending = pendingScript();
+    if (pending.size() == 0 || !ScriptFile)
+        return;
+    const auto failure = WriteAllBytes(*ScriptFile, pending.bytes());
+    pending.clear();
+    if (failure)
+        throw VbError(75, failure->message());
+}
+
+// One line of the script, made in the code page at the end of the pending
+// block and ended with its CR LF.
 class ScriptLine {
 public:
-    ScriptLine() : line_(buffer()) { line_.clear(); }
+    ScriptLine() : line_(pendingScript()), start_(line_.size()) {}
 
     ScriptLine& operator<<(std::string_view ascii) {
         line_.append(ascii);
         return *this;
     }
     ScriptLine& operator<<(QStringView text) {
-        writeCp1252(text, std::back_inserter(line_));
+        // A byte for each UTF-16 unit at most; ASCII, most of a report, as it is.
+        char* out = line_.room(text.size());
+        qsizetype i = 0;
+        for (; i < text.size() && text[i].unicode() < 0x80; ++i)
+            *out++ = static_cast<char>(text[i].unicode());
+        if (i < text.size())
+            out = writeCp1252(text.sliced(i), out);
+        line_.keep(out);
         return *this;
     }
     // The text between double quotes; a double quote inside it is written
     // as the code page's ScriptQuote.
     ScriptLine& quoted(QStringView text) {
-        line_ += '"';
-        const std::size_t from = line_.size();
+        line_.append("\"");
+        const qsizetype from = line_.size();
         *this << text;
-        std::replace(line_.begin() + static_cast<std::ptrdiff_t>(from), line_.end(), '"',
+        std::replace(line_.begin() + from, line_.end(), '"',
                      static_cast<char>(ScriptQuote.unicode()));
-        line_ += '"';
+        line_.append("\"");
         return *this;
     }
     // Control characters become blanks: the code page writes no other
     // character as a control byte.
     ScriptLine& blankingControls() {
         std::replace_if(
-            line_.begin(), line_.end(),
+            line_.begin() + start_, line_.end(),
             [](char byte) { return isControl(QChar(static_cast<unsigned char>(byte))); }, ' ');
         return *this;
     }
     void write() {
-        line_ += "\r\n";
-        if (const auto failure =
-                WriteAllBytes(*ScriptFile, QByteArrayView(line_.data(), qsizetype(line_.size()))))
-            throw VbError(75, failure->message());
+        line_.append("\r\n");
+        if (line_.size() >= kScriptBlock)
+            writePendingScript();
     }
 
 private:
-    static std::string& buffer() {
-        static std::string line;
-        return line;
-    }
-
-    std::string& line_;
+    PendingScript& line_;
+    qsizetype start_;
 };
 
 void writeLine(const QString& line) {
@@ -184,6 +229,7 @@ QString recordingTime() {
 } // namespace
 
 void OpenScript() {
+    pendingScript().clear();
     RecordedPages = 1;
     ScriptPath = programFile(QStringLiteral("PRINT.TMP"));
     if (QFile::exists(ScriptPath) && !QFile::remove(ScriptPath))
@@ -317,8 +363,7 @@ void EndReport() {
                 writeLine(QStringLiteral("ENDDOC"));
                 // The last lines wait in the file's buffer: a disk that
                 // refuses them must not go unseen at the close.
-                if (const auto failure = FlushFile(*ScriptFile))
-                    throw VbError(75, failure->message());
+                FlushScript();
             } catch (const VbError& error) {
                 unrecorded = error;
             }
@@ -340,7 +385,15 @@ void EndReport() {
     runSteps({[] { SetCurrentX(0); }, [] { SetCurrentY(0); }});
 }
 
+void FlushScript() {
+    writePendingScript();
+    if (ScriptFile)
+        if (const auto failure = FlushFile(*ScriptFile))
+            throw VbError(75, failure->message());
+}
+
 void AbortReport() {
+    pendingScript().clear();
     DiscardPreviewForm();
     ScriptFile.reset();
     if (!ScriptPath.isEmpty())
