@@ -96,6 +96,7 @@ protected:
 private:
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
+    QPointF pixelsPerUnitXY() const;
     double pixelsPerUnit(int mode, bool vertical) const;
     QPointF deviceDpi() const;
     QPointF toDevice(double x, double y) const;
@@ -144,6 +145,10 @@ private:
     // The device's resolution: the print engine works it out anew on each
     // question, and our devices keep theirs.
     mutable std::optional<QPointF> deviceDpi_;
+    // The pixels of a unit of the scale mode in force, asked for by every
+    // position and measure: kept until the mode, the user scale or the
+    // device changes.
+    mutable std::optional<QPointF> pixelsPerUnit_;
     // The text X is still to move past: it is measured only when X is read,
     // as a report mostly sets X again before that.
     std::optional<QString> unmeasured_;
