@@ -106,9 +106,15 @@ QStringList WrapReportLines(const QString& text, short limit) {
 void PrintWrapped(const QString& alignment, short x, short limit, const QString& text) {
     if (alignmentLetter(alignment) == 0)
         return;
-    for (const QString& line : WrapReportLines(text, limit))
-        if (!vb::Trim(line).isEmpty())
-            runSteps({[&] { PrintAt(x, alignment, line, 1); }});
+    for (const QString& line : WrapReportLines(text, limit)) {
+        if (vb::Trim(line).isEmpty())
+            continue;
+        try {
+            PrintAt(x, alignment, line, 1);
+        } catch (const std::exception&) {
+            // A line that cannot be recorded is passed over; the rest follow.
+        }
+    }
 }
 
 void DrawRule() {
