@@ -164,19 +164,19 @@ void addRecordedPage() {
     ++RecordedPages;
 }
 
-float lineHeight() {
-    return ThePrinter().textHeight(QStringLiteral("A"));
+float lineHeight(Printer& printer) {
+    return printer.textHeight(QStringLiteral("A"));
 }
 
 void newLine() {
     Printer& printer = ThePrinter();
     printer.setCurrentX(0);
-    printer.setCurrentY(printer.currentY() + lineHeight());
+    printer.setCurrentY(printer.currentY() + lineHeight(printer));
 }
 
 void pageBreakTest() {
     Printer& printer = ThePrinter();
-    const float bottom = printer.currentY() + lineHeight();
+    const float bottom = printer.currentY() + lineHeight(printer);
     if (bottom > printer.scaleHeight()) {
         printer.setCurrentY(0);
         writeLine(QStringLiteral("NEWPAGE"));
@@ -278,8 +278,10 @@ void DrawLine(const ScriptNumber& x1, const ScriptNumber& y1, const QString& ste
               const ScriptNumber& x2, const ScriptNumber& y2, const QString& colour,
               const QString& boxCode) {
     ensureScript();
-    (ScriptLine() << "LINE (" << x1.text() << "," << y1.text() << ")-" << stepText.toUpper() << "("
-                  << x2.text() << "," << y2.text() << ")," << colour << "," << boxCode)
+    // The step word is upper case already in every report: no copy then.
+    const QString step = stepText.isUpper() ? stepText : stepText.toUpper();
+    (ScriptLine() << "LINE (" << x1.text() << "," << y1.text() << ")-" << step << "(" << x2.text()
+                  << "," << y2.text() << ")," << colour << "," << boxCode)
         .blankingControls()
         .write();
     Printer& printer = ThePrinter();

@@ -20,8 +20,9 @@ struct WrittenNumber {
 };
 
 // A report writes the same few positions on every page, and writing a number
-// in the general form and reading it back is slow: each value's text is
-// kept, found by the value's bits (so 0 and -0 stay apart).
+// in the general form and reading it back is slow (an int's text alone costs
+// an allocation): each value's text is kept, found by the value's bits (so 0
+// and -0 stay apart).
 template <class Value, class Write> const WrittenNumber& kept(Value value, Write write) {
     using Bits = std::conditional_t<sizeof(Value) == 4, quint32, quint64>;
     constexpr qsizetype kKeptTexts = 4096;
@@ -47,7 +48,11 @@ ScriptNumber::ScriptNumber(double value) {
     value_ = number.value;
 }
 // Every int reads back as itself.
-ScriptNumber::ScriptNumber(int value) : text_(QString::number(value)), value_(value) {}
+ScriptNumber::ScriptNumber(int value) {
+    const WrittenNumber& number = kept(value, [](int v) { return QString::number(v); });
+    text_ = number.text;
+    value_ = number.value;
+}
 ScriptNumber::ScriptNumber(const QString& text) : text_(text) {}
 
 double ScriptNumber::value() const {
