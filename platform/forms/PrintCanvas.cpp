@@ -154,10 +154,6 @@ float PrintCanvas::textWidth(const QString& text) {
     return static_cast<float>(advance(text) / pixelsPerUnitX());
 }
 
-float PrintCanvas::textHeight(const QString&) {
-    return static_cast<float>(measures().height / pixelsPerUnitY());
-}
-
 QSizeF PrintCanvas::pictureSize(const QImage& picture) {
     const double dpmX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 3780;
     const double dpmY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() : 3780;
@@ -255,9 +251,8 @@ double PrintCanvas::pixelsPerUnitY() const {
     return pixelsPerUnitXY().y();
 }
 
-QPointF PrintCanvas::pixelsPerUnitXY() const {
-    if (!pixelsPerUnit_)
-        pixelsPerUnit_ = QPointF(pixelsPerUnit(scaleMode_, false), pixelsPerUnit(scaleMode_, true));
+QPointF PrintCanvas::workOutPixelsPerUnit() const {
+    pixelsPerUnit_ = QPointF(pixelsPerUnit(scaleMode_, false), pixelsPerUnit(scaleMode_, true));
     return *pixelsPerUnit_;
 }
 
@@ -301,9 +296,7 @@ const QFont& PrintCanvas::font() {
     return measures().font;
 }
 
-PrintCanvas::FontMeasures& PrintCanvas::measures() {
-    if (current_)
-        return *current_;
+PrintCanvas::FontMeasures& PrintCanvas::loadMeasures() {
     for (FontMeasures& kept : fonts_)
         if (kept.name == fontName_ && kept.size == fontSize_ && kept.bold == fontBold_ &&
             kept.underline == fontUnderline_)

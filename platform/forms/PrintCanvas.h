@@ -63,7 +63,11 @@ public:
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }
 
     float textWidth(const QString& text);
-    float textHeight(const QString& text);
+    // A line's height in the current font, whatever the text. Every printed
+    // line asks for it, to find where the page ends.
+    float textHeight(const QString&) {
+        return static_cast<float>(measures().height / pixelsPerUnitXY().y());
+    }
     // The natural size of a picture in scale units, from its own resolution.
     QSizeF pictureSize(const QImage& picture);
 
@@ -96,7 +100,10 @@ protected:
 private:
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
-    QPointF pixelsPerUnitXY() const;
+    QPointF pixelsPerUnitXY() const {
+        return pixelsPerUnit_ ? *pixelsPerUnit_ : workOutPixelsPerUnit();
+    }
+    QPointF workOutPixelsPerUnit() const;
     double pixelsPerUnit(int mode, bool vertical) const;
     QPointF deviceDpi() const;
     QPointF toDevice(double x, double y) const;
@@ -117,7 +124,8 @@ private:
         qreal ascent;
         QHash<QString, qreal> widths; // reports measure the same labels and figures over and over
     };
-    FontMeasures& measures();
+    FontMeasures& measures() { return current_ ? *current_ : loadMeasures(); }
+    FontMeasures& loadMeasures();
     // The text's width in device pixels in the current font.
     qreal advance(const QString& text);
     void fontChanged();
