@@ -638,8 +638,12 @@ QString Format(double number, const QString& pattern) {
 }
 
 QString Format(Currency amount, const QString& pattern) {
-    if (pattern.isEmpty() || isNamed(pattern, "Currency") || isNamed(pattern, "General Number") ||
-        namedNumberFormat(0, pattern) || isDatePattern(pattern))
+    // The money format of every report row, without the Double's round of
+    // the names.
+    if (isNamed(pattern, "Currency"))
+        return currencyText(amount.toDouble());
+    if (pattern.isEmpty() || isNamed(pattern, "General Number") || namedNumberFormat(0, pattern) ||
+        isDatePattern(pattern))
         return Format(amount.toDouble(), pattern);
     return formatDecimal(amount.raw() < 0, Decimal::fromRaw(amount.raw()), pattern);
 }
