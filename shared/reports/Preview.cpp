@@ -205,17 +205,25 @@ qsizetype findLineBreak(const QString& text, qsizetype from) {
 // LPrint and RPrint: one line per piece between line breaks.
 void printPieces(std::string_view keyword, const QString& text) {
     Printer& printer = ThePrinter();
-    for (qsizetype from = 0;;) {
-        const qsizetype end = findLineBreak(text, from);
-        const QString piece = recordable(end < 0 ? text.mid(from) : text.mid(from, end - from));
+    const auto print = [&](const QString& piece) {
         if (!piece.isEmpty()) {
             writeTextLine(keyword, piece);
             printer.moveXPast(piece);
         }
-        if (end < 0)
-            break;
-        newLine();
-        from = end + lineBreak.size();
+    };
+    // Most texts hold no control character, so no line break either: they
+    // are one piece as they are.
+    if (std::ranges::none_of(text, isControl)) {
+        print(text);
+    } else {
+        for (qsizetype from = 0;;) {
+            const qsizetype end = findLineBreak(text, from);
+            print(recordable(end < 0 ? text.mid(from) : text.mid(from, end - from)));
+            if (end < 0)
+                break;
+            newLine();
+            from = end + lineBreak.size();
+        }
     }
     pageBreakTest();
 }

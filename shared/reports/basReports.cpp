@@ -118,9 +118,12 @@ void PrintWrapped(const QString& alignment, short x, short limit, const QString&
 }
 
 void DrawRule() {
+    // Every row of a list ends with a rule: its fixed numbers are written once.
+    static const ScriptNumber left(0.5);
+    static const ScriptNumber level(0);
     const float y = GetCurrentY();
     const float width = GetScaleWidth();
-    DrawLine(0.5, static_cast<double>(y) + 0.5, QStringLiteral("STEP"), width, 0,
+    DrawLine(left, static_cast<double>(y) + 0.5, QStringLiteral("STEP"), width, level,
              QStringLiteral("0"));
 }
 
