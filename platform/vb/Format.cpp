@@ -260,7 +260,6 @@ QString renderDatePiece(const DatePiece& piece, VbDate date, bool twelveHour) {
 
 // ---- Numbers ----
 
-// An exact decimal: digits x 10^-scale, without leading zeros ("" is zero).
 // Money and most report figures have at most four decimals and 15 digits. A
 // Double nearest to such a decimal shows that decimal in 15 significant
 // digits, so it is taken as that many ten-thousandths without writing the
@@ -274,6 +273,7 @@ std::optional<unsigned long long> tenThousandthsOf(double magnitude) {
     return count;
 }
 
+// An exact decimal: digits x 10^-scale, without leading zeros ("" is zero).
 struct Decimal {
     QString digits;
     int scale = 0;

@@ -168,14 +168,12 @@ float lineHeight(Printer& printer) {
     return printer.textHeight(QStringLiteral("A"));
 }
 
-void newLine() {
-    Printer& printer = ThePrinter();
+void newLine(Printer& printer) {
     printer.setCurrentX(0);
     printer.setCurrentY(printer.currentY() + lineHeight(printer));
 }
 
-void pageBreakTest() {
-    Printer& printer = ThePrinter();
+void pageBreakTest(Printer& printer) {
     const float bottom = printer.currentY() + lineHeight(printer);
     if (bottom > printer.scaleHeight()) {
         printer.setCurrentY(0);
@@ -185,8 +183,7 @@ void pageBreakTest() {
 }
 
 // keyword: the command and its blank ("LPRINT ").
-void writeTextLine(std::string_view keyword, const QString& text) {
-    Printer& printer = ThePrinter();
+void writeTextLine(Printer& printer, std::string_view keyword, const QString& text) {
     (ScriptLine() << keyword << ScriptNumber(printer.currentX()).text() << ","
                   << ScriptNumber(printer.currentY()).text() << ", ")
         .quoted(text)
@@ -207,7 +204,7 @@ void printPieces(std::string_view keyword, const QString& text) {
     Printer& printer = ThePrinter();
     const auto print = [&](const QString& piece) {
         if (!piece.isEmpty()) {
-            writeTextLine(keyword, piece);
+            writeTextLine(printer, keyword, piece);
             printer.moveXPast(piece);
         }
     };
@@ -221,11 +218,11 @@ void printPieces(std::string_view keyword, const QString& text) {
             print(recordable(end < 0 ? text.mid(from) : text.mid(from, end - from)));
             if (end < 0)
                 break;
-            newLine();
+            newLine(printer);
             from = end + lineBreak.size();
         }
     }
-    pageBreakTest();
+    pageBreakTest(printer);
 }
 
 QString recordingTime() {
@@ -270,16 +267,16 @@ void CPrint(const QString& text) {
     ensureScript();
     Printer& printer = ThePrinter();
     const qsizetype cr = text.indexOf(QLatin1Char('\r'));
-    writeTextLine("CPRINT ", recordable(cr < 0 ? text : text.left(cr)));
+    writeTextLine(printer, "CPRINT ", recordable(cr < 0 ? text : text.left(cr)));
     if (text.endsWith(lineBreak)) {
-        newLine();
+        newLine(printer);
     } else {
         float widest = 0;
         for (const QString& line : text.split(lineBreak))
             widest = std::max(widest, printer.textWidth(recordable(line)));
         printer.setCurrentX(printer.currentX() + widest / 2);
     }
-    pageBreakTest();
+    pageBreakTest(printer);
 }
 
 void DrawLine(const ScriptNumber& x1, const ScriptNumber& y1, const QString& stepText,
