@@ -261,6 +261,22 @@ TEST_F(Recording, MoneyAndAmounts) {
     EXPECT_EQ(ReadPrintText(lines[1]), vb::Format(Currency::fromDouble(-2.5), "Currency"));
 }
 
+// A recording many times the size of the blocks it is written in reaches
+// the file whole and in order, the last lines too.
+TEST_F(Recording, ALongRecordingReachesTheFileWholeAndInOrder) {
+    printer().setScaleMode(6);
+    QStringList expected;
+    for (int line = 0; line < 3000; ++line) {
+        const QString text = QStringLiteral("line %1 of a long report").arg(line);
+        SetCurrentX(10);
+        SetCurrentY(20);
+        LPrint(text);
+        expected << "LPRINT 10,20, \"" + text + "\"";
+    }
+    FlushScript();
+    EXPECT_EQ(afterHeader(scriptLines()), expected);
+}
+
 TEST_F(Recording, ScriptIsNewAndOwnerOnlyAndAFailedReportLeavesNoScript) {
     QFile old(folder.file(QStringLiteral("PRINT.TMP")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
