@@ -66,6 +66,7 @@ void BM_DrawEveryPreviewPage(benchmark::State& state) {
     useBenchFolder();
     SetOutputTarget(QStringLiteral("EMAIL"));
     recordLedger();
+    FlushScript();
     ScriptFile->close();
     RunScript(ScriptPath, {QString()}, QStringLiteral("EMAIL")); // opens and counts; nothing drawn
     for (auto _ : state) {

@@ -87,6 +87,7 @@ void PrintCanvas::setScaleMode(int mode) {
     const double oldX = pixelsPerUnitX();
     const double oldY = pixelsPerUnitY();
     scaleMode_ = mode;
+    pixelsPerUnit_.reset();
     currentX_ = static_cast<float>(currentX_ * oldX / pixelsPerUnitX());
     currentY_ = static_cast<float>(currentY_ * oldY / pixelsPerUnitY());
 }
@@ -107,6 +108,7 @@ void PrintCanvas::setScaleWidth(float width) {
     userPixelsPerUnitY_ = pixelsPerUnitY();
     userPixelsPerUnitX_ = printableSizePixels().width() / width;
     scaleMode_ = 0;
+    pixelsPerUnit_.reset();
     currentX_ = static_cast<float>(currentX_ * oldX / userPixelsPerUnitX_);
 }
 
@@ -150,10 +152,6 @@ void PrintCanvas::setDrawStyle(int style) {
 
 float PrintCanvas::textWidth(const QString& text) {
     return static_cast<float>(advance(text) / pixelsPerUnitX());
-}
-
-float PrintCanvas::textHeight(const QString&) {
-    return static_cast<float>(measures().height / pixelsPerUnitY());
 }
 
 QSizeF PrintCanvas::pictureSize(const QImage& picture) {
@@ -222,9 +220,16 @@ void PrintCanvas::paintPicture(const QImage& picture, double x, double y, double
 
 void PrintCanvas::deviceChanged() {
     settleX(); // our devices keep their resolution: the text measures as before the change
+    pixelsPerUnit_.reset();
+    const std::optional<QPointF> before = deviceDpi_;
+    deviceDpi_.reset();
+    // A font measures the same on any device of the same resolution: every
+    // report resizes the preview page and sets the printer's orientation,
+    // and loading a font's measures again costs more than a page of text.
+    if (before && deviceDpi() == *before)
+        return;
     fonts_.clear();
     current_ = nullptr;
-    deviceDpi_.reset();
 }
 
 void PrintCanvas::fontChanged() {
@@ -240,10 +245,15 @@ QPointF PrintCanvas::deviceDpi() const {
 }
 
 double PrintCanvas::pixelsPerUnitX() const {
-    return pixelsPerUnit(scaleMode_, false);
+    return pixelsPerUnitXY().x();
 }
 double PrintCanvas::pixelsPerUnitY() const {
-    return pixelsPerUnit(scaleMode_, true);
+    return pixelsPerUnitXY().y();
+}
+
+QPointF PrintCanvas::workOutPixelsPerUnit() const {
+    pixelsPerUnit_ = QPointF(pixelsPerUnit(scaleMode_, false), pixelsPerUnit(scaleMode_, true));
+    return *pixelsPerUnit_;
 }
 
 double PrintCanvas::pixelsPerUnit(int mode, bool vertical) const {
@@ -286,9 +296,7 @@ const QFont& PrintCanvas::font() {
     return measures().font;
 }
 
-PrintCanvas::FontMeasures& PrintCanvas::measures() {
-    if (current_)
-        return *current_;
+PrintCanvas::FontMeasures& PrintCanvas::loadMeasures() {
     for (FontMeasures& kept : fonts_)
         if (kept.name == fontName_ && kept.size == fontSize_ && kept.bold == fontBold_ &&
             kept.underline == fontUnderline_)

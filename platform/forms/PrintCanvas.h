@@ -63,7 +63,11 @@ public:
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }
 
     float textWidth(const QString& text);
-    float textHeight(const QString& text);
+    // A line's height in the current font, whatever the text. Every printed
+    // line asks for it, to find where the page ends.
+    float textHeight(const QString&) {
+        return static_cast<float>(measures().height / pixelsPerUnitXY().y());
+    }
     // The natural size of a picture in scale units, from its own resolution.
     QSizeF pictureSize(const QImage& picture);
 
@@ -96,6 +100,10 @@ protected:
 private:
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
+    QPointF pixelsPerUnitXY() const {
+        return pixelsPerUnit_ ? *pixelsPerUnit_ : workOutPixelsPerUnit();
+    }
+    QPointF workOutPixelsPerUnit() const;
     double pixelsPerUnit(int mode, bool vertical) const;
     QPointF deviceDpi() const;
     QPointF toDevice(double x, double y) const;
@@ -116,7 +124,8 @@ private:
         qreal ascent;
         QHash<QString, qreal> widths; // reports measure the same labels and figures over and over
     };
-    FontMeasures& measures();
+    FontMeasures& measures() { return current_ ? *current_ : loadMeasures(); }
+    FontMeasures& loadMeasures();
     // The text's width in device pixels in the current font.
     qreal advance(const QString& text);
     void fontChanged();
@@ -144,6 +153,10 @@ private:
     // The device's resolution: the print engine works it out anew on each
     // question, and our devices keep theirs.
     mutable std::optional<QPointF> deviceDpi_;
+    // The pixels of a unit of the scale mode in force, asked for by every
+    // position and measure: kept until the mode, the user scale or the
+    // device changes.
+    mutable std::optional<QPointF> pixelsPerUnit_;
     // The text X is still to move past: it is measured only when X is read,
     // as a report mostly sets X again before that.
     std::optional<QString> unmeasured_;

@@ -6,11 +6,13 @@
 #include <QLocale>
 #include <QVarLengthArray>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,7 +20,19 @@ bool isNamed(const QString& pattern, const char* name) {
     // Texts of different lengths never compare equal: most patterns are
     // told from every name by their length alone.
     const QLatin1StringView named(name);
-    return pattern.size() == named.size() && pattern.compare(named, Qt::CaseInsensitive) == 0;
+    if (pattern.size() != named.size())
+        return false;
+    // The names are ASCII, and an ASCII letter matches only its other case:
+    // the full comparison is needed only for a pattern beyond ASCII.
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; };
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const char16_t c = pattern[i].unicode();
+        if (c >= 0x80)
+            return pattern.compare(named, Qt::CaseInsensitive) == 0;
+        if (lower(c) != lower(char16_t(named[i].unicode())))
+            return false;
+    }
+    return true;
 }
 
 // Reports format thousands of values with the same few patterns: each
@@ -246,6 +260,19 @@ QString renderDatePiece(const DatePiece& piece, VbDate date, bool twelveHour) {
 
 // ---- Numbers ----
 
+// Money and most report figures have at most four decimals and 15 digits. A
+// Double nearest to such a decimal shows that decimal in 15 significant
+// digits, so it is taken as that many ten-thousandths without writing the
+// Double out in full (the slow part of formatting a figure).
+std::optional<unsigned long long> tenThousandthsOf(double magnitude) {
+    if (!(magnitude < 1e11))
+        return std::nullopt;
+    const auto count = static_cast<unsigned long long>(std::llround(magnitude * 10000));
+    if (static_cast<double>(count) / 10000.0 != magnitude)
+        return std::nullopt;
+    return count;
+}
+
 // An exact decimal: digits x 10^-scale, without leading zeros ("" is zero).
 struct Decimal {
     QString digits;
@@ -273,17 +300,10 @@ struct Decimal {
         d.normalise();
         return d;
     }
-    // Money and most report figures have at most four decimals and 15
-    // digits. A Double nearest to such a decimal shows that decimal in 15
-    // significant digits, so it is taken without writing the Double out in
-    // full (the slow part of formatting a figure).
     static std::optional<Decimal> ofFewDigits(double magnitude) {
-        if (!(magnitude < 1e11))
-            return std::nullopt;
-        const auto count = static_cast<unsigned long long>(std::llround(magnitude * 10000));
-        if (static_cast<double>(count) / 10000.0 != magnitude)
-            return std::nullopt;
-        return ofTenThousandths(count);
+        if (const std::optional<unsigned long long> count = tenThousandthsOf(magnitude))
+            return ofTenThousandths(*count);
+        return std::nullopt;
     }
 
     void normalise() {
@@ -512,11 +532,52 @@ QString formatDecimal(bool negative, const Decimal& magnitude, const QString& pa
     return negative && !shown.isZero() ? QLatin1Char('-') + text : text;
 }
 
+// "$#,##0.00;($#,##0.00)" written straight for a figure of four decimals at
+// most, as that pattern shows it: the cents rounded half away from zero, the
+// dollars grouped in thousands, a negative amount in brackets. Reports format
+// the money of every row. Any other figure is read through the pattern.
+QString dollarsText(double value) {
+    static const QString pattern = QStringLiteral("$#,##0.00;($#,##0.00)");
+    const std::optional<unsigned long long> count = tenThousandthsOf(std::fabs(value));
+    if (!count)
+        return vb::Format(value, pattern);
+    const unsigned long long cents = *count / 100 + (*count % 100 >= 50 ? 1 : 0);
+    std::array<char, 32> text{};
+    char* const end = text.data() + text.size();
+    char* p = end;
+    const bool negative = value < 0;
+    if (negative)
+        *--p = ')';
+    *--p = static_cast<char>('0' + cents % 10);
+    *--p = static_cast<char>('0' + cents / 10 % 10);
+    *--p = '.';
+    unsigned long long dollars = cents / 100;
+    for (int digits = 0; digits == 0 || dollars > 0; ++digits, dollars /= 10) {
+        if (digits > 0 && digits % 3 == 0)
+            *--p = ',';
+        *--p = static_cast<char>('0' + dollars % 10);
+    }
+    *--p = '$';
+    if (negative)
+        *--p = '(';
+    return QString::fromLatin1(p, end - p);
+}
+
+// The locale's currency symbol, asked of the locale once for as long as the
+// default locale stays the same.
+const QString& currencySymbol(const QLocale& locale) {
+    thread_local std::optional<std::pair<QLocale, QString>> known;
+    if (!known || known->first != locale)
+        known.emplace(locale, locale.currencySymbol());
+    return known->second;
+}
+
 QString currencyText(double value) {
     const QLocale locale;
-    if (locale.currencySymbol().isEmpty())
-        return vb::Format(value, QStringLiteral("$#,##0.00;($#,##0.00)"));
-    return locale.toCurrencyString(value, locale.currencySymbol(), 2);
+    const QString& symbol = currencySymbol(locale);
+    if (symbol.isEmpty())
+        return dollarsText(value);
+    return locale.toCurrencyString(value, symbol, 2);
 }
 
 std::optional<QString> namedNumberFormat(double value, const QString& pattern) {
@@ -577,8 +638,12 @@ QString Format(double number, const QString& pattern) {
 }
 
 QString Format(Currency amount, const QString& pattern) {
-    if (pattern.isEmpty() || isNamed(pattern, "Currency") || isNamed(pattern, "General Number") ||
-        namedNumberFormat(0, pattern) || isDatePattern(pattern))
+    // The money format of every report row, without the Double's round of
+    // the names.
+    if (isNamed(pattern, "Currency"))
+        return currencyText(amount.toDouble());
+    if (pattern.isEmpty() || isNamed(pattern, "General Number") || namedNumberFormat(0, pattern) ||
+        isDatePattern(pattern))
         return Format(amount.toDouble(), pattern);
     return formatDecimal(amount.raw() < 0, Decimal::fromRaw(amount.raw()), pattern);
 }

@@ -116,11 +116,13 @@ bool isStateWord(QByteArrayView word) {
 
 // Whether the line may be a page break, a state line or the end of the
 // document: those keywords start with one of these letters, and most lines
-// of a report (its text and rules) with none of them.
-bool mayBeIndexed(QByteArrayView trimmedWord) {
-    if (trimmedWord.isEmpty())
+// of a report (its text and rules) with none of them, so their words need
+// not be found.
+bool mayBeIndexed(QByteArrayView line) {
+    const auto first = std::find_if(line.begin(), line.end(), [](char c) { return c != ' '; });
+    if (first == line.end())
         return false;
-    switch (trimmedWord.front() | 0x20) { // the letter in lower case
+    switch (*first | 0x20) { // the letter in lower case
     case 'n':
     case 'f':
     case 'd':
@@ -154,9 +156,9 @@ ScriptIndex indexScript(QByteArray bytes) {
     for (qsizetype i = 0; i < index.lines.size(); ++i) {
         const QByteArrayView line = index.lines.bytes(i);
         index.longestLine = std::max(index.longestLine, line.size());
-        const QByteArrayView word = StoredCommandWord(line, true);
-        if (!mayBeIndexed(word))
+        if (!mayBeIndexed(line))
             continue;
+        const QByteArrayView word = StoredCommandWord(line, true);
         if (IsKeyword(StoredCommandWord(line, false), QLatin1StringView("NEWPAGE")))
             index.pages.push_back({i + 1, std::ssize(index.stateLines)});
         else if (isStateWord(word))

@@ -15,11 +15,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <vector>
 
 std::unique_ptr<QFile> ScriptFile;
 QString ScriptPath;
@@ -43,54 +42,100 @@ bool isControl(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F;
 }
 
-// One line of the script, made in the code page and written with its CR LF.
-// Its buffer serves line after line: a long report writes hundreds of
-// thousands of them.
+// The recorded lines not yet in the file. A long report writes hundreds of
+// thousands of lines: they go to the file a block at a time, as the file's
+// own buffer would send them, without a call into the file for each line,
+// and each line is made in place at the end of the block.
+class PendingScript {
+public:
+    // Room for `count` more bytes at the end; keep() says where they end.
+    char* room(qsizetype count) {
+        const std::size_t needed = used_ + std::size_t(count);
+        if (needed > bytes_.size())
+            bytes_.resize(std::max(needed, 2 * bytes_.size()));
+        return bytes_.data() + used_;
+    }
+    void keep(const char* end) { used_ = std::size_t(end - bytes_.data()); }
+    void append(std::string_view ascii) {
+        char* const at = room(qsizetype(ascii.size()));
+        keep(std::copy(ascii.begin(), ascii.end(), at));
+    }
+    char* begin() { return bytes_.data(); }
+    char* end() { return bytes_.data() + used_; }
+    qsizetype size() const { return qsizetype(used_); }
+    QByteArrayView bytes() const { return {bytes_.data(), size()}; }
+    void clear() { used_ = 0; }
+
+private:
+    std::vector<char> bytes_;
+    std::size_t used_ = 0;
+};
+
+PendingScript& pendingScript() {
+    static PendingScript pending;
+    return pending;
+}
+constexpr qsizetype kScriptBlock = 16 * 1024;
+
+void writePendingScript() {
+    PendingScript& pending = pendingScript();
+    if (pending.size() == 0 || !ScriptFile)
+        return;
+    const auto failure = WriteAllBytes(*ScriptFile, pending.bytes());
+    pending.clear();
+    if (failure)
+        throw VbError(75, failure->message());
+}
+
+// One line of the script, made in the code page at the end of the pending
+// block and ended with its CR LF.
 class ScriptLine {
 public:
-    ScriptLine() : line_(buffer()) { line_.clear(); }
+    ScriptLine() : line_(pendingScript()), start_(line_.size()) {}
 
     ScriptLine& operator<<(std::string_view ascii) {
         line_.append(ascii);
         return *this;
     }
     ScriptLine& operator<<(QStringView text) {
-        writeCp1252(text, std::back_inserter(line_));
+        // A byte for each UTF-16 unit at most; ASCII, most of a report, as it is.
+        char* out = line_.room(text.size());
+        qsizetype i = 0;
+        for (; i < text.size() && text[i].unicode() < 0x80; ++i)
+            *out++ = static_cast<char>(text[i].unicode());
+        if (i < text.size())
+            out = writeCp1252(text.sliced(i), out);
+        line_.keep(out);
         return *this;
     }
     // The text between double quotes; a double quote inside it is written
     // as the code page's ScriptQuote.
     ScriptLine& quoted(QStringView text) {
-        line_ += '"';
-        const std::size_t from = line_.size();
+        line_.append("\"");
+        const qsizetype from = line_.size();
         *this << text;
-        std::replace(line_.begin() + static_cast<std::ptrdiff_t>(from), line_.end(), '"',
+        std::replace(line_.begin() + from, line_.end(), '"',
                      static_cast<char>(ScriptQuote.unicode()));
-        line_ += '"';
+        line_.append("\"");
         return *this;
     }
     // Control characters become blanks: the code page writes no other
     // character as a control byte.
     ScriptLine& blankingControls() {
         std::replace_if(
-            line_.begin(), line_.end(),
+            line_.begin() + start_, line_.end(),
             [](char byte) { return isControl(QChar(static_cast<unsigned char>(byte))); }, ' ');
         return *this;
     }
     void write() {
-        line_ += "\r\n";
-        if (const auto failure =
-                WriteAllBytes(*ScriptFile, QByteArrayView(line_.data(), qsizetype(line_.size()))))
-            throw VbError(75, failure->message());
+        line_.append("\r\n");
+        if (line_.size() >= kScriptBlock)
+            writePendingScript();
     }
 
 private:
-    static std::string& buffer() {
-        static std::string line;
-        return line;
-    }
-
-    std::string& line_;
+    PendingScript& line_;
+    qsizetype start_;
 };
 
 void writeLine(const QString& line) {
@@ -119,19 +164,17 @@ void addRecordedPage() {
     ++RecordedPages;
 }
 
-float lineHeight() {
-    return ThePrinter().textHeight(QStringLiteral("A"));
+float lineHeight(Printer& printer) {
+    return printer.textHeight(QStringLiteral("A"));
 }
 
-void newLine() {
-    Printer& printer = ThePrinter();
+void newLine(Printer& printer) {
     printer.setCurrentX(0);
-    printer.setCurrentY(printer.currentY() + lineHeight());
+    printer.setCurrentY(printer.currentY() + lineHeight(printer));
 }
 
-void pageBreakTest() {
-    Printer& printer = ThePrinter();
-    const float bottom = printer.currentY() + lineHeight();
+void pageBreakTest(Printer& printer) {
+    const float bottom = printer.currentY() + lineHeight(printer);
     if (bottom > printer.scaleHeight()) {
         printer.setCurrentY(0);
         writeLine(QStringLiteral("NEWPAGE"));
@@ -140,8 +183,7 @@ void pageBreakTest() {
 }
 
 // keyword: the command and its blank ("LPRINT ").
-void writeTextLine(std::string_view keyword, const QString& text) {
-    Printer& printer = ThePrinter();
+void writeTextLine(Printer& printer, std::string_view keyword, const QString& text) {
     (ScriptLine() << keyword << ScriptNumber(printer.currentX()).text() << ","
                   << ScriptNumber(printer.currentY()).text() << ", ")
         .quoted(text)
@@ -160,19 +202,27 @@ qsizetype findLineBreak(const QString& text, qsizetype from) {
 // LPrint and RPrint: one line per piece between line breaks.
 void printPieces(std::string_view keyword, const QString& text) {
     Printer& printer = ThePrinter();
-    for (qsizetype from = 0;;) {
-        const qsizetype end = findLineBreak(text, from);
-        const QString piece = recordable(end < 0 ? text.mid(from) : text.mid(from, end - from));
+    const auto print = [&](const QString& piece) {
         if (!piece.isEmpty()) {
-            writeTextLine(keyword, piece);
+            writeTextLine(printer, keyword, piece);
             printer.moveXPast(piece);
         }
-        if (end < 0)
-            break;
-        newLine();
-        from = end + lineBreak.size();
+    };
+    // Most texts hold no control character, so no line break either: they
+    // are one piece as they are.
+    if (std::ranges::none_of(text, isControl)) {
+        print(text);
+    } else {
+        for (qsizetype from = 0;;) {
+            const qsizetype end = findLineBreak(text, from);
+            print(recordable(end < 0 ? text.mid(from) : text.mid(from, end - from)));
+            if (end < 0)
+                break;
+            newLine(printer);
+            from = end + lineBreak.size();
+        }
     }
-    pageBreakTest();
+    pageBreakTest(printer);
 }
 
 QString recordingTime() {
@@ -184,6 +234,7 @@ QString recordingTime() {
 } // namespace
 
 void OpenScript() {
+    pendingScript().clear();
     RecordedPages = 1;
     ScriptPath = programFile(QStringLiteral("PRINT.TMP"));
     if (QFile::exists(ScriptPath) && !QFile::remove(ScriptPath))
@@ -216,24 +267,26 @@ void CPrint(const QString& text) {
     ensureScript();
     Printer& printer = ThePrinter();
     const qsizetype cr = text.indexOf(QLatin1Char('\r'));
-    writeTextLine("CPRINT ", recordable(cr < 0 ? text : text.left(cr)));
+    writeTextLine(printer, "CPRINT ", recordable(cr < 0 ? text : text.left(cr)));
     if (text.endsWith(lineBreak)) {
-        newLine();
+        newLine(printer);
     } else {
         float widest = 0;
         for (const QString& line : text.split(lineBreak))
             widest = std::max(widest, printer.textWidth(recordable(line)));
         printer.setCurrentX(printer.currentX() + widest / 2);
     }
-    pageBreakTest();
+    pageBreakTest(printer);
 }
 
 void DrawLine(const ScriptNumber& x1, const ScriptNumber& y1, const QString& stepText,
               const ScriptNumber& x2, const ScriptNumber& y2, const QString& colour,
               const QString& boxCode) {
     ensureScript();
-    (ScriptLine() << "LINE (" << x1.text() << "," << y1.text() << ")-" << stepText.toUpper() << "("
-                  << x2.text() << "," << y2.text() << ")," << colour << "," << boxCode)
+    // The step word is upper case already in every report: no copy then.
+    const QString step = stepText.isUpper() ? stepText : stepText.toUpper();
+    (ScriptLine() << "LINE (" << x1.text() << "," << y1.text() << ")-" << step << "(" << x2.text()
+                  << "," << y2.text() << ")," << colour << "," << boxCode)
         .blankingControls()
         .write();
     Printer& printer = ThePrinter();
@@ -317,8 +370,7 @@ void EndReport() {
                 writeLine(QStringLiteral("ENDDOC"));
                 // The last lines wait in the file's buffer: a disk that
                 // refuses them must not go unseen at the close.
-                if (const auto failure = FlushFile(*ScriptFile))
-                    throw VbError(75, failure->message());
+                FlushScript();
             } catch (const VbError& error) {
                 unrecorded = error;
             }
@@ -340,7 +392,15 @@ void EndReport() {
     runSteps({[] { SetCurrentX(0); }, [] { SetCurrentY(0); }});
 }
 
+void FlushScript() {
+    writePendingScript();
+    if (ScriptFile)
+        if (const auto failure = FlushFile(*ScriptFile))
+            throw VbError(75, failure->message());
+}
+
 void AbortReport() {
+    pendingScript().clear();
     DiscardPreviewForm();
     ScriptFile.reset();
     if (!ScriptPath.isEmpty())

@@ -49,6 +49,9 @@ void SetForeColor(long color);
 void SetOrientation(short orientation);
 void SetScaleMode(const ScriptNumber& mode);
 void SetScaleWidth(const ScriptNumber& width);
+// Puts every line recorded so far into the file, for a reader of the file
+// while the recording goes on; VbError 75 when the file refuses them.
+void FlushScript();
 // Ends the recording and replays it to the output target; for "SCREEN" it
 // returns when the preview window closes. Never fails: a recording that
 // cannot be ended (its file refused) is deleted, not replayed, and a message

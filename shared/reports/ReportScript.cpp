@@ -3,54 +3,65 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Cp1252.h"
 
-#include <QHash>
-
 #include <bit>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 QString withoutLeadingBlank(const QString& text) {
     return text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
 }
 
-// A number's text and that text read back.
-struct WrittenNumber {
-    QString text;
-    double value = 0;
-};
-
-// A report writes the same few positions on every page, and writing a number
-// in the general form and reading it back is slow: each value's text is
-// kept, found by the value's bits (so 0 and -0 stay apart).
-template <class Value, class Write> const WrittenNumber& kept(Value value, Write write) {
+// Writing a number in the general form and reading it back is slow (an
+// int's text alone costs an allocation): the texts of the first values
+// written are kept, found by the value's bits (so 0 and -0 stay apart). The
+// map's entries never move, so every number written from one shares it.
+template <class Value, class Write> const ScriptNumber::Written* kept(Value value, Write write) {
     using Bits = std::conditional_t<sizeof(Value) == 4, quint32, quint64>;
-    constexpr qsizetype kKeptTexts = 4096;
-    static QHash<Bits, WrittenNumber> written;
+    constexpr std::size_t kKeptTexts = 4096;
+    static std::unordered_map<Bits, ScriptNumber::Written> written;
     const auto bits = std::bit_cast<Bits>(value);
-    if (const auto found = written.constFind(bits); found != written.cend())
-        return *found;
+    if (const auto found = written.find(bits); found != written.end())
+        return &found->second;
     if (written.size() >= kKeptTexts)
-        written.clear();
-    const QString text = withoutLeadingBlank(write(value));
-    return *written.insert(bits, {text, ReadScriptNumber(text)});
+        return nullptr;
+    QString text = withoutLeadingBlank(write(value));
+    const double readBack = ReadScriptNumber(text);
+    return &written.emplace(bits, ScriptNumber::Written{std::move(text), readBack}).first->second;
+}
+
+QString singleText(float value) {
+    return withoutLeadingBlank(vb::StrSingle(value));
+}
+QString doubleText(double value) {
+    return withoutLeadingBlank(vb::Str(value));
+}
+QString intText(int value) {
+    return QString::number(value);
 }
 } // namespace
 
-ScriptNumber::ScriptNumber(float value) {
-    const WrittenNumber& number = kept(value, [](float v) { return vb::StrSingle(v); });
-    text_ = number.text;
-    value_ = number.value;
+ScriptNumber::ScriptNumber(float value) : kept_(kept(value, singleText)) {
+    if (!kept_)
+        text_ = singleText(value);
 }
-ScriptNumber::ScriptNumber(double value) {
-    const WrittenNumber& number = kept(value, [](double v) { return vb::Str(v); });
-    text_ = number.text;
-    value_ = number.value;
+ScriptNumber::ScriptNumber(double value) : kept_(kept(value, doubleText)) {
+    if (!kept_)
+        text_ = doubleText(value);
 }
 // Every int reads back as itself.
-ScriptNumber::ScriptNumber(int value) : text_(QString::number(value)), value_(value) {}
+ScriptNumber::ScriptNumber(int value) : kept_(kept(value, intText)) {
+    if (!kept_) {
+        text_ = intText(value);
+        value_ = value;
+    }
+}
 ScriptNumber::ScriptNumber(const QString& text) : text_(text) {}
 
 double ScriptNumber::value() const {
+    if (kept_)
+        return kept_->value;
     return value_ ? *value_ : ReadScriptNumber(text_);
 }
 

@@ -23,10 +23,21 @@ public:
     ScriptNumber(const QString& text);
     ScriptNumber(const char* text) : ScriptNumber(QString::fromLatin1(text)) {}
 
-    const QString& text() const { return text_; }
+    const QString& text() const { return kept_ ? kept_->text : text_; }
     double value() const; // the text read back as a number
 
+    // A number's text and that text read back.
+    struct Written {
+        QString text;
+        double value = 0;
+    };
+
 private:
+    // A report writes the same few positions on every page: the text of a
+    // value written before is kept for as long as the program runs and
+    // shared, not copied; a value beyond those kept, or a text handed over,
+    // is held here.
+    const Written* kept_ = nullptr;
     QString text_;
     std::optional<double> value_; // the text read back, where known already
 };

@@ -101,10 +101,11 @@ void PrintInventoryList() {
         return xs;
     };
     list.printRow = [&totalCost](const dao::Recordset& row, const ListLayout& page) {
-        if (sharedBlank(row["ITEM"].toString()))
+        const QString item = row["ITEM"].toString();
+        if (sharedBlank(item))
             return false;
         const int top = rowTop();
-        PrintAt(sharedX(page.x[0]), kSharedLeft, row["ITEM"].toString().left(36), 0);
+        PrintAt(sharedX(page.x[0]), kSharedLeft, item.left(36), 0);
         PrintAt(sharedX(page.x[1]), kSharedLeft, row["SERIALNUM"].toString(), 0);
         PrintAt(sharedX(page.x[3]), kSharedLeft, row["DATEPURCHASED"].toString(), 0);
         const dao::Value cost = row["COST"];
@@ -147,8 +148,11 @@ ListReport CatalogueList(const QString& path, const QString& table, const QStrin
     return list;
 }
 
-bool UntitledRow(const dao::Recordset& row) {
-    return sharedBlank(row["TITLE"].toString());
+std::optional<QString> RowTitle(const dao::Recordset& row) {
+    QString title = row["TITLE"].toString();
+    if (sharedBlank(title))
+        return std::nullopt;
+    return title;
 }
 
 void PrintMoviesList() {
@@ -161,12 +165,13 @@ void PrintMoviesList() {
                                      {QStringLiteral("RATING"), 90}});
     list.rowsPerPage = 20;
     list.printRow = [](const dao::Recordset& row, const ListLayout& page) {
-        if (UntitledRow(row))
+        const std::optional<QString> title = RowTitle(row);
+        if (!title)
             return false;
         // Each column starts on the row's first line; the row ends one line
         // below the lowest wrapped column.
         const int top = rowTop();
-        PrintAt(sharedX(page.x[0]), kSharedLeft, row["TITLE"].toString().left(36), 0);
+        PrintAt(sharedX(page.x[0]), kSharedLeft, title->left(36), 0);
         int bottom = top;
         for (const auto& [field, k] :
              {std::pair{"STARS", 1}, std::pair{"PRODUCER", 2}, std::pair{"DIRECTOR", 3}}) {

@@ -7,6 +7,8 @@
 
 #include "shared/reports/ListReport.h"
 
+#include <optional>
+
 // The contacts program reads the list as a snapshot, prints a number of more
 // than 18 characters on lines of 18, and does not pass over a cell that
 // cannot be read.
@@ -24,5 +26,5 @@ void PrintMoviesList();
 // a 7-point heading; a row whose title is blank prints nothing.
 ListReport CatalogueList(const QString& path, const QString& table, const QString& name,
                          std::vector<ListColumn> columns);
-// True when the row's TITLE is blank, so the row prints nothing.
-bool UntitledRow(const dao::Recordset& row);
+// The row's TITLE; nothing when it is blank, so the row prints nothing.
+std::optional<QString> RowTitle(const dao::Recordset& row);

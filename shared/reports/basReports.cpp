@@ -106,15 +106,24 @@ QStringList WrapReportLines(const QString& text, short limit) {
 void PrintWrapped(const QString& alignment, short x, short limit, const QString& text) {
     if (alignmentLetter(alignment) == 0)
         return;
-    for (const QString& line : WrapReportLines(text, limit))
-        if (!vb::Trim(line).isEmpty())
-            runSteps({[&] { PrintAt(x, alignment, line, 1); }});
+    for (const QString& line : WrapReportLines(text, limit)) {
+        if (vb::Trim(line).isEmpty())
+            continue;
+        try {
+            PrintAt(x, alignment, line, 1);
+        } catch (const std::exception&) {
+            // A line that cannot be recorded is passed over; the rest follow.
+        }
+    }
 }
 
 void DrawRule() {
+    // Every row of a list ends with a rule: its fixed numbers are written once.
+    static const ScriptNumber left(0.5);
+    static const ScriptNumber level(0);
     const float y = GetCurrentY();
     const float width = GetScaleWidth();
-    DrawLine(0.5, static_cast<double>(y) + 0.5, QStringLiteral("STEP"), width, 0,
+    DrawLine(left, static_cast<double>(y) + 0.5, QStringLiteral("STEP"), width, level,
              QStringLiteral("0"));
 }
 

@@ -172,9 +172,10 @@ void PrintBooksList() {
                                      {QStringLiteral("RATING"), 90}});
     list.heightTest = false;
     list.printRow = [](const dao::Recordset& row, const ListLayout& page) {
-        if (UntitledRow(row))
+        const std::optional<QString> title = RowTitle(row);
+        if (!title)
             return false;
-        PrintAt(hubX(page.x[0]), kHubLeft, row["TITLE"].toString().left(36), 0);
+        PrintAt(hubX(page.x[0]), kHubLeft, title->left(36), 0);
         PrintAt(hubX(page.x[1]), kHubLeft, row["DATEREAD"].toString(), 0);
         PrintAt(hubX(page.x[2]), kHubLeft, row["AUTHOR"].toString().left(30), 0);
         PrintAt(hubX(page.x[3]), kHubLeft, row["PUBLISHER"].toString().left(30), 0);
@@ -191,9 +192,10 @@ void PrintMusicList() {
                                      {QStringLiteral("MEDIA"), 80},
                                      {QStringLiteral("RATING"), 90}});
     list.printRow = [](const dao::Recordset& row, const ListLayout& page) {
-        if (UntitledRow(row))
+        const std::optional<QString> title = RowTitle(row);
+        if (!title)
             return false;
-        PrintAt(hubX(page.x[0]), kHubLeft, row["TITLE"].toString().left(36), 0);
+        PrintAt(hubX(page.x[0]), kHubLeft, title->left(36), 0);
         PrintAt(hubX(page.x[1]), kHubLeft, row["ARTIST"].toString().left(36), 0);
         PrintAt(hubX(page.x[2]), kHubLeft, row["TYPE"].toString(), 0);
         PrintAt(hubX(page.x[3]), kHubLeft, row["RATING"].toString(), 1);

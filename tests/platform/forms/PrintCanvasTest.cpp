@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 struct CanvasFont {
@@ -59,4 +61,56 @@ TEST(PrintCanvas, MeasuresEachFontAsAFreshCanvasDoes) {
         }
         canvas.resize(QSize(400 + 100 * round, 300));
     }
+}
+
+namespace {
+
+// A canvas whose device can change its resolution, as no device of the
+// suite does.
+class ResolutionCanvas final : public PrintCanvas {
+public:
+    explicit ResolutionCanvas(double dotsPerInch) { setResolution(dotsPerInch); }
+    void setResolution(double dotsPerInch) {
+        image_ = QImage(200, 100, QImage::Format_RGB32);
+        image_.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        image_.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        deviceChanged();
+    }
+    void finishPainting() override {}
+
+protected:
+    const QPaintDevice& metricDevice() const override { return image_; }
+    QSizeF printableSizePixels() const override { return image_.size(); }
+    QPainter& drawingPainter() override { throw std::logic_error("not drawn on"); }
+
+private:
+    QImage image_;
+};
+
+} // namespace
+
+// The measures of a font are kept over a change of the device that keeps
+// its resolution, and made again when the resolution changes.
+TEST(PrintCanvas, MeasuresFollowTheDevicesResolution) {
+    const QString text = QStringLiteral("Wide words 123");
+    // In twips, which the device's resolution turns into pixels.
+    const auto inTwips = [&](PrintCanvas& canvas) {
+        canvas.setScaleMode(1);
+        use(canvas, {"Arial", 10, false, false});
+        return measured(canvas, text);
+    };
+    ImageCanvas at96(96);
+    ImageCanvas at192(192);
+    const Measures expected96 = inTwips(at96);
+    const Measures expected192 = inTwips(at192);
+    ASSERT_NE(expected96, expected192);
+
+    ResolutionCanvas canvas(96);
+    EXPECT_EQ(inTwips(canvas), expected96);
+    canvas.setResolution(96);
+    EXPECT_EQ(measured(canvas, text), expected96);
+    canvas.setResolution(192);
+    EXPECT_EQ(measured(canvas, text), expected192);
+    canvas.setResolution(96);
+    EXPECT_EQ(measured(canvas, text), expected96);
 }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -103,6 +107,44 @@ TEST(FormatNumber, CurrencyKeepsEveryDigit) {
     EXPECT_EQ(vb::Format(Currency::fromRaw(-12345), "######0.00"), "-1.23");
     EXPECT_EQ(vb::Format(Currency::fromRaw(125), "0.000"), "0.013");
     EXPECT_EQ(vb::Format(Currency::fromRaw(-12345000), "$#,##0.00;($#,##0.00)"), "($1,234.50)");
+}
+
+// The named money format: in a locale without a currency symbol, exactly
+// what its pattern shows, for amounts of every size and at every rounding
+// edge; in a locale with one, the locale's own text, even after the default
+// locale changed between two amounts.
+TEST(FormatNumber, CurrencyShowsWhatItsPatternShows) {
+    const QLocale saved;
+    const QString pattern = QStringLiteral("$#,##0.00;($#,##0.00)");
+    std::vector<std::int64_t> raws;
+    for (std::int64_t raw = -2'000'000; raw <= 2'000'000; raw += 13)
+        raws.push_back(raw);
+    for (const std::int64_t whole : {0LL, 1LL, 999LL, 1000LL, 999'999LL, 1'000'000LL,
+                                     99'999'999'999LL, 100'000'000'000LL, 922'337'203'685'477LL})
+        for (const std::int64_t part : {0, 1, 49, 50, 51, 4999, 5000, 5001, 9949, 9950, 9999})
+            for (const int sign : {1, -1})
+                raws.push_back(sign * (whole * 10000 + part));
+    raws.push_back(std::numeric_limits<std::int64_t>::max());
+    raws.push_back(std::numeric_limits<std::int64_t>::min());
+    const double doubles[] = {0.125, -0.125,           2.675,           1.00005, -1.00005, 0.004999,
+                              1e-9,  123456789.123456, 99999999999.995, 1e11,    -1e11,    1e300};
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(locale);
+        const QString symbol = locale.currencySymbol();
+        const auto expected = [&](double value) {
+            return symbol.isEmpty() ? vb::Format(value, pattern)
+                                    : locale.toCurrencyString(value, symbol, 2);
+        };
+        for (const std::int64_t raw : raws) {
+            const Currency amount = Currency::fromRaw(raw);
+            ASSERT_EQ(vb::Format(amount, "Currency"), expected(amount.toDouble()))
+                << raw << " " << locale.name().toStdString();
+        }
+        for (const double value : doubles)
+            ASSERT_EQ(vb::Format(value, "Currency"), expected(value))
+                << value << " " << locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST(FormatDate, FollowsThePattern) {

@@ -103,7 +103,7 @@ TEST_F(Recording, GoldenScriptOfEveryCommand) {
 // Each call's lines after the header, and where it leaves the position.
 TEST_F(Recording, TextCallsSplitAtLineBreaksAndMoveThePosition) {
     OpenScript();
-    ScriptFile->flush();
+    FlushScript();
     printer().setScaleMode(6);
     const float h = GetTextHeight(QStringLiteral("A"));
     struct Case {
@@ -131,7 +131,7 @@ TEST_F(Recording, TextCallsSplitAtLineBreaksAndMoveThePosition) {
         SetCurrentX(10);
         SetCurrentY(20);
         c.print(c.text);
-        ScriptFile->flush();
+        FlushScript();
         EXPECT_EQ(scriptLines().mid(before), c.lines) << c.text.toStdString();
         if (!std::isnan(c.x)) {
             EXPECT_FLOAT_EQ(GetCurrentX(), c.x) << c.text.toStdString();
@@ -175,7 +175,7 @@ TEST_F(Recording, CentredTextOfTwoLinesRecordsTheFirstAndMovesHalfTheWidestLine)
     printer().setScaleMode(6);
     SetCurrentX(100);
     CPrint(QStringLiteral("ab\r\nlonger line"));
-    ScriptFile->flush();
+    FlushScript();
     EXPECT_EQ(afterHeader(scriptLines()), QStringList{"CPRINT 100,0, \"ab\""});
     EXPECT_FLOAT_EQ(GetCurrentX(), 100 + GetTextWidth(QStringLiteral("longer line")) / 2);
 }
@@ -197,13 +197,13 @@ TEST_F(Recording, PositionsAfterPagesAndLines) {
 TEST_F(Recording, SetFontSizeOfZeroRecordsThePrintersSize) {
     SetFontSize(8.25);
     SetFontSize(0);
-    ScriptFile->flush();
+    FlushScript();
     EXPECT_EQ(afterHeader(scriptLines()), (QStringList{"FONTSIZE = 8.25", "FONTSIZE = 8.25"}));
 }
 
 TEST_F(Recording, StartReportWithDefaultsRecordsItsFourLines) {
     StartReport(QString(), 0, 0, 0);
-    ScriptFile->flush();
+    FlushScript();
     EXPECT_EQ(afterHeader(scriptLines()), (QStringList{"FONTNAME = \"Arial\"", "FONTSIZE = 10",
                                                        "ORIENTATION = 1", "SCALEMODE = 6"}));
     EXPECT_EQ(GetOutputTarget(), "SCREEN");
@@ -216,7 +216,7 @@ TEST_F(Recording, PrintAtWithAnUnknownAlignmentStillSetsXAndEndsTheLine) {
     EXPECT_FLOAT_EQ(GetCurrentX(), 50);
     PrintAt(50, QStringLiteral("l"), QStringLiteral("lost"), 1);
     EXPECT_FLOAT_EQ(GetCurrentY(), GetTextHeight(QStringLiteral("A")));
-    ScriptFile->flush();
+    FlushScript();
     EXPECT_TRUE(afterHeader(scriptLines()).isEmpty());
 }
 
@@ -241,8 +241,7 @@ TEST_F(Recording, WrappedTextBreaksAtTheLastBlankWithinTheLimit) {
     for (const Case& c : cases) {
         const qsizetype before = scriptLines().size();
         PrintWrapped(QStringLiteral("L"), 20, c.limit, c.text);
-        if (ScriptFile)
-            ScriptFile->flush();
+        FlushScript();
         QStringList pieces;
         for (const QString& line : scriptLines().mid(before))
             if (line.startsWith(QLatin1String("LPRINT")))
@@ -255,11 +254,27 @@ TEST_F(Recording, MoneyAndAmounts) {
     printer().setScaleMode(6);
     PrintMoneyAt(100, QStringLiteral("L"), Currency::fromDouble(1234567.891), 0);
     PrintCurrencyAt(100, QStringLiteral("L"), Currency::fromDouble(-2.5), 0);
-    ScriptFile->flush();
+    FlushScript();
     const QStringList lines = afterHeader(scriptLines());
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(ReadPrintText(lines[0]), "$1,234,567.89");
     EXPECT_EQ(ReadPrintText(lines[1]), vb::Format(Currency::fromDouble(-2.5), "Currency"));
+}
+
+// A recording many times the size of the blocks it is written in reaches
+// the file whole and in order, the last lines too.
+TEST_F(Recording, ALongRecordingReachesTheFileWholeAndInOrder) {
+    printer().setScaleMode(6);
+    QStringList expected;
+    for (int line = 0; line < 3000; ++line) {
+        const QString text = QStringLiteral("line %1 of a long report").arg(line);
+        SetCurrentX(10);
+        SetCurrentY(20);
+        LPrint(text);
+        expected << "LPRINT 10,20, \"" + text + "\"";
+    }
+    FlushScript();
+    EXPECT_EQ(afterHeader(scriptLines()), expected);
 }
 
 TEST_F(Recording, ScriptIsNewAndOwnerOnlyAndAFailedReportLeavesNoScript) {
@@ -268,7 +283,7 @@ TEST_F(Recording, ScriptIsNewAndOwnerOnlyAndAFailedReportLeavesNoScript) {
     old.write("stale report\r\n");
     old.close();
     LPrint(QStringLiteral("fresh"));
-    ScriptFile->flush();
+    FlushScript();
     EXPECT_FALSE(scriptLines().contains("stale report"));
     const QFileDevice::Permissions permissions = QFile::permissions(ScriptPath);
     EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
