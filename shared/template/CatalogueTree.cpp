@@ -28,12 +28,16 @@ void ForEachTreeRow(const dao::Database& db, const QString& sql, const dao::Para
     }
 }
 
-QString TreeFieldText(const dao::Recordset& rs, const QString& name) {
+dao::Value TreeFieldValue(const dao::Recordset& rs, const QString& name) {
     try {
-        return rs[name].toString();
+        return rs[name];
     } catch (const std::exception&) {
         return {};
     }
+}
+
+QString TreeFieldText(const dao::Recordset& rs, const QString& name) {
+    return TreeFieldValue(rs, name).toString();
 }
 
 int InitialGroup(const QString& value, bool digits) {
@@ -175,7 +179,7 @@ TreeRecords queriedRecords(const dao::Database& db, const QString& sql, const QS
                            const QString& group = {}) {
     TreeRecords records;
     ForEachTreeRow(db, sql, {}, [&](dao::Recordset& rs) {
-        records.add(TreeFieldText(rs, QStringLiteral("ID")), TreeFieldText(rs, textField),
+        records.add(TreeFieldValue(rs, QStringLiteral("ID")), TreeFieldText(rs, textField),
                     group.isEmpty() ? QString() : TreeFieldText(rs, group));
     });
     return records;
@@ -243,8 +247,12 @@ void TreeRecords::reserve(std::size_t count) {
     groups.reserve(count);
 }
 
-void TreeRecords::add(QString id, QString text, QString group) {
-    nodes.push_back({std::move(text), std::move(id), TreeRecordColour, false, 2});
+void TreeRecords::add(const dao::Value& id, QString text, QString group) {
+    TreeNode& node = nodes.emplace_back(TreeNode{std::move(text), {}, TreeRecordColour, false, 2});
+    if (id.kind() == dao::Value::Kind::Long && id.toLong() != NoTagNumber)
+        node.tagNumber = id.toLong();
+    else
+        node.tag = id.toString();
     groups.push_back(std::move(group));
 }
 

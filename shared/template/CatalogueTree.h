@@ -23,7 +23,9 @@ inline constexpr long TreeValueHeadingColour = 0xFF0000; // blue
 void ForEachTreeRow(const dao::Database& db, const QString& sql, const dao::Params& params,
                     const std::function<void(dao::Recordset&)>& visit, bool refresh = true);
 
-// A field of the current row as text; a field that cannot be read gives "".
+// A field of the current row; a field that cannot be read gives Null.
+dao::Value TreeFieldValue(const dao::Recordset& rs, const QString& name);
+// The same as text; a field that cannot be read gives "".
 QString TreeFieldText(const dao::Recordset& rs, const QString& name);
 
 // The group of the first character of a value in the tree by initial:
@@ -57,7 +59,8 @@ std::vector<TreeNode> CatalogueTreeNodes(const dao::Database& db, short mode, co
                                          const QString& field, const QString& code);
 
 // Records as the tree lists them, by column: each record's node (its text
-// as read, tagged with its ID) and the text of its group.
+// as read, tagged with its ID: a whole number kept as such) and the text of
+// its group.
 struct TreeRecords {
     std::vector<TreeNode> nodes;
     std::vector<QString> groups;
@@ -66,7 +69,7 @@ struct TreeRecords {
     // sixteen records), which then take their places among the records
     // without the nodes moving to larger room.
     void reserve(std::size_t count);
-    void add(QString id, QString text, QString group = {});
+    void add(const dao::Value& id, QString text, QString group = {});
 };
 
 // The nodes of mode 2 (each record's group being its CATEGORY), or of the

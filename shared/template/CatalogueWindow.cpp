@@ -637,7 +637,7 @@ std::optional<TreeRecords> CatalogueTreeColumn::heldRecords() const {
         if (held.groups.empty()) // the rows are all read: room for each at once
             held.reserve(std::size_t(rows.RecordCount()));
         const QString* group = category.of(rows);
-        held.add(id.of(rows).toString(), name.of(rows).toString(), group ? *group : QString());
+        held.add(id.of(rows), name.of(rows).toString(), group ? *group : QString());
     });
     return read ? std::optional(std::move(held)) : std::nullopt;
 }

@@ -44,7 +44,7 @@ protected:
                          .arg(node.colour)
                          .arg(node.bold ? "bold" : "plain")
                          .arg(node.picture)
-                         .arg(node.tag);
+                         .arg(TreeNodeTag(node));
         return lines;
     }
 
@@ -144,8 +144,7 @@ TEST_F(CatalogueTree, RecordsReadInTitleOrderGiveTheNodesOfTheQueries) {
         dao::Recordset byTitle =
             db_.OpenRecordset("SELECT * FROM [RECIPE] ORDER BY [TITLE]", dao::dbOpenSnapshot);
         for (; !byTitle.isEOF(); byTitle.MoveNext())
-            records.add(byTitle["ID"].toString(), byTitle["TITLE"].toString(),
-                        byTitle["CATEGORY"].toString());
+            records.add(byTitle["ID"], byTitle["TITLE"].toString(), byTitle["CATEGORY"].toString());
         for (const short mode : {1, 2})
             EXPECT_EQ(lines(CatalogueTreeNodesOf(records, mode, "RECIPE")), dump(mode, "TITLE"))
                 << "stage " << stage << ", mode " << mode;
