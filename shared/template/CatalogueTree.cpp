@@ -77,6 +77,24 @@ void moveToSlots(std::vector<TreeNode>& nodes, std::vector<std::uint32_t>& slots
         }
 }
 
+// Where each rank's heading goes, NoSlot for a rank no record has, each
+// heading followed by its rank's records; and how many slots they take.
+std::pair<std::vector<std::size_t>, std::size_t> headingSlots(const std::vector<int>& ranks,
+                                                              int rankCount) {
+    std::vector<std::size_t> records(std::size_t(rankCount), 0);
+    for (const int rank : ranks)
+        if (rank >= 0)
+            ++records[std::size_t(rank)];
+    std::vector<std::size_t> slots(std::size_t(rankCount), NoSlot);
+    std::size_t taken = 0;
+    for (std::size_t rank = 0; rank < records.size(); ++rank)
+        if (records[rank] > 0) {
+            slots[rank] = taken;
+            taken += 1 + records[rank];
+        }
+    return {std::move(slots), taken};
+}
+
 // Arranges the records' nodes in place, proper-cased: the records of each
 // rank (0 up) in their order, led by the rank's heading, which heading makes
 // of the rank and its first record; the records of no rank (-1) are left
@@ -84,26 +102,18 @@ void moveToSlots(std::vector<TreeNode>& nodes, std::vector<std::uint32_t>& slots
 void arrangeUnderHeadings(std::vector<TreeNode>& nodes, const std::vector<int>& ranks,
                           int rankCount, const std::function<TreeNode(int, std::size_t)>& heading) {
     const std::size_t recordCount = nodes.size();
-    std::vector<std::size_t> headingSlot(std::size_t(rankCount), NoSlot);
-    std::vector<std::size_t> firstRecord(std::size_t(rankCount), NoSlot);
-    std::vector<std::size_t> nextSlot(std::size_t(rankCount), 0);
-    for (const int rank : ranks)
-        if (rank >= 0)
-            ++nextSlot[std::size_t(rank)];
-    std::size_t shown = 0;
+    const auto [headingSlot, shown] = headingSlots(ranks, rankCount);
+    std::vector<std::size_t> nextSlot(headingSlot.size()); // of each rank's next record
     std::vector<std::size_t> freeSlots; // the headings' slots, then those past the shown nodes
-    for (std::size_t rank = 0; rank < nextSlot.size(); ++rank) {
-        if (nextSlot[rank] == 0)
-            continue;
-        headingSlot[rank] = shown;
-        freeSlots.push_back(shown);
-        const std::size_t records = nextSlot[rank];
-        nextSlot[rank] = shown + 1;
-        shown += 1 + records;
-    }
+    for (std::size_t rank = 0; rank < headingSlot.size(); ++rank)
+        if (headingSlot[rank] != NoSlot) {
+            freeSlots.push_back(headingSlot[rank]);
+            nextSlot[rank] = headingSlot[rank] + 1;
+        }
     nodes.resize(recordCount + freeSlots.size());
     for (std::size_t slot = shown; slot < nodes.size(); ++slot)
         freeSlots.push_back(slot);
+    std::vector<std::size_t> firstRecord(headingSlot.size(), NoSlot);
     std::vector<std::uint32_t> slots(nodes.size());
     auto nextFree = freeSlots.cbegin();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
