@@ -100,10 +100,11 @@ void ProperCaseInPlace(QString& s) {
     // pass. Any other text goes through the full lower-casing, which may
     // change its length; the ASCII letters cased before do not change what
     // it gives.
+    const QChar* chars = s.constData();
     QChar* letters = nullptr; // the text's own characters, once one changes
     bool wordStart = true;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t u = s.at(i).unicode();
+        const char16_t u = chars[i].unicode();
         if (u >= 0x80) {
             s = properCaseAnyText(s);
             return;
@@ -115,10 +116,10 @@ void ProperCaseInPlace(QString& s) {
             cased += u'a' - u'A';
         if (cased != u) {
             if (!letters)
-                letters = s.data();
+                chars = letters = s.data(); // a text shared with another is copied here
             letters[i] = QChar(cased);
         }
-        wordStart = isWordBreak(QChar(cased));
+        wordStart = cased <= u' ' && isWordBreak(QChar(cased)); // every break is a control or blank
     }
 }
 
