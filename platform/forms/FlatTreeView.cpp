@@ -56,21 +56,30 @@ public:
     }
 
     void setTag(int node, const QString& tag) {
-        nodes_[static_cast<std::size_t>(node)].tag = tag;
+        TreeNode& tagged = nodes_[static_cast<std::size_t>(node)];
+        tagged.tag = tag;
+        tagged.tagNumber = NoTagNumber;
         dropTagIndex();
     }
 
     int firstTagged(const QString& key) const {
-        if (const auto found = firstTagged_.constFind(key); found != firstTagged_.cend())
-            return found.value();
+        const std::int64_t number = tagNumberOf(key);
+        if (const int known = firstKnown(key, number); known >= 0)
+            return known;
         while (walked_ < count()) {
             const int node = walked_++;
-            const QString& tag = row(node).tag;
-            if (firstTagged_.contains(tag))
-                continue;
-            firstTagged_.insert(tag, node);
-            if (tag == key)
-                return node;
+            const TreeNode& walkedNode = row(node);
+            if (walkedNode.tagNumber != NoTagNumber) {
+                if (!firstNumbered_.contains(walkedNode.tagNumber)) {
+                    firstNumbered_.insert(walkedNode.tagNumber, node);
+                    if (walkedNode.tagNumber == number)
+                        return node;
+                }
+            } else if (!firstTagged_.contains(walkedNode.tag)) {
+                firstTagged_.insert(walkedNode.tag, node);
+                if (walkedNode.tag == key)
+                    return node;
+            }
         }
         return -1;
     }
@@ -121,18 +130,47 @@ private:
         return static_cast<std::uint32_t>(looks_.size() - 1);
     }
 
+    // The number whose text the key is, NoTagNumber for a key no number
+    // gives ("007", "+7", "x").
+    static std::int64_t tagNumberOf(const QString& key) {
+        bool whole = false;
+        const std::int64_t number = key.toLongLong(&whole);
+        return whole && number != NoTagNumber && QString::number(number) == key ? number
+                                                                                : NoTagNumber;
+    }
+
+    // The first node tagged key among the nodes walked so far; -1 when none.
+    int firstKnown(const QString& key, std::int64_t number) const {
+        int first = -1;
+        if (const auto found = firstTagged_.constFind(key); found != firstTagged_.cend())
+            first = found.value();
+        if (number == NoTagNumber)
+            return first;
+        if (const auto found = firstNumbered_.constFind(number);
+            found != firstNumbered_.cend() && (first < 0 || found.value() < first))
+            first = found.value();
+        return first;
+    }
+
     void dropTagIndex() {
         firstTagged_.clear();
+        firstNumbered_.clear();
         walked_ = 0;
     }
 
     std::vector<TreeNode> nodes_;
     std::vector<Look> looks_;
     std::vector<std::uint32_t> looksOfNodes_; // an index into looks_ for each node
-    // The first node of each tag among the nodes walked so far.
+    // The first node of each tag among the nodes walked so far, by the tag's
+    // text or number.
     mutable QHash<QString, int> firstTagged_;
+    mutable QHash<std::int64_t, int> firstNumbered_;
     mutable int walked_ = 0;
 };
+
+QString TreeNodeTag(const TreeNode& node) {
+    return node.tagNumber != NoTagNumber ? QString::number(node.tagNumber) : node.tag;
+}
 
 FlatTreeView::FlatTreeView(QWidget* parent) : QTreeView(parent), nodes_(new FlatTreeNodes(this)) {
     setHeaderHidden(true);
@@ -169,7 +207,7 @@ QString FlatTreeView::nodeText(int node) const {
 }
 
 QString FlatTreeView::nodeTag(int node) const {
-    return nodes_->has(node) ? nodes_->row(node).tag : QString();
+    return nodes_->has(node) ? TreeNodeTag(nodes_->row(node)) : QString();
 }
 
 QColor FlatTreeView::nodeColour(int node) const {

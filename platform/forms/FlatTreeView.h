@@ -12,7 +12,12 @@
 #include <QString>
 #include <QTreeView>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
+
+// A node's number when it has none: its tag is its text.
+inline constexpr std::int64_t NoTagNumber = std::numeric_limits<std::int64_t>::min();
 
 struct TreeNode {
     QString text;
@@ -20,7 +25,13 @@ struct TreeNode {
     long colour = 0; // a VB colour value (&H00BBGGRR)
     bool bold = false;
     int picture = 0; // 0 none, n the n-th picture of the tree's list
+    // A record's ID kept as its number, the tag being the number's text: a
+    // tree of many records then holds no text per ID.
+    std::int64_t tagNumber = NoTagNumber;
 };
+
+// The node's tag: the text of its number, or else its tag.
+QString TreeNodeTag(const TreeNode& node);
 
 class FlatTreeNodes;
 

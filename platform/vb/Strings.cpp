@@ -90,25 +90,37 @@ QString LCase(const QString& s) {
 }
 
 QString ProperCase(const QString& s) {
-    // Most texts are plain ASCII: those are cased in one pass. Any other
-    // text goes through the full lower-casing, which may change its length.
-    if (s.isEmpty())
-        return s;
-    QString out(s.size(), Qt::Uninitialized);
-    QChar* to = out.data();
-    bool wordStart = true;
-    for (const QChar c : s) {
-        char16_t u = c.unicode();
-        if (u >= 0x80)
-            return properCaseAnyText(s);
-        if (wordStart && u >= u'a' && u <= u'z')
-            u -= u'a' - u'A';
-        else if (!wordStart && u >= u'A' && u <= u'Z')
-            u += u'a' - u'A';
-        *to++ = QChar(u);
-        wordStart = isWordBreak(QChar(u));
-    }
+    QString out = s;
+    ProperCaseInPlace(out);
     return out;
+}
+
+void ProperCaseInPlace(QString& s) {
+    // Most texts are plain ASCII: those are cased where they stand, in one
+    // pass. Any other text goes through the full lower-casing, which may
+    // change its length; the ASCII letters cased before do not change what
+    // it gives.
+    const QChar* chars = s.constData();
+    QChar* letters = nullptr; // the text's own characters, once one changes
+    bool wordStart = true;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = chars[i].unicode();
+        if (u >= 0x80) {
+            s = properCaseAnyText(s);
+            return;
+        }
+        char16_t cased = u;
+        if (wordStart && u >= u'a' && u <= u'z')
+            cased -= u'a' - u'A';
+        else if (!wordStart && u >= u'A' && u <= u'Z')
+            cased += u'a' - u'A';
+        if (cased != u) {
+            if (!letters)
+                chars = letters = s.data(); // a text shared with another is copied here
+            letters[i] = QChar(cased);
+        }
+        wordStart = cased <= u' ' && isWordBreak(QChar(cased)); // every break is a control or blank
+    }
 }
 
 QString Replace(const QString& s, const QString& find, const QString& with) {

@@ -16,6 +16,9 @@ QString RTrim(const QString& s);
 QString UCase(const QString& s);
 QString LCase(const QString& s);
 QString ProperCase(const QString& s); // StrConv(s, vbProperCase)
+// The same on the text itself, which is copied only where a letter changes
+// (or, for a text beyond ASCII, cased anew).
+void ProperCaseInPlace(QString& s);
 QString Replace(const QString& s, const QString& find, const QString& with);
 QString Space(int count);
 QString String(int count, QChar c);

@@ -20,7 +20,7 @@ void capitaliseAfterFirst(QString& text, const QString& marker) {
 QString ProperCaseName(QString& name) {
     if (name.isEmpty())
         return name;
-    name = vb::ProperCase(name);
+    vb::ProperCaseInPlace(name);
     if (CurrentCategory == QLatin1String("I"))
         return name;
     // Every rule begins at a capital M, O or J or at a hyphen: most names

@@ -23,7 +23,9 @@ inline constexpr long TreeValueHeadingColour = 0xFF0000; // blue
 void ForEachTreeRow(const dao::Database& db, const QString& sql, const dao::Params& params,
                     const std::function<void(dao::Recordset&)>& visit, bool refresh = true);
 
-// A field of the current row as text; a field that cannot be read gives "".
+// A field of the current row; a field that cannot be read gives Null.
+dao::Value TreeFieldValue(const dao::Recordset& rs, const QString& name);
+// The same as text; a field that cannot be read gives "".
 QString TreeFieldText(const dao::Recordset& rs, const QString& name);
 
 // The group of the first character of a value in the tree by initial:
@@ -56,20 +58,26 @@ QList<QStringList> TextsGroupedIgnoringCase(QStringList texts);
 std::vector<TreeNode> CatalogueTreeNodes(const dao::Database& db, short mode, const QString& table,
                                          const QString& field, const QString& code);
 
-// A record as the tree lists it: its ID, its text and its group.
-struct TreeRecord {
-    QString id;
-    QString text;
-    QString group;
+// Records as the tree lists them, by column: each record's node (its text
+// as read, tagged with its ID: a whole number kept as such) and the text of
+// its group.
+struct TreeRecords {
+    std::vector<TreeNode> nodes;
+    std::vector<QString> groups;
+
+    // Room for count records and the headings of their groups (up to one in
+    // sixteen records), which then take their places among the records
+    // without the nodes moving to larger room.
+    void reserve(std::size_t count);
+    void add(const dao::Value& id, QString text, QString group = {});
 };
 
 // The nodes of mode 2 (each record's group being its CATEGORY), or of the
 // tree by initial for any mode but 2 and 3, from records the caller has
 // read in the order of their text as the engine orders texts: the nodes
 // CatalogueTreeNodes gives for the same rows, with no read of the table.
-// The records' texts become the nodes' as the nodes are made.
-std::vector<TreeNode> CatalogueTreeNodesOf(std::vector<TreeRecord> records, short mode,
-                                           const QString& table);
+// The records' nodes are arranged in place and become the tree's.
+std::vector<TreeNode> CatalogueTreeNodesOf(TreeRecords records, short mode, const QString& table);
 
 // Replaces the tree's nodes by the nodes of the database at path for the
 // running program (CurrentCategory), with one open of the file. A file that

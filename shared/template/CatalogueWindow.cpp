@@ -628,15 +628,16 @@ void CatalogueTreeColumn::fill(short mode) {
     selectCurrentNode();
 }
 
-std::optional<std::vector<TreeRecord>> CatalogueTreeColumn::heldRecords() const {
-    std::vector<TreeRecord> held;
+std::optional<TreeRecords> CatalogueTreeColumn::heldRecords() const {
+    TreeRecords held;
     HeldField id("ID");
     HeldField name(nameField_);
     HeldTextField category("CATEGORY");
     const bool read = ForEachHeldRecord(records_, [&](const dao::Recordset& rows) {
+        if (held.groups.empty()) // the rows are all read: room for each at once
+            held.reserve(std::size_t(rows.RecordCount()));
         const QString* group = category.of(rows);
-        held.push_back(
-            {id.of(rows).toString(), name.of(rows).toString(), group ? *group : QString()});
+        held.add(id.of(rows), name.of(rows).toString(), group ? *group : QString());
     });
     return read ? std::optional(std::move(held)) : std::nullopt;
 }
@@ -721,13 +722,12 @@ void CatalogueTreeColumn::Timer3_Timer() {
     Timer3.stop();
     if (beforeStartFill)
         beforeStartFill();
-    std::optional<std::vector<TreeRecord>> held;
+    std::optional<TreeRecords> held;
     if (recordsInNameOrder && startMode != 3)
         held = heldRecords();
     if (held) {
         showMode(startMode);
-        // The records' texts move into the nodes as they are made, and the
-        // records' room is freed before the tree takes the nodes.
+        // The records' nodes, arranged in place, become the tree's.
         std::vector<TreeNode> nodes = CatalogueTreeNodesOf(std::move(*held), startMode, table_);
         TreeView->fill(std::move(nodes), treePictures_);
         selectCurrentNode();

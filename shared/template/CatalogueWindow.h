@@ -378,7 +378,7 @@ private:
     void selectCurrentNode();
     // The data control's records as the tree lists them, in its order;
     // nullopt when ForEachHeldRecord cannot visit them.
-    std::optional<std::vector<TreeRecord>> heldRecords() const;
+    std::optional<TreeRecords> heldRecords() const;
 
     QWidget* window_;
     DataControl& records_;

@@ -78,6 +78,35 @@ TEST(FlatTreeView, FillsFlatColouredNodesThatCarryTheirTags) {
     EXPECT_EQ(tree.nodeCount(), 0);
 }
 
+// Records tagged by their ID's number answer by its text, as those tagged
+// by text do; the first node of a tag wins whichever way it is kept.
+TEST(FlatTreeView, NodesTaggedByNumberAnswerByTheNumbersText) {
+    FlatTreeView tree;
+    std::vector<TreeNode> nodes = {{"H", {}, Red, true, 1},      {"one", {}, 0, false, 2},
+                                   {"text 7", "7", 0, false, 2}, {"seven", {}, 0, false, 2},
+                                   {"minus", {}, 0, false, 2},   {"again", "12", 0, false, 2}};
+    nodes[1].tagNumber = 12;
+    nodes[3].tagNumber = 7;
+    nodes[4].tagNumber = -3;
+    tree.fill(nodes);
+    EXPECT_EQ(tree.nodeTag(1), "12");
+    EXPECT_EQ(tree.nodeTag(4), "-3");
+    EXPECT_EQ(tree.nodeTag(0), "");
+    const struct {
+        const char* key;
+        int node;
+    } lookUps[] = {{"7", 2},   {"12", 1},   {"-3", 4}, {"", 0},  {"007", -1},
+                   {"+7", -1}, {"12 ", -1}, {"3", -1}, {"7", 2}, {"12", 1}};
+    for (const auto& lookUp : lookUps)
+        EXPECT_EQ(tree.firstNodeTagged(lookUp.key), lookUp.node) << lookUp.key;
+
+    // A tag set later replaces the number.
+    tree.setNodeTag(1, "x");
+    EXPECT_EQ(tree.nodeTag(1), "x");
+    EXPECT_EQ(tree.firstNodeTagged("12"), 5);
+    EXPECT_EQ(tree.firstNodeTagged("x"), 1);
+}
+
 TEST(FlatTreeView, AClickNamesItsNodeAndTheSelectionStaysVisibleUnfocused) {
     FlatTreeView tree;
     tree.resize(200, 120);

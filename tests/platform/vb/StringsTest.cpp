@@ -56,9 +56,14 @@ TEST(Strings, ProperCaseBreaksWordsAtBlanksAndControlsOnly) {
         {"straße", "Straße"},
         {"naïve  ΣΟΦΙΑ", "Naïve  Σοφια"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::ProperCase(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected))
-            << c.text;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(vb::ProperCase(text), QString::fromUtf8(c.expected)) << c.text;
+        QString inPlace = text; // shares its characters with text until one changes
+        vb::ProperCaseInPlace(inPlace);
+        EXPECT_EQ(inPlace, QString::fromUtf8(c.expected)) << c.text;
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.text; // left as it was
+    }
     const QChar nul(0); // a word break too
     EXPECT_EQ(vb::ProperCase(QString("a") + nul + "b"), QString("A") + nul + "B");
     EXPECT_EQ(vb::UCase("straße é"), "STRASSE É");

@@ -44,7 +44,7 @@ protected:
                          .arg(node.colour)
                          .arg(node.bold ? "bold" : "plain")
                          .arg(node.picture)
-                         .arg(node.tag);
+                         .arg(TreeNodeTag(node));
         return lines;
     }
 
@@ -107,27 +107,48 @@ TEST_F(CatalogueTree, ValueGroupsShowTitlesOnlyInTheTitledPrograms) {
 
 // Categories that differ only in letter case, the first by title in small
 // letters, or in an accented capital; equal titles under one category; no
-// category at all.
+// category at all. Then more records without a category than there are
+// headings, and then many categories of one record each, as the records'
+// nodes are arranged among the headings in place.
 TEST_F(CatalogueTree, RecordsReadInTitleOrderGiveTheNodesOfTheQueries) {
-    const char* rows[][2] = {{"zest", "baking"},
-                             {"apple pie", "BAKING"},
-                             {"Dal", "\xC3\x89t\xC3\xA9"},
-                             {"Crepe", "\xC3\xA9t\xC3\xA9"},
-                             {"apple pie", "Baking"}};
-    for (const auto& row : rows)
-        db_.Execute("INSERT INTO [Recipe] ([TITLE],[CATEGORY]) VALUES (?,?)",
-                    {dao::Value(QString::fromUtf8(row[0])), dao::Value(QString::fromUtf8(row[1]))});
-    db_.Execute("INSERT INTO [Recipe] ([TITLE]) VALUES ('No Category')");
-    std::vector<TreeRecord> records;
-    dao::Recordset byTitle =
-        db_.OpenRecordset("SELECT * FROM [RECIPE] ORDER BY [TITLE]", dao::dbOpenSnapshot);
-    for (; !byTitle.isEOF(); byTitle.MoveNext())
-        records.push_back({byTitle["ID"].toString(), byTitle["TITLE"].toString(),
-                           byTitle["CATEGORY"].toString()});
+    const std::vector<std::vector<std::pair<const char*, const char*>>> stages = {
+        {{"zest", "baking"},
+         {"apple pie", "BAKING"},
+         {"Dal", "\xC3\x89t\xC3\xA9"},
+         {"Crepe", "\xC3\xA9t\xC3\xA9"},
+         {"apple pie", "Baking"},
+         {"No Category", nullptr}},
+        {{"Loose One", ""},
+         {"loose two", nullptr},
+         {"Aardvark", ""},
+         {"Zebra", nullptr},
+         {"9 Lives", ""}},
+        {{"Kale", "K1"},
+         {"Leek", "k2"},
+         {"Mint", "K3"},
+         {"Okra", "K4"},
+         {"Pea", "k5"},
+         {"Rue", "K6"},
+         {"Sage", "K7"},
+         {"Taro", "k8"},
+         {"Ugli", "K9"},
+         {"Yam", "K10"}},
+    };
     CurrentCategory = "R";
-    for (const short mode : {1, 2})
-        EXPECT_EQ(lines(CatalogueTreeNodesOf(records, mode, "RECIPE")), dump(mode, "TITLE"))
-            << "mode " << mode;
+    for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+        for (const auto& [title, category] : stages[stage])
+            db_.Execute("INSERT INTO [Recipe] ([TITLE],[CATEGORY]) VALUES (?,?)",
+                        {dao::Value(QString::fromUtf8(title)),
+                         category ? dao::Value(QString::fromUtf8(category)) : dao::Value()});
+        TreeRecords records;
+        dao::Recordset byTitle =
+            db_.OpenRecordset("SELECT * FROM [RECIPE] ORDER BY [TITLE]", dao::dbOpenSnapshot);
+        for (; !byTitle.isEOF(); byTitle.MoveNext())
+            records.add(byTitle["ID"], byTitle["TITLE"].toString(), byTitle["CATEGORY"].toString());
+        for (const short mode : {1, 2})
+            EXPECT_EQ(lines(CatalogueTreeNodesOf(records, mode, "RECIPE")), dump(mode, "TITLE"))
+                << "stage " << stage << ", mode " << mode;
+    }
 }
 
 TEST_F(CatalogueTree, TheInventoryHasNoDigitHeadings) {
