@@ -298,6 +298,9 @@ void Connection::open(const QString& password, Opening opening) {
     if (rc != SQLITE_OK)
         raiseSqlite(db_, rc);
     sqlite3_extended_result_codes(db_, 1);
+    // Set before the first read: another program closing the file holds it
+    // for a moment, and an open then would fail as locked at once.
+    sqlite3_busy_timeout(db_, 5000);
     if (!password.isEmpty()) {
         keyText_ = cipherKeyText(path_, password);
         sqlite3_key(db_, keyText_.constData(), int(keyText_.size()));
@@ -308,7 +311,6 @@ void Connection::open(const QString& password, Opening opening) {
         raise(3031, describePasswordRefusal(path_));
     if (check != SQLITE_OK)
         raiseSqlite(db_, check);
-    sqlite3_busy_timeout(db_, 5000);
     registerJetFunctions(db_);
     // No other connection can have the file: SQLite keeps its locks from the
     // first statement to the close instead of taking them for every one.

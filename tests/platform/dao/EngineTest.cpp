@@ -338,6 +338,39 @@ TEST_F(EngineTest, HoldKeepsOtherProgramsOutUntilReleased) {
     EXPECT_FALSE(QFileInfo::exists(dao::lockFilePath(file)));
 }
 
+// Another SQLite client holding the file for a moment, as the last one to
+// close it does while it folds its journal back in: an open waits for it
+// rather than failing at once as locked.
+TEST_F(EngineTest, AnOpenWaitsForAnotherClientHoldingTheFileForAMoment) {
+    makeKinds();
+    db.Close();
+    const QString file = path("TEST.MDB");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = startChild([&] {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        const bool held = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE",
+                                       nullptr, nullptr, nullptr) == SQLITE_OK;
+        const char c = held ? 1 : 0;
+        if (write(ready[1], &c, 1) != 1)
+            return false;
+        usleep(300000);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        return held;
+    });
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 1);
+    EXPECT_EQ(errorOf([&] {
+                  dao::Database opened = dao::DBEngine::OpenDatabase(file);
+                  opened.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('after')");
+              }),
+              0);
+    EXPECT_TRUE(waitForChild(holder));
+}
+
 // Only the engine's verdict on the pages makes a file damaged; an empty file
 // counts as one. Errors that say nothing about the pages reach the caller.
 TEST_F(EngineTest, CheckCallsDamagedOnlyWhatTheEngineFindsMalformed) {
