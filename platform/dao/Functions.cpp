@@ -6,8 +6,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
 
-#include <bit>
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 

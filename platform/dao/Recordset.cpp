@@ -613,30 +613,11 @@ void RecordsetData::raiseClosed() {
 
 namespace {
 
-// Whether the first and the last word of the size bytes at a and b are the
-// same: all of them, for a size of one word to two.
-template <class Word> bool sameEnds(const void* a, const void* b, std::size_t size) {
-    const std::size_t last = size - sizeof(Word);
-    return ((wordAt<Word>(a, 0) ^ wordAt<Word>(b, 0)) |
-            (wordAt<Word>(a, last) ^ wordAt<Word>(b, last))) == 0;
-}
-
 // Whether the size bytes at a and b are the same: names are short, and
 // compare faster in place, a word at a time, than through a call.
-[[gnu::always_inline]] inline bool sameBytes(const void* a, const void* b, std::size_t size) {
-    if (size > 16) {
-        std::uint64_t differ = 0;
-        for (std::size_t at = 0; at + 8 < size; at += 8)
-            differ |= wordAt<std::uint64_t>(a, at) ^ wordAt<std::uint64_t>(b, at);
-        return differ == 0 && sameEnds<std::uint64_t>(a, b, size);
-    }
-    if (size >= 8)
-        return sameEnds<std::uint64_t>(a, b, size);
-    if (size >= 4)
-        return sameEnds<std::uint32_t>(a, b, size);
-    if (size >= 2)
-        return sameEnds<std::uint16_t>(a, b, size);
-    return size == 0 || *static_cast<const char*>(a) == *static_cast<const char*>(b);
+[[gnu::always_inline]] inline bool sameBytes(const void* a, const void* b, qsizetype size) {
+    return firstDifference(static_cast<const unsigned char*>(a),
+                           static_cast<const unsigned char*>(b), int(size)) == size;
 }
 
 // Whether the name is the column's, spelled as it is: compared in the name's
@@ -647,10 +628,10 @@ template <class Word> bool sameEnds(const void* a, const void* b, std::size_t si
         using View = decltype(view);
         if constexpr (std::is_same_v<View, QUtf8StringView>)
             return view.size() == column.utf8Name.size() &&
-                   sameBytes(view.data(), column.utf8Name.constData(), std::size_t(view.size()));
+                   sameBytes(view.data(), column.utf8Name.constData(), view.size());
         else if constexpr (std::is_same_v<View, QStringView>)
             return view.size() == column.name.size() &&
-                   sameBytes(view.utf16(), column.name.constData(), std::size_t(view.size()) * 2);
+                   sameBytes(view.utf16(), column.name.constData(), view.size() * 2);
         else
             return QAnyStringView::equal(column.name, view);
     });
