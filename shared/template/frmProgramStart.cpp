@@ -59,8 +59,9 @@ std::optional<dao::Database> openCurrent(const QString& path, std::int64_t versi
                                          const DatabaseInstance& definitions) {
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
+        // The file's permissions are looked at only for a file lacking an index.
         if (ReadVersion(db) >= version &&
-            (IsReadOnlyDatabaseFile(path) || !LacksAnIndex(db, definitions)))
+            (!LacksAnIndex(db, definitions) || IsReadOnlyDatabaseFile(path)))
             return db;
         db.Close();
     } catch (const VbError&) {
