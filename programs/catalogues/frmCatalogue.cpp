@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 frmCatalogue::frmCatalogue(const CatalogueWindowValues& values, QWidget* parent)
     : QMainWindow(parent), values_(values) {

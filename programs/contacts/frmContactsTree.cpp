@@ -71,7 +71,7 @@ void frmContacts::reportTreeFailure(const QString& cause) {
 }
 
 void frmContacts::TreeView_NodeClick(int node) {
-    if (!node)
+    if (node < 0)
         return;
     const QString tag = TreeView->nodeTag(node);
     if (!SaveCurrentContact())

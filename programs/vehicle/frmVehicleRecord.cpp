@@ -34,7 +34,6 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
 

@@ -178,7 +178,7 @@ std::vector<TreeNode> initialNodes(TreeRecords records, const QString& table) {
         groups.push_back(group >= 0 ? group : OtherInitialGroup);
     }
     arrangeUnderHeadings(records.nodes, groups, OtherInitialGroup + 1, [](int group, std::size_t) {
-        return TreeNode{InitialGroupText(group), {}, TreeHeadingColour, true, 1};
+        return TreeHeading(InitialGroupText(group), 1);
     });
     return std::move(records.nodes);
 }

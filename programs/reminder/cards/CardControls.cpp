@@ -24,6 +24,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -158,11 +159,11 @@ void frmMain::FillRecordTree(short mode, const QString& path, const QString& tab
     TreeView->hide();
     lv->hide();
     TreeView->clear();
-    const RecordTreeFill fill = BuildRecordTree(mode, path, table, field, kind);
+    RecordTreeFill fill = BuildRecordTree(mode, path, table, field, kind);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(fill.fontSize);
     TreeView->setFont(font);
-    TreeView->fill(fill.nodes);
+    TreeView->fill(std::move(fill.nodes));
     TreeView->show();
 }
 

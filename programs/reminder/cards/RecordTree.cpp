@@ -9,6 +9,7 @@
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/template/CatalogueTree.h"
+#include "shared/template/LetterTree.h"
 
 #include <QFileInfo>
 
@@ -284,7 +285,7 @@ std::vector<TreeNode> ContactsTreeNodes(const QString& path, short mode) {
     } catch (const std::exception&) {
         if (mode != static_cast<short>(ContactTreeMode::ByCategory))
             for (char letter = 'A'; letter <= 'Z'; ++letter)
-                nodes.push_back({QString(QLatin1Char(letter)), {}, TreeHeadingColour, true, 0});
+                nodes.push_back(TreeHeading(QString(QLatin1Char(letter))));
     }
     std::vector<TreeNode> tree;
     tree.reserve(nodes.size());

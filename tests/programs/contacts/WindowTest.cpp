@@ -439,9 +439,12 @@ TEST_F(ContactsWindow, AClickOnAContactNodeSavesAndMovesThere) {
     w.TreeView_NodeClick(w.TreeView->findNode("BAKER, Bo"));
     EXPECT_EQ(w.lblIDNum->text(), QString::number(second));
     EXPECT_EQ(stored(first, "SORTNAME").toString(), "ADAMSON, Al");
-    // A heading shows nothing: the contact stays.
+    // A heading, the first node among them, shows nothing: the contact is
+    // saved and stays.
+    w.txtSurname->setText("Bakerly");
     w.TreeView_NodeClick(0);
     EXPECT_EQ(w.lblIDNum->text(), QString::number(second));
+    EXPECT_EQ(stored(second, "LastName").toString(), "BAKERLY");
 }
 
 TEST_F(ContactsWindow, TheCaseButtonWritesTheContactThenShowsTheRebuiltNames) {
