@@ -115,24 +115,22 @@ bool isStateWord(QByteArrayView word) {
 }
 
 // Whether the line may be a page break, a state line or the end of the
-// document: those keywords start with one of these letters, and most lines
-// of a report (its text and rules) with none of them, so their words need
-// not be found.
+// document: most lines of a report (its text and rules) start with a letter
+// that none of those keywords starts with, so their words need not be found.
 bool mayBeIndexed(QByteArrayView line) {
+    // Indexed by a byte in lower case (| 0x20), the keywords' first letters.
+    static const std::array<bool, 256> firstLetters = [] {
+        std::array<bool, 256> letters{};
+        const auto add = [&letters](QLatin1StringView keyword) {
+            letters[static_cast<unsigned char>(keyword.front().toLatin1() | 0x20)] = true;
+        };
+        std::ranges::for_each(stateKeywords, add);
+        add(QLatin1StringView("NEWPAGE"));
+        add(QLatin1StringView("ENDDOC"));
+        return letters;
+    }();
     const auto first = std::find_if(line.begin(), line.end(), [](char c) { return c != ' '; });
-    if (first == line.end())
-        return false;
-    switch (*first | 0x20) { // the letter in lower case
-    case 'n':
-    case 'f':
-    case 'd':
-    case 's':
-    case 'o':
-    case 'e':
-        return true;
-    default:
-        return false;
-    }
+    return first != line.end() && firstLetters[static_cast<unsigned char>(*first | 0x20)];
 }
 
 // The script and where each of its pages begins, so a replay goes straight

@@ -98,14 +98,8 @@ public:
         return *this;
     }
     ScriptLine& operator<<(QStringView text) {
-        // A byte for each UTF-16 unit at most; ASCII, most of a report, as it is.
-        char* out = line_.room(text.size());
-        qsizetype i = 0;
-        for (; i < text.size() && text[i].unicode() < 0x80; ++i)
-            *out++ = static_cast<char>(text[i].unicode());
-        if (i < text.size())
-            out = writeCp1252(text.sliced(i), out);
-        line_.keep(out);
+        // A byte for each UTF-16 unit at most.
+        line_.keep(writeCp1252(text, line_.room(text.size())));
         return *this;
     }
     // The text between double quotes; a double quote inside it is written
@@ -283,10 +277,8 @@ void DrawLine(const ScriptNumber& x1, const ScriptNumber& y1, const QString& ste
               const ScriptNumber& x2, const ScriptNumber& y2, const QString& colour,
               const QString& boxCode) {
     ensureScript();
-    // The step word is upper case already in every report: no copy then.
-    const QString step = stepText.isUpper() ? stepText : stepText.toUpper();
-    (ScriptLine() << "LINE (" << x1.text() << "," << y1.text() << ")-" << step << "(" << x2.text()
-                  << "," << y2.text() << ")," << colour << "," << boxCode)
+    (ScriptLine() << "LINE (" << x1.text() << "," << y1.text() << ")-" << stepText.toUpper() << "("
+                  << x2.text() << "," << y2.text() << ")," << colour << "," << boxCode)
         .blankingControls()
         .write();
     Printer& printer = ThePrinter();
