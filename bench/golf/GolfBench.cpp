@@ -5,6 +5,7 @@
 #include "bench/golf/GolfFolder.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/DataGridFooter.h"
 #include "programs/golf/GolfReport.h"
 #include "programs/golf/frmGolf.h"
 

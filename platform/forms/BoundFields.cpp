@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace boundfields {
 
 namespace {
@@ -48,9 +50,16 @@ void limitPlainText(QPlainTextEdit* edit, int size) {
     });
 }
 
-// A key or a paste past the field's size is refused, and the box says so.
+// A key or a paste past the field's size, or past a smaller limit the
+// window set, is refused, and the box says so.
 void limitLine(QLineEdit* line, int size) {
-    line->setMaxLength(size);
+    // A length other than the one set here last is the window's own.
+    const QVariant set = line->property("boundLineLength");
+    if (!set.isValid() || set.toInt() != line->maxLength())
+        line->setProperty("boundWindowLength", line->maxLength());
+    const int length = std::min(size, line->property("boundWindowLength").toInt());
+    line->setMaxLength(length);
+    line->setProperty("boundLineLength", length);
     if (line->property("boundLimitWatched").toBool())
         return;
     line->setProperty("boundLimitWatched", true);

@@ -34,8 +34,11 @@ struct DataGridColumn {
     bool wrap = false;
     QString numberFormat; // a Format pattern for numbers and dates
     // Money: a typed amount is kept to the cent (vb::TypedMoney). A
-    // Currency field's column is money without it.
+    // Currency field's column is money without it, unless it holds a unit
+    // price that is multiplied before any rounding: that keeps the four
+    // decimals a Currency holds.
     bool money = false;
+    bool unitPrice = false;
     bool checkBox = false; // Yes/No as a check box
     bool button = false;   // a button in each row: ButtonClick
     QIcon buttonPicture;   // the small picture on each row's button
@@ -130,10 +133,14 @@ public:
     void CancelUpdate();
     // Deletes the current row (BeforeDelete first).
     bool deleteCurrentRow();
-    // The rows chosen with their record selectors, in order.
+    // The rows chosen with their record selectors, in order: a click
+    // chooses one, Ctrl+click adds or takes away one, Shift+click chooses
+    // the range from the last row clicked. Up and Down move the choice with
+    // the row marker; with Shift they stretch it.
     QList<int> selectedRows() const;
     // Deletes the rows chosen with their record selectors, as the Delete key
-    // does (BeforeDelete before each); false when none was deleted.
+    // does: BeforeDelete once for them all, AfterDelete once they are gone;
+    // false when none was deleted.
     bool deleteSelectedRows();
 
     // The cells' font and the headings' font (which follows the cells' font
@@ -176,6 +183,9 @@ Q_SIGNALS:
     void HeadClick(int column);
     void ButtonClick(int column);
     void FetchRowStyle(int row, RowStyle& style);
+    // The focus went from the grid to another control of its window, after
+    // the cell being typed and its row were written.
+    void LostFocus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -187,6 +197,9 @@ private:
     void followControl();
     void rowChosen(int row);
     void selectorPressed(int row);
+    void chooseRows(int from, int to, Qt::KeyboardModifiers keys, bool rowsWereChosen);
+    void focusMoved(QWidget* old, QWidget* now);
+    bool removeCurrentRow();
     bool commitOpenEditor();
     // The cell Tab and Enter go to from a cell: the next one the user may
     // type in, on the next row past the last; leaving the new-row line
@@ -206,31 +219,13 @@ private:
     DataGridModel* model_;
     DataGridFooter* footer_;
     bool following_ = false;
-    bool rowEdited_ = false; // cell edits wait on the current row
+    bool rowEdited_ = false;   // cell edits wait on the current row
+    bool enteringRow_ = false; // a typed cell moves the control onto its row
     Qt::KeyboardModifiers selectorKeys_;
-    QColor backColor_; // invalid: the style's cell colour
+    int selectionAnchor_ = -1; // where a Shift range starts
+    QColor backColor_;         // invalid: the style's cell colour
 };
 
 // Writes the pending row of each grid, as a command that stores, prints,
 // exports or closes does first; stops at the first grid that refuses.
 bool UpdateGrids(std::initializer_list<DataGrid*> grids);
-
-// The footer row: each column's footer text under its column.
-class DataGridFooter : public QWidget {
-    Q_OBJECT
-public:
-    DataGridFooter(DataGrid* grid, QTableView* view);
-    QString text(int column) const;
-    Qt::Alignment alignment(int column) const;
-    QFont textFont(int column) const;
-    // The text as it fits its column.
-    QString shownText(int column) const;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    DataGrid* grid_;
-    QTableView* view_;
-};

@@ -592,13 +592,6 @@ void frmInvoice::changeEvent(QEvent* event) {
 
 bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == INVOICEGRID->view() && type == QEvent::FocusOut &&
-        !INVOICEGRID->isAncestorOf(QApplication::focusWidget())) {
-        // Leaving the grid writes the line and totals the document.
-        if (saveLine())
-            TotalInvoice();
-        return false;
-    }
     if (watched == INVOICEGRID->view()->viewport() && type == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         INVOICEDETAILS->UpdateRecord();

@@ -51,13 +51,19 @@ double numberIn(const dao::Value& value) {
     return value.kind() == dao::Value::Kind::Text ? vb::Val(value.toString()) : value.toDouble();
 }
 
-// A price typed into the line is kept to the cent; a stored one is read as
-// it stands.
-Currency moneyIn(const dao::Value& value) {
+// A unit price typed into the line keeps the four decimals of a Currency,
+// since only the line's amount is rounded; a stored one is read as it
+// stands.
+Currency unitIn(const dao::Value& value) {
     if (value.isNull())
         return {};
-    return value.kind() == dao::Value::Kind::Text ? RoundToCents(ParseMoney(value.toString()))
+    return value.kind() == dao::Value::Kind::Text ? ParseMoney(value.toString())
                                                   : value.toCurrency();
+}
+
+// A tax per unit typed into the line is kept to the cent.
+Currency moneyIn(const dao::Value& value) {
+    return RoundToCents(unitIn(value));
 }
 
 bool tickIn(const dao::Value& value) {
@@ -107,6 +113,7 @@ void frmInvoice::setUpGrid() {
         column("GST", first, 500),
         column("PST", second, 500),
     };
+    columns[ColPrice].unitPrice = true;
     columns[ColFirstTick].checkBox = true;
     columns[ColSecondTick].checkBox = true;
     INVOICEGRID->setColumns(columns);
@@ -134,7 +141,8 @@ void frmInvoice::wireGrid() {
         TotalInvoice();
     });
     connect(INVOICEGRID, &DataGrid::RowColChange, this, &frmInvoice::allowNewLines);
-    INVOICEGRID->view()->installEventFilter(this);
+    // The grid has written the line by then, the cell being typed included.
+    connect(INVOICEGRID, &DataGrid::LostFocus, this, &frmInvoice::TotalInvoice);
     INVOICEGRID->view()->viewport()->installEventFilter(this);
 }
 
@@ -200,10 +208,10 @@ void frmInvoice::workOutLine(int column) {
     if (column == ColSecondTick && !tickIn(value(ColSecondTick)))
         lines.setPendingValue(field(ColSecondTax), 0.0);
     const LineFigures figures = ComputeLine(
-        {numberIn(value(ColQuantity)), moneyIn(value(ColPrice)), tickIn(value(ColFirstTick)),
+        {numberIn(value(ColQuantity)), unitIn(value(ColPrice)), tickIn(value(ColFirstTick)),
          tickIn(value(ColSecondTick)), moneyIn(value(ColFirstTax)), moneyIn(value(ColSecondTax))},
         taxes_);
-    lines.setPendingValue(field(ColPrice), moneyIn(value(ColPrice)));
+    lines.setPendingValue(field(ColPrice), unitIn(value(ColPrice)));
     lines.setPendingValue(field(ColFirstTax), figures.firstTax.toDouble());
     lines.setPendingValue(field(ColSecondTax), figures.secondTax.toDouble());
     lines.setPendingValue(field(ColRate),

@@ -1,6 +1,7 @@
 #include "tests/platform/forms/FormsFixture.h"
 
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/DataGridFooter.h"
 #include "platform/forms/Twips.h"
 #include "tests/support/GridRows.h"
 
@@ -180,11 +181,122 @@ TEST_F(DataGridTest, SelectorClickMakesItsRowCurrentAndDeleteRemovesOnlyChosenRo
     ClickRowSelector(grid, 2, Qt::ControlModifier);
     EXPECT_EQ(grid.selectedRows(), QList<int>({0, 2}));
     QTest::keyClick(grid.view(), Qt::Key_Delete);
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(asked, 2); // once for both rows
     EXPECT_EQ(stored("NAME", 1), "<none>");
     EXPECT_EQ(stored("NAME", 4), "<none>");
     EXPECT_EQ(stored("NAME", 2), "Beta");
     EXPECT_EQ(grid.rowCount(), 2); // Beta and the new-row line
+}
+
+// The record selectors choose rows as users expect, and Delete takes the
+// rows chosen with one question for them all.
+TEST_F(DataGridTest, SelectorsChooseRowsAsUsersExpectAndDeleteAsksOnceForThem) {
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers keys = {}) {
+        return [k, keys](DataGrid& grid) { QTest::keyClick(grid.view(), k, keys); };
+    };
+    const auto selector = [](int row, Qt::KeyboardModifiers keys = {}) {
+        return [row, keys](DataGrid& grid) { ClickRowSelector(grid, row, keys); };
+    };
+    const struct {
+        const char* name;
+        std::vector<std::function<void(DataGrid&)>> gestures;
+        QList<int> chosen;
+        const char* left; // the names kept, after Delete
+    } cases[] = {
+        {"Shift+click", {selector(1), selector(3, Qt::ShiftModifier)}, {1, 2, 3}, "Alpha,Epsilon"},
+        {"Shift+click upwards",
+         {selector(3), selector(1, Qt::ShiftModifier)},
+         {1, 2, 3},
+         "Alpha,Epsilon"},
+        {"Shift+Down",
+         {selector(1), key(Qt::Key_Down, Qt::ShiftModifier), key(Qt::Key_Down, Qt::ShiftModifier)},
+         {1, 2, 3},
+         "Alpha,Epsilon"},
+        {"Shift+Up", {selector(4), key(Qt::Key_Up, Qt::ShiftModifier)}, {3, 4}, "Alpha,Beta,Gamma"},
+        {"Shift+Down from a cell",
+         {key(Qt::Key_Down, Qt::ShiftModifier)},
+         {0, 1},
+         "Gamma,Delta,Epsilon"},
+        {"Ctrl+click",
+         {selector(0), selector(2, Qt::ControlModifier)},
+         {0, 2},
+         "Beta,Delta,Epsilon"},
+        {"Ctrl+click twice",
+         {selector(0), selector(2, Qt::ControlModifier), selector(2, Qt::ControlModifier)},
+         {0},
+         "Beta,Gamma,Delta,Epsilon"},
+        {"Down after a click", {selector(1), key(Qt::Key_Down)}, {2}, "Alpha,Beta,Delta,Epsilon"},
+        {"Up after a click", {selector(3), key(Qt::Key_Up)}, {2}, "Alpha,Beta,Delta,Epsilon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Execute("DELETE FROM ITEMS");
+        addRows({"Alpha", "Beta", "Gamma", "Delta", "Epsilon"});
+        DataControl control;
+        DataGrid grid;
+        open(grid, control);
+        grid.setAllowDelete(true);
+        int asked = 0;
+        QObject::connect(&grid, &DataGrid::BeforeDelete, [&](bool&) { ++asked; });
+        grid.view()->setFocus();
+        grid.view()->setCurrentIndex(cell(grid, 0, 0));
+        for (const auto& gesture : c.gestures)
+            gesture(grid);
+        EXPECT_EQ(grid.selectedRows(), c.chosen);
+        QTest::keyClick(grid.view(), Qt::Key_Delete);
+        EXPECT_EQ(asked, 1);
+        QStringList left;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            left << grid.cellText(row, 0);
+        EXPECT_EQ(left.join(','), c.left);
+    }
+}
+
+// Leaving the grid for another control of its window, from a cell still
+// open or from one just passed by Tab, writes the row before the window
+// hears that the grid lost the focus.
+TEST_F(DataGridTest, FocusToAnotherControlWritesTheRowBeforeLostFocus) {
+    const struct {
+        const char* name;
+        bool tabFirst;
+    } ways[] = {{"from an open cell", false}, {"after Tab", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        db.Execute("DELETE FROM ITEMS");
+        addRows({"Alpha", "Beta"});
+        DataControl control;
+        QWidget window;
+        auto* grid = new DataGrid(&window);
+        auto* other = new QLineEdit(&window);
+        grid->setGeometry(0, 0, 600, 250);
+        other->setGeometry(0, 260, 200, 24);
+        openControl(control);
+        grid->setColumns(design());
+        grid->setDataSource(&control);
+        window.resize(600, 300);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto firstName = [&] {
+            return db.OpenRecordset("SELECT NAME FROM ITEMS ORDER BY ID", dao::dbOpenSnapshot)[0]
+                .toString();
+        };
+        QStringList events;
+        QObject::connect(grid, &DataGrid::AfterUpdate, [&] { events << "AfterUpdate"; });
+        QObject::connect(grid, &DataGrid::LostFocus,
+                         [&] { events << QStringLiteral("LostFocus(%1)").arg(firstName()); });
+        grid->view()->setFocus();
+        grid->view()->setCurrentIndex(cell(*grid, 0, 0));
+        QWidget* editor = TypeIntoCell(*grid, "Typed");
+        ASSERT_NE(editor, nullptr);
+        if (way.tabFirst)
+            QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::mouseClick(other, Qt::LeftButton);
+        ASSERT_TRUE(other->hasFocus());
+        EXPECT_EQ(firstName(), "Typed");
+        EXPECT_EQ(events, QStringList({"AfterUpdate", "LostFocus(Typed)"}));
+        EXPECT_TRUE(control.pendingValues().empty());
+    }
 }
 
 // Every way of leaving a typed new row writes it, and a new empty row

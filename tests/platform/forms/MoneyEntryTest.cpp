@@ -21,9 +21,14 @@ namespace {
 const struct {
     const char* typed;
     std::optional<std::int64_t> cents; // nullopt: no amount, refused at the save
+    std::int64_t unitRaw;              // as a unit price keeps it, in ten-thousandths
 } TypedAmounts[] = {
-    {"1234.565", 123457},        {"0.005", 1},          {"-50", -5000}, {"-0.125", -13},
-    {"99999999.99", 9999999999}, {"abc", std::nullopt}, // last: its refused row stays pending
+    {"1234.565", 123457, 12345650},
+    {"0.005", 1, 50},
+    {"-50", -5000, -500000},
+    {"-0.125", -13, -1250},
+    {"99999999.99", 9999999999, 999999999900},
+    {"abc", std::nullopt, 0}, // last: its refused row stays pending
 };
 
 Currency cents(std::int64_t count) {
@@ -58,25 +63,34 @@ TEST_F(MoneyEntry, AMoneyBoxKeepsTheCentAsItIsLeftAndWritten) {
     }
 }
 
-TEST_F(MoneyEntry, AMoneyCellKeepsTheCentAsItIsCommitted) {
-    addRows({"Row"});
-    DataControl control;
-    DataGrid grid;
-    std::vector<DataGridColumn> columns(2);
-    columns[0].field = "NAME";
-    columns[1].field = "AMOUNT"; // a Currency field's cell is money of itself
-    openControl(control);
-    grid.setColumns(columns);
-    grid.setDataSource(&control);
-    QAbstractItemModel* model = grid.view()->model();
-    for (const auto& c : TypedAmounts) {
-        ASSERT_TRUE(model->setData(model->index(0, 1), c.typed, Qt::EditRole));
-        if (!c.cents) {
-            EXPECT_EQ(control.pendingValues().at(control.fieldIndex("AMOUNT")).toString(), "abc");
-            continue;
+// An amount's cell keeps the cent; a unit price's cell keeps the four
+// decimals of a Currency, since only what it is multiplied into is rounded.
+TEST_F(MoneyEntry, AMoneyCellKeepsTheCentAsItIsCommittedAUnitPriceItsFourDecimals) {
+    for (const bool unitPrice : {false, true}) {
+        SCOPED_TRACE(unitPrice ? "unit price" : "amount");
+        addRows({"Row"});
+        const int id = added;
+        DataControl control;
+        DataGrid grid;
+        std::vector<DataGridColumn> columns(2);
+        columns[0].field = "NAME";
+        columns[1].field = "AMOUNT"; // a Currency field's cell is money of itself
+        columns[1].unitPrice = unitPrice;
+        openControl(control, QStringLiteral("SELECT * FROM ITEMS WHERE ID = %1").arg(id));
+        grid.setColumns(columns);
+        grid.setDataSource(&control);
+        QAbstractItemModel* model = grid.view()->model();
+        for (const auto& c : TypedAmounts) {
+            ASSERT_TRUE(model->setData(model->index(0, 1), c.typed, Qt::EditRole));
+            if (!c.cents) {
+                EXPECT_EQ(control.pendingValues().at(control.fieldIndex("AMOUNT")).toString(),
+                          "abc");
+                continue;
+            }
+            ASSERT_TRUE(grid.Update()) << c.typed;
+            EXPECT_EQ(storedAmount(id), unitPrice ? Currency::fromRaw(c.unitRaw) : cents(*c.cents))
+                << c.typed;
         }
-        ASSERT_TRUE(grid.Update()) << c.typed;
-        EXPECT_EQ(storedAmount(1), cents(*c.cents)) << c.typed;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
 #include "programs/accounts/InvoiceHooks.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmInvoicePayment.h"
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -196,6 +199,80 @@ TEST_F(InvoiceWindow, LinesWorkOutTheirTaxesAndTheDocumentItsTotal) {
     EXPECT_TRUE(w.INVOICEDETAILS->UpdateRecord());
     EXPECT_EQ(dialogs_.messages.size(), before);
     EXPECT_EQ(documentField(number, "PrePaid").toCurrency(), money("12"));
+}
+
+// Leaving the lines for the totals panel, from a cell still open or from
+// one just passed by Tab, writes the line and totals the document with it.
+TEST_F(InvoiceWindow, LeavingTheLinesForTheTotalsWritesTheLineAndTotalsIt) {
+    for (const bool tabFirst : {false, true}) {
+        SCOPED_TRACE(tabFirst ? "after Tab" : "from an open cell");
+        const std::int32_t number = addOrderWithLine(); // 2 x 9.99, both taxes
+        frmInvoice& w = open();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.cmdOrders->click();
+        ASSERT_TRUE(w.INVOICEDETAILS->FindFirst("[InvoiceNumber] = ?", {double(number)}));
+        QTableView& view = *w.INVOICEGRID->view();
+        view.setFocus();
+        view.setCurrentIndex(view.model()->index(0, 4));
+        QWidget* editor = TypeIntoCell(*w.INVOICEGRID, "20");
+        ASSERT_NE(editor, nullptr);
+        if (tabFirst)
+            QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::mouseClick(w.txtPrePaid, Qt::LeftButton);
+        ASSERT_TRUE(w.txtPrePaid->hasFocus());
+        w.txtPrePaid->selectAll();
+        QTest::keyClicks(w.txtPrePaid, "5");
+        const QString line = "SELECT [%1] FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=?";
+        const dao::Params n{double(number)};
+        EXPECT_EQ(value(AccountsDBPath, line.arg("ExTaxPrice"), n).toCurrency(), money("20"));
+        EXPECT_EQ(value(AccountsDBPath, line.arg("Amount"), n).toCurrency(), money("46"));
+        EXPECT_EQ(w.txtItemGST->text(), "4.00");
+        EXPECT_EQ(w.txtGrandTotal->text(), "41.00");
+        w.close();
+    }
+}
+
+// A unit price keeps the four decimals it was typed with; only the line's
+// amount is rounded to the cent, so nineteen lines add up to the cent too.
+TEST_F(InvoiceWindow, AUnitPriceKeepsItsDecimalsAndOnlyTheAmountIsRounded) {
+    const struct {
+        const char* quantity;
+        const char* price;
+        int lines;
+        const char* amount; // of each line
+        const char* total;
+    } cases[] = {
+        {"3", "1234.565", 19, "3703.70", "70370.30"},
+        {"-2", "50.125", 1, "-100.25", "-100.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        const std::int32_t number = addDocument({{"Name", "ACME PTY"}, {"AccountNumber", "1"}});
+        frmInvoice& w = open();
+        w.cmdOrders->click();
+        ASSERT_TRUE(w.INVOICEDETAILS->FindFirst("[InvoiceNumber] = ?", {double(number)}));
+        QTableView& view = *w.INVOICEGRID->view();
+        for (int row = 0; row < c.lines; ++row) {
+            for (const auto& [column, text] : {std::pair{0, "P"}, {3, c.quantity}, {4, c.price}}) {
+                view.setCurrentIndex(view.model()->index(row, column));
+                QWidget* editor = TypeIntoCell(*w.INVOICEGRID, QLatin1String(text));
+                ASSERT_NE(editor, nullptr) << row << "," << column;
+                QTest::keyClick(editor, Qt::Key_Tab);
+            }
+            ASSERT_TRUE(w.INVOICEGRID->Update());
+            EXPECT_EQ(w.INVOICEGRID->cellText(row, 8), vb::Format(vb::CCur(c.amount), "Currency"));
+        }
+        const dao::Params n{double(number)};
+        EXPECT_EQ(count("SELECT COUNT(*) FROM [tblInvoiceTransactions] WHERE [InvoiceNumber]=? "
+                        "AND [ExTaxPrice]=" +
+                            QLatin1String(c.price) + " AND [Amount]=" + QLatin1String(c.amount),
+                        n),
+                  c.lines);
+        w.TotalInvoice();
+        EXPECT_EQ(w.txtGrandTotal->text(), c.total);
+        w.close();
+    }
 }
 
 // A quantity that makes the line's amount more than an amount can hold is

@@ -3,6 +3,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/DataGridFooter.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/library/RichTextBox.h"
 #include "tests/support/GridRows.h"

@@ -2,6 +2,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/DataGridFooter.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/golf/GolfScores.h"
 #include "shared/template/frmProgramSetup.h"

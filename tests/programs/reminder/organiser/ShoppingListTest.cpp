@@ -5,7 +5,9 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/DataGridFooter.h"
 #include "shared/dialogs/frmShoppingList.h"
+#include "tests/support/GridRows.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -150,6 +154,51 @@ TEST_F(ShoppingList, ANewRowWithEmptyNumberCellsIsSaved) {
     EXPECT_EQ(rs["LASTCOST"].toDouble(), 0);
     EXPECT_EQ(rs["TOTAL"].toDouble(), 0);
     EXPECT_EQ(footer(w, frmShoppingList::ColTotal), "0.00");
+}
+
+// Rows typed one after another, with a command between them: each cell
+// lands in its own column of its own row.
+TEST_F(ShoppingList, RowsTypedAroundACommandKeepEveryCell) {
+    const struct {
+        const char* name;
+        std::function<void(frmShoppingList&)> command;
+        std::vector<int> answers;
+    } commands[] = {
+        {"Print", [](frmShoppingList& w) { w.cmdPrint->click(); }, {vbNo, vbYes}},
+        {"Update", [](frmShoppingList& w) { w.cmdUpdate->click(); }, {}},
+        {"Clear", [](frmShoppingList& w) { w.cmdClear->click(); }, {}},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        add(SuiteFile::Main, "DELETE FROM [SHOPPING]");
+        addArticles({{"Bread", "Baker", 2.5, false}});
+        for (int answer : c.answers)
+            dialogs.answer(answer);
+        frmShoppingList w;
+        w.show();
+        DataGrid& grid = *w.grdShoppingList;
+        const auto typeRow = [&](const char* item, const char* store) {
+            grid.view()->setFocus();
+            grid.view()->setCurrentIndex(cell(w, grid.rowCount() - 1, frmShoppingList::ColItem));
+            QWidget* editor = TypeIntoCell(grid, QLatin1String(item));
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_Tab);
+            editor = TypeIntoCell(grid, QLatin1String(store));
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_Tab);
+        };
+        typeRow("Milk", "Corner");
+        c.command(w);
+        typeRow("Tea", "Kiosk");
+        w.cmdUpdate->click();
+        QStringList rows;
+        dao::Database db = open(SuiteFile::Main);
+        for (dao::Recordset rs = db.OpenRecordset(
+                 "SELECT [ITEM],[STORE] FROM [SHOPPING] ORDER BY [ID]", dao::dbOpenSnapshot);
+             !rs.isEOF(); rs.MoveNext())
+            rows << rs["ITEM"].toString() + "/" + rs["STORE"].toString();
+        EXPECT_EQ(rows.join(',').toStdString(), "Bread/Baker,Milk/Corner,Tea/Kiosk");
+    }
 }
 
 TEST_F(ShoppingList, ClearKeepsTheEditedRowAndUnticksEveryRow) {
