@@ -110,12 +110,12 @@ void DataGrid::setDataSource(DataControl* control) {
     connect(control, &DataControl::Reposition, this, &DataGrid::followControl);
     connect(control, &DataControl::rowWritten, this, [this](dao::Bookmark bookmark, bool added) {
         model_->rowWritten(bookmark, added);
+        if (std::exchange(rowEdited_, false))
+            Q_EMIT AfterUpdate();
         // A new row written by the control's own save: the cursor stands
         // on it, as the control does, not on the new-row line below it.
         if (added && !view_->indexWidget(view_->currentIndex()))
             followControl();
-        if (std::exchange(rowEdited_, false))
-            Q_EMIT AfterUpdate();
     });
     connect(control, &DataControl::rowDeleted, this,
             [this](dao::Bookmark bookmark) { model_->rowDeleted(bookmark); });

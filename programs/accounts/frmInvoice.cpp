@@ -200,7 +200,6 @@ void frmInvoice::buildControls() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     INVOICEGRID = new DataGrid(Picture1);
     INVOICEGRID->setObjectName(QStringLiteral("INVOICEGRID"));
-    INVOICEGRID->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2_3 =
         headBar(Picture1, QStringLiteral("OTHER DETAILS"), twipsRect(0, 4590, 7000, BarHeight));
     TXT_Labour = invoicecontrols::placed<QPlainTextEdit>(Picture1, "TXT_Labour",
@@ -374,15 +373,10 @@ void frmInvoice::layoutControls() {
     const int frameHeight = std::max(600, messageTop - 60 - frameTop);
     place(Picture2, 120, frameTop, frameWidth, frameHeight);
     place(VScroll1, scrollLeft, frameTop, 250, frameHeight);
-    // The grid holds every line an invoice may have, so the frame's bar
-    // scrolls through all of them and the grid needs no bar of its own
-    // beside it.
-    const QTableView* lines = INVOICEGRID->view();
-    const int linesHeight = static_cast<int>(
-        pixelsToTwips(lines->horizontalHeader()->sizeHint().height() +
-                      (MostLines + 1) * lines->verticalHeader()->defaultSectionSize() +
-                      lines->horizontalScrollBar()->sizeHint().height() + 2 * lines->frameWidth()));
-    const int gridHeight = std::max(std::min(4600, frameHeight), linesHeight);
+    // The grid fills the frame and scrolls its own lines, so its headings
+    // and its horizontal bar stay in view whichever line is current; the
+    // frame's bar turns between the lines and the other details below.
+    const int gridHeight = frameHeight;
     place(Picture1, -10, -10, frameWidth, gridHeight + BarHeight + frameHeight);
     Picture1->move(Picture1->x(), Picture1->y() - VScroll1->value());
     place(INVOICEGRID, 0, 0, frameWidth, gridHeight);
@@ -393,6 +387,26 @@ void frmInvoice::layoutControls() {
     place(cmdReceipt, infoLeft - 20 - 1500, frameTop - 20 - ButtonHeight, 1500, ButtonHeight);
     place(cmdReceivePayment, infoLeft - 20 - 1500, frameTop - 20 - ButtonHeight, 1500,
           ButtonHeight);
+}
+
+// The window opens wide enough for every column of the lines, AMT and the
+// ticks included, where the screen has the room: at the designed width the
+// last columns would start past the frame's edge.
+void frmInvoice::widenForLines() {
+    const QTableView* lines = INVOICEGRID->view();
+    int columns = 0;
+    for (const DataGridColumn& c : INVOICEGRID->columns())
+        if (c.visible)
+            columns += c.widthTwips;
+    const int edges = static_cast<int>(
+        pixelsToTwips(lines->verticalHeader()->width() +
+                      lines->verticalScrollBar()->sizeHint().width() + 2 * lines->frameWidth()));
+    // The frame of the lines is the window's width less the information
+    // panel, the frame's bar and the margins (layoutControls).
+    const int needed = twipsToPixels(columns + edges + InfoWidth + 450 + 40);
+    const int room = screen()->availableGeometry().width();
+    if (needed > width())
+        resize(std::min(needed, room), height());
 }
 
 void frmInvoice::resizeEvent(QResizeEvent* event) {
@@ -526,8 +540,6 @@ void frmInvoice::showEveryCustomerColumn() {
 void frmInvoice::Form_Load() {
     kind_ = Invoice;
     setWindowTitle(QStringLiteral("Velmo Reminder Pro - Standard Invoice"));
-    move(screen()->availableGeometry().center() - rect().center());
-    RestoreFormPosition(this);
     txtDate->setDisplayFormat(AccountsDateDisplay);
     const auto isOn = [](const char* field) {
         return GetSetupValue(QLatin1String(field)) == QLatin1String("True");
@@ -547,6 +559,9 @@ void frmInvoice::Form_Load() {
     lblGST->setToolTip(QStringLiteral("Current GST Rate is ") +
                        vb::Format(taxes_.firstRate, QStringLiteral("###.###0")));
     setUpGrid();
+    widenForLines();
+    move(screen()->availableGeometry().center() - rect().center());
+    RestoreFormPosition(this);
 
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);

@@ -172,6 +172,8 @@ private:
     std::int32_t number() const;
     void setTaxLayout(bool salesTax);
     void setPaidStampVisible(bool visible);
+    void showLines();
+    void widenForLines();
     // Lines (frmInvoiceLines.cpp).
     void setUpGrid();
     void wireGrid();

@@ -166,6 +166,7 @@ void frmInvoice::INVOICEDETAILS_Reposition() {
             cmdDelete->setEnabled(!settled);
         },
         [&] { GetInvoiceTransactions(); },
+        [&] { showLines(); },
         [&] { CheckPaid(); },
         [&] {
             if (kind_ == Invoice)
@@ -235,6 +236,15 @@ void frmInvoice::cmdOther_Click() {
         VScroll1->setValue(0);
         otherTag_ = QStringLiteral("Other");
     }
+}
+
+// Each document shown opens on its lines, wherever the frame's bar was
+// left; the Other button's next press brings the other details.
+void frmInvoice::showLines() {
+    if (VScroll1->value() == 0)
+        return;
+    VScroll1->setValue(0);
+    otherTag_ = QStringLiteral("Other");
 }
 
 void frmInvoice::TXT_Labour_DblClick() {

@@ -51,6 +51,13 @@ inline void ClickRowSelector(DataGrid& grid, int row, Qt::KeyboardModifiers keys
                                                          selectors->sectionSize(row) / 2));
 }
 
+// Chooses the rows first to last as a user does: a click on the first
+// row's selector, Shift and a click on the last's.
+inline void ChooseRowRange(DataGrid& grid, int first, int last) {
+    ClickRowSelector(grid, first);
+    ClickRowSelector(grid, last, Qt::ShiftModifier);
+}
+
 // Clicks a cell of the grid.
 inline void ClickGridCell(DataGrid& grid, int row, int column) {
     QTableView* view = grid.view();

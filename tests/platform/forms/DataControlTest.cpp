@@ -261,6 +261,31 @@ TEST_F(DataControlTest, ABoxFullToItsFieldSaysHowMuchItHolds) {
     QToolTip::hideText();
 }
 
+// A box takes the smaller of its field's size and the length its window
+// set, before and after the control reads its source again.
+TEST_F(DataControlTest, ABoxTakesTheSmallerOfItsFieldsAndItsWindowsLength) {
+    const struct {
+        int windowLength; // 0: the window sets none
+        const char* kept;
+    } cases[] = {{4, "1987"}, {20, "198765ABCD"}, {0, "198765ABCD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowLength);
+        addRows({"Alpha"});
+        DataControl control;
+        QLineEdit line;
+        control.bind(&line, "NAME"); // a text field of 10 characters
+        if (c.windowLength)
+            line.setMaxLength(c.windowLength);
+        openControl(control, QStringLiteral("SELECT * FROM ITEMS WHERE ID = %1").arg(added));
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            line.clear();
+            QTest::keyClicks(&line, "198765ABCDEF");
+            EXPECT_EQ(line.text(), c.kept) << refresh;
+            control.Refresh();
+        }
+    }
+}
+
 TEST_F(DataControlTest, ABoundLabelTheCodeChangedIsWrittenWithTheRow) {
     db.Execute("INSERT INTO ITEMS (NAME, CODE, CAT) VALUES ('one', 'C1', 1), ('two', 'C2', 1)");
     DataControl control;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -581,6 +582,44 @@ TEST_F(InvoiceWindow, TheOtherButtonTurnsBetweenTheLinesAndTheOtherDetails) {
             EXPECT_NEAR(topInFrame(w.INVOICEGRID), 0, 2);
         }
     }
+}
+
+// The lines fill their frame: the headings and the horizontal bar stay in
+// view, Down to the new-row line brings it into view, and another document
+// opens on its lines wherever the frame's bar was left.
+TEST_F(InvoiceWindow, TheLinesStayInTheirFrameAndEachDocumentOpensOnThem) {
+    const std::int32_t number = addDocument({{"Name", "ACME PTY"}, {"AccountNumber", "1"}});
+    for (int i = 1; i <= 18; ++i)
+        addLine(number, {{"ProductCode", "X"}, {"RecordNumber", std::int64_t{i}}});
+    addDocument({{"Name", "ACME PTY"}, {"AccountNumber", "1"}});
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    ASSERT_TRUE(w.INVOICEDETAILS->FindFirst("[InvoiceNumber] = ?", {double(number)}));
+    const auto inFrame = [&](const QWidget* part, const QRect& rect) {
+        return w.Picture2->rect().contains(
+            QRect(part->mapTo(w.Picture2, rect.topLeft()), rect.size()));
+    };
+    QTableView& view = *w.INVOICEGRID->view();
+    const QHeaderView& headings = *view.horizontalHeader();
+    EXPECT_TRUE(inFrame(&headings, headings.rect()));
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(0, 8)); // AMT
+    EXPECT_TRUE(inFrame(view.viewport(), view.visualRect(view.currentIndex())));
+    const QScrollBar& across = *view.horizontalScrollBar();
+    EXPECT_TRUE(across.isHidden() || inFrame(&across, across.rect()));
+    for (int row = 1; row <= 18; ++row)
+        QTest::keyClick(&view, Qt::Key_Down);
+    ASSERT_EQ(w.INVOICEGRID->currentRow(), 18); // the new-row line
+    EXPECT_TRUE(inFrame(view.viewport(), view.visualRect(view.currentIndex())));
+    EXPECT_TRUE(inFrame(&headings, headings.rect()));
+
+    w.VScroll1->setValue(w.VScroll1->maximum() / 2);
+    ASSERT_FALSE(inFrame(&headings, headings.rect()));
+    ASSERT_TRUE(w.INVOICEDETAILS->MoveNext());
+    EXPECT_EQ(w.VScroll1->value(), 0);
+    EXPECT_TRUE(inFrame(&headings, headings.rect()));
+    w.cmdOther->click(); // the next press brings the other details
+    EXPECT_EQ(w.VScroll1->value(), w.VScroll1->maximum());
 }
 
 TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {

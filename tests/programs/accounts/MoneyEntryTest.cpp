@@ -146,7 +146,9 @@ TEST_F(MoneyEntry, EveryMoneyBoxAndCellKeepsWhatIsTypedToTheCent) {
         }
 }
 
-TEST_F(MoneyEntry, AnOlderPriceWithAFractionIsReadAsItStandsAndRoundedOnlyWhenEdited) {
+// A unit price keeps the four decimals of a Currency, stored or typed: only
+// the line's amount is rounded to the cent.
+TEST_F(MoneyEntry, APriceWithAFractionOfACentKeepsItsFourDecimals) {
     addLine(document_, {{"ProductCode", "OLD"},
                         {"Quantity", 1.0},
                         {"ExTaxPrice", money("10.005")},
@@ -158,9 +160,12 @@ TEST_F(MoneyEntry, AnOlderPriceWithAFractionIsReadAsItStandsAndRoundedOnlyWhenEd
     ASSERT_TRUE(w.INVOICETRANSACTIONS->Update());
     const QString price = "SELECT [ExTaxPrice] FROM [tblInvoiceTransactions] WHERE [ProductCode]=?";
     EXPECT_EQ(value(AccountsDBPath, price, {"OLD"}).toCurrency(), money("10.005"));
-    model->setData(model->index(0, 4), "10.005", Qt::EditRole);
+    model->setData(model->index(0, 4), "10.00549", Qt::EditRole);
     ASSERT_TRUE(w.INVOICETRANSACTIONS->Update());
-    EXPECT_EQ(value(AccountsDBPath, price, {"OLD"}).toCurrency(), money("10.01"));
+    EXPECT_EQ(value(AccountsDBPath, price, {"OLD"}).toCurrency(), money("10.0055"));
+    EXPECT_EQ(
+        value(AccountsDBPath, "SELECT [Amount] FROM [tblInvoiceTransactions]", {}).toCurrency(),
+        money("20.01"));
 }
 
 } // namespace

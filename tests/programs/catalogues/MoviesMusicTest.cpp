@@ -152,6 +152,20 @@ TEST_F(MusicWindow, ADeletedTitleTakesItsTracksAndTheDeleteKeyAsksFirst) {
     EXPECT_EQ(gridTracks(w), QStringList{"b1"});
 }
 
+// Tracks chosen together go after one question.
+TEST_F(MusicWindow, TracksChosenTogetherGoAfterOneQuestion) {
+    for (const char* track : {"a2", "a3", "a4"})
+        AddRow(MusicDBPath, "Tracks", {{"ID", first_}, {"TRACK", track}});
+    frmMusic& w = openMusic();
+    w.TabStrip1->setCurrentIndex(4);
+    ChooseRowRange(*w.grdTracks, 1, 3);
+    dialogs_.answer(vbYes);
+    QTest::keyClick(w.grdTracks->view(), Qt::Key_Delete);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(tracksOf(first_), QStringList{"a1"});
+    EXPECT_EQ(gridTracks(w), QStringList{"a1"});
+}
+
 TEST_F(MusicWindow, TheTypeListOffersTheUsualMediaAndTheStoredOnesEachOnceInOrder) {
     add(kMusic, {{"TITLE", "C"}});
     frmMusic& w = openMusic();

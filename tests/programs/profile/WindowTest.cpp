@@ -6,6 +6,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/frmProgramSetup.h"
+#include "tests/support/GridRows.h"
 #include "tests/support/RecordingSounds.h"
 #include "tests/support/TreeNodes.h"
 
@@ -306,6 +307,21 @@ TEST_F(ProfileWindow, ATooLongSoundPathIsRefusedAndTheRowKept) {
     EXPECT_EQ(column("SELECT [SOUNDNAME] & '|' & [SOUNDFILE] FROM [PROFILESOUND]"),
               QStringList{"ring|a.wav"});
     EXPECT_TRUE(window.isVisible());
+}
+
+// Sounds chosen together go after one question.
+TEST_F(ProfileWindow, SoundsChosenTogetherGoAfterOneQuestion) {
+    const int id = addProfile("Abel");
+    for (const char* sound : {"bell", "horn", "ring"})
+        addRow("PROFILESOUND", {{"ID", id}, {"SOUNDNAME", sound}});
+    frmProfile& window = open();
+    window.TabStrip1->setCurrentIndex(3);
+    ChooseRowRange(*window.grdSounds, 2, 0);
+    dialogs_.answer(vbYes);
+    QTest::keyClick(window.grdSounds->view(), Qt::Key_Delete);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Do you want to Delete this Record ?");
+    EXPECT_EQ(column("SELECT [SOUNDNAME] FROM [PROFILESOUND]"), QStringList{});
 }
 
 } // namespace

@@ -357,4 +357,20 @@ TEST_F(VehicleGrids, ARowGoesOnlyAfterYesAndItsBillStays) {
     EXPECT_EQ(bills({"TotalAmount"}).size(), 1u);
 }
 
+// Services chosen together go after one question.
+TEST_F(VehicleGrids, ServicesChosenTogetherGoAfterOneQuestion) {
+    add("Ford", "Transit");
+    frmVehicle& w = openOnPage(3);
+    DataGrid& g = *w.grdExpenses;
+    for (int row = 0; row < 3; ++row)
+        ASSERT_TRUE(typeRow(g, row, {{"PARTSCOST", QString::number(row + 1)}}));
+    ChooseRowRange(g, 0, 1);
+    dialogs_.answer(vbYes);
+    QTest::keyClick(g.view(), Qt::Key_Delete);
+    EXPECT_EQ(prompts(), QStringList{"Do you want to Delete this Record ?"});
+    const std::vector<Cells> left = services({"PARTSCOST"});
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].at("PARTSCOST"), "3");
+}
+
 } // namespace

@@ -72,6 +72,23 @@ TEST_F(VehicleWindow, OpensOnTheFirstVehicleAndEachMoveRunsTheChain) {
     EXPECT_EQ(w.grdLog->rowCount(), 2);
 }
 
+// The Year box takes four characters, though its field would hold more,
+// on the first vehicle and on the next.
+TEST_F(VehicleWindow, TheYearBoxTakesFourCharacters) {
+    const int golf = add("Volkswagen", "Golf", "", "2001");
+    const int corolla = add("Toyota", "Corolla");
+    frmVehicle& w = open();
+    for (const int id : {corolla, golf}) {
+        ASSERT_EQ(CurrentRecordID, id);
+        w.txtYear->selectAll();
+        QTest::keyClicks(w.txtYear, "198765ABCD");
+        EXPECT_EQ(w.txtYear->text(), "1987");
+        QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
+        EXPECT_EQ(stored(id, "YEAR").toString(), "1987");
+        w.dtaVehicleData->MoveNext();
+    }
+}
+
 TEST_F(VehicleWindow, AHandOffOpensOnANewVehicleOrOnItsVehicle) {
     add("Audi", "A4");
     const int ford = add("Ford", "Falcon");
