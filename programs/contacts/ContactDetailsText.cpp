@@ -4,9 +4,12 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbDate.h"
 
+#include <QStringList>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <initializer_list>
 
 namespace {
 
@@ -19,6 +22,16 @@ bool isEmptyBirthday(const QString& text) {
     const QString trimmed = vb::Trim(text);
     return trimmed == QLatin1String("01/01/1900") || trimmed == QLatin1String("01/01/4501") ||
            trimmed == QLatin1String("1/1/4501");
+}
+
+// The parts of an address line that are set, joined by ", ": a missing
+// state or street leaves no separator in front of what follows.
+QString addressLine(std::initializer_list<QString> parts) {
+    QStringList set;
+    for (const QString& part : parts)
+        if (!isBlank(part))
+            set << part;
+    return set.join(QStringLiteral(", "));
 }
 
 // Appends runs in the format last set, as a rich-text box takes its
@@ -57,10 +70,7 @@ void appendSummaryAddress(RunWriter& out, const ContactDetails& c) {
     part(vb::Trim(c.street));
     part(vb::Trim(c.city));
     // A business shows the state alone: its postal code is not summarised.
-    QString state = c.state;
-    if (c.isPrivate && !c.postalCode.isEmpty())
-        state += QStringLiteral(", ") + c.postalCode;
-    part(state);
+    part(c.isPrivate ? addressLine({c.state, c.postalCode}) : c.state);
     part(vb::Trim(c.country));
 }
 
@@ -91,21 +101,13 @@ void appendSummaryEntries(RunWriter& out, const ContactDetails& c) {
 }
 
 // The card's address in two lines: street and city, then state, postal
-// code and country. A part joins its line after ", " only when it is set.
+// code and country.
 void appendCardAddress(RunWriter& out, const ContactDetails& c) {
     out.format(DetailsAddressColour);
-    QString first = c.street;
-    if (!c.city.isEmpty())
-        first += QStringLiteral(", ") + c.city;
-    if (!isBlank(first))
-        out.append(vb::Trim(first) + u'\n');
-    QString second = c.state;
-    if (!c.postalCode.isEmpty())
-        second += QStringLiteral(", ") + c.postalCode;
-    if (!c.country.isEmpty())
-        second += QStringLiteral(", ") + c.country;
-    if (!isBlank(second))
-        out.append(second + u'\n');
+    for (const QString& line : {vb::Trim(addressLine({c.street, c.city})),
+                                addressLine({c.state, c.postalCode, c.country})})
+        if (!line.isEmpty())
+            out.append(line + u'\n');
 }
 
 void appendCardEntries(RunWriter& out, const ContactDetails& c) {
