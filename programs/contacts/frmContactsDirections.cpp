@@ -271,6 +271,7 @@ void frmContacts::cmdEContact_Click() {
 }
 
 void frmContacts::cmdFridge_Click() {
+    CloseHoverCard();
     const VbDate today = vb::Date();
     PrintMonthCalendar(vb::Month(today), vb::Year(today), true, true, true, true, true);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/services/ProgramFolder.h"
+#include "programs/contacts/ContactsState.h"
 #include "programs/contacts/frmContacts.h"
 #include "shared/contacts/frmLabels.h"
 #include "shared/library/RichTextBox.h"
@@ -344,7 +345,10 @@ TEST_F(Directions, TheFridgeCopyIsThisMonthWithEveryPart) {
     main.Close();
     addAnna();
     frmContacts& w = open();
+    w.cmdTree_Click(); // the card, always on top, goes before the preview comes
+    ASSERT_TRUE(HoverCardActive);
     QTest::mouseClick(w.cmdFridge, Qt::LeftButton);
+    EXPECT_FALSE(HoverCardActive);
     ASSERT_EQ(previews_.record.modalShows, 1);
     const QString script = recorded_.join(u'\n');
     for (const char* part :
