@@ -3,8 +3,8 @@
 #include "platform/forms/Twips.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbDate.h"
+#include "shared/contacts/AddressLine.h"
 
-#include <QStringList>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -24,14 +24,8 @@ bool isEmptyBirthday(const QString& text) {
            trimmed == QLatin1String("1/1/4501");
 }
 
-// The parts of an address line that are set, joined by ", ": a missing
-// state or street leaves no separator in front of what follows.
 QString addressLine(std::initializer_list<QString> parts) {
-    QStringList set;
-    for (const QString& part : parts)
-        if (!isBlank(part))
-            set << part;
-    return set.join(QStringLiteral(", "));
+    return JoinAddressParts(parts, QStringLiteral(", "));
 }
 
 // Appends runs in the format last set, as a rich-text box takes its
