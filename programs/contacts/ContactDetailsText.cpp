@@ -3,10 +3,13 @@
 #include "platform/forms/Twips.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbDate.h"
+#include "shared/contacts/AddressLine.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <initializer_list>
 
 namespace {
 
@@ -19,6 +22,10 @@ bool isEmptyBirthday(const QString& text) {
     const QString trimmed = vb::Trim(text);
     return trimmed == QLatin1String("01/01/1900") || trimmed == QLatin1String("01/01/4501") ||
            trimmed == QLatin1String("1/1/4501");
+}
+
+QString addressLine(std::initializer_list<QString> parts) {
+    return JoinAddressParts(parts, QStringLiteral(", "));
 }
 
 // Appends runs in the format last set, as a rich-text box takes its
@@ -57,10 +64,7 @@ void appendSummaryAddress(RunWriter& out, const ContactDetails& c) {
     part(vb::Trim(c.street));
     part(vb::Trim(c.city));
     // A business shows the state alone: its postal code is not summarised.
-    QString state = c.state;
-    if (c.isPrivate && !c.postalCode.isEmpty())
-        state += QStringLiteral(", ") + c.postalCode;
-    part(state);
+    part(c.isPrivate ? addressLine({c.state, c.postalCode}) : c.state);
     part(vb::Trim(c.country));
 }
 
@@ -91,21 +95,13 @@ void appendSummaryEntries(RunWriter& out, const ContactDetails& c) {
 }
 
 // The card's address in two lines: street and city, then state, postal
-// code and country. A part joins its line after ", " only when it is set.
+// code and country.
 void appendCardAddress(RunWriter& out, const ContactDetails& c) {
     out.format(DetailsAddressColour);
-    QString first = c.street;
-    if (!c.city.isEmpty())
-        first += QStringLiteral(", ") + c.city;
-    if (!isBlank(first))
-        out.append(vb::Trim(first) + u'\n');
-    QString second = c.state;
-    if (!c.postalCode.isEmpty())
-        second += QStringLiteral(", ") + c.postalCode;
-    if (!c.country.isEmpty())
-        second += QStringLiteral(", ") + c.country;
-    if (!isBlank(second))
-        out.append(second + u'\n');
+    for (const QString& line : {vb::Trim(addressLine({c.street, c.city})),
+                                addressLine({c.state, c.postalCode, c.country})})
+        if (!line.isEmpty())
+            out.append(line + u'\n');
 }
 
 void appendCardEntries(RunWriter& out, const ContactDetails& c) {

@@ -52,7 +52,7 @@ bool categoryShown(const dao::Database& db, const QString& category) {
 frmCategories::frmCategories(dao::Database contacts, QWidget* parent)
     : QDialog(parent), db_(std::move(contacts)) {
     setWindowTitle(QStringLiteral(" Visible Contact Categories"));
-    resize(twipsToPixels(4200), twipsToPixels(5400));
+    resize(twipsToPixels(5100), twipsToPixels(5400)); // wide enough for the caption
     lvCat = new CheckedListView(this);
     lvCat->setToolTip(QStringLiteral(" Tick to Display This Category "));
     lvCat->horizontalHeader()->setStretchLastSection(true); // the list's width, however sized

@@ -58,6 +58,9 @@ public:
     // the user chose to complete the contact first, or the database refused
     // the write (which is shown): nothing saved.
     bool SaveCurrentContact();
+    // False, with the box shown and a message, when a date box of the Dates
+    // page holds a text that is no date: the contact cannot be written so.
+    bool DatesAreDates();
     void UpdateRecord();
     void CheckForDuplicates();
     void ArrangeForContactKind();

@@ -76,11 +76,11 @@ QString envelopeAddress(const frmContacts& w) {
                             w.addressCountry[kDirectionsPostal]->currentText()});
 }
 
-// The product, its major version and the maker's line, as the About window
-// names them.
+// The product and its major version, the maker's line straight after, as the
+// suite's other page footers carry it.
 QString directionsFooter() {
     return QLatin1String(ContactsTitle) + u' ' +
-           QCoreApplication::applicationVersion().section(u'.', 0, 0) + u' ' +
+           QCoreApplication::applicationVersion().section(u'.', 0, 0) +
            QLatin1String(MakerCopyrightLine);
 }
 
@@ -208,11 +208,13 @@ void frmContacts::PrintDirections() {
         ReportBold(0);
         SetCurrentY(GetCurrentY() + 30);
         // Directions longer than the page go on over the next, so none of
-        // them is lost under the footer.
-        for (const QString& line : WrapReportLines(text, 100)) {
-            if (line.trimmed().isEmpty())
-                continue;
-            if (GetCurrentY() + GetTextHeight(line) > GetScaleHeight() - 900) {
+        // them is lost under the footer. An empty line between steps stays
+        // an empty line; those after the last step would only add a page.
+        QStringList lines = WrapReportLines(text, 100);
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        for (const QString& line : lines) {
+            if (GetCurrentY() + GetTextHeight(QStringLiteral("X")) > GetScaleHeight() - 900) {
                 printDirectionsFooter();
                 StartNewPage();
                 SetFontSize(12);
@@ -269,6 +271,7 @@ void frmContacts::cmdEContact_Click() {
 }
 
 void frmContacts::cmdFridge_Click() {
+    CloseHoverCard();
     const VbDate today = vb::Date();
     PrintMonthCalendar(vb::Month(today), vb::Year(today), true, true, true, true, true);
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/Sounds.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
@@ -26,6 +27,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <functional>
@@ -379,4 +381,25 @@ bool frmContacts::DatesLineEvent(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+bool frmContacts::DatesAreDates() {
+    for (const auto* boxes : {&txtDOB, &txtAnniversaryDate}) {
+        for (QLineEdit* box : *boxes) {
+            const auto* date = qobject_cast<const DateBox*>(box);
+            if (!date || date->isValidEntry())
+                continue;
+            // The user is shown the box that holds the text, on its page.
+            SSTab1->setCurrentIndex(4);
+            box->setFocus();
+            box->selectAll();
+            MsgBox(u'"' + vb::Trim(box->text()) +
+                       QStringLiteral("\" is not a date.\r\nType the date as ") +
+                       vb::Format(vb::Date(), QStringLiteral("Short Date")) +
+                       QStringLiteral(", or leave the box empty."),
+                   vbExclamation, QLatin1String(ContactsTitle));
+            return false;
+        }
+    }
+    return true;
 }

@@ -186,6 +186,12 @@ void frmContacts::fillAnniversaryReasons() {
 }
 
 void frmContacts::dtaContactsData_Validate(ValidateEvent& event) {
+    // A move or a refresh would write the row: a date that is no date stops it
+    // with a message that says where. A deletion goes ahead.
+    if (event.save && event.action != DataAction::Delete && !DatesAreDates()) {
+        event.cancel = true;
+        return;
+    }
     // A contact loses its import mark once it has been shown and left.
     if (lblNewImport->text() != QLatin1String("0") && dtaContactsData->hasCurrentRow()) {
         lblNewImport->setText(QStringLiteral("0"));

@@ -102,6 +102,8 @@ void frmContacts::cmdUpdate_Click() {
 bool frmContacts::SaveCurrentContact() {
     if (!dtaContactsData->hasCurrentRow())
         return true;
+    if (!DatesAreDates())
+        return false;
     if (chkPrivate->isChecked() && vb::Trim(txtSurname->text()).isEmpty()) {
         const int answer = MsgBox(QStringLiteral("Incomplete Contact\r\n"
                                                  "You have identified this Contact as Private,\r\n"

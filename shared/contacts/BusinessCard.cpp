@@ -6,12 +6,14 @@
 #include "platform/richtext/Rtf.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Strings.h"
+#include "shared/contacts/AddressLine.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -34,22 +36,19 @@ QString cardText(const dao::Recordset& rs, const char* field) {
     return rs[field].toString();
 }
 
-// street [city] / state[, code][, country], as the card shows an address.
+// street city / state, code, country, as the card shows an address, each
+// line with the parts that are set.
 QStringList addressLines(const dao::Recordset& rs, const QString& kind) {
     const auto part = [&](const char* name) { return rs[kind + QLatin1String(name)].toString(); };
-    QString first = part("ADDRESSSTREET");
-    if (!part("ADDRESSCITY").isEmpty())
-        first += u' ' + part("ADDRESSCITY");
-    QString second = part("ADDRESSSTATE");
-    if (!part("ADDRESSPOSTALCODE").isEmpty())
-        second += QStringLiteral(", ") + part("ADDRESSPOSTALCODE");
-    if (!part("ADDRESSCOUNTRY").isEmpty())
-        second += QStringLiteral(", ") + part("ADDRESSCOUNTRY");
+    const QString first = vb::Trim(
+        JoinAddressParts({part("ADDRESSSTREET"), part("ADDRESSCITY")}, QStringLiteral(" ")));
+    const QString second =
+        JoinAddressParts({part("ADDRESSSTATE"), part("ADDRESSPOSTALCODE"), part("ADDRESSCOUNTRY")},
+                         QStringLiteral(", "));
     QStringList lines;
-    if (!vb::Trim(first).isEmpty())
-        lines << vb::Trim(first);
-    if (!vb::Trim(second).isEmpty())
-        lines << second;
+    for (const QString& line : {first, second})
+        if (!line.isEmpty())
+            lines << line;
     return lines;
 }
 

@@ -210,13 +210,12 @@ void frmLabels::buildLayoutPane() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtNumber));
     placeInTwips(txtNumber, 1860, 4360, 600, 315);
     connect(txtNumber, &QLineEdit::textChanged, this, &frmLabels::txtNumber_Change);
+    txtNumber->installEventFilter(this); // entering the box selects its number
     if (opener_ == Opener::Card) {
-        // The cards' pane closes from its top right corner, and its start box
-        // takes a whole new number when entered.
+        // The cards' pane closes from its top right corner.
         cmdCloseLayout = new QPushButton(QStringLiteral("X"), picLabels);
         placeInTwips(cmdCloseLayout, 3165, 45, 375, 315);
         picLabels->resize(picLabels->width(), twipsToPixels(4800)); // nothing under the start box
-        txtNumber->installEventFilter(this);
     } else {
         cmdCloseLayout = new QPushButton(QStringLiteral("Close"), picLabels);
         placeInTwips(cmdCloseLayout, 2520, 4830, 960, 375);

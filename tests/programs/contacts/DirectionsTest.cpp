@@ -4,6 +4,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/services/ProgramFolder.h"
+#include "programs/contacts/ContactsState.h"
 #include "programs/contacts/frmContacts.h"
 #include "shared/contacts/frmLabels.h"
 #include "shared/library/RichTextBox.h"
@@ -97,11 +98,12 @@ TEST_F(Directions, ThePrintedPageOfAPrivateAndABusinessContact) {
         else
             addAnna();
         frmContacts& w = open();
-        // Typed and not yet saved: the page takes the boxes as they stand.
+        // Typed and not yet saved: the page takes the boxes as they stand, with
+        // the empty line between the steps; the empty lines after them add nothing.
         w.rtbDirections->setPlainText(
-            "Take the freeway north & leave at exit 12 \"Oak Rd\".\nTurn left at the lights, "
+            "Take the freeway north & leave at exit 12 \"Oak Rd\".\n\nTurn left at the lights, "
             "then second right; the house is the one with the blue door and a very long "
-            "drive that winds past the old mill.");
+            "drive that winds past the old mill.\n\n");
         QTest::mouseClick(w.cmdPrintDirections, Qt::LeftButton);
         EXPECT_EQ(previews_.record.modalShows, 1) << c.golden;
         EXPECT_EQ(recorded_, golden(QLatin1String(c.golden))) << c.golden;
@@ -136,7 +138,7 @@ TEST_F(Directions, DirectionsLongerThanThePageGoOnOverTheNext) {
     w.cmdPrintDirections_Click();
     ASSERT_EQ(previews_.record.modalShows, 1);
     const QString footer =
-        QStringLiteral("LPRINT 50,14940, \"Velmo Contacts 1 Copyright 2004-2026\"");
+        QStringLiteral("LPRINT 50,14940, \"Velmo Contacts 1Copyright 2004-2026\"");
     EXPECT_EQ(recorded_.count("NEWPAGE"), 1);
     EXPECT_EQ(recorded_.count(footer), 2);
     const qsizetype newPage = recorded_.indexOf("NEWPAGE");
@@ -343,7 +345,10 @@ TEST_F(Directions, TheFridgeCopyIsThisMonthWithEveryPart) {
     main.Close();
     addAnna();
     frmContacts& w = open();
+    w.cmdTree_Click(); // the card, always on top, goes before the preview comes
+    ASSERT_TRUE(HoverCardActive);
     QTest::mouseClick(w.cmdFridge, Qt::LeftButton);
+    EXPECT_FALSE(HoverCardActive);
     ASSERT_EQ(previews_.record.modalShows, 1);
     const QString script = recorded_.join(u'\n');
     for (const char* part :

@@ -44,18 +44,24 @@ TEST(HoverCardRuns, FollowTheAddressLinesAndTheLabelledEntries) {
              c.country = "AUSTRALIA";
          },
          "<A>VIC, AUSTRALIA|"},
-        {"no street, no state",
+        {"no street, no state: no separator in front",
          [](ContactDetails& c) {
              c.city = "PERTH";
              c.postalCode = "6000";
          },
-         "<A>, PERTH|, 6000|"},
+         "<A>PERTH|6000|"},
         {"a street of blanks with a blank city",
          [](ContactDetails& c) {
              c.street = "  ";
              c.city = " ";
          },
-         "<A>,|"},
+         ""},
+        {"a state and a country around an empty postal code",
+         [](ContactDetails& c) {
+             c.state = "SA";
+             c.country = "AUSTRALIA";
+         },
+         "<A>SA, AUSTRALIA|"},
         {"both work numbers share a line",
          [](ContactDetails& c) {
              c.workPhone = "02 1111";

@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -550,6 +553,37 @@ TEST_F(ContactsWindow, AContactIsSavedWholeOrNotAtAll) {
 
     ASSERT_TRUE(w.SaveCurrentContact());
     EXPECT_EQ(stored(), QStringList({"BAKER", "new"}));
+}
+
+TEST_F(ContactsWindow, ADateThatIsNoDateIsShownAndKeptUntilItIsOne) {
+    const auto id = addContact({{"SORTNAME", "ADAMS, Al"}, {"LastName", "ADAMS"}});
+    addContact({{"SORTNAME", "BAKER, Bo"}, {"LastName", "BAKER"}});
+    frmContacts& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* nickname = static_cast<QLineEdit*>(w.fieldBox("NickName"));
+    nickname->setText("Ace");
+    w.txtAnniversaryDate[2]->setText("abc");
+    const auto refused = [&](const char* what, const std::function<void()>& action) {
+        SCOPED_TRACE(what);
+        w.SSTab1->setCurrentIndex(0);
+        dialogs_.messages.clear();
+        action();
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_TRUE(dialogs_.messages[0].prompt.startsWith("\"abc\" is not a date."));
+        EXPECT_EQ(w.SSTab1->currentIndex(), 4); // the Dates page, the box in focus
+        EXPECT_EQ(QApplication::focusWidget(), w.txtAnniversaryDate[2]);
+        EXPECT_EQ(stored(id, "NickName").toString(), "");
+        EXPECT_EQ(w.lblIDNum->text().toLongLong(), id);
+    };
+    refused("the Save button", [&] { w.cmdUpdate_Click(); });
+    refused("a move to the next contact", [&] { w.dtaContactsData->MoveNext(); });
+
+    w.txtAnniversaryDate[2]->setText("");
+    dialogs_.messages.clear();
+    w.cmdUpdate_Click();
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(stored(id, "NickName").toString(), "Ace");
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(BusinessCard, TheFillFollowsTheContactsKindAndLeavesOutWhatIsEmpty) {
           {"HOMEFAXNUMBER", "111"},
           {"BUSINESSFAXNUMBER", "222"},
           {"BUSINESS2TELEPHONENUMBER", "333"}},
-         {"Ann Lee", "1 Main St Hull", ", 4000", "FAX: 111"}},
+         {"Ann Lee", "1 Main St Hull", "4000", "FAX: 111"}}, // no separator before the code
         {{{"FIRSTNAME", "Bo"},
           {"PRIVATE", false},
           {"BUSINESSADDRESSSTATE", "QLD"},

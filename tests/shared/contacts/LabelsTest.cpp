@@ -43,7 +43,7 @@ protected:
     // The fixture of the label cases: one contact without an address, one
     // with a country only, one hidden and one with an apostrophe.
     void addFixture() {
-        addContact({{"SORTNAME", "ADAMS, Al"}, {"Category", "Work"}});
+        addContact({{"SORTNAME", " ADAMS, Al  "}, {"Category", "Work"}});
         addContact({{"SORTNAME", "BAKER, Bo"},
                     {"Category", "Work"},
                     {"MAILINGADDRESSCOUNTRY", " Canada "}});
@@ -101,6 +101,16 @@ TEST_F(LabelsWindow, TheStartBoxTakesDigitsUpToFourteenAndTheSheetsNumbers) {
     EXPECT_EQ(w.txtNumber->text(), "");
     w.lblNum[6]->click();
     EXPECT_EQ(w.txtNumber->text(), "7");
+    // Entering the box, by a click too, selects its number, so typing
+    // replaces it.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cmdPrint->setFocus();
+    QTest::mouseClick(w.txtNumber, Qt::LeftButton);
+    QTest::qWait(1);
+    EXPECT_EQ(w.txtNumber->selectedText(), "7");
+    QTest::keyClicks(w.txtNumber, "3");
+    EXPECT_EQ(w.txtNumber->text(), "3");
     w.cmdCloseLayout->click();
     EXPECT_FALSE(w.picLabels->isVisible());
 }
