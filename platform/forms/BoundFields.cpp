@@ -113,6 +113,7 @@ void show(QWidget* widget, const dao::Value& value) {
         if (combo->isEditable())
             combo->setEditText(value.toString());
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setTextFormat(Qt::PlainText); // record text, never markup
         label->setText(value.toString());
     }
 }

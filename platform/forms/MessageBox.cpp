@@ -96,6 +96,7 @@ public:
             return escapeAnswer(flags);
         QMessageBox box(iconFor(flags), title, prompt, QMessageBox::NoButton,
                         QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText); // a prompt may hold record text, never markup
         fitTitle(box, title);
         const auto specs = buttonsFor(flags);
         for (const auto& spec : specs)
@@ -118,12 +119,15 @@ public:
                                     const QString& defaultText) override {
         if (escapingQuestions)
             return std::nullopt;
-        bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                   QLineEdit::Normal, defaultText, &ok);
-        if (!ok)
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setTextValue(defaultText);
+        for (QLabel* label : box.findChildren<QLabel*>())
+            label->setTextFormat(Qt::PlainText); // a prompt may hold record text
+        if (box.exec() != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return box.textValue();
     }
 };
 

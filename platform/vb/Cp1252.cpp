@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 // Bytes 0x80-0x9F; zero where the code page defines no character (those
@@ -67,10 +69,38 @@ QString firstUndefinedInCp1252(QStringView text) {
     return {};
 }
 
-QString fromUtf8OrCp1252(const QByteArray& bytes) {
+QString fromUtf8OrCp1252(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     return utf8.hasError() ? fromCp1252(bytes) : text;
+}
+
+namespace {
+const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+bool isAscii(QStringView text) {
+    return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The text in Windows-1252 where the code page holds every character.
+std::optional<QByteArray> inCodePage(QStringView text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bool lost = false;
+    bytes.truncate(writeCp1252(text, bytes.data(), &lost) - bytes.data());
+    if (lost)
+        return std::nullopt;
+    return bytes;
+}
+} // namespace
+
+QByteArray toCp1252OrUtf8(QStringView line) {
+    if (isAscii(line))
+        return line.toLatin1();
+    const std::optional<QByteArray> bytes = inCodePage(line);
+    if (bytes && !QByteArrayView(*bytes).isValidUtf8())
+        return *bytes;
+    // The reader passes over a mark at the start of a line: one more keeps it.
+    return line.startsWith(QChar(0xFEFF)) ? byteOrderMark + line.toUtf8() : line.toUtf8();
 }
 
 namespace {
@@ -105,8 +135,7 @@ template <typename Text, typename Take> void forEachLine(const Text& text, Take 
 QByteArray toCp1252OrUtf8Lines(const QString& text) {
     QByteArray bytes;
     forEachLine(text, [&bytes](const QString& line, const QString& lineEnd) {
-        const QByteArray inCodePage = toCp1252(line);
-        bytes += fromCp1252(inCodePage) == line ? inCodePage : line.toUtf8();
+        bytes += toCp1252OrUtf8(line);
         bytes += lineEnd.toLatin1();
     });
     return bytes;
@@ -118,4 +147,66 @@ QString fromUtf8OrCp1252Lines(const QByteArray& bytes) {
         text += fromUtf8OrCp1252(line) + QString::fromLatin1(lineEnd);
     });
     return text;
+}
+
+QByteArray toCp1252OrUtf8Record(QStringView record) {
+    const std::optional<QByteArray> bytes = inCodePage(record);
+    if (bytes && !bytes->startsWith(byteOrderMark))
+        return *bytes;
+    return byteOrderMark + record.toUtf8();
+}
+
+namespace {
+
+// The bytes of `length` UTF-16 units of UTF-8 from `at`, told by the lead
+// bytes alone; -1 where the bytes end first.
+qsizetype utf8BytesOfUnits(QByteArrayView bytes, qsizetype at, qsizetype length) {
+    qsizetype units = 0;
+    qsizetype end = at;
+    while (units < length) {
+        if (end >= bytes.size())
+            return -1;
+        const auto lead = static_cast<unsigned char>(bytes[end]);
+        const int size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        end += size;
+        units += size == 4 ? 2 : 1;
+    }
+    return end <= bytes.size() ? end - at : -1;
+}
+
+QString endsWithin(QByteArrayView bytes, qsizetype at, qsizetype length) {
+    return QStringLiteral("the file ends %1 bytes into a record of %2")
+        .arg(bytes.size() - at)
+        .arg(length);
+}
+
+} // namespace
+
+StoredRecord readCp1252OrUtf8Record(QByteArrayView bytes, qsizetype at, qsizetype length) {
+    if (!bytes.sliced(at).startsWith(byteOrderMark)) {
+        if (bytes.size() - at < length)
+            return {{}, bytes.size(), endsWithin(bytes, at, length)};
+        return {fromCp1252(bytes.sliced(at, length)), at + length, {}};
+    }
+    const qsizetype start = at + byteOrderMark.size();
+    const qsizetype size = utf8BytesOfUnits(bytes, start, length);
+    if (size < 0)
+        return {{}, bytes.size(), endsWithin(bytes, at, length)};
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(bytes.sliced(start, size));
+    if (utf8.hasError() || text.size() != length)
+        return {{}, start + size, QStringLiteral("a record marked as UTF-8 is not UTF-8")};
+    return {std::move(text), start + size, {}};
+}
+
+QString fixedWidthText(QStringView text, qsizetype width) {
+    QString fitted = text.left(width).toString().leftJustified(width, QLatin1Char(' '));
+    for (qsizetype i = 0; i < fitted.size(); ++i) {
+        if (fitted[i].isHighSurrogate() && i + 1 < fitted.size() && fitted[i + 1].isLowSurrogate())
+            ++i;
+        else if (fitted[i].isSurrogate())
+            fitted[i] = QLatin1Char(' ');
+    }
+    return fitted;
 }

@@ -10,18 +10,23 @@ QByteArray toCp1252(const QString& text);
 char cp1252ByteBeyondAscii(char16_t code);
 
 // The same as toCp1252, written through the output iterator: the end of what
-// was written. A byte per UTF-16 unit of the text at most.
-template <class Out> Out writeCp1252(QStringView text, Out out) {
+// was written. A byte per UTF-16 unit of the text at most. `lost`, where
+// given, is set when a character became '?'.
+template <class Out> Out writeCp1252(QStringView text, Out out, bool* lost = nullptr) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.unicode() < 0x80) {
             *out++ = static_cast<char>(c.unicode());
-        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i; // one character beyond the code page: one mark
-            *out++ = '?';
-        } else {
-            *out++ = cp1252ByteBeyondAscii(c.unicode());
+            continue;
         }
+        char byte = '?';
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i; // one character beyond the code page: one mark
+        else
+            byte = cp1252ByteBeyondAscii(c.unicode());
+        if (byte == '?' && lost)
+            *lost = true;
+        *out++ = byte;
     }
     return out;
 }
@@ -40,13 +45,38 @@ QString firstUndefinedInCp1252(QStringView text);
 // Text from another program whose encoding is not said: UTF-8 where the
 // bytes are valid UTF-8, otherwise Windows-1252; never a replacement
 // character.
-QString fromUtf8OrCp1252(const QByteArray& bytes);
+QString fromUtf8OrCp1252(QByteArrayView bytes);
 
-// Lines of a shared file that may name files (a list of paths, a settings
-// file): each line the code page holds is written in Windows-1252, as the
-// other installations read it; a line with any other character (a file name
-// in Japanese or Cyrillic) in UTF-8, so that it names the same file when read
-// back. Line ends (CR, LF) stay as they are.
+// Every file the suite writes and reads back itself (a list, settings, a
+// log, a transfer file, the report script) keeps every character by one
+// rule: a line the code page holds is written in Windows-1252 byte for byte,
+// as the other installations read it; a line with any other character
+// (Greek, Japanese, an emoji, a file name in Cyrillic) in UTF-8. The reader
+// takes each line as fromUtf8OrCp1252 does, so a line in the code page whose
+// bytes would also read as UTF-8 ("Ã©") goes in UTF-8 too, and a line that
+// begins with a byte-order mark keeps it. The line holds no CR or LF.
+QByteArray toCp1252OrUtf8(QStringView line);
+// The same for a whole text, line by line; line ends (CR, LF) stay as they are.
 QByteArray toCp1252OrUtf8Lines(const QString& text);
 // Reads such a file line by line, each line as fromUtf8OrCp1252 does.
 QString fromUtf8OrCp1252Lines(const QByteArray& bytes);
+
+// The same rule for a fixed-length record, which has no line to tell its
+// encoding by: a record is a number of characters (UTF-16 units, a number or
+// flag as the characters of its bytes in the code page). A record the code
+// page holds is written in Windows-1252, a byte a character; any other after
+// a byte-order mark in UTF-8, so it keeps its length in characters.
+QByteArray toCp1252OrUtf8Record(QStringView record);
+// The record of `length` characters at `at`, and where the next begins; a
+// problem, and no text, where the bytes end within the record or a record in
+// UTF-8 is not.
+struct StoredRecord {
+    QString text;
+    qsizetype next = 0;
+    QString problem;
+};
+StoredRecord readCp1252OrUtf8Record(QByteArrayView bytes, qsizetype at, qsizetype length);
+
+// The text cut or padded with blanks to `width` UTF-16 units; half of a
+// character beyond the first plane (one cut at the width) becomes a blank.
+QString fixedWidthText(QStringView text, qsizetype width);

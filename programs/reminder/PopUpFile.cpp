@@ -28,7 +28,7 @@ int WriteAppointsFile(const dao::Database& db, const QString& sql, const QString
     QByteArray text;
     int count = 0;
     for (; !rows.isEOF(); rows.MoveNext(), ++count)
-        text += toCp1252(appointmentLine(rows));
+        text += toCp1252OrUtf8Lines(appointmentLine(rows));
     if (const auto failure = WriteWholeFile(path, text))
         throw VbError(75, failure->message(), path);
     return count;

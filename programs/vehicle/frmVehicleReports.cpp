@@ -259,7 +259,8 @@ void frmVehicle::printFaceSheet(const ListLayout& layout) const {
                      vb::CLng(2 * pixelsToTwips(picImage->height()))});
     ReportFontSize(7);
     SetCurrentY(GetScaleHeight() - 1000);
-    PrintAt(static_cast<short>(layout.x.back()), QStringLiteral("L"), QLatin1String(FooterLine), 1);
+    PrintAt(static_cast<short>(layout.x.back()), QStringLiteral("L"), QString::fromUtf8(FooterLine),
+            1);
     StartNewPage();
 }
 

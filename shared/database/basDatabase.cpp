@@ -271,9 +271,9 @@ bool AppendToDatabaseErrorLog(const QString& entry) {
     QString text = entry;
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
-    const QByteArray bytes =
-        toCp1252(vb::Format(vb::Now()) + QStringLiteral("\r\n") + text + QStringLiteral("\r\n")) +
-        kEntryEnd;
+    const QByteArray bytes = toCp1252OrUtf8Lines(vb::Format(vb::Now()) + QStringLiteral("\r\n") +
+                                                 text + QStringLiteral("\r\n")) +
+                             kEntryEnd;
     const QByteArray path = QFile::encodeName(programFile(kErrorLog));
     LockedLog log(path);
     if (!log.isOpen() || !log.append(bytes))

@@ -33,7 +33,7 @@ QString WriteErrorLog(const VbError& error, const QString& place) {
     // A log that cannot be written is no reason to lose the message itself;
     // the message then says why instead of sending the user to the file.
     if (const auto failure = WriteWholeFile(
-            path, toCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
+            path, toCp1252OrUtf8Lines(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
         return message + QStringLiteral("\n\n") + failure->message();
     return message + QStringLiteral("\n\nFor more details, refer to the file: ") + path;
 }

@@ -59,9 +59,15 @@ short getShort(const QByteArray& bytes, int offset) {
     return qFromLittleEndian<qint16>(bytes.constData() + offset);
 }
 
-void putText(QByteArray& bytes, int offset, int width, const QString& text) {
-    const QByteArray encoded = toCp1252(text).left(width);
-    bytes.replace(offset, encoded.size(), encoded);
+// The record is stored by the code page's record rule: its numbers as the
+// characters of their bytes, its texts as they are.
+void putText(QString& characters, int offset, int width, const QString& text) {
+    characters.replace(offset, width, fixedWidthText(text, width));
+}
+
+// The bytes of a number read back from the record's characters.
+QByteArray numberBytes(const QString& characters, int offset, int size) {
+    return toCp1252(characters.mid(offset, size)).leftJustified(size, '\0', true);
 }
 
 // A record that reads as all zero and blank.
@@ -112,28 +118,35 @@ QByteArray EncodeHandOff(const HandOff& record) {
     putDouble(bytes, kLeft, record.Left);
     putDouble(bytes, kHeight, record.Height);
     putDouble(bytes, kWidth, record.Width);
-    putText(bytes, kListSql, HandOff::ListSqlWidth, record.ListSql);
     putShort(bytes, kStartNew, record.StartNew);
     putShort(bytes, kPlaySound, record.PlaySound);
-    putText(bytes, kCategoryCode, HandOff::CategoryCodeWidth, record.CategoryCode);
-    return bytes;
+    QString characters = fromCp1252(bytes);
+    putText(characters, kListSql, HandOff::ListSqlWidth, record.ListSql);
+    putText(characters, kCategoryCode, HandOff::CategoryCodeWidth, record.CategoryCode);
+    return toCp1252OrUtf8Record(characters);
 }
 
 HandOff DecodeHandOff(const QByteArray& bytes) {
-    QByteArray full = blankRecord();
-    const QByteArray held = bytes.left(HandOff::RecordLength);
-    full.replace(0, held.size(), held);
+    const StoredRecord stored = readCp1252OrUtf8Record(bytes, 0, HandOff::RecordLength);
+    QString characters = fromCp1252(blankRecord());
+    const QString held =
+        stored.problem.isEmpty() ? stored.text : fromCp1252(bytes.left(HandOff::RecordLength));
+    characters.replace(0, held.size(), held);
 
+    const QByteArray numbers = numberBytes(characters, 0, kListSql);
+    const QByteArray switches = numberBytes(characters, kStartNew, kCategoryCode - kStartNew);
     HandOff record;
-    record.RecordID = getDouble(full, kRecordId);
-    record.Top = getDouble(full, kTop);
-    record.Left = getDouble(full, kLeft);
-    record.Height = getDouble(full, kHeight);
-    record.Width = getDouble(full, kWidth);
-    record.ListSql = fromCp1252(full.mid(kListSql, HandOff::ListSqlWidth));
-    record.StartNew = getShort(full, kStartNew);
-    record.PlaySound = getShort(full, kPlaySound);
-    record.CategoryCode = fromCp1252(full.mid(kCategoryCode, HandOff::CategoryCodeWidth));
+    record.RecordID = getDouble(numbers, kRecordId);
+    record.Top = getDouble(numbers, kTop);
+    record.Left = getDouble(numbers, kLeft);
+    record.Height = getDouble(numbers, kHeight);
+    record.Width = getDouble(numbers, kWidth);
+    record.ListSql =
+        fixedWidthText(characters.mid(kListSql, HandOff::ListSqlWidth), HandOff::ListSqlWidth);
+    record.StartNew = getShort(switches, 0);
+    record.PlaySound = getShort(switches, kPlaySound - kStartNew);
+    record.CategoryCode = fixedWidthText(characters.mid(kCategoryCode, HandOff::CategoryCodeWidth),
+                                         HandOff::CategoryCodeWidth);
     return record;
 }
 
@@ -166,7 +179,7 @@ void ReadHandOffRecord() {
     QFile file(path);
     if (file.exists()) {
         const HandOff read = file.open(QIODevice::ReadOnly)
-                                 ? DecodeHandOff(file.read(HandOff::RecordLength))
+                                 ? DecodeHandOff(file.read(HandOff::LongestStoredRecord))
                                  : HandOffRecord;
         file.close();
         if (isPlausibleHandOff(read)) { // anything else is ignored as if there were no file

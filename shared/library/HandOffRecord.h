@@ -2,7 +2,9 @@
 
 // The record one program leaves for another that it starts: which record to
 // show, where the sender's window stood, and the sender's sound switch. One
-// fixed-length record of 302 bytes, Windows-1252 texts, little-endian numbers.
+// fixed-length record of 302 characters, little-endian numbers as the
+// characters of their bytes: 302 bytes where the code page holds its texts,
+// else marked UTF-8 (toCp1252OrUtf8Record).
 
 #include <QString>
 
@@ -12,6 +14,8 @@ struct HandOff {
     static constexpr int ListSqlWidth = 255;
     static constexpr int CategoryCodeWidth = 3;
     static constexpr int RecordLength = 302;
+    // A byte-order mark and three bytes a character at most.
+    static constexpr int LongestStoredRecord = 3 + 3 * RecordLength;
 
     double RecordID = 0; // 0 when none
     double Top = 0;      // the sender's window, in twips
@@ -31,7 +35,7 @@ extern HandOff HandOffRecord;
 extern bool SoundsEnabled;
 
 // The record as it lies in the file: texts blank-padded (and cut) to their
-// widths, unknown characters as '?'.
+// widths.
 QByteArray EncodeHandOff(const HandOff& record);
 // Reads what the bytes hold; a short record reads as zero and blank beyond its end.
 HandOff DecodeHandOff(const QByteArray& bytes);

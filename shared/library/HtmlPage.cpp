@@ -15,17 +15,39 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
-QString htmlText(const QString& text) {
+namespace {
+
+bool inCodePage(QChar c) {
+    return c.unicode() < 0x80 || (!c.isSurrogate() && cp1252ByteBeyondAscii(c.unicode()) != '?');
+}
+
+// Every character the page's code page lacks as a numeric character
+// reference of its code point (one for a character beyond the first plane).
+QString withCharacterReferences(const QString& text) {
+    if (std::ranges::all_of(text, inCodePage))
+        return text;
     QString out;
-    for (const QChar c : text.toHtmlEscaped()) {
-        if (c.unicode() < 0x80 || fromCp1252(toCp1252(QString(c))) == c)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inCodePage(c)) {
             out += c;
-        else
-            out += QStringLiteral("&#") + QString::number(c.unicode()) + QLatin1Char(';');
+            continue;
+        }
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i]);
+        out += QStringLiteral("&#") + QString::number(code) + QLatin1Char(';');
     }
     return out;
+}
+
+} // namespace
+
+QString htmlText(const QString& text) {
+    return withCharacterReferences(text.toHtmlEscaped());
 }
 
 QString htmlPictureReference(const QString& pictureFile) {
@@ -223,7 +245,7 @@ QString writeHtmlPage(const QString& name, const QStringList& lines) {
     text += lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (const auto failure = WriteWholeFile(path, toCp1252(text)))
+    if (const auto failure = WriteWholeFile(path, toCp1252(withCharacterReferences(text))))
         throw VbError(
             75, failure->message(QStringLiteral("The page could not be written: %1\r\n%2")), path);
     return path;

@@ -108,8 +108,9 @@ void appendHtmlTextLines(QStringList& page, const QString& text);
 // followed by its caption's lines.
 void appendHtmlAlbum(QStringList& page, const std::vector<PagePicture>& album, double factor);
 
-// Writes the lines, after a line declaring the code page unless the lines
-// declare it themselves, as the program folder's page of that name, replacing
+// Writes the lines in Windows-1252, every character the code page lacks as a
+// numeric character reference, after a line declaring the code page unless
+// the lines declare it themselves, as the program folder's page of that name, replacing
 // the previous page whole, and returns its path. When the file cannot be
 // written (the old page then kept): VbError 75, the path its source and its
 // description the message to show, naming the page and the reason.

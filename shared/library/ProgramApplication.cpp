@@ -1,6 +1,7 @@
 #include "shared/library/ProgramApplication.h"
 
 #include "platform/forms/Fonts.h"
+#include "platform/forms/PlainText.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/ErrorLog.h"
 #include "shared/library/OutlookContact.h"
@@ -34,6 +35,7 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ar
     InstallFontSubstitutes();
     SetDesignDefaultFont();
     InstallOutlookStoreSetting();
+    ShowLabelsAsPlainText(*this);
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {

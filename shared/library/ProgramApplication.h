@@ -10,9 +10,9 @@ struct ProgramHeapPrepared {
 };
 
 // The application object of every program of the suite. It maps the design
-// fonts to installed ones and runs every event, timer and slot under one
-// guard: an error that escapes a handler is written to the error log and
-// shown through LogError, and the program goes on.
+// fonts to installed ones, shows every label's text as plain text, and runs every event, timer and
+// slot under one guard: an error that escapes a handler is written to the error log and shown
+// through LogError, and the program goes on.
 class ProgramApplication : private ProgramHeapPrepared, public QApplication {
 public:
     ProgramApplication(int& argc, char** argv);

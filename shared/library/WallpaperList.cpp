@@ -44,10 +44,15 @@ QStringList ReadWallpaperList(const QString& file) {
             ++at;
         QByteArray field;
         if (at < end && bytes[at] == '"') {
-            const qsizetype close = bytes.indexOf('"', at + 1);
-            const qsizetype stop = close < 0 ? end : close;
-            field = bytes.mid(at + 1, stop - at - 1);
-            at = stop + 1;
+            // A doubled quote inside stands for one; any other ends the field.
+            for (++at; at < end; ++at) {
+                if (bytes[at] == '"' && (at + 1 >= end || bytes[at + 1] != '"'))
+                    break;
+                if (bytes[at] == '"')
+                    ++at;
+                field += bytes[at];
+            }
+            ++at;
             // Whatever follows the closing quote up to the field's end is not part of it.
             while (at < end && bytes[at] != ',' && !isLineEnd(bytes[at]))
                 ++at;
@@ -61,7 +66,7 @@ QStringList ReadWallpaperList(const QString& file) {
         if (at < end && bytes[at] == '\r' && at + 1 < end && bytes[at + 1] == '\n')
             ++at;
         ++at;
-        const QString entry = fromUtf8OrCp1252(field);
+        const QString entry = fromUtf8OrCp1252Lines(field);
         if (!entry.trimmed().isEmpty())
             entries << entry;
     }
@@ -72,7 +77,9 @@ bool WriteWallpaperList(const QString& file, const QStringList& entries) {
     QByteArray text;
     for (const QString& entry : entries)
         if (!entry.trimmed().isEmpty())
-            text += '"' + toCp1252OrUtf8Lines(entry) + "\"\r\n";
+            text += '"' +
+                    toCp1252OrUtf8Lines(QString(entry).replace(u'"', QStringLiteral("\"\""))) +
+                    "\"\r\n";
     return !WriteWholeFile(file, text);
 }
 

@@ -17,13 +17,14 @@ QString WallpaperListPath();
 QString WallpaperBitmapPath();
 
 // The fields of the list in file order, read as quoted fields: leading blanks
-// skipped, a quoted field runs to its closing quote (commas included), an
-// unquoted one to a comma or the line's end without its trailing blanks.
-// Each field is UTF-8 when it reads as UTF-8, else Windows-1252. Fields
-// blank after trimming are left out; a missing file is an empty list.
+// skipped, a quoted field runs to its closing quote (commas included, a
+// doubled quote standing for one quote of the name), an unquoted one to a comma or the line's end
+// without its trailing blanks. Each line of a field is UTF-8 when it reads as UTF-8, else
+// Windows-1252. Fields blank after trimming are left out; a missing file is an empty list.
 QStringList ReadWallpaperList(const QString& file);
 
-// Writes the entries in order, leaving out blank ones, into a new file that
+// Writes the entries in order, each quoted with its own quotes doubled,
+// leaving out blank ones, into a new file that
 // then replaces the old; when that fails the old file stays as it was and
 // the result is false.
 bool WriteWallpaperList(const QString& file, const QStringList& entries);

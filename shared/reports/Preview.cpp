@@ -42,6 +42,10 @@ bool isControl(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7F;
 }
 
+bool isBeyondAscii(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x80;
+}
+
 // The recorded lines not yet in the file. A long report writes hundreds of
 // thousands of lines: they go to the file a block at a time, as the file's
 // own buffer would send them, without a call into the file for each line,
@@ -87,8 +91,10 @@ void writePendingScript() {
         throw VbError(75, failure->message());
 }
 
-// One line of the script, made in the code page at the end of the pending
-// block and ended with its CR LF.
+// One line of the script, made at the end of the pending block and ended
+// with its CR LF, by the code page's line rule (toCp1252OrUtf8): in
+// Windows-1252 where the code page holds it, as nearly every line is, else
+// in UTF-8.
 class ScriptLine {
 public:
     ScriptLine() : line_(pendingScript()), start_(line_.size()) {}
@@ -98,23 +104,32 @@ public:
         return *this;
     }
     ScriptLine& operator<<(QStringView text) {
-        // A byte for each UTF-16 unit at most.
-        line_.keep(writeCp1252(text, line_.room(text.size())));
+        if (!utf8_) {
+            // A byte for each UTF-16 unit at most.
+            const qsizetype from = line_.size();
+            bool lost = false;
+            line_.keep(writeCp1252(text, line_.room(text.size()), &lost));
+            if (!lost)
+                return *this;
+            line_.keep(line_.begin() + from);
+            toUtf8();
+        }
+        appendUtf8(text);
         return *this;
     }
     // The text between double quotes; a double quote inside it is written
-    // as the code page's ScriptQuote.
+    // as ScriptQuote.
     ScriptLine& quoted(QStringView text) {
         line_.append("\"");
-        const qsizetype from = line_.size();
-        *this << text;
-        std::replace(line_.begin() + from, line_.end(), '"',
-                     static_cast<char>(ScriptQuote.unicode()));
+        if (text.contains(u'"'))
+            *this << text.toString().replace(u'"', ScriptQuote);
+        else
+            *this << text;
         line_.append("\"");
         return *this;
     }
-    // Control characters become blanks: the code page writes no other
-    // character as a control byte.
+    // Control characters become blanks: no other character is written as a
+    // control byte, in the code page or in UTF-8.
     ScriptLine& blankingControls() {
         std::replace_if(
             line_.begin() + start_, line_.end(),
@@ -122,14 +137,32 @@ public:
         return *this;
     }
     void write() {
+        // Read back, a line in the code page that is also valid UTF-8 would
+        // be taken as UTF-8.
+        const QByteArrayView written(line_.begin() + start_, line_.end());
+        if (!utf8_ && std::ranges::any_of(written, isBeyondAscii) && written.isValidUtf8())
+            toUtf8();
         line_.append("\r\n");
         if (line_.size() >= kScriptBlock)
             writePendingScript();
     }
 
 private:
+    // Writes the line so far again in UTF-8, and the rest of it after.
+    void toUtf8() {
+        const QString sofar = fromCp1252(QByteArrayView(line_.begin() + start_, line_.end()));
+        line_.keep(line_.begin() + start_);
+        utf8_ = true;
+        appendUtf8(sofar);
+    }
+    void appendUtf8(QStringView text) {
+        const QByteArray bytes = text.toUtf8();
+        line_.append(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+
     PendingScript& line_;
     qsizetype start_;
+    bool utf8_ = false;
 };
 
 void writeLine(const QString& line) {

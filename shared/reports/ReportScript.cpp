@@ -86,7 +86,7 @@ ScriptLines::ScriptLines(QByteArray bytes) : bytes_(std::move(bytes)) {
 }
 
 QString ScriptLines::operator[](qsizetype i) const {
-    return fromCp1252(bytes(i));
+    return fromUtf8OrCp1252(bytes(i));
 }
 
 QByteArrayView ScriptLines::bytes(qsizetype i) const {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The report script PRINT.TMP: one drawing or state command a line, in
-// Windows-1252 with CR LF line ends. This module holds the forms of its
+// The report script PRINT.TMP: one drawing or state command a line, with CR
+// LF line ends, each line in Windows-1252 or UTF-8 by the code page's line
+// rule (toCp1252OrUtf8). This module holds the forms of its
 // numbers and texts, shared by the recording and the replay.
 
 #include <QByteArray>
@@ -61,9 +62,10 @@ public:
     explicit ScriptLines(QByteArray bytes = {});
 
     qsizetype size() const { return qsizetype(spans_.size()); }
-    // The line decoded from Windows-1252.
+    // The line decoded from UTF-8 where it is valid UTF-8, else from
+    // Windows-1252.
     QString operator[](qsizetype i) const;
-    // The line as stored: one byte for each character of the decoded line.
+    // The line as stored.
     QByteArrayView bytes(qsizetype i) const;
 
 private:
@@ -77,7 +79,10 @@ private:
 
 // The command word of a stored line (after its leading blanks when trimmed),
 // and whether it is the keyword: the same lines as GetCommandWord finds for
-// the decoded line, as no character of the code page upper-cases to a letter
-// of a keyword but the letter itself.
+// the decoded line, as the keywords are ASCII and no character of the code
+// page upper-cases to a letter of a keyword but the letter itself. (In a
+// UTF-8 line a keyword spelt with a letter beyond ASCII that upper-cases to
+// an ASCII one, as the dotless i does, is no keyword: the writer never
+// spells one so.)
 QByteArrayView StoredCommandWord(QByteArrayView line, bool trimmed);
 bool IsKeyword(QByteArrayView word, QLatin1StringView keyword);

@@ -1,5 +1,6 @@
 #include "shared/transfer/CatalogueTransferRecord.h"
 
+#include "platform/vb/Cp1252.h"
 #include "platform/vb/Strings.h"
 #include "shared/library/SmallRoutines.h"
 
@@ -37,7 +38,7 @@ static_assert(fillsRecord(movieFields, 3675));
 static_assert(fillsRecord(musicFields, 1420));
 
 // Why a whole record cannot be read, or an empty text.
-QString recordProblem(const CatalogueTransferLayout& layout, const QByteArray& record) {
+QString recordProblem(const CatalogueTransferLayout& layout, const QString& record) {
     for (const CatalogueTransferField& field : layout.fields) {
         const QString problem = fixedFieldProblem(record, field.place);
         if (!problem.isEmpty())
@@ -53,19 +54,19 @@ const CatalogueTransferLayout MovieTransferRecord{"MOVIES", "MOVIES.TXT", 3675, 
 const CatalogueTransferLayout MusicTransferRecord{"MUSIC", "MUSIC.TXT", 1420, musicFields};
 
 QByteArray CatalogueRecordBytes(const CatalogueTransferLayout& layout, const QStringList& values) {
-    QByteArray record(layout.length, ' ');
+    QString record(layout.length, QLatin1Char(' '));
     for (std::size_t i = 0; i < layout.fields.size(); ++i)
         setFixedFieldText(record, layout.fields[i].place, values.value(qsizetype(i)));
-    return record;
+    return toCp1252OrUtf8Record(record);
 }
 
 CatalogueFileContents ReadCatalogueFile(const CatalogueTransferLayout& layout,
                                         const QByteArray& bytes) {
     CatalogueFileContents contents;
-    const qsizetype wholeRecords = bytes.size() / layout.length;
-    for (qsizetype index = 0; index < wholeRecords; ++index) {
+    const FixedRecords read = ReadFixedRecords(bytes, layout.length);
+    for (std::size_t index = 0; index < read.records.size(); ++index) {
         const int number = static_cast<int>(index + 1);
-        const QByteArray record = bytes.mid(index * layout.length, layout.length);
+        const QString& record = read.records[index];
         const QString title = vb::Trim(fixedFieldText(record, layout.fields[0].place));
         if (title.startsWith(QChar(0)))
             continue;
@@ -85,10 +86,7 @@ CatalogueFileContents ReadCatalogueFile(const CatalogueTransferLayout& layout,
         }
         contents.entries.push_back({number, values});
     }
-    if (bytes.size() % layout.length != 0)
-        contents.damage = {static_cast<int>(wholeRecords + 1),
-                           QStringLiteral("the file ends %1 bytes into a record of %2")
-                               .arg(bytes.size() % layout.length)
-                               .arg(layout.length)};
+    if (!read.problem.isEmpty())
+        contents.damage = {static_cast<int>(read.records.size() + 1), read.problem};
     return contents;
 }

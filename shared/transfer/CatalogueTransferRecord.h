@@ -2,7 +2,8 @@
 
 // BOOKS.TXT, MOVIES.TXT and MUSIC.TXT: fixed-length records of one kind each,
 // one after the other, with no header and nothing between them. Every field
-// is blank-padded Windows-1252 text; its table column has the field's name.
+// is blank-padded text (FixedTransferRecord.h); its table column has the
+// field's name.
 // The exporter trims every value and writes the first four fields with
 // back-quotes in place of apostrophes; records with a blank title are never
 // written.
@@ -26,18 +27,19 @@ struct CatalogueTransferField {
 struct CatalogueTransferLayout {
     const char* table;    // "BOOKS"
     const char* fileName; // "BOOKS.TXT", in the program folder
-    int length;           // bytes of a record
+    int length;           // characters of a record
     std::span<const CatalogueTransferField> fields;
 };
 
 // The first fields that travel with back-quotes in place of apostrophes.
 inline constexpr int BackQuotedFields = 4;
 
-extern const CatalogueTransferLayout BookTransferRecord;  // 3475 bytes, 5 fields
-extern const CatalogueTransferLayout MovieTransferRecord; // 3675 bytes, 7 fields
-extern const CatalogueTransferLayout MusicTransferRecord; // 1420 bytes, 6 fields
+extern const CatalogueTransferLayout BookTransferRecord;  // 3475 characters, 5 fields
+extern const CatalogueTransferLayout MovieTransferRecord; // 3675 characters, 7 fields
+extern const CatalogueTransferLayout MusicTransferRecord; // 1420 characters, 6 fields
 
-// A record of the values in field order, each cut and padded to its field.
+// A record of the values in field order, each cut and padded to its field,
+// as it lies in the file.
 QByteArray CatalogueRecordBytes(const CatalogueTransferLayout& layout, const QStringList& values);
 
 // The records of a file, each with its number (from 1) and its values

@@ -1,17 +1,17 @@
 #include "shared/transfer/ContactTransferRecord.h"
 
+#include "platform/vb/Cp1252.h"
 #include "shared/transfer/FixedTransferRecord.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
+#include <utility>
 
 namespace {
 
 using F = ContactFieldRule;
 
 // The record follows the columns of the Contacts table, SORTNAME first; the
-// memo columns Body and NOTES become texts of 255 and 2,000 bytes.
+// memo columns Body and NOTES become texts of 255 and 2,000 characters.
 constexpr ContactTransferField contactFields[] = {
     {"SORTNAME", 200, F::Name},
     {"Anniversary", 50, F::Column},
@@ -197,6 +197,13 @@ FixedField textField(int fieldNumber) {
 
 } // namespace
 
+ContactTransferRecord::ContactTransferRecord(const QByteArray& bytes)
+    : characters_(fromCp1252(bytes)) {}
+
+QByteArray ContactTransferRecord::bytes() const {
+    return toCp1252OrUtf8Record(characters_);
+}
+
 std::span<const ContactTransferField> ContactTransferFields() {
     return contactFields;
 }
@@ -206,27 +213,27 @@ int ContactFieldOffset(int fieldNumber) {
 }
 
 QString ContactTransferRecord::text(int fieldNumber) const {
-    return fixedFieldText(bytes_, textField(fieldNumber));
+    return fixedFieldText(characters_, textField(fieldNumber));
 }
 
 QString ContactTransferRecord::trimmedText(int fieldNumber) const {
-    return trimmedFixedFieldText(bytes_, textField(fieldNumber));
+    return trimmedFixedFieldText(characters_, textField(fieldNumber));
 }
 
 void ContactTransferRecord::setText(int fieldNumber, const QString& value) {
-    setFixedFieldText(bytes_, textField(fieldNumber), value);
+    setFixedFieldText(characters_, textField(fieldNumber), value);
 }
 
 bool ContactTransferRecord::flag(int fieldNumber) const {
     const int offset = ContactFieldOffset(fieldNumber);
-    return bytes_[offset] != 0 || bytes_[offset + 1] != 0;
+    return characters_[offset] != u'\0' || characters_[offset + 1] != u'\0';
 }
 
 void ContactTransferRecord::setFlag(int fieldNumber, bool value) {
-    const char byte = value ? static_cast<char>(0xFF) : 0;
+    const QChar byte = value ? QChar(0xFF) : QChar(0); // the code page's 0xFF and 0
     const int offset = ContactFieldOffset(fieldNumber);
-    bytes_[offset] = byte;
-    bytes_[offset + 1] = byte;
+    characters_[offset] = byte;
+    characters_[offset + 1] = byte;
 }
 
 QString ContactTransferRecord::name() const {
@@ -236,7 +243,7 @@ QString ContactTransferRecord::name() const {
 bool ContactTransferRecord::endsFile() const {
     const int width = contactFields[0].width;
     for (int i = 0; i < width; ++i) {
-        if (bytes_[i] != ' ' && bytes_[i] != 0)
+        if (characters_[i] != u' ' && characters_[i] != u'\0')
             return false;
     }
     return true;
@@ -246,7 +253,7 @@ QString ContactTransferRecord::textProblem() const {
     for (int n = 1; n <= static_cast<int>(std::size(contactFields)); ++n) {
         if (contactFields[n - 1].isFlag())
             continue;
-        const QString problem = fixedFieldProblem(bytes_, textField(n));
+        const QString problem = fixedFieldProblem(characters_, textField(n));
         if (!problem.isEmpty())
             return QStringLiteral("field %1 (%2): %3")
                 .arg(n)
@@ -257,12 +264,11 @@ QString ContactTransferRecord::textProblem() const {
 
 namespace {
 
-// The records from index on (from 0) before the end that hold a name.
-int namedRecordsFrom(const QByteArray& bytes, qsizetype index, qsizetype end) {
+// The records from index on (from 0) that hold a name.
+int namedRecordsFrom(const std::vector<QString>& records, std::size_t index) {
     int named = 0;
-    for (; index < end; ++index) {
-        if (!ContactTransferRecord(bytes.mid(index * ContactRecordLength, ContactRecordLength))
-                 .endsFile())
+    for (; index < records.size(); ++index) {
+        if (!ContactTransferRecord(records[index]).endsFile())
             ++named;
     }
     return named;
@@ -272,13 +278,13 @@ int namedRecordsFrom(const QByteArray& bytes, qsizetype index, qsizetype end) {
 
 ContactFileContents ReadContactFile(const QByteArray& bytes) {
     ContactFileContents contents;
-    const qsizetype wholeRecords = bytes.size() / ContactRecordLength;
-    for (qsizetype index = 0; index < wholeRecords; ++index) {
+    FixedRecords read = ReadFixedRecords(bytes, ContactRecordLength);
+    for (std::size_t index = 0; index < read.records.size(); ++index) {
         const int number = static_cast<int>(index + 1);
-        ContactTransferRecord record(bytes.mid(index * ContactRecordLength, ContactRecordLength));
+        ContactTransferRecord record(std::move(read.records[index]));
         if (record.endsFile()) {
             contents.endMark = number;
-            contents.namedAfterEndMark = namedRecordsFrom(bytes, index + 1, wholeRecords);
+            contents.namedAfterEndMark = namedRecordsFrom(read.records, index + 1);
             break;
         }
         const QString problem = record.textProblem();
@@ -289,10 +295,7 @@ ContactFileContents ReadContactFile(const QByteArray& bytes) {
         if (record.flag(presentFlagField))
             contents.entries.push_back({number, std::move(record)});
     }
-    if (bytes.size() % ContactRecordLength != 0)
-        contents.damage = {static_cast<int>(wholeRecords + 1),
-                           QStringLiteral("the file ends %1 bytes into a record of %2")
-                               .arg(bytes.size() % ContactRecordLength)
-                               .arg(ContactRecordLength)};
+    if (!read.problem.isEmpty())
+        contents.damage = {static_cast<int>(read.records.size() + 1), read.problem};
     return contents;
 }

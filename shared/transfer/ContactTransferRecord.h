@@ -1,8 +1,9 @@
 #pragma once
 
-// CONTACTS.TXT: fixed-length records of 12,807 bytes, one per contact, with
-// no header and nothing between records. Each record holds 164 fields in the
-// order of ContactTransferFields: blank-padded Windows-1252 texts of fixed
+// CONTACTS.TXT: fixed-length records of 12,807 characters, one per contact,
+// with no header and nothing between records, stored as FixedTransferRecord.h
+// says (a record in the code page is 12,807 bytes). Each record holds 164
+// fields in the order of ContactTransferFields: blank-padded texts of fixed
 // width and 16-bit little-endian flags (True -1, False 0).
 
 #include "shared/transfer/TransferCsv.h"
@@ -29,7 +30,7 @@ enum class ContactFieldRule {
 
 struct ContactTransferField {
     const char* column; // the Contacts column whose value or slot it carries
-    int width;          // bytes of a text field; 0 for a flag
+    int width;          // characters of a text field; 0 for a flag
     ContactFieldRule rule;
     bool isFlag() const { return width == 0; }
     int bytes() const { return isFlag() ? 2 : width; }
@@ -43,10 +44,13 @@ int ContactFieldOffset(int fieldNumber);
 // One record, read from or written to the file.
 class ContactTransferRecord {
 public:
-    ContactTransferRecord() : bytes_(ContactRecordLength, ' ') {}
-    explicit ContactTransferRecord(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    ContactTransferRecord() : characters_(ContactRecordLength, QLatin1Char(' ')) {}
+    // A record in the code page, a byte a character.
+    explicit ContactTransferRecord(const QByteArray& bytes);
+    explicit ContactTransferRecord(QString characters) : characters_(std::move(characters)) {}
 
-    const QByteArray& bytes() const { return bytes_; }
+    // The record as it lies in the file.
+    QByteArray bytes() const;
     // Field n (from 1): a text as stored, blanks included.
     QString text(int fieldNumber) const;
     QString trimmedText(int fieldNumber) const;          // without leading and trailing blanks
@@ -58,12 +62,12 @@ public:
     // True when the sort name holds only blanks or NULs: the end of the file's contacts.
     bool endsFile() const;
     // The first text field holding a control character other than CR, LF and
-    // tab, or a byte without a character in Windows-1252, with the reason;
+    // tab, or a character without a byte in Windows-1252, with the reason;
     // empty when none does.
     QString textProblem() const;
 
 private:
-    QByteArray bytes_;
+    QString characters_; // a flag as the two characters of its bytes in the code page
 };
 
 // The records that the import preview lists: each with its number in the

@@ -2,72 +2,67 @@
 
 #include "platform/vb/Cp1252.h"
 
-#include <algorithm>
-#include <array>
-#include <cstring>
+#include <QStringView>
 
 namespace {
 
-bool isRecordControl(char byte) {
-    const auto c = static_cast<unsigned char>(byte);
-    return (c < 0x20 || c == 0x7F) && c != '\r' && c != '\n' && c != '\t';
+bool isRecordControl(QChar c) {
+    return (c.unicode() < 0x20 || c.unicode() == 0x7F) && c != u'\r' && c != u'\n' && c != u'\t';
 }
 
-// Why a byte of a text field is not text, or an empty text.
-QString recordByteProblem(char byte) {
-    if (isRecordControl(byte))
+// Why a character of a text field is not text, or an empty text.
+QString recordCharacterProblem(QChar c) {
+    if (isRecordControl(c))
         return QStringLiteral("a control character");
-    return undefinedInCp1252(QChar(static_cast<unsigned char>(byte)));
+    return undefinedInCp1252(c);
 }
 
-// Which bytes of a text field are text, by byte value: every byte read is
-// asked, so the answers are made once.
-const std::array<bool, 256>& recordTextBytes() {
-    static const std::array<bool, 256> text = [] {
-        std::array<bool, 256> table{};
-        for (int c = 0; c < 256; ++c)
-            table[std::size_t(c)] = recordByteProblem(static_cast<char>(c)).isEmpty();
-        return table;
-    }();
-    return text;
+bool isRecordText(QChar c) {
+    return recordCharacterProblem(c).isEmpty();
 }
 
 } // namespace
 
-QString fixedFieldText(const QByteArray& record, FixedField field) {
-    return fromCp1252(record.mid(field.offset, field.width));
+QString fixedFieldText(const QString& record, FixedField field) {
+    return record.mid(field.offset, field.width);
 }
 
-// Only a blank byte reads as a blank, one character a byte: the blanks are
-// cut before the bytes are read.
-QString trimmedFixedFieldText(const QByteArray& record, FixedField field) {
-    QByteArrayView bytes(record.constData() + field.offset, field.width);
-    while (!bytes.isEmpty() && bytes.front() == ' ')
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && bytes.back() == ' ')
-        bytes.chop(1);
-    return fromCp1252(bytes);
+QString trimmedFixedFieldText(const QString& record, FixedField field) {
+    QStringView text = QStringView(record).mid(field.offset, field.width);
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text.toString();
 }
 
-void setFixedFieldText(QByteArray& record, FixedField field, const QString& value) {
-    // A character beyond the code page's plane takes two units of the text
-    // and one byte, so twice the width in units always fills the field; a
-    // long memo is not encoded whole.
-    const QByteArray encoded = toCp1252(value.left(2 * qsizetype(field.width)));
-    char* out = record.data() + field.offset;
-    const qsizetype length = std::min<qsizetype>(encoded.size(), field.width);
-    const std::array<bool, 256>& isText = recordTextBytes();
-    for (qsizetype i = 0; i < length; ++i)
-        out[i] = isText[static_cast<unsigned char>(encoded[i])] ? encoded[i] : ' ';
-    std::memset(out + length, ' ', static_cast<std::size_t>(field.width - length));
+void setFixedFieldText(QString& record, FixedField field, const QString& value) {
+    QString text = fixedWidthText(value, field.width);
+    for (QChar& c : text) {
+        if (!isRecordText(c))
+            c = QLatin1Char(' ');
+    }
+    record.replace(field.offset, field.width, text);
 }
 
-QString fixedFieldProblem(const QByteArray& record, FixedField field) {
-    const std::array<bool, 256>& isText = recordTextBytes();
-    const char* bytes = record.constData();
-    for (int i = field.offset; i < field.offset + field.width; ++i) {
-        if (!isText[static_cast<unsigned char>(bytes[i])])
-            return recordByteProblem(bytes[i]);
+QString fixedFieldProblem(const QString& record, FixedField field) {
+    for (const QChar c : QStringView(record).mid(field.offset, field.width)) {
+        if (!isRecordText(c))
+            return recordCharacterProblem(c);
     }
     return {};
+}
+
+FixedRecords ReadFixedRecords(const QByteArray& bytes, int length) {
+    FixedRecords read;
+    for (qsizetype at = 0; at < bytes.size();) {
+        StoredRecord record = readCp1252OrUtf8Record(bytes, at, length);
+        if (!record.problem.isEmpty()) {
+            read.problem = record.problem;
+            break;
+        }
+        read.records.push_back(std::move(record.text));
+        at = record.next;
+    }
+    return read;
 }

@@ -139,12 +139,12 @@ QByteArray CsvLine(const QStringList& values) {
                 QLatin1Char('"');
     }
     line += QStringLiteral("\r\n");
-    return toCp1252(line);
+    return toCp1252OrUtf8Lines(line);
 }
 
 CsvRecords ReadCsvRecords(const QByteArray& bytes, int valuesPerRecord) {
     CsvRecords result;
-    const QString text = fromCp1252(bytes);
+    const QString text = fromUtf8OrCp1252Lines(bytes);
     CsvScanner scanner(text);
     int number = 0;
     while (!scanner.atEnd()) {

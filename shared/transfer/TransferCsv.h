@@ -2,7 +2,8 @@
 
 // The comma-separated transfer files (APPOINTS.TXT and one file per event
 // subject): every value between double quotes, separated by commas, each
-// record ended by CR LF, Windows-1252 text. A double quote inside a value is
+// record ended by CR LF, each line in Windows-1252 or UTF-8 by the code page's
+// line rule (toCp1252OrUtf8Lines). A double quote inside a value is
 // doubled. The reader also takes records ended by LF alone, line breaks
 // inside quotes and values without quotes; anything else is damage.
 

@@ -1,6 +1,7 @@
 // The Windows-1252 codec: every byte decodes and encodes back to itself, and
 // any text encodes to one byte a character that decodes to the same
-// character, or to '?' where the code page has none.
+// character, or to '?' where the code page has none. The line and record
+// rules give back any text read as a line or record whole.
 #include "platform/vb/Cp1252.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -21,5 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (at != back.size())
         fuzzFailure("one byte a character");
+
+    // Text as a reader gives it: no line end, no half of a pair.
+    const QString line = fromUtf8OrCp1252(bytes).remove(u'\r').remove(u'\n');
+    if (fromUtf8OrCp1252(toCp1252OrUtf8(line)) != line)
+        fuzzFailure("a line reads back as it was written");
+    const QByteArray record = toCp1252OrUtf8Record(line);
+    const StoredRecord read = readCp1252OrUtf8Record(QByteArray(record + bytes), 0, line.size());
+    if (read.text != line || read.next != record.size())
+        fuzzFailure("a record reads back as it was written and ends where it was");
+    readCp1252OrUtf8Record(bytes, 0, bytes.size() / 2);
     return 0;
 }

@@ -1,6 +1,5 @@
 // The reader of the wallpaper list: any file reads without crashing or
-// hanging, and the entries it gives (those without a quote, which the
-// list's format cannot hold) write and read back as they were.
+// hanging, and the entries it gives write and read back as they were.
 #include "shared/library/WallpaperList.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -12,12 +11,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = fuzzFolder() + QStringLiteral("/Wallpaper.txt");
     writeFuzzFile(path, data, size);
-    QStringList entries = ReadWallpaperList(path);
+    const QStringList entries = ReadWallpaperList(path);
     for (const QString& entry : entries) {
         if (entry.trimmed().isEmpty())
             fuzzFailure("no entry is blank");
     }
-    entries.removeIf([](const QString& entry) { return entry.contains(QLatin1Char('"')); });
     if (!WriteWallpaperList(path, entries))
         fuzzFailure("the run's folder takes the list");
     if (ReadWallpaperList(path) != entries)

@@ -226,6 +226,7 @@ QWidget* frmSetup::buildFilesTab() {
     picLogo->setMinimumHeight(twipsToPixels(1800));
     picLogo->setStyleSheet(QStringLiteral(
         "QLabel#picLogo { color: white; background: #203450; border: 1px solid #0e2640; }"));
+    picLogo->setTextFormat(Qt::RichText); // the program's own caption, never record text
     picLogo->setText(QStringLiteral("<b style='font-size:14pt'>Velmo Reminder Pro</b><br>"
                                     "Your reminders, contacts and records in one place.<br>"
                                     "Appointments, bills, events, notes and more, "

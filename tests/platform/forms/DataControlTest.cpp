@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,6 +74,20 @@ TEST_F(DataControlTest, MoveRunsValidateWriteAndReposition) {
         EXPECT_EQ(txtName.text(), c.nameAfter);
         EXPECT_EQ(stored("NAME", firstId), c.storedFirst);
     }
+}
+
+// Record text in a bound label is never markup: it shows as typed, and a
+// picture it names is never loaded.
+TEST_F(DataControlTest, ABoundLabelShowsItsFieldAsTyped) {
+    const QString typed = "<b>x</b>"; // as long as the field allows
+    addRows({typed});
+    DataControl control;
+    QLabel lblName;
+    openControl(control);
+    control.bind(&lblName, "NAME");
+    EXPECT_EQ(lblName.text(), typed);
+    EXPECT_EQ(lblName.textFormat(), Qt::PlainText);
+    EXPECT_GE(lblName.sizeHint().width(), QFontMetrics(lblName.font()).horizontalAdvance(typed));
 }
 
 TEST_F(DataControlTest, SavePointsRefreshUpdateRecordUpdateControlsAndClose) {

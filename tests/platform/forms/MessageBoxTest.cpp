@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -77,9 +79,38 @@ TEST(MessageBox, EscapeAndClosingAnswerNoWhereCancelMeansAll) {
               vbCancel);
 }
 
+// A prompt may hold record text: it shows as typed, never as markup (a bold
+// x and a picture).
+TEST(MessageBox, MessageAndInputBoxesShowTheirPromptsAsTyped) {
+    const QString markup = "<b>x</b> <img src=x> &amp;";
+    bool messageAsTyped = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        messageAsTyped = box->textFormat() == Qt::PlainText && box->text() == markup;
+        box->close();
+    });
+    MsgBox(markup, vbOKOnly, "Title");
+    EXPECT_TRUE(messageAsTyped);
+
+    bool inputAsTyped = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        inputAsTyped = label->textFormat() == Qt::PlainText && label->text() == markup;
+        box->setTextValue("typed");
+        box->accept();
+    });
+    EXPECT_EQ(InputBox(markup, "Title", "default"), "typed");
+    EXPECT_TRUE(inputAsTyped);
+}
+
 // The real boxes, as a program ending on a termination signal meets them:
 // the open one and every later one get the Escape key's answer, and none
 // waits for the user.
+// Last in this file: from here on every box of the process is answered.
 TEST(MessageBox, EscapingAnswersTheOpenBoxAndEveryLaterOneAsEscapeWould) {
     QTimer::singleShot(0, [] { EscapeEveryQuestion(); });
     EXPECT_EQ(MsgBox("Would you like to create a new database?", vbYesNo + vbQuestion), vbNo);

@@ -73,4 +73,80 @@ TEST(Cp1252, NamesTheFiveBytesWithoutACharacter) {
     EXPECT_TRUE(undefinedInCp1252(QChar(0x20AC)).isEmpty());
 }
 
+// A line the code page holds stays byte for byte as other installations
+// write it; any other goes in UTF-8; every line reads back as it was.
+TEST(Cp1252, ALineIsTheCodePageWhereItHoldsElseUtf8AndReadsBackWhole) {
+    const struct {
+        QString line;
+        QByteArray bytes;
+    } cases[] = {
+        {"plain", "plain"},
+        {QString::fromUtf8("café €5 “q”"), "caf\xE9 \x80"
+                                           "5 \x93q\x94"},
+        {QString::fromUtf8("Γιαγιά"), "\xCE\x93\xCE\xB9\xCE\xB1\xCE\xB3\xCE\xB9\xCE\xAC"},
+        {QString::fromUtf8("é Ж"), "\xC3\xA9 \xD0\x96"}, // one character beyond: all UTF-8
+        {QString::fromUtf8("🍰"), "\xF0\x9F\x8D\xB0"},
+        // In the code page "Ã©" would read back as the UTF-8 of "é".
+        {QString::fromUtf8("Ã©"), "\xC3\x83\xC2\xA9"},
+        {QChar(0xFEFF) + QString("mark"), "\xEF\xBB\xBF\xEF\xBB\xBFmark"},
+        {QString(), QByteArray()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toCp1252OrUtf8(c.line), c.bytes) << qPrintable(c.line);
+        EXPECT_EQ(fromUtf8OrCp1252(c.bytes), c.line) << qPrintable(c.line);
+    }
+    const QString lines = QString::fromUtf8("Grandma's\r\nΓιαγιά Ελένη\r\n\r\n祖母 ☕\nend €");
+    const QByteArray bytes = toCp1252OrUtf8Lines(lines);
+    EXPECT_TRUE(bytes.startsWith("Grandma's\r\n\xCE\x93"));
+    EXPECT_TRUE(bytes.endsWith("\nend \x80"));
+    EXPECT_EQ(fromUtf8OrCp1252Lines(bytes), lines);
+}
+
+// A record keeps its length in characters: in the code page a byte each,
+// otherwise marked UTF-8; records follow one another either way.
+TEST(Cp1252, ARecordKeepsItsCharactersAndEveryRecordFindsItsEnd) {
+    const QString held = QString::fromUtf8("é €") + QChar(0xFF) + QChar(0) + QString("  ");
+    const QString beyond = QString::fromUtf8("Ж🍰祖 ") + QChar(0xFF) + QChar(0);
+    ASSERT_EQ(held.size(), beyond.size());
+    const QByteArray heldBytes = toCp1252OrUtf8Record(held);
+    EXPECT_EQ(heldBytes, QByteArray("\xE9 \x80\xFF\0  ", 7));
+    const QByteArray file = heldBytes + toCp1252OrUtf8Record(beyond) + heldBytes;
+    const qsizetype length = held.size();
+
+    StoredRecord first = readCp1252OrUtf8Record(file, 0, length);
+    EXPECT_EQ(first.text, held);
+    StoredRecord second = readCp1252OrUtf8Record(file, first.next, length);
+    EXPECT_EQ(second.text, beyond);
+    EXPECT_TRUE(second.problem.isEmpty());
+    StoredRecord third = readCp1252OrUtf8Record(file, second.next, length);
+    EXPECT_EQ(third.text, held);
+    EXPECT_EQ(third.next, file.size());
+
+    // A record in the code page that begins as the mark does goes marked.
+    const QString markLike = fromCp1252("\xEF\xBB\xBF abc");
+    EXPECT_EQ(readCp1252OrUtf8Record(toCp1252OrUtf8Record(markLike), 0, markLike.size()).text,
+              markLike);
+
+    const QByteArray cut = toCp1252OrUtf8Record(beyond).chopped(1);
+    EXPECT_EQ(readCp1252OrUtf8Record(cut, 0, length).problem,
+              QString("the file ends %1 bytes into a record of %2").arg(cut.size()).arg(length));
+    EXPECT_EQ(readCp1252OrUtf8Record(heldBytes.chopped(2), 0, length).problem,
+              QString("the file ends 5 bytes into a record of 7"));
+    // Lead bytes of seven characters, none followed as UTF-8 needs.
+    const QByteArray notUtf8 = "\xEF\xBB\xBF" + QByteArray("\xC3"
+                                                           "A")
+                                                    .repeated(7);
+    EXPECT_EQ(readCp1252OrUtf8Record(notUtf8, 0, 7).problem,
+              "a record marked as UTF-8 is not UTF-8");
+}
+
+TEST(Cp1252, AFixedWidthTextIsCutAndPaddedWithoutHalfACharacter) {
+    const QString cake = QString::fromUtf8("🍰");
+    EXPECT_EQ(fixedWidthText(u"ab", 4), "ab  ");
+    EXPECT_EQ(fixedWidthText(u"abcdef", 4), "abcd");
+    EXPECT_EQ(fixedWidthText(QString("abc" + cake), 4), "abc ");
+    EXPECT_EQ(fixedWidthText(QString("ab" + cake), 4), "ab" + cake);
+    EXPECT_EQ(fixedWidthText(QString(cake.mid(1) + "a"), 3), " a ");
+}
+
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 QString readLog(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return fromCp1252(file.readAll());
+    return fromUtf8OrCp1252Lines(file.readAll());
 }
 
 TEST(ErrorLog, WritesTheSevenLinesAndPointsTheUserToThem) {
@@ -42,6 +42,19 @@ TEST(ErrorLog, WritesTheSevenLinesAndPointsTheUserToThem) {
               "For more details, refer to the file: " +
                   path);
     EXPECT_EQ(dialogs.messages[0].flags, vbCritical);
+}
+
+// A line the code page holds stays in it; a line beyond it reads back whole.
+TEST(ErrorLog, EveryCharacterOfTheErrorReachesTheLog) {
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    const QString description = QString::fromUtf8("Γιαγιά 祖母の味 🍰.jpg was not found");
+    LogError(VbError(53, description, QString::fromUtf8("Café")), QString::fromUtf8("Ελένη"));
+    const QString log = readLog(folder.file("ZQMERROR.TXT"));
+    EXPECT_TRUE(log.contains(QString::fromUtf8("Error in Ελένη: 53\r\n") + description + "\r\n"));
+    QFile file(folder.file("ZQMERROR.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\r\nSource: Caf\xE9\r\n"));
 }
 
 TEST(ErrorLog, KeepsOnlyTheLastError) {

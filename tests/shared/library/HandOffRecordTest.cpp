@@ -126,6 +126,26 @@ TEST_F(HandOffRecordTest, ReaderGetsWhatTheWriterSentAndDeletesTheFile) {
     EXPECT_TRUE(SoundsEnabled);
 }
 
+// Texts beyond the code page travel whole, cut at their widths in characters
+// as any text; the numbers beside them stay as they were sent.
+TEST_F(HandOffRecordTest, EveryCharacterOfTheTextsReachesTheReader) {
+    HandOff sent = sample();
+    sent.ListSql = QString::fromUtf8("SELECT * FROM [Γιαγιά] WHERE [T]='祖母の味 ☕🍰'");
+    sent.CategoryCode = QString::fromUtf8("Жук");
+    sent.Top = 3333.3; // bytes 0x99 and 0x9A, which the code page reads as ™ and š
+    WriteHandOffRecord(sent);
+    HandOffRecord = HandOff();
+    ReadHandOffRecord();
+    EXPECT_EQ(HandOffRecord.ListSql, sent.ListSql.leftJustified(255));
+    EXPECT_EQ(HandOffRecord.CategoryCode, sent.CategoryCode);
+    EXPECT_EQ(HandOffRecord.Top, 3333.3);
+    EXPECT_EQ(HandOffRecord.Width, 9000);
+    EXPECT_EQ(HandOffRecord.StartNew, -1);
+
+    sent.ListSql = QString(254, 'x') + QString::fromUtf8("🍰");
+    EXPECT_EQ(DecodeHandOff(EncodeHandOff(sent)).ListSql, QString(254, 'x') + ' ');
+}
+
 TEST_F(HandOffRecordTest, TooLongTextsAreCutToTheirWidths) {
     HandOff sent = sample();
     sent.ListSql = QString(300, 'x');

@@ -38,6 +38,8 @@ TEST_F(WallpaperListFile, ReadsQuotedFields) {
         {"CR LF ends", "\"/p/a.jpg\"\r\n\"/p/b.jpg\"\r\n", {"/p/a.jpg", "/p/b.jpg"}},
         {"LF ends, last unended", "\"/p/a.jpg\"\n\"/p/b.jpg\"", {"/p/a.jpg", "/p/b.jpg"}},
         {"Windows-1252 byte", "\"/p/caf\xe9.jpg\"\r\n", {QString::fromUtf8("/p/café.jpg")}},
+        {"doubled quote inside quotes", "\"/p/say \"\"hi\"\".jpg\"\r\n", {"/p/say \"hi\".jpg"}},
+        {"a lone quote ends the field", "\"/p/say \"hi\".jpg\"\r\n", {"/p/say "}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadWallpaperList(write(c.bytes)), c.entries) << c.name;
@@ -62,14 +64,19 @@ TEST_F(WallpaperListFile, WritesQuotedRecordsInWindows1252WithoutBlankEntries) {
 // the others stay readable to installations that know only the code page.
 TEST_F(WallpaperListFile, EveryFileNameReadsBackAsWritten) {
     const QString path = folder_.file("Wallpaper.txt");
-    const QStringList names{QString::fromUtf8("/p/日本.jpg"), QString::fromUtf8("/p/Фото.jpg"),
+    const QStringList names{QString::fromUtf8("/p/日本.jpg"),
+                            QString::fromUtf8("/p/Фото.jpg"),
                             QString::fromUtf8("/p/Crème brûlée.jpg"),
-                            QString::fromUtf8("/p/Ünïcode € 日.jpg")};
+                            QString::fromUtf8("/p/Ünïcode € 日.jpg"),
+                            QString::fromUtf8("/p/say \"hi\", \"Γεια\".jpg"),
+                            "/p/\"quoted\"",
+                            QString::fromUtf8("/p/Ã© line\nbreak 🍰.jpg")};
     ASSERT_TRUE(WriteWallpaperList(path, names));
     EXPECT_EQ(ReadWallpaperList(path), names);
     EXPECT_TRUE(bytesOf(path).contains("\"/p/Cr\xe8me br\xfbl\xe9"
                                        "e.jpg\"\r\n"));
     EXPECT_TRUE(bytesOf(path).contains(QByteArray("\"" + names[0].toUtf8() + "\"\r\n")));
+    EXPECT_TRUE(bytesOf(path).contains("\"/p/\"\"quoted\"\"\"\r\n"));
 }
 
 TEST_F(WallpaperListFile, TheDesktopGetsABitmapAtThePicturesPixelSize) {

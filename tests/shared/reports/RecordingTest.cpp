@@ -4,8 +4,10 @@
 
 #include "platform/vb/Format.h"
 #include "shared/reports/PlayScript.h"
+#include "shared/reports/ReportScript.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -98,6 +100,32 @@ TEST_F(Recording, GoldenScriptOfEveryCommand) {
         "ENDDOC",
     };
     EXPECT_EQ(afterHeader(lines).join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+// A text beyond the code page is recorded on a line in UTF-8 and replays as
+// typed, quotes included; a line the code page holds stays in Windows-1252.
+TEST_F(Recording, EveryCharacterOfATextIsRecordedAndReplayedAsTyped) {
+    const QStringList texts = {
+        QString::fromUtf8("μέλι και κανέλα \"🍰\""),
+        QString::fromUtf8("Γιαγιά Ελένη, Бабушка, 祖母の味 ☕"),
+        QString::fromUtf8("Ã© is no é"),
+        QString::fromUtf8("café €5 \"q\""),
+    };
+    OpenScript();
+    for (const QString& text : texts)
+        LPrint(text + "\r\n");
+    FlushScript();
+    QFile file(folder.file("PRINT.TMP"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains(", \"caf\xE9 \x80"
+                               "5 \xFFq\xFF\"\r\n"));
+    const ScriptLines lines(bytes);
+    QStringList replayed;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (GetCommandWord(lines[i]) == "LPRINT")
+            replayed << ReadPrintText(lines[i]);
+    EXPECT_EQ(replayed, texts);
 }
 
 // Each call's lines after the header, and where it leaves the position.

@@ -125,6 +125,28 @@ TEST_F(AppointmentTransfer, RoundTripCarriesEveryFieldAndASecondImportAddsNothin
     EXPECT_EQ(count(other, "Events"), 10);
 }
 
+// An appointment's and an event's texts beyond the code page travel whole,
+// line breaks and quotes included; a line the code page holds stays as it was.
+TEST_F(AppointmentTransfer, EveryCharacterTravelsInEveryText) {
+    const QString text = EveryScript + " \"q\",\r\nБабушка ☕";
+    execute(DataPath,
+            "INSERT INTO [Appointments] ([DATE],[DAY],[APPTIME],[APPOINTMENT],[MET],[Delete]) "
+            "VALUES (?,?,?,?,?,?)",
+            {day(2026, 1, 1), QString::fromUtf8("Πέμ"), QString("09:00 AM"), text, false, false});
+    execute(DataPath, "INSERT INTO [Events] ([DATE],[DAY],[SUBJECT],[EVENT]) VALUES (?,?,?,?)",
+            {day(2026, 2, 1), QString::fromUtf8("Κυρ"), QString("BIRTHDAY"), text});
+    const QByteArray appointments = AppointmentsFileBytes(AppointmentsFromDatabase(DataPath).rows);
+    EXPECT_TRUE(appointments.startsWith(appointmentsHeader));
+    const QByteArray events = EventsFileBytes(EventsFromDatabase(DataPath, "BIRTHDAY").rows);
+    const QString other = otherMainDatabase();
+    EXPECT_EQ(ImportAppointments(other, AppointmentsFromFile(appointments).rows).count, 1);
+    EXPECT_EQ(ImportEvents(other, EventsFromFile(events).rows, false).count, 1);
+    EXPECT_EQ(column(other, "SELECT [DAY] & '|' & [APPOINTMENT] FROM [Appointments]"),
+              QStringList(QString::fromUtf8("Πέμ|") + text));
+    EXPECT_EQ(column(other, "SELECT [DAY] & '|' & [EVENT] FROM [Events]"),
+              QStringList(QString::fromUtf8("Κυρ|") + text));
+}
+
 TEST_F(AppointmentTransfer, HeaderWordsUntickedRowsAndRepeatsAreLeftOut) {
     const QByteArray file =
         appointmentsHeader +

@@ -94,7 +94,8 @@ TEST_F(CatalogueTransfer, WritesTheTickedTitledRowsExactly) {
         const QString path = makeDatabase(kind);
         const auto fields = kind.layout->fields;
         const int fieldCount = static_cast<int>(fields.size());
-        QList<dao::Value> full{QString::fromUtf8("B's é € Ω")};
+        // A title the code page holds: the record lies in the file a byte a character.
+        QList<dao::Value> full{QString::fromUtf8("B's é € œ")};
         full << QString(fields[1].place.width, 'x'); // exactly its width
         full << QString("O'Neil");
         full << QString("it's");
@@ -114,7 +115,7 @@ TEST_F(CatalogueTransfer, WritesTheTickedTitledRowsExactly) {
         TransferPreview preview = CataloguesFromDatabase(*kind.layout, path);
         ASSERT_EQ(preview.rows.size(), 5u);
         EXPECT_EQ(preview.rows[0].cells.value(0), "");
-        EXPECT_EQ(preview.rows[2].cells.value(0), QString::fromUtf8("B`s é € Ω"));
+        EXPECT_EQ(preview.rows[2].cells.value(0), QString::fromUtf8("B`s é € œ"));
         EXPECT_EQ(preview.rows[2].cells.value(2), "O`Neil");
         EXPECT_EQ(preview.rows[2].cells.value(3), "it`s");
         EXPECT_EQ(preview.rows[2].cells.last().size(), 5000); // listed whole
@@ -131,7 +132,7 @@ TEST_F(CatalogueTransfer, WritesTheTickedTitledRowsExactly) {
             return rec.mid(fields[std::size_t(n)].place.offset, fields[std::size_t(n)].place.width);
         };
         EXPECT_EQ(field(first, 0),
-                  QByteArray("B`s \xe9 \x80 ?").leftJustified(fields[0].place.width, ' '));
+                  QByteArray("B`s \xe9 \x80 \x9c").leftJustified(fields[0].place.width, ' '));
         EXPECT_EQ(field(first, 1), QByteArray(fields[1].place.width, 'x'));
         EXPECT_TRUE(field(first, 2).startsWith("O`Neil "));
         EXPECT_TRUE(field(first, 3).startsWith("it`s "));
@@ -222,6 +223,39 @@ TEST_F(CatalogueTransfer, RecordsTravelIntoAnotherSuiteOnce) {
         EXPECT_EQ(result.count, 0);
         EXPECT_FALSE(preview.rows[0].ticked || preview.rows[1].ticked);
         EXPECT_EQ(count(target, kind.layout->table), 2);
+    }
+}
+
+// Every field carries text beyond the code page, a field's whole width of it
+// included, and reads back field for field after it; a record the code page
+// holds still lies in the file a byte a character.
+TEST_F(CatalogueTransfer, EveryCharacterTravelsInEveryField) {
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.layout->fileName);
+        const QString source = makeDatabase(kind, "one");
+        QStringList full;
+        for (const CatalogueTransferField& field : kind.layout->fields)
+            full << QString("%1 %2").arg(field.column, EveryScript);
+        full[1] = EveryScript.repeated(30).left(kind.layout->fields[1].place.width);
+        addRow(source, kind, QList<dao::Value>(full.begin(), full.end()));
+        addRow(source, kind, {QString("Plain"), QString("Lee")});
+        ASSERT_EQ(ExportCatalogueFile(*kind.layout, folder.file(kind.layout->fileName),
+                                      CataloguesFromDatabase(*kind.layout, source).rows)
+                      .count,
+                  2);
+        const QByteArray bytes = fileBytes(kind.layout->fileName);
+        // In title order: the plain record first, a byte a character.
+        EXPECT_EQ(bytes.left(6), "Plain ");
+        EXPECT_EQ(bytes.mid(kind.layout->length, 3), "\xEF\xBB\xBF");
+
+        const QString target = makeDatabase(kind, "two");
+        TransferPreview preview = CataloguesFromFile(*kind.layout, bytes);
+        ASSERT_FALSE(preview.damage.isDamaged()) << qPrintable(preview.damage.describe());
+        EXPECT_EQ(ImportCatalogueRows(*kind.layout, target, preview.rows).count, 2);
+        const std::vector<QStringList> stored = carriedRows(target, kind);
+        ASSERT_EQ(stored.size(), 2u);
+        EXPECT_EQ(stored[1], full);
+        EXPECT_EQ(stored[0].mid(0, 2), QStringList({"Plain", "Lee"}));
     }
 }
 

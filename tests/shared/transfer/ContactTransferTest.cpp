@@ -34,7 +34,8 @@ protected:
     }
 
     // Every carried column filled with a text of its own, within its width.
-    QList<std::pair<QString, dao::Value>> everyCarriedColumn(int number, const QString& sortName) {
+    QList<std::pair<QString, dao::Value>> everyCarriedColumn(int number, const QString& sortName,
+                                                             const QString& text = "f") {
         QList<std::pair<QString, dao::Value>> columns;
         for (const ContactTransferField& field : ContactTransferFields()) {
             const QString name = QString::fromLatin1(field.column);
@@ -43,8 +44,11 @@ protected:
                 columns.append({name, sortName});
                 break;
             case ContactFieldRule::Column:
-                columns.append(
-                    {name, QString("f%1-%2").arg(columns.size()).arg(number).left(field.width)});
+                columns.append({name, QString("%1%2-%3")
+                                          .arg(text)
+                                          .arg(columns.size())
+                                          .arg(number)
+                                          .left(field.width)});
                 break;
             case ContactFieldRule::Date:
                 columns.append(
@@ -200,6 +204,25 @@ TEST_F(ContactTransfer, RoundTripCarriesEveryFieldAndASecondImportAddsNothing) {
 
     EXPECT_EQ(ImportContactsFile(other, file, preview.rows, {}).count, 0);
     EXPECT_EQ(count(other, "Contacts"), 19);
+}
+
+// Text beyond the code page travels in every field: the record keeps its
+// layout in characters, so the fields after it read back as they were.
+TEST_F(ContactTransfer, EveryCharacterTravelsInEveryField) {
+    addContact(everyCarriedColumn(1, EveryScript + ", Γιαγιά", EveryScript));
+    addContact(everyCarriedColumn(2, "PLAIN, Next"));
+    ASSERT_EQ(
+        exportAll(folder.file("CONTACTS.TXT"), ContactsFromDatabase(ContactsDBPath, {}).rows).count,
+        2);
+    const QByteArray file = fileBytes("CONTACTS.TXT");
+    EXPECT_EQ(file.left(12), "PLAIN, Next "); // in sort name order, a byte a character
+
+    const QString other = otherContactsDatabase();
+    const TransferPreview preview = ContactsFromFile(file, {});
+    ASSERT_FALSE(preview.damage.isDamaged()) << qPrintable(preview.damage.describe());
+    EXPECT_EQ(ImportContactsFile(other, file, preview.rows, {}).count, 2);
+    EXPECT_EQ(carriedRows(other), carriedRows(ContactsDBPath));
+    EXPECT_TRUE(carriedRows(other).value(1).startsWith(EveryScript + ", Γιαγιά|"));
 }
 
 TEST_F(ContactTransfer, ImportTakesTickedRowsNewNamesAndDatesThatAreDates) {

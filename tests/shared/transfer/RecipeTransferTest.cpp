@@ -237,6 +237,35 @@ TEST_F(RecipeTransfer, RoundTripIntoAnEmptySuiteCarriesEveryField) {
     EXPECT_EQ(count(other, "INGREDIENTS"), 5);
 }
 
+// Every text of a recipe and of its ingredients travels whole, with the
+// plain full recipe; the other recipe's lines stay in the code page.
+TEST_F(RecipeTransfer, EveryCharacterTravelsInEveryText) {
+    const QByteArray bytes = EveryScript.toUtf8();
+    const char* const script = bytes.constData();
+    const QString method = "μέλι και κανέλα\r\n" + EveryScript;
+    addRecipes(RecipeDBPath, {{12, script, EveryScript + " Γιαγιά", script, method,
+                               EveryScript + " full", EveryScript + " notes"},
+                              {13, "Cakes", "Plain", "", "Mix", "", ""}});
+    addLines(RecipeDBPath, {{12, "½", script, script, EveryScript + " other"}});
+    ASSERT_TRUE(exportRows(RecipesFromDatabase(RecipeDBPath).rows).succeeded());
+    EXPECT_TRUE(fileBytes("RECIPESA.TXT").contains("\"Cakes\",\"Plain\""));
+
+    const QString other = otherRecipeDatabase();
+    std::vector<PreviewRow> rows = RecipesFromFile(fileBytes("RECIPESA.TXT")).rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(importInto(other, rows).count, 2);
+    const QString id = column(other, "SELECT [ID] FROM [RECIPE] WHERE [TITLE]<>'Plain'").value(0);
+    EXPECT_EQ(row(other, "SELECT [CATEGORY],[TITLE],[SOURCE],[METHOD],[FULLRECIPE],"
+                         "[FULLRECIPE_NOFORMAT],[NOTES] FROM [RECIPE] WHERE [ID]=" +
+                             id),
+              QStringList({EveryScript, EveryScript + " Γιαγιά", EveryScript, method,
+                           EveryScript + " full", EveryScript + " full", EveryScript + " notes"}));
+    EXPECT_EQ(row(other, "SELECT [AMOUNT],[MEASURE],[INGREDIENT],[OTHER] FROM [INGREDIENTS] "
+                         "WHERE [ID]=" +
+                             id),
+              QStringList({"½", EveryScript, EveryScript, EveryScript + " other"}));
+}
+
 // Rich text as the recipe window stores it.
 QString richText(const QString& html) {
     QTextDocument document;

@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+// Text of scripts beyond the code page, ten UTF-16 units: an emoji, Cyrillic,
+// Japanese and Greek.
+inline const QString EveryScript = QString::fromUtf8("🍰Жの祖Ελένη");
+
 class TransferFixture : public ::testing::Test {
 protected:
     TransferFixture() {
