@@ -191,8 +191,7 @@ private:
     // its place); false when it is to be created anew. A damaged file stays
     // where it is until the user has answered.
     bool checkOrRecover() {
-        if (attempt([&] { return dao::DBEngine::CheckDatabase(path_, connect_); }) ==
-            dao::FileCondition::Whole)
+        if (attempt([&] { return conditionOfFile(); }) == dao::FileCondition::Whole)
             return true;
         const QString backup = NewestBackupOf(path_);
         if (QFileInfo(backup).isFile() && askRestore(backup)) {
@@ -209,6 +208,18 @@ private:
         if (stillThere)
             attempt([&] { dao::moveDamagedFileAside(path_); });
         return false;
+    }
+
+    // A file that is no database at all (not even one of a newer format) is
+    // offered the same way on as a damaged one.
+    dao::FileCondition conditionOfFile() const {
+        try {
+            return dao::DBEngine::CheckDatabase(path_, connect_);
+        } catch (const VbError& error) {
+            if (error.number() == 3343 && !dao::IsPlainDatabaseFile(path_))
+                return dao::FileCondition::Damaged;
+            throw;
+        }
     }
 
     // A missing file is created, unless a damaged copy of it lies beside it

@@ -1,6 +1,9 @@
 #include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -28,4 +31,29 @@ void putWholeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+FailingCommit::FailingCommit(Call call, int error, QString name)
+    : call_(call), error_(error), name_(std::move(name)), override_(*this) {}
+
+int FailingCommit::sync(int fd) {
+    // The file being synced is the new one beside the named file.
+    const QString written =
+        QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd))).fileName();
+    const bool named =
+        name_.isEmpty() || written.startsWith(QLatin1Char('.') + name_ + QLatin1Char('.'));
+    if (call_ == Call::Sync && named) {
+        errno = error_;
+        return -1;
+    }
+    return FileCommitCalls::sync(fd);
+}
+
+int FailingCommit::rename(const char* from, const char* to) {
+    const bool named = name_.isEmpty() || QFileInfo(QFile::decodeName(to)).fileName() == name_;
+    if (call_ == Call::Rename && named) {
+        errno = error_;
+        return -1;
+    }
+    return FileCommitCalls::rename(from, to);
 }

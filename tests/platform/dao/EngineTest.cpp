@@ -2,6 +2,7 @@
 
 #include "platform/dao/LockFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -136,6 +137,20 @@ TEST_F(EngineTest, OpenErrors) {
     EXPECT_EQ(errorOf([&] { dao::DBEngine::CreateDatabase(path("TEST.MDB")); }), 3204);
     dao::Database readOnly = dao::DBEngine::OpenDatabase(path("TEST.MDB"), false, true);
     EXPECT_NE(errorOf([&] { readOnly.Execute("CREATE TABLE [X] ([A] INTEGER)"); }), 0);
+}
+
+// A write the system refuses names the file and the system's reason.
+TEST_F(EngineTest, ADiskFaultNamesTheFileAndItsCause) {
+    db.Execute(QStringLiteral("CREATE TABLE [Big] ([Text] MEMO)"));
+    const QString file = QFileInfo(path("TEST.MDB")).absoluteFilePath();
+    try {
+        const FileSizeLimit limit(rlim_t(QFileInfo(file).size()) + 4096);
+        db.Execute("INSERT INTO [Big] VALUES ('" + QString(200000, QLatin1Char('x')) + "')");
+        ADD_FAILURE() << "the write went through";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.number(), 3043);
+        EXPECT_EQ(error.description(), "Disk or network error on '" + file + "'. (File too large)");
+    }
 }
 
 // A file whose mode forbids writing is never written, even by root, whom the

@@ -1,5 +1,6 @@
 #include "platform/forms/Printer.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,4 +47,31 @@ TEST(PdfPrinter, NumbersPrintoutsAcrossRunsAndNamesEachFile) {
     ASSERT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(QFileInfo(launcher.opened[0].toLocalFile()).fileName(),
               QStringLiteral("Printout 2.pdf"));
+}
+
+// A printout the disk refuses part-way is never announced as the file: the
+// user is told why, and no printout, whole or cut, is left behind.
+TEST(PdfPrinter, APrintoutTheDiskRefusesIsToldAndLeavesNoFile) {
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    const std::unique_ptr<QtPrinter> printer = makePdfPrinter(folder.path());
+    {
+        const FileSizeLimit limit(2048);
+        for (int page = 0; page < 3; ++page) {
+            printer->printText(QString(2000, QLatin1Char('x')));
+            printer->newPage();
+        }
+        printer->endDoc();
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              "The printout could not be saved as " +
+                  QDir(folder.path()).filePath(QStringLiteral("Printout 1.pdf")) +
+                  ": File too large");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    dialogs.answer(vbNo);
+    printOneDocument(*printer);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList(QStringLiteral("Printout 1.pdf")));
 }

@@ -5,6 +5,7 @@
 #include "shared/library/WallpaperList.h"
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Golden.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/TestPictures.h"
@@ -109,6 +110,35 @@ TEST_F(WallpaperWindow, AListThatCannotBeSavedIsReportedByItsFile) {
     EXPECT_FALSE(w.SaveWallpaperList());
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_TRUE(dialogs_.messages[0].prompt.contains(w.WallpaperListFile));
+}
+
+// An edited list that a full disk refuses: closing says why and the window
+// stays with the list as edited; once there is room, closing saves it.
+TEST_F(WallpaperWindow, AnEditedListThatCannotBeSavedKeepsTheWindowOpen) {
+    QStringList pictures;
+    for (int i = 0; i < 60; ++i)
+        pictures << picture(QStringLiteral("picture number %1 of the list.jpg").arg(i));
+    list(pictures.mid(0, 1));
+    frmWallpaper& w = open();
+    w.show();
+    dialogs_.answer(vbYes);
+    w.cmdAll->click();
+    const QStringList edited = w.listEntries();
+    ASSERT_EQ(edited.size(), pictures.size());
+    {
+        const FileSizeLimit limit(2048);
+        EXPECT_FALSE(w.close());
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.listEntries(), edited);
+    ASSERT_EQ(dialogs_.messages.size(), 2u); // the question of Select All, then why
+    EXPECT_EQ(dialogs_.messages[1].prompt, "The wallpaper list could not be saved to " +
+                                               w.WallpaperListFile +
+                                               ": File too large The list saved before is kept.");
+    EXPECT_EQ(ReadWallpaperList(w.WallpaperListFile), pictures.mid(0, 1));
+
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(ReadWallpaperList(w.WallpaperListFile), edited);
 }
 
 TEST_F(WallpaperWindow, EditingTheList) {

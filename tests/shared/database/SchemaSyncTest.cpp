@@ -1,3 +1,4 @@
+#include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
 #include "shared/database/SchemaCompare.h"
@@ -282,6 +283,31 @@ TEST_F(SchemaSync, EmptyFileNeverReplacesTheBackup) {
     EXPECT_EQ(fixtures::column(folder.file("TEST.BAK"), "SELECT COUNT(*) FROM [People]"),
               QStringList({"3"}));
     EXPECT_EQ(QFileInfo(path + QStringLiteral(".damaged")).size(), 0);
+}
+
+// A file that is no database at all is offered the way on of a damaged
+// one, naming the file and where it is kept.
+TEST_F(SchemaSync, AFileThatIsNoDatabaseIsKeptAsideAndANewOneMade) {
+    const QByteArray garbage(8192, 'g');
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+    file.close();
+    ScriptedDialogs dialogs;
+    dialogs.answer(vbYes);
+    EXPECT_EQ(SynchroniseDatabase(fixtures::instance(), path), SyncEnd::Replaced);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              QStringLiteral("Database was corrupted beyond repair and should be recreated.\r\n"
+                             "If you have a backup you should restore the file: ") +
+                  path +
+                  QStringLiteral("\r\n\r\nWould you like to create a new database?\r\n\r\n"
+                                 "The damaged file will be kept as: ") +
+                  path + QStringLiteral(".damaged"));
+    QFile kept(path + QStringLiteral(".damaged"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+    EXPECT_TRUE(dao::IsPlainDatabaseFile(path));
 }
 
 // A missing file whose damaged copy lies beside it is not silently replaced
