@@ -74,11 +74,19 @@ std::optional<FileWriteFailure> pdfFailure(const QString& part, const QString& p
     const qint64 size = file.size();
     if (size >= 6 && file.seek(size - 6) && file.read(6).trimmed().endsWith("%%EOF"))
         return std::nullopt;
+    // A disk with a little room left takes part of a write: more is added
+    // until the system refuses, or enough went in to show it was no refusal.
     const int fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    errno = 0;
+    int cause = fd < 0 ? errno : 0;
     const QByteArray more(65536, '\0');
-    const bool refused = fd < 0 || ::write(fd, more.constData(), std::size_t(more.size())) < 0;
-    const int cause = refused ? errno : 0;
+    for (qint64 added = 0; fd >= 0 && cause == 0 && added < 16 * more.size();) {
+        const ssize_t written = ::write(fd, more.constData(), std::size_t(more.size()));
+        if (written <= 0) {
+            cause = written < 0 ? errno : 0;
+            break;
+        }
+        added += written;
+    }
     if (fd >= 0)
         ::close(fd);
     return FileWriteFailureOf(path, cause);
@@ -95,6 +103,15 @@ bool QtPrinter::putPdfInPlace() {
     if (!failure)
         return true;
     QFile::remove(partPath_);
+    // The PDF engine keeps a refused write's state for the next document: a
+    // new printer with the same page takes its place.
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    fresh->setOutputFormat(QPrinter::PdfFormat);
+    fresh->setPageLayout(printer_->pageLayout());
+    fresh->setOutputFileName(pdfPath_);
+    printer_ = std::move(fresh);
+    printableSize_.reset();
+    deviceChanged();
     MsgBox(failure->message(QStringLiteral("The printout could not be saved as %1: %2")),
            vbExclamation, QStringLiteral("Printout"));
     return false;
