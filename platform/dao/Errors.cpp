@@ -124,7 +124,7 @@ QString describe(int number, const QString& detail) {
         return QStringLiteral("Could not find file '%1'.").arg(detail);
     case 3026:
         if (!detail.isEmpty())
-            return QStringLiteral("Not enough space on disk to save '%1'.").arg(detail);
+            return QStringLiteral("Not enough space on disk for the file '%1'.").arg(detail);
         return QStringLiteral("Not enough space on disk.");
     case 3027:
         if (!detail.isEmpty())

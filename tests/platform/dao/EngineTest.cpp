@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -151,6 +152,33 @@ TEST_F(EngineTest, ADiskFaultNamesTheFileAndItsCause) {
         EXPECT_EQ(error.number(), 3043);
         EXPECT_EQ(error.description(), "Disk or network error on '" + file + "'. (File too large)");
     }
+}
+
+// An open on a full disk, where the engine cannot make the files it keeps
+// beside a database, names the file and the full disk.
+TEST_F(EngineTest, AnOpenOnAFullDiskNamesTheFileAndTheFullDisk) {
+    QTemporaryDir small;
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=256k", "tmpfs", small.path()}) != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString file = small.filePath(QStringLiteral("BOOKS.MDB"));
+    dao::DBEngine::CreateDatabase(file).Close();
+    {
+        QFile fill(small.filePath(QStringLiteral("filler")));
+        EXPECT_TRUE(fill.open(QIODevice::WriteOnly));
+        while (fill.write(QByteArray(4096, 'f')) > 0 && fill.flush()) {
+        }
+    }
+    try {
+        dao::Database full = dao::DBEngine::OpenDatabase(file);
+        full.OpenRecordset(QStringLiteral("SELECT * FROM sqlite_master")).Close();
+        full.Execute(QStringLiteral("CREATE TABLE [T] ([A] MEMO)"));
+        ADD_FAILURE() << "the full disk took the table";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.number(), 3026);
+        EXPECT_EQ(error.description(), "Not enough space on disk for the file '" + file + "'.");
+    }
+    QProcess::execute(QStringLiteral("umount"), {small.path()});
 }
 
 // A file whose mode forbids writing is never written, even by root, whom the

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class WallpaperWindow : public ::testing::Test {
@@ -248,6 +250,18 @@ TEST_F(WallpaperWindow, FilesOfAnyLetterCaseAreOfferedAndARootPictureHasOneSlash
     frmWallpaper& w = open();
     w.Dir1_Change(folder_.file("pics"));
     QStringList offered;
+    for (int row = 0; row < w.File1->count(); ++row)
+        offered << w.File1->item(row)->text();
+    EXPECT_EQ(offered, (QStringList{"a.JPG", "b.Bmp", "c.gif", "d.TIF"}));
+
+    // A pipe or a device under a picture's name is never offered: choosing
+    // it would wait on it for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder_.file("pics/pipe.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(folder_.file("pics/pipe.jpg"), folder_.file("pics/link.jpg")));
+    ASSERT_TRUE(QFile::link("/dev/zero", folder_.file("pics/zero.bmp")));
+    w.Dir1_Change(folder_.path());
+    w.Dir1_Change(folder_.file("pics"));
+    offered.clear();
     for (int row = 0; row < w.File1->count(); ++row)
         offered << w.File1->item(row)->text();
     EXPECT_EQ(offered, (QStringList{"a.JPG", "b.Bmp", "c.gif", "d.TIF"}));
