@@ -35,13 +35,6 @@ bool isInUse(int number) {
     return number == vberr::PermissionDenied || number == 3356 || number == 3045 || number == 3218;
 }
 
-// The disk or the file system refused: a full disk, a file or folder the
-// user may not write, a device error. Retrying or rebuilding changes nothing.
-bool isFileError(int number) {
-    return number == 61 || number == 75 || number == 57 || number == 3026 || number == 3043 ||
-           number == 3027;
-}
-
 void removeQuietly(const QString& path) {
     runSteps({[&] { QFile::remove(path); }, [&] { QFile::remove(path + QStringLiteral("-wal")); },
               [&] { QFile::remove(path + QStringLiteral("-shm")); }});
@@ -147,7 +140,7 @@ private:
     // A refusal of the file system is what it is: one box that names the
     // file and the cause, never called a construction error.
     void reportError(const VbError& error) {
-        const bool fileError = isFileError(error.number());
+        const bool fileError = IsFileError(error.number());
         end_ = fileError ? SyncEnd::FileError : SyncEnd::ConstructionError;
         if (!fileError && instance_.errorReport == ConstructionErrorReport::MessageThenDetails)
             MsgBox(error.description() +

@@ -5,6 +5,7 @@
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/DateTexts.h"
 #include "tests/shared/database/DatabaseFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,6 +284,33 @@ TEST_F(SchemaSync, EmptyFileNeverReplacesTheBackup) {
     EXPECT_EQ(fixtures::column(folder.file("TEST.BAK"), "SELECT COUNT(*) FROM [People]"),
               QStringList({"3"}));
     EXPECT_EQ(QFileInfo(path + QStringLiteral(".damaged")).size(), 0);
+}
+
+// A disk that refuses the rebuild part-way is told as what it is, naming
+// the file, once; the file keeps its rows and its version.
+TEST_F(SchemaSync, ADiskThatFillsDuringTheRebuildIsToldAndLosesNothing) {
+    makeFile(0);
+    {
+        dao::Database db = fixtures::open(path);
+        for (int i = 0; i < 300; ++i)
+            db.Execute(QStringLiteral("INSERT INTO [People] ([NAME],[NOTES]) VALUES (?,?)"),
+                       {QStringLiteral("Person %1").arg(i), QString(2000, QLatin1Char('n'))});
+        db.Close();
+    }
+    ScriptedDialogs dialogs;
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(path).size()) + 100 * 1024);
+        EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path), SyncEnd::FileError);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString prompt = dialogs.messages[0].prompt;
+    EXPECT_TRUE(prompt.contains("Disk or network error on '" + path + "'. (File too large)"))
+        << prompt.toStdString();
+    EXPECT_FALSE(prompt.contains("$$")) << prompt.toStdString();
+    EXPECT_EQ(GetDatabaseVersion(path), 336);
+    dao::Database db = fixtures::open(path);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [People]"))[0].toLong(), 300);
+    db.Close();
 }
 
 // A file that is no database at all is offered the way on of a damaged
