@@ -127,8 +127,8 @@ struct KeptFile {
             return false;
         const QByteArray from = nativePath(target);
         const QByteArray to = nativePath(kept);
-        const bool linked =
-            ::unlink(to.constData()) == 0 && ::link(from.constData(), to.constData()) == 0;
+        const bool linked = ::unlink(to.constData()) == 0 &&
+                            FileCommitSeam::get().link(from.constData(), to.constData()) == 0;
         movedAside = !linked && ::rename(from.constData(), to.constData()) == 0;
         if (!linked && !movedAside) {
             const int refused = errno;
@@ -149,9 +149,11 @@ struct KeptFile {
     }
     // After the new file failed to take the place of a file moved aside.
     void undoMove() {
-        if (movedAside)
-            ::rename(nativePath(kept).constData(), nativePath(target).constData());
+        if (!movedAside)
+            return;
+        ::rename(nativePath(kept).constData(), nativePath(target).constData());
         movedAside = false;
+        kept.clear();
     }
     // After the new file took its place.
     void restore() {
@@ -182,6 +184,10 @@ int FileCommitCalls::sync(int fd) {
 
 int FileCommitCalls::rename(const char* from, const char* to) {
     return ::rename(from, to);
+}
+
+int FileCommitCalls::link(const char* from, const char* to) {
+    return ::link(from, to);
 }
 
 FileWriteFailure FileWriteFailureOf(const QString& path, int code) {

@@ -26,12 +26,14 @@ FileWriteFailure FileWriteFailureOf(const QString& path, int code);
 
 // The calls that make a written file durable and put it in place: the real
 // ones in the program, a double in tests (a network file system or a quota
-// refuses the sync; a folder may refuse the rename).
+// refuses the sync; a folder may refuse the rename; a file system without
+// second names refuses the link).
 class FileCommitCalls {
 public:
     virtual ~FileCommitCalls() = default;
     virtual int sync(int fd);
     virtual int rename(const char* from, const char* to);
+    virtual int link(const char* from, const char* to);
 };
 using FileCommitSeam = Seam<FileCommitCalls>;
 

@@ -34,7 +34,8 @@ void putWholeFile(const QString& path, const QByteArray& bytes) {
 }
 
 FailingCommit::FailingCommit(Call call, int error, QString name)
-    : call_(call), error_(error), name_(std::move(name)), override_(*this) {}
+    : call_(call), error_(error), name_(std::move(name)), next_(FileCommitSeam::get()),
+      override_(*this) {}
 
 int FailingCommit::sync(int fd) {
     // The file being synced is the new one beside the named file.
@@ -46,14 +47,25 @@ int FailingCommit::sync(int fd) {
         errno = error_;
         return -1;
     }
-    return FileCommitCalls::sync(fd);
+    return next_.sync(fd);
 }
 
 int FailingCommit::rename(const char* from, const char* to) {
-    const bool named = name_.isEmpty() || QFileInfo(QFile::decodeName(to)).fileName() == name_;
-    if (call_ == Call::Rename && named) {
+    if (call_ == Call::Rename && names(QFile::decodeName(to))) {
         errno = error_;
         return -1;
     }
-    return FileCommitCalls::rename(from, to);
+    return next_.rename(from, to);
+}
+
+int FailingCommit::link(const char* from, const char* to) {
+    if (call_ == Call::Link && names(QFile::decodeName(from))) {
+        errno = error_;
+        return -1;
+    }
+    return next_.link(from, to);
+}
+
+bool FailingCommit::names(const QString& path) const {
+    return name_.isEmpty() || QFileInfo(path).fileName() == name_;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <sys/file.h>
 
 namespace {
@@ -162,7 +163,12 @@ TEST_F(WholeFileTest, FilesCommittedTogetherGoInPlaceAllOrNone) {
         const bool done = CommitTogether(files);
         return std::make_pair(done, third.failure());
     };
-    {
+    // The old content waits under a second name, or, on a file system that
+    // has none, moved aside; either way it comes back.
+    for (const bool withLinks : {true, false}) {
+        std::optional<FailingCommit> noLinks;
+        if (!withLinks)
+            noLinks.emplace(FailingCommit::Call::Link, EPERM);
         const FailingCommit failing(FailingCommit::Call::Rename, EACCES,
                                     QStringLiteral("RECIPESB.TXT"));
         const auto [done, failure] = writeAll();
@@ -170,11 +176,11 @@ TEST_F(WholeFileTest, FilesCommittedTogetherGoInPlaceAllOrNone) {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->message(),
                   "The file " + ingredients + " cannot be written: Permission denied");
+        EXPECT_EQ(wholeFileBytes(recipes), "old recipes") << withLinks;
+        EXPECT_EQ(wholeFileBytes(ingredients), "old ingredients") << withLinks;
+        const QStringList present = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(present, QStringList({"RECIPESA.TXT", "RECIPESB.TXT"})) << withLinks;
     }
-    EXPECT_EQ(wholeFileBytes(recipes), "old recipes");
-    EXPECT_EQ(wholeFileBytes(ingredients), "old ingredients");
-    QStringList present = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(present, QStringList({"RECIPESA.TXT", "RECIPESB.TXT"}));
 
     EXPECT_TRUE(writeAll().first);
     EXPECT_EQ(wholeFileBytes(recipes), "new recipes");
