@@ -3,6 +3,7 @@
 #include "platform/dao/LockFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -158,8 +159,8 @@ TEST_F(EngineTest, ADiskFaultNamesTheFileAndItsCause) {
 // beside a database, names the file and the full disk.
 TEST_F(EngineTest, AnOpenOnAFullDiskNamesTheFileAndTheFullDisk) {
     QTemporaryDir small;
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=256k", "tmpfs", small.path()}) != 0)
+    const SmallFileSystem disk(small.path(), 256);
+    if (!disk.mounted())
         GTEST_SKIP() << "no small file system can be mounted here";
     const QString file = small.filePath(QStringLiteral("BOOKS.MDB"));
     dao::DBEngine::CreateDatabase(file).Close();
@@ -178,7 +179,6 @@ TEST_F(EngineTest, AnOpenOnAFullDiskNamesTheFileAndTheFullDisk) {
         EXPECT_EQ(error.number(), 3026);
         EXPECT_EQ(error.description(), "Not enough space on disk for the file '" + file + "'.");
     }
-    QProcess::execute(QStringLiteral("umount"), {small.path()});
 }
 
 // A file whose mode forbids writing is never written, even by root, whom the

@@ -1,11 +1,11 @@
 #include "platform/forms/Printer.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,8 +82,8 @@ TEST(PdfPrinter, APrintoutTheDiskRefusesIsToldAndLeavesNoFile) {
 // once there is room the next printout of the same printer is whole.
 TEST(PdfPrinter, AFullDiskIsToldAndTheNextPrintoutWithRoomIsWhole) {
     QTemporaryDir folder;
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=256k", "tmpfs", folder.path()}) != 0)
+    const SmallFileSystem disk(folder.path(), 256);
+    if (!disk.mounted())
         GTEST_SKIP() << "no small file system can be mounted here";
     const QString filler = QDir(folder.path()).filePath(QStringLiteral("filler"));
     {
@@ -120,5 +120,4 @@ TEST(PdfPrinter, AFullDiskIsToldAndTheNextPrintoutWithRoomIsWhole) {
     ASSERT_TRUE(printout.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printout.readAll().trimmed().endsWith("%%EOF"));
     printout.close();
-    QProcess::execute(QStringLiteral("umount"), {folder.path()});
 }
