@@ -89,9 +89,10 @@ namespace {
 void flushToDisk(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0 || ::fsync(fd) != 0) {
+        const int code = errno;
         if (fd >= 0)
             ::close(fd);
-        raise(3043, describe(3043));
+        raiseFileError(code, path);
     }
     ::close(fd);
 }

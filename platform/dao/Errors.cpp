@@ -123,6 +123,8 @@ QString describe(int number, const QString& detail) {
     case 3024:
         return QStringLiteral("Could not find file '%1'.").arg(detail);
     case 3026:
+        if (!detail.isEmpty())
+            return QStringLiteral("Not enough space on disk for the file '%1'.").arg(detail);
         return QStringLiteral("Not enough space on disk.");
     case 3027:
         if (!detail.isEmpty())
@@ -131,6 +133,8 @@ QString describe(int number, const QString& detail) {
     case 3031:
         return QStringLiteral("Not a valid password.");
     case 3043:
+        if (!detail.isEmpty())
+            return QStringLiteral("Disk or network error on '%1'.").arg(detail);
         return QStringLiteral("Disk or network error.");
     case 3044:
         return QStringLiteral("'%1' isn't a valid path.").arg(detail);
@@ -191,15 +195,25 @@ void raise(int number, const QString& description, const QString& source) {
 void raiseSqlite(sqlite3* db, int rc, const QString& sql) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     Mapped mapped = mapError(rc, message, sql);
+    const char* name = sqlite3_db_filename(db, "main");
+    const QString file = QString::fromUtf8(name ? name : "");
     if (mapped.number == 3343 || mapped.number == 3049 || mapped.number == 3024) {
-        const char* name = sqlite3_db_filename(db, "main");
-        const QString file = QString::fromUtf8(name ? name : "");
         // A file that is there but may not be written (or whose journal may
         // not be made beside it) cannot be opened: it is read-only, not missing.
         if (mapped.number == 3024 && QFileInfo(file).isFile() &&
             (IsReadOnlyFile(file) || !QFileInfo(QFileInfo(file).absolutePath()).isWritable()))
             mapped.number = 3027;
         mapped.description = describe(mapped.number, file);
+    }
+    // A disk fault names the file and, when the system said so, a full disk.
+    if (mapped.number == 3043 || mapped.number == 3026) {
+        const int code = sqlite3_system_errno(db);
+        if (code == ENOSPC || code == EDQUOT)
+            mapped.number = 3026;
+        mapped.description = describe(mapped.number, file);
+        if (mapped.number == 3043 && code != 0)
+            mapped.description +=
+                QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(code)));
     }
     raiseListed({{QStringLiteral("SQLite"), sqlite3_extended_errcode(db), message},
                  {kEngine, mapped.number, mapped.description}});

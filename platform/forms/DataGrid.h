@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/DataControl.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QColor>
 #include <QIcon>
@@ -163,8 +164,9 @@ public:
     // named "Layout". Saving replaces the file whole. Files of the first
     // version (columns only) still load and leave fonts and colours alone.
     // A missing, damaged or foreign file leaves the layout as it is and
-    // returns false.
-    bool SaveLayout(const QString& path) const;
+    // returns false; a save that fails keeps the old file and says why in
+    // `failure` when given.
+    bool SaveLayout(const QString& path, std::optional<FileWriteFailure>* failure = nullptr) const;
     bool LoadLayout(const QString& path);
 
     QTableView* view() const { return view_; }

@@ -51,7 +51,7 @@ std::optional<QColor> colorFromText(const QStringList& parts) {
 
 } // namespace
 
-bool DataGrid::SaveLayout(const QString& path) const {
+bool DataGrid::SaveLayout(const QString& path, std::optional<FileWriteFailure>* failure) const {
     QString text;
     QTextStream out(&text);
     out << kGridLayoutHeader << '\n' << kGridLayoutName << '\n';
@@ -69,7 +69,10 @@ bool DataGrid::SaveLayout(const QString& path) const {
             << QString(c.caption).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\n';
     }
     out.flush();
-    return !WriteWholeFile(path, text.toUtf8());
+    const std::optional<FileWriteFailure> refused = WriteWholeFile(path, text.toUtf8());
+    if (failure)
+        *failure = refused;
+    return !refused;
 }
 
 bool DataGrid::LoadLayout(const QString& path) {

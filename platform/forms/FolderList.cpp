@@ -6,6 +6,8 @@
 #include <QStorageInfo>
 #include <QTreeView>
 
+#include <sys/stat.h>
+
 QFileSystemModel* showFoldersOnly(QTreeView* view) {
     auto* folders = new QFileSystemModel(view);
     folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -33,4 +35,24 @@ QString volumeRootOf(const QString& path) {
             best = root;
     }
     return best;
+}
+
+QFileInfoList RegularFilesOnly(const QFileInfoList& entries) {
+    QFileInfoList regular;
+    for (const QFileInfo& entry : entries) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(entry.filePath()).constData(), &status) == 0 &&
+            S_ISREG(status.st_mode))
+            regular << entry;
+    }
+    return regular;
+}
+
+QStringList RegularFileNames(const QDir& folder, const QStringList& nameFilters,
+                             QDir::Filters filters, QDir::SortFlags sort) {
+    QStringList names;
+    for (const QFileInfo& entry :
+         RegularFilesOnly(folder.entryInfoList(nameFilters, filters, sort)))
+        names << entry.fileName();
+    return names;
 }

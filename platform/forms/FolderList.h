@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfoList>
+#include <QStringList>
+
 class QFileSystemModel;
 class QTreeView;
 
@@ -16,3 +20,10 @@ void fillDriveList(QComboBox* drives);
 
 // The root folder of the mounted volume that holds the path.
 QString volumeRootOf(const QString& path);
+
+// The entries that are regular files (a link counts by the file it names):
+// never a named pipe, a device or a socket, whose reading may wait for good.
+QFileInfoList RegularFilesOnly(const QFileInfoList& entries);
+// The names of the folder's regular files matching the name filters.
+QStringList RegularFileNames(const QDir& folder, const QStringList& nameFilters,
+                             QDir::Filters filters, QDir::SortFlags sort);

@@ -4,13 +4,20 @@
 #include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 
 QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer, std::function<QString()> nextPdfPath,
                      std::function<void(const QString&)> documentPrinted)
@@ -49,10 +56,65 @@ void QtPrinter::endDoc() {
     if (!painter_.isActive())
         return;
     painter_.end();
+    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
+    if (pdf && !putPdfInPlace())
+        return;
     if (documentPrinted_)
-        documentPrinted_(printer_->outputFormat() == QPrinter::PdfFormat
-                             ? printer_->outputFileName()
-                             : QString());
+        documentPrinted_(pdf ? printer_->outputFileName() : QString());
+}
+
+namespace {
+
+// The PDF engine says nothing when its file is refused: a file cut short
+// lacks the end mark. What refused it shows when more is added to it.
+std::optional<FileWriteFailure> pdfFailure(const QString& part, const QString& path) {
+    QFile file(part);
+    if (!file.open(QIODevice::ReadWrite))
+        return FileWriteFailureOf(path, ENOENT);
+    const qint64 size = file.size();
+    if (size >= 6 && file.seek(size - 6) && file.read(6).trimmed().endsWith("%%EOF"))
+        return std::nullopt;
+    // A disk with a little room left takes part of a write: more is added
+    // until the system refuses, or enough went in to show it was no refusal.
+    const int fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int cause = fd < 0 ? errno : 0;
+    const QByteArray more(65536, '\0');
+    for (qint64 added = 0; fd >= 0 && cause == 0 && added < 16 * more.size();) {
+        const ssize_t written = ::write(fd, more.constData(), std::size_t(more.size()));
+        if (written <= 0) {
+            cause = written < 0 ? errno : 0;
+            break;
+        }
+        added += written;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return FileWriteFailureOf(path, cause);
+}
+
+} // namespace
+
+bool QtPrinter::putPdfInPlace() {
+    std::optional<FileWriteFailure> failure = pdfFailure(partPath_, pdfPath_);
+    if (!failure && FileCommitSeam::get().rename(QFile::encodeName(partPath_).constData(),
+                                                 QFile::encodeName(pdfPath_).constData()) != 0)
+        failure = FileWriteFailureOf(pdfPath_, errno);
+    printer_->setOutputFileName(pdfPath_);
+    if (!failure)
+        return true;
+    QFile::remove(partPath_);
+    // The PDF engine keeps a refused write's state for the next document: a
+    // new printer with the same page takes its place.
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    fresh->setOutputFormat(QPrinter::PdfFormat);
+    fresh->setPageLayout(printer_->pageLayout());
+    fresh->setOutputFileName(pdfPath_);
+    printer_ = std::move(fresh);
+    printableSize_.reset();
+    deviceChanged();
+    MsgBox(failure->message(QStringLiteral("The printout could not be saved as %1: %2")),
+           vbExclamation, QStringLiteral("Printout"));
+    return false;
 }
 
 QSizeF QtPrinter::printableSizePixels() const {
@@ -73,8 +135,16 @@ QPainter& QtPrinter::drawingPainter() {
 }
 
 void QtPrinter::beginDocument() {
-    if (printer_->outputFormat() == QPrinter::PdfFormat && nextPdfPath_)
-        printer_->setOutputFileName(nextPdfPath_());
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        if (nextPdfPath_)
+            pdfPath_ = nextPdfPath_();
+        else if (pdfPath_.isEmpty())
+            pdfPath_ = printer_->outputFileName();
+        const QFileInfo file(pdfPath_);
+        partPath_ =
+            file.dir().filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".part"));
+        printer_->setOutputFileName(partPath_);
+    }
     if (!painter_.begin(printer_.get()))
         throw VbError(vberr::DeviceUnavailable, QStringLiteral("Printer error"));
 }

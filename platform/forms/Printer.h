@@ -29,7 +29,8 @@ public:
 class QtPrinter final : public Printer {
 public:
     // documentPrinted runs after each document ends, with the PDF file's
-    // path for a PDF printer and an empty text otherwise.
+    // path for a PDF printer and an empty text otherwise; a PDF file that
+    // could not be written whole is told instead and left out.
     QtPrinter(std::unique_ptr<QPrinter> printer, std::function<QString()> nextPdfPath,
               std::function<void(const QString&)> documentPrinted);
     ~QtPrinter() override;
@@ -48,10 +49,17 @@ protected:
 
 private:
     void beginDocument();
+    // Puts a finished PDF file in place when it is whole; false, after
+    // saying why, when it is not.
+    bool putPdfInPlace();
 
     std::unique_ptr<QPrinter> printer_;
     std::function<QString()> nextPdfPath_;
     std::function<void(const QString&)> documentPrinted_;
+    // The printout's file, and the hidden file beside it the document is
+    // written to until it is whole.
+    QString pdfPath_;
+    QString partPath_;
     QPainter painter_;
     bool newPagePending_ = false;
     // The print engine works the page layout out anew on every question;

@@ -1,14 +1,26 @@
 #include "platform/vb/WholeFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 QString systemText(int code) {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
 }
 
 // Why the file's last call failed: Qt's words when it has any (it says
@@ -18,16 +30,173 @@ FileWriteFailure failureOf(const QFileDevice& file, int code) {
     const QString qtText = file.errorString();
     const bool qtSaidNothing =
         file.error() == QFileDevice::NoError || qtText == QFile().errorString();
-    FileWriteFailure failure;
-    failure.path = file.fileName();
-    failure.reason = !qtSaidNothing ? qtText
-                     : code != 0    ? systemText(code)
-                                    : QStringLiteral("the write was cut short");
-    failure.diskFull = code == ENOSPC || code == EDQUOT || failure.reason == systemText(ENOSPC);
+    if (qtSaidNothing)
+        return FileWriteFailureOf(file.fileName(), code);
+    FileWriteFailure failure = FileWriteFailureOf(file.fileName(), code);
+    failure.reason = qtText;
+    failure.diskFull = failure.diskFull || qtText == systemText(ENOSPC);
     return failure;
 }
 
+mode_t modeOf(QFileDevice::Permissions permissions) {
+    const auto bits = unsigned(permissions.toInt());
+    return mode_t(((bits & 0x7000u) >> 6) | ((bits & 0x70u) >> 1) | (bits & 0x7u));
+}
+
+// A file of the same folder that no one has: ".NAME.XXXXXX", made with the
+// user's mask and locked while it is written.
+int makeHiddenSibling(const QString& target, QString& made) {
+    static constexpr char letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo info(target);
+    for (int tries = 0; tries < 100; ++tries) {
+        QString name = QLatin1Char('.') + info.fileName() + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        made = info.absoluteDir().filePath(name);
+        const int fd =
+            ::open(nativePath(made).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+bool isHiddenSiblingName(const QString& name, const QString& fileName) {
+    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    for (const QChar c : QStringView(name).sliced(prefix.size()))
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+// The new files of earlier writes of `target` whose writer was killed: no
+// one holds their lock any more. A write in progress holds its lock.
+void removeAbandonedSiblings(const QString& target) {
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (!isHiddenSiblingName(name, info.fileName()))
+            continue;
+        const QByteArray path = nativePath(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// The file a write of `path` replaces: a link's target, as an editor would.
+QString replacedFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.symLinkTarget();
+    return target.isEmpty() ? path : target;
+}
+
+// The old content of a file while several are put in place: a second name
+// for it (or, where the file system has no second names, the file itself
+// moved aside), so it can take its place again.
+struct KeptFile {
+    QString target;
+    QString kept; // empty: there was no old file
+    bool movedAside = false;
+    int lockFd = -1;
+
+    KeptFile() = default;
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+    bool keep() {
+        if (!QFileInfo::exists(target))
+            return true;
+        lockFd = makeHiddenSibling(target, kept);
+        if (lockFd < 0)
+            return false;
+        const QByteArray from = nativePath(target);
+        const QByteArray to = nativePath(kept);
+        const bool linked = ::unlink(to.constData()) == 0 &&
+                            FileCommitSeam::get().link(from.constData(), to.constData()) == 0;
+        movedAside = !linked && ::rename(from.constData(), to.constData()) == 0;
+        if (!linked && !movedAside) {
+            const int refused = errno;
+            ::unlink(to.constData());
+            errno = refused;
+            kept.clear();
+            return false;
+        }
+        lockKept();
+        return true;
+    }
+    // Held, so that a write of the same file elsewhere leaves it alone.
+    void lockKept() {
+        ::close(lockFd);
+        lockFd = ::open(nativePath(kept).constData(), O_RDONLY | O_CLOEXEC);
+        if (lockFd >= 0)
+            ::flock(lockFd, LOCK_EX | LOCK_NB);
+    }
+    // After the new file failed to take the place of a file moved aside.
+    void undoMove() {
+        if (!movedAside)
+            return;
+        ::rename(nativePath(kept).constData(), nativePath(target).constData());
+        movedAside = false;
+        kept.clear();
+    }
+    // After the new file took its place.
+    void restore() {
+        if (!kept.isEmpty())
+            ::rename(nativePath(kept).constData(), nativePath(target).constData());
+        else
+            ::unlink(nativePath(target).constData());
+        kept.clear();
+    }
+    ~KeptFile() {
+        if (!kept.isEmpty())
+            ::unlink(nativePath(kept).constData());
+        if (lockFd >= 0)
+            ::close(lockFd);
+    }
+};
+
 } // namespace
+
+template <> FileCommitCalls& Seam<FileCommitCalls>::defaultInstance() {
+    static FileCommitCalls calls;
+    return calls;
+}
+
+int FileCommitCalls::sync(int fd) {
+    return ::fdatasync(fd);
+}
+
+int FileCommitCalls::rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+
+int FileCommitCalls::link(const char* from, const char* to) {
+    return ::link(from, to);
+}
+
+FileWriteFailure FileWriteFailureOf(const QString& path, int code) {
+    FileWriteFailure failure;
+    failure.path = path;
+    failure.reason = code != 0 ? systemText(code) : QStringLiteral("the write was cut short");
+    failure.diskFull = code == ENOSPC || code == EDQUOT;
+    return failure;
+}
 
 QString FileWriteFailure::message(const QString& refused) const {
     if (diskFull)
@@ -57,32 +226,111 @@ std::optional<FileWriteFailure> FlushFile(QFileDevice& file) {
 
 WholeFileWriter::WholeFileWriter(const QString& path,
                                  std::optional<QFileDevice::Permissions> permissions)
-    : file_(path) {
-    // Unbuffered: each write reaches the system at once, so a refusal comes
-    // back from write() with its reason instead of being lost in a flush.
-    errno = 0;
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        (permissions && !file_.setPermissions(*permissions)))
-        failure_ = failureOf(file_, errno);
+    : target_(replacedFile(path)) {
+    // Only a file is replaced, never a folder or a device under its name.
+    struct stat old {};
+    const bool replacing = ::stat(nativePath(target_).constData(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        failure_ = FileWriteFailureOf(target_, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        return;
+    }
+    removeAbandonedSiblings(target_);
+    fd_ = makeHiddenSibling(target_, temporary_);
+    if (fd_ < 0) {
+        failure_ = FileWriteFailureOf(target_, errno);
+        temporary_.clear();
+        return;
+    }
+    const int set = permissions ? ::fchmod(fd_, modeOf(*permissions))
+                    : replacing ? ::fchmod(fd_, old.st_mode & 07777)
+                                : 0;
+    if (set != 0)
+        failure_ = FileWriteFailureOf(target_, errno);
+}
+
+WholeFileWriter::~WholeFileWriter() {
+    discard();
 }
 
 bool WholeFileWriter::write(QByteArrayView bytes) {
-    if (!failure_)
-        failure_ = WriteAllBytes(file_, bytes);
+    while (!failure_ && !bytes.isEmpty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), std::size_t(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            failure_ = FileWriteFailureOf(target_, written < 0 ? errno : 0);
+        else
+            bytes = bytes.sliced(written);
+    }
     return !failure_;
 }
 
-bool WholeFileWriter::commit() {
-    if (!failure_)
-        failure_ = FlushFile(file_);
-    if (failure_) {
-        file_.cancelWriting();
+bool WholeFileWriter::finishWriting() {
+    if (!failure_ && FileCommitSeam::get().sync(fd_) != 0)
+        failure_ = FileWriteFailureOf(target_, errno);
+    // The lock stays with a second handle until the file is in place.
+    const int lock = failure_ ? -1 : ::dup(fd_);
+    if (!failure_ && ::close(fd_) != 0)
+        failure_ = FileWriteFailureOf(target_, errno);
+    else if (failure_)
+        ::close(fd_);
+    fd_ = lock;
+    if (failure_)
+        discard();
+    return !failure_;
+}
+
+bool WholeFileWriter::putInPlace() {
+    if (FileCommitSeam::get().rename(nativePath(temporary_).constData(),
+                                     nativePath(target_).constData()) != 0) {
+        failure_ = FileWriteFailureOf(target_, errno);
+        discard();
         return false;
     }
-    errno = 0;
-    if (!file_.commit()) {
-        failure_ = failureOf(file_, errno);
+    temporary_.clear();
+    discard();
+    return true;
+}
+
+void WholeFileWriter::discard() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty())
+        ::unlink(nativePath(temporary_).constData());
+    temporary_.clear();
+}
+
+bool WholeFileWriter::commit() {
+    if (failure_) {
+        discard();
         return false;
+    }
+    return finishWriting() && putInPlace();
+}
+
+bool CommitTogether(std::span<WholeFileWriter* const> files) {
+    const auto discardAll = [&] {
+        for (WholeFileWriter* file : files)
+            file->discard();
+        return false;
+    };
+    for (WholeFileWriter* file : files)
+        if (file->failure_ || !file->finishWriting())
+            return discardAll();
+    std::vector<KeptFile> kept(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        kept[i].target = files[i]->target_;
+        if (!kept[i].keep()) {
+            files[i]->failure_ = FileWriteFailureOf(files[i]->target_, errno);
+        } else if (!files[i]->putInPlace()) {
+            kept[i].undoMove();
+        } else {
+            continue;
+        }
+        for (std::size_t j = 0; j < i; ++j)
+            kept[j].restore();
+        return discardAll();
     }
     return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/vb/Seam.h"
+
 #include <QByteArray>
 #include <QFileDevice>
-#include <QSaveFile>
 #include <QString>
 
 #include <optional>
+#include <span>
 
 // Why a whole file could not be written. The old file is as it was.
 struct FileWriteFailure {
@@ -19,17 +21,37 @@ struct FileWriteFailure {
     message(const QString& refused = QStringLiteral("The file %1 cannot be written: %2")) const;
 };
 
-// The one way the suite replaces a whole file. The bytes go to a new file
-// beside it and take its place only once they are all written and flushed
-// without error, so a full disk, a size limit or a refused write leaves the
-// old file byte for byte. QSaveFile alone is not enough: its commit() puts a
-// short file in place when the flush inside its close fails.
+// The failure of a call on `path` that set `code` (an errno).
+FileWriteFailure FileWriteFailureOf(const QString& path, int code);
+
+// The calls that make a written file durable and put it in place: the real
+// ones in the program, a double in tests (a network file system or a quota
+// refuses the sync; a folder may refuse the rename; a file system without
+// second names refuses the link).
+class FileCommitCalls {
+public:
+    virtual ~FileCommitCalls() = default;
+    virtual int sync(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int link(const char* from, const char* to);
+};
+using FileCommitSeam = Seam<FileCommitCalls>;
+
+// The one way the suite replaces a whole file. The bytes go to a new hidden
+// file beside it (".NAME.XXXXXX") and take its place only once they are all
+// written, synced and closed without error, so a full disk, a size limit, a
+// refused sync or a refused rename leaves the old file byte for byte. Such a
+// new file left behind by a program that was killed is removed by the next
+// write of the same file.
 class WholeFileWriter {
 public:
     // The new file gets `permissions` when given, else those of the file it
     // replaces (a new file those of the user's mask).
     explicit WholeFileWriter(const QString& path,
                              std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
     // Adds the bytes; false once anything has failed.
     bool write(QByteArrayView bytes);
@@ -40,9 +62,23 @@ public:
     const std::optional<FileWriteFailure>& failure() const { return failure_; }
 
 private:
-    QSaveFile file_;
+    friend bool CommitTogether(std::span<WholeFileWriter* const> files);
+
+    // Syncs and closes the new file: afterwards only the rename is left.
+    bool finishWriting();
+    bool putInPlace();
+    void discard();
+
+    QString target_;
+    QString temporary_;
+    int fd_ = -1;
     std::optional<FileWriteFailure> failure_;
 };
+
+// Puts several files that belong together in place: all of them, or, when
+// any fails, none (the files already replaced get their old content back).
+// False when nothing changed; the failing file's writer says why.
+bool CommitTogether(std::span<WholeFileWriter* const> files);
 
 // Writes all the bytes to an open file (a file written as it goes), a write
 // cut short tried again for the rest: nothing when written, else why not. A

@@ -129,9 +129,8 @@ void frmHealth::dtaHealth_Reposition() {
 
 void frmHealth::closeEvent(QCloseEvent* event) {
     closeSetupWindow();
-    if (meal_)
-        meal_->close(); // writes its boxes
-    if (!dtaHealth->closeRequest()) {
+    // The planner writes its boxes; meals it could not write keep both open.
+    if ((meal_ && !meal_->close()) || !dtaHealth->closeRequest()) {
         event->ignore();
         return;
     }

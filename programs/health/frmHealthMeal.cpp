@@ -227,7 +227,11 @@ void frmHealthMeal::Form_Resize() {
 }
 
 void frmHealthMeal::closeEvent(QCloseEvent* event) {
-    saveMeals();
+    // Meals that could not be written stay in the window, which stays open.
+    if (!saveMeals()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

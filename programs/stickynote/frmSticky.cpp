@@ -266,9 +266,10 @@ void frmSticky::KeepTypedNote() {
     rtbSticky->SaveFile(stickyFile());
 }
 
-void frmSticky::SaveNote() {
+bool frmSticky::SaveNote() {
     TypingPause.stop();
-    if (const auto failure = rtbSticky->SaveFile(stickyFile()))
+    const auto failure = rtbSticky->SaveFile(stickyFile());
+    if (failure)
         MsgBox(failure->message(QStringLiteral("The note could not be saved to\r\n%1\r\n%2")),
                vbExclamation, windowTitle());
     // Written even when the file is new, so a first run keeps the note's place.
@@ -278,6 +279,7 @@ void frmSticky::SaveNote() {
                     {QStringLiteral("Settings"), QStringLiteral("YLOCATION"), number(pos().y())},
                     {QStringLiteral("Settings"), QStringLiteral("HEIGHT"), number(height())},
                     {QStringLiteral("Settings"), QStringLiteral("WIDTH"), number(width())}});
+    return !failure;
 }
 
 void frmSticky::arrange() {
@@ -422,7 +424,11 @@ bool frmSticky::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSticky::closeEvent(QCloseEvent* event) {
-    SaveNote();
+    // The note stays open with what was typed until it can be saved.
+    if (!SaveNote()) {
+        event->ignore();
+        return;
+    }
     if (tray)
         tray->hide();
     CloseStickyInfo();

@@ -40,7 +40,9 @@ public:
     void GetColours();
     void ReadNoteSettings();
     void ReadMailSetting();
-    void SaveNote();
+    // Saves the note and its place; false, after saying why, when the note
+    // could not be saved (the window then stays, keeping what was typed).
+    bool SaveNote();
     // Writes the note file alone, a moment after typing pauses, so that a
     // crash or a killed session loses at most that moment; a failure is
     // told by the next SaveNote (minimising, closing).

@@ -258,9 +258,10 @@ void frmWallpaper::Dir1_Change(const QString& folder) {
     folder_ = folder;
     QDir::setCurrent(folder);
     const QStringList files =
-        dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif"),
-                       QStringLiteral("*.tif")},
-                      QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+        RegularFileNames(dir,
+                         {QStringLiteral("*.jpg"), QStringLiteral("*.bmp"), QStringLiteral("*.gif"),
+                          QStringLiteral("*.tif")},
+                         QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     const QSignalBlocker quiet(File1);
     File1->clear();
     File1->addItems(files);

@@ -45,7 +45,11 @@ void frmWallpaper::Form_Load() {
 }
 
 void frmWallpaper::closeEvent(QCloseEvent* event) {
-    SaveWallpaperList();
+    // The window stays with the edited list until it can be saved.
+    if (!SaveWallpaperList()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -103,11 +107,11 @@ void frmWallpaper::LoadWallpaperList() {
 }
 
 bool frmWallpaper::SaveWallpaperList() {
-    if (WriteWallpaperList(WallpaperListFile, listEntries()))
+    std::optional<FileWriteFailure> failure;
+    if (WriteWallpaperList(WallpaperListFile, listEntries(), &failure))
         return true;
-    MsgBox(QStringLiteral("The wallpaper list could not be saved to %1. The list saved before "
-                          "is kept.")
-               .arg(QDir::toNativeSeparators(WallpaperListFile)),
+    MsgBox(failure->message(QStringLiteral("The wallpaper list could not be saved to %1: %2")) +
+               QStringLiteral(" The list saved before is kept."),
            vbExclamation);
     return false;
 }

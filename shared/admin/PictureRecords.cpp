@@ -1,4 +1,5 @@
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/FolderList.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Strings.h"
@@ -48,7 +49,7 @@ QStringList picturesIn(const QString& folder) {
     QDir dir(folder);
     if (!dir.exists())
         throw VbError(vberr::PathNotFound, QStringLiteral("Path not found"));
-    return dir.entryList(QDir::Files, QDir::Name);
+    return RegularFileNames(dir, {}, QDir::Files, QDir::Name);
 }
 
 bool hasRecord(const dao::Database& db, const Catalogue& catalogue, const QString& path) {

@@ -391,6 +391,11 @@ dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableD
     return extended;
 }
 
+bool IsFileError(int number) {
+    return number == 61 || number == 75 || number == 57 || number == 3026 || number == 3043 ||
+           number == 3027;
+}
+
 bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition,
                    ConversionCounts* counts) {
     const QString saved = SavedTableName(definition.Name());
@@ -401,9 +406,18 @@ bool CopyTableRows(const dao::Database& database, const dao::TableDef& definitio
     // A row the engine refuses in the one statement (a text longer than its
     // column, which an earlier version let in) is met again row by row,
     // where it is cut or named.
-    const bool copiedWhole =
-        std::all_of(columns.begin(), columns.end(), copiesUnchanged) &&
-        runSteps({[&] { copyUnchangedColumns(database, definition.Name(), saved, columns); }}) == 0;
+    bool copiedWhole = false;
+    if (std::all_of(columns.begin(), columns.end(), copiesUnchanged)) {
+        try {
+            copyUnchangedColumns(database, definition.Name(), saved, columns);
+            copiedWhole = true;
+        } catch (const VbError& error) {
+            // Row by row would only meet a refusing disk again, or, where
+            // the engine rolled the file back, a saved table no longer there.
+            if (IsFileError(error.number()))
+                throw;
+        }
+    }
     if (!copiedWhole) {
         LossTally tally(definition.Name(), columns);
         copyRowByRow(database, definition, saved, columns, tally);

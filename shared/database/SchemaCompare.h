@@ -66,6 +66,10 @@ struct ConversionCount {
 inline constexpr std::size_t ListedCutValues = 20;
 using ConversionCounts = std::vector<ConversionCount>;
 
+// The disk or the file system refused: a full disk, a file or folder the
+// user may not write, a device error. Retrying or rebuilding changes nothing.
+bool IsFileError(int number);
+
 // Copies every row of the saved table into the appended table of the same
 // definition, column by column for the columns both have, converting each
 // value to its new column. Auto-numbers keep their values, and the table's

@@ -35,13 +35,6 @@ bool isInUse(int number) {
     return number == vberr::PermissionDenied || number == 3356 || number == 3045 || number == 3218;
 }
 
-// The disk or the file system refused: a full disk, a file or folder the
-// user may not write, a device error. Retrying or rebuilding changes nothing.
-bool isFileError(int number) {
-    return number == 61 || number == 75 || number == 57 || number == 3026 || number == 3043 ||
-           number == 3027;
-}
-
 void removeQuietly(const QString& path) {
     runSteps({[&] { QFile::remove(path); }, [&] { QFile::remove(path + QStringLiteral("-wal")); },
               [&] { QFile::remove(path + QStringLiteral("-shm")); }});
@@ -147,7 +140,7 @@ private:
     // A refusal of the file system is what it is: one box that names the
     // file and the cause, never called a construction error.
     void reportError(const VbError& error) {
-        const bool fileError = isFileError(error.number());
+        const bool fileError = IsFileError(error.number());
         end_ = fileError ? SyncEnd::FileError : SyncEnd::ConstructionError;
         if (!fileError && instance_.errorReport == ConstructionErrorReport::MessageThenDetails)
             MsgBox(error.description() +
@@ -191,8 +184,7 @@ private:
     // its place); false when it is to be created anew. A damaged file stays
     // where it is until the user has answered.
     bool checkOrRecover() {
-        if (attempt([&] { return dao::DBEngine::CheckDatabase(path_, connect_); }) ==
-            dao::FileCondition::Whole)
+        if (attempt([&] { return conditionOfFile(); }) == dao::FileCondition::Whole)
             return true;
         const QString backup = NewestBackupOf(path_);
         if (QFileInfo(backup).isFile() && askRestore(backup)) {
@@ -209,6 +201,18 @@ private:
         if (stillThere)
             attempt([&] { dao::moveDamagedFileAside(path_); });
         return false;
+    }
+
+    // A file that is no database at all (not even one of a newer format) is
+    // offered the same way on as a damaged one.
+    dao::FileCondition conditionOfFile() const {
+        try {
+            return dao::DBEngine::CheckDatabase(path_, connect_);
+        } catch (const VbError& error) {
+            if (error.number() == 3343 && !dao::IsPlainDatabaseFile(path_))
+                return dao::FileCondition::Damaged;
+            throw;
+        }
     }
 
     // A missing file is created, unless a damaged copy of it lies beside it

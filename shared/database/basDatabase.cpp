@@ -297,10 +297,12 @@ void ShowDatabaseError(const VbError& error, const QString& procedure,
             entry += QStringLiteral("\r\nSource: ") + item.Source + QStringLiteral("\r\nNumber: ") +
                      QString::number(item.Number) + QStringLiteral("\r\nDescription: ") +
                      item.Description + QStringLiteral("\r\n");
-        if (!AppendToDatabaseErrorLog(entry))
-            throw VbError(75, QStringLiteral("Path/File access error"));
-        message += QStringLiteral("\r\n\r\nFor more details, refer to the file: ") +
-                   programFile(kErrorLog);
+        // A log the disk refuses never hides the error itself.
+        message +=
+            (AppendToDatabaseErrorLog(entry)
+                 ? QStringLiteral("\r\n\r\nFor more details, refer to the file: ")
+                 : QStringLiteral("\r\n\r\nThe details could not be written to the file: ")) +
+            programFile(kErrorLog);
     }
     MsgBox(message, vbCritical | vbOKOnly);
 }

@@ -1,5 +1,6 @@
 #include "shared/library/FileSearch.h"
 
+#include "platform/forms/FolderList.h"
 #include "shared/library/SmallRoutines.h"
 
 #include <QDir>
@@ -143,7 +144,9 @@ QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Fi
                                   QRegularExpression::CaseInsensitiveOption |
                                       QRegularExpression::DotMatchesEverythingOption);
     QFileInfoList matches;
-    for (const QFileInfo& entry : folder.entryInfoList(filters, QDir::Name | QDir::IgnoreCase))
+    // Only regular files: reading a pipe or a device found here could wait for good.
+    const QFileInfoList entries = folder.entryInfoList(filters, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : RegularFilesOnly(entries))
         if (name.match(entry.fileName()).hasMatch())
             matches << entry;
     return matches;

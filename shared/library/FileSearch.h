@@ -36,7 +36,8 @@ QString GetDriveDescription(QString& drive);
 // The entries of the folder (of the kinds filters names, in name order)
 // whose names match the pattern as the runtime's Dir matches them: "*" any
 // run, "?" one character, every other character itself (brackets too),
-// letter case ignored.
+// letter case ignored. Only regular files are given (filters that ask for
+// folders give none).
 QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Filters filters);
 
 // Walks the folder and its subfolders (own files before subfolders, names in

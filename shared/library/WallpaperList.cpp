@@ -73,14 +73,18 @@ QStringList ReadWallpaperList(const QString& file) {
     return entries;
 }
 
-bool WriteWallpaperList(const QString& file, const QStringList& entries) {
+bool WriteWallpaperList(const QString& file, const QStringList& entries,
+                        std::optional<FileWriteFailure>* failure) {
     QByteArray text;
     for (const QString& entry : entries)
         if (!entry.trimmed().isEmpty())
             text += '"' +
                     toCp1252OrUtf8Lines(QString(entry).replace(u'"', QStringLiteral("\"\""))) +
                     "\"\r\n";
-    return !WriteWholeFile(file, text);
+    const std::optional<FileWriteFailure> refused = WriteWholeFile(file, text);
+    if (failure)
+        *failure = refused;
+    return !refused;
 }
 
 QString WallpaperPicturePath(const QString& entry) {

@@ -8,10 +8,13 @@
 // at the picture's own pixel size.
 
 #include "platform/services/Wallpaper.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 QString WallpaperListPath();
 QString WallpaperBitmapPath();
@@ -26,8 +29,9 @@ QStringList ReadWallpaperList(const QString& file);
 // Writes the entries in order, each quoted with its own quotes doubled,
 // leaving out blank ones, into a new file that
 // then replaces the old; when that fails the old file stays as it was and
-// the result is false.
-bool WriteWallpaperList(const QString& file, const QStringList& entries);
+// the result is false (and `failure`, when given, says why).
+bool WriteWallpaperList(const QString& file, const QStringList& entries,
+                        std::optional<FileWriteFailure>* failure = nullptr);
 
 // The file a listed path names: stored backslashes count as slashes.
 QString WallpaperPicturePath(const QString& entry);

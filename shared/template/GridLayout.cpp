@@ -2,14 +2,21 @@
 
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QFileInfo>
 #include <QTableView>
 
+#include <optional>
+
 void LoadSaveGridLayout(DataGrid& grid, const QString& path, bool load) {
     if (!load) {
-        grid.SaveLayout(path);
+        std::optional<FileWriteFailure> failure;
+        if (!grid.SaveLayout(path, &failure))
+            MsgBox(failure->message(QStringLiteral("The layout could not be saved to %1: %2")),
+                   vbExclamation);
         return;
     }
     if (QFileInfo::exists(path) && grid.LoadLayout(path))

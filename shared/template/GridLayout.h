@@ -10,8 +10,8 @@ class QString;
 
 // load: the file's layout is applied when the file exists (the grid keeps
 // its present layout otherwise); save: the grid's present layout replaces
-// the file whole. A failure (a damaged or foreign file, a read-only folder)
-// leaves the grid and says nothing.
+// the file whole. A file that does not load (damaged or foreign) leaves the
+// grid as it is; a save that fails keeps the old file and says why.
 void LoadSaveGridLayout(DataGrid& grid, const QString& path, bool load);
 
 // The font dialog preset with the grid's font and text colour (heading: the

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <vector>
 
 namespace {
 // Far beyond what an export writes (32,767 contacts are 420 MB), and small
@@ -52,15 +53,19 @@ QString WriteTransferFile(const QString& path, const std::vector<QByteArray>& pa
 QString WriteTransferFiles(const std::vector<std::pair<QString, QByteArray>>& files,
                            const QStringList& removed) {
     std::vector<std::unique_ptr<WholeFileWriter>> written;
+    std::vector<WholeFileWriter*> together;
     for (const auto& [path, bytes] : files) {
         written.push_back(std::make_unique<WholeFileWriter>(resolveFileIgnoringCase(path)));
+        together.push_back(written.back().get());
         if (!written.back()->write(bytes))
             return written.back()->failure()->message();
     }
-    for (const auto& file : written) {
-        if (!file->commit())
-            return file->failure()->message();
-    }
+    // The files are read back as one: a later import must never join new
+    // rows of one file to old rows of another.
+    if (!CommitTogether(together))
+        for (const auto& file : written)
+            if (file->failure())
+                return file->failure()->message();
     for (const QString& path : removed) {
         QFile file(resolveFileIgnoringCase(path));
         if (file.exists() && !file.remove())

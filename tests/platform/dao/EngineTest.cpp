@@ -2,11 +2,14 @@
 
 #include "platform/dao/LockFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -136,6 +139,46 @@ TEST_F(EngineTest, OpenErrors) {
     EXPECT_EQ(errorOf([&] { dao::DBEngine::CreateDatabase(path("TEST.MDB")); }), 3204);
     dao::Database readOnly = dao::DBEngine::OpenDatabase(path("TEST.MDB"), false, true);
     EXPECT_NE(errorOf([&] { readOnly.Execute("CREATE TABLE [X] ([A] INTEGER)"); }), 0);
+}
+
+// A write the system refuses names the file and the system's reason.
+TEST_F(EngineTest, ADiskFaultNamesTheFileAndItsCause) {
+    db.Execute(QStringLiteral("CREATE TABLE [Big] ([Text] MEMO)"));
+    const QString file = QFileInfo(path("TEST.MDB")).absoluteFilePath();
+    try {
+        const FileSizeLimit limit(rlim_t(QFileInfo(file).size()) + 4096);
+        db.Execute("INSERT INTO [Big] VALUES ('" + QString(200000, QLatin1Char('x')) + "')");
+        ADD_FAILURE() << "the write went through";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.number(), 3043);
+        EXPECT_EQ(error.description(), "Disk or network error on '" + file + "'. (File too large)");
+    }
+}
+
+// An open on a full disk, where the engine cannot make the files it keeps
+// beside a database, names the file and the full disk.
+TEST_F(EngineTest, AnOpenOnAFullDiskNamesTheFileAndTheFullDisk) {
+    QTemporaryDir small;
+    const SmallFileSystem disk(small.path(), 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString file = small.filePath(QStringLiteral("BOOKS.MDB"));
+    dao::DBEngine::CreateDatabase(file).Close();
+    {
+        QFile fill(small.filePath(QStringLiteral("filler")));
+        EXPECT_TRUE(fill.open(QIODevice::WriteOnly));
+        while (fill.write(QByteArray(4096, 'f')) > 0 && fill.flush()) {
+        }
+    }
+    try {
+        dao::Database full = dao::DBEngine::OpenDatabase(file);
+        full.OpenRecordset(QStringLiteral("SELECT * FROM sqlite_master")).Close();
+        full.Execute(QStringLiteral("CREATE TABLE [T] ([A] MEMO)"));
+        ADD_FAILURE() << "the full disk took the table";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.number(), 3026);
+        EXPECT_EQ(error.description(), "Not enough space on disk for the file '" + file + "'.");
+    }
 }
 
 // A file whose mode forbids writing is never written, even by root, whom the

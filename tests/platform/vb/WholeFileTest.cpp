@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
+#include <sys/file.h>
+
 namespace {
 
 // The mode bits of a file: owner, group and others (Qt's "user" bits repeat
@@ -86,6 +90,103 @@ TEST_F(WholeFileTest, NothingIsPutInPlaceUntilCommitted) {
     }
     EXPECT_EQ(wholeFileBytes(file), "old");
     EXPECT_EQ(names(), QStringList(QStringLiteral("RECIPESA.TXT")));
+}
+
+// The sync is where a network file system or a quota says no, and a
+// folder may refuse the rename: either keeps the old file and says why.
+TEST_F(WholeFileTest, ARefusedSyncOrRenameKeepsTheOldFile) {
+    struct Case {
+        FailingCommit::Call call;
+        int error;
+        const char* message;
+    };
+    const QString file = path(QStringLiteral("ZQM.ini"));
+    for (const Case& c :
+         {Case{FailingCommit::Call::Sync, EIO, "cannot be written: Input/output error"},
+          Case{FailingCommit::Call::Sync, EDQUOT, "Not enough space on disk to save "},
+          Case{FailingCommit::Call::Rename, EACCES, "cannot be written: Permission denied"}}) {
+        putWholeFile(file, "old");
+        std::optional<FileWriteFailure> failure;
+        {
+            const FailingCommit failing(c.call, c.error);
+            failure = WriteWholeFile(file, "new");
+        }
+        ASSERT_TRUE(failure) << c.message;
+        EXPECT_TRUE(failure->message().contains(QString::fromUtf8(c.message))) << c.message;
+        EXPECT_EQ(wholeFileBytes(file), "old");
+        EXPECT_EQ(names(), QStringList(QStringLiteral("ZQM.ini")));
+        EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// What a killed writer left beside the file goes with the next write of
+// that file; a write in progress (its file locked) and files that only look
+// alike stay.
+TEST_F(WholeFileTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
+    const QString file = path(QStringLiteral("BOOKS.TXT"));
+    putWholeFile(file, "old");
+    const QStringList kept = {QStringLiteral(".BOOKS.TXT.backup1"),
+                              QStringLiteral("BOOKS.TXT.Ab12Cd"), QStringLiteral(".BOOKS.TXT.Ab1"),
+                              QStringLiteral(".OTHER.TXT.Ab12Cd")};
+    for (const QString& name : kept)
+        putWholeFile(path(name), "keep");
+    putWholeFile(path(QStringLiteral(".BOOKS.TXT.x7Kp2Q")), "cut");
+    QFile inProgress(path(QStringLiteral(".BOOKS.TXT.Zz9Zz9")));
+    ASSERT_TRUE(inProgress.open(QIODevice::WriteOnly));
+    ASSERT_EQ(flock(inProgress.handle(), LOCK_EX), 0);
+
+    ASSERT_EQ(WriteWholeFile(file, "new"), std::nullopt);
+
+    EXPECT_EQ(wholeFileBytes(file), "new");
+    QStringList expected = kept;
+    expected << QStringLiteral("BOOKS.TXT") << QStringLiteral(".BOOKS.TXT.Zz9Zz9");
+    expected.sort();
+    QStringList present = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+    present.sort();
+    EXPECT_EQ(present, expected);
+}
+
+// A pair that belongs together: a rename refused for the second file puts
+// the first back as it was, and a new file that had no old one goes again.
+TEST_F(WholeFileTest, FilesCommittedTogetherGoInPlaceAllOrNone) {
+    const QString recipes = path(QStringLiteral("RECIPESA.TXT"));
+    const QString ingredients = path(QStringLiteral("RECIPESB.TXT"));
+    const QString extra = path(QStringLiteral("RECIPESC.TXT"));
+    putWholeFile(recipes, "old recipes");
+    putWholeFile(ingredients, "old ingredients");
+    const auto writeAll = [&] {
+        WholeFileWriter first(extra), second(recipes), third(ingredients);
+        first.write("new extra");
+        second.write("new recipes");
+        third.write("new ingredients");
+        WholeFileWriter* files[] = {&first, &second, &third};
+        const bool done = CommitTogether(files);
+        return std::make_pair(done, third.failure());
+    };
+    // The old content waits under a second name, or, on a file system that
+    // has none, moved aside; either way it comes back.
+    for (const bool withLinks : {true, false}) {
+        std::optional<FailingCommit> noLinks;
+        if (!withLinks)
+            noLinks.emplace(FailingCommit::Call::Link, EPERM);
+        const FailingCommit failing(FailingCommit::Call::Rename, EACCES,
+                                    QStringLiteral("RECIPESB.TXT"));
+        const auto [done, failure] = writeAll();
+        EXPECT_FALSE(done);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message(),
+                  "The file " + ingredients + " cannot be written: Permission denied");
+        EXPECT_EQ(wholeFileBytes(recipes), "old recipes") << withLinks;
+        EXPECT_EQ(wholeFileBytes(ingredients), "old ingredients") << withLinks;
+        const QStringList present = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(present, QStringList({"RECIPESA.TXT", "RECIPESB.TXT"})) << withLinks;
+    }
+
+    EXPECT_TRUE(writeAll().first);
+    EXPECT_EQ(wholeFileBytes(recipes), "new recipes");
+    EXPECT_EQ(wholeFileBytes(ingredients), "new ingredients");
+    EXPECT_EQ(wholeFileBytes(extra), "new extra");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 } // namespace

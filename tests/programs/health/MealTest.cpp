@@ -2,6 +2,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,6 +24,31 @@ TEST_F(MealPlanner, TypingForAPersonWithoutARowMakesIt) {
     EXPECT_EQ(generalField(ann, "DINNERWEDNESDAY"), "Stew\r\nand rice");
     EXPECT_EQ(generalField(ann, "USERNAME"), "Ann");
     EXPECT_EQ(count("SELECT COUNT(*) FROM [GENERALHEALTH]"), 1);
+}
+
+// Meals the disk refuses keep the planner and the program open with what
+// was typed, after saying why; once there is room, closing writes them.
+TEST_F(MealPlanner, MealsTheDiskRefusesKeepThePlannerOpen) {
+    const int ann = addPerson("Ann");
+    frmHealth& w = open();
+    w.cmdMeal_Click();
+    frmHealthMeal& planner = *w.mealPlanner();
+    planner.show();
+    const QString meal(200, QLatin1Char('m'));
+    planner.txtDinnerDay[3]->setPlainText(meal);
+    {
+        const FileSizeLimit limit(4096); // no page more for the file or its journal
+        EXPECT_FALSE(planner.close());
+        EXPECT_FALSE(w.close());
+    }
+    EXPECT_TRUE(planner.isVisible());
+    EXPECT_EQ(planner.txtDinnerDay[3]->toPlainText(), meal);
+    ASSERT_FALSE(dialogs_.messages.empty());
+    EXPECT_TRUE(dialogs_.messages[0].prompt.contains("File too large"))
+        << dialogs_.messages[0].prompt.toStdString();
+
+    EXPECT_TRUE(planner.close());
+    EXPECT_EQ(generalField(ann, "DINNERWEDNESDAY"), meal);
 }
 
 // The planner edits the person's first row and follows the person on view,

@@ -162,6 +162,26 @@ TEST_F(Note, ANoteTheDiskRefusesKeepsTheSavedOneAndSaysWhy) {
               "The note could not be saved to\r\n" + file + "\r\nFile too large");
 }
 
+// Closing on a full disk says why and keeps the note open with what was
+// typed; once there is room, closing saves it and ends.
+TEST_F(Note, ANoteThatCannotBeSavedStaysOpenWithWhatWasTyped) {
+    auto note = start();
+    note->rtbSticky->setPlainText(QString(9000, 'x'));
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(note->close());
+    }
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->rtbSticky->toPlainText(), QString(9000, 'x'));
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.endsWith("File too large"));
+
+    EXPECT_TRUE(note->close());
+    RichTextBox reader;
+    ASSERT_TRUE(reader.LoadFile(folder_.file("Sticky.txt")));
+    EXPECT_EQ(reader.toPlainText(), QString(9000, 'x'));
+}
+
 TEST_F(Note, AColourChosenPaintsTheNoteAndIsKept) {
     auto note = start();
     note->cmdColour_Click(); // cancelled

@@ -5,6 +5,7 @@
 #include "shared/library/WallpaperList.h"
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Golden.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/TestPictures.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,6 +112,35 @@ TEST_F(WallpaperWindow, AListThatCannotBeSavedIsReportedByItsFile) {
     EXPECT_FALSE(w.SaveWallpaperList());
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_TRUE(dialogs_.messages[0].prompt.contains(w.WallpaperListFile));
+}
+
+// An edited list that a full disk refuses: closing says why and the window
+// stays with the list as edited; once there is room, closing saves it.
+TEST_F(WallpaperWindow, AnEditedListThatCannotBeSavedKeepsTheWindowOpen) {
+    QStringList pictures;
+    for (int i = 0; i < 60; ++i)
+        pictures << picture(QStringLiteral("picture number %1 of the list.jpg").arg(i));
+    list(pictures.mid(0, 1));
+    frmWallpaper& w = open();
+    w.show();
+    dialogs_.answer(vbYes);
+    w.cmdAll->click();
+    const QStringList edited = w.listEntries();
+    ASSERT_EQ(edited.size(), pictures.size());
+    {
+        const FileSizeLimit limit(2048);
+        EXPECT_FALSE(w.close());
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.listEntries(), edited);
+    ASSERT_EQ(dialogs_.messages.size(), 2u); // the question of Select All, then why
+    EXPECT_EQ(dialogs_.messages[1].prompt, "The wallpaper list could not be saved to " +
+                                               w.WallpaperListFile +
+                                               ": File too large The list saved before is kept.");
+    EXPECT_EQ(ReadWallpaperList(w.WallpaperListFile), pictures.mid(0, 1));
+
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(ReadWallpaperList(w.WallpaperListFile), edited);
 }
 
 TEST_F(WallpaperWindow, EditingTheList) {
@@ -218,6 +250,18 @@ TEST_F(WallpaperWindow, FilesOfAnyLetterCaseAreOfferedAndARootPictureHasOneSlash
     frmWallpaper& w = open();
     w.Dir1_Change(folder_.file("pics"));
     QStringList offered;
+    for (int row = 0; row < w.File1->count(); ++row)
+        offered << w.File1->item(row)->text();
+    EXPECT_EQ(offered, (QStringList{"a.JPG", "b.Bmp", "c.gif", "d.TIF"}));
+
+    // A pipe or a device under a picture's name is never offered: choosing
+    // it would wait on it for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder_.file("pics/pipe.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(folder_.file("pics/pipe.jpg"), folder_.file("pics/link.jpg")));
+    ASSERT_TRUE(QFile::link("/dev/zero", folder_.file("pics/zero.bmp")));
+    w.Dir1_Change(folder_.path());
+    w.Dir1_Change(folder_.file("pics"));
+    offered.clear();
     for (int row = 0; row < w.File1->count(); ++row)
         offered << w.File1->item(row)->text();
     EXPECT_EQ(offered, (QStringList{"a.JPG", "b.Bmp", "c.gif", "d.TIF"}));

@@ -5,8 +5,11 @@
 #include "tests/shared/admin/AdminFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -111,6 +114,8 @@ protected:
 
 TEST_F(PictureRecords, EachUnallocatedFileBecomesOneRecord) {
     const QString pictures = folder.file("BookPictures/");
+    // A pipe is no picture: a record of it would wait on it when shown.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pictures + "pipe.jpg").constData(), 0600), 0);
     EXPECT_EQ(CreateRecordsFromPictures("Books"), 4);
     const QString expected =
         QStringList({"NoDot|" + pictures + "NoDot", "notes|" + pictures + "notes.txt",

@@ -1,9 +1,11 @@
+#include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
 #include "shared/database/SchemaCompare.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/DateTexts.h"
 #include "tests/shared/database/DatabaseFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,6 +284,58 @@ TEST_F(SchemaSync, EmptyFileNeverReplacesTheBackup) {
     EXPECT_EQ(fixtures::column(folder.file("TEST.BAK"), "SELECT COUNT(*) FROM [People]"),
               QStringList({"3"}));
     EXPECT_EQ(QFileInfo(path + QStringLiteral(".damaged")).size(), 0);
+}
+
+// A disk that refuses the rebuild part-way is told as what it is, naming
+// the file, once; the file keeps its rows and its version.
+TEST_F(SchemaSync, ADiskThatFillsDuringTheRebuildIsToldAndLosesNothing) {
+    makeFile(0);
+    {
+        dao::Database db = fixtures::open(path);
+        for (int i = 0; i < 300; ++i)
+            db.Execute(QStringLiteral("INSERT INTO [People] ([NAME],[NOTES]) VALUES (?,?)"),
+                       {QStringLiteral("Person %1").arg(i), QString(2000, QLatin1Char('n'))});
+        db.Close();
+    }
+    ScriptedDialogs dialogs;
+    {
+        const FileSizeLimit limit(rlim_t(QFileInfo(path).size()) + 100 * 1024);
+        EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path), SyncEnd::FileError);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString prompt = dialogs.messages[0].prompt;
+    EXPECT_TRUE(prompt.contains("Disk or network error on '" + path + "'. (File too large)"))
+        << prompt.toStdString();
+    EXPECT_FALSE(prompt.contains("$$")) << prompt.toStdString();
+    EXPECT_EQ(GetDatabaseVersion(path), 336);
+    dao::Database db = fixtures::open(path);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [People]"))[0].toLong(), 300);
+    db.Close();
+}
+
+// A file that is no database at all is offered the way on of a damaged
+// one, naming the file and where it is kept.
+TEST_F(SchemaSync, AFileThatIsNoDatabaseIsKeptAsideAndANewOneMade) {
+    const QByteArray garbage(8192, 'g');
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+    file.close();
+    ScriptedDialogs dialogs;
+    dialogs.answer(vbYes);
+    EXPECT_EQ(SynchroniseDatabase(fixtures::instance(), path), SyncEnd::Replaced);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              QStringLiteral("Database was corrupted beyond repair and should be recreated.\r\n"
+                             "If you have a backup you should restore the file: ") +
+                  path +
+                  QStringLiteral("\r\n\r\nWould you like to create a new database?\r\n\r\n"
+                                 "The damaged file will be kept as: ") +
+                  path + QStringLiteral(".damaged"));
+    QFile kept(path + QStringLiteral(".damaged"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+    EXPECT_TRUE(dao::IsPlainDatabaseFile(path));
 }
 
 // A missing file whose damaged copy lies beside it is not silently replaced

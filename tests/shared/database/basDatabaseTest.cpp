@@ -3,6 +3,7 @@
 #include "shared/database/TableBuilders.h"
 #include "tests/shared/database/DatabaseFixtures.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -290,6 +291,28 @@ TEST_F(DatabaseErrorReport, RefusedWriteLeavesTheLogAsItWas) {
     EXPECT_TRUE(withFileSizeLimit(
         room, [] { return !AppendToDatabaseErrorLog(QString(200, QLatin1Char('x'))); }));
     EXPECT_EQ(log(), before);
+}
+
+// A full disk that refuses the log still shows the error, and says where
+// its details could not go.
+TEST_F(DatabaseErrorReport, ALogTheDiskRefusesStillShowsTheError) {
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(AppendToDatabaseErrorLog(QStringLiteral("entry %1").arg(i)));
+    const rlim_t room = static_cast<rlim_t>(log().size()) + 30;
+    const std::vector<dao::ErrorItem> engine = {
+        {QStringLiteral("SQLite"), 13, QStringLiteral("database or disk is full")},
+        {QStringLiteral("DAO"), 3026, QStringLiteral("Not enough space on disk.")},
+    };
+    {
+        const FileSizeLimit limit(room);
+        ShowDatabaseError(VbError(3026, QStringLiteral("Not enough space on disk.")),
+                          QStringLiteral("SynchroniseDatabase"), engine);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              QStringLiteral("Error in SynchroniseDatabase: 3026\r\nNot enough space on disk."
+                             "\r\n\r\nThe details could not be written to the file: ") +
+                  programFile(QStringLiteral("DBERROR.LOG")));
 }
 
 TEST_F(DatabaseErrorReport, ProgramErrorShowsTheMessageAloneAndKeepsAnOldLog) {

@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Two folders of pictures beside the album, and the settings file.
@@ -130,6 +133,27 @@ TEST_F(ImportAllPics, AnUnreadableDriveLeavesTheListsAndTheDriveOnTheFolder) {
     Q_EMIT dialog->drvList->textActivated(dialog->drvList->currentText());
     EXPECT_EQ(dialog->folderPath(), first);
     EXPECT_EQ(dialog->drvList->currentText(), folder.path());
+}
+
+// A folder holding a named pipe, a link to one and a device under picture
+// names: the window lists and previews only the real pictures, and waits on
+// none of the others (a read of a pipe would wait for good).
+TEST_F(ImportAllPics, AFolderWithAPipeOrADeviceListsItsPicturesWithoutWaiting) {
+    const QString odd = folder.file("Pictures/Odd");
+    picture(odd + "/real.jpg", {40, 80});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(odd + "/pipe.jpg").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(odd + "/pipe.jpg", odd + "/link to pipe.jpg"));
+    ASSERT_TRUE(QFile::link("/dev/zero", odd + "/zero.bmp"));
+    ::alarm(20); // a wait on the pipe ends the tests instead of hanging them
+    auto dialog = open(second);
+    dialog->setFolder(odd);
+    EXPECT_EQ(listed(*dialog), QStringList({"real.jpg"}));
+    for (int row = 0; row < dialog->lstfiles->count(); ++row) {
+        dialog->lstfiles->setCurrentRow(row);
+        dialog->PreviewImportFile();
+    }
+    QTest::qWait(200);
+    ::alarm(0);
 }
 
 } // namespace

@@ -50,7 +50,8 @@ TEST(GridLayout, NoFileKeepsTheGridAndTheFirstSaveWritesIt) {
     EXPECT_EQ(third.view()->columnWidth(1), designWidth);
 }
 
-TEST(GridLayout, ALayoutTheDiskRefusesKeepsTheSavedOne) {
+TEST(GridLayout, ALayoutTheDiskRefusesKeepsTheSavedOneAndSaysWhy) {
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const QString path = dir.filePath("Score.grd");
     DataGrid grid;
@@ -64,6 +65,9 @@ TEST(GridLayout, ALayoutTheDiskRefusesKeepsTheSavedOne) {
         LoadSaveGridLayout(grid, path, false);
     }
     EXPECT_EQ(wholeFileBytes(path), saved);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt,
+              "The layout could not be saved to " + path + ": File too large");
 }
 
 TEST(GridLayout, FontDialogSetsCellsOrHeadingsAndCancelChangesNothing) {

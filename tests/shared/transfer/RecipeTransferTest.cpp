@@ -4,6 +4,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/richtext/Rtf.h"
 #include "shared/transfer/frmImportEvents.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <cerrno>
 
 namespace {
 
@@ -203,6 +206,35 @@ TEST_F(RecipeTransfer, AFailedExportLeavesTheEarlierFilesAsTheyWere) {
     writeFile("RECIPE.MDB", "not a database");
     EXPECT_FALSE(exportRows(rows).succeeded());
     EXPECT_EQ(fileBytes("RECIPESA.TXT"), "earlier A");
+}
+
+// The pair is read back as one: a refused sync or rename of either file
+// keeps both earlier files, and nothing is counted as exported.
+TEST_F(RecipeTransfer, ARefusedSyncOrRenameKeepsBothEarlierFiles) {
+    addFixtureRecipes();
+    const std::vector<PreviewRow> rows = RecipesFromDatabase(RecipeDBPath).rows;
+    struct Case {
+        FailingCommit::Call call;
+        const char* file;
+        int error;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{FailingCommit::Call::Sync, "RECIPESA.TXT", EIO, "Input/output error"},
+          Case{FailingCommit::Call::Rename, "RECIPESB.TXT", EACCES, "Permission denied"}}) {
+        writeFile("RECIPESA.TXT", "earlier A");
+        writeFile("RECIPESB.TXT", "earlier B");
+        TransferResult result;
+        {
+            const FailingCommit failing(c.call, c.error, QString::fromLatin1(c.file));
+            result = exportRows(rows);
+        }
+        EXPECT_EQ(result.count, 0) << c.file;
+        EXPECT_EQ(result.failure,
+                  "The file " + folder.file(c.file) + " cannot be written: " + c.reason);
+        EXPECT_EQ(fileBytes("RECIPESA.TXT"), "earlier A") << c.file;
+        EXPECT_EQ(fileBytes("RECIPESB.TXT"), "earlier B") << c.file;
+    }
 }
 
 TEST_F(RecipeTransfer, RoundTripIntoAnEmptySuiteCarriesEveryField) {
