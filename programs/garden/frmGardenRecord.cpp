@@ -23,6 +23,7 @@
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/SystemUtilities.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordTree.h"
 
@@ -156,13 +157,8 @@ void frmGarden::cmdNew_Click() {
     if (dtaGardenData->hasCurrentRow() && !dtaGardenData->UpdateRecord())
         return;
     try {
-        dao::Recordset& album = dtaGardenData->Recordset();
-        album.AddNew();
-        album.setValue("ID", currentId());
-        album.setValue("UserName", QString());
-        album.Update();
-        dtaGardenData->Refresh();
-        dtaGardenData->MoveLast();
+        AppendAlbumRow(*dtaGardenData, {{QStringLiteral("ID"), currentId()},
+                                        {QStringLiteral("UserName"), QString()}});
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, QLatin1String(GardenTitle));
     }

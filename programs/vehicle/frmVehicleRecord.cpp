@@ -187,12 +187,8 @@ void frmVehicle::cmdNew_Click() {
         !named())
         return;
     try {
-        dao::Recordset& album = dtaPictures->Recordset();
-        album.AddNew();
-        album.setValue("ID", static_cast<std::int64_t>(currentId()));
-        album.Update();
-        dtaPictures->Refresh();
-        dtaPictures->MoveLast();
+        AppendAlbumRow(*dtaPictures,
+                       {{QStringLiteral("ID"), static_cast<std::int64_t>(currentId())}});
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, vehicleTitle());
     }
