@@ -71,7 +71,7 @@ std::vector<TreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing
             nodes.insert(nodes.end(), records->begin(), records->end());
     }
     if (!others.empty()) {
-        nodes.push_back(TreeHeading(QStringLiteral("#")));
+        nodes.push_back(TreeHeading(OtherInitialsHeading()));
         nodes.insert(nodes.end(), others.begin(), others.end());
     }
     return nodes;

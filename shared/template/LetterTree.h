@@ -7,6 +7,7 @@
 #include "shared/template/RecordTree.h"
 
 #include <QChar>
+#include <QString>
 #include <QStringList>
 
 #include <vector>
@@ -15,6 +16,11 @@
 // accented letter as its base letter ("Élise" under E); a character that is
 // no letter A to Z (a digit, a blank) or an empty name files under none.
 QChar TreeInitial(const QString& name);
+
+// The heading, after "Z", of the records whose name files under no letter.
+inline QString OtherInitialsHeading() {
+    return QStringLiteral("#");
+}
 
 // A red bold heading node.
 TreeNode TreeHeading(const QString& text, int picture = 0);
