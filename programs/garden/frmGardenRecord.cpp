@@ -9,6 +9,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
 #include "platform/services/WebLink.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
@@ -17,24 +18,30 @@
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordDetails.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/SystemUtilities.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/RecordSettings.h"
 #include "shared/template/RecordTree.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <initializer_list>
 
 TreeListing GardenTreeListing() {
     const QStringList sortName{QStringLiteral("SORTNAME")};

@@ -13,6 +13,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "programs/vehicle/VehicleState.h"
+#include "programs/vehicle/VehicleTree.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
