@@ -332,6 +332,17 @@ Currency LeaveMoneyBox(QLineEdit* box) {
     return ParseMoney(kept);
 }
 
+QString PaymentRefusal(Currency amount, Currency owing) {
+    if (amount == Currency())
+        return QStringLiteral("You have a zero value!");
+    // A negative payment would add to what the bill or invoice owes.
+    if (amount < Currency())
+        return QStringLiteral("You have a negative value!");
+    if (owing < amount)
+        return QStringLiteral("The value you have entered exceeds the amount owing!");
+    return {};
+}
+
 QCheckBox* TickBox(QWidget* parent, const char* name, const QString& text, QRect twips) {
     auto* check = NamedBox<QCheckBox>(parent, name, twips);
     check->setText(text);

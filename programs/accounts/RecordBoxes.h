@@ -174,6 +174,10 @@ QLineEdit* MoneyBox(QWidget* parent, const char* name, QRect twips);
 // The amount of a money box as leaving it keeps it, for a command that reads
 // the box while the typing is still in it.
 Currency LeaveMoneyBox(QLineEdit* box);
+// Why the payment windows refuse to record the amount towards what is owing,
+// in their words: no amount, a negative one, or more than is owing. Empty
+// when it may be recorded.
+QString PaymentRefusal(Currency amount, Currency owing);
 QCheckBox* TickBox(QWidget* parent, const char* name, const QString& text, QRect twips);
 // An editable list whose typing adds no item.
 QComboBox* ListBox(QWidget* parent, const char* name, QRect twips);

@@ -26,8 +26,8 @@
 namespace {
 
 // A refusal: the message, and the focus where the fault is.
-void refuse(const char* message, QWidget* field = nullptr) {
-    MsgBox(QLatin1String(message), vbOKOnly, QLatin1String(AccountsTitle));
+void refuse(const QString& message, QWidget* field = nullptr) {
+    MsgBox(message, vbOKOnly, QLatin1String(AccountsTitle));
     if (field)
         field->setFocus();
 }
@@ -120,11 +120,9 @@ void frmInvoicePayment::cmdAccept_Click() {
     if (!date)
         return refuse("Invalid Date", txtDate);
     const Currency amount = LeaveMoneyBox(txtAmount);
-    if (amount == Currency())
-        return refuse("You have a zero value!", txtAmount);
     const Currency owing = ParseMoney(lblOwing->text());
-    if (owing < amount)
-        return refuse("The value you have entered exceeds the amount owing!", txtAmount);
+    if (const QString refusal = PaymentRefusal(amount, owing); !refusal.isEmpty())
+        return refuse(refusal, txtAmount);
     if (owing > amount && MsgBox(QStringLiteral("The amount entered is less than amount owing!\r\n"
                                                 "Continue?"),
                                  vbYesNo | vbQuestion, QLatin1String(AccountsTitle)) != vbYes)

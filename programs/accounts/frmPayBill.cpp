@@ -362,12 +362,10 @@ void frmPayBill::cmdAccept_Click() {
         focus->setFocus();
     };
     if (!multiple_) {
-        const Currency amount = LeaveMoneyBox(txtAmount);
-        if (amount == Currency())
-            return refuse(QStringLiteral("You have a zero value!"), txtAmount);
-        if (ParseMoney(lblOwing->text()) < amount)
-            return refuse(QStringLiteral("The value you have entered exceeds the amount owing!"),
-                          txtAmount);
+        if (const QString refusal =
+                PaymentRefusal(LeaveMoneyBox(txtAmount), ParseMoney(lblOwing->text()));
+            !refusal.isEmpty())
+            return refuse(refusal, txtAmount);
     }
     if (IsChequePayment(cboPaymentMethod->currentText()) &&
         ParseNumber(txtChequeNum->text(), NumberText::Amount) == 0)

@@ -17,6 +17,7 @@
 #include "shared/library/OutlookContact.h"
 #include "shared/library/RecordDetails.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/template/AlbumPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,13 +38,8 @@ void frmContacts::cmdNew_Click() {
     if (currentId() != 0 && cmdNew->text() == QLatin1String("Pics")) {
         // On the Pictures page: a further album row for the contact shown.
         try {
-            dao::Recordset& album = dtaGeneral->Recordset();
-            album.AddNew();
-            album.setValue("USERNAME", lblSortname->text());
-            album.setValue("ID", std::int64_t(currentId()));
-            album.Update();
-            dtaGeneral->Refresh();
-            dtaGeneral->MoveLast();
+            AppendAlbumRow(*dtaGeneral, {{QStringLiteral("USERNAME"), lblSortname->text()},
+                                         {QStringLiteral("ID"), std::int64_t(currentId())}});
         } catch (const VbError&) {
             // the album stays as it was
         }

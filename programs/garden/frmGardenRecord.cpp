@@ -9,6 +9,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/Twips.h"
 #include "platform/services/WebLink.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
@@ -17,23 +18,30 @@
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordDetails.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/Settings.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/SystemUtilities.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
+#include "shared/template/RecordSettings.h"
 #include "shared/template/RecordTree.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <initializer_list>
 
 TreeListing GardenTreeListing() {
     const QStringList sortName{QStringLiteral("SORTNAME")};
@@ -156,13 +164,8 @@ void frmGarden::cmdNew_Click() {
     if (dtaGardenData->hasCurrentRow() && !dtaGardenData->UpdateRecord())
         return;
     try {
-        dao::Recordset& album = dtaGardenData->Recordset();
-        album.AddNew();
-        album.setValue("ID", currentId());
-        album.setValue("UserName", QString());
-        album.Update();
-        dtaGardenData->Refresh();
-        dtaGardenData->MoveLast();
+        AppendAlbumRow(*dtaGardenData, {{QStringLiteral("ID"), currentId()},
+                                        {QStringLiteral("UserName"), QString()}});
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, QLatin1String(GardenTitle));
     }

@@ -157,7 +157,7 @@ private:
     // The golfer's first album row, made on demand: false when the golfer is
     // not saved yet or the row cannot be added.
     bool ensureAlbumRow();
-    // A further album row of the shown golfer, under his ID and name.
+    // A further album row of the shown golfer, under his ID and name, shown.
     bool addAlbumRow();
     void grdSport_BeforeUpdate(bool& cancel);
     // Writes the round typed into the grid, as leaving its row would; false

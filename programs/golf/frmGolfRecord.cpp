@@ -10,6 +10,7 @@
 #include "shared/library/RecordDetails.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/template/AlbumPage.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -33,33 +34,21 @@ void frmGolf::cmdNew_Click() {
     // An album row belongs to a saved golfer; the row shown keeps its edits.
     if (currentId() == 0 || (dtaPersonal->hasCurrentRow() && !dtaPersonal->UpdateRecord()))
         return;
-    if (addAlbumRow()) {
-        dtaPersonal->Refresh();
-        dtaPersonal->MoveLast();
-    }
+    addAlbumRow();
 }
 
 bool frmGolf::addAlbumRow() {
     try {
-        dao::Recordset& album = dtaPersonal->Recordset();
-        album.AddNew();
-        album.setValue("USERNAME", txtName->text());
-        album.setValue("IDNUM", currentId());
-        album.Update();
+        return AppendAlbumRow(*dtaPersonal, {{QStringLiteral("USERNAME"), txtName->text()},
+                                             {QStringLiteral("IDNUM"), currentId()}});
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, QLatin1String(GolfTitle));
         return false;
     }
-    return true;
 }
 
 bool frmGolf::ensureAlbumRow() {
-    if (dtaPersonal->hasCurrentRow())
-        return true;
-    if (currentId() <= 0 || !addAlbumRow())
-        return false;
-    openAlbum();
-    return dtaPersonal->hasCurrentRow();
+    return dtaPersonal->hasCurrentRow() || (currentId() > 0 && addAlbumRow());
 }
 
 void frmGolf::AddNewRecord() {

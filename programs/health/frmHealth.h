@@ -183,7 +183,7 @@ private:
     bool saveGrids();
     // Fills in the person on view before a grid row is written.
     void stampPerson(DataGrid& grid);
-    // Appends an album row for the person on view and shows the album anew.
+    // Appends an album row for the person on view and shows its empty slots.
     bool addAlbumRow();
     void buildButtons();
     void buildMenus();

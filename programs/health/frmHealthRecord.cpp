@@ -11,6 +11,7 @@
 #include "shared/library/RecordDetails.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QCoreApplication>
@@ -29,24 +30,19 @@ void frmHealth::cmdNew_Click() {
     // The row shown keeps its edits.
     if (dtaGeneral->hasCurrentRow() && !dtaGeneral->UpdateRecord())
         return;
-    if (addAlbumRow())
-        dtaGeneral->MoveLast();
+    addAlbumRow();
 }
 
 bool frmHealth::addAlbumRow() {
     if (currentId() <= 0)
         return false; // an album row belongs to a saved person
     try {
-        dao::Recordset& album = dtaGeneral->Recordset();
-        album.AddNew();
-        album.setValue("USERNAME", txtName->text());
-        album.setValue("IDNUM", currentId());
-        album.Update();
+        return AppendAlbumRow(*dtaGeneral, {{QStringLiteral("USERNAME"), txtName->text()},
+                                            {QStringLiteral("IDNUM"), currentId()}});
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, QLatin1String(HealthTitle));
         return false;
     }
-    return dtaGeneral->Refresh();
 }
 
 bool frmHealth::EnsureAlbumRow() {

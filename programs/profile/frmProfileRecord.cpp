@@ -21,6 +21,7 @@
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordTree.h"
 
@@ -170,12 +171,7 @@ void frmProfile::cmdNew_Click() {
     if (dtaPictures->hasCurrentRow() && !dtaPictures->UpdateRecord())
         return;
     try {
-        dao::Recordset& album = dtaPictures->Recordset();
-        album.AddNew();
-        album.setValue("ID", currentId());
-        album.Update();
-        dtaPictures->Refresh();
-        dtaPictures->MoveLast();
+        AppendAlbumRow(*dtaPictures, {{QStringLiteral("ID"), currentId()}});
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, QLatin1String(ProfileTitle));
     }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
 
@@ -56,10 +57,19 @@ QImage LoadThumbnail(const QString& picturePath) {
     const QSize size = ThumbnailSize(reader.size());
     if (size.isEmpty())
         throw VbError(5, QStringLiteral("Cannot load file"));
-    reader.setScaledSize(size);
+    // A palette picture is made smaller in full colour: in its own palette
+    // the blends of a smaller picture could only be dithered.
+    const QImage::Format format = reader.imageFormat();
+    const bool palette = format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+                         format == QImage::Format_Indexed8;
+    if (!palette)
+        reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull())
         throw VbError(5, QStringLiteral("Cannot load file"));
+    if (palette)
+        image = image.convertToFormat(QImage::Format_RGB32)
+                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

@@ -23,9 +23,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitle = QStringLiteral(" Velmo Sticky Note - Search Results");
+
+// The list takes this share of the window's width, the card the rest.
+constexpr double kListShare = 0.4;
+
+double cardLeftOf(double windowWidth) {
+    return kListShare * windowWidth + 10;
+}
 
 void paintBack(QWidget* widget, long colour) {
     QPalette palette = widget->palette();
@@ -119,7 +128,7 @@ void frmDetails::searchList(const QString& text, bool fromCard) {
         lstSearch->setCurrentRow(0);
         GetDetails();
     } else if (fromCard) {
-        picture_.clear();
+        showPicture({});
     }
 }
 
@@ -134,11 +143,7 @@ void frmDetails::GetDetails() {
                              dao::dbOpenSnapshot, {dao::Value(chosen->text())});
         if (rs.isEOF())
             return; // the card stays as it was
-        const QString file = rs[QStringLiteral("FILENAME")].toString();
-        if (!file.isEmpty() && QFileInfo::exists(file))
-            picture_.ShowCardPicture(file);
-        else
-            picture_.clear();
+        showPicture(rs[QStringLiteral("FILENAME")].toString());
         WriteBusinessCard(rs, *rtbDetails->document());
         cmdPrint->setEnabled(true);
     } catch (const VbError& error) {
@@ -160,10 +165,15 @@ void frmDetails::cmdLoad_Click() {
     if (!loaded)
         return;
     lstSearch->clear();
+    showPicture(path);
+}
+
+void frmDetails::showPicture(const QString& path) {
     if (!path.isEmpty() && QFileInfo::exists(path))
         picture_.ShowCardPicture(path);
     else
         picture_.clear();
+    placeCard();
 }
 
 void frmDetails::cmdPrint_Click() {
@@ -193,17 +203,26 @@ void frmDetails::resizeEvent(QResizeEvent*) {
     const double width = pixelsToTwips(this->width());
     const double height = pixelsToTwips(this->height());
     const double searchHeight = pixelsToTwips(txtSearch->sizeHint().height());
-    const double listWidth = 0.4 * width;
-    placeInTwips(lstSearch, 0, 0, listWidth, height - searchHeight);
-    const double cardLeft = listWidth + 10;
-    placeInTwips(rtbDetails, cardLeft, 0, width - cardLeft, height);
-    picture_.place();
+    placeInTwips(lstSearch, 0, 0, kListShare * width, height - searchHeight);
+    const double cardLeft = cardLeftOf(width);
+    placeCard();
     const double top = height - searchHeight;
     constexpr double kButtonWidth = 375;
     placeInTwips(cmdPrint, cardLeft - kButtonWidth, top, kButtonWidth, searchHeight);
     placeInTwips(cmdLoad, cardLeft - 2 * kButtonWidth, top, kButtonWidth, searchHeight);
     placeInTwips(cmdSave, cardLeft - 3 * kButtonWidth, top, kButtonWidth, searchHeight);
     placeInTwips(txtSearch, 0, top, std::max(0.0, cardLeft - 3 * kButtonWidth), searchHeight);
+}
+
+void frmDetails::placeCard() {
+    const double width = pixelsToTwips(this->width());
+    const double cardLeft = cardLeftOf(width);
+    // The picture stands at the window's top right corner beside the card's
+    // text, so that it covers none of its lines.
+    const double besidePicture = picture_.twips().width();
+    placeInTwips(rtbDetails, cardLeft, 0, std::max(0.0, width - cardLeft - besidePicture),
+                 pixelsToTwips(height()));
+    picture_.place();
 }
 
 void frmDetails::closeEvent(QCloseEvent* event) {

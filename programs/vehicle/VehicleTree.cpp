@@ -13,9 +13,6 @@ TreeListing vehicleListing() {
         {QStringLiteral("VEHICLEMAKE"), QStringLiteral("VEHICLEMODEL"), QStringLiteral("YEAR")},
         {QStringLiteral("VEHICLEMAKE"), QStringLiteral("VEHICLEMODEL")}};
     listing.textSeparator = QStringLiteral(" ");
-    // Every vehicle can be reached from the tree, whatever its make begins
-    // with.
-    listing.otherHeading = QStringLiteral("#");
     return listing;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "programs/vehicle/VehicleState.h"
+#include "programs/vehicle/VehicleTree.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
@@ -187,12 +188,8 @@ void frmVehicle::cmdNew_Click() {
         !named())
         return;
     try {
-        dao::Recordset& album = dtaPictures->Recordset();
-        album.AddNew();
-        album.setValue("ID", static_cast<std::int64_t>(currentId()));
-        album.Update();
-        dtaPictures->Refresh();
-        dtaPictures->MoveLast();
+        AppendAlbumRow(*dtaPictures,
+                       {{QStringLiteral("ID"), static_cast<std::int64_t>(currentId())}});
     } catch (const VbError& error) {
         MsgBox(error.description(), vbExclamation, vehicleTitle());
     }

@@ -11,7 +11,8 @@
 frmWallpaperSetup::frmWallpaperSetup(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmWallpaperSetup"));
     setWindowTitle(QStringLiteral("Setup"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, colorFromVb(0xFFFF80));

@@ -102,6 +102,10 @@ int kindPicture(const ContactRow& row) {
     return row.isPrivate ? PrivateContactPicture : BusinessContactPicture;
 }
 
+// In the letter modes: the group after "A" to "Z", of the contacts whose
+// name files under no letter.
+constexpr std::size_t kOtherGroup = 26;
+
 // The nodes under one heading, gathered as the rows come in.
 struct Group {
     QString heading;
@@ -111,15 +115,18 @@ struct Group {
 
 class TreeBuilder {
 public:
-    TreeBuilder(const dao::Database& db, ContactTreeMode mode, bool pictures)
-        : db_(db), mode_(mode), pictures_(pictures) {}
+    TreeBuilder(const dao::Database& db, ContactTreeMode mode, bool pictures,
+                LetterlessContacts letterless)
+        : db_(db), mode_(mode), pictures_(pictures), letterless_(letterless) {}
 
     std::vector<TreeNode> build() {
         if (mode_ == ContactTreeMode::AllByLetter || mode_ == ContactTreeMode::BusinessByLetter)
             persons_ = personsByCompany(db_);
-        if (mode_ != ContactTreeMode::ByCategory)
+        if (mode_ != ContactTreeMode::ByCategory) {
             for (char letter = 'A'; letter <= 'Z'; ++letter)
                 groups_.push_back({QString(QLatin1Char(letter)), {}, {}});
+            groups_.push_back({OtherInitialsHeading(), {}, {}});
+        }
         dao::Recordset rs = db_.OpenRecordset(contactQuery(mode_), dao::dbOpenSnapshot);
         for (; !rs.isEOF(); rs.MoveNext()) {
             const ContactRow row = readContact(rs, mode_);
@@ -143,9 +150,10 @@ private:
         const QString text = vb::Trim(row.name);
         const QChar initial =
             TreeInitial(mode_ == ContactTreeMode::PrivateByLetter ? row.name : text);
-        if (initial.isNull())
+        if (initial.isNull() && letterless_ == LetterlessContacts::LeftOut)
             return;
-        Group& letter = groups_[std::size_t(initial.unicode() - u'A')];
+        Group& letter =
+            groups_[initial.isNull() ? kOtherGroup : std::size_t(initial.unicode() - u'A')];
         QString key = nameKey(text);
         if (key == letter.lastKey)
             return;
@@ -221,7 +229,11 @@ private:
         nodes.reserve(count);
         if (nullCategory_)
             nodes.push_back(TreeHeading(QString()));
-        for (Group& group : groups_) {
+        for (std::size_t i = 0; i < groups_.size(); ++i) {
+            Group& group = groups_[i];
+            // The heading of the contacts under no letter only when there are some.
+            if (mode_ != ContactTreeMode::ByCategory && i == kOtherGroup && group.nodes.empty())
+                continue;
             nodes.push_back(TreeHeading(group.heading, headingPicture()));
             std::move(group.nodes.begin(), group.nodes.end(), std::back_inserter(nodes));
         }
@@ -231,8 +243,9 @@ private:
     const dao::Database& db_;
     ContactTreeMode mode_;
     bool pictures_;
+    LetterlessContacts letterless_;
     QHash<QString, std::vector<Person>> persons_;
-    std::vector<Group> groups_; // the 26 letters, or the categories in order
+    std::vector<Group> groups_; // the 26 letters and "#", or the categories in order
     QHash<QString, std::size_t> categoryGroups_;
     bool nullCategory_ = false; // a contact without a category: an empty heading first
 };
@@ -240,6 +253,6 @@ private:
 } // namespace
 
 std::vector<TreeNode> ContactTreeNodes(const dao::Database& contacts, ContactTreeMode mode,
-                                       bool pictures) {
-    return TreeBuilder(contacts, mode, pictures).build();
+                                       bool pictures, LetterlessContacts letterless) {
+    return TreeBuilder(contacts, mode, pictures, letterless).build();
 }

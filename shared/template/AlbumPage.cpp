@@ -1,5 +1,6 @@
 #include "shared/template/AlbumPage.h"
 
+#include "platform/dao/Recordset.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
@@ -252,4 +253,15 @@ bool AlbumPage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+bool AppendAlbumRow(DataControl& album, const std::vector<std::pair<QString, dao::Value>>& values) {
+    dao::Recordset& rows = album.Recordset();
+    rows.AddNew();
+    for (const auto& [field, value] : values)
+        rows.setValue(field, value);
+    rows.Update();
+    // The row added stands last in the recordset until it is read again; the
+    // album's order would put it elsewhere.
+    return album.setBookmark(rows.LastModified());
 }

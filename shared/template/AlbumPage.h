@@ -7,12 +7,14 @@
 // path of each slot is a hidden bound label; the picture is fitted into the
 // largest box the page leaves for it.
 
+#include "platform/dao/Value.h"
 #include "shared/library/HtmlPage.h"
 
 #include <QFrame>
 #include <QString>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class BoundLabel;
@@ -108,3 +110,10 @@ private:
     int slots_;
     int columns_; // half the slots: two rows
 };
+
+// Adds a further row to the album the data control shows, holding the values
+// given (the record it belongs to), and shows that row: its empty slots
+// wherever the album's order files it (empty sort numbers come first). A
+// write the database refuses raises its error. False when the control did
+// not move to the row.
+bool AppendAlbumRow(DataControl& album, const std::vector<std::pair<QString, dao::Value>>& values);

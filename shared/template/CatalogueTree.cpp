@@ -58,7 +58,7 @@ int InitialGroup(const QString& value, bool digits) {
 
 QString InitialGroupText(int group) {
     if (group == OtherInitialGroup)
-        return QStringLiteral("#");
+        return OtherInitialsHeading();
     return group < 10 ? QString(QChar(u'0' + group)) : QString(QChar(u'A' + group - 10));
 }
 

@@ -57,7 +57,7 @@ std::vector<TreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing
     for (; !rows.isEOF(); rows.MoveNext()) {
         if (const QChar letter = TreeInitial(rows[1].toString()); !letter.isNull())
             byLetter[letter].push_back(recordNode(rows, listing));
-        else if (!listing.otherHeading.isEmpty())
+        else
             others.push_back(recordNode(rows, listing));
     }
     rows.Close();
@@ -71,7 +71,7 @@ std::vector<TreeNode> LetterTreeNodes(const dao::Database& db, const TreeListing
             nodes.insert(nodes.end(), records->begin(), records->end());
     }
     if (!others.empty()) {
-        nodes.push_back(TreeHeading(listing.otherHeading));
+        nodes.push_back(TreeHeading(OtherInitialsHeading()));
         nodes.insert(nodes.end(), others.begin(), others.end());
     }
     return nodes;
@@ -100,6 +100,5 @@ std::vector<TreeNode> RecordLetterTree(const dao::Database& db, const QString& t
                                        const QString& nameField, const QString& idField) {
     TreeListing listing{table, nameField, {nameField}, {nameField}};
     listing.idField = idField;
-    listing.otherHeading = QStringLiteral("#");
     return LetterTreeNodes(db, listing);
 }

@@ -4,15 +4,23 @@
 // and read in its album table, and the picture import answered.
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
 #include "shared/pictures/frmImportAllPics.h"
+#include "shared/template/AlbumPage.h"
 #include "tests/support/DataPathScript.h"
 
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +68,31 @@ StoredAlbum(const AlbumRowsTable& album, std::int64_t record, const QString& ord
                 slots.emplace_back(path, int(rs[QStringLiteral("PIC%1SORTNUM").arg(n)].toLong()));
     db.Close();
     return slots;
+}
+
+// The window has just added a further set to the record's album, whose one
+// set holds a picture: the page shows the new set's empty slots, and a
+// caption typed there and saved goes into the new set, the first set kept.
+inline void ExpectTheNewSetShown(const AlbumRowsTable& album, std::int64_t record, AlbumPage& page,
+                                 const std::function<void()>& save) {
+    EXPECT_EQ(page.lblOtherPicture[0]->text(), QString());
+    QLineEdit* caption = page.txtCaption[0];
+    EXPECT_EQ(caption->text(), QString());
+    caption->setFocus();
+    QTest::keyClicks(caption, "Second set");
+    save();
+    // Each row as "file|caption" of its first slot, the file by its name.
+    QStringList rows;
+    dao::Database db = dao::DBEngine::OpenDatabase(album.databasePath);
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT [PICFILE1],[PICFILE1CAPTION] FROM [%1] WHERE [%2]=?")
+            .arg(album.table, album.key),
+        dao::dbOpenSnapshot, {dao::Value(record)});
+    for (; !rs.isEOF(); rs.MoveNext())
+        rows << QFileInfo(rs[0].toString()).fileName() + "|" + rs[1].toString();
+    db.Close();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, QStringList({"a.jpg|", "|Second set"}));
 }
 
 // The import window, when it opens, adds every picture of the folder (it

@@ -280,7 +280,8 @@ std::vector<TreeNode> ContactsTreeNodes(const QString& path, short mode) {
     std::vector<TreeNode> nodes;
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
-        nodes = ContactTreeNodes(db, static_cast<ContactTreeMode>(mode));
+        nodes = ContactTreeNodes(db, static_cast<ContactTreeMode>(mode), false,
+                                 LetterlessContacts::LeftOut);
         db.Close();
     } catch (const std::exception&) {
         if (mode != static_cast<short>(ContactTreeMode::ByCategory))

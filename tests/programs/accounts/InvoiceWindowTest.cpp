@@ -428,6 +428,7 @@ TEST_F(InvoiceWindow, ThePaymentWindowRefusesWhatItCannotRecord) {
     } cases[] = {
         {"31/31/2026", "10", "CASH", "", "Invalid Date"},
         {"05/03/2026", "abc", "CASH", "", "You have a zero value!"},
+        {"05/03/2026", "-5", "CASH", "", "You have a negative value!"},
         {"05/03/2026", "30", "CASH", "", "The value you have entered exceeds the amount owing!"},
         {"05/03/2026", "1", "Cheque", "", "You have omitted the Cheque Number!"},
         {"05/03/2026", "1", "check", "", "You have omitted the Cheque Number!"},

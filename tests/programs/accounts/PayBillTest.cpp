@@ -102,6 +102,7 @@ TEST_F(PayBill, AcceptRefusesInOrderAndPaysTheBillOffTheList) {
     } refusals[] = {
         {"0", "CASH", "", "05/03/2026", "You have a zero value!"},
         {"abc", "CASH", "", "05/03/2026", "You have a zero value!"},
+        {"-5", "CASH", "", "05/03/2026", "You have a negative value!"},
         {"100", "CASH", "", "05/03/2026", "The value you have entered exceeds the amount owing!"},
         {"70", "cheque", "", "05/03/2026", "You have omitted the Cheque Number!"},
         {"70", "", "", "05/03/2026", "You have NOT selected a Payment Method!"},

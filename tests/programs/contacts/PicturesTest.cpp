@@ -167,6 +167,15 @@ TEST_F(Pictures, TheArrowsPageToTheSecondAlbumRow) {
     EXPECT_EQ(w.imgOther[2]->BorderStyle(), 1);
 }
 
+// A further set, which the album's order files first, shows its empty slots.
+TEST_F(Pictures, AFurtherSetShowsItsEmptySlots) {
+    const auto id = addContact({{"SORTNAME", "BROWN, Anna"}});
+    addAlbumRow(id, {{picture("a.jpg"), 1}});
+    frmContacts& w = openOnPictures(id);
+    w.cmdNew_Click();
+    ExpectTheNewSetShown(album_, id, *w.picPictures, [&w] { w.cmdUpdate_Click(); });
+}
+
 TEST_F(Pictures, ADeletedFileShowsAnEmptyBoxWithoutBorderAnEmptySlotOneWithBorder) {
     const QString kept = picture("kept.jpg"), deleted = picture("deleted.jpg", 900, 300);
     const auto id = addContact({{"SORTNAME", "BROWN, Anna"}});

@@ -76,6 +76,16 @@ TEST_F(GardenPictures, ASlotWithoutAnAlbumRowOffersOne) {
     EXPECT_EQ(column("SELECT [ID] FROM [GARDENDATA]"), QStringList{QString::number(plant)});
 }
 
+// A further set, which the album's order files first, shows its empty slots.
+TEST_F(GardenPictures, AFurtherSetShowsItsEmptySlots) {
+    const int plant = addPlant("Rose");
+    addAlbumRow(plant, {{picture("a.jpg"), 1}});
+    frmGarden& w = onPictures();
+    dialogs_.answer(vbYes);
+    w.cmdNew->click();
+    ExpectTheNewSetShown(album_, plant, *w.picPictures, [&w] { w.cmdUpdate->click(); });
+}
+
 // Choosing pictures leaves the sort numbers as typed; an edited number marks
 // the album, an emptied box reads "0" when left, and Update on the Pictures
 // page repacks the album and shows its first row.

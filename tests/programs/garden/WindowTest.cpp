@@ -35,16 +35,22 @@ QStringList lettersAnd(const QStringList& names, const QString& afterLetter) {
     return texts;
 }
 
+// Every letter has its heading; an accented initial files under its base
+// letter, a digit, a bracket or no name under "#" after "Z".
 TEST_F(GardenWindow, TheTreeHasEveryLetterAndEveryCategory) {
     addPlant("Rose", "O'Hara's");
     addPlant("7 Up", "Soft");
     addPlant("(x)", "Soft");
+    addPlant(QString::fromUtf8("\u00c9glantine"), "Wild");
     addRow("GARDEN", {{"PlantName", "Blank"}, {"SORTNAME", ""}, {"Category", "Soft"}});
     frmGarden& window = open();
-    EXPECT_EQ(TopLevelTexts(*window.TreeView), lettersAnd({"ROSE"}, "R"));
+    QStringList letters = lettersAnd({"ROSE"}, "R");
+    letters.insert(letters.indexOf("F"), QString::fromUtf8("\u00c9GLANTINE"));
+    EXPECT_EQ(TopLevelTexts(*window.TreeView), letters + QStringList({"#", "", "(X)", "7 UP"}));
     window.cmdCategory_Click();
     EXPECT_EQ(TopLevelTexts(*window.TreeView),
-              QStringList({"O'Hara's", "ROSE", "Soft", "", "(X)", "7 UP"}));
+              QStringList({"O'Hara's", "ROSE", "Soft", "", "(X)", "7 UP", "Wild",
+                           QString::fromUtf8("\u00c9GLANTINE")}));
 }
 
 TEST_F(GardenWindow, UpdateAppliesTheCaseRuleAndTheBlankNameRule) {

@@ -87,6 +87,16 @@ TEST_F(GolfPictures, ApplyFillsTheSlotWithTheNextSortNumberOfTheSavedAlbum) {
     }
 }
 
+// A further set, which the album's order files first, shows its empty slots.
+TEST_F(GolfPictures, AFurtherSetShowsItsEmptySlots) {
+    const int golfer = addGolfer("Alpha");
+    addAlbumRow(golfer, {{picture("a.jpg"), 1}});
+    frmGolf& w = onPictures();
+    dialogs_.answer(vbYes);
+    w.cmdNew->click();
+    ExpectTheNewSetShown(album_, golfer, *w.picPictures, [&w] { w.cmdUpdate->click(); });
+}
+
 TEST_F(GolfPictures, RemoveEmptiesTheSlotAndAClosedDialogChangesNothing) {
     const QString a = picture("a.jpg");
     const int golfer = addGolfer("Sam");

@@ -6,6 +6,7 @@
 #include "shared/library/RecordPicture.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/pictures/frmThumbs.h"
+#include "tests/support/AlbumRows.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/TestPictures.h"
 
@@ -42,6 +43,8 @@ protected:
             });
         return caption;
     }
+
+    const AlbumRowsTable album_{HowToDBPath, "GENERALHEALTH", "IDNUM", 10};
 };
 
 void applyFile(frmDataPath& dialog, const QString& path) {
@@ -102,6 +105,17 @@ TEST_F(HealthPictures, ACaptionTypedForAPersonWithoutAnAlbumRowIsKept) {
     QTest::keyClicks(caption, "Beach");
     w.cmdUpdate_Click();
     EXPECT_EQ(generalField(ann, "PICFILE1CAPTION"), "Beach");
+}
+
+// A further set, which the album's order files before the sets with
+// pictures, shows its empty slots: what is typed next goes into it.
+TEST_F(HealthPictures, AFurtherSetShowsItsEmptySlots) {
+    const int ann = addPerson("Ann");
+    AddAlbumRow(album_, ann, {{picture("a.jpg"), 1}});
+    frmHealth& w = openOnPictures(ann);
+    dialogs_.answer(vbYes);
+    w.cmdNew_Click();
+    ExpectTheNewSetShown(album_, ann, *w.picPictures, [&w] { w.cmdUpdate_Click(); });
 }
 
 // Any key, Tab too, marks the album for its repack; an emptied box shows 0;

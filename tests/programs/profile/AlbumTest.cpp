@@ -1,9 +1,12 @@
 #include "tests/programs/profile/ProfileFixture.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/RecordSettings.h"
+#include "tests/support/AlbumRows.h"
+#include "tests/support/TestPictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -83,6 +86,21 @@ TEST_F(ProfileAlbum, APictureForAnEmptySlotTakesTheNextNumber) {
                            {"PICFILE2", "b"},
                            {"PIC2SORTNUM", 3.0}});
     EXPECT_EQ(NextAlbumSortNumber(), 4);
+}
+
+// A further set, which the album's order files first, shows its empty slots.
+TEST_F(ProfileAlbum, AFurtherSetShowsItsEmptySlots) {
+    const int id = addProfile("Abel");
+    const AlbumRowsTable album{ProfileDBPath, "PROFILEDATA", "ID"};
+    AddAlbumRow(album, id, {{SaveTestPicture(folder_.file("a.jpg"), QSize(40, 30)), 1}});
+    frmProfile& window = open();
+    window.TabStrip1->setCurrentIndex(2);
+    dialogs_.answer(vbYes);
+    window.cmdNew_Click();
+    // Save packs the album, a set without pictures gone: the set is written
+    // as leaving it would.
+    ExpectTheNewSetShown(album, id, *window.picPictures,
+                         [&window] { window.dtaPictures->UpdateRecord(); });
 }
 
 // A caption box shows the edit colour while it has the focus and the

@@ -31,18 +31,23 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// By letter an accented initial files under its base letter, a digit or a
+// blank under "#" after "Z".
 TEST_F(ProfileWindow, TheTreeListsByLetterOrByCategory) {
     addProfile("adams", "", "Family");
     addProfile("Abel", "Ann", "Family");
     addProfile("7 Up", "", "O'Hara's");
     addProfile("Zed", "", "");
+    addProfile(QString::fromUtf8("\u00c9lise"), "", "");
+    addProfile(" Blank", "", "");
     frmProfile& window = open();
     EXPECT_EQ(TopLevelTexts(*window.TreeView),
-              QStringList({"A", "Abel, Ann", "adams", "Z", "Zed"}));
+              QStringList({"A", "Abel, Ann", "adams", "E", QString::fromUtf8("\u00c9lise"), "Z",
+                           "Zed", "#", " Blank", "7 Up"}));
     window.cmdCategory_Click();
     EXPECT_EQ(TopLevelTexts(*window.TreeView),
               QStringList({"Family", "Abel, Ann", "adams", "O'Hara's", "7 Up"}));
-    EXPECT_EQ(window.txtSurname->text(), "7 Up"); // the first in surname order
+    EXPECT_EQ(window.txtSurname->text(), " Blank"); // the first in surname order
     window.TreeView_NodeClick(window.TreeView->findNode("Abel, Ann"));
     EXPECT_EQ(window.txtSurname->text(), "Abel");
     // A heading click only writes what was typed.

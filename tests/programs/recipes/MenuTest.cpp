@@ -124,6 +124,29 @@ TEST_F(Thumbnails, ThePassMakesEachRecipesThumbnailAndKeepsWhatItCannotRemake) {
     EXPECT_THROW(LoadThumbnail(folder_.file("a/broken.jpg")), VbError);
 }
 
+// A palette picture is made smaller in full colour: red and blue stripes
+// blend into purple, where a two-colour thumbnail could only dither them.
+TEST_F(Thumbnails, APalettePictureGivesAFullColourThumbnail) {
+    QImage stripes(400, 300, QImage::Format_Mono);
+    stripes.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2);
+    const QString path = folder_.file("stripes.png");
+    ASSERT_TRUE(stripes.save(path, "PNG"));
+    const std::int64_t id = addRecipe({{"TITLE", "Stripes"}});
+    dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
+    db.Execute("UPDATE [RECIPE] SET [FILENAME]=? WHERE [ID]=?", {path, dao::Value(id)});
+    db.Close();
+    MakeRecipeThumbnails(RecipeDBPath);
+    const QImage thumbnail(thumbnailOf(id), "BMP");
+    ASSERT_EQ(thumbnail.size(), QSize(100, 75));
+    EXPECT_GE(thumbnail.depth(), 24);
+    const QColor middle = thumbnail.pixelColor(50, 37);
+    EXPECT_GT(middle.red(), 64) << middle.name().toStdString();
+    EXPECT_GT(middle.blue(), 64) << middle.name().toStdString();
+}
+
 class RecipeMenu : public RecipesWindowFixture {
 protected:
     frmRecipeMenu* menu() {

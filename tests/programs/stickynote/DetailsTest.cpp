@@ -110,6 +110,22 @@ TEST_F(Details, TheCardsOwnBoxRefinesAtEveryKeyAndBlanksChangeNothing) {
     EXPECT_EQ(card.rtbDetails->toPlainText().section('\n', 0, 0), "Ann Smythe");
 }
 
+// The picture stands at the card's top right corner beside its lines, never
+// over them; without a picture the lines have the card's whole width.
+TEST_F(Details, ThePictureStandsBesideTheCardsLines) {
+    auto note = start();
+    frmDetails& card = search(*note, "smith");
+    ASSERT_TRUE(card.picImage->isVisible());
+    EXPECT_EQ(card.picImage->geometry().topRight(), QPoint(card.width() - 1, 0));
+    EXPECT_FALSE(card.rtbDetails->geometry().intersects(card.picImage->geometry()));
+    card.resize(card.width() + 100, card.height());
+    EXPECT_EQ(card.picImage->geometry().topRight(), QPoint(card.width() - 1, 0));
+    EXPECT_FALSE(card.rtbDetails->geometry().intersects(card.picImage->geometry()));
+    card.txtSearch->setText("smy");
+    ASSERT_FALSE(card.picImage->isVisible());
+    EXPECT_GE(card.rtbDetails->geometry().right(), card.width() - 2);
+}
+
 TEST_F(Details, AContactsFileThatDoesNotOpenIsNamed) {
     QFile broken(folder_.file("CONTACTS.MDB"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -10,6 +10,7 @@
 #include "shared/pictures/frmThumbs.h"
 #include "shared/template/AlbumPage.h"
 #include "tests/programs/vehicle/VehicleFixture.h"
+#include "tests/support/AlbumRows.h"
 #include "tests/support/DataPathScript.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestPictures.h"
@@ -88,6 +89,17 @@ TEST_F(VehiclePictures, WithoutAnAlbumRowTheSlotsAndTheSlideShowDoNothing) {
     QTest::qWait(30);
     EXPECT_EQ(script_.unexpected, 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [VehiclePictures]"), 0);
+}
+
+// A further set, which the album's order files first, shows its empty slots.
+TEST_F(VehiclePictures, AFurtherSetShowsItsEmptySlots) {
+    const int id = add("Ford", "Falcon");
+    addAlbumRow(id, {{picture("a.jpg"), "", 1}});
+    frmVehicle& w = openOnPictures(id);
+    dialogs_.answer(vbYes);
+    w.cmdNew_Click();
+    ExpectTheNewSetShown({HowToDBPath, "VEHICLEPICTURES", "ID"}, id, *w.picPictures,
+                         [&w] { w.cmdUpdate_Click(); });
 }
 
 TEST_F(VehiclePictures, TheMainPictureIsChosenThroughTheVehiclesDialog) {

@@ -316,6 +316,15 @@ TEST_F(WallpaperWindow, SetupWritesTheSwitchAndThePeriodAsShownWhenClosed) {
     }
 }
 
+// A fixed tool window: its title bar offers Close only.
+TEST_F(WallpaperWindow, SetupHasNoMinimiseOrMaximiseBox) {
+    frmWallpaperSetup setup;
+    EXPECT_TRUE(setup.windowFlags().testFlag(Qt::CustomizeWindowHint)) << "no buttons but close";
+    EXPECT_FALSE(setup.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(setup.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
 TEST_F(WallpaperWindow, SetMakesThePreviewedPictureTheWallpaper) {
     const QString jpeg = picture("sea.jpg", {64, 48});
     QFile original(jpeg);

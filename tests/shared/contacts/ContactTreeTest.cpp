@@ -103,8 +103,10 @@ void expectNodes(const std::vector<TreeNode>& got, std::initializer_list<Expecte
     }
 }
 
-// Every letter heading from A to Z, red and bold, in order.
-void expectLetterHeadings(const std::vector<TreeNode>& all) {
+// Every letter heading from A to Z, red and bold, in order, and "#" after
+// them when some contact's name begins with no letter.
+void expectLetterHeadings(const std::vector<TreeNode>& all,
+                          const QString& headings = "ABCDEFGHIJKLMNOPQRSTUVWXYZ") {
     QString letters;
     for (const TreeNode& node : all) {
         if (node.bold) {
@@ -113,14 +115,27 @@ void expectLetterHeadings(const std::vector<TreeNode>& all) {
             letters += node.text;
         }
     }
-    EXPECT_EQ(letters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(letters, headings);
+}
+
+// The heading each contact node stands under, as "heading:text".
+QStringList underHeadings(const std::vector<TreeNode>& all) {
+    QStringList placed;
+    QString heading;
+    for (const TreeNode& node : all)
+        if (node.bold)
+            heading = node.text;
+        else
+            placed << heading + ":" + node.text;
+    return placed;
 }
 
 TEST_F(ContactTreeTest, AllContactsListCompanyPersonsUnderTheirBusiness) {
     const std::vector<TreeNode> all = nodes(ContactTreeMode::AllByLetter);
-    expectLetterHeadings(all);
+    expectLetterHeadings(all, "ABCDEFGHIJKLMNOPQRSTUVWXYZ#");
     // The business whose company has persons opens nothing itself; the
-    // repeated "Apple, Ann" and the hidden and letterless contacts are left out.
+    // repeated "Apple, Ann" and the hidden contact are left out, the
+    // letterless one stands under "#".
     expectNodes(contactNodes(all), {{"ACME", "", TreeRecordColour},
                                     {"-   Carl Dunn", "2", TreePersonColour},
                                     {"apple, ann", "4", TreeRecordColour},
@@ -130,7 +145,8 @@ TEST_F(ContactTreeTest, AllContactsListCompanyPersonsUnderTheirBusiness) {
                                     {"KERR, Ian", "10", TreeRecordColour},
                                     {"MAGENTA, Mo", "6", TreeImportColour},
                                     {"O`HARA \"HAULAGE\"", "", TreeRecordColour},
-                                    {"-   Ian Kerr", "10", TreePersonColour}});
+                                    {"-   Ian Kerr", "10", TreePersonColour},
+                                    {"1ST, Number", "7", TreeImportColour}});
     // The lower-case initial files under its capital.
     const auto apple =
         std::find_if(all.begin(), all.end(), [](const TreeNode& n) { return n.tag == "4"; });
@@ -149,11 +165,32 @@ TEST_F(ContactTreeTest, BusinessModeLeavesOutThePersonWhoIsTheCompanyRow) {
 
 TEST_F(ContactTreeTest, PrivateModeListsPrivateContactsOnly) {
     const std::vector<TreeNode> all = nodes(ContactTreeMode::PrivateByLetter);
-    expectLetterHeadings(all);
+    expectLetterHeadings(all, "ABCDEFGHIJKLMNOPQRSTUVWXYZ#");
     expectNodes(contactNodes(all), {{"apple, ann", "4", TreeRecordColour},
                                     {"DUNN, Carl", "2", TreeRecordColour},
                                     {"KERR, Ian", "10", TreeRecordColour},
-                                    {"MAGENTA, Mo", "6", TreeImportColour}});
+                                    {"MAGENTA, Mo", "6", TreeImportColour},
+                                    {"1ST, Number", "7", TreeImportColour}});
+}
+
+// An accented initial files under its base letter, a digit or a blank
+// under "#" (the private view files the sort name as stored, the others
+// trimmed, and shows it trimmed); the hub's tree leaves the letterless
+// contacts out.
+TEST_F(ContactTreeTest, EveryContactIsUnderALetterOrUnderTheLastHeading) {
+    add({{"SORTNAME", "\u00c9COLE, Eve"}, {"Private", true}}); // 11
+    add({{"SORTNAME", " BLANK, Bo"}, {"Private", true}});      // 12
+    const QStringList all = underHeadings(nodes(ContactTreeMode::AllByLetter));
+    EXPECT_TRUE(all.contains("E:\u00c9COLE, Eve")) << all.join(" / ").toStdString();
+    EXPECT_TRUE(all.contains("B:BLANK, Bo")) << all.join(" / ").toStdString();
+    EXPECT_EQ(all.back(), "#:1ST, Number");
+    const QStringList privates = underHeadings(nodes(ContactTreeMode::PrivateByLetter));
+    EXPECT_TRUE(privates.contains("E:\u00c9COLE, Eve")) << privates.join(" / ").toStdString();
+    EXPECT_EQ(privates.mid(privates.size() - 2), QStringList({"#:BLANK, Bo", "#:1ST, Number"}));
+    const std::vector<TreeNode> hub =
+        ContactTreeNodes(db_, ContactTreeMode::PrivateByLetter, false, LetterlessContacts::LeftOut);
+    expectLetterHeadings(hub);
+    EXPECT_FALSE(underHeadings(hub).contains("#:1ST, Number"));
 }
 
 TEST_F(ContactTreeTest, CategoryModeListsEachContactOnceUnderItsCategory) {

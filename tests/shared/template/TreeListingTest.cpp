@@ -38,14 +38,15 @@ TEST(TreeListing, LettersAndCategoriesAsEachProgramListsThem) {
                    {dao::Value(row.surname), dao::Value(row.names), dao::Value(row.category)});
     const QStringList names{"SURNAME", "OTHERNAMES"};
     TreeListing listing{"PROFILE", "SURNAME", names, names};
-    EXPECT_EQ(texts(LetterTreeNodes(db, listing)),
-              QStringList({"[A]", "Abel, Ann", "adams", "[Z]", "Zed, Zoe"}));
+    EXPECT_EQ(
+        texts(LetterTreeNodes(db, listing)),
+        QStringList({"[A]", "Abel, Ann", "adams", "[Z]", "Zed, Zoe", "[#]", "Nobody", "7 Up"}));
     EXPECT_EQ(texts(CategoryTreeNodes(db, listing)),
               QStringList({"[Family]", "Nobody", "Abel, Ann", "adams", "[O'Hara's]", "7 Up"}));
     listing.allLetters = true;
     listing.emptyCategory = true;
     const QStringList letters = texts(LetterTreeNodes(db, listing));
-    EXPECT_EQ(letters.size(), 26 + 3);
+    EXPECT_EQ(letters.size(), 26 + 3 + 1 + 2);
     EXPECT_EQ(letters.mid(0, 5), QStringList({"[A]", "Abel, Ann", "adams", "[B]", "[C]"}));
     EXPECT_EQ(texts(CategoryTreeNodes(db, listing)).mid(0, 3),
               QStringList({"[]", "Zed, Zoe", "[Family]"}));
@@ -56,7 +57,7 @@ TEST(TreeListing, LettersAndCategoriesAsEachProgramListsThem) {
     db.Close();
 }
 
-// The health and golf trees: every person can be reached, an accented
+// The record letter trees: every record can be reached, an accented
 // initial under its base letter, any other under "#" after "Z".
 TEST(TreeListing, EveryNameOfARecordLetterTreeHasItsPlace) {
     TempProgramFolder folder;
