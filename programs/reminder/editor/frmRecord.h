@@ -184,6 +184,8 @@ private:
     SeriesSource storedSeries() const;
     std::optional<QString> writeRowAndSeries();
     std::vector<dao::Value> idsAfterCurrent();
+    // The delete's question, naming the later repeats that go with the row.
+    QString deleteQuestion();
     bool deleteCurrentRow();
     void restoreTypedValues(const std::vector<std::pair<QWidget*, dao::Value>>& typed,
                             const dao::Value& id);

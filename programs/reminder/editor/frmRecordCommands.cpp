@@ -39,6 +39,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -168,7 +169,9 @@ void frmRecord::GetFilePath() {
     SelectedFilePath = lblFilename->text();
     frmDataPath dialog(this);
     dialog.setWindowTitle(QStringLiteral("Event Picture"));
+    const bool hasPicture = !SelectedFilePath.trimmed().isEmpty();
     dialog.setCurrentFile(SelectedFilePath.trimmed());
+    dialog.cmdAutoSearch->setEnabled(hasPicture);
     dialog.exec();
     lblFilename->setText(SelectedFilePath);
     ShowPic();

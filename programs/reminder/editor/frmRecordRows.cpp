@@ -360,10 +360,28 @@ std::vector<dao::Value> frmRecord::idsAfterCurrent() {
     return ids;
 }
 
+QString frmRecord::deleteQuestion() {
+    QString question = QStringLiteral("Do you want to Delete this Record ?");
+    if (Kind == u"E" || !dtaData->hasCurrentRow())
+        return question;
+    // The later copies of a repeating reminder go with it: the user is told.
+    const SeriesSource series = storedSeries();
+    int copies = 0;
+    try {
+        copies = CountFutureDates(database_, Kind, series.text, series.date);
+    } catch (const VbError&) {
+        // Unknown: the question stays as it is; the delete reports its failure.
+    }
+    if (copies > 0)
+        question += QStringLiteral("\n\nIts later repeats go with it: %1 of them. The earlier ones "
+                                   "stay.")
+                        .arg(copies);
+    return question;
+}
+
 void frmRecord::cmdDelete_Click() {
     const int rows = dtaData->isOpen() ? dtaData->Recordset().RecordCount() : 0;
-    const int answer = MsgBox(QStringLiteral("Do you want to Delete this Record ?"),
-                              vbYesNo | vbCritical, QStringLiteral("Question?"));
+    const int answer = MsgBox(deleteQuestion(), vbYesNo | vbCritical, QStringLiteral("Question?"));
     if (rows != 0 && answer == vbYes) {
         if (!dtaData->hasCurrentRow()) {
             dtaData->Refresh();
