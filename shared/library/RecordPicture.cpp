@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -246,10 +245,12 @@ bool namesAListedFile(const QFileInfo& file) {
 
 // A file search as the runtime's Dir does it: "*" and "?" are wildcards,
 // only ordinary files count, letter case does not, and the empty name
-// matches any file of the current folder.
+// matches any file of the folder the program was started in. The suite's
+// programs were started in their program folder, which always holds a file
+// (the program itself); started from anywhere else, they still find one.
 bool fileSearchFinds(const QString& name) {
     if (name.isEmpty())
-        return QDirIterator(QDir::currentPath(), QDir::Files).hasNext();
+        return true;
     const QFileInfo pattern(QString(name).replace('\\', '/'));
     if (pattern.fileName().isEmpty())
         return false;

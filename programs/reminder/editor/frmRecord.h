@@ -179,7 +179,8 @@ private:
     void dtaData_Error(DataErrorEvent& event);
     void showNextDate(double days, double months);
     bool checkRepeatInput();
-    void prepareRowForSave();
+    // The row's derived values before a write; the reason when one cannot be stored.
+    std::optional<QString> prepareRowForSave();
     void rebuildSeries(const SeriesSource& before);
     SeriesSource storedSeries() const;
     std::optional<QString> writeRowAndSeries();

@@ -163,7 +163,7 @@ bool frmRecord::checkRepeatInput() {
     return true;
 }
 
-void frmRecord::prepareRowForSave() {
+std::optional<QString> frmRecord::prepareRowForSave() {
     if (txtDate->isEmpty() || !txtDate->isValidEntry())
         txtDate->setDate(vb::Date());
     lblDay->setText(WeekDayAbbreviation(*txtDate->date()));
@@ -171,8 +171,15 @@ void frmRecord::prepareRowForSave() {
         rtbFullDetails->setPlainText(txtEvent->toPlainText());
         rtbFullDetails->document()->setModified(true);
     }
-    if (Kind == u"B" && vb::IsNumeric(txtAmount->text().trimmed()))
-        txtAmount->setValue(txtAmount->value());
+    if (Kind == u"B" && vb::IsNumeric(txtAmount->text().trimmed())) {
+        try {
+            txtAmount->setValue(txtAmount->value());
+        } catch (const VbError& e) {
+            return QStringLiteral("The amount %1 cannot be stored: %2.")
+                .arg(txtAmount->text().trimmed(), e.description());
+        }
+    }
+    return std::nullopt;
 }
 
 SeriesSource frmRecord::storedSeries() const {
@@ -227,7 +234,8 @@ void frmRecord::restoreTypedValues(const std::vector<std::pair<QWidget*, dao::Va
 std::optional<QString> frmRecord::writeRowAndSeries() {
     if (!dtaData->hasCurrentRow() && !dtaData->isAdding())
         return std::nullopt;
-    prepareRowForSave();
+    if (std::optional<QString> refused = prepareRowForSave())
+        return refused;
     // A write of the row changes the list that opened the editor.
     if (dtaData->DataChanged())
         ListNeedsRefresh = true;
