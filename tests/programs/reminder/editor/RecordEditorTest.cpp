@@ -706,6 +706,24 @@ TEST_F(RecordEditor, TheEventsFullDetailsShowPrintAndReReadTheAddress) {
     EXPECT_EQ(printers.recording().documents.size(), 1u);
     EXPECT_EQ(dialogs.messages.back().prompt,
               "Do you wish to Print this Entry direct to the Printer?");
+
+    // A long article goes on as many pages as it fills, its last line on the last.
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("Line %1 of the article").arg(i);
+    w.rtbFullDetails->setPlainText(lines.join('\n'));
+    dialogs.answer(vbYes);
+    w.cmdPrint_Click();
+    ASSERT_EQ(printers.recording().documents.size(), 2u);
+    const std::vector<QImage>& pages = printers.recording().documents[1];
+    EXPECT_GE(pages.size(), 3u);
+    for (const QImage& page : pages) {
+        bool inked = false;
+        for (int y = 0; y < page.height() && !inked; y += 2)
+            for (int x = 0; x < page.width() && !inked; x += 2)
+                inked = qGray(page.pixel(x, y)) < 128;
+        EXPECT_TRUE(inked);
+    }
 }
 
 TEST_F(RecordEditor, AMissingMainDatabaseStillOpensAndCloses) {
