@@ -21,12 +21,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolBar>
@@ -475,10 +477,19 @@ void frmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         UnloadSideWindows();
     QMainWindow::changeEvent(event);
+    // A window restored from the task bar keeps its size, so no resize
+    // comes: the restore is handled as one.
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        arrangeAfterResize();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    arrangeAfterResize();
+}
+
+void frmMain::arrangeAfterResize() {
     if (isMinimized())
         return;
     LastShownRecordID = QStringLiteral("0"); // the layout draws the card again
@@ -488,6 +499,9 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     if (CardPictureCount > 0)
         ShowPictureStrip();
     ClearDetailCard();
+    // The reminder window stands in for the minimised main window only.
+    if (reminderWindow_)
+        reminderWindow_->close();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

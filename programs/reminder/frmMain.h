@@ -310,6 +310,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What a resize and a restore from minimised rebuild.
+    void arrangeAfterResize();
     void buildMenus();
     void buildModuleToolbar();
     void buildRecordToolbar();

@@ -191,6 +191,18 @@ TEST_F(AlarmWindow, MinimisedTheReminderWindowShowsAndBeepsEachMinute) {
     EXPECT_EQ(sounds_.played.size(), 2);
 }
 
+TEST_F(AlarmWindow, RestoringTheMainWindowClosesTheReminderWindow) {
+    add("10:00 AM", "Dentist");
+    auto w = load();
+    w->showMinimized();
+    at(9, 59);
+    w->CheckAppointments();
+    ASSERT_NE(reminderWindow(), nullptr);
+    w->showNormal(); // from the task bar: the size stays, no resize comes
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reminderWindow(), nullptr);
+}
+
 TEST_F(AlarmWindow, ACategorySwitchClosesTheReminderWindow) {
     add("10:00 AM", "Dentist");
     auto w = load();
