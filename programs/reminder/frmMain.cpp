@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <string_view>
+
 namespace {
 
 // The ranges the main window's number settings are held to.
@@ -215,14 +217,17 @@ void frmMain::buildMenus() {
     for (int i = 0; i < PrintEntryCount; ++i) {
         printEntries[i] = mnuPrint->addAction(QLatin1String(kPrintEntries[i][1]));
         printEntries[i]->setObjectName(QLatin1String(kPrintEntries[i][0]));
+        // The two contact printouts follow the books.
+        if (kPrintEntries[i][0] == std::string_view("mnuPrintBooks")) {
+            mnuPrint->addAction(QStringLiteral("Contacts Addresses"));
+            menuItems[QStringLiteral("mnuPrintLabels")] =
+                mnuPrint->addAction(QStringLiteral("Contact Address &Labels"));
+        }
     }
-    mnuPrint->addAction(QStringLiteral("Contacts Addresses"));
-    menuItems[QStringLiteral("mnuPrintLabels")] =
-        mnuPrint->addAction(QStringLiteral("Contact Address &Labels"));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     menuItems[QStringLiteral("mnuInfoCard")] =
-        tools->addAction(QStringLiteral("Address and Phone &Card"));
+        tools->addAction(QStringLiteral("&Address and Phone Card"));
     mnuTasksToOutlook = tools->addAction(QStringLiteral("Add To Do Tasks  to &Outlook"));
     mnuTasksToOutlook->setObjectName(QStringLiteral("mnuTasksToOutlook"));
     mnuTasksToOutlook->setVisible(false);

@@ -74,6 +74,41 @@ TEST_F(MainMenus, MenusCarryTheirItemsAndShortcuts) {
     EXPECT_GT(bar.indexOf("&Setup"), bar.indexOf("&Print"));
     EXPECT_LT(bar.indexOf("&Setup"), bar.indexOf("&Tools"));
     EXPECT_EQ(bar.last(), "&Quit");
+
+    // The items of Print and Tools in their order, separators as "-".
+    const auto menuItems = [&](const QString& title) {
+        QStringList out;
+        for (QAction* top : w->menuBar()->actions())
+            if (top->text() == title && top->menu())
+                for (QAction* item : top->menu()->actions())
+                    out << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return out;
+    };
+    EXPECT_EQ(menuItems("&Print"), (QStringList{"Desk/Fridge Copy",
+                                                "-",
+                                                "&Appointments",
+                                                "&Bills",
+                                                "B&ooks",
+                                                "Contacts Addresses",
+                                                "Contact Address &Labels",
+                                                "&Christmas Card List",
+                                                "E&mergency Phone List",
+                                                "&Events",
+                                                "&Files (Backup)",
+                                                "&How To",
+                                                "&Inventory",
+                                                "&Journal",
+                                                "&Movies",
+                                                "M&usic",
+                                                "&Notes",
+                                                "Pass&words",
+                                                "&Phone Numbers",
+                                                "&To Do",
+                                                "-"}));
+    EXPECT_EQ(
+        menuItems("&Tools"),
+        (QStringList{"&Address and Phone Card", "&Calculator", "C&alendar", "Metric Converter",
+                     "&Velmo Sticky Note", "&Wordpad", "Add To Do Tasks  to &Outlook"}));
 }
 
 TEST_F(MainMenus, AdministrationOpensItsWindowModally) {
