@@ -258,6 +258,15 @@ bool fileSearchFinds(const QString& name) {
            !FilesMatching(pattern.dir(), pattern.fileName(), QDir::Files).isEmpty();
 }
 
+// Whether a file found by name can be shown: a file that is no picture (or
+// a damaged one) counts as missing, so the default stands in for it. A
+// pattern is left to the search.
+bool showablePicture(const QString& name) {
+    if (name.isEmpty() || name.contains('*') || name.contains('?'))
+        return true;
+    return QImageReader(resolveFileIgnoringCase(QString(name).replace('\\', '/'))).canRead();
+}
+
 QString chooseDefaultPicture() {
     const int draw = QRandomGenerator::global()->bounded(1, 25);
     return programFile(DefaultPictureName(draw, CurrentCategory));
@@ -355,7 +364,7 @@ void ShowRecordPicture(QWidget* form, QString& pictureFile, int left, int top, i
     else if (height >= 40)
         picImage->setHeight(height - 40);
 
-    if (!fileSearchFinds(pictureFile))
+    if (!fileSearchFinds(pictureFile) || !showablePicture(pictureFile))
         pictureFile.clear();
 
     QString defaultInUse;

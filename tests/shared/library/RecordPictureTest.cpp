@@ -301,6 +301,18 @@ TEST_F(ShowRecordPictureTest, AnEmptyCurrentFolderStillGivesTheDefault) {
     }
 }
 
+TEST_F(ShowRecordPictureTest, AFileThatIsNoPictureGetsTheDefault) {
+    QFile text(folder.file("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    auto w = window("frmBooks");
+    QString file = text.fileName();
+    ShowRecordPicture(&w->form, file, 0, 0, 6000, 6040);
+    EXPECT_TRUE(file.startsWith(folder.file("DefaultPic"))) << file.toStdString();
+    EXPECT_FALSE(w->pair.picImage->drawing().isNull());
+}
+
 TEST_F(ShowRecordPictureTest, Screenshot) {
     CurrentCategory = "Q"; // the golf window's default picture, with its captions
     const QString asset =

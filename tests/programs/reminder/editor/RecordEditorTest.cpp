@@ -841,6 +841,17 @@ TEST_F(RecordEditor, TheEventsPictureShowsAndIsChosenChangedAndRemovedByAClick) 
     EXPECT_NEAR(w.picImage->geometry().right() + 1, w.width() - twipsToPixels(50), 1);
     EXPECT_EQ(w.picImage->Top(), 50);
 
+    // A file that is no picture shows the default too.
+    QFile notAPicture(folder_.file("note.jpg"));
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("not a picture");
+    notAPicture.close();
+    w.lblFilename->setText(notAPicture.fileName());
+    w.ShowPic();
+    EXPECT_EQ(shownColour(*w.picImage), 'b');
+    w.lblFilename->setText(party);
+    w.ShowPic();
+
     // A click opens the picture dialog on the file; Remove empties FILENAME
     // and the default picture shows.
     const auto clickPicture = [&](const std::function<void(frmDataPath&)>& choose) {
