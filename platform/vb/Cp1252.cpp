@@ -67,7 +67,7 @@ QString firstUndefinedInCp1252(QStringView text) {
     return {};
 }
 
-QString fromUtf8OrCp1252(const QByteArray& bytes) {
+QString fromUtf8OrCp1252(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     return utf8.hasError() ? fromCp1252(bytes) : text;

@@ -40,7 +40,7 @@ QString firstUndefinedInCp1252(QStringView text);
 // Text from another program whose encoding is not said: UTF-8 where the
 // bytes are valid UTF-8, otherwise Windows-1252; never a replacement
 // character.
-QString fromUtf8OrCp1252(const QByteArray& bytes);
+QString fromUtf8OrCp1252(QByteArrayView bytes);
 
 // Lines of a shared file that may name files (a list of paths, a settings
 // file): each line the code page holds is written in Windows-1252, as the

@@ -97,19 +97,26 @@ public:
         line_.append(ascii);
         return *this;
     }
+    // A line is written in the code page, a byte for each UTF-16 unit at
+    // most; a line holding a character the code page lacks is written
+    // whole in UTF-8, which the player reads back as such.
     ScriptLine& operator<<(QStringView text) {
-        // A byte for each UTF-16 unit at most.
-        line_.keep(writeCp1252(text, line_.room(text.size())));
+        if (!utf8_ && !fitsCp1252(text))
+            switchToUtf8();
+        if (utf8_)
+            line_.append(text.toUtf8().toStdString());
+        else
+            line_.keep(writeCp1252(text, line_.room(text.size())));
         return *this;
     }
     // The text between double quotes; a double quote inside it is written
     // as the code page's ScriptQuote.
     ScriptLine& quoted(QStringView text) {
         line_.append("\"");
-        const qsizetype from = line_.size();
-        *this << text;
-        std::replace(line_.begin() + from, line_.end(), '"',
-                     static_cast<char>(ScriptQuote.unicode()));
+        if (text.contains(u'"'))
+            *this << text.toString().replace(u'"', ScriptQuote);
+        else
+            *this << text;
         line_.append("\"");
         return *this;
     }
@@ -128,8 +135,23 @@ public:
     }
 
 private:
+    static bool fitsCp1252(QStringView text) {
+        return std::ranges::all_of(text, [](QChar c) {
+            return c.unicode() < 0x80 || cp1252ByteBeyondAscii(c.unicode()) != '?';
+        });
+    }
+    // The line so far, written in the code page, again in UTF-8.
+    void switchToUtf8() {
+        const QString before =
+            fromCp1252(QByteArrayView(line_.begin() + start_, line_.size() - start_));
+        line_.keep(line_.begin() + start_);
+        line_.append(before.toUtf8().toStdString());
+        utf8_ = true;
+    }
+
     PendingScript& line_;
     qsizetype start_;
+    bool utf8_ = false;
 };
 
 void writeLine(const QString& line) {

@@ -86,7 +86,8 @@ ScriptLines::ScriptLines(QByteArray bytes) : bytes_(std::move(bytes)) {
 }
 
 QString ScriptLines::operator[](qsizetype i) const {
-    return fromCp1252(bytes(i));
+    // A line with a character the code page lacks was written in UTF-8.
+    return fromUtf8OrCp1252(bytes(i));
 }
 
 QByteArrayView ScriptLines::bytes(qsizetype i) const {
