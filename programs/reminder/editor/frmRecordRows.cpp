@@ -171,13 +171,17 @@ std::optional<QString> frmRecord::prepareRowForSave() {
         rtbFullDetails->setPlainText(txtEvent->toPlainText());
         rtbFullDetails->document()->setModified(true);
     }
-    if (Kind == u"B" && vb::IsNumeric(txtAmount->text().trimmed())) {
-        try {
-            txtAmount->setValue(txtAmount->value());
-        } catch (const VbError& e) {
-            return QStringLiteral("The amount %1 cannot be stored: %2.")
-                .arg(txtAmount->text().trimmed(), e.description());
-        }
+    if (Kind != u"B")
+        return std::nullopt;
+    const QString amount = txtAmount->text().trimmed();
+    if (amount.isEmpty())
+        return std::nullopt;
+    if (!vb::IsNumeric(amount))
+        return QStringLiteral("The amount \"%1\" is not a number.").arg(amount);
+    try {
+        txtAmount->setValue(txtAmount->value());
+    } catch (const VbError& e) {
+        return QStringLiteral("The amount %1 cannot be stored: %2.").arg(amount, e.description());
     }
     return std::nullopt;
 }

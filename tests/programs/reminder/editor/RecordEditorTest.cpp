@@ -570,25 +570,34 @@ TEST_F(RecordEditor, DeletingOneCopyOfASeriesSaysHowManyLaterRepeatsGo) {
     EXPECT_EQ(dialogs.messages.back().prompt, "Do you want to Delete this Record ?");
 }
 
-TEST_F(RecordEditor, AnAmountTooLargeToStoreIsRefusedAndKept) {
+TEST_F(RecordEditor, AnAmountThatCannotBeStoredIsRefusedAndKept) {
     db.Execute("INSERT INTO [BILLS] ([BILL],[DATE],[AMOUNT]) VALUES ('Gas',?,12.5)",
                {day(2005, 3, 10)});
     const std::int64_t id = lastId("BILLS");
-    frmRecord& w = open("B", id);
-    w.txtAmount->setText("99999999999999999999");
-    EXPECT_FALSE(w.SaveRecord());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt, "The record could not be saved:\nThe amount "
-                                          "99999999999999999999 cannot be stored: Overflow.");
-    EXPECT_EQ(w.txtAmount->text(), "99999999999999999999");
-    EXPECT_EQ(field("BILLS", id, "AMOUNT").toDouble(), 12.5);
-    // Closing offers to leave without the change; No keeps the window.
-    dialogs.answer(vbNo);
-    w.done(0);
-    EXPECT_TRUE(dialogs.messages.back().prompt.endsWith("Close without saving the changes?"));
-    w.txtAmount->setText("-12.5");
-    EXPECT_TRUE(w.SaveRecord());
-    EXPECT_EQ(field("BILLS", id, "AMOUNT").toDouble(), -12.5);
+    const std::pair<const char*, const char*> cases[] = {
+        {"99999999999999999999", "The amount 99999999999999999999 cannot be stored: Overflow."},
+        {"twelve", "The amount \"twelve\" is not a number."},
+    };
+    for (const auto& [typed, reason] : cases) {
+        SCOPED_TRACE(typed);
+        frmRecord& w = open("B", id);
+        dialogs.messages.clear();
+        w.txtAmount->setText(typed);
+        EXPECT_FALSE(w.SaveRecord());
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt,
+                  QStringLiteral("The record could not be saved:\n") + QLatin1String(reason));
+        EXPECT_EQ(w.txtAmount->text(), typed);
+        EXPECT_EQ(field("BILLS", id, "AMOUNT").toDouble(), 12.5);
+        // Closing offers to leave without the change; No keeps the window.
+        dialogs.answer(vbNo);
+        w.done(0);
+        EXPECT_TRUE(dialogs.messages.back().prompt.endsWith("Close without saving the changes?"));
+        w.txtAmount->setText("-12.5");
+        EXPECT_TRUE(w.SaveRecord());
+        EXPECT_EQ(field("BILLS", id, "AMOUNT").toDouble(), -12.5);
+        db.Execute("UPDATE [BILLS] SET [AMOUNT]=12.5");
+    }
 }
 
 TEST_F(RecordEditor, BadRepeatInputIsRefusedBeforeAnythingChanges) {
