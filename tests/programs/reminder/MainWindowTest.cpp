@@ -2,6 +2,7 @@
 #include "platform/vb/VbError.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/frmCalendarSmall.h"
 #include "programs/reminder/frmDayView.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/database/ProtectedDatabase.h"
@@ -245,6 +246,13 @@ TEST_F(MainWindow, TheStatusBarFollowsThePeriodChosen) {
     w->cboYear->setCurrentText("2028");
     w->cboMonthOrYear_Click();
     EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (01/02/2028 - 29/02/2028)");
+    // So does the small month calendar.
+    w->ShowSmallCalendar();
+    auto* calendar = w->findChild<frmCalendarSmall*>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->Today_Click();
+    EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (Today - Wed 09/03/2005)");
+    calendar->close();
 }
 
 TEST_F(MainWindow, OneShotSequenceFillsTheListsOnce) {
