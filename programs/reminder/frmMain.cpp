@@ -340,6 +340,7 @@ void frmMain::Form_Load() {
         picDetails->setStyleSheet(QStringLiteral("border: 1px solid #A0A0A0;"));
     picDetails->setPixmap(paper);
     picDetails->setScaledContents(!paper.isNull());
+    picDetails->installEventFilter(this);
     MakeWindowTransparent(rtbInfo); // the card's paper shows through its text
     cboYear->setCurrentText(QString::number(vb::Year(vb::Date())));
     DisplayDates();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +46,21 @@ TEST_F(MainMenus, EveryToolButtonHasItsTipAndItsHoverHelpDrawsTheCard) {
     CurrentCategory = "R"; // the recipes' card is left alone
     w->ShowHoverHelp("Email", " Click to launch your email client software.");
     EXPECT_EQ(w->picDetails->pixmap().toImage(), help);
+}
+
+TEST_F(MainMenus, TheIdleCardFollowsTheCardsSize) {
+    auto w = openWindow();
+    w->ClearDetailCard();
+    const QSize before = w->picDetails->size();
+    w->picDetails->resize(before + QSize(120, 40)); // a layout after the clearing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picDetails->pixmap().size(), w->picDetails->size());
+    // A record's card is left as drawn: the next hover draws it again.
+    w->ShowHoverHelp("Day view", " Click to view your appointments on a day view basis.");
+    const QSize hover = w->picDetails->pixmap().size();
+    w->picDetails->resize(before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picDetails->pixmap().size(), hover);
 }
 
 TEST_F(MainMenus, MenusCarryTheirItemsAndShortcuts) {
