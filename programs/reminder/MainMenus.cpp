@@ -284,6 +284,7 @@ ImageCanvas& frmMain::startCard() {
 }
 
 void frmMain::showCard() {
+    idleCardShown_ = false;
     card_->finishPainting();
     picDetails->setScaledContents(false);
     picDetails->setPixmap(QPixmap::fromImage(card_->image()));
@@ -329,8 +330,18 @@ void frmMain::ClearDetailCard() {
     const QString notice = QLatin1String(kNotice);
     printLine(card, width > 5500 ? notice : notice.left(30));
     showCard();
+    idleCardShown_ = true;
     picDetails->setToolTip(QString());
     CardPictureFile.clear();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A layout that resizes the card after clearing it would leave the idle
+    // face at the old size, its paper covering only part of the card.
+    if (watched == picDetails && event->type() == QEvent::Resize && idleCardShown_ &&
+        picDetails->pixmap().size() != picDetails->size())
+        ClearDetailCard();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::ShowHoverHelp(const QString& title, const QString& text) {
@@ -376,9 +387,12 @@ void frmMain::ShowMonthViewCard() {
 void frmMain::ShowSmallCalendar() {
     static QPointer<frmCalendarSmall> window;
     if (!window) {
-        window =
-            new frmCalendarSmall([this] { FillList(); },
-                                 [this](const QString& text) { lblSelDate->setText(text); }, this);
+        window = new frmCalendarSmall(
+            [this] {
+                FillList();
+                showPeriodInStatusBar();
+            },
+            [this](const QString& text) { lblSelDate->setText(text); }, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->show();

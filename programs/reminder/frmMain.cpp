@@ -21,17 +21,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <string_view>
 
 namespace {
 
@@ -213,14 +217,17 @@ void frmMain::buildMenus() {
     for (int i = 0; i < PrintEntryCount; ++i) {
         printEntries[i] = mnuPrint->addAction(QLatin1String(kPrintEntries[i][1]));
         printEntries[i]->setObjectName(QLatin1String(kPrintEntries[i][0]));
+        // The two contact printouts follow the books.
+        if (kPrintEntries[i][0] == std::string_view("mnuPrintBooks")) {
+            mnuPrint->addAction(QStringLiteral("Contacts Addresses"));
+            menuItems[QStringLiteral("mnuPrintLabels")] =
+                mnuPrint->addAction(QStringLiteral("Contact Address &Labels"));
+        }
     }
-    mnuPrint->addAction(QStringLiteral("Contacts Addresses"));
-    menuItems[QStringLiteral("mnuPrintLabels")] =
-        mnuPrint->addAction(QStringLiteral("Contact Address &Labels"));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     menuItems[QStringLiteral("mnuInfoCard")] =
-        tools->addAction(QStringLiteral("Address and Phone &Card"));
+        tools->addAction(QStringLiteral("&Address and Phone Card"));
     mnuTasksToOutlook = tools->addAction(QStringLiteral("Add To Do Tasks  to &Outlook"));
     mnuTasksToOutlook->setObjectName(QStringLiteral("mnuTasksToOutlook"));
     mnuTasksToOutlook->setVisible(false);
@@ -333,6 +340,7 @@ void frmMain::Form_Load() {
         picDetails->setStyleSheet(QStringLiteral("border: 1px solid #A0A0A0;"));
     picDetails->setPixmap(paper);
     picDetails->setScaledContents(!paper.isNull());
+    picDetails->installEventFilter(this);
     MakeWindowTransparent(rtbInfo); // the card's paper shows through its text
     cboYear->setCurrentText(QString::number(vb::Year(vb::Date())));
     DisplayDates();
@@ -475,10 +483,19 @@ void frmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         UnloadSideWindows();
     QMainWindow::changeEvent(event);
+    // A window restored from the task bar keeps its size, so no resize
+    // comes: the restore is handled as one.
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        arrangeAfterResize();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    arrangeAfterResize();
+}
+
+void frmMain::arrangeAfterResize() {
     if (isMinimized())
         return;
     LastShownRecordID = QStringLiteral("0"); // the layout draws the card again
@@ -488,6 +505,9 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     if (CardPictureCount > 0)
         ShowPictureStrip();
     ClearDetailCard();
+    // The reminder window stands in for the minimised main window only.
+    if (reminderWindow_)
+        reminderWindow_->close();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

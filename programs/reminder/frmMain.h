@@ -308,8 +308,12 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The detail card's resize: its idle face is drawn again at the new size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a resize and a restore from minimised rebuild.
+    void arrangeAfterResize();
     void buildMenus();
     void buildModuleToolbar();
     void buildRecordToolbar();
@@ -386,4 +390,5 @@ private:
     bool startSequenceRan_ = false;
     bool switching_ = false;
     std::shared_ptr<ImageCanvas> card_;
+    bool idleCardShown_ = false; // the card shows what ClearDetailCard drew
 };

@@ -130,9 +130,12 @@ void frmMain::stepShownDay(int days) {
     CurrentCategory = QStringLiteral("All");
     DisplayCategory(QStringLiteral("All"));
     PeriodStart = ShortDateText(vb::DateAdd(QStringLiteral("d"), days, PeriodDate(shown)));
+    // One day is on view: the status bar names that day, not the period before.
+    PeriodEnd = PeriodStart;
     BuildDayQueries(QString());
     lblSelDate->setText(PeriodStart);
     FillList();
+    showPeriodInStatusBar();
 }
 
 // The status bar names the period on view whenever it changes.
@@ -147,8 +150,10 @@ void frmMain::lblSelDate_Click() {
     CurrentCategory = QStringLiteral("All");
     DisplayCategory(QStringLiteral("All"));
     PeriodStart = lblSelDate->text();
+    PeriodEnd = PeriodStart;
     BuildDayQueries(QString());
     FillList();
+    showPeriodInStatusBar();
 }
 
 void frmMain::cboMonthOrYear_Click() {
@@ -162,5 +167,6 @@ void frmMain::cboMonthOrYear_Click() {
         vb::DateAdd(QStringLiteral("d"), -1, vb::DateAdd(QStringLiteral("m"), 1, first)));
     BuildPeriodQueries();
     FillList();
+    showPeriodInStatusBar();
     ShowPeriodInMonthPanel(first);
 }

@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -246,15 +245,26 @@ bool namesAListedFile(const QFileInfo& file) {
 
 // A file search as the runtime's Dir does it: "*" and "?" are wildcards,
 // only ordinary files count, letter case does not, and the empty name
-// matches any file of the current folder.
+// matches any file of the folder the program was started in. The suite's
+// programs were started in their program folder, which always holds a file
+// (the program itself); started from anywhere else, they still find one.
 bool fileSearchFinds(const QString& name) {
     if (name.isEmpty())
-        return QDirIterator(QDir::currentPath(), QDir::Files).hasNext();
+        return true;
     const QFileInfo pattern(QString(name).replace('\\', '/'));
     if (pattern.fileName().isEmpty())
         return false;
     return namesAListedFile(pattern) ||
            !FilesMatching(pattern.dir(), pattern.fileName(), QDir::Files).isEmpty();
+}
+
+// Whether a file found by name can be shown: a file that is no picture (or
+// a damaged one) counts as missing, so the default stands in for it. A
+// pattern is left to the search.
+bool showablePicture(const QString& name) {
+    if (name.isEmpty() || name.contains('*') || name.contains('?'))
+        return true;
+    return QImageReader(resolveFileIgnoringCase(QString(name).replace('\\', '/'))).canRead();
 }
 
 QString chooseDefaultPicture() {
@@ -354,7 +364,7 @@ void ShowRecordPicture(QWidget* form, QString& pictureFile, int left, int top, i
     else if (height >= 40)
         picImage->setHeight(height - 40);
 
-    if (!fileSearchFinds(pictureFile))
+    if (!fileSearchFinds(pictureFile) || !showablePicture(pictureFile))
         pictureFile.clear();
 
     QString defaultInUse;

@@ -3,7 +3,9 @@
 #include "platform/dao/Recordset.h"
 #include "programs/reminder/editor/RepeatRules.h"
 
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,18 +120,40 @@ bool SeriesChanged(const SeriesSource& before, const SeriesSource& after) {
            before.weekNum != after.weekNum || before.weekDay != after.weekDay;
 }
 
-int DeleteFutureDates(const dao::Database& db, const QString& kind, const QString& text,
-                      VbDate date) {
+namespace {
+
+// The statement's head ("DELETE", "SELECT COUNT(*)") over the series' rule
+// rows after the day; nothing for a kind without a series.
+std::optional<std::pair<QString, dao::Params>>
+futureCopies(const QString& head, const QString& kind, const QString& text, VbDate date) {
     const std::optional<SeriesTable> t = seriesTable(kind);
     if (!t)
-        return 0;
+        return std::nullopt;
     // From the next day on: the rows of the day itself, whatever their time, stay.
     const VbDate nextDay = vb::DateAdd(QStringLiteral("d"), 1, date.datePart());
-    return db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND [DATE] >= ? "
-                                     "AND ([PeriodMonth] <> 0 OR [PeriodDays] <> 0 "
-                                     "OR [WeekNum] <> '' OR [WeekDay] <> '')")
-                          .arg(t->table, t->textField),
-                      {text, nextDay});
+    return std::pair{QStringLiteral("%1 FROM %2 WHERE %3 = ? AND [DATE] >= ? "
+                                    "AND ([PeriodMonth] <> 0 OR [PeriodDays] <> 0 "
+                                    "OR [WeekNum] <> '' OR [WeekDay] <> '')")
+                         .arg(head, t->table, t->textField),
+                     dao::Params{text, nextDay}};
+}
+
+} // namespace
+
+int CountFutureDates(const dao::Database& db, const QString& kind, const QString& text,
+                     VbDate date) {
+    const auto query = futureCopies(QStringLiteral("SELECT COUNT(*)"), kind, text, date);
+    if (!query)
+        return 0;
+    dao::Recordset count =
+        db.OpenRecordset(query->first, dao::dbOpenSnapshot, dao::dbReadOnly, query->second);
+    return static_cast<int>(count[0].toLong());
+}
+
+int DeleteFutureDates(const dao::Database& db, const QString& kind, const QString& text,
+                      VbDate date) {
+    const auto statement = futureCopies(QStringLiteral("DELETE"), kind, text, date);
+    return statement ? db.Execute(statement->first, statement->second) : 0;
 }
 
 int CreateFutureDates(const dao::Database& db, const SeriesSource& row) {

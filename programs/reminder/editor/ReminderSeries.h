@@ -34,6 +34,10 @@ bool HasRepeatRule(const SeriesSource& row);
 // Whether an edit changed what the copies repeat: the text, the time or the
 // rule. Anything else (date, amount, flags) belongs to the one row alone.
 bool SeriesChanged(const SeriesSource& before, const SeriesSource& after);
+// How many of the series' rows dated after the given day carry a rule (a
+// period or a weekday rule): the copies DeleteFutureDates would take.
+int CountFutureDates(const dao::Database& db, const QString& kind, const QString& text,
+                     VbDate date);
 // Deletes the series' rows dated after the given day that carry a rule (a
 // period or a weekday rule); returns how many went.
 int DeleteFutureDates(const dao::Database& db, const QString& kind, const QString& text,

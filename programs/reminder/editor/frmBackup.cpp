@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <utility>
+
 namespace {
 
 QLabel* backupCaption(QWidget* parent, const QString& text, double left, double top) {
@@ -323,6 +325,7 @@ void frmBackup::AddNewRecord() {
         added.Update();
         added.setBookmark(added.LastModified());
         const dao::Value id = added["ID"];
+        addedRows_.push_back(id);
         dtaBackupData->Refresh();
         dtaBackupData->FindFirst(QStringLiteral("[ID] = ?"), {id});
         cboDays->setEditText(QString::number(BackupAfterDays == 0 ? 14 : BackupAfterDays));
@@ -514,6 +517,22 @@ bool frmBackup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBackup::done(int result) {
-    if (dtaBackupData->closeRequest())
-        QDialog::done(result);
+    if (!dtaBackupData->closeRequest())
+        return;
+    removeRowsWithoutAFile();
+    QDialog::done(result);
+}
+
+void frmBackup::removeRowsWithoutAFile() {
+    // A row New added that was never given a file would stay behind as a
+    // blank reminder, overdue at once: it goes with the window.
+    try {
+        for (const dao::Value& id : std::exchange(addedRows_, {}))
+            dtaBackupData->Database().Execute(
+                QStringLiteral("DELETE FROM [FILEBACKUP] WHERE [ID] = ? AND "
+                               "([FILENAME] IS NULL OR TRIM([FILENAME]) = '')"),
+                {id});
+    } catch (const VbError& e) {
+        MsgBox(e.description(), vbExclamation);
+    }
 }

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -82,6 +83,9 @@ frmRecord::frmRecord(QWidget* parent)
     dtaData = new DataControl(this);
     dtaData->setCaption(QStringLiteral(" <-- Previous   Next -->"));
     dtaDataNavigator = named(new DataNavigator(dtaData, this), "dtaData");
+    // The caption's words name the arrows beside them, and act as they do.
+    dtaDataNavigator->captionLabel()->setCursor(Qt::PointingHandCursor);
+    dtaDataNavigator->captionLabel()->installEventFilter(this);
     connect(dtaData, &DataControl::Reposition, this, &frmRecord::dtaData_Reposition);
     connect(dtaData, &DataControl::Validate, this, &frmRecord::dtaData_Validate);
     connect(dtaData, &DataControl::Error, this, &frmRecord::dtaData_Error);
@@ -230,11 +234,11 @@ void frmRecord::buildCommonControls() {
     lblDays->setStyleSheet(QStringLiteral("color: blue;"));
     named(recordLabel(this, QStringLiteral("ID: ")), "lblID1");
     lblID2 = named(new QLabel(this), "lblID2");
-    picImage = named(new PictureBox(this), "picImage");
+    // picHidden takes each picture at its own size, so that it can be fitted.
+    picImage = AddRecordPicture(this).picImage;
     picImage->setCursor(Qt::PointingHandCursor);
     picImage->setToolTip(QStringLiteral("Click to Locate a Picture "));
     picImage->installEventFilter(this);
-    named(new PictureBox(this), "picHidden")->hide();
     picImage->hide();
 
     txtSearch = named(new QLineEdit(this), "txtSearch");
@@ -779,6 +783,18 @@ bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonRelease && watched == picImage && Kind == u"E") {
         GetFilePath();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        watched == dtaDataNavigator->captionLabel()) {
+        const QLabel* caption = dtaDataNavigator->captionLabel();
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (caption->rect().contains(click->position().toPoint()) && caption->isEnabled()) {
+            if (click->position().x() < caption->width() / 2.0)
+                dtaData->navigatePrevious();
+            else
+                dtaData->navigateNext();
+        }
         return true;
     }
     if (event->type() == QEvent::FocusOut && watched == txtDate)

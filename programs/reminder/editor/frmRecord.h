@@ -179,11 +179,14 @@ private:
     void dtaData_Error(DataErrorEvent& event);
     void showNextDate(double days, double months);
     bool checkRepeatInput();
-    void prepareRowForSave();
+    // The row's derived values before a write; the reason when one cannot be stored.
+    std::optional<QString> prepareRowForSave();
     void rebuildSeries(const SeriesSource& before);
     SeriesSource storedSeries() const;
     std::optional<QString> writeRowAndSeries();
     std::vector<dao::Value> idsAfterCurrent();
+    // The delete's question, naming the later repeats that go with the row.
+    QString deleteQuestion();
     bool deleteCurrentRow();
     void restoreTypedValues(const std::vector<std::pair<QWidget*, dao::Value>>& typed,
                             const dao::Value& id);

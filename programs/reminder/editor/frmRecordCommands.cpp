@@ -34,11 +34,15 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointF>
 #include <QPushButton>
+#include <QRectF>
+#include <QSizeF>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -138,17 +142,27 @@ void frmRecord::cmdPrint_Click() {
         QTextCursor(&page).insertFragment(selection.selection());
     else
         page.setHtml(rtbFullDetails->document()->toHtml());
-    // Drawn as shown, a margin of half an inch all round.
+    // Drawn as shown, a margin of half an inch all round, as many pages as
+    // the text fills; each page is drawn at twice the screen's resolution.
     Printer& printer = ThePrinter();
     const double margin = 720;
-    const double widthTwips = printer.pageSizeTwips().width() - 2 * margin;
-    page.setTextWidth(twipsToPixels(widthTwips));
-    QImage picture(page.size().toSize(), QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    page.drawContents(&painter);
-    painter.end();
-    printer.paintPicture(picture, margin, margin, widthTwips, pixelsToTwips(picture.height()));
+    const QSizeF area = printer.pageSizeTwips() - QSizeF(2 * margin, 2 * margin);
+    const QSizeF pagePixels(twipsToPixels(area.width()), twipsToPixels(area.height()));
+    page.setPageSize(pagePixels);
+    constexpr qreal sharpness = 2;
+    for (int number = 0; number < page.pageCount(); ++number) {
+        if (number > 0)
+            printer.newPage();
+        QImage picture((pagePixels * sharpness).toSize(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.scale(sharpness, sharpness);
+        const QRectF shown(QPointF(0, number * pagePixels.height()), pagePixels);
+        painter.translate(0, -shown.top());
+        page.drawContents(&painter, shown);
+        painter.end();
+        printer.paintPicture(picture, margin, margin, area.width(), area.height());
+    }
     printer.endDoc();
 }
 
@@ -168,7 +182,9 @@ void frmRecord::GetFilePath() {
     SelectedFilePath = lblFilename->text();
     frmDataPath dialog(this);
     dialog.setWindowTitle(QStringLiteral("Event Picture"));
+    const bool hasPicture = !SelectedFilePath.trimmed().isEmpty();
     dialog.setCurrentFile(SelectedFilePath.trimmed());
+    dialog.cmdAutoSearch->setEnabled(hasPicture);
     dialog.exec();
     lblFilename->setText(SelectedFilePath);
     ShowPic();

@@ -163,7 +163,7 @@ bool frmRecord::checkRepeatInput() {
     return true;
 }
 
-void frmRecord::prepareRowForSave() {
+std::optional<QString> frmRecord::prepareRowForSave() {
     if (txtDate->isEmpty() || !txtDate->isValidEntry())
         txtDate->setDate(vb::Date());
     lblDay->setText(WeekDayAbbreviation(*txtDate->date()));
@@ -171,8 +171,19 @@ void frmRecord::prepareRowForSave() {
         rtbFullDetails->setPlainText(txtEvent->toPlainText());
         rtbFullDetails->document()->setModified(true);
     }
-    if (Kind == u"B" && vb::IsNumeric(txtAmount->text().trimmed()))
+    if (Kind != u"B")
+        return std::nullopt;
+    const QString amount = txtAmount->text().trimmed();
+    if (amount.isEmpty())
+        return std::nullopt;
+    if (!vb::IsNumeric(amount))
+        return QStringLiteral("The amount \"%1\" is not a number.").arg(amount);
+    try {
         txtAmount->setValue(txtAmount->value());
+    } catch (const VbError& e) {
+        return QStringLiteral("The amount %1 cannot be stored: %2.").arg(amount, e.description());
+    }
+    return std::nullopt;
 }
 
 SeriesSource frmRecord::storedSeries() const {
@@ -227,7 +238,8 @@ void frmRecord::restoreTypedValues(const std::vector<std::pair<QWidget*, dao::Va
 std::optional<QString> frmRecord::writeRowAndSeries() {
     if (!dtaData->hasCurrentRow() && !dtaData->isAdding())
         return std::nullopt;
-    prepareRowForSave();
+    if (std::optional<QString> refused = prepareRowForSave())
+        return refused;
     // A write of the row changes the list that opened the editor.
     if (dtaData->DataChanged())
         ListNeedsRefresh = true;
@@ -360,10 +372,28 @@ std::vector<dao::Value> frmRecord::idsAfterCurrent() {
     return ids;
 }
 
+QString frmRecord::deleteQuestion() {
+    QString question = QStringLiteral("Do you want to Delete this Record ?");
+    if (Kind == u"E" || !dtaData->hasCurrentRow())
+        return question;
+    // The later copies of a repeating reminder go with it: the user is told.
+    const SeriesSource series = storedSeries();
+    int copies = 0;
+    try {
+        copies = CountFutureDates(database_, Kind, series.text, series.date);
+    } catch (const VbError&) {
+        // Unknown: the question stays as it is; the delete reports its failure.
+    }
+    if (copies > 0)
+        question += QStringLiteral("\n\nIts later repeats go with it: %1 of them. The earlier ones "
+                                   "stay.")
+                        .arg(copies);
+    return question;
+}
+
 void frmRecord::cmdDelete_Click() {
     const int rows = dtaData->isOpen() ? dtaData->Recordset().RecordCount() : 0;
-    const int answer = MsgBox(QStringLiteral("Do you want to Delete this Record ?"),
-                              vbYesNo | vbCritical, QStringLiteral("Question?"));
+    const int answer = MsgBox(deleteQuestion(), vbYesNo | vbCritical, QStringLiteral("Question?"));
     if (rows != 0 && answer == vbYes) {
         if (!dtaData->hasCurrentRow()) {
             dtaData->Refresh();

@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class Alarm : public HubFixture {
@@ -191,16 +194,24 @@ TEST_F(AlarmWindow, MinimisedTheReminderWindowShowsAndBeepsEachMinute) {
     EXPECT_EQ(sounds_.played.size(), 2);
 }
 
-TEST_F(AlarmWindow, ACategorySwitchClosesTheReminderWindow) {
+TEST_F(AlarmWindow, ACategorySwitchOrARestoreClosesTheReminderWindow) {
     add("10:00 AM", "Dentist");
-    auto w = load();
-    w->showMinimized();
-    at(9, 59);
-    w->CheckAppointments();
-    ASSERT_NE(reminderWindow(), nullptr);
-    w->DisplayCategory("Bills");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(reminderWindow(), nullptr);
+    const std::pair<const char*, std::function<void(frmMain&)>> ways[] = {
+        {"a category switch", [](frmMain& w) { w.DisplayCategory("Bills"); }},
+        // From the task bar: the size stays, so no resize comes.
+        {"a restore", [](frmMain& w) { w.showNormal(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        auto w = load();
+        w->showMinimized();
+        at(9, 59);
+        w->CheckAppointments();
+        ASSERT_NE(reminderWindow(), nullptr);
+        close(*w);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reminderWindow(), nullptr);
+    }
 }
 
 TEST_F(AlarmWindow, SoundReminderPlaysTheUsersSoundUnlessTheSettingIsOff) {

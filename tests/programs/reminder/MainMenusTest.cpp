@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +48,21 @@ TEST_F(MainMenus, EveryToolButtonHasItsTipAndItsHoverHelpDrawsTheCard) {
     EXPECT_EQ(w->picDetails->pixmap().toImage(), help);
 }
 
+TEST_F(MainMenus, TheIdleCardFollowsTheCardsSize) {
+    auto w = openWindow();
+    w->ClearDetailCard();
+    const QSize before = w->picDetails->size();
+    w->picDetails->resize(before + QSize(120, 40)); // a layout after the clearing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picDetails->pixmap().size(), w->picDetails->size());
+    // A record's card is left as drawn: the next hover draws it again.
+    w->ShowHoverHelp("Day view", " Click to view your appointments on a day view basis.");
+    const QSize hover = w->picDetails->pixmap().size();
+    w->picDetails->resize(before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picDetails->pixmap().size(), hover);
+}
+
 TEST_F(MainMenus, MenusCarryTheirItemsAndShortcuts) {
     auto w = openWindow();
     const std::pair<const char*, QKeySequence> items[] = {
@@ -74,6 +90,41 @@ TEST_F(MainMenus, MenusCarryTheirItemsAndShortcuts) {
     EXPECT_GT(bar.indexOf("&Setup"), bar.indexOf("&Print"));
     EXPECT_LT(bar.indexOf("&Setup"), bar.indexOf("&Tools"));
     EXPECT_EQ(bar.last(), "&Quit");
+
+    // The items of Print and Tools in their order, separators as "-".
+    const auto menuItems = [&](const QString& title) {
+        QStringList out;
+        for (QAction* top : w->menuBar()->actions())
+            if (top->text() == title && top->menu())
+                for (QAction* item : top->menu()->actions())
+                    out << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return out;
+    };
+    EXPECT_EQ(menuItems("&Print"), (QStringList{"Desk/Fridge Copy",
+                                                "-",
+                                                "&Appointments",
+                                                "&Bills",
+                                                "B&ooks",
+                                                "Contacts Addresses",
+                                                "Contact Address &Labels",
+                                                "&Christmas Card List",
+                                                "E&mergency Phone List",
+                                                "&Events",
+                                                "&Files (Backup)",
+                                                "&How To",
+                                                "&Inventory",
+                                                "&Journal",
+                                                "&Movies",
+                                                "M&usic",
+                                                "&Notes",
+                                                "Pass&words",
+                                                "&Phone Numbers",
+                                                "&To Do",
+                                                "-"}));
+    EXPECT_EQ(
+        menuItems("&Tools"),
+        (QStringList{"&Address and Phone Card", "&Calculator", "C&alendar", "Metric Converter",
+                     "&Velmo Sticky Note", "&Wordpad", "Add To Do Tasks  to &Outlook"}));
 }
 
 TEST_F(MainMenus, AdministrationOpensItsWindowModally) {

@@ -2,6 +2,7 @@
 #include "platform/vb/VbError.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/basQueries.h"
+#include "programs/reminder/frmCalendarSmall.h"
 #include "programs/reminder/frmDayView.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/database/ProtectedDatabase.h"
@@ -231,6 +232,27 @@ TEST_F(MainWindow, TheStatusBarFollowsThePeriodChosen) {
         w->SelectViewPeriod(c.word);
         EXPECT_EQ(w->panInfo->text(), c.info) << c.word;
     }
+    // The day arrows, the day label and the month and year boxes name theirs too.
+    w->Timer3_Timer();
+    w->lblSelDate->setText("09/03/2005");
+    w->cmdAdd_Click();
+    EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (Tomorrow - Thu 10/03/2005)");
+    w->cmdAdd_Click();
+    EXPECT_EQ(w->panInfo->text(), "Current Display Period :- ");
+    w->lblSelDate->setText("09/03/2005");
+    w->lblSelDate_Click();
+    EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (Today - Wed 09/03/2005)");
+    w->cboMonth->setCurrentText("February");
+    w->cboYear->setCurrentText("2028");
+    w->cboMonthOrYear_Click();
+    EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (01/02/2028 - 29/02/2028)");
+    // So does the small month calendar.
+    w->ShowSmallCalendar();
+    auto* calendar = w->findChild<frmCalendarSmall*>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->Today_Click();
+    EXPECT_EQ(w->panInfo->text(), "Current Display Period :-  (Today - Wed 09/03/2005)");
+    calendar->close();
 }
 
 TEST_F(MainWindow, OneShotSequenceFillsTheListsOnce) {

@@ -286,16 +286,31 @@ TEST_F(ShowRecordPictureTest, PictureDialogWithAPatternEmptiesAndShowsTheBox) {
     EXPECT_TRUE(w->pair.picImage->picture().isNull());
 }
 
-TEST_F(ShowRecordPictureTest, EmptyCurrentFolderGivesNoDefault) {
+// Started from a folder without files (a new home folder), a record without
+// a picture still gets the default of the program folder.
+TEST_F(ShowRecordPictureTest, AnEmptyCurrentFolderStillGivesTheDefault) {
     QFile::remove(current.filePath("any.txt"));
-    auto w = window("frmContacts");
-    QString file;
+    for (const QString& name : {QString(), folder.file("gone.jpg")}) {
+        auto w = window("frmContacts");
+        QString file = name;
+        ShowRecordPicture(&w->form, file, 0, 0, 6000, 6040);
+        EXPECT_TRUE(file.startsWith(folder.file("DefaultPic"))) << file.toStdString();
+        EXPECT_FALSE(w->pair.picImage->isHidden());
+        EXPECT_FALSE(w->pair.picImage->drawing().isNull());
+        EXPECT_FALSE(w->info1->isHidden());
+    }
+}
+
+TEST_F(ShowRecordPictureTest, AFileThatIsNoPictureGetsTheDefault) {
+    QFile text(folder.file("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    auto w = window("frmBooks");
+    QString file = text.fileName();
     ShowRecordPicture(&w->form, file, 0, 0, 6000, 6040);
-    EXPECT_EQ(file, QString());
-    EXPECT_FALSE(w->pair.picImage->isHidden());
-    EXPECT_TRUE(w->pair.picImage->drawing().isNull());
-    EXPECT_FALSE(w->info1->isHidden());
-    EXPECT_EQ(foreColour(w->info1), QColor(Qt::magenta));
+    EXPECT_TRUE(file.startsWith(folder.file("DefaultPic"))) << file.toStdString();
+    EXPECT_FALSE(w->pair.picImage->drawing().isNull());
 }
 
 TEST_F(ShowRecordPictureTest, Screenshot) {

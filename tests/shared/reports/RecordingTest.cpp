@@ -357,6 +357,23 @@ TEST_F(Recording, AScriptTheDiskRefusesIsNeverReplayed) {
     EXPECT_FALSE(QFile::exists(ScriptPath));
 }
 
+TEST_F(Recording, TextBeyondTheCodePageTravelsWhole) {
+    StartReport(QString(), 0, 0, 0);
+    PrintAt(20, QStringLiteral("L"), QStringLiteral("Caf\u00e9 \"\u03a9\u03bc\u03ad\u03b3\u03b1\""),
+            1);
+    PrintAt(20, QStringLiteral("L"), QStringLiteral("Caf\u00e9 \"only\""), 1);
+    EndReport();
+    QFile file(folder.file(QStringLiteral("PRINT.TMP")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const ScriptLines lines(file.readAll());
+    ASSERT_GE(lines.size(), 6);
+    // The line the code page cannot hold is read back whole; the other stays
+    // byte for byte in the code page.
+    EXPECT_EQ(lines[8], QStringLiteral("LPRINT 20,0, \"Caf\u00e9 "
+                                       "\u00ff\u03a9\u03bc\u03ad\u03b3\u03b1\u00ff\""));
+    EXPECT_EQ(lines.bytes(9), "LPRINT 20,3.940697, \"Caf\xe9 \xffonly\xff\"");
+}
+
 TEST_F(Recording, CheckPrinter) {
     EXPECT_TRUE(CheckPrinter());
     printers.installed = 0;

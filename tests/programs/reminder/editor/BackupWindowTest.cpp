@@ -248,4 +248,26 @@ TEST_F(BackupWindow, NewAndDeleteKeepInputToRows) {
     CurrentUserName.clear();
 }
 
+TEST_F(BackupWindow, ANewRowLeftWithoutAFileGoesWithTheWindow) {
+    const auto files = [&] {
+        QStringList out;
+        for (dao::Recordset rs =
+                 db.OpenRecordset("SELECT * FROM [FILEBACKUP] ORDER BY [ID]", dao::dbOpenSnapshot);
+             !rs.isEOF(); rs.MoveNext())
+            out << rs["FILENAME"].toString();
+        return out;
+    };
+    add("", dao::Value(), 14, dao::Value()); // a blank row from before stays as it was
+    frmBackup& w = open();
+    w.AddNewRecord();
+    w.AddNewRecord();
+    w.txtFilename->setText("/home/robin/notes.txt");
+    w.AddNewRecord();
+    w.txtFilename->setText("   ");
+    ASSERT_EQ(files().size(), 4);
+    w.reject();
+    EXPECT_EQ(files(), (QStringList{"", "/home/robin/notes.txt"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 } // namespace

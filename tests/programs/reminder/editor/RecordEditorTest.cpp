@@ -3,21 +3,28 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
 #include "programs/reminder/editor/RecordEditor.h"
 #include "programs/reminder/editor/frmRecord.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/frmNewEntry.h"
 #include "programs/reminder/setup/UserQueries.h"
 #include "shared/library/HandOffRecord.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/pictures/PictureAlbum.h"
+#include "shared/pictures/frmDataPath.h"
 #include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/ModalWindow.h"
 #include "tests/support/SqliteShell.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -527,10 +534,70 @@ TEST_F(RecordEditor, DeleteUsesTheStoredTextNotAnEditedOne) {
     w.txtAppointment->setPlainText("Pilates");
     dialogs.answer(vbYes);
     w.cmdDelete_Click();
-    EXPECT_EQ(dialogs.messages[0].prompt, "Do you want to Delete this Record ?");
+    EXPECT_EQ(dialogs.messages[0].prompt, "Do you want to Delete this Record ?\n\nIts later "
+                                          "repeats go with it: 1 of them. The earlier ones stay.");
     EXPECT_EQ(dialogs.messages[0].title, "Question?");
     EXPECT_EQ(appointments(), (QStringList{"Yoga 2005-02-01", "Pilates 2005-04-01"}));
     EXPECT_TRUE(ListNeedsRefresh);
+}
+
+TEST_F(RecordEditor, DeletingOneCopyOfASeriesSaysHowManyLaterRepeatsGo) {
+    const std::int64_t first = addAppointment("Choir", day(2005, 3, 2));
+    frmRecord& started = open("A", first);
+    started.txtPeriodMonth->setText("1");
+    ASSERT_TRUE(started.SaveRecord());
+    const QStringList series = appointments();
+    ASSERT_EQ(series.size(), 23); // monthly up to the first copy past December next year
+    dao::Recordset third = db.OpenRecordset("SELECT [ID] FROM [APPOINTMENTS] WHERE [DATE]=?",
+                                            dao::dbOpenSnapshot, {day(2005, 5, 2)});
+    frmRecord& w = open("A", third[0].toLong());
+    dialogs.answer(vbNo);
+    w.cmdDelete_Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Do you want to Delete this Record ?\n\nIts later "
+                                          "repeats go with it: 20 of them. The earlier ones stay.");
+    EXPECT_EQ(appointments(), series);
+
+    dialogs.answer(vbYes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(appointments(), (QStringList{"Choir 2005-03-02", "Choir 2005-04-02"}));
+
+    // A reminder without later repeats gets the question alone.
+    const std::int64_t once = addAppointment("Dentist", day(2005, 3, 20));
+    frmRecord& single = open("A", once);
+    dialogs.answer(vbNo);
+    single.cmdDelete_Click();
+    EXPECT_EQ(dialogs.messages.back().prompt, "Do you want to Delete this Record ?");
+}
+
+TEST_F(RecordEditor, AnAmountThatCannotBeStoredIsRefusedAndKept) {
+    db.Execute("INSERT INTO [BILLS] ([BILL],[DATE],[AMOUNT]) VALUES ('Gas',?,12.5)",
+               {day(2005, 3, 10)});
+    const std::int64_t id = lastId("BILLS");
+    const std::pair<const char*, const char*> cases[] = {
+        {"99999999999999999999", "The amount 99999999999999999999 cannot be stored: Overflow."},
+        {"twelve", "The amount \"twelve\" is not a number."},
+    };
+    for (const auto& [typed, reason] : cases) {
+        SCOPED_TRACE(typed);
+        frmRecord& w = open("B", id);
+        dialogs.messages.clear();
+        w.txtAmount->setText(typed);
+        EXPECT_FALSE(w.SaveRecord());
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt,
+                  QStringLiteral("The record could not be saved:\n") + QLatin1String(reason));
+        EXPECT_EQ(w.txtAmount->text(), typed);
+        EXPECT_EQ(field("BILLS", id, "AMOUNT").toDouble(), 12.5);
+        // Closing offers to leave without the change; No keeps the window.
+        dialogs.answer(vbNo);
+        w.done(0);
+        EXPECT_TRUE(dialogs.messages.back().prompt.endsWith("Close without saving the changes?"));
+        w.txtAmount->setText("-12.5");
+        EXPECT_TRUE(w.SaveRecord());
+        EXPECT_EQ(field("BILLS", id, "AMOUNT").toDouble(), -12.5);
+        db.Execute("UPDATE [BILLS] SET [AMOUNT]=12.5");
+    }
 }
 
 TEST_F(RecordEditor, BadRepeatInputIsRefusedBeforeAnythingChanges) {
@@ -648,6 +715,24 @@ TEST_F(RecordEditor, TheEventsFullDetailsShowPrintAndReReadTheAddress) {
     EXPECT_EQ(printers.recording().documents.size(), 1u);
     EXPECT_EQ(dialogs.messages.back().prompt,
               "Do you wish to Print this Entry direct to the Printer?");
+
+    // A long article goes on as many pages as it fills, its last line on the last.
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("Line %1 of the article").arg(i);
+    w.rtbFullDetails->setPlainText(lines.join('\n'));
+    dialogs.answer(vbYes);
+    w.cmdPrint_Click();
+    ASSERT_EQ(printers.recording().documents.size(), 2u);
+    const std::vector<QImage>& pages = printers.recording().documents[1];
+    EXPECT_GE(pages.size(), 3u);
+    for (const QImage& page : pages) {
+        bool inked = false;
+        for (int y = 0; y < page.height() && !inked; y += 2)
+            for (int x = 0; x < page.width() && !inked; x += 2)
+                inked = qGray(page.pixel(x, y)) < 128;
+        EXPECT_TRUE(inked);
+    }
 }
 
 TEST_F(RecordEditor, AMissingMainDatabaseStillOpensAndCloses) {
@@ -716,6 +801,104 @@ TEST_F(RecordEditor, TheEmailButtonSaysSoWhenNoMailProgramStarts) {
     EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("No e-mail program could be started"));
 }
 
+// A one-colour picture file of the size given, in pixels.
+void savePicture(const QString& path, int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(path));
+}
+
+// The colour drawn at the middle of the shown picture box, as the strongest
+// of red, green and blue (a JPEG's colours are near, not exact); '-' when
+// nothing is drawn.
+char shownColour(const PictureBox& box) {
+    const QImage& drawn = box.drawing();
+    if (drawn.isNull())
+        return '-';
+    const QColor c = drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    if (c.red() > 160 && c.green() < 90 && c.blue() < 90)
+        return 'r';
+    if (c.green() > 160 && c.red() < 90 && c.blue() < 90)
+        return 'g';
+    if (c.blue() > 160 && c.red() < 90 && c.green() < 90)
+        return 'b';
+    return '?';
+}
+
+TEST_F(RecordEditor, TheEventsPictureShowsAndIsChosenChangedAndRemovedByAClick) {
+    // Default pictures in the program folder, which is also the current folder.
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
+    for (char letter = 'A'; letter <= 'W'; ++letter)
+        savePicture(folder_.file(QStringLiteral("DefaultPic%1.jpg").arg(letter)), 160, 120,
+                    Qt::blue);
+    const QString party = folder_.file("party.png");
+    savePicture(party, 300, 200, Qt::red);
+    const QString fair = folder_.file("fair.png");
+    savePicture(fair, 200, 200, Qt::green);
+    db.Execute("INSERT INTO [EVENTS] ([EVENT],[SUBJECT],[DATE],[FILENAME]) VALUES "
+               "('Party','Show',?,?)",
+               {day(2005, 3, 1), party});
+    const std::int64_t id = lastId("EVENTS");
+    frmRecord& w = open("E", id);
+    w.show();
+
+    // The event's own picture, fitted at the window's top right.
+    EXPECT_FALSE(w.picImage->isHidden());
+    EXPECT_EQ(shownColour(*w.picImage), 'r');
+    EXPECT_GT(w.picImage->width(), 0);
+    EXPECT_NEAR(w.picImage->geometry().right() + 1, w.width() - twipsToPixels(50), 1);
+    EXPECT_EQ(w.picImage->Top(), 50);
+
+    // A file that is no picture shows the default too.
+    QFile notAPicture(folder_.file("note.jpg"));
+    ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+    notAPicture.write("not a picture");
+    notAPicture.close();
+    w.lblFilename->setText(notAPicture.fileName());
+    w.ShowPic();
+    EXPECT_EQ(shownColour(*w.picImage), 'b');
+    w.lblFilename->setText(party);
+    w.ShowPic();
+
+    // A click opens the picture dialog on the file; Remove empties FILENAME
+    // and the default picture shows.
+    const auto clickPicture = [&](const std::function<void(frmDataPath&)>& choose) {
+        return RunClosingModal(
+            [&] { QTest::mouseClick(w.picImage, Qt::LeftButton, {}, QPoint(5, 5)); },
+            [&](QWidget& window) { choose(static_cast<frmDataPath&>(window)); });
+    };
+    const QString shown = clickPicture([&](frmDataPath& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Event Picture");
+        EXPECT_EQ(dialog.lblCurrentPath->text(), party);
+        EXPECT_EQ(dialog.lblSelectedPath->text(), party);
+        EXPECT_TRUE(dialog.cmdAutoSearch->isEnabled());
+        dialog.cmdRemove_Click();
+    });
+    EXPECT_EQ(shown, "frmDataPath");
+    EXPECT_EQ(w.lblFilename->text(), "");
+    EXPECT_EQ(shownColour(*w.picImage), 'b');
+
+    // With no picture the dialog starts empty; a chosen file is applied.
+    ScriptedFileDialog files;
+    files.answer = fair;
+    clickPicture([&](frmDataPath& dialog) {
+        EXPECT_EQ(dialog.lblCurrentPath->text(), "");
+        EXPECT_FALSE(dialog.cmdAutoSearch->isEnabled());
+        dialog.cmdSearch_Click();
+        dialog.cmdApply_Click();
+    });
+    EXPECT_EQ(w.lblFilename->text(), fair);
+    EXPECT_EQ(shownColour(*w.picImage), 'g');
+
+    // Closed any other way, the dialog changes nothing; the choice is saved.
+    clickPicture([](frmDataPath& dialog) { dialog.reject(); });
+    EXPECT_EQ(w.lblFilename->text(), fair);
+    w.done(0);
+    EXPECT_EQ(field("EVENTS", id, "FILENAME").toString(), fair);
+    QDir::setCurrent(previousFolder);
+}
+
 TEST_F(RecordEditor, SearchFindsAnApostropheAsABackQuoteAndRefreshKeepsTheRow) {
     addAppointment("Tea at Mary`s", day(2005, 3, 1));
     const std::int64_t plain = addAppointment("Plain [x]", day(2005, 3, 2));
@@ -736,6 +919,23 @@ TEST_F(RecordEditor, SearchFindsAnApostropheAsABackQuoteAndRefreshKeepsTheRow) {
     w.cmdRefresh_Click();
     EXPECT_EQ(w.lblID2->text(), QString::number(third));
     EXPECT_EQ(w.dtaData->Recordset().RecordCount(), 3);
+}
+
+TEST_F(RecordEditor, TheNavigationCaptionsWordsMoveAsTheirArrowsDo) {
+    const std::int64_t first = addAppointment("First", day(2005, 3, 1));
+    const std::int64_t second = addAppointment("Second", day(2005, 3, 2));
+    frmRecord& w = open("A", first);
+    w.show();
+    QLabel* caption = w.dtaDataNavigator->captionLabel();
+    EXPECT_EQ(caption->text(), " <-- Previous   Next -->");
+    const QPoint previous(caption->width() / 4, caption->height() / 2);
+    const QPoint next(caption->width() * 3 / 4, caption->height() / 2);
+    QTest::mouseClick(caption, Qt::LeftButton, {}, next);
+    EXPECT_EQ(w.lblID2->text(), QString::number(second));
+    QTest::mouseClick(caption, Qt::LeftButton, {}, next); // past the end: stays on the last
+    EXPECT_EQ(w.lblID2->text(), QString::number(second));
+    QTest::mouseClick(caption, Qt::LeftButton, {}, previous);
+    EXPECT_EQ(w.lblID2->text(), QString::number(first));
 }
 
 TEST_F(RecordEditor, OnlyHttpWebSitesOpen) {
