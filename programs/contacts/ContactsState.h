@@ -9,6 +9,9 @@
 
 // The program's title, which message boxes without a title of their own show.
 inline constexpr const char* ContactsTitle = "Velmo Contacts";
+// The major version the program names itself by in its administration
+// window; the version information's own numbers feed the transfer files.
+inline constexpr const char* ContactsMajorVersion = "2005";
 // The executable's name, under which the suite finds the running program.
 inline constexpr const char* ContactsProgram = "VelmoContacts";
 

@@ -26,7 +26,6 @@
 #include "shared/transfer/frmImportEvents.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,8 +148,7 @@ void frmContacts::mnuAbout_Click() {
 void frmContacts::mnuAdmin_Click() {
     CloseHoverCard();
     ShowAdministration(this,
-                       {QLatin1String(ContactsTitle),
-                        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0),
+                       {QLatin1String(ContactsTitle), QLatin1String(ContactsMajorVersion),
                         &BirthdayFormat, UsesOutlook},
                        false);
 }

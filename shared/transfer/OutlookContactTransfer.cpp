@@ -176,6 +176,10 @@ namespace {
 
 using ContactValues = std::vector<std::pair<QString, dao::Value>>;
 
+// The new-import mark of a contact this import named: the contact tree
+// shows any mark but 0, and the contact file import marks with -1.
+constexpr int kOutlookImportMark = 1;
+
 // The contacts columns a row's cells write, in the map's order.
 ContactValues contactValues(const QStringList& cells) {
     const auto& fields = OutlookContactFields();
@@ -235,7 +239,7 @@ ContactValues contactValues(const QStringList& cells) {
     const bool business = (!cells.value(26).isEmpty() && InNameCase(cells.value(2)).isEmpty()) ||
                           cells.value(23).toUpper() == QLatin1String("BUSINESS");
     values.emplace_back(QStringLiteral("PRIVATE"), !business);
-    values.emplace_back(QStringLiteral("NEWIMPORT"), -1);
+    values.emplace_back(QStringLiteral("NEWIMPORT"), kOutlookImportMark);
     return values;
 }
 
@@ -277,7 +281,8 @@ bool isLaterChange(const QString& storedTime, const QString& cellTime) {
 } // namespace
 
 TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<PreviewRow>& rows) {
-    std::vector<std::size_t> stored;
+    std::vector<std::size_t> named; // every ticked row: written or only marked
+    int written = 0;
     TransferResult result = RunImportTransaction(contactsPath, [&](const dao::Database& db,
                                                                    int& currentRecord) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -292,16 +297,21 @@ TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<Pr
                 dao::dbOpenSnapshot, {entryId});
             if (linked.isEOF()) {
                 insertContact(db, contactValues(row.cells));
+                ++written;
             } else if (isLaterChange(linked[1].toString(), row.cells.value(kOutlookTimeColumn))) {
                 rewriteContact(db, linked[0].toLong(), contactValues(row.cells));
+                ++written;
             } else {
-                continue;
+                // Not changed in Outlook since: kept as it is, but shown as
+                // named by this import like the others.
+                rewriteContact(db, linked[0].toLong(),
+                               {{QStringLiteral("NEWIMPORT"), kOutlookImportMark}});
             }
-            stored.push_back(i);
+            named.push_back(i);
         }
-        return static_cast<int>(stored.size());
+        return written;
     });
-    UntickStoredRows(result, rows, stored);
+    UntickStoredRows(result, rows, named);
     return result;
 }
 

@@ -509,9 +509,13 @@ TEST_F(ContactsWindow, TheFileMenuOpensTheTransferAndAdministrationWindowsModele
     EXPECT_TRUE(shown(static_cast<frmImportEvents*>(nullptr)));
     EXPECT_TRUE(shown(static_cast<frmAdmin*>(nullptr)));
     EXPECT_TRUE(w.isVisible()); // neither holds the main window
-    for (QWidget* window : windows)
+    for (QWidget* window : windows) {
+        if (qobject_cast<frmAdmin*>(window)) {
+            EXPECT_EQ(window->windowTitle(), "Velmo Contacts 2005 - Administration");
+        }
         if (qobject_cast<frmImportEvents*>(window) || qobject_cast<frmAdmin*>(window))
             window->close();
+    }
 }
 
 } // namespace

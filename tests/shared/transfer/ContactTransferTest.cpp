@@ -155,6 +155,25 @@ TEST_F(ContactTransfer, WritesTwoContactsExactly) {
     EXPECT_EQ(bytes, goldenFile("CONTACTS.TXT"));
 }
 
+// The golden file was made by the writer that knew only the code page: such
+// a file still imports with every value as it was.
+TEST_F(ContactTransfer, AFileOfTheEarlierWriterImportsAsBefore) {
+    const QByteArray file = goldenFile("CONTACTS.TXT");
+    const TransferPreview preview = ContactsFromFile(file, {});
+    ASSERT_FALSE(preview.damage.isDamaged()) << qPrintable(preview.damage.describe());
+    ASSERT_EQ(preview.rows.size(), 2u);
+    EXPECT_EQ(ImportContactsFile(ContactsDBPath, file, preview.rows, {}).count, 2);
+    EXPECT_EQ(column(ContactsDBPath,
+                     "SELECT [SORTNAME] & '|' & coalesce([HomeTelephoneNumber],'') & '|' & "
+                     "coalesce([BusinessAddress],'') & '|' & coalesce([DOB2],'') & '|' & "
+                     "[Private] FROM [Contacts] ORDER BY [SORTNAME]")
+                  .join('\n')
+                  .toStdString(),
+              (QString(QString(199, 'L') + QString::fromUtf8("M|555 € é||14/06/1975|-1\n") +
+                       "O'NEIL, Pat||1 Road\r\nTown||0"))
+                  .toStdString());
+}
+
 TEST_F(ContactTransfer, ExportWritesTwoContactsOfOneNameAndSkipsNamelessOnes) {
     addContact({{"SORTNAME", QString("SMITH, Jo")}, {"FirstName", QString("first")}});
     addContact({{"SORTNAME", QString("SMITH, Jo")}, {"FirstName", QString("second")}});

@@ -158,7 +158,7 @@ TEST_F(OutlookContacts, ImportsNewContactsByTheRules) {
     EXPECT_EQ(stored("PRIVATE"), "0|0");
     EXPECT_EQ(stored("MOBILETELEPHONENUMBER"), "0400 000 000|");
     EXPECT_EQ(stored("LASTMODIFICATIONTIME"), "2026-01-02 03:04:05|2026-01-02 03:04:05");
-    EXPECT_EQ(stored("NEWIMPORT"), "-1|-1");
+    EXPECT_EQ(stored("NEWIMPORT"), "1|1");
     // Imported and unchanged: listed no more.
     EXPECT_TRUE(listing().rows.empty());
 }
@@ -171,17 +171,24 @@ TEST_F(OutlookContacts, RewritesALinkedContactOnlyWhenOutlookChangedItLater) {
     const struct {
         QDateTime changed;
         const char* jobTitle;
+        int count;
     } cases[] = {
-        {QDateTime(QDate(2026, 1, 2), QTime(3, 4, 4)), "Clerk"},   // earlier: kept
-        {QDateTime(QDate(2026, 1, 3), QTime(9, 0, 0)), "Manager"}, // later: rewritten
+        {QDateTime(QDate(2026, 1, 2), QTime(3, 4, 4)), "Clerk", 0},   // earlier: kept
+        {QDateTime(QDate(2026, 1, 3), QTime(9, 0, 0)), "Manager", 1}, // later: rewritten
     };
     for (const auto& c : cases) {
         item.setValue("JobTitle", "Manager");
         item.setValue("LastModificationTime", c.changed);
+        execute(ContactsDBPath, "UPDATE [CONTACTS] SET [NEWIMPORT]=0");
         TransferPreview changed = listing();
         ASSERT_EQ(changed.rows.size(), 1u);
-        ASSERT_TRUE(ImportOutlookContacts(ContactsDBPath, changed.rows).succeeded());
+        const TransferResult result = ImportOutlookContacts(ContactsDBPath, changed.rows);
+        ASSERT_TRUE(result.succeeded());
+        EXPECT_EQ(result.count, c.count);
         EXPECT_EQ(stored("JOBTITLE"), c.jobTitle);
+        // Kept or rewritten, the contact is marked and its row unticked.
+        EXPECT_EQ(stored("NEWIMPORT"), "1");
+        EXPECT_FALSE(changed.rows[0].ticked);
         execute(ContactsDBPath, "UPDATE [CONTACTS] SET [JOBTITLE]='Clerk'");
     }
     EXPECT_EQ(count(ContactsDBPath, "CONTACTS"), 1);

@@ -63,6 +63,17 @@ TEST(TransferCsv, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.records[1], values);
 }
 
+// Files written before text beyond the code page was kept hold only
+// Windows-1252 bytes; they read as they always did.
+TEST(TransferCsv, ReadsAFileOfTheEarlierWriterAsBefore) {
+    const CsvRecords read =
+        ReadCsvRecords("\"caf\xe9 \x80 \x93Zo\xeb\x94\",\"two\r\nlines \xbd\"\r\n", 2);
+    ASSERT_FALSE(read.damage.isDamaged()) << qPrintable(read.damage.describe());
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0], QStringList({QString::fromUtf8("café € “Zoë”"),
+                                            QString::fromUtf8("two\r\nlines ½")}));
+}
+
 TEST(TransferCsv, TakesATenMegabyteValueWhole) {
     const QString big(10 * 1024 * 1024, QLatin1Char('x'));
     const CsvRecords read = ReadCsvRecords(CsvLine({big, "b"}), 2);
