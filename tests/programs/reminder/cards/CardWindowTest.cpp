@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -91,6 +92,14 @@ TEST_F(CardWindow, AKeyOrAListEntryBringsItsHeaderToTheTop) {
     w->lstCategories->setCurrentRow(0);
     EXPECT_EQ(topNode(*w), node(*w, "F"));
     EXPECT_EQ(w->TreeView->currentNode(), node(*w, "F"));
+    // A click on the entry already chosen, after the tree was scrolled away,
+    // brings its header back to the top.
+    w->lstCategories->show();
+    w->TreeView_KeyDown(Qt::Key_B, Qt::NoModifier);
+    ASSERT_EQ(topNode(*w), node(*w, "B"));
+    const QRect chosen = w->lstCategories->visualItemRect(w->lstCategories->item(0));
+    QTest::mouseClick(w->lstCategories->viewport(), Qt::LeftButton, {}, chosen.center());
+    EXPECT_EQ(topNode(*w), node(*w, "F"));
 }
 
 TEST_F(CardWindow, AClickFixesTheRecordAndAHeaderClickEmptiesTheKey) {
@@ -99,7 +108,7 @@ TEST_F(CardWindow, AClickFixesTheRecordAndAHeaderClickEmptiesTheKey) {
     w->TreeView->setCurrentNode(node(*w, "B book 2"));
     w->TreeView_Click();
     EXPECT_EQ(CurrentRecordID, 6);
-    EXPECT_EQ(w->lblVBM->text(), "K6");
+    EXPECT_EQ(w->lblVBM->text(), "6"); // the number, without the kind letter
     EXPECT_FALSE(w->HoverDetails);
     w->TreeView->setCurrentNode(node(*w, "B"));
     w->TreeView_Click();
@@ -117,10 +126,10 @@ TEST_F(CardWindow, ThePointerOnARecordDrawsItsCardOnceAndAClickedRecordStays) {
         w->TreeView_MouseMove(w->TreeView->nodeRect(node(*w, text)).center());
     };
     pointAt("A book 2");
-    EXPECT_EQ(w->LastShownRecordID, "K2");
+    EXPECT_EQ(w->LastShownRecordID, "2");
     EXPECT_EQ(w->HoverText, "A book 2");
     EXPECT_EQ(CurrentRecordID, 2);
-    EXPECT_EQ(w->Label7->toolTip(), " K2 ");
+    EXPECT_EQ(w->Label7->toolTip(), " 2 ");
     // A click fixes it; over the same record the card stays, over a header too.
     w->TreeView->setCurrentNode(node(*w, "A book 2"));
     w->TreeView_Click();
@@ -128,11 +137,11 @@ TEST_F(CardWindow, ThePointerOnARecordDrawsItsCardOnceAndAClickedRecordStays) {
     EXPECT_FALSE(w->HoverDetails);
     pointAt("B");
     EXPECT_EQ(CurrentRecordID, 0);
-    EXPECT_EQ(w->lblVBM->text(), "K2");
+    EXPECT_EQ(w->lblVBM->text(), "2");
     // Another record takes the card again.
     pointAt("A book 3");
     EXPECT_TRUE(w->HoverDetails);
-    EXPECT_EQ(w->LastShownRecordID, "K3");
+    EXPECT_EQ(w->LastShownRecordID, "3");
 }
 
 TEST_F(CardWindow, RemindersPrintTheirCards) {
@@ -254,14 +263,14 @@ TEST_F(CardWindow, AFailingFileLeavesTheCardAndTheHubRunsOn) {
     QCoreApplication::processEvents();
     w->TreeView_MouseMove(w->TreeView->nodeRect(0).center());
     EXPECT_EQ(w->picDetails->pixmap().toImage(), shown);
-    EXPECT_EQ(w->LastShownRecordID, "A2"); // not tried again until another record shows
+    EXPECT_EQ(w->LastShownRecordID, "2"); // not tried again until another record shows
 
     // A module whose album file is missing: the strip is not reached.
     CurrentCategory = "Z";
     GardenDBPath = folder_.file("NONE.MDB");
     w->TreeView->setNodeTag(0, "Z3");
     w->TreeView_MouseMove(w->TreeView->nodeRect(0).center());
-    EXPECT_EQ(w->LastShownRecordID, "Z3");
+    EXPECT_EQ(w->LastShownRecordID, "3");
 }
 
 TEST_F(CardWindow, TheAlbumListsTheMainPictureAndTheSlotsBySortNumber) {
@@ -420,15 +429,23 @@ TEST_F(CardWindow, AClickOnThePictureEnlargesIt) {
     shown->close();
 }
 
-TEST_F(CardWindow, AContactsViewPictureBecomesThePanelsBackground) {
+// Every view picture the panel can choose ships with the program.
+TEST_F(CardWindow, AShippedViewPictureBecomesThePanelsBackground) {
     auto w = openWindow();
-    for (int n = 1; n <= 4; ++n)
-        picture(QStringLiteral("contactsview%1.jpg").arg(n));
-    CurrentCategory = "T";
-    const QBrush before = w->picPictures->palette().window();
-    w->ShowRandomViewPicture();
-    EXPECT_TRUE(w->picPictures->isVisible());
-    EXPECT_NE(w->picPictures->palette().window(), before);
+    const QString shipped = qEnvironmentVariable("VELMO_SOURCE_DIR") + "/assets/files/";
+    for (const char* name : {"contactsview", "golfview"})
+        for (int n = 1; n <= 4; ++n) {
+            const QString file = QStringLiteral("%1%2.jpg").arg(QLatin1String(name)).arg(n);
+            EXPECT_FALSE(QImage(shipped + file).isNull()) << file.toStdString();
+            QFile::copy(shipped + file, folder_.file(file));
+        }
+    for (const char* category : {"T", "Q"}) {
+        CurrentCategory = category;
+        const QBrush before = w->picPictures->palette().window();
+        w->ShowRandomViewPicture();
+        EXPECT_TRUE(w->picPictures->isVisible());
+        EXPECT_NE(w->picPictures->palette().window(), before) << category;
+    }
 }
 
 TEST_F(CardWindow, NamesTakeTheirCaseFromTheSettingAtTheStart) {
