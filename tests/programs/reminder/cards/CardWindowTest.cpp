@@ -2,6 +2,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/cards/CardPictures.h"
+#include "programs/reminder/list/MainScreenArea.h"
 #include "shared/library/DateTexts.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace {
 
@@ -386,6 +388,48 @@ TEST_F(CardWindow, TheCategoryViewListsTheTreesHeadersAndSurvivesAResize) {
     EXPECT_TRUE(w->lstCategories->isHidden());
     EXPECT_GE(node(*w, "B"), 0);     // the recipes by initial
     EXPECT_GE(node(*w, "bread"), 0); // as stored
+}
+
+// The category view gives the list a quarter of the width and the tree
+// 35 per cent, and moves the text, the name, the toolbar and the pictures to
+// their right; the source view runs the tree down to the status bar.
+TEST_F(CardWindow, TheCategoryAndSourceViewsPlaceTheColumnsBesideTheList) {
+    create(SuiteFile::Recipe);
+    add(SuiteFile::Recipe, "INSERT INTO Recipe ([TITLE],[CATEGORY],[SOURCE]) "
+                           "VALUES ('pie','Baking','Home')");
+    auto w = openWindow();
+    CurrentCategory = "R";
+    w->FillList();
+    const double sw = pixelsToTwips(w->mainArea->width());
+    const auto twips = [](int pixels) { return pixelsToTwips(pixels); };
+    const double onePixel = twips(1) + 0.5;
+    w->FillCategoryTree();
+    const QRect list = w->lstCategories->geometry();
+    const QRect tree = w->TreeView->geometry();
+    const QRect text = w->rtbInfo->geometry();
+    EXPECT_NEAR(twips(list.x()), 25, onePixel);
+    EXPECT_NEAR(twips(list.width()), sw * 0.25, onePixel);
+    EXPECT_EQ(tree.x(), list.x() + list.width());
+    EXPECT_NEAR(twips(tree.width()), sw * 0.35, onePixel);
+    EXPECT_EQ(list.height(), tree.height());
+    EXPECT_NEAR(twips(text.x()), twips(tree.x() + tree.width()) + 50, onePixel);
+    EXPECT_NEAR(twips(text.width()), sw - twips(text.x()) - 100, onePixel);
+    for (const QWidget* beside : {static_cast<QWidget*>(w->lblName), static_cast<QWidget*>(w->TB),
+                                  static_cast<QWidget*>(w->picPictures)})
+        EXPECT_EQ(beside->x(), text.x()) << beside->objectName().toStdString();
+    // The recipe card stands over the text, 20 twips narrower.
+    EXPECT_EQ(w->picDetails->x(), text.x());
+    EXPECT_NEAR(twips(w->picDetails->width()), twips(text.width()) - 20, onePixel);
+
+    w->DisplayBySource();
+    const QRect sourceTree = w->TreeView->geometry();
+    EXPECT_EQ(w->lstCategories->width(), list.width()); // the list keeps its width
+    EXPECT_EQ(sourceTree.x(), list.x() + list.width());
+    EXPECT_NEAR(twips(sourceTree.width()), sw / 2.5, onePixel);
+    EXPECT_EQ(sourceTree.bottom() + 1, w->mainArea->height() - w->panInfo->height());
+    EXPECT_EQ(w->TB->x(), w->rtbInfo->x());
+    EXPECT_EQ(w->picDetails->x(), w->rtbInfo->x());
+    EXPECT_EQ(w->picDetails->x() + w->picDetails->width(), w->mainArea->width());
 }
 
 TEST_F(CardWindow, HowToCategoriesAreSubjectsWithoutAStrip) {
