@@ -173,3 +173,31 @@ picture books.jpg '#8a5a3c' '#2e1a10' "Velmo Books"
 # The movies and music programs' splash pictures.
 picture movie.jpg '#3c4f8a' '#10162e' "Velmo Movies"
 picture music.jpg '#8a3c6e' '#2e1024' "Velmo Music"
+
+# The hub's picture panel backgrounds for the contacts and golf categories:
+# quiet landscapes drawn in a few shapes, one chosen at random per card.
+# view FILE SKY-TOP SKY-BOTTOM FAR-HILLS NEAR-HILLS SUN
+view() {
+    "$convert" -size 800x450 "gradient:$2-$3" \
+        -fill "$6" -draw "circle 620,110 620,70" \
+        -fill "$4" -draw "ellipse 180,430 420,190 0,360" -draw "ellipse 640,450 380,170 0,360" \
+        -fill "$5" -draw "ellipse 420,520 520,200 0,360" \
+        -blur 0x2 -strip -quality 82 "$1"
+}
+view contactsview1.jpg '#8fb8e0' '#e8f1fa' '#7f9fb8' '#5f8a6a' '#fff6d0'
+view contactsview2.jpg '#f0a070' '#fbe3c8' '#b07a70' '#6a5a6a' '#fff0b0'
+view contactsview3.jpg '#6c7fb8' '#c8cfe8' '#5a6a90' '#3a4a6a' '#f4f4ff'
+view contactsview4.jpg '#a8d8d0' '#eef8f4' '#7ab0a0' '#4f8a70' '#ffffe0'
+# The golf views: fairways with a flag on the green.
+golfview() {
+    "$convert" -size 800x450 "gradient:$2-$3" \
+        -fill "$4" -draw "ellipse 250,470 520,190 0,360" \
+        -fill "$5" -draw "ellipse 520,400 200,50 0,360" \
+        -stroke '#5a4020' -strokewidth 4 -draw "line 560,392 560,250" \
+        -stroke none -fill '#e03030' -draw "polygon 562,252 630,272 562,292" \
+        -blur 0x1 -strip -quality 82 "$1"
+}
+golfview golfview1.jpg '#9cc8f0' '#eaf4fc' '#4f9a3a' '#7fd06a'
+golfview golfview2.jpg '#f4b080' '#fcead8' '#5a8a3a' '#8ac060'
+golfview golfview3.jpg '#b0c0d8' '#f0f0f4' '#3f8a4a' '#6fb87a'
+golfview golfview4.jpg '#80b8e8' '#dff0ff' '#6aa040' '#9ad870'

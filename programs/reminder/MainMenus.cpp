@@ -328,7 +328,9 @@ void frmMain::ClearDetailCard() {
     card.setFontBold(false);
     card.setForeColor(0);
     const QString notice = QLatin1String(kNotice);
-    printLine(card, width > 5500 ? notice : notice.left(30));
+    // No line break after the notice: the print position stays on its line,
+    // and the cards that test the room left below it read that position.
+    card.printText(width > 5500 ? notice : notice.left(30));
     showCard();
     idleCardShown_ = true;
     picDetails->setToolTip(QString());

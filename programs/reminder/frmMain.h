@@ -339,7 +339,8 @@ private:
     void finishCard();
     ImageCanvas& startRecordCard();
     void scrollToNodeText(const QString& text, bool select);
-    void setViewWidths(const std::vector<double>& shares);
+    void placeCategoryView();
+    void placeSourceView();
     void ShowMonthViewCard();
     void placeCalendarViews();
     void stepShownDay(int days);

@@ -130,7 +130,10 @@ void frmMain::buildCardControls() {
         return false;
     });
 
+    // A new entry, by key or by mouse, scrolls the tree to its group; so does
+    // a click on the entry already chosen, after the tree was scrolled away.
     connect(lstCategories, &QListWidget::currentRowChanged, this, [this] { ScrollToCategory(); });
+    connect(lstCategories, &QListWidget::itemClicked, this, [this] { ScrollToCategory(); });
     new CardEventFilter(TreeView, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -228,7 +231,8 @@ void frmMain::TreeView_KeyDown(int keyCode, Qt::KeyboardModifiers shift) {
 void frmMain::TreeView_Click() {
     const QString tag = TreeView->nodeTag(TreeView->currentNode());
     CurrentRecordID = tag.isEmpty() ? 0 : TagRecordID(tag);
-    lblVBM->setText(tag);
+    // The card's key is the record's number, without the kind letter.
+    lblVBM->setText(tag.isEmpty() ? QString() : QString::number(TagRecordID(tag)));
     HoverDetails = false; // the card keeps this record while the pointer moves on
     // The pointer goes where the record is worked on: the record toolbar, or
     // for a how-to entry the name over its solution. Ignored where the
@@ -245,11 +249,12 @@ void frmMain::TreeView_MouseMove(const QPoint& at) {
         const QString tag = TreeView->nodeTag(node);
         CurrentRecordID = tag.isEmpty() ? 0 : TagRecordID(tag);
         if (!tag.isEmpty()) {
-            if (LastShownRecordID != tag)
+            const QString id = QString::number(TagRecordID(tag));
+            if (LastShownRecordID != tag && LastShownRecordID != id)
                 HoverDetails = true;
             if (const auto button = TBButtons.find(6); button != TBButtons.end())
                 button->second->setVisible(false);
-            lblVBM->setText(tag);
+            lblVBM->setText(id);
             try {
                 if (HoverDetails)
                     SetToolTip();

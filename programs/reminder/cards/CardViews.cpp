@@ -5,15 +5,18 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
+#include "programs/reminder/StatusPanel.h"
 #include "programs/reminder/frmMain.h"
+#include "programs/reminder/list/MainScreenArea.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/pictures/frmDataPath.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTextEdit>
+#include <QToolBar>
 
-#include <algorithm>
 #include <exception>
 
 namespace {
@@ -78,21 +81,68 @@ void fillListFromQuery(QListWidget* list, const QString& path, const QString& sq
 
 } // namespace
 
-// The shares of the list, the tree, the record list, the card and the picture
-// panel: the category list and the tree divide the tree's column between them
-// in the proportion of their shares; the rest keep the places of the layout
-// per category.
-void frmMain::setViewWidths(const std::vector<double>& shares) {
-    const double list = shares.size() > 0 ? shares[0] : 0;
-    const double tree = shares.size() > 1 ? shares[1] : 0;
-    if (list <= 0 || tree <= 0)
-        return;
-    const QRect column = TreeView->geometry();
-    const int left = twipsToPixels(25);
-    const int width = std::max(0, column.right() + 1 - left);
-    const int listWidth = static_cast<int>(width * list / (list + tree));
-    lstCategories->setGeometry(left, column.top(), listWidth, column.height());
-    TreeView->setGeometry(left + listWidth, column.top(), width - listWidth, column.height());
+// The category list at the left, the tree beside it, the text, the name,
+// the record toolbar and the picture panel to their right; the card reaches
+// the tree's right edge.
+void frmMain::placeCategoryView() {
+    const double sw = pixelsToTwips(mainArea->width());
+    const ScreenBox column = screenBoxOf(TreeView);
+    ScreenBox list{25, column.top, sw * 0.25, column.height};
+    placeAtBox(lstCategories, list);
+    list = screenBoxOf(lstCategories);
+    ScreenBox tree{list.right(), column.top, sw * 0.35, column.height};
+    placeAtBox(TreeView, tree);
+    tree = screenBoxOf(TreeView);
+    const double textLeft = tree.right() + 50;
+    const double textWidth = sw - textLeft - 100;
+    for (QWidget* beside : {static_cast<QWidget*>(rtbInfo), static_cast<QWidget*>(lblName),
+                            static_cast<QWidget*>(TB)}) {
+        ScreenBox box = screenBoxOf(beside);
+        box.left = textLeft;
+        box.width = textWidth;
+        placeAtBox(beside, box);
+    }
+    ScreenBox card = screenBoxOf(picDetails);
+    card.width = tree.right() - card.left;
+    ScreenBox pictures = screenBoxOf(picPictures);
+    pictures.left = textLeft;
+    pictures.width = sw - textLeft;
+    // The recipe card stands over the text; the contacts' pictures keep to
+    // the text's width.
+    if (CurrentCategory == QLatin1String("R")) {
+        card.left = textLeft;
+        card.width = textWidth - 20;
+    } else if (CurrentCategory == QLatin1String("P")) {
+        pictures.width = textWidth;
+    }
+    placeAtBox(picDetails, card);
+    placeAtBox(picPictures, pictures);
+}
+
+// The source list keeps its width; the tree beside it reaches down to the
+// status bar, the text and the card take the rest of the width.
+void frmMain::placeSourceView() {
+    const double sw = pixelsToTwips(mainArea->width());
+    const ScreenBox column = screenBoxOf(TreeView);
+    ScreenBox list = screenBoxOf(lstCategories);
+    list.left = 25;
+    list.top = column.top;
+    list.height = column.height;
+    placeAtBox(lstCategories, list);
+    list = screenBoxOf(lstCategories);
+    const double bottom = pixelsToTwips(mainArea->height()) - screenBoxOf(panInfo).height;
+    placeAtBox(TreeView, {list.right(), column.top, sw / 2.5, bottom - column.top});
+    const double textLeft = screenBoxOf(TreeView).right() + 50;
+    for (QWidget* beside : {static_cast<QWidget*>(rtbInfo), static_cast<QWidget*>(TB)}) {
+        ScreenBox box = screenBoxOf(beside);
+        box.left = textLeft;
+        box.width = sw - textLeft - 100;
+        placeAtBox(beside, box);
+    }
+    ScreenBox card = screenBoxOf(picDetails);
+    card.left = textLeft;
+    card.width = sw - textLeft;
+    placeAtBox(picDetails, card);
 }
 
 void frmMain::DisplayAlphabetically() {
@@ -113,7 +163,6 @@ void frmMain::DisplayAlphabetically() {
 }
 
 void frmMain::FillCategoryTree() {
-    ClearDetailCard();
     SelectedFilePath.clear();
     lstCategories->hide();
     lstCategories->blockSignals(true);
@@ -121,6 +170,8 @@ void frmMain::FillCategoryTree() {
     lv->hide();
     CategoryListShown = true;
     TreeView->hide();
+    placeCategoryView();
+    ClearDetailCard(); // at the card's new width, so its paper covers it
 
     if (const CategoryView* view = categoryViewFor(CurrentCategory)) {
         FillRecordTree(2, *view->path, QLatin1String(view->table), QLatin1String(view->field),
@@ -136,13 +187,6 @@ void frmMain::FillCategoryTree() {
     lstCategories->blockSignals(false);
     lstCategories->show();
     TreeView->show();
-    // The recipe card spans the card's column; the contacts' pictures take it.
-    if (CurrentCategory == QLatin1String("R"))
-        setViewWidths({0.25, 0.35, 0, 0.4, 0});
-    else if (CurrentCategory == QLatin1String("P"))
-        setViewWidths({0.25, 0.35, 0, 0, 0.4});
-    else
-        setViewWidths({0.25, 0.35, 0, 0.2, 0.2});
     if (CurrentCategory != QLatin1String("Y"))
         ShowPictureStrip();
 }
@@ -168,5 +212,5 @@ void frmMain::DisplayBySource() {
     lstCategories->show();
     rtbInfo->show();
     TreeView->show();
-    setViewWidths({0.2, 0.4, 0, 0.4, 0});
+    placeSourceView();
 }

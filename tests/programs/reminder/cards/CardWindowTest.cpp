@@ -2,6 +2,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/cards/CardPictures.h"
+#include "programs/reminder/list/MainScreenArea.h"
 #include "shared/library/DateTexts.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
@@ -12,8 +13,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace {
 
@@ -91,6 +94,14 @@ TEST_F(CardWindow, AKeyOrAListEntryBringsItsHeaderToTheTop) {
     w->lstCategories->setCurrentRow(0);
     EXPECT_EQ(topNode(*w), node(*w, "F"));
     EXPECT_EQ(w->TreeView->currentNode(), node(*w, "F"));
+    // A click on the entry already chosen, after the tree was scrolled away,
+    // brings its header back to the top.
+    w->lstCategories->show();
+    w->TreeView_KeyDown(Qt::Key_B, Qt::NoModifier);
+    ASSERT_EQ(topNode(*w), node(*w, "B"));
+    const QRect chosen = w->lstCategories->visualItemRect(w->lstCategories->item(0));
+    QTest::mouseClick(w->lstCategories->viewport(), Qt::LeftButton, {}, chosen.center());
+    EXPECT_EQ(topNode(*w), node(*w, "F"));
 }
 
 TEST_F(CardWindow, AClickFixesTheRecordAndAHeaderClickEmptiesTheKey) {
@@ -99,7 +110,7 @@ TEST_F(CardWindow, AClickFixesTheRecordAndAHeaderClickEmptiesTheKey) {
     w->TreeView->setCurrentNode(node(*w, "B book 2"));
     w->TreeView_Click();
     EXPECT_EQ(CurrentRecordID, 6);
-    EXPECT_EQ(w->lblVBM->text(), "K6");
+    EXPECT_EQ(w->lblVBM->text(), "6"); // the number, without the kind letter
     EXPECT_FALSE(w->HoverDetails);
     w->TreeView->setCurrentNode(node(*w, "B"));
     w->TreeView_Click();
@@ -117,10 +128,10 @@ TEST_F(CardWindow, ThePointerOnARecordDrawsItsCardOnceAndAClickedRecordStays) {
         w->TreeView_MouseMove(w->TreeView->nodeRect(node(*w, text)).center());
     };
     pointAt("A book 2");
-    EXPECT_EQ(w->LastShownRecordID, "K2");
+    EXPECT_EQ(w->LastShownRecordID, "2");
     EXPECT_EQ(w->HoverText, "A book 2");
     EXPECT_EQ(CurrentRecordID, 2);
-    EXPECT_EQ(w->Label7->toolTip(), " K2 ");
+    EXPECT_EQ(w->Label7->toolTip(), " 2 ");
     // A click fixes it; over the same record the card stays, over a header too.
     w->TreeView->setCurrentNode(node(*w, "A book 2"));
     w->TreeView_Click();
@@ -128,11 +139,11 @@ TEST_F(CardWindow, ThePointerOnARecordDrawsItsCardOnceAndAClickedRecordStays) {
     EXPECT_FALSE(w->HoverDetails);
     pointAt("B");
     EXPECT_EQ(CurrentRecordID, 0);
-    EXPECT_EQ(w->lblVBM->text(), "K2");
+    EXPECT_EQ(w->lblVBM->text(), "2");
     // Another record takes the card again.
     pointAt("A book 3");
     EXPECT_TRUE(w->HoverDetails);
-    EXPECT_EQ(w->LastShownRecordID, "K3");
+    EXPECT_EQ(w->LastShownRecordID, "3");
 }
 
 TEST_F(CardWindow, RemindersPrintTheirCards) {
@@ -254,14 +265,14 @@ TEST_F(CardWindow, AFailingFileLeavesTheCardAndTheHubRunsOn) {
     QCoreApplication::processEvents();
     w->TreeView_MouseMove(w->TreeView->nodeRect(0).center());
     EXPECT_EQ(w->picDetails->pixmap().toImage(), shown);
-    EXPECT_EQ(w->LastShownRecordID, "A2"); // not tried again until another record shows
+    EXPECT_EQ(w->LastShownRecordID, "2"); // not tried again until another record shows
 
     // A module whose album file is missing: the strip is not reached.
     CurrentCategory = "Z";
     GardenDBPath = folder_.file("NONE.MDB");
     w->TreeView->setNodeTag(0, "Z3");
     w->TreeView_MouseMove(w->TreeView->nodeRect(0).center());
-    EXPECT_EQ(w->LastShownRecordID, "Z3");
+    EXPECT_EQ(w->LastShownRecordID, "3");
 }
 
 TEST_F(CardWindow, TheAlbumListsTheMainPictureAndTheSlotsBySortNumber) {
@@ -379,6 +390,48 @@ TEST_F(CardWindow, TheCategoryViewListsTheTreesHeadersAndSurvivesAResize) {
     EXPECT_GE(node(*w, "bread"), 0); // as stored
 }
 
+// The category view gives the list a quarter of the width and the tree
+// 35 per cent, and moves the text, the name, the toolbar and the pictures to
+// their right; the source view runs the tree down to the status bar.
+TEST_F(CardWindow, TheCategoryAndSourceViewsPlaceTheColumnsBesideTheList) {
+    create(SuiteFile::Recipe);
+    add(SuiteFile::Recipe, "INSERT INTO Recipe ([TITLE],[CATEGORY],[SOURCE]) "
+                           "VALUES ('pie','Baking','Home')");
+    auto w = openWindow();
+    CurrentCategory = "R";
+    w->FillList();
+    const double sw = pixelsToTwips(w->mainArea->width());
+    const auto twips = [](int pixels) { return pixelsToTwips(pixels); };
+    const double onePixel = twips(1) + 0.5;
+    w->FillCategoryTree();
+    const QRect list = w->lstCategories->geometry();
+    const QRect tree = w->TreeView->geometry();
+    const QRect text = w->rtbInfo->geometry();
+    EXPECT_NEAR(twips(list.x()), 25, onePixel);
+    EXPECT_NEAR(twips(list.width()), sw * 0.25, onePixel);
+    EXPECT_EQ(tree.x(), list.x() + list.width());
+    EXPECT_NEAR(twips(tree.width()), sw * 0.35, onePixel);
+    EXPECT_EQ(list.height(), tree.height());
+    EXPECT_NEAR(twips(text.x()), twips(tree.x() + tree.width()) + 50, onePixel);
+    EXPECT_NEAR(twips(text.width()), sw - twips(text.x()) - 100, onePixel);
+    for (const QWidget* beside : {static_cast<QWidget*>(w->lblName), static_cast<QWidget*>(w->TB),
+                                  static_cast<QWidget*>(w->picPictures)})
+        EXPECT_EQ(beside->x(), text.x()) << beside->objectName().toStdString();
+    // The recipe card stands over the text, 20 twips narrower.
+    EXPECT_EQ(w->picDetails->x(), text.x());
+    EXPECT_NEAR(twips(w->picDetails->width()), twips(text.width()) - 20, onePixel);
+
+    w->DisplayBySource();
+    const QRect sourceTree = w->TreeView->geometry();
+    EXPECT_EQ(w->lstCategories->width(), list.width()); // the list keeps its width
+    EXPECT_EQ(sourceTree.x(), list.x() + list.width());
+    EXPECT_NEAR(twips(sourceTree.width()), sw / 2.5, onePixel);
+    EXPECT_EQ(sourceTree.bottom() + 1, w->mainArea->height() - w->panInfo->height());
+    EXPECT_EQ(w->TB->x(), w->rtbInfo->x());
+    EXPECT_EQ(w->picDetails->x(), w->rtbInfo->x());
+    EXPECT_EQ(w->picDetails->x() + w->picDetails->width(), w->mainArea->width());
+}
+
 TEST_F(CardWindow, HowToCategoriesAreSubjectsWithoutAStrip) {
     create(SuiteFile::HowTo);
     add(SuiteFile::HowTo, "INSERT INTO HowTo ([SUBJECT],[HOWTO]) VALUES ('Cars','fix a tyre')");
@@ -420,15 +473,23 @@ TEST_F(CardWindow, AClickOnThePictureEnlargesIt) {
     shown->close();
 }
 
-TEST_F(CardWindow, AContactsViewPictureBecomesThePanelsBackground) {
+// Every view picture the panel can choose ships with the program.
+TEST_F(CardWindow, AShippedViewPictureBecomesThePanelsBackground) {
     auto w = openWindow();
-    for (int n = 1; n <= 4; ++n)
-        picture(QStringLiteral("contactsview%1.jpg").arg(n));
-    CurrentCategory = "T";
-    const QBrush before = w->picPictures->palette().window();
-    w->ShowRandomViewPicture();
-    EXPECT_TRUE(w->picPictures->isVisible());
-    EXPECT_NE(w->picPictures->palette().window(), before);
+    const QString shipped = qEnvironmentVariable("VELMO_SOURCE_DIR") + "/assets/files/";
+    for (const char* name : {"contactsview", "golfview"})
+        for (int n = 1; n <= 4; ++n) {
+            const QString file = QStringLiteral("%1%2.jpg").arg(QLatin1String(name)).arg(n);
+            EXPECT_FALSE(QImage(shipped + file).isNull()) << file.toStdString();
+            QFile::copy(shipped + file, folder_.file(file));
+        }
+    for (const char* category : {"T", "Q"}) {
+        CurrentCategory = category;
+        const QBrush before = w->picPictures->palette().window();
+        w->ShowRandomViewPicture();
+        EXPECT_TRUE(w->picPictures->isVisible());
+        EXPECT_NE(w->picPictures->palette().window(), before) << category;
+    }
 }
 
 TEST_F(CardWindow, NamesTakeTheirCaseFromTheSettingAtTheStart) {

@@ -5,6 +5,7 @@
 #include "shared/transfer/frmImportEvents.h"
 #include "tests/support/TreeNodes.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTextBlock>
@@ -526,6 +527,24 @@ TEST_F(ModuleCardWindow, AnImportedMovieShowsInTheTreeAtOnce) {
     Q_EMIT transfer->recordsImported("Movies");
     EXPECT_EQ(shown(), "CRIME|HEAT|NO CATEGORY|UP");
     transfer->close();
+}
+
+// Laid out as the contacts category at a 1366 x 768 window, the card beside
+// the calendar still has room below the cleared card's print position.
+TEST_F(ModuleCardWindow, AContactCardLaidOutOnScreenHasRoomForEveryLine) {
+    create(SuiteFile::Contacts);
+    add(SuiteFile::Contacts,
+        "INSERT INTO Contacts ([ID],[FirstName],[Private],[Email1Address],[Email2Address],"
+        "[Webpage],[Contact]) VALUES (7,'Ann',False,'a@x','b@x','www.x','Bob')");
+    auto w = openWindow("P");
+    w->resize(1366, 740);
+    QCoreApplication::processEvents();
+    w->FillList(); // lays the screen out and clears the card
+    hover(*w, "7");
+    EXPECT_EQ(w->CardText.toStdString(), "Email: a@x\r\n"
+                                         "Email: b@x\r\n"
+                                         "Web: www.x\r\n"
+                                         "Contact: Bob\r\n");
 }
 
 TEST_F(ModuleCardWindow, AProfileLeavesItsSoundEvenEmptyAndAVanishedOneKeepsIt) {
