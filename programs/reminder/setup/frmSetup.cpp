@@ -230,7 +230,7 @@ QWidget* frmSetup::buildFilesTab() {
                                     "Your reminders, contacts and records in one place.<br>"
                                     "Appointments, bills, events, notes and more, "
                                     "each a click away."));
-    grid->addWidget(picLogo, 7, 0, 1, 6);
+    grid->addWidget(picLogo, 7, 0, 1, 6, Qt::AlignHCenter);
     grid->setRowStretch(8, 1);
     grid->setColumnStretch(4, 1);
     return tab;
@@ -666,7 +666,7 @@ void frmSetup::done(int result) {
 
 void frmSetup::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    picLogo->setMaximumWidth(std::max(0, width() - twipsToPixels(1500)));
+    picLogo->setFixedWidth(std::max(0, width() - twipsToPixels(1500)));
 }
 
 bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
