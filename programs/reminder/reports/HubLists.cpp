@@ -205,7 +205,7 @@ void PrintMusicList() {
 }
 
 void PrintPasswordList() {
-    if (CurrentUserName.isEmpty())
+    if (!HasListUser())
         return;
     bool inFull = false;
     ListReport list;
