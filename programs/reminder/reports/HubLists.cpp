@@ -205,7 +205,7 @@ void PrintMusicList() {
 }
 
 void PrintPasswordList() {
-    if (!HasListUser())
+    if (CurrentUserName.isEmpty())
         return;
     bool inFull = false;
     ListReport list;

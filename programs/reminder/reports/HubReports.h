@@ -15,18 +15,14 @@ void PrintReportHeader(const QString& title);
 
 void PrintToDoList();
 void PrintNotesList();
-void PrintJournal(); // the logged-in user's
+void PrintJournal(); // the logged-in user's; nothing without a log-in
 void PrintHowToList();
 void PrintBackupFileList();
 void PrintChristmasCardList();
 void PrintEmergencyNumbers();
 void PrintBooksList();
 void PrintMusicList();
-void PrintPasswordList(); // the logged-in user's
-
-// True when a user has logged in; before any log-in the private lists have
-// nothing to list, and the user is told so as for any empty list.
-bool HasListUser();
+void PrintPasswordList(); // the logged-in user's; nothing without a log-in
 
 // The captions of the record grid's to-do text and priority columns, which
 // head the to-do list; the main window's record list sets it.

@@ -1,6 +1,5 @@
 // The organiser lists: to-do items, notes, the journal and how-to entries.
 
-#include "platform/forms/MessageBox.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/OpenProtectedFile.h"
 #include "programs/reminder/reports/HubReports.h"
@@ -78,15 +77,8 @@ void PrintNotesList() {
     PrintListReport(list);
 }
 
-bool HasListUser() {
-    if (!CurrentUserName.isEmpty())
-        return true;
-    MsgBox(ListReport().noRowsMessage, vbOKOnly);
-    return false;
-}
-
 void PrintJournal() {
-    if (!HasListUser())
+    if (CurrentUserName.isEmpty())
         return;
     ListReport list;
     list.openDatabase = [] { return OpenProtectedFile(SuitePaths[SuiteFile::Journal]); };
