@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSizePolicy>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -224,6 +225,7 @@ QWidget* frmSetup::buildFilesTab() {
     picLogo->setAlignment(Qt::AlignCenter);
     picLogo->setWordWrap(true);
     picLogo->setMinimumHeight(twipsToPixels(1800));
+    picLogo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     picLogo->setStyleSheet(QStringLiteral(
         "QLabel#picLogo { color: white; background: #203450; border: 1px solid #0e2640; }"));
     picLogo->setText(QStringLiteral("<b style='font-size:14pt'>Velmo Reminder Pro</b><br>"
@@ -666,7 +668,7 @@ void frmSetup::done(int result) {
 
 void frmSetup::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    picLogo->setFixedWidth(std::max(0, width() - twipsToPixels(1500)));
+    picLogo->setMaximumWidth(std::max(0, width() - twipsToPixels(1500)));
 }
 
 bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
