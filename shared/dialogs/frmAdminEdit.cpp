@@ -76,6 +76,7 @@ frmAdminEdit::frmAdminEdit(const QString& accountsPath, QWidget* parent)
     Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(20, 20));
     SSPanel2 = new QLabel(panInfo1);
     SSPanel2->setStyleSheet(QStringLiteral("color: #A00000; font-weight: bold;"));
+    SSPanel2->setWordWrap(true); // the warning is wider than the fixed window
     info->addWidget(Image2);
     info->addWidget(SSPanel2, 1);
 

@@ -62,6 +62,16 @@ bool cardHasText(const QString& text) {
     return !text.trimmed().isEmpty();
 }
 
+// The information row keeps a birthday typed as words; only the empty dates
+// are left out.
+bool listsCardBirthday(const QString& text) {
+    if (!vb::IsDate(text))
+        return true;
+    const QString day = vb::Format(vb::CDate(text), QStringLiteral("dd/mm/yyyy"));
+    return day != QLatin1String("01/01/4501") &&
+           !(day == QLatin1String("01/01/1900") && text == day);
+}
+
 // The first number followed by " OR " and each further one that is there;
 // a second number equal to the first is left out.
 QString cardNumbersText(const QString& first, const QString& second, const QString& other) {
@@ -89,7 +99,7 @@ QString infoRowData(const dao::Recordset& contact, CardField field) {
     case cfCountry:
         return text("HomeAddressCountry");
     case cfBirthDate:
-        return IsCardBirthday(text("Birthday")) ? text("Birthday") : QString();
+        return listsCardBirthday(text("Birthday")) ? text("Birthday") : QString();
     case cfHome:
         return text("HomeTelephoneNumber").isEmpty()
                    ? QString()

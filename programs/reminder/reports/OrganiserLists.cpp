@@ -1,5 +1,6 @@
 // The organiser lists: to-do items, notes, the journal and how-to entries.
 
+#include "platform/richtext/Rtf.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/OpenProtectedFile.h"
 #include "programs/reminder/reports/HubReports.h"
@@ -120,8 +121,10 @@ void PrintHowToList() {
         ReportBold(1);
         PrintAt(100, kOrganiserLeft, QStringLiteral("SOLUTION"), 1);
         ReportBold(0);
-        PrintWrapped(kOrganiserLeft, 100, 80,
-                     BlankOutChars(row["SOLUTION"].toString(), QStringLiteral("\r\n")));
+        // The solution is kept as rich text; its words print, not its codes.
+        PrintWrapped(
+            kOrganiserLeft, 100, 80,
+            BlankOutChars(rtf::plainText(row["SOLUTION"].toString()), QStringLiteral("\r\n")));
         return true;
     };
     PrintListReport(list);

@@ -8,6 +8,7 @@
 #include "platform/vb/VbError.h"
 #include "programs/reminder/HubState.h"
 #include "shared/library/DateTexts.h"
+#include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
 
 #include <QSet>
@@ -68,7 +69,8 @@ void stampToday(dao::Recordset& rs, const QString& todayText) {
 
 QString BirthdayGreeting(const QString& name, const QString& birthdayText,
                          const QString& senderName) {
-    return QStringLiteral("Dear ") + name +
+    QString greeted = name;
+    return QStringLiteral("Dear ") + ProperCaseName(greeted) +
            QStringLiteral("\n\nHope You Have a Very Happy Birthday on the ") + birthdayText +
            QStringLiteral("\n\n\u2026 ") + senderName + QLatin1Char('\n');
 }

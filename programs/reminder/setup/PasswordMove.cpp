@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace {
 
 const char* const kMovedFields[] = {"ORGANISATION", "WEBSITE", "USERNAME", "PASSWORD",
@@ -22,22 +24,41 @@ dao::Params cleanedValues(const dao::Recordset& row) {
     return values;
 }
 
-bool alreadyStored(const dao::Database& target, const dao::Params& values) {
-    const dao::Recordset found = target.OpenRecordset(
-        QStringLiteral("SELECT [ID] FROM [PASSWORDS] WHERE [ORGANISATION]=? AND [WEBSITE]=? AND "
-                       "[USERNAME]=? AND [PASSWORD]=? AND [REGONUMBER]=?"),
-        dao::dbOpenSnapshot, values);
-    return !found.isEOF();
+// The stray row's note, when its table has one.
+QString strayNote(const dao::Recordset& row) {
+    for (int i = 0; i < row.FieldCount(); ++i)
+        if (row.Fields(i).Name().compare(QLatin1String("OTHER"), Qt::CaseInsensitive) == 0)
+            return row[i].toString();
+    return {};
 }
 
-void addEntry(const dao::Database& target, const dao::Params& values) {
-    dao::Recordset rows =
-        target.OpenRecordset(QStringLiteral("SELECT * FROM [PASSWORDS] WHERE [ID]=0"));
-    rows.AddNew();
+// Stores one stray entry with its note. False when the store already holds
+// the entry with another note: the stray row then stays where it is, so
+// removing it loses nothing.
+bool storeEntry(const dao::Database& target, const dao::Params& values, const QString& note) {
+    dao::Recordset found = target.OpenRecordset(
+        QStringLiteral("SELECT * FROM [PASSWORDS] WHERE [ORGANISATION]=? AND [WEBSITE]=? AND "
+                       "[USERNAME]=? AND [PASSWORD]=? AND [REGONUMBER]=?"),
+        dao::dbOpenDynaset, values);
+    if (!found.isEOF()) {
+        const QString stored = found["OTHER"].toString();
+        if (note.trimmed().isEmpty() || stored == note)
+            return true;
+        if (!stored.trimmed().isEmpty())
+            return false;
+        found.Edit();
+        found.setValue("OTHER", note);
+        found.Update();
+        return true;
+    }
+    found.AddNew();
     for (std::size_t i = 0; i < values.size(); ++i)
-        rows.setValue(kMovedFields[i], values[i]);
-    rows.setValue("USERSNAME", CurrentUserName);
-    rows.Update();
+        found.setValue(kMovedFields[i], values[i]);
+    if (!note.trimmed().isEmpty())
+        found.setValue("OTHER", note);
+    found.setValue("USERSNAME", CurrentUserName);
+    found.Update();
+    return true;
 }
 
 } // namespace
@@ -57,17 +78,17 @@ void UpdatePasswordData() {
         dao::Recordset rows = source.OpenRecordset(QStringLiteral("SELECT * FROM [PASSWORDS]"));
         workspace.BeginTrans();
         copying = true;
-        for (; !rows.isEOF(); rows.MoveNext()) {
-            const dao::Params values = cleanedValues(rows);
-            if (!alreadyStored(target, values))
-                addEntry(target, values);
-        }
+        std::vector<bool> stored;
+        for (; !rows.isEOF(); rows.MoveNext())
+            stored.push_back(storeEntry(target, cleanedValues(rows), strayNote(rows)));
         workspace.CommitTrans();
         copying = false;
-        // Every row read is now in the store; a row a failure leaves here
-        // is found there next time and removed then.
+        // The rows now wholly in the store leave the main database; a row a
+        // failure leaves here is found there next time and removed then.
+        std::size_t index = 0;
         for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext())
-            rows.Delete();
+            if (stored[index++])
+                rows.Delete();
     } catch (const std::exception&) {
         // Silent: the setup window goes on loading and the next opening
         // tries again.

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSizePolicy>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -224,6 +225,7 @@ QWidget* frmSetup::buildFilesTab() {
     picLogo->setAlignment(Qt::AlignCenter);
     picLogo->setWordWrap(true);
     picLogo->setMinimumHeight(twipsToPixels(1800));
+    picLogo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     picLogo->setStyleSheet(QStringLiteral(
         "QLabel#picLogo { color: white; background: #203450; border: 1px solid #0e2640; }"));
     picLogo->setTextFormat(Qt::RichText); // the program's own caption, never record text
@@ -231,7 +233,7 @@ QWidget* frmSetup::buildFilesTab() {
                                     "Your reminders, contacts and records in one place.<br>"
                                     "Appointments, bills, events, notes and more, "
                                     "each a click away."));
-    grid->addWidget(picLogo, 7, 0, 1, 6);
+    grid->addWidget(picLogo, 7, 0, 1, 6, Qt::AlignHCenter);
     grid->setRowStretch(8, 1);
     grid->setColumnStretch(4, 1);
     return tab;

@@ -26,11 +26,14 @@
 #include "shared/library/basVelmo.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -139,15 +142,17 @@ void frmSetup::LoadSetupInfo() {
         [&] {
             if (banner_.isNull())
                 return;
-            // The card's picture behind the banner's own words.
+            // The card's picture, whole (its own caption stays readable),
+            // behind the banner's own words.
             const QSize size(twipsToPixels(11775 - 1500), picLogo->minimumHeight());
             QPixmap shown(size);
+            shown.fill(QColor(32, 52, 80));
             QPainter painter(&shown);
-            const QPixmap cover =
-                banner_.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            painter.drawPixmap(0, 0, cover, (cover.width() - size.width()) / 2,
-                               (cover.height() - size.height()) / 2, size.width(), size.height());
-            painter.fillRect(shown.rect(), QColor(14, 38, 64, 190));
+            const QPixmap whole =
+                banner_.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            painter.drawPixmap((size.width() - whole.width()) / 2,
+                               (size.height() - whole.height()) / 2, whole);
+            painter.fillRect(shown.rect(), QColor(14, 38, 64, 150));
             painter.setPen(Qt::white);
             painter.setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
             painter.drawText(shown.rect().adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop,

@@ -5,6 +5,7 @@
 #include "platform/forms/Twips.h"
 #include "tests/support/Doubles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -87,6 +88,14 @@ TEST_F(AdminEditTest, DoubleClickOnThePictureListsEveryTableButTheEnginesOwn) {
     frmAdminEdit& w = open();
     QTest::mouseDClick(w.Image1, Qt::LeftButton);
     EXPECT_TRUE(w.SSPanel2->text().startsWith("It is NOT recommended changing any data"));
+    // The whole warning is readable: no line runs past the strip or the window's edge.
+    QApplication::processEvents();
+    const QRect shown = w.SSPanel2->contentsRect();
+    const QRect needed =
+        w.SSPanel2->fontMetrics().boundingRect(shown, Qt::TextWordWrap, w.SSPanel2->text());
+    EXPECT_LE(needed.height(), shown.height());
+    EXPECT_LE(w.SSPanel2->mapTo(&w, shown.topRight()).x(), w.width());
+    EXPECT_LT(w.SSPanel2->geometry().right(), w.panInfo1->width());
     QStringList listed;
     for (int i = 0; i < w.cboTables->count(); ++i)
         listed << w.cboTables->itemText(i);

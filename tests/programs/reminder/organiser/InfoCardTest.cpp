@@ -108,8 +108,11 @@ public:
 
 TEST_F(InfoCard, TheInformationRowsFollowTheirRules) {
     addFixtureContacts();
+    addContact("Evans, Dan", {{"Birthday", "mid June"}});
+    addContact("Ford, Eve", {{"Birthday", "1 Jan 1900"}});
     frmInfoCard w;
-    EXPECT_EQ(names(*w.lstContacts), QStringList({"Brown, Anna", "Clark, Bob", "Dean, Cara"}));
+    EXPECT_EQ(names(*w.lstContacts),
+              QStringList({"Brown, Anna", "Clark, Bob", "Dean, Cara", "Evans, Dan", "Ford, Eve"}));
     EXPECT_FALSE(w.cmdAdd->isEnabled());
     EXPECT_FALSE(w.cmdContact->isEnabled());
     struct Case {
@@ -122,6 +125,9 @@ TEST_F(InfoCard, TheInformationRowsFollowTheirRules) {
           "MOBILE=0400", "EMAIL - 1=anna@example.com", "EMAIL - 3=anna3@example.com"}},
         {"Clark, Bob", {"WORK=222 OR 888", "FAX=555"}},
         {"Dean, Cara", {"BIRTHDATE=15/06/1970"}},
+        // Only the empty dates as stored are left out; words stay for the user to read.
+        {"Evans, Dan", {"BIRTHDATE=mid June"}},
+        {"Ford, Eve", {"BIRTHDATE=1 Jan 1900"}},
     };
     for (const Case& c : cases) {
         choose(w, c.name);

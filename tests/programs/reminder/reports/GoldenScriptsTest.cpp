@@ -106,6 +106,16 @@ void fillHowTo(HubReportTest& t) {
            "before you try the connection again."});
 }
 
+// The how-to window stores its solution as rich text.
+void fillHowToRichText(HubReportTest& t) {
+    t.create(SuiteFile::HowTo);
+    t.add(SuiteFile::HowTo, "INSERT INTO [HowTo] ([SUBJECT],[HOWTO],[SOLUTION]) VALUES (?,?,?)",
+          {"Network", "Reset the router",
+           "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans "
+           "Serif;}}\r\n{\\colortbl ;}\r\n\\viewkind4\r\n\\pard\\ql\\plain\\f0\\fs16 Unplug "
+           "it.\\par\r\n\\pard\\ql\\plain\\f0\\fs16 Wait \\b ten\\b0  seconds.\\par\r\n}\r\n"});
+}
+
 void fillBackups(HubReportTest& t) {
     t.create(SuiteFile::Main);
     const QString sql =
@@ -363,6 +373,11 @@ std::vector<GoldenCase> goldenCases() {
         {"Notes", fillNotes, PrintNotesList, {}, {"Never printed"}},
         {"Journal", fillJournal, PrintJournal, {}, {"Bob's secret"}},
         {"HowTo", fillHowTo, PrintHowToList, {"CPRINT 7920,0, \"HOW TO\""}, {}},
+        {"HowToRichText",
+         fillHowToRichText,
+         PrintHowToList,
+         {"LPRINT 100,1002.281, \"Unplug it. Wait ten seconds.\""},
+         {"rtf1", "\\par", "fs16"}},
         {"BackupFiles", fillBackups, PrintBackupFileList, {}, {"01/01/1900"}},
         {"PhoneNumbers", fillPhones, [] { PrintPhoneList(); }, {}, {"NOBODY"}},
         {"PhoneNumbersContacts",

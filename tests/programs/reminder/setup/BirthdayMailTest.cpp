@@ -101,6 +101,15 @@ TEST_F(BirthdayMailTest, GreetingGoesToTheMailProgramAsPlainText) {
     EXPECT_EQ(launcher.started[0].arguments, expected);
 }
 
+TEST_F(BirthdayMailTest, TheGreetingNamesThePersonInProperCase) {
+    addBirthday("mary mcdonald", QDate(1970, 3, 3), true, "mary@example.com");
+    runOn(QDate(2005, 2, 27));
+    ASSERT_EQ(launcher.started.size(), 1u);
+    const QStringList& args = launcher.started[0].arguments;
+    EXPECT_TRUE(args[args.indexOf("--body") + 1].startsWith("Dear Mary McDonald\n"))
+        << args[args.indexOf("--body") + 1].toStdString();
+}
+
 TEST_F(BirthdayMailTest, NoMailProgramLeavesTheRowsForTheNextStartWithOneMessage) {
     launcher.startSucceeds = false;
     addBirthday("Ann Lee", QDate(1970, 3, 3), true, "ann@example.com");

@@ -70,11 +70,14 @@ TEST_F(PasswordMoveTest, CleanedRowsMoveOnceToTheLoggedInUserAndLeaveTheMainData
                    "[REGONUMBER],[OTHER],[USERSNAME]) VALUES ('Club','','','','','kept','Bob')");
     }
     UpdatePasswordData();
-    EXPECT_EQ(store(),
-              (QStringList{"Club|||||kept|Bob", "Bank`s|www.bank.com|me|pw|1||Ann", "||||||Ann"}));
-    EXPECT_EQ(strayCount(), 0);
+    // Each note goes along; the second "Bank`s" holds a note the store has
+    // not, so that row stays in the main database rather than being lost.
+    EXPECT_EQ(store(), (QStringList{"Club|||||kept|Bob", "Bank`s|www.bank.com|me|pw|1|first|Ann",
+                                    "|||||null|Ann"}));
+    EXPECT_EQ(strayCount(), 1);
     UpdatePasswordData();
     EXPECT_EQ(store().size(), 3);
+    EXPECT_EQ(strayCount(), 1);
 }
 
 TEST_F(PasswordMoveTest, NothingMovesBeforeALogInOrWhileTheFileIsHeldElsewhere) {
@@ -105,7 +108,8 @@ TEST_F(PasswordMoveTest, RowsCopiedBeforeAFailedRemovalAreFoundPresentAndRemoved
                    "[REGONUMBER],[USERSNAME]) VALUES ('Bank','w','u','p','r','Ann')");
     }
     UpdatePasswordData();
-    EXPECT_EQ(store(), QStringList{"Bank|w|u|p|r||Ann"});
+    // The stored entry takes the note it lacked.
+    EXPECT_EQ(store(), QStringList{"Bank|w|u|p|r|x|Ann"});
     EXPECT_EQ(strayCount(), 0);
 }
 

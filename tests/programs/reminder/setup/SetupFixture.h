@@ -14,6 +14,7 @@
 #include "tests/support/ShortcutFolderDouble.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QTextStream>
 
 #include <memory>
@@ -55,8 +56,8 @@ protected:
         accounts_.Close();
     }
 
-    frmSetup& open() {
-        window = std::make_unique<frmSetup>(values, QPixmap());
+    frmSetup& open(const QPixmap& banner = QPixmap()) {
+        window = std::make_unique<frmSetup>(values, banner);
         window->show();
         return *window;
     }

@@ -6,14 +6,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <cstdlib>
 
 namespace {
 
@@ -43,6 +48,40 @@ TEST_F(SetupWindowTest, FiveTabsWithTheFeaturesHeadingOnlyOnItsOwn) {
         EXPECT_EQ(SetupFeatureOfBox(index), feature);
         EXPECT_EQ(w.chkFeature[index]->text(), caption);
     }
+}
+
+// The card's picture carries its own caption in a corner: the banner shows
+// all of it, and the banner stands centred across the window.
+TEST_F(SetupWindowTest, BannerShowsTheCardsPictureWholeAndCentred) {
+    QImage card(900, 130, QImage::Format_RGB32);
+    card.fill(QColor(245, 238, 224));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(860, 0), QPoint(0, 110), QPoint(860, 110)})
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 20; ++y)
+                card.setPixel(corner + QPoint(x, y), qRgb(255, 0, 0));
+    frmSetup& w = open(QPixmap::fromImage(card));
+    QApplication::processEvents();
+    const QImage shown = w.picLogo->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    const auto marked = [&shown](int left, int top) {
+        for (int x = left; x < left + shown.width() / 2; ++x)
+            for (int y = top; y < top + shown.height() / 2; ++y) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.red() > pixel.green() + 25 && pixel.red() > pixel.blue() + 15)
+                    return true;
+            }
+        return false;
+    };
+    const int midX = shown.width() / 2;
+    const int midY = shown.height() / 2;
+    EXPECT_TRUE(marked(0, 0));
+    EXPECT_TRUE(marked(midX, 0));
+    EXPECT_TRUE(marked(0, midY));
+    EXPECT_TRUE(marked(midX, midY));
+
+    EXPECT_EQ(w.picLogo->width(), w.width() - twipsToPixels(1500));
+    const QWidget* page = w.picLogo->parentWidget();
+    EXPECT_LE(std::abs(w.picLogo->x() - (page->width() - w.picLogo->geometry().right() - 1)), 2);
 }
 
 TEST_F(SetupWindowTest, ChangeElevenTimesComesBackToTheFirstPictureInBlack) {
