@@ -265,6 +265,7 @@ constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::Main, "MESSAGES", "PrimaryKey", "ID", true, true},
     // The accounts windows' look-ups and orders.
     {SuiteFile::Accounts, "Payments", "ID", "ID", false, false},
+    {SuiteFile::Accounts, "Bill", "AP-Account", "AP-Account", false, false},
     {SuiteFile::Accounts, "tblInvoiceDetails", "InvoiceNumber", "InvoiceNumber", false, false},
     {SuiteFile::Accounts, "tblInvoiceTransactions", "InvoiceNumber", "InvoiceNumber", false, false},
     {SuiteFile::Accounts, "Income", "Date", "Date", false, false},
