@@ -104,10 +104,6 @@ void frmWallpaper::buildBrowser(QWidget* page) {
     Dir1 = new QTreeView(fraPath);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     folders_ = showFoldersOnly(Dir1);
-    // The changer stays open all day: a folder is read as its branch opens,
-    // and not watched, so whatever other programs do in the folders around
-    // costs the idle window nothing.
-    folders_->setOption(QFileSystemModel::DontWatchForChanges);
     placeInTwips(Dir1, 50, 240, 2850, 2440);
     // The folders load in the background; the chosen one shows once its branch has.
     connect(folders_, &QFileSystemModel::directoryLoaded, Dir1,
