@@ -4,9 +4,13 @@
 // main window shown with its tree and pick lists filled; beside the start,
 // its floor: the statements one start runs, caught as it runs them, run
 // again through the SQLite C API alone on the same files, each stepping the
-// rows the start stepped and reading every column of them.
+// rows the start stepped and reading every column of them. The start with
+// its floor, a keystroke in the search box and the printed address book,
+// each beside its floor, also at a tenth and at ten times those contacts.
 
 #include "bench/support/BenchFolder.h"
+#include "bench/support/ScaleBench.h"
+#include "bench/support/SqliteFloor.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/services/ProgramFolder.h"
@@ -17,6 +21,7 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/reports/AddressBook.h"
 #include "shared/template/RecordTree.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -39,24 +44,29 @@ namespace {
 
 constexpr int contactCount = 10000;
 
-// One program folder with both databases and the contacts, made once.
+// One program folder with both databases and the contacts, made once for
+// each number of contacts; a quarter are marked for the address book, with
+// a home address.
 class ContactsFolder {
 public:
-    ContactsFolder() {
+    explicit ContactsFolder(int contacts) {
+        use();
+        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath);
+        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
+        fill(contacts);
+    }
+    void use() const {
         UseProgramFolder(dir_.path());
         ContactsDBPath = programFile(QStringLiteral("CONTACTS.MDB"));
         DataPath = programFile(QStringLiteral("VELMO.MDB"));
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Contacts), ContactsDBPath);
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
-        fill();
     }
 
 private:
-    static void fill() {
+    static void fill(int contacts) {
         dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
         dao::DBEngine::Workspaces().BeginTrans();
         const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        for (int i = 0; i < contactCount; ++i) {
+        for (int i = 0; i < contacts; ++i) {
             const bool business = i % 2 == 0;
             const QString name =
                 letters[(i * 7) % 26] + QStringLiteral("NAME%1").arg(i, 5, 10, QChar('0'));
@@ -64,13 +74,16 @@ private:
                 QStringLiteral("%1COMPANY %2").arg(letters[(i * 11) % 26]).arg(i % 1500);
             db.Execute(QStringLiteral("INSERT INTO [Contacts] ([SORTNAME],[FULLNAME],[LASTNAME],"
                                       "[FIRSTNAME],[COMPANYNAME],[CONTACT],[CATEGORY],[PRIVATE],"
-                                      "[INVISIBLE],[NEWIMPORT]) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                                      "[INVISIBLE],[NEWIMPORT],[PRINTADDRESSBOOK],"
+                                      "[HOMEADDRESSSTREET],[HOMEADDRESSCITY]) VALUES "
+                                      "(?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                        {business ? company : name + QStringLiteral(", Pat"),
                         business ? company : QStringLiteral("Pat ") + name,
                         business ? company : name, business ? QString() : QStringLiteral("Pat"),
                         company, i % 3 == 0 ? QStringLiteral("Person %1").arg(i) : QString(),
                         QStringLiteral("Category %1").arg(i % 40), !business, false,
-                        i % 97 == 0 ? 1 : 0});
+                        i % 97 == 0 ? 1 : 0, i % 4 == 0, QStringLiteral("%1 Long Street").arg(i),
+                        QStringLiteral("Hometown")});
         }
         dao::DBEngine::Workspaces().CommitTrans();
         db.Close();
@@ -79,9 +92,8 @@ private:
     QTemporaryDir dir_;
 };
 
-ContactsFolder& folder() {
-    static ContactsFolder made;
-    return made;
+const ContactsFolder& folder(int contacts = contactCount) {
+    return FolderWith<ContactsFolder>(contacts);
 }
 
 void BM_ContactTreeFill(benchmark::State& state) {
@@ -339,8 +351,9 @@ double replay(const std::vector<SqlStep>& steps) {
 
 // The start and its floor, one after the other in each iteration; the time
 // shown is the start's.
+// args: contacts.
 void BM_ContactsStartAgainstSqliteFloor(benchmark::State& state) {
-    folder();
+    folder(static_cast<int>(state.range(0)));
     const std::vector<SqlStep> steps = recordOneStart();
     double startSeconds = 0;
     double floorSeconds = 0;
@@ -368,8 +381,84 @@ void BM_ContactsStartAgainstSqliteFloor(benchmark::State& state) {
         steps.begin(), steps.end(), [](const SqlStep& step) { return !step.sql.empty(); }));
 }
 BENCHMARK(BM_ContactsStartAgainstSqliteFloor)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();
+
+// What a keystroke looks for, in turn: the people near a quarter and three
+// quarters of the contacts, or texts no name holds.
+QString soughtName(bool found, bool second, int contacts) {
+    if (!found)
+        return SoughtText(false, second, {}, contacts);
+    return QStringLiteral("NAME%1").arg(second ? contacts * 3 / 4 + 1 : contacts / 4 + 1, 5, 10,
+                                        QChar('0'));
+}
+
+// A keystroke in the search box: the first contact whose full name holds
+// the text, or none. args: contacts, found.
+void BM_ContactsSearchKey(benchmark::State& state) {
+    const int contacts = static_cast<int>(state.range(0));
+    folder(contacts);
+    frmContactsStart start;
+    start.Timer1.setInterval(0);
+    start.Form_Load();
+    while (!start.mainWindow())
+        QCoreApplication::processEvents();
+    frmContacts& window = *start.mainWindow();
+    window.Timer2_Timer();
+    QCoreApplication::processEvents();
+    bool second = false;
+    for (auto _ : state) {
+        window.txtSearch->setText(soughtName(state.range(1) != 0, second = !second, contacts));
+        window.txtSearch_KeyUp(Qt::Key_3);
+        QCoreApplication::processEvents();
+    }
+    window.close();
+}
+BENCHMARK(BM_ContactsSearchKey)
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// Its floor: the search condition tried on every contact's full name.
+void BM_ContactsSearchFloor(benchmark::State& state) {
+    const int contacts = static_cast<int>(state.range(0));
+    folder(contacts);
+    const QString text = soughtName(state.range(1) != 0, true, contacts).toUpper();
+    MeasureSqliteFloor(state, ContactsDBPath,
+                       {{"SELECT _rowid_ FROM Contacts WHERE "
+                         "INSTR(REPLACE(UCASE(FULLNAME), CHAR(96), CHAR(39)), ?) > 0",
+                         {text}}});
+}
+BENCHMARK(BM_ContactsSearchFloor)
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// The printed address book of the contacts marked for it (a quarter).
+void BM_ContactsAddressBook(benchmark::State& state) {
+    folder(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        PrintAddressBook(true, false);
+}
+BENCHMARK(BM_ContactsAddressBook)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_ContactsAddressBookFloor(benchmark::State& state) {
+    folder(static_cast<int>(state.range(0)));
+    MeasureSqliteFloor(
+        state, ContactsDBPath,
+        {{"SELECT * FROM Contacts WHERE PRINTADDRESSBOOK <> 0 ORDER BY SORTNAME", {}}});
+}
+BENCHMARK(BM_ContactsAddressBookFloor)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

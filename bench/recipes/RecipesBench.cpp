@@ -18,7 +18,6 @@
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
-#include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 
 #include <QCoreApplication>
@@ -38,40 +37,9 @@ constexpr int ingredientsPerRecipe = 8;
 // One program folder with the recipes, made once.
 class RecipesFolder {
 public:
-    RecipesFolder() {
-        UseRecipesFolder(dir_.path());
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Recipe), RecipeDBPath);
-        CreateDatabase(SuiteDatabaseInstance(SuiteFile::Main), DataPath);
-        QString normal = QStringLiteral("False");
-        WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("RecipesScreen"),
-                      normal);
-        fill();
-    }
+    RecipesFolder() { MakeRecipesFolder(dir_.path(), recipeCount, ingredientsPerRecipe); }
 
 private:
-    static void fill() {
-        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
-        dao::DBEngine::Workspaces().BeginTrans();
-        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        for (int i = 1; i <= recipeCount; ++i) {
-            db.Execute(QStringLiteral("INSERT INTO [Recipe] ([ID],[TITLE],[CATEGORY],[SOURCE],"
-                                      "[METHOD]) VALUES (?,?,?,?,?)"),
-                       {dao::Value(i),
-                        dao::Value(letters[(i * 7) % 26] + QStringLiteral("recipe %1").arg(i)),
-                        dao::Value(QStringLiteral("Category %1").arg(i % 200)),
-                        dao::Value(QStringLiteral("Source %1").arg(i % 500)),
-                        dao::Value(QStringLiteral("1. Mix.\r\n2. Bake at 425F."))});
-            for (int line = 0; line < ingredientsPerRecipe; ++line)
-                db.Execute(QStringLiteral("INSERT INTO [Ingredients] ([ID],[AMOUNT],[MEASURE],"
-                                          "[INGREDIENT]) VALUES (?,?,?,?)"),
-                           {dao::Value(i), dao::Value(QString::number(line + 1)),
-                            dao::Value(QStringLiteral("Cup")),
-                            dao::Value(QStringLiteral("Ingredient %1").arg((i + line) % 700))});
-        }
-        dao::DBEngine::Workspaces().CommitTrans();
-        db.Close();
-    }
-
     QTemporaryDir dir_;
 };
 

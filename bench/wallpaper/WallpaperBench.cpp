@@ -7,12 +7,15 @@
 #include "shared/library/WallpaperList.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -139,5 +142,43 @@ void RotationOver2000EntriesOneExisting(benchmark::State& state) {
     }
 }
 BENCHMARK(RotationOver2000EntriesOneExisting)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window shown idle for a second, its folder tree on a folder, while
+// another program writes and removes a file in that folder, beside it and
+// above it every 20 ms; the CPU is the whole process's, the tree's loading
+// thread with it, each run being a second.
+void IdleSecondWithFilesChangingAround(benchmark::State& state) {
+    WriteWallpaperList(WallpaperListPath(), {});
+    QTemporaryDir around;
+    QDir(around.path()).mkpath("shown");
+    QDir(around.path()).mkpath("beside");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(around.filePath("shown"));
+    frmWallpaper window;
+    window.Form_Load();
+    window.show();
+    const auto idle = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idle(1000); // the tree loaded
+    QProcess writer;
+    writer.setWorkingDirectory(around.path());
+    writer.start("sh", {"-c", "while :; do for d in . shown beside; do : > $d/x.tmp; rm $d/x.tmp; "
+                              "done; sleep 0.02; done"});
+    writer.waitForStarted();
+    for (auto _ : state)
+        idle(1000);
+    writer.kill();
+    writer.waitForFinished();
+    window.close();
+    QDir::setCurrent(previous);
+}
+BENCHMARK(IdleSecondWithFilesChangingAround)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(5);
 
 } // namespace

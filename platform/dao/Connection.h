@@ -21,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -171,6 +172,10 @@ Value readColumn(sqlite3_stmt* stmt, int index, int fieldType);
 // The same but for a column that reads as its text (sqlite3_value_text):
 // nullopt then, the text left to the caller.
 std::optional<Value> readColumnUnlessText(sqlite3_value* value, int fieldType);
+
+// UCASE of a UTF-8 text, in upper: ASCII byte by byte, beyond it letters
+// changed as Qt changes them.
+void upperCaseUtf8(const char* utf8, std::size_t bytes, std::string& upper);
 
 // A text of the file, UTF-8, as a QString (null for a null utf8).
 QString textFromUtf8(const char* utf8, qsizetype bytes);

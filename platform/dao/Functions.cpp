@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace dao {
@@ -230,7 +231,10 @@ void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void ucase(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv))
         return sqlite3_result_null(ctx);
-    resultText(ctx, textArg(argv[0]).toUpper());
+    std::string upper;
+    upperCaseUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                  std::size_t(sqlite3_value_bytes(argv[0])), upper);
+    sqlite3_result_text(ctx, upper.data(), int(upper.size()), SQLITE_TRANSIENT);
 }
 
 void left(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -277,6 +281,22 @@ void jetDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 } // namespace
+
+// A search upper-cases every row's text: most is ASCII, with no need of a
+// Qt string and back.
+void upperCaseUtf8(const char* utf8, std::size_t bytes, std::string& upper) {
+    upper.resize(bytes);
+    unsigned char bits = 0;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        bits |= c;
+        upper[i] = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : char(c);
+    }
+    if (bits & 0x80) {
+        const QByteArray changed = textFromUtf8(utf8, qsizetype(bytes)).toUpper().toUtf8();
+        upper.assign(changed.constData(), std::size_t(changed.size()));
+    }
+}
 
 // Written digit by digit: date functions run once per row of a query.
 QString dateToIso(VbDate date) {

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -841,6 +843,47 @@ std::optional<qsizetype> RecordsetData::find(const QString& criteria, const Para
     return std::nullopt;
 }
 
+namespace {
+
+// A text as a text find compares it: upper case, back-quotes as apostrophes.
+void foldForFind(const char* utf8, std::size_t bytes, std::string& folded) {
+    upperCaseUtf8(utf8, bytes, folded);
+    std::ranges::replace(folded, '`', '\'');
+}
+
+} // namespace
+
+std::optional<std::optional<qsizetype>>
+RecordsetData::findHeldText(const TextFind& find, qsizetype from, int step) const {
+    std::vector<int> searched;
+    for (const QString& name : find.columns)
+        searched.push_back(columnIndex(name));
+    const std::string_view sought(find.sought.constData(), std::size_t(find.sought.size()));
+    std::string folded;
+    for (qsizetype i = from; i >= 0 && i < rowCount(); i += step) {
+        const Row& row = rowAt(i);
+        if (row.deleted)
+            continue;
+        for (const int column : searched) {
+            const StoredValue* kept = keptValue(row, column);
+            if (!kept && columns[std::size_t(column)].type != dbBoolean)
+                continue; // Null holds no text
+            if (kept && kept->kind == StoredValue::Kind::Utf8Text) {
+                foldForFind(kept->utf8, kept->bytes, folded);
+            } else if (kept && kept->kind == StoredValue::Kind::GivenText) {
+                const QByteArray utf8 = givenTexts[kept->given].toString().toUtf8();
+                foldForFind(utf8.constData(), std::size_t(utf8.size()), folded);
+            } else {
+                return std::nullopt; // a value SQL would read as text its own way
+            }
+            if (find.atStart ? std::string_view(folded).starts_with(sought)
+                             : std::string_view(folded).find(sought) != std::string_view::npos)
+                return i;
+        }
+    }
+    return std::optional<qsizetype>();
+}
+
 // The first of the rows [first, end), whose rowids ascend, with a rowid not
 // below the one given (end when none).
 qsizetype RecordsetData::firstRowFrom(qsizetype first, qsizetype end, std::int64_t rowid) const {
@@ -1098,40 +1141,53 @@ int Recordset::EditMode() const {
     return data().editMode;
 }
 
+namespace {
+
+// The first row a find tries and the way it goes.
+std::pair<qsizetype, int> findStart(const RecordsetData& d, FindFrom from) {
+    switch (from) {
+    case FindFrom::First:
+        return {0, 1};
+    case FindFrom::Next:
+        return {std::max(d.pos + 1, qsizetype(0)), 1};
+    case FindFrom::Previous:
+        return {std::min(d.pos, d.rowCount()) - 1, -1};
+    case FindFrom::Last:
+        break;
+    }
+    return {d.rowCount() - 1, -1};
+}
+
+} // namespace
+
 void Recordset::FindFirst(const QString& criteria, const Params& params) {
-    RecordsetData& d = data();
-    d.readAll();
-    const auto found = d.find(criteria, params, 0, 1);
-    d.noMatch = !found;
-    if (found)
-        d.moveTo(*found);
+    FindText({{}, {}, false, criteria, params}, FindFrom::First);
 }
 
 void Recordset::FindLast(const QString& criteria, const Params& params) {
-    RecordsetData& d = data();
-    d.readAll();
-    const auto found = d.find(criteria, params, d.rowCount() - 1, -1);
-    d.noMatch = !found;
-    if (found)
-        d.moveTo(*found);
+    FindText({{}, {}, false, criteria, params}, FindFrom::Last);
 }
 
 void Recordset::FindNext(const QString& criteria, const Params& params) {
-    RecordsetData& d = data();
-    d.readAll();
-    const auto found = d.find(criteria, params, std::max(d.pos + 1, qsizetype(0)), 1);
-    d.noMatch = !found;
-    if (found)
-        d.moveTo(*found);
+    FindText({{}, {}, false, criteria, params}, FindFrom::Next);
 }
 
 void Recordset::FindPrevious(const QString& criteria, const Params& params) {
+    FindText({{}, {}, false, criteria, params}, FindFrom::Previous);
+}
+
+void Recordset::FindText(const TextFind& find, FindFrom from) {
     RecordsetData& d = data();
     d.readAll();
-    const auto found = d.find(criteria, params, std::min(d.pos, d.rowCount()) - 1, -1);
-    d.noMatch = !found;
-    if (found)
-        d.moveTo(*found);
+    const auto [first, step] = findStart(d, from);
+    std::optional<std::optional<qsizetype>> found;
+    if (!find.columns.isEmpty())
+        found = d.findHeldText(find, first, step);
+    if (!found)
+        found = d.find(find.criteria, find.params, first, step);
+    d.noMatch = !*found;
+    if (*found)
+        d.moveTo(**found);
 }
 
 bool Recordset::NoMatch() const {

@@ -3,8 +3,10 @@
 #include "platform/dao/Value.h"
 
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,24 @@ inline constexpr int dbReadOnly = 4;
 using Bookmark = std::int64_t;
 
 class Recordset;
+
+// Where a find starts: at the first row on, the row after the current one
+// on, the row before it back, or the last row back.
+enum class FindFrom { First, Next, Previous, Last };
+
+// A find of the rows whose text in any of the columns, upper-cased as UCASE
+// does and each back-quote read as an apostrophe, holds sought (UTF-8, upper
+// case, apostrophes for back-quotes), or begins with it when atStart. It is
+// tried on the values the recordset holds, with no statement; where one of
+// the columns holds other than a text or Null, criteria with params, the
+// same test in SQL, is tried instead.
+struct TextFind {
+    QStringList columns;
+    QByteArray sought;
+    bool atStart = false;
+    QString criteria;
+    Params params;
+};
 
 // One column of the current row, as rs.Fields("Name") gives it.
 class FieldRef {
@@ -97,6 +117,7 @@ public:
     void FindNext(const QString& criteria, const Params& params = {});
     void FindPrevious(const QString& criteria, const Params& params = {});
     void FindLast(const QString& criteria, const Params& params = {});
+    void FindText(const TextFind& find, FindFrom from);
     bool NoMatch() const;
 
     Bookmark getBookmark() const;

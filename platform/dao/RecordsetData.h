@@ -181,6 +181,10 @@ public:
     Value convertForColumn(int column, const Value& value) const;
     std::optional<qsizetype> find(const QString& criteria, const Params& params, qsizetype from,
                                   int step);
+    // The row a text find meets first among the values held; nullopt when
+    // a searched column holds other than a text or Null.
+    std::optional<std::optional<qsizetype>> findHeldText(const TextFind& find, qsizetype from,
+                                                         int step) const;
     static constexpr std::size_t kRowsTriedFirst = 64;
     std::optional<qsizetype> findAmong(const QString& condition, const Params& params,
                                        const std::vector<qsizetype>& tried);

@@ -180,6 +180,13 @@ bool DataControl::FindLast(const QString& criteria, const dao::Params& params) {
     });
 }
 
+bool DataControl::FindText(const dao::TextFind& find, dao::FindFrom from) {
+    return move(DataAction::Find, [&] {
+        recordset_.FindText(find, from);
+        return !recordset_.NoMatch();
+    });
+}
+
 bool DataControl::setBookmark(dao::Bookmark bookmark) {
     return move(DataAction::Bookmark, [&] {
         recordset_.setBookmark(bookmark);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 
 #include <QObject>
 #include <QPointer>
@@ -113,6 +114,7 @@ public:
     bool FindNext(const QString& criteria, const dao::Params& params = {});
     bool FindPrevious(const QString& criteria, const dao::Params& params = {});
     bool FindLast(const QString& criteria, const dao::Params& params = {});
+    bool FindText(const dao::TextFind& find, dao::FindFrom from);
     bool setBookmark(dao::Bookmark bookmark);
     // The navigator's arrows: as MoveNext and MovePrevious, then the
     // EOFAction or BOFAction past either end.

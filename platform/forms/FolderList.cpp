@@ -8,9 +8,11 @@
 
 #include <sys/stat.h>
 
-QFileSystemModel* showFoldersOnly(QTreeView* view) {
+QFileSystemModel* showFoldersOnly(QTreeView* view, FolderChanges changes) {
     auto* folders = new QFileSystemModel(view);
     folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    // Before the first read, so no watch is ever set up.
+    folders->setOption(QFileSystemModel::DontWatchForChanges, changes == FolderChanges::Unwatched);
     folders->setRootPath(QStringLiteral("/"));
     view->setModel(folders);
     for (int column = 1; column < folders->columnCount(); ++column)

@@ -7,10 +7,14 @@
 class QFileSystemModel;
 class QTreeView;
 
+// Whether the folder list follows what other programs change in the
+// folders it has read; unwatched, a folder is read as its branch opens.
+enum class FolderChanges { Followed, Unwatched };
+
 // Turns a tree view into VB's folder list: the file system's folders from
 // "/", by name only, without headings. Returns the model it shows, owned by
 // the view.
-QFileSystemModel* showFoldersOnly(QTreeView* view);
+QFileSystemModel* showFoldersOnly(QTreeView* view, FolderChanges changes = FolderChanges::Followed);
 
 class QComboBox;
 class QString;

@@ -351,8 +351,10 @@ void frmReport::FillLedgerAccounts() {
     cboAccount->setEditText({});
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-        // The bills' accounts, then those of the finalised invoices not listed yet.
-        for (const char* sql : {"SELECT DISTINCT([AP-ACCOUNT]) FROM [BILL];",
+        // The bills' accounts, then those of the finalised invoices not listed
+        // yet. Not by the bills' index on the account: of names differing
+        // only in letter case the list shows the spelling it always has.
+        for (const char* sql : {"SELECT DISTINCT([AP-ACCOUNT]) FROM [BILL] NOT INDEXED;",
                                 "SELECT DISTINCT([AP-Account]) FROM [tblInvoiceDetails] WHERE "
                                 "[InvoiceStatus] = True AND [Invisible] = False;"}) {
             dao::Recordset rs = db.OpenRecordset(QString::fromLatin1(sql), dao::dbOpenSnapshot);

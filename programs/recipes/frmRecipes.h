@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -292,6 +293,13 @@ private:
     void richTextRightReleased(RichTextBox* box, const QPoint& globalPosition);
     bool convertAllMeasures();
     void dtaRecipeData_Reposition();
+    // The category, source and pan size lists as the file holds them, as
+    // far as it could be read.
+    std::vector<QStringList> listsInFile();
+    // Those lists in their boxes, the others as they always are.
+    void showLists(const std::vector<QStringList>& lists);
+    // At the start, the tree by category and the lists.
+    void fillStartTreeAndLists();
     void setModeButton(QPushButton* chosen);
     void changeTreeMode(short mode, QPushButton* button);
     bool hasRecipes() const;

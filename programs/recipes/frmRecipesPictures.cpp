@@ -89,7 +89,5 @@ void frmRecipes::GetColours() {
 
 void frmRecipes::Timer2_Timer() {
     Timer2.stop();
-    FillTree(2);
-    SelectTreeNodeByTag(this, lblIDNum->text());
-    FillCategories();
+    fillStartTreeAndLists();
 }

@@ -14,11 +14,17 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/template/CatalogueTree.h"
+#include "shared/template/CatalogueWindow.h"
 #include "shared/template/RecordTree.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,8 +49,34 @@ QStringList columnValues(const dao::Database& db, const QString& sql) {
 } // namespace
 
 void frmRecipes::FillCategories() {
+    showLists(listsInFile());
+}
+
+std::vector<QStringList> frmRecipes::listsInFile() {
+    std::vector<QStringList> lists;
+    try {
+        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
+        // Not by the recipes' index: of categories differing only in letter
+        // case the list shows the spelling the sort gives, as it always has.
+        lists.push_back(columnValues(
+            db, QStringLiteral(
+                    "select Distinct(Category) from [Recipe] NOT INDEXED WHERE [CATEGORY]<>'' "
+                    "order by [CATEGORY];")));
+        RefreshDbCache();
+        lists.push_back(columnValues(
+            db, QStringLiteral("select Distinct(SOURCE) from [RECIPE] where [SOURCE]<>'' ;")));
+        lists.push_back(columnValues(
+            db, QStringLiteral("select Distinct(PANSIZE) from [RECIPE] where [PANSIZE]<>'' ;")));
+        db.Close();
+    } catch (const VbError&) {
+        // the lists read so far are shown
+    }
+    return lists;
+}
+
+void frmRecipes::showLists(const std::vector<QStringList>& lists) {
     lstCategories->clear();
-    const std::pair<DataControl*, const char*> lists[] = {
+    const std::pair<DataControl*, const char*> sources[] = {
         {dtaAmount, "select Distinct(AMOUNT) from [Ingredients] WHERE [AMOUNT]<>'' ORDER BY "
                     "[AMOUNT];"},
         {dtaMeasures, "select Distinct(MEASURE) from [Ingredients] WHERE [MEASURE]<>'' ORDER BY "
@@ -53,28 +85,33 @@ void frmRecipes::FillCategories() {
                             "[INGREDIENT]<>'' ORDER BY [INGREDIENT];"}};
     // Each list is read when its drop-down opens, so it offers every value
     // stored by then without reading all ingredient rows at every save.
-    for (const auto& [control, source] : lists)
+    for (const auto& [control, source] : sources)
         control->setRecordSource(QLatin1String(source));
-    try {
-        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
-        const QStringList categories = columnValues(
-            db, QStringLiteral("select Distinct(Category) from [Recipe] WHERE [CATEGORY]<>'' "
-                               "order by [CATEGORY];"));
-        RefreshDbCache();
-        refill(cboCategory, categories);
-        lstCategories->addItems(categories);
-        refill(cboSource, QStringList{QStringLiteral(" ")} +
-                              columnValues(db, QStringLiteral("select Distinct(SOURCE) from "
-                                                              "[RECIPE] where [SOURCE]<>'' ;")));
-        refill(cboPansize, QStringList{QStringLiteral(" ")} +
-                               columnValues(db, QStringLiteral("select Distinct(PANSIZE) from "
-                                                               "[RECIPE] where [PANSIZE]<>'' ;")));
-        db.Close();
-    } catch (const VbError&) {
-        // the lists filled so far stay
+    if (!lists.empty()) {
+        refill(cboCategory, lists[0]);
+        lstCategories->addItems(lists[0]);
     }
+    if (lists.size() > 1)
+        refill(cboSource, QStringList{QStringLiteral(" ")} + lists[1]);
+    if (lists.size() > 2)
+        refill(cboPansize, QStringList{QStringLiteral(" ")} + lists[2]);
     refill(cboPreHeat, QStringList{QStringLiteral(" ")} + PreHeatTemperatures());
     refill(cboCookTime, QStringList{QStringLiteral(" ")} + CookTimes());
+}
+
+void frmRecipes::fillStartTreeAndLists() {
+    // The window has just read every recipe, in the tree's order: the tree
+    // and the lists come from those rows, with no read of the file, unless
+    // they cannot be walked.
+    if (std::optional<TreeRecords> held = HeldTreeRecords(*dtaRecipeData, QStringLiteral("TITLE")))
+        TreeView->fill(CatalogueTreeNodesOf(std::move(*held), 2, QStringLiteral("RECIPE")),
+                       treePictures_);
+    else
+        FillTree(2);
+    SelectTreeNodeByTag(this, lblIDNum->text());
+    const std::optional<std::vector<QStringList>> held = HeldDistinctValues(
+        *dtaRecipeData, {{"CATEGORY", true}, {"SOURCE", true}, {"PANSIZE", true}});
+    showLists(held ? *held : listsInFile());
 }
 
 void frmRecipes::FillTree(short mode) {

@@ -103,11 +103,16 @@ void frmWallpaper::buildBrowser(QWidget* page) {
     placeInTwips(fraPath, 60, 660, 2950, 2760);
     Dir1 = new QTreeView(fraPath);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    folders_ = showFoldersOnly(Dir1);
+    // The changer stays open all day: a folder is read as its branch opens,
+    // and not watched, so whatever other programs do in the folders around
+    // costs the idle window nothing.
+    folders_ = showFoldersOnly(Dir1, FolderChanges::Unwatched);
     placeInTwips(Dir1, 50, 240, 2850, 2440);
-    // The folders load in the background; the chosen one shows once its branch has.
-    connect(folders_, &QFileSystemModel::directoryLoaded, Dir1,
-            [this] { Dir1->scrollTo(Dir1->currentIndex()); });
+    // The folders load in the background; the chosen one shows once its
+    // branch has, and again once the branch's rows are sorted.
+    const auto showChosen = [this] { Dir1->scrollTo(Dir1->currentIndex()); };
+    connect(folders_, &QFileSystemModel::directoryLoaded, Dir1, showChosen);
+    connect(folders_, &QAbstractItemModel::layoutChanged, Dir1, showChosen);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { Dir1_Change(folders_->filePath(index)); });
 

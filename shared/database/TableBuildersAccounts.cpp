@@ -183,6 +183,9 @@ constexpr auto receipts = joinRows(paymentHead, receiptsTail);
 // The windows move through documents, lines and income by these columns.
 constexpr IndexRow invoiceNumberIndex[] = {{"InvoiceNumber", "InvoiceNumber", false, false}};
 constexpr IndexRow paymentsIndex[] = {{"ID", "ID", false, false}}; // a bill's payments
+// The expenses report sums the bills account by account, the ledger reads
+// each account's bills.
+constexpr IndexRow billAccountIndex[] = {{"AP-Account", "AP-Account", false, false}};
 constexpr IndexRow incomeIndexes[] = {{"Date", "Date", false, false},
                                       {"InvoiceNumber", "InvoiceNumber", false, false}};
 
@@ -194,7 +197,7 @@ dao::TableDef CreateAccountsTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateBillTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Bill", schema::bill, {}, false});
+    return schema::buildTableDef(db, {"Bill", schema::bill, schema::billAccountIndex, false});
 }
 
 dao::TableDef CreateAccountsSetupTable(const dao::Database& db) {

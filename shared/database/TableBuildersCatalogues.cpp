@@ -55,6 +55,10 @@ constexpr FieldRow recipe[] = {
     {"Pansize", Text, 25},     {"Locked", YesNo},
 };
 
+// The recipe window reads its recipes, its tree and its category list in
+// this order at every start.
+constexpr IndexRow recipeOrder[] = {{"CATEGORY", "CATEGORY,TITLE", false, false}};
+
 constexpr FieldRow ingredients[] = {
     {"ID", Long},         {"AMOUNT", Text, 20}, {"MEASURE", Text, 20}, {"INGREDIENT", Text, 100},
     {"METRIC", Text, 10}, {"OTHER", Text, 70},
@@ -101,7 +105,7 @@ dao::TableDef CreateNotesTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateRecipeTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Recipe", schema::recipe});
+    return schema::buildTableDef(db, {"Recipe", schema::recipe, schema::recipeOrder});
 }
 
 dao::TableDef CreateIngredientsTable(const dao::Database& db) {

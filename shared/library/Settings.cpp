@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace {
 // The longest value a read gives back, as the platform's 255-place buffer did.
@@ -122,10 +123,16 @@ qsizetype findKey(const QStringList& lines, const SectionSpan& span, const QStri
     return -1;
 }
 
-void setValue(QStringList& lines, const QString& section, const QString& key,
-              const QString& value) {
+// The blank lines at the end, which a write leaves out.
+QStringList withoutEndingBlanks(QStringList lines) {
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    return lines;
+}
+
+void setValue(QStringList& lines, const QString& section, const QString& key,
+              const QString& value) {
+    lines = withoutEndingBlanks(std::move(lines));
     const QString keyLine = trimmedBlanks(key) + QLatin1Char('=') + value;
     const SectionSpan span = findSection(lines, section);
     if (span.heading < 0) {
@@ -168,22 +175,32 @@ void WriteIniValue(const QString& file, const QString& section, const QString& k
 }
 
 std::optional<FileWriteFailure> WriteIniValues(const QString& file, std::vector<IniEntry> entries) {
+    for (IniEntry& entry : entries)
+        entry.text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const auto withEntries = [&entries](QStringList lines) {
+        for (const IniEntry& entry : entries)
+            setValue(lines, entry.section, entry.key, entry.text);
+        return lines;
+    };
+    // Values the file already holds are not written again: the programs
+    // store some settings at every start, which then costs the disk nothing.
+    // The file is only ever replaced whole, so it reads whole without the lock.
+    if (const std::optional<QStringList> held = readLines(file);
+        held && withEntries(*held) == withoutEndingBlanks(*held))
+        return std::nullopt;
     // Several programs write the same file: one write at a time, and each
     // replaces the whole file at once, so a reader never sees half of it.
     QLockFile lock(file + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockTimeoutMs))
         return unlockedFailure(file, lock);
-    std::optional<QStringList> lines = readLines(file);
+    const std::optional<QStringList> lines = readLines(file);
     if (!lines)
         return std::nullopt;
-    for (IniEntry& entry : entries) {
-        entry.text.replace(QLatin1Char('\r'), QLatin1Char(' '))
-            .replace(QLatin1Char('\n'), QLatin1Char(' '));
-        setValue(*lines, entry.section, entry.key, entry.text);
-    }
     // A write refused part-way (a full disk) leaves the file as it was.
-    return WriteWholeFile(
-        file, toCp1252OrUtf8Lines(lines->join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    return WriteWholeFile(file,
+                          toCp1252OrUtf8Lines(withEntries(*lines).join(QStringLiteral("\r\n")) +
+                                              QStringLiteral("\r\n")));
 }
 
 QString ReadSetting(const QString& key, const QString& defaultValue) {

@@ -319,6 +319,20 @@ bool ForEachHeldRecord(DataControl& records,
     return visited;
 }
 
+std::optional<TreeRecords> HeldTreeRecords(DataControl& records, const QString& nameField) {
+    TreeRecords held;
+    HeldField id("ID");
+    HeldField name(nameField);
+    HeldTextField category("CATEGORY");
+    const bool read = ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+        if (held.groups.empty()) // the rows are all read: room for each at once
+            held.reserve(std::size_t(rows.RecordCount()));
+        const QString* group = category.of(rows);
+        held.add(id.of(rows), name.of(rows).toString(), group ? *group : QString());
+    });
+    return read ? std::optional(std::move(held)) : std::nullopt;
+}
+
 void ReadEveryHeldRecord(DataControl& records) {
     if (!records.hasCurrentRow())
         return;
@@ -628,20 +642,6 @@ void CatalogueTreeColumn::fill(short mode) {
     selectCurrentNode();
 }
 
-std::optional<TreeRecords> CatalogueTreeColumn::heldRecords() const {
-    TreeRecords held;
-    HeldField id("ID");
-    HeldField name(nameField_);
-    HeldTextField category("CATEGORY");
-    const bool read = ForEachHeldRecord(records_, [&](const dao::Recordset& rows) {
-        if (held.groups.empty()) // the rows are all read: room for each at once
-            held.reserve(std::size_t(rows.RecordCount()));
-        const QString* group = category.of(rows);
-        held.add(id.of(rows), name.of(rows).toString(), group ? *group : QString());
-    });
-    return read ? std::optional(std::move(held)) : std::nullopt;
-}
-
 void CatalogueTreeColumn::chooseMode(std::size_t button) {
     fill(modes_.at(button));
     TreeView->setFocus();
@@ -724,7 +724,7 @@ void CatalogueTreeColumn::Timer3_Timer() {
         beforeStartFill();
     std::optional<TreeRecords> held;
     if (recordsInNameOrder && startMode != 3)
-        held = heldRecords();
+        held = HeldTreeRecords(records_, nameField_);
     if (held) {
         showMode(startMode);
         // The records' nodes, arranged in place, become the tree's.

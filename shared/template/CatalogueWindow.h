@@ -204,6 +204,11 @@ bool FindRecordById(DataControl& records, int id);
 bool ForEachHeldRecord(DataControl& records,
                        const std::function<void(const dao::Recordset&)>& visit);
 
+// The records the data control holds as the tree lists them, each with its
+// ID, its nameField as its text and its CATEGORY as its group; nullopt when
+// ForEachHeldRecord cannot visit them.
+std::optional<TreeRecords> HeldTreeRecords(DataControl& records, const QString& nameField);
+
 // Reads every row of the data control's source now, the record on view
 // staying: a later walk over the held records then reads none.
 void ReadEveryHeldRecord(DataControl& records);
@@ -376,9 +381,6 @@ private:
     // The mode buttons' pictures for the mode; the field the mode groups by.
     QString showMode(short mode);
     void selectCurrentNode();
-    // The data control's records as the tree lists them, in its order;
-    // nullopt when ForEachHeldRecord cannot visit them.
-    std::optional<TreeRecords> heldRecords() const;
 
     QWidget* window_;
     DataControl& records_;

@@ -27,30 +27,30 @@ dao::Value ContainedText(const QString& typed) {
     return dao::Value(searched);
 }
 
-QString RecordFinder::criterion() const {
+bool RecordFinder::find(dao::FindFrom from) {
     QStringList tests;
     for (const QString& field : fields_)
         tests << (match_ == Match::BeginsWith
                       ? QStringLiteral("INSTR(%1, ?) = 1").arg(SearchableField(field))
                       : ContainsTextCondition(field));
-    return tests.join(QStringLiteral(" OR "));
-}
-
-dao::Params RecordFinder::searchedText() const {
-    return dao::Params(fields_.size(), ContainedText(text_));
+    const dao::Value sought = ContainedText(text_);
+    return control_.FindText({fields_, sought.toString().toUtf8(), match_ == Match::BeginsWith,
+                              tests.join(QStringLiteral(" OR ")),
+                              dao::Params(fields_.size(), sought)},
+                             from);
 }
 
 bool RecordFinder::findFirst(const QString& text) {
     text_ = text;
-    return control_.FindFirst(criterion(), searchedText());
+    return find(dao::FindFrom::First);
 }
 
 bool RecordFinder::findNext() {
-    return control_.FindNext(criterion(), searchedText());
+    return find(dao::FindFrom::Next);
 }
 
 bool RecordFinder::findPrevious() {
-    return control_.FindPrevious(criterion(), searchedText());
+    return find(dao::FindFrom::Previous);
 }
 
 std::optional<bool> RecordFinder::keyReleased(int key, const QString& boxText) {

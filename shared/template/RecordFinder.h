@@ -4,6 +4,7 @@
 // whose field (or any of its fields) holds a typed text, first, next and
 // previous.
 
+#include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 
 #include <QString>
@@ -57,8 +58,7 @@ public:
     void setText(const QString& text) { text_ = text; }
 
 private:
-    QString criterion() const;
-    dao::Params searchedText() const;
+    bool find(dao::FindFrom from);
 
     DataControl& control_;
     QStringList fields_;

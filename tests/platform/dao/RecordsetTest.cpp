@@ -189,6 +189,57 @@ TEST_F(RecordsetTest, AssignmentConvertsAndRefusesAsTheEngineDoes) {
     EXPECT_EQ(errorOf([&] { joined.AddNew(); }), 3027);
 }
 
+// A text find over the values held finds the rows its SQL criteria find, in
+// every direction: letters beyond ASCII, a back-quote for an apostrophe, a
+// Null, a deleted row, a text at the start only, and a column of numbers,
+// which SQL reads as text its own way.
+TEST_F(RecordsetTest, TextFindOverHeldValuesFindsWhatItsCriteriaFind) {
+    for (const char* name : {"Café noir", "O`Brien", "o'brien", "STRASSE", "straße", "abc"})
+        db.Execute("INSERT INTO [KINDS] ([NAME],[STRICT],[LONGNUM]) VALUES (?, 'x', 12)", {name});
+    db.Execute("INSERT INTO [KINDS] ([STRICT]) VALUES ('x')");
+    struct Case {
+        QString column;
+        QString typed;
+        bool atStart;
+    };
+    const Case cases[] = {{"NAME", "é", false},    {"NAME", "CAFÉ", true}, {"NAME", "'bri", false},
+                          {"NAME", "o`b", true},   {"NAME", "SSE", false}, {"NAME", "ß", false},
+                          {"NAME", "", false},     {"NAME", "A", true},    {"NAME", "zz", false},
+                          {"LONGNUM", "1", false}, {"NAME", "Ö", false}};
+    const dao::FindFrom ways[] = {dao::FindFrom::First, dao::FindFrom::Next,
+                                  dao::FindFrom::Previous, dao::FindFrom::Last};
+    dao::Recordset held = db.OpenRecordset("SELECT * FROM [KINDS] ORDER BY [NAME]");
+    dao::Recordset bySql = db.OpenRecordset("SELECT * FROM [KINDS] ORDER BY [NAME]");
+    for (dao::Recordset* rs : {&held, &bySql}) {
+        rs->FindFirst("[NAME] = 'abc'");
+        rs->Delete();
+        rs->MoveFirst();
+        rs->MoveNext();
+    }
+    for (const Case& c : cases) {
+        const QString sought = c.typed.toUpper().replace('`', '\'');
+        const QString criteria =
+            QStringLiteral("INSTR(REPLACE(UCASE([%1]), CHAR(96), CHAR(39)), ?) %2")
+                .arg(c.column, c.atStart ? "= 1" : "> 0");
+        for (const dao::FindFrom way : ways) {
+            held.FindText({{c.column}, sought.toUtf8(), c.atStart, criteria, {sought}}, way);
+            bySql.FindText({{}, {}, false, criteria, {sought}}, way);
+            const QString what = c.column + " " + c.typed + " " + QString::number(int(way));
+            ASSERT_EQ(held.NoMatch(), bySql.NoMatch()) << what.toStdString();
+            EXPECT_EQ(held.getBookmark(), bySql.getBookmark()) << what.toStdString();
+        }
+    }
+}
+
+// UCASE upper-cases as Qt does, ASCII or not.
+TEST_F(RecordsetTest, UpperCaseFunctionChangesLettersAsQtDoes) {
+    for (const QString text :
+         {"", "abc xyz 09 @[`{", "Café", "straße", "ǆ", "ﬁn", "ÀÉÎ", "a\x7f"}) {
+        dao::Recordset rs = db.OpenRecordset("SELECT UCASE(?) AS U", dao::dbOpenSnapshot, {text});
+        EXPECT_EQ(rs["U"].toString(), text.toUpper()) << text.toStdString();
+    }
+}
+
 TEST_F(RecordsetTest, FindWithCriteriaMovesOrReportsNoMatch) {
     for (auto type : {dao::dbOpenDynaset, dao::dbOpenSnapshot}) {
         // Two shapes: rows of one table, and computed rows tried one by one.

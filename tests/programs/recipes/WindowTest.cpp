@@ -335,6 +335,38 @@ TEST_F(RecipesWindow, TheModeButtonsGroupTheTreeAndCategoryTogglesItsList) {
     EXPECT_EQ(w.TreeView->nodeText(w.TreeView->currentNode()), w.txtTitle->text());
 }
 
+// The start builds the tree and the lists from the recipes the window read;
+// they are those the file gives: categories and sources differing in letter
+// case, empty and missing ones, accented titles.
+TEST_F(RecipesWindow, TheStartTreeAndListsAreThoseTheFileGives) {
+    addRecipe({{"TITLE", "pie"}, {"CATEGORY", "Fruit"}, {"SOURCE", "nan"}, {"Pansize", "9inch"}});
+    addRecipe({{"TITLE", "Éclair"}, {"CATEGORY", "FRUIT"}, {"SOURCE", "Nan"}});
+    addRecipe({{"TITLE", "Apple"}, {"CATEGORY", "fruit"}, {"Pansize", "9INCH"}});
+    addRecipe({{"TITLE", "Bread"}, {"CATEGORY", ""}, {"SOURCE", "Book"}});
+    addRecipe({{"TITLE", "Soup"}});
+    addRecipe({{"TITLE", "Apple"}, {"CATEGORY", "Baking"}, {"SOURCE", "Ärzte"}});
+    addRecipe({{"TITLE", "crumble"}, {"CATEGORY", "Ärger"}, {"Pansize", "8 inch"}});
+    frmRecipes& w = open();
+    const auto shown = [&w] {
+        QStringList texts;
+        for (int node = 0; node < w.TreeView->nodeCount(); ++node)
+            texts << w.TreeView->nodeText(node) + "|" + w.TreeView->nodeTag(node);
+        for (const QComboBox* box : {w.cboCategory, w.cboSource, w.cboPansize}) {
+            texts << "--";
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        }
+        for (int i = 0; i < w.lstCategories->count(); ++i)
+            texts << w.lstCategories->item(i)->text();
+        return texts;
+    };
+    const QStringList atStart = shown();
+    w.FillTree(2);
+    w.FillCategories();
+    EXPECT_EQ(atStart, shown());
+    EXPECT_EQ(w.lstCategories->count(), 3);
+}
+
 TEST_F(RecipesWindow, TheListsHoldEachEntryOnceAfterEveryFill) {
     addRecipe({{"TITLE", "Apple"}, {"CATEGORY", "Fruit"}, {"SOURCE", "Nan"}, {"Pansize", "9inch"}});
     frmRecipes& w = open();

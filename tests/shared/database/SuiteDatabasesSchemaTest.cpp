@@ -6,6 +6,8 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <map>
 
@@ -263,6 +265,7 @@ constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::Main, "MESSAGES", "PrimaryKey", "ID", true, true},
     // The accounts windows' look-ups and orders.
     {SuiteFile::Accounts, "Payments", "ID", "ID", false, false},
+    {SuiteFile::Accounts, "Bill", "AP-Account", "AP-Account", false, false},
     {SuiteFile::Accounts, "tblInvoiceDetails", "InvoiceNumber", "InvoiceNumber", false, false},
     {SuiteFile::Accounts, "tblInvoiceTransactions", "InvoiceNumber", "InvoiceNumber", false, false},
     {SuiteFile::Accounts, "Income", "Date", "Date", false, false},
@@ -275,6 +278,8 @@ constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::HowTo, "VehicleServiceData", "ID", "ID", false, false},
     // A golfer's rounds, by IDNUM, for the scores and the report.
     {SuiteFile::Sports, "Golf", "IDNUM", "IDNUM", false, false},
+    // The recipe window's order, read at every start.
+    {SuiteFile::Recipe, "Recipe", "CATEGORY", "CATEGORY,TITLE", false, false},
 };
 
 TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {
@@ -294,8 +299,10 @@ TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {
         const TableDef def = table(expected.file, expected.table);
         const Index* index = def.Indexes().find(QLatin1String(expected.name));
         ASSERT_NE(index, nullptr) << expected.table << " " << expected.name;
-        ASSERT_EQ(index->Fields().Count(), 1);
-        EXPECT_EQ(index->Fields()[0].Name(), QLatin1String(expected.column));
+        QStringList columns;
+        for (int i = 0; i < index->Fields().Count(); ++i)
+            columns << index->Fields()[i].Name();
+        EXPECT_EQ(columns.join(','), QLatin1String(expected.column)) << expected.name;
         EXPECT_EQ(index->Primary(), expected.primary) << expected.table << " " << expected.name;
         EXPECT_EQ(index->Unique(), expected.unique) << expected.table << " " << expected.name;
     }

@@ -129,6 +129,19 @@ TEST_F(SettingsFile, TheFirstWriteCreatesTheFileAndLaterWritesKeepItsLayout) {
         "[Features]\r\nNotes=1\r\nToDo=0\r\n\r\n[Window]\r\nTop=120\r\n");
 }
 
+// A value the file already holds leaves the file as it is, here its UTF-8
+// that a write would store in Windows-1252; another value is written.
+TEST_F(SettingsFile, AValueTheFileHoldsIsNotWrittenAgain) {
+    const QByteArray utf8 = QStringLiteral("[Settings]\r\nName=café\r\nSize=9\r\n").toUtf8();
+    writeBytes(utf8);
+    write("Name", QStringLiteral("café"));
+    write("size", "9");
+    EXPECT_EQ(bytes(), utf8);
+    write("Size", "10");
+    EXPECT_EQ(read("Name"), QStringLiteral("café"));
+    EXPECT_EQ(read("Size"), "10");
+}
+
 TEST_F(SettingsFile, TextIsStoredInWindows1252) {
     write("Owner", QString::fromUtf8("Café €5"));
     EXPECT_EQ(bytes(), QByteArray("[Settings]\r\nOwner=Caf\xE9 \x80"

@@ -101,7 +101,7 @@ TEST_F(SetupSettingsTest, FullSettingsFileRoundTripsUnchanged) {
 TEST_F(SetupSettingsTest, ASettingsFileTheDiskRefusesIsKeptAndListed) {
     openAndClose();
     const QByteArray saved = wholeFileBytes(SettingsFilePath);
-    open();
+    open().txtEmailName->setText("Another sender"); // a setting to write
     dialogs.answer(vbNo);
     {
         const FileSizeLimit limit(rlim_t(saved.size()) - 1);
