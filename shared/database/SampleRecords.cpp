@@ -562,10 +562,10 @@ QString houseHistory() {
 }
 
 // The four example profiles into the empty table, and the fourth one's
-// album under its new ID; with onlyIntoEmptyAlbums, only when the album
-// table is empty too.
+// album under its new ID when the album table is empty too: album rows left
+// from earlier profiles are never joined by an example one.
 void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
-                        const SampleContext& context, bool onlyIntoEmptyAlbums) {
+                        const SampleContext& context) {
     addRow(profiles, {{"Surname", "Dorrimer"},
                       {"OtherNames", "Alwin"},
                       {"Category", "Movie Stars"},
@@ -593,7 +593,7 @@ void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
     dao::Recordset albums = openRows(db, "select * from [PROFILEDATA];");
     const bool albumsEmpty = albums.RecordCount() == 0;
     albums.Close();
-    if (onlyIntoEmptyAlbums && !albumsEmpty)
+    if (!albumsEmpty)
         return;
     QStringList captions = numbered(QStringLiteral("EXAMPLE PIC #"), 6);
     captions.last() = QStringLiteral("EXAMPLE PIC #10 click Pics to add more");
@@ -604,9 +604,8 @@ void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
 
 // The hub's start: the examples, or the repair of blank names.
 void addSampleProfiles(const dao::Database& db, const SampleContext& context) {
-    addOrNameBlanks(db, "select * from [PROFILE];", "Surname", [&](dao::Recordset& profiles) {
-        addProfileExamples(db, profiles, context, false);
-    });
+    addOrNameBlanks(db, "select * from [PROFILE];", "Surname",
+                    [&](dao::Recordset& profiles) { addProfileExamples(db, profiles, context); });
 }
 
 } // namespace
@@ -621,7 +620,7 @@ void AddSamplePlant(const dao::Database& db) {
 void AddSampleProfiles(const dao::Database& db, const SampleContext& context) {
     dao::Recordset profiles = openRows(db, "select * from [PROFILE];");
     if (profiles.RecordCount() == 0)
-        addProfileExamples(db, profiles, context, true);
+        addProfileExamples(db, profiles, context);
     profiles.Close();
 }
 

@@ -228,12 +228,22 @@ TEST_F(SuiteStart, EmptiedTablesGetSamplesLinkedToTheNewRows) {
     EXPECT_EQ(column(SuiteFile::Contacts, "SELECT [ID] FROM [ContactData]"),
               column(SuiteFile::Contacts, "SELECT [ID] FROM [Contacts] WHERE [Private]"));
     EXPECT_EQ(column(SuiteFile::Contacts, "SELECT [ID] FROM [ContactData]"), QStringList{"4"});
-    // The old album row of profile 4 stays; the new one belongs to profile 8.
+    // The four example profiles come back; the album table still holds a
+    // row, so no example album joins it, as in the profile program's start.
+    EXPECT_EQ(count(SuiteFile::Profile, "PROFILE"), 4);
     EXPECT_EQ(column(SuiteFile::Profile, "SELECT [ID] FROM [ProfileData] ORDER BY [ID]"),
-              (QStringList{"4", "8"}));
+              QStringList{"4"});
     EXPECT_EQ(column(SuiteFile::Recipe, "SELECT DISTINCT [ID] FROM [Ingredients]"),
               (QStringList{"1", "2"}));
     EXPECT_EQ(count(SuiteFile::Recipe, "Ingredients"), 16);
+
+    // Both profile tables emptied: the album belongs to the new fourth profile.
+    execute(SuiteFile::Profile, "DELETE FROM [PROFILE]");
+    execute(SuiteFile::Profile, "DELETE FROM [ProfileData]");
+    start();
+    EXPECT_EQ(column(SuiteFile::Profile, "SELECT [ID] FROM [ProfileData] WHERE [ID] = 12 AND "
+                                         "[USERNAME] = 'Ada Louise Tollivar'"),
+              column(SuiteFile::Profile, "SELECT [ID] FROM [PROFILE] ORDER BY [ID]").mid(3));
 }
 
 TEST_F(SuiteStart, ContactsWithoutAnAlbumGetNoneAttached) {
