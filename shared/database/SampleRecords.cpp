@@ -370,6 +370,8 @@ void AddSampleGolfer(const dao::Database& db, const SampleContext& context) {
                          {"HANDICAP", "4.1"},
                          {"FILENAME", context.samplePicturePath}});
         const std::int64_t golferId = idOfNewRow(golfers);
+        if (findsARow(db, "select * from [PERSONAL];"))
+            return; // album rows left from earlier golfers are never joined
         QStringList captions = numbered(QStringLiteral("EXAMPLE PIC #"), 10);
         captions.last() = QStringLiteral("EXAMPLE PIC #10 click Pics to add more");
         addAlbumRow(db, "select * from [PERSONAL];", {{"USERNAME", golfer}, {"IDNUM", golferId}},
@@ -382,22 +384,23 @@ namespace {
 // --- The health and vehicle records of the how-to database -------------------
 
 // A person's health record with its album row and a visit, both linked to
-// the new record.
+// the new record; each only into an empty table, so that rows left from
+// earlier records are never joined by an example one.
 void addSampleHealth(const dao::Database& db, const SampleContext&) {
     addOrNameBlanks(db, "select * from [HEALTH];", "USERNAME", [&](dao::Recordset& records) {
         addRow(records, {{"USERNAME", "John Citizen"}, {"FILENAME", picture("DefaultPicJ.jpg")}});
         const std::int64_t recordId = idOfNewRow(records);
-        dao::Recordset albums = openRows(db, "select * from [GENERALHEALTH];");
-        addRow(albums, {{"IDNUM", recordId}});
-        albums.Close();
-        dao::Recordset visits = openRows(db, "select * from [HEALTHVISITS];");
-        addRow(visits, {{"ID", recordId},
-                        {"PROFESSION", "Doctor"},
-                        {"PROFESSIONNAME", "Dr A Moreton"},
-                        {"LOCATION", "MyTown"},
-                        {"VISITDATE", dateText(2005, 1, 1)},
-                        {"REASON", "Check Up"}});
-        visits.Close();
+        addWhenEmpty(db, "select * from [GENERALHEALTH];", [&](dao::Recordset& albums) {
+            addRow(albums, {{"IDNUM", recordId}});
+        });
+        addWhenEmpty(db, "select * from [HEALTHVISITS];", [&](dao::Recordset& visits) {
+            addRow(visits, {{"ID", recordId},
+                            {"PROFESSION", "Doctor"},
+                            {"PROFESSIONNAME", "Dr A Moreton"},
+                            {"LOCATION", "MyTown"},
+                            {"VISITDATE", dateText(2005, 1, 1)},
+                            {"REASON", "Check Up"}});
+        });
     });
 }
 
@@ -562,10 +565,9 @@ QString houseHistory() {
 }
 
 // The four example profiles into the empty table, and the fourth one's
-// album under its new ID; with onlyIntoEmptyAlbums, only when the album
-// table is empty too.
+// album under its new ID when the album table is empty too.
 void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
-                        const SampleContext& context, bool onlyIntoEmptyAlbums) {
+                        const SampleContext& context) {
     addRow(profiles, {{"Surname", "Dorrimer"},
                       {"OtherNames", "Alwin"},
                       {"Category", "Movie Stars"},
@@ -590,10 +592,7 @@ void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
                                 "sporting team"},
                       {"FILENAME", picture("DefaultPicJ.jpg")}});
     const std::int64_t profileId = idOfNewRow(profiles);
-    dao::Recordset albums = openRows(db, "select * from [PROFILEDATA];");
-    const bool albumsEmpty = albums.RecordCount() == 0;
-    albums.Close();
-    if (onlyIntoEmptyAlbums && !albumsEmpty)
+    if (findsARow(db, "select * from [PROFILEDATA];"))
         return;
     QStringList captions = numbered(QStringLiteral("EXAMPLE PIC #"), 6);
     captions.last() = QStringLiteral("EXAMPLE PIC #10 click Pics to add more");
@@ -604,9 +603,8 @@ void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
 
 // The hub's start: the examples, or the repair of blank names.
 void addSampleProfiles(const dao::Database& db, const SampleContext& context) {
-    addOrNameBlanks(db, "select * from [PROFILE];", "Surname", [&](dao::Recordset& profiles) {
-        addProfileExamples(db, profiles, context, false);
-    });
+    addOrNameBlanks(db, "select * from [PROFILE];", "Surname",
+                    [&](dao::Recordset& profiles) { addProfileExamples(db, profiles, context); });
 }
 
 } // namespace
@@ -621,7 +619,7 @@ void AddSamplePlant(const dao::Database& db) {
 void AddSampleProfiles(const dao::Database& db, const SampleContext& context) {
     dao::Recordset profiles = openRows(db, "select * from [PROFILE];");
     if (profiles.RecordCount() == 0)
-        addProfileExamples(db, profiles, context, true);
+        addProfileExamples(db, profiles, context);
     profiles.Close();
 }
 

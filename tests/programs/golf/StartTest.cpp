@@ -63,7 +63,7 @@ TEST_F(GolfStart, SamplesComeOnlyIntoAnEmptyGolferTableAndNeverTwice) {
         int golfers, albums; // after it
     } cases[] = {
         {"golfer without album", true, false, 1, 0},
-        {"album only", false, true, 1, 2},
+        {"album only", false, true, 1, 1}, // the earlier album is never joined
         {"both", true, true, 1, 1},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 constexpr SuiteFile everyFile[] = {
@@ -223,17 +226,40 @@ TEST_F(SuiteStart, EmptiedTablesGetSamplesLinkedToTheNewRows) {
     execute(SuiteFile::Contacts, "DELETE FROM [Contacts]");
     execute(SuiteFile::Contacts, "DELETE FROM [ContactData]");
     execute(SuiteFile::Profile, "DELETE FROM [PROFILE]");
+    execute(SuiteFile::Sports, "DELETE FROM [General]");
+    execute(SuiteFile::HowTo, "DELETE FROM [Health]");
     execute(SuiteFile::Recipe, "DELETE FROM [Recipe]");
     start();
     EXPECT_EQ(column(SuiteFile::Contacts, "SELECT [ID] FROM [ContactData]"),
               column(SuiteFile::Contacts, "SELECT [ID] FROM [Contacts] WHERE [Private]"));
     EXPECT_EQ(column(SuiteFile::Contacts, "SELECT [ID] FROM [ContactData]"), QStringList{"4"});
-    // The old album row of profile 4 stays; the new one belongs to profile 8.
-    EXPECT_EQ(column(SuiteFile::Profile, "SELECT [ID] FROM [ProfileData] ORDER BY [ID]"),
-              (QStringList{"4", "8"}));
+    // The example profiles, golfer and person come back; album and visit
+    // tables that still hold the earlier rows get no example row beside them.
+    EXPECT_EQ(count(SuiteFile::Profile, "PROFILE"), 4);
+    EXPECT_EQ(count(SuiteFile::Sports, "General"), 1);
+    EXPECT_EQ(count(SuiteFile::HowTo, "Health"), 1);
+    const std::pair<SuiteFile, const char*> keptAlone[] = {{SuiteFile::Profile, "ProfileData"},
+                                                           {SuiteFile::Sports, "Personal"},
+                                                           {SuiteFile::HowTo, "GeneralHealth"},
+                                                           {SuiteFile::HowTo, "HealthVisits"}};
+    for (const auto& [file, table] : keptAlone)
+        EXPECT_EQ(count(file, QString::fromLatin1(table)), 1) << table;
     EXPECT_EQ(column(SuiteFile::Recipe, "SELECT DISTINCT [ID] FROM [Ingredients]"),
               (QStringList{"1", "2"}));
     EXPECT_EQ(count(SuiteFile::Recipe, "Ingredients"), 16);
+
+    // Both tables emptied: the album belongs to the new fourth profile, and
+    // to the new golfer.
+    for (const char* table : {"PROFILE", "ProfileData"})
+        execute(SuiteFile::Profile, QStringLiteral("DELETE FROM [%1]").arg(table));
+    for (const char* table : {"General", "Personal"})
+        execute(SuiteFile::Sports, QStringLiteral("DELETE FROM [%1]").arg(table));
+    start();
+    EXPECT_EQ(column(SuiteFile::Sports, "SELECT [IDNUM] FROM [Personal]"),
+              column(SuiteFile::Sports, "SELECT [ID] FROM [General]"));
+    EXPECT_EQ(column(SuiteFile::Profile, "SELECT [ID] FROM [ProfileData] WHERE [ID] = 12 AND "
+                                         "[USERNAME] = 'Ada Louise Tollivar'"),
+              column(SuiteFile::Profile, "SELECT [ID] FROM [PROFILE] ORDER BY [ID]").mid(3));
 }
 
 TEST_F(SuiteStart, ContactsWithoutAnAlbumGetNoneAttached) {
