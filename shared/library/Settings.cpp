@@ -1,5 +1,6 @@
 #include "shared/library/Settings.h"
 
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/WholeFile.h"
 #include "shared/library/basVelmo.h"
@@ -213,12 +214,16 @@ void WriteSetting(const QString& key, QString value) {
 
 std::optional<bool> YesNoValue(const QString& text) {
     const QString value = text.trimmed();
-    for (const char* yes : {"True", "Yes", "-1", "1"})
+    for (const char* yes : {"True", "Yes"})
         if (value.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
             return true;
-    for (const char* no : {"False", "No", "0"})
+    for (const char* no : {"False", "No"})
         if (value.compare(QLatin1String(no), Qt::CaseInsensitive) == 0)
             return false;
+    // A number is read as the text-to-Boolean conversion reads it: 0 is
+    // false, any other number true.
+    if (vb::IsNumeric(value))
+        return vb::CDbl(value) != 0;
     return std::nullopt;
 }
 

@@ -28,7 +28,8 @@ void WriteIniValue(const QString& file, const QString& section, const QString& k
 QString ReadSetting(const QString& key, const QString& defaultValue);
 void WriteSetting(const QString& key, QString value);
 // A Yes/No text as settings hold it: "True"/"False" and "Yes"/"No" in any
-// case, "-1", "1" and "0", blanks around ignored; nothing for any other text.
+// case, or a number (0 false, any other true), blanks around ignored;
+// nothing for any other text.
 std::optional<bool> YesNoValue(const QString& text);
 // A Yes/No setting, the one reading of every Boolean key: the stored value
 // read by YesNoValue, else the default (a text read the same way).

@@ -83,6 +83,7 @@ TEST_F(SettingsFile, AYesNoKeyReadsTheSameWhateverItsSpelling) {
         {"1", "False", true},     {"0", "True", false},      {"Yes", "False", true},
         {"no", "True", false},    {"", "True", true},        {"", "False", false},
         {"2", "True", true},      {"maybe", "False", false}, {"maybe", "True", true},
+        {"2", "False", true},     {"-5", "False", true},     {"0.0", "True", false},
         {nullptr, "True", true},  {nullptr, "0", false},     {nullptr, "junk", false},
     };
     const QString saved = SettingsFilePath;
