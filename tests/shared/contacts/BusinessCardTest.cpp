@@ -141,6 +141,10 @@ TEST_F(BusinessCard, PicturesAreFittedInto900Twips) {
     frmBusinessCard w(addContact({{"FIRSTNAME", "Al"}, {"FILENAME", picture("w.png", 1800, 600)}}));
     EXPECT_EQ(w.cardPictureTwips(), QSize(900, 300));
     EXPECT_EQ(w.picImage->size(), QSize(60, 20));
+    // In the card's top right corner, over the text.
+    w.show();
+    EXPECT_EQ(w.picImage->geometry().topRight(), QPoint(w.width() - 1, 0));
+    EXPECT_EQ(w.childAt(w.picImage->geometry().center()), w.picImage);
 }
 
 TEST_F(BusinessCard, SaveAndLoadKeepTextFormatAndPictureAndTwoContactsOfOneNameShowTheirOwn) {
