@@ -9,6 +9,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
@@ -90,6 +91,7 @@ frmPrintAddressBook::frmPrintAddressBook(QWidget* parent)
     setFixedSize(twipsToPixels(7380), twipsToPixels(3645));
     background_.load(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen9.jpg"))));
     buildWindow();
+    CentreOnScreen(*this, parent ? *parent : *this);
 }
 
 void frmPrintAddressBook::buildWindow() {

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <utility>
@@ -89,6 +90,17 @@ TEST_F(BusinessCard, TheFillFollowsTheContactsKindAndLeavesOutWhatIsEmpty) {
     frmBusinessCard missing(9999);
     EXPECT_TRUE(missing.cardLines().isEmpty());
     EXPECT_FALSE(missing.cmdPrint->isEnabled());
+}
+
+TEST_F(BusinessCard, OpensInTheMiddleOfTheScreenNotOfItsOwner) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 300, 200);
+    owner.show();
+    frmBusinessCard w(addContact({{"FIRSTNAME", "Al"}}), &owner);
+    w.show();
+    const QPoint offCentre = w.geometry().center() - owner.screen()->geometry().center();
+    EXPECT_LE(std::abs(offCentre.x()), 2);
+    EXPECT_LE(std::abs(offCentre.y()), 2);
 }
 
 TEST_F(BusinessCard, AFullCardHasTwelveLinesInRedAndIsRefused) {
