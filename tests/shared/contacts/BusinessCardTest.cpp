@@ -1,4 +1,6 @@
 #include "shared/contacts/frmBusinessCard.h"
+#include "shared/contacts/frmNewContact.h"
+#include "shared/contacts/frmPrintAddressBook.h"
 #include "shared/contacts/frmPrintBusinessCard.h"
 
 #include "platform/dao/DBEngine.h"
@@ -92,15 +94,21 @@ TEST_F(BusinessCard, TheFillFollowsTheContactsKindAndLeavesOutWhatIsEmpty) {
     EXPECT_FALSE(missing.cmdPrint->isEnabled());
 }
 
-TEST_F(BusinessCard, OpensInTheMiddleOfTheScreenNotOfItsOwner) {
+TEST_F(BusinessCard, TheContactWindowsOpenInTheMiddleOfTheScreenNotOfTheirOwner) {
     QWidget owner;
     owner.setGeometry(0, 0, 300, 200);
     owner.show();
-    frmBusinessCard w(addContact({{"FIRSTNAME", "Al"}}), &owner);
-    w.show();
-    const QPoint offCentre = w.geometry().center() - owner.screen()->geometry().center();
-    EXPECT_LE(std::abs(offCentre.x()), 2);
-    EXPECT_LE(std::abs(offCentre.y()), 2);
+    const double id = addContact({{"FIRSTNAME", "Al"}});
+    frmBusinessCard card(id, &owner);
+    frmPrintAddressBook book(&owner);
+    frmNewContact newContact(true, &owner);
+    for (QWidget* window : std::initializer_list<QWidget*>{&card, &book, &newContact}) {
+        window->show();
+        const QPoint offCentre = window->geometry().center() - owner.screen()->geometry().center();
+        EXPECT_LE(std::abs(offCentre.x()), 2) << window->windowTitle().toStdString();
+        EXPECT_LE(std::abs(offCentre.y()), 2) << window->windowTitle().toStdString();
+        window->hide();
+    }
 }
 
 TEST_F(BusinessCard, AFullCardHasTwelveLinesInRedAndIsRefused) {

@@ -10,11 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include <utility>
 
@@ -84,18 +81,6 @@ TEST_F(AddressBookWindow, AnEmptySettingsFileGivesTheDefaultsAndTheyAreStoredUnc
     EXPECT_EQ(setting("AddressLinesPerPage"), "50");
     EXPECT_EQ(setting("AddressHeadingColor"), "14");
     EXPECT_EQ(setting("AddressHeadingFontColor"), "0");
-}
-
-TEST_F(AddressBookWindow, OpensInTheMiddleOfTheScreenNotOfItsOwner) {
-    QWidget owner;
-    owner.setGeometry(0, 0, 300, 200);
-    owner.show();
-    frmPrintAddressBook w(&owner);
-    w.Form_Load();
-    w.show();
-    const QPoint offCentre = w.geometry().center() - owner.screen()->geometry().center();
-    EXPECT_LE(std::abs(offCentre.x()), 2);
-    EXPECT_LE(std::abs(offCentre.y()), 2);
 }
 
 TEST_F(AddressBookWindow, AHeadingColourBringsTheTextColourThatReadsOnIt) {
