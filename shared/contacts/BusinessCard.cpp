@@ -128,6 +128,8 @@ void CardPicture::ShowCardPicture(const QString& path) {
     picImage->resize(twipsToPixels(size.width()), twipsToPixels(size.height()));
     picImage->setPixmap(QPixmap::fromImage(image_));
     place();
+    // Over the card's text, which is made after it and would cover it.
+    picImage->raise();
     picImage->show();
 }
 

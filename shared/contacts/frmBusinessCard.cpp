@@ -6,6 +6,7 @@
 #include "platform/vb/VbError.h"
 #include "shared/contacts/BusinessCard.h"
 #include "shared/contacts/frmPrintBusinessCard.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/basVelmo.h"
@@ -54,6 +55,7 @@ frmBusinessCard::frmBusinessCard(double contactId, QWidget* parent)
     placeInTwips(lblLines, 3090, 2400, 285, 225);
     GetDetails();
     UpdateLineCount();
+    CentreOnScreen(*this, parent ? *parent : *this);
 }
 
 void frmBusinessCard::GetDetails() {

@@ -7,6 +7,7 @@
 #include "platform/vb/VbError.h"
 #include "shared/library/ContactNames.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 
 #include <QCheckBox>
@@ -56,6 +57,7 @@ frmNewContact::frmNewContact(bool upperCase, QWidget* parent)
     setFixedSize(twipsToPixels(7425), twipsToPixels(2160));
     buildWindow();
     Form_Load();
+    CentreOnScreen(*this, parent ? *parent : *this);
 }
 
 void frmNewContact::buildWindow() {

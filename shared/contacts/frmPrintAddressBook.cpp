@@ -9,6 +9,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
@@ -90,6 +91,7 @@ frmPrintAddressBook::frmPrintAddressBook(QWidget* parent)
     setFixedSize(twipsToPixels(7380), twipsToPixels(3645));
     background_.load(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen9.jpg"))));
     buildWindow();
+    CentreOnScreen(*this, parent ? *parent : *this);
 }
 
 void frmPrintAddressBook::buildWindow() {
@@ -131,7 +133,9 @@ void frmPrintAddressBook::buildWindow() {
     lblExample = new QLabel(QStringLiteral("Example"), this);
     lblExample->setAutoFillBackground(true);
     lblExample->setAlignment(Qt::AlignCenter);
-    lblExample->setFont(QFont(QStringLiteral("Verdana"), 9));
+    QFont exampleFont(QStringLiteral("Verdana"));
+    exampleFont.setPointSizeF(9.75);
+    lblExample->setFont(exampleFont);
     placeInTwips(lblExample, 6240, 690, 1020, 675);
 
     captionAt(this, QStringLiteral("Select your option"), 120, 1560, 1500);
@@ -226,8 +230,12 @@ void frmPrintAddressBook::cmdContactsFont_Click() {
         initial, cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects, QString());
     if (!chosen)
         return;
+    // The name label takes the chosen face and keeps the size it shows the
+    // book's type in.
     lblContactsFont->setText(chosen->name);
-    lblContactsFont->setFont(QFont(chosen->name));
+    QFont nameFont = lblContactsFont->font();
+    nameFont.setFamily(chosen->name);
+    lblContactsFont->setFont(nameFont);
     const QString size = QString::number(chosen->size);
     lblContactsSize->setText(size);
     QFont sizeFont = lblContactsSize->font();

@@ -1,4 +1,6 @@
 #include "shared/contacts/frmBusinessCard.h"
+#include "shared/contacts/frmNewContact.h"
+#include "shared/contacts/frmPrintAddressBook.h"
 #include "shared/contacts/frmPrintBusinessCard.h"
 
 #include "platform/dao/DBEngine.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <utility>
@@ -91,6 +94,23 @@ TEST_F(BusinessCard, TheFillFollowsTheContactsKindAndLeavesOutWhatIsEmpty) {
     EXPECT_FALSE(missing.cmdPrint->isEnabled());
 }
 
+TEST_F(BusinessCard, TheContactWindowsOpenInTheMiddleOfTheScreenNotOfTheirOwner) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 300, 200);
+    owner.show();
+    const double id = addContact({{"FIRSTNAME", "Al"}});
+    frmBusinessCard card(id, &owner);
+    frmPrintAddressBook book(&owner);
+    frmNewContact newContact(true, &owner);
+    for (QWidget* window : std::initializer_list<QWidget*>{&card, &book, &newContact}) {
+        window->show();
+        const QPoint offCentre = window->geometry().center() - owner.screen()->geometry().center();
+        EXPECT_LE(std::abs(offCentre.x()), 2) << window->windowTitle().toStdString();
+        EXPECT_LE(std::abs(offCentre.y()), 2) << window->windowTitle().toStdString();
+        window->hide();
+    }
+}
+
 TEST_F(BusinessCard, AFullCardHasTwelveLinesInRedAndIsRefused) {
     CardFields full = {{"FIRSTNAME", "Al"},
                        {"LASTNAME", "Full"},
@@ -141,6 +161,10 @@ TEST_F(BusinessCard, PicturesAreFittedInto900Twips) {
     frmBusinessCard w(addContact({{"FIRSTNAME", "Al"}, {"FILENAME", picture("w.png", 1800, 600)}}));
     EXPECT_EQ(w.cardPictureTwips(), QSize(900, 300));
     EXPECT_EQ(w.picImage->size(), QSize(60, 20));
+    // In the card's top right corner, over the text.
+    w.show();
+    EXPECT_EQ(w.picImage->geometry().topRight(), QPoint(w.width() - 1, 0));
+    EXPECT_EQ(w.childAt(w.picImage->geometry().center()), w.picImage);
 }
 
 TEST_F(BusinessCard, SaveAndLoadKeepTextFormatAndPictureAndTwoContactsOfOneNameShowTheirOwn) {

@@ -71,6 +71,9 @@ TEST_F(AddressBookWindow, AnEmptySettingsFileGivesTheDefaultsAndTheyAreStoredUnc
     EXPECT_EQ(w.cboAddressHeadingFontColor->currentText(), "Black");
     EXPECT_EQ(w.lblExample->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(w.lblExample->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(w.lblExample->font().family(), "Verdana");
+    EXPECT_EQ(w.lblExample->font().pointSizeF(), 9.75);
+    EXPECT_EQ(w.lblContactsFont->font().pointSizeF(), 10);
     w.show();
     w.close();
     EXPECT_EQ(setting("AddressBookFont"), "Arial");
@@ -100,6 +103,12 @@ TEST_F(AddressBookWindow, OversizedFontsAndLineCountsAreCutBackWhenStored) {
     EXPECT_EQ(w.lblContactsFont->text(), "Liberation Serif");
     EXPECT_EQ(w.lblContactsSize->text(), "14");
     EXPECT_EQ(w.lblContactsSize->font().pointSizeF(), 9);
+    // The name is drawn in the chosen face at the size it had (the size the
+    // dialog opens on next time); the example shows the chosen size.
+    EXPECT_EQ(w.lblContactsFont->font().family(), "Liberation Serif");
+    EXPECT_EQ(w.lblContactsFont->font().pointSizeF(), 10);
+    EXPECT_EQ(w.lblExample->text(), "14");
+    EXPECT_EQ(w.lblExample->font().family(), "Liberation Serif");
     for (const auto& [typed, storedLines] :
          {std::pair{"60", "50"}, std::pair{"20", "20"}, std::pair{"0", "50"}}) {
         w.cboLinesPerPage->setEditText(typed);
