@@ -297,6 +297,7 @@ TEST_F(PreviewWindowTest, APageMoveShowsAWidePageFromItsLeftEdgeWithTheBarAtItsS
             EXPECT_EQ(w.Page->pos(), QPoint(0, 0));
             EXPECT_EQ(w.HScroll1->value(), 0);
             EXPECT_EQ(w.VScroll1->value(), 0);
+            w.grab().save(screenshotPath(QStringLiteral("preview-landscape.png")));
         },
         false, 2);
 }
