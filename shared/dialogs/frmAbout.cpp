@@ -3,6 +3,7 @@
 #include "platform/forms/PrintCanvas.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
+#include "shared/library/FormPlacement.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/SystemUtilities.h"
 
@@ -105,6 +106,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     rtbProducts->setReadOnly(true);
 
     Form_Load();
+    // On the screen's centre, not over the window that opened it.
+    CentreOnScreen(*this, parent ? *parent : *this);
 }
 
 void frmAbout::Form_Load() {

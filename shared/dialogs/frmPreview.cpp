@@ -159,7 +159,11 @@ void frmPreview::unload() {
     done(QDialog::Accepted);
 }
 
+// A page range cancelled in Set Pages (0 and 0) prints nothing there; Print
+// then prints the whole report rather than nothing.
 void frmPreview::cmdPrint_Click() {
+    if (FirstPrintPage == 0 && LastPrintPage == 0)
+        FirstPrintPage = 1;
     PlayScript(QStringLiteral("PRINTER"));
 }
 

@@ -37,8 +37,7 @@ void colourBox(QLineEdit* box, int paletteIndex) {
 
 } // namespace
 
-frmPreviewPages::frmPreviewPages(QWidget* parent)
-    : QDialog(parent), openingFirst_(FirstPrintPage), openingLast_(LastPrintPage) {
+frmPreviewPages::frmPreviewPages(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Set Pages"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twipsToPixels(3150), twipsToPixels(1470));
@@ -97,11 +96,14 @@ void frmPreviewPages::CMD_OK_Click() {
     accept();
 }
 
-// The range stays as it was before the dialog opened, so nothing is printed.
 void frmPreviewPages::CDM_Cancel_Click() {
-    FirstPrintPage = openingFirst_;
-    LastPrintPage = openingLast_;
     reject();
+}
+
+void frmPreviewPages::reject() {
+    FirstPrintPage = 0;
+    LastPrintPage = 0;
+    QDialog::reject();
 }
 
 bool frmPreviewPages::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,8 @@ class QPushButton;
 class QRadioButton;
 
 // "Set Pages": the range of pages the next print covers. OK takes all pages
-// or the typed range; Cancel keeps the range as it was.
+// or the typed range; Cancel (or Esc) clears the range to 0 and 0, which
+// prints nothing.
 class frmPreviewPages final : public QDialog {
     Q_OBJECT
 public:
@@ -31,12 +32,10 @@ public Q_SLOTS:
     void CDM_Cancel_Click();
 
 protected:
+    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void boxEntered(QLineEdit* box);
     void boxLeft(QLineEdit* box);
-
-    short openingFirst_;
-    short openingLast_;
 };

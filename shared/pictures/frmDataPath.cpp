@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -451,8 +452,11 @@ void frmDataPath::cmdTransfer_Click() {
     // A bare name says nothing of where the file lies: nothing is copied.
     if (folder.isEmpty() || name.isEmpty() || name == source)
         return;
-    const QString target = programFile(folder + '/' + name);
-    if (QFileInfo::exists(target) || !QFile::copy(source, target))
+    // The folder is made on the first copy, so a program started before the
+    // hub's setup ever ran can transfer too.
+    const QString targetFolder = programFile(folder);
+    const QString target = targetFolder + '/' + name;
+    if (QFileInfo::exists(target) || !QDir().mkpath(targetFolder) || !QFile::copy(source, target))
         return;
     lblSelectedPath->setText(target);
     lblCurrentPath->setText(target);

@@ -77,6 +77,18 @@ void rangeScrollBar(ScrollBarGeometry& bar, double pageLength, double frameLengt
     SetScrollValue(bar, 0);
 }
 
+// The page's edge goes back to the frame's edge, and its scroll bar to its
+// start with it, so the bar always tells which part of the page is shown.
+void pageLeftToFrame() {
+    PreviewGeometry.page.moveLeft(0);
+    PreviewGeometry.horizontal.value = 0;
+}
+
+void pageTopToFrame() {
+    PreviewGeometry.page.moveTop(0);
+    PreviewGeometry.vertical.value = 0;
+}
+
 } // namespace
 
 template <> PreviewWindowFactory& Seam<PreviewWindowFactory>::defaultInstance() {
@@ -193,8 +205,7 @@ void ShowPage(short code) {
     }
     // A wide page scrolled to the right shows its next page from the left.
     if (PlayScript(QStringLiteral("SCREEN")) && StopReplayAtFailure) {
-        SetScrollValue(PreviewGeometry.horizontal, 0);
-        PreviewGeometry.page.moveLeft(0);
+        pageLeftToFrame();
         if (PreviewFormLoaded())
             PreviewForm().refresh();
     }
@@ -231,7 +242,10 @@ void SizePreviewPage() {
     const double height = (g.screenHeight - g.panelHeight - 400) * 1.8;
     const double width = height * paper.width() / paper.height();
     setPageSize(width, height);
-    g.page.moveLeft(LandscapeLayout ? 0 : g.screenWidth / 2 - width / 2);
+    if (LandscapeLayout)
+        pageLeftToFrame();
+    else
+        g.page.moveLeft(g.screenWidth / 2 - width / 2);
 }
 
 void LayoutPreviewPage() {
@@ -273,6 +287,7 @@ void PlacePreviewControls() {
     PreviewLayout& g = PreviewGeometry;
     g.panelWidth = g.screenWidth - 100;
     g.frame.moveTopLeft({75, g.panelHeight + 60});
-    g.page.moveTopLeft({0, 0});
+    pageLeftToFrame();
+    pageTopToFrame();
     ArrangeScrollBars();
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,3 +60,14 @@ TEST_F(AboutTest, BannerOpensTheMakersSiteAndSpansTheWindow) {
 }
 
 } // namespace
+
+TEST_F(AboutTest, OpensOnTheCentreOfTheScreenWhereverItsOwnerIs) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 100);
+    owner.show();
+    frmAbout about(&owner);
+    about.show();
+    const QPoint screenCentre = about.screen()->geometry().center();
+    EXPECT_NEAR(about.geometry().center().x(), screenCentre.x(), 20);
+    EXPECT_NEAR(about.geometry().center().y(), screenCentre.y(), 20);
+}

@@ -13,16 +13,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
 // Each page carries a black square at a column of its own, so a printed page
 // tells its number.
-void recordReport(int pages, bool booklet = false) {
-    StartReport(QString(), 0, 0, 0);
+void recordReport(int pages, bool booklet = false, short orientation = 1) {
+    StartReport(QString(), 0, 0, orientation);
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
             StartNewPage();
@@ -50,9 +54,9 @@ protected:
     ~PreviewWindowTest() override { MailServerName.clear(); }
 
     // Runs the report's preview; `inWindow` runs once the window is showing.
-    void preview(int pages, const std::function<void(frmPreview&)>& inWindow,
-                 bool booklet = false) {
-        recordReport(pages, booklet);
+    void preview(int pages, const std::function<void(frmPreview&)>& inWindow, bool booklet = false,
+                 short orientation = 1) {
+        recordReport(pages, booklet, orientation);
         QTimer::singleShot(0, [&] {
             auto* window = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);
@@ -202,19 +206,41 @@ TEST_F(PreviewWindowTest, PageRangeDialogPrintsTheChosenRange) {
     });
 }
 
-TEST_F(PreviewWindowTest, CancellingThePageRangeKeepsTheRangeAndPrintsNothing) {
-    preview(3, [&](frmPreview& w) {
-        onPagesDialog([](frmPreviewPages& d) {
-            d.OPT_Pages[1]->setChecked(true);
-            d.TXT_From->setText(QStringLiteral("2"));
-            d.CDM_Cancel->click();
+TEST_F(PreviewWindowTest, CancellingThePageRangeClearsItAndPrintThenPrintsTheWholeReport) {
+    const auto chooseSecondPage = [](frmPreviewPages& d) {
+        d.OPT_Pages[1]->setChecked(true);
+        d.TXT_From->setText(QStringLiteral("2"));
+        d.TXT_To->setText(QStringLiteral("2"));
+        d.CMD_OK->click();
+    };
+    const std::vector<std::function<void(frmPreviewPages&)>> cancels = {
+        [](frmPreviewPages& d) { d.CDM_Cancel->click(); },
+        [](frmPreviewPages& d) { QTest::keyClick(&d, Qt::Key_Escape); }};
+    for (const auto& cancel : cancels) {
+        printer().documents.clear();
+        preview(3, [&](frmPreview& w) {
+            onPagesDialog(chooseSecondPage);
+            w.cmdSetup->click();
+            ASSERT_EQ(printed(), (Docs{{2}}));
+            onPagesDialog([&](frmPreviewPages& d) {
+                d.TXT_From->setText(QStringLiteral("3"));
+                cancel(d);
+            });
+            w.cmdSetup->click();
+            EXPECT_EQ(FirstPrintPage, 0);
+            EXPECT_EQ(LastPrintPage, 0);
+            EXPECT_EQ(printed(), (Docs{{2}})); // the cancelled range printed nothing
+            onPagesDialog([](frmPreviewPages& d) {
+                EXPECT_EQ(d.TXT_From->text(), "0");
+                EXPECT_EQ(d.TXT_To->text(), "0");
+                d.CDM_Cancel->click();
+            });
+            w.cmdSetup->click(); // cancelled again: the range stays, nothing is printed
+            EXPECT_EQ(printer().documents.size(), 1u);
+            w.cmdPrint->click();
+            EXPECT_EQ(printed(), (Docs{{2}, {1, 2, 3}}));
         });
-        w.cmdSetup->click();
-        EXPECT_TRUE(printer().documents.empty());
-        EXPECT_EQ(FirstPrintPage, 1);
-        w.cmdPrint->click();
-        EXPECT_EQ(printed(), (Docs{{1, 2, 3}}));
-    });
+    }
 }
 
 TEST_F(PreviewWindowTest, LeavingABoxBringsAPageBeyondTheReportBackToTheLastPage) {
@@ -246,4 +272,32 @@ TEST_F(PreviewWindowTest, PagingKeysGoToTheScrollBars) {
         QTest::keyClick(w.txtPage, Qt::Key_Right); // portrait: no horizontal bar
         EXPECT_EQ(QApplication::focusWidget(), w.txtPage);
     });
+}
+
+TEST_F(PreviewWindowTest, APageMoveShowsAWidePageFromItsLeftEdgeWithTheBarAtItsStart) {
+    preview(
+        3,
+        [](frmPreview& w) {
+            ASSERT_TRUE(w.HScroll1->isVisible());
+            ASSERT_GT(w.HScroll1->maximum(), 0);
+            for (const int move : {2, 3, 1, 0}) {
+                w.HScroll1->setValue(w.HScroll1->maximum());
+                EXPECT_EQ(w.Page->x(), -twipsToPixels(w.HScroll1->maximum()));
+                w.CMD_Move[move]->click();
+                EXPECT_EQ(w.HScroll1->value(), 0) << move;
+                EXPECT_EQ(w.Page->x(), 0) << move;
+                EXPECT_EQ(PreviewGeometry.horizontal.value, 0) << move;
+            }
+            // The window laid out again (as when the window manager maximises
+            // it) puts the page at the frame's corner, and the bars with it.
+            w.HScroll1->setValue(w.HScroll1->maximum());
+            w.VScroll1->setValue(w.VScroll1->maximum());
+            QResizeEvent resized(w.size(), w.size());
+            QApplication::sendEvent(&w, &resized);
+            EXPECT_EQ(w.Page->pos(), QPoint(0, 0));
+            EXPECT_EQ(w.HScroll1->value(), 0);
+            EXPECT_EQ(w.VScroll1->value(), 0);
+            w.grab().save(screenshotPath(QStringLiteral("preview-landscape.png")));
+        },
+        false, 2);
 }

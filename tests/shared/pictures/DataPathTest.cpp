@@ -193,8 +193,12 @@ TEST_F(DataPathTest, TransferCopiesIntoThePictureFolderOfTheMode) {
         {"Contact Other Picture 4", ""},
         {"Sport Picture 7", folder.file("SportsPictures/dog.jpg")},
         {"CalcPic", ""},
-        {"Garden Picture", ""}, // its folder is missing
+        {"Garden Picture", folder.file("GardenPictures/dog.jpg")}, // its folder is made
+        {"Music Picture", ""}, // a plain file stands where its folder would be
     };
+    QFile blocker(folder.file("MusicPictures"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     for (const Case& c : cases) {
         auto dialog = open(c.mode, photo);
         dialog->cmdTransfer->click();
@@ -205,7 +209,7 @@ TEST_F(DataPathTest, TransferCopiesIntoThePictureFolderOfTheMode) {
             EXPECT_TRUE(QFile::exists(c.copiedTo));
         }
     }
-    EXPECT_FALSE(QFile::exists(folder.file("GardenPictures/dog.jpg")));
+    EXPECT_FALSE(QFile::exists(folder.file("MusicPictures/dog.jpg")));
 
     // a selected name without its folder: nothing copied, nothing changed
     QFile::remove(copy);
