@@ -124,6 +124,9 @@ void frmMain::TB2_ButtonMenuClick(const QString& key) {
     QString title = key;
     lblCategory->setText(key == QLatin1String("All") ? QStringLiteral("Reminders")
                                                      : ProperCaseName(title));
+    // The caption sizes itself to its text, so a refused log-in, after which
+    // no layout runs, still shows the whole title.
+    lblCategory->adjustSize();
     if (key == QLatin1String("Passwords") || key == QLatin1String("Journal")) {
         ShowLogin();
         if (!LoginAccepted)

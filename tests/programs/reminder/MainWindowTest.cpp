@@ -440,6 +440,7 @@ TEST_F(MainWindow, TheModuleMenuTitlesTheListAndARefusedLogInKeepsTheCategory) {
         });
         w->TB2_ButtonMenuClick(c.key);
         EXPECT_EQ(w->lblCategory->text(), c.title) << c.key;
+        EXPECT_GE(w->lblCategory->width(), w->lblCategory->sizeHint().width()) << c.key;
         EXPECT_EQ(CurrentCategory, c.category) << c.key;
         if (*c.key) {
             EXPECT_TRUE(w->CardPictureFile.isEmpty()) << c.key;

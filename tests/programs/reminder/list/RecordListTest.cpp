@@ -389,7 +389,7 @@ TEST_F(RecordList, RecipeSaveWritesOnlyTheSelectedRow) {
     CurrentCategory = "R";
     w->FillList();
     CurrentRecordID = 2;
-    w->lblVBM->setText("R2");
+    w->lblVBM->setText("2"); // the tree hands the card the record's number alone
     w->SetRecordToolbar();
     EXPECT_TRUE(w->TBButtons.at(5)->isVisible());
     w->rtbInfo->setPlainText("Flour and butter");
@@ -402,7 +402,7 @@ TEST_F(RecordList, RecipeSaveWritesOnlyTheSelectedRow) {
     EXPECT_EQ(rs["FULLRECIPE_NOFORMAT"].toString(), "Flour and butter");
 
     // The card's key names another recipe: nothing is written.
-    w->lblVBM->setText("R1");
+    w->lblVBM->setText("1");
     w->rtbInfo->setPlainText("changed");
     w->TB_ButtonClick("Save");
     rs = db.OpenRecordset("SELECT [FULLRECIPE_NOFORMAT] FROM [RECIPE] WHERE [ID]=1",
