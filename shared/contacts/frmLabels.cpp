@@ -80,12 +80,16 @@ private:
                               QStringLiteral(" the Postal Address is completed.")};
         for (const QString& text : lines)
             p.drawText(4, y += line, text);
+        const QString title = QGuiApplication::applicationDisplayName();
+        if (hub) {
+            paintTitleOverSmallPrint(p, title, colorFromVb(8421504), 1100);
+            return;
+        }
+        // The title from 1100 twips down and, beside it, the copyright line.
         font.setPointSize(16);
         p.setFont(font);
-        p.setPen(hub ? colorFromVb(8421504) : QColor(Qt::white));
-        // The title and, beside it, the copyright line, from 1100 twips down.
+        p.setPen(Qt::white);
         const int titleTop = twipsToPixels(1100);
-        const QString title = QGuiApplication::applicationDisplayName();
         p.drawText(twipsToPixels(50), titleTop, title);
         const int copyrightLeft = twipsToPixels(50) + p.fontMetrics().horizontalAdvance(title) + 12;
         font.setPointSize(8);
@@ -95,16 +99,22 @@ private:
         p.drawText(copyrightLeft, titleTop, kLabelsSmallPrint);
     }
 
-    // The title's top 700 twips down, the small print on the line under it.
     void paintCardTitle(QPainter& p) {
+        paintTitleOverSmallPrint(p, QStringLiteral("Velmo Reminder Pro 2005"), Qt::white, 700);
+    }
+
+    // The title in bold 16 point with its top `top` twips down, the small
+    // print on the line under it.
+    void paintTitleOverSmallPrint(QPainter& p, const QString& title, const QColor& colour,
+                                  int top) {
         QFont font = this->font();
         font.setBold(true);
         font.setPointSize(16);
         p.setFont(font);
-        p.setPen(Qt::white);
+        p.setPen(colour);
         const int left = twipsToPixels(50);
-        int baseline = twipsToPixels(700) + p.fontMetrics().ascent();
-        p.drawText(left, baseline, QStringLiteral("Velmo Reminder Pro 2005"));
+        int baseline = twipsToPixels(top) + p.fontMetrics().ascent();
+        p.drawText(left, baseline, title);
         baseline += p.fontMetrics().descent();
         font.setPointSize(8);
         font.setBold(false);

@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/CheckedListView.h"
+#include "platform/forms/Twips.h"
 #include "shared/database/SuiteDatabases.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
@@ -9,13 +10,17 @@
 #include "tests/shared/reports/ReportDoubles.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -85,6 +90,41 @@ TEST_F(LabelsWindow, ListsTheContactsOfTheChosenCategoryTickingThoseWithAnAddres
     hub.Form_Load();
     EXPECT_FALSE(hub.chkAll->isVisibleTo(&hub));
     EXPECT_EQ(rows(hub), QStringList({"ADAMS, Al-", "BAKER, Bo+", "COLE, Cy+", "O`BRIEN, Di+"}));
+}
+
+// The rows of the hub's note box holding ink of one kind: the grey title or
+// the black line of small print, both from 1000 twips down.
+std::pair<int, int> noteRows(const QImage& note, bool grey) {
+    int first = -1, last = -1;
+    for (int y = twipsToPixels(1000); y < note.height(); ++y)
+        for (int x = 0; x < note.width(); ++x) {
+            const QColor c = note.pixelColor(x, y);
+            const bool even =
+                std::abs(c.red() - c.green()) < 8 && std::abs(c.green() - c.blue()) < 8;
+            const bool ink = grey ? even && c.red() > 100 && c.red() < 150 : even && c.red() < 50;
+            if (ink) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+TEST_F(LabelsWindow, TheHubsNoteBoxPutsTheMakersLineUnderTheTitle) {
+    frmLabels w(true, frmLabels::Opener::Hub);
+    w.resize(twipsToPixels(9000), twipsToPixels(6000));
+    w.Form_Load();
+    const QImage note = w.picAdvert->grab().toImage();
+    const auto [titleTop, titleBottom] = noteRows(note, true);
+    const auto [smallTop, smallBottom] = noteRows(note, false);
+    ASSERT_GE(titleTop, 0);
+    ASSERT_GE(smallTop, 0);
+    // The title's top stands 1100 twips down, the small print below it, and
+    // both inside the box.
+    EXPECT_NEAR(titleTop, twipsToPixels(1100), 4);
+    EXPECT_GT(smallTop, titleBottom);
+    EXPECT_LT(smallBottom, note.height());
 }
 
 TEST_F(LabelsWindow, TheStartBoxTakesDigitsUpToFourteenAndTheSheetsNumbers) {
