@@ -1,5 +1,6 @@
 #include "platform/forms/CommonDialogs.h"
 
+#include "platform/forms/DialogOwner.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ QFont fontOf(const FontChoice& choice) {
 class FontDialog : public QDialog {
 public:
     FontDialog(const FontChoice& initial, int flags, const QString& title)
-        : QDialog(QApplication::activeWindow()) {
+        : QDialog(DialogOwner()) {
         setWindowTitle(title.isEmpty() ? tr("Font") : title);
         // A design name (Arial) stands for an installed family, which the
         // dialog's list knows.
@@ -102,8 +103,7 @@ public:
     }
 
     std::optional<long> chooseColor(long initial) override {
-        const QColor color =
-            QColorDialog::getColor(colorFromVb(initial), QApplication::activeWindow());
+        const QColor color = QColorDialog::getColor(colorFromVb(initial), DialogOwner());
         if (!color.isValid())
             return std::nullopt;
         return vbFromColor(color);

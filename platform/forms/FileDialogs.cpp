@@ -1,6 +1,7 @@
 #include "platform/forms/FileDialogs.h"
 
-#include <QApplication>
+#include "platform/forms/DialogOwner.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,7 +11,7 @@ namespace {
 class QtFileDialogs final : public FileDialogService {
 public:
     std::optional<QString> openFile(const OpenFileRequest& request) override {
-        QFileDialog dialog(QApplication::activeWindow(), request.title);
+        QFileDialog dialog(DialogOwner(), request.title);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         const QString filter = qtFileFilter(request.filter);

@@ -1,5 +1,7 @@
 #include "platform/forms/MessageBox.h"
 
+#include "platform/forms/DialogOwner.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -94,8 +96,7 @@ public:
     int messageBox(const QString& prompt, int flags, const QString& title) override {
         if (escapingQuestions)
             return escapeAnswer(flags);
-        QMessageBox box(iconFor(flags), title, prompt, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        QMessageBox box(iconFor(flags), title, prompt, QMessageBox::NoButton, DialogOwner());
         box.setTextFormat(Qt::PlainText); // a prompt may hold record text, never markup
         fitTitle(box, title);
         const auto specs = buttonsFor(flags);
@@ -119,7 +120,7 @@ public:
                                     const QString& defaultText) override {
         if (escapingQuestions)
             return std::nullopt;
-        QInputDialog box(QApplication::activeWindow());
+        QInputDialog box(DialogOwner());
         box.setWindowTitle(title);
         box.setLabelText(prompt);
         box.setTextValue(defaultText);

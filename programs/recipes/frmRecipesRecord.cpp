@@ -102,11 +102,11 @@ void frmRecipes::cmdUpdate_Click() {
     if (!dtaRecipeData->UpdateRecord())
         return; // refused: the recipe and the typing stay, with the database's message
     grdIngredients->Update();
-    if (NewRecipeAdded) {
-        FillTree(2);
-        SelectTreeNodeByTag(this, QString::number(id));
-        NewRecipeAdded = false;
-    }
+    // The tree shows what was saved: a new recipe by category, a changed one
+    // in the grouping on view.
+    FillTree(NewRecipeAdded ? 2 : static_cast<short>(TreeMode));
+    SelectTreeNodeByTag(this, QString::number(id));
+    NewRecipeAdded = false;
     SaveGridSettings();
     LoadGridSettings();
     FillCategories();

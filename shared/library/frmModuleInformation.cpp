@@ -1,6 +1,7 @@
 #include "shared/library/frmModuleInformation.h"
 
 #include "platform/forms/CommonDialogs.h"
+#include "platform/forms/DialogOwner.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/ProgramSettings.h"
@@ -134,8 +135,9 @@ void frmModuleInformation::commandDone() {
 }
 
 void frmModuleInformation::sizeToActiveWindow() {
-    if (const QWidget* active = QApplication::activeWindow())
-        resize(int(active->width() * 0.9), int(active->height() * 0.5));
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : DialogOwner();
+    if (owner)
+        resize(int(owner->width() * 0.9), int(owner->height() * 0.5));
 }
 
 void frmModuleInformation::showFile(const QString& path) {
@@ -298,7 +300,7 @@ void ShowFormatMenu(const QPoint& globalPosition, QWidget* window) {
 void ShowInformationFile(const QString& path, const QString& caption) {
     if (!QFileInfo::exists(path))
         return;
-    frmModuleInformation viewer(QApplication::activeWindow());
+    frmModuleInformation viewer(DialogOwner());
     if (!caption.isEmpty())
         viewer.setWindowTitle(caption);
     viewer.showFile(path);

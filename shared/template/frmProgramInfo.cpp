@@ -1,8 +1,8 @@
 #include "shared/template/frmProgramInfo.h"
 
+#include "platform/forms/DialogOwner.h"
 #include "platform/services/ProgramFolder.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -21,7 +21,7 @@ void ShowProgramInformation(const RecordProgram& program, const QString& fileNam
     const QString path = programFile(fileName);
     if (program.windows.info.empty() || fileName.isEmpty() || !QFileInfo::exists(path))
         return;
-    frmProgramInfo window(program.windows.info.front(), QApplication::activeWindow());
+    frmProgramInfo window(program.windows.info.front(), DialogOwner());
     window.showFile(path);
 }
 

@@ -125,6 +125,22 @@ TEST_F(RecipesWindow, ANewRecipeIsInTheTreeByCategoryOnceSaved) {
     EXPECT_EQ(stored(id, "TITLE").toString(), "Soup");
 }
 
+TEST_F(RecipesWindow, ASavedChangeShowsInTheTreeInTheGroupingOnView) {
+    const std::int64_t id =
+        addRecipe({{"TITLE", "Cake"}, {"CATEGORY", "Baking"}, {"SOURCE", "Nan"}});
+    addRecipe({{"TITLE", "Bread"}, {"CATEGORY", "Baking"}, {"SOURCE", "Gran"}});
+    frmRecipes& w = open();
+    w.cmdSource_Click();
+    w.TreeView_NodeClick(node(w, "Cake"));
+    w.txtTitle->setText("Lemon Cake");
+    w.cboSource->setEditText("Aunt May");
+    w.cmdUpdate_Click();
+    EXPECT_EQ(treeTexts(w), QStringList({"Aunt May", "Lemon Cake", "Gran", "Bread"}));
+    ASSERT_GE(w.TreeView->currentNode(), 0);
+    EXPECT_EQ(w.TreeView->nodeTag(w.TreeView->currentNode()), QString::number(id));
+    EXPECT_EQ(w.TreeMode, 3);
+}
+
 // Recipes imported while the window is open are in its tree, its list of
 // all recipes and its search at once, and open when clicked.
 TEST_F(RecipesWindow, ImportedRecipesShowAtOnce) {

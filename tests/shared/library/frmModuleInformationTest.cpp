@@ -4,12 +4,15 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/ModalWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,6 +116,36 @@ TEST(InformationWindowTest, RightClickCopiesTheWholePlainTextAndTheRecipeItemFol
     QTest::mouseClick(viewer.txtInfo->viewport(), Qt::RightButton);
     EXPECT_EQ(QApplication::clipboard()->text(), "Bold and plain");
     EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
+}
+
+// Opened while no window of the program is active (another one has just
+// closed), the viewer still belongs to the program's window: a modal window
+// with no owner can end up behind the window it blocks.
+TEST(InformationWindowTest, TheViewerBelongsToTheProgramsWindowWhenNoneIsActive) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("INFO.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Help text");
+    file.close();
+    QWidget main;
+    main.resize(600, 400);
+    main.show();
+    {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+    }
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* owner = nullptr;
+    QSize size;
+    RunClosingModal([&] { ShowInformationFile(file.fileName()); },
+                    [&](QWidget& viewer) {
+                        owner = viewer.parentWidget();
+                        size = viewer.size();
+                    });
+    EXPECT_EQ(owner, &main);
+    EXPECT_EQ(size, QSize(540, 200));
 }
 
 } // namespace
