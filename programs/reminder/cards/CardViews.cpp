@@ -12,6 +12,7 @@
 
 #include <QListWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <exception>
