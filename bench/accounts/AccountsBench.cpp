@@ -17,6 +17,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/basVelmo.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 

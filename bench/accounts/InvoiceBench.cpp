@@ -17,6 +17,7 @@
 #include "shared/library/basVelmo.h"
 
 #include <QAbstractItemModel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>

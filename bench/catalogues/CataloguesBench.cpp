@@ -15,6 +15,7 @@
 #include "shared/library/basVelmo.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <exception>
 #include <functional>

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <exception>
 

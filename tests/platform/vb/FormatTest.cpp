@@ -119,12 +119,17 @@ TEST(FormatNumber, CurrencyShowsWhatItsPatternShows) {
     std::vector<std::int64_t> raws;
     for (std::int64_t raw = -2'000'000; raw <= 2'000'000; raw += 13)
         raws.push_back(raw);
-    for (const std::int64_t whole : {0LL, 1LL, 999LL, 1000LL, 999'999LL, 1'000'000LL,
-                                     99'999'999'999LL, 100'000'000'000LL, 922'337'203'685'477LL})
+    // The largest whole holds only the parts up to the largest amount's: its
+    // last cents and their carry are looked at one whole below it.
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    for (const std::int64_t whole :
+         {0LL, 1LL, 999LL, 1000LL, 999'999LL, 1'000'000LL, 99'999'999'999LL, 100'000'000'000LL,
+          922'337'203'685'476LL, 922'337'203'685'477LL})
         for (const std::int64_t part : {0, 1, 49, 50, 51, 4999, 5000, 5001, 9949, 9950, 9999})
-            for (const int sign : {1, -1})
-                raws.push_back(sign * (whole * 10000 + part));
-    raws.push_back(std::numeric_limits<std::int64_t>::max());
+            if (whole <= (largest - part) / 10000)
+                for (const int sign : {1, -1})
+                    raws.push_back(sign * (whole * 10000 + part));
+    raws.push_back(largest);
     raws.push_back(std::numeric_limits<std::int64_t>::min());
     const double doubles[] = {0.125, -0.125,           2.675,           1.00005, -1.00005, 0.004999,
                               1e-9,  123456789.123456, 99999999999.995, 1e11,    -1e11,    1e300};

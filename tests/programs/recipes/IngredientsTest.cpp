@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <functional>
 
