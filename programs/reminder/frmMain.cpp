@@ -16,7 +16,9 @@
 #include "programs/reminder/list/MainScreenArea.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
 #include "shared/library/SystemUtilities.h"
+#include "shared/library/basVelmo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -368,8 +370,11 @@ void frmMain::LoadSettings() {
     settings_.GridFontName = ReadSetting(QStringLiteral("GridFontName"), QStringLiteral("Arial"));
     settings_.GridFontSize =
         ReadNumberSetting(QStringLiteral("GridFontSize"), 9, 1, kLargestFontSize);
-    WriteSetting(QStringLiteral("GridFontName"), settings_.GridFontName);
-    WriteSetting(QStringLiteral("GridFontSize"), QString::number(vb::CInt(settings_.GridFontSize)));
+    // Both in one replace of the settings file.
+    WriteIniValues(SettingsFilePath, {{QStringLiteral("Settings"), QStringLiteral("GridFontName"),
+                                       settings_.GridFontName},
+                                      {QStringLiteral("Settings"), QStringLiteral("GridFontSize"),
+                                       QString::number(vb::CInt(settings_.GridFontSize))}});
     QFont gridFont(settings_.GridFontName);
     if (settings_.GridFontSize > 0)
         gridFont.setPointSizeF(settings_.GridFontSize);

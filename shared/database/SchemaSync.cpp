@@ -93,8 +93,8 @@ struct Ended {};
 
 class Synchronisation {
 public:
-    Synchronisation(const DatabaseInstance& instance, const QString& path)
-        : instance_(instance), path_(path) {
+    Synchronisation(const DatabaseInstance& instance, const QString& path, Compaction compaction)
+        : instance_(instance), path_(path), compaction_(compaction) {
         if (instance.passwordProtected)
             connect_ = instance.password.isEmpty() ? DatabaseConnectText()
                                                    : QStringLiteral(";pwd=") + instance.password;
@@ -380,12 +380,23 @@ private:
         runSteps({[&] { StampVersion(database_, std::max(oldVersion_, instance_.version)); }});
         if (existing_) {
             database_.CommitTrans();
+            vacuumIfAsked();
             database_.Close();
         } else {
+            vacuumIfAsked();
             database_.Close();
             replaceDatabaseFile(working_, path_);
         }
         end_ = SyncEnd::Replaced;
+    }
+
+    void vacuumIfAsked() {
+        if (compaction_ != Compaction::AfterRebuild)
+            return;
+        try {
+            database_.Execute(QStringLiteral("VACUUM"));
+        } catch (const VbError&) {
+        }
     }
 
     void cleanUp() {
@@ -403,6 +414,7 @@ private:
 
     const DatabaseInstance& instance_;
     const QString path_;
+    const Compaction compaction_;
     QString connect_;
     QString working_;
     std::int64_t oldVersion_ = 0;
@@ -418,8 +430,9 @@ private:
 
 } // namespace
 
-SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path) {
-    return Synchronisation(instance, path).run();
+SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path,
+                            Compaction compaction) {
+    return Synchronisation(instance, path, compaction).run();
 }
 
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path) {

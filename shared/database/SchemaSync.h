@@ -88,7 +88,12 @@ enum class SyncEnd {
 // A file in use elsewhere asks Retry/Cancel, naming the file; a full disk, a read-only file
 // and other refusals of the file system are reported in one box naming the
 // file; any other error is reported as the instance says.
-SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path);
+// Compacted, the replaced file is also vacuumed through the rebuild's own
+// connection, so that it reaches the disk once; a vacuum that fails leaves
+// the rebuilt file as it is, unreported.
+enum class Compaction { None, AfterRebuild };
+SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path,
+                            Compaction compaction = Compaction::None);
 
 // SynchroniseDatabase; true when the rebuilt file replaced the one at path.
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path);

@@ -172,10 +172,12 @@ public:
     }
 
     // Synchronises the file stamping version; false when it was not replaced.
-    bool synchronise(SuiteFile file, std::int64_t version = SuiteVersion) {
+    bool synchronise(SuiteFile file, std::int64_t version = SuiteVersion,
+                     Compaction compaction = Compaction::None) {
         if (stopped_ || skipped(file))
             return false;
-        const SyncEnd end = SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file]);
+        const SyncEnd end =
+            SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file], compaction);
         cancelled_ = end == SyncEnd::Cancelled;
         stopped_ = end == SyncEnd::FileError || cancelled_;
         unfinished_ = unfinished_ || end != SyncEnd::Replaced;
@@ -184,11 +186,6 @@ public:
         if (end != SyncEnd::Replaced)
             skip(file);
         return end == SyncEnd::Replaced;
-    }
-
-    void compact(SuiteFile file) {
-        if (!stopped_ && !skipped(file) && !SuiteDatabaseInstance(file).passwordProtected)
-            reportingErrors([&] { CompactDatabaseFile(paths_[file]); });
     }
 
 private:
@@ -251,8 +248,9 @@ void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
     for (SuiteFile file : allFiles) {
         const std::int64_t version =
             file == SuiteFile::Main ? GetDatabaseVersion(main) : SuiteVersion;
-        pass.synchronise(file, version);
-        pass.compact(file);
+        pass.synchronise(file, version,
+                         SuiteDatabaseInstance(file).passwordProtected ? Compaction::None
+                                                                       : Compaction::AfterRebuild);
     }
     if (!pass.stopped() && !pass.unfinished() && !pass.skipped(SuiteFile::Main))
         SetDatabaseVersion(main, SuiteVersion);

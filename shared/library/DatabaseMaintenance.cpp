@@ -61,15 +61,14 @@ void requireReplaceable(const QString& path) {
         throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path));
 }
 
-// Writes a new file beside path through write, gives it the mode and renames
-// it over path.
+// Writes a new file beside path through write, which leaves it on the disk,
+// gives it the mode and renames it over path.
 template <class Write> void replaceWith(Write write, const QString& path, mode_t mode) {
     requireReplaceable(path);
     const QString sibling = siblingFileName(path);
     try {
         write(sibling);
         ::chmod(QFile::encodeName(sibling).constData(), mode);
-        flushToDisk(sibling);
         dao::moveDatabaseFile(sibling, path);
     } catch (...) {
         removeWithCompanions(sibling);
@@ -142,8 +141,12 @@ void RefreshDbCache() {
 }
 
 void replaceDatabaseFile(const QString& source, const QString& path) {
-    replaceWith([&](const QString& copy) { dao::copyDatabaseFile(source, copy); }, path,
-                modeOf(QFileInfo::exists(path) ? path : source));
+    replaceWith(
+        [&](const QString& copy) {
+            dao::copyDatabaseFile(source, copy);
+            flushToDisk(copy);
+        },
+        path, modeOf(QFileInfo::exists(path) ? path : source));
 }
 
 QString BackupPathOf(const QString& path) {
@@ -157,6 +160,7 @@ QString BackupPathOf(const QString& path) {
 QString BackUpDatabaseFile(const dao::Database& database) {
     const QString path = database.Name();
     const QString backup = BackupPathOf(path);
+    // The engine's copy is flushed to the disk once it is whole.
     replaceWith([&](const QString& copy) { dao::DBEngine::BackUpDatabase(database, copy); }, backup,
                 modeOf(path));
     const QString dated = freeDatedName(backup);

@@ -1,5 +1,6 @@
 #include "HubFixture.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmCalendarSmall.h"
@@ -7,12 +8,15 @@
 #include "programs/reminder/frmMain.h"
 #include "shared/database/ProtectedDatabase.h"
 #include "shared/database/SchemaSync.h"
+#include "shared/library/basVelmo.h"
 #include "shared/pictures/frmDataPath.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -117,6 +121,24 @@ TEST_F(MainWindow, SettingsDefaultsApplyAndOnlyTheGridFontIsWrittenBack) {
          {"Category", "Tips", "Screen", "NumberFormat", "WeekStartDay", "DisplayPeriod"})
         EXPECT_EQ(setting(key), "<none>") << key;
     EXPECT_EQ(BackupAfterDays, 14);
+}
+
+// The settings the window writes back at every start reach the disk in one
+// replace of the settings file, not one a value.
+TEST_F(MainWindow, TheGridFontIsWrittenBackInOneReplaceOfTheSettingsFile) {
+    struct CountedRenames final : FileCommitCalls {
+        int rename(const char* from, const char* to) override {
+            if (QFile::decodeName(to) == QFileInfo(SettingsFilePath).absoluteFilePath())
+                ++settingsReplaced;
+            return next.rename(from, to);
+        }
+        FileCommitCalls& next = FileCommitSeam::get();
+        int settingsReplaced = 0;
+    } renames;
+    const FileCommitSeam::Override counting(renames);
+    auto w = load();
+    EXPECT_EQ(setting("GridFontSize"), "9");
+    EXPECT_EQ(renames.settingsReplaced, 1);
 }
 
 TEST_F(MainWindow, StoredSettingsOverrideTheDefaults) {

@@ -313,6 +313,29 @@ TEST_F(SchemaSync, ADiskThatFillsDuringTheRebuildIsToldAndLosesNothing) {
     db.Close();
 }
 
+// Compacted, the rebuilt file leaves behind the pages its old tables held:
+// a file whose rows were deleted shrinks; it keeps its rows and its version.
+TEST_F(SchemaSync, ACompactedRebuildGivesBackThePagesOfDeletedRows) {
+    const auto rebuiltSize = [&](Compaction compaction) {
+        QFile::remove(path);
+        makeFile(0);
+        dao::Database db = fixtures::open(path);
+        for (int i = 0; i < 300; ++i)
+            db.Execute(QStringLiteral("INSERT INTO [People] ([NAME],[NOTES]) VALUES (?,?)"),
+                       {QStringLiteral("Person %1").arg(i), QString(2000, QLatin1Char('n'))});
+        db.Execute(QStringLiteral("DELETE FROM [People] WHERE [NAME] <> 'Person 7'"));
+        db.Close();
+        EXPECT_EQ(SynchroniseDatabase(fixtures::instance(true), path, compaction),
+                  SyncEnd::Replaced);
+        EXPECT_EQ(fixtures::column(path, "SELECT [NAME] FROM [People]"), QStringList({"Person 7"}));
+        EXPECT_EQ(GetDatabaseVersion(path), 339);
+        return QFileInfo(path).size();
+    };
+    const qint64 kept = rebuiltSize(Compaction::None);
+    const qint64 compacted = rebuiltSize(Compaction::AfterRebuild);
+    EXPECT_LT(compacted * 4, kept);
+}
+
 // A file that is no database at all is offered the way on of a damaged
 // one, naming the file and where it is kept.
 TEST_F(SchemaSync, AFileThatIsNoDatabaseIsKeptAsideAndANewOneMade) {
