@@ -3,6 +3,7 @@
 
 #include "programs/accounts/frmInvoice.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"

@@ -9,6 +9,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/TaxKeys.h"
+#include "shared/library/basVelmo.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

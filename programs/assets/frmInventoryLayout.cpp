@@ -4,6 +4,7 @@
 
 #include "programs/assets/frmInventory.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"

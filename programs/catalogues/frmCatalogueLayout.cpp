@@ -4,6 +4,7 @@
 
 #include "programs/catalogues/frmCatalogue.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
@@ -17,8 +18,11 @@
 #include "shared/template/frmProgramDataPath.h"
 #include "shared/template/frmProgramInfo.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTextEdit>
 

@@ -2,6 +2,7 @@
 
 #include "programs/contacts/frmContacts.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/services/ProgramFolder.h"

@@ -24,6 +24,7 @@
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordColumn.h"
 #include "shared/template/RecordPrograms.h"
+#include "shared/template/RecordSettings.h"
 #include "shared/template/frmProgramDataPath.h"
 
 #include <QComboBox>

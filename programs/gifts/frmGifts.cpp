@@ -6,6 +6,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
+#include "platform/vb/VbError.h"
 #include "programs/gifts/GiftsLayout.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"

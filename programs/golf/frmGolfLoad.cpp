@@ -3,6 +3,7 @@
 #include "programs/golf/frmGolf.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
@@ -22,6 +23,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 
 namespace {

@@ -19,6 +19,8 @@
 #include "shared/template/GridLayout.h"
 #include "shared/template/RecordSettings.h"
 
+#include <QLineEdit>
+
 namespace {
 
 enum Column { Course, Date, Par, Score, Variation, Handicap, Partners, Notes, IdNum };

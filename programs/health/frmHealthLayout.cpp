@@ -9,6 +9,7 @@
 #include "programs/health/HealthLayout.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/template/AlbumPage.h"
 #include "shared/template/RecordColumn.h"
 
 #include <QLabel>

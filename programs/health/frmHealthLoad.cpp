@@ -3,6 +3,7 @@
 #include "programs/health/frmHealth.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
@@ -25,6 +26,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 
 void frmHealth::Form_Load() {

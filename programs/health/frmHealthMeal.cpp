@@ -1,12 +1,14 @@
 #include "programs/health/frmHealthMeal.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/vb/VbError.h"
 #include "programs/health/frmHealth.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/template/FieldRules.h"
 #include "shared/template/RecordSettings.h"
 
 #include <QApplication>

@@ -13,6 +13,7 @@
 #include "programs/health/frmHealthMeal.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/FormPlacement.h"
+#include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/reports/EntryPrintouts.h"
 #include "shared/reports/ListReport.h"

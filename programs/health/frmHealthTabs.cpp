@@ -4,6 +4,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/Settings.h"

@@ -8,6 +8,7 @@
 #include "shared/template/RecordColumn.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 bool frmHealth::eventFilter(QObject* watched, QEvent* event) {

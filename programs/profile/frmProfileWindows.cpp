@@ -7,6 +7,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/FormPlacement.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/RichTextUndo.h"

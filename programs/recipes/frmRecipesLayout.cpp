@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 
 std::vector<std::pair<QWidget*, ScreenBox*>> frmRecipes::layoutBoxes(RecipesLayout& s) const {
     return {

@@ -13,6 +13,7 @@
 #include "programs/recipes/RecipesState.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/library/Settings.h"
@@ -21,6 +22,7 @@
 #include "shared/template/FieldRules.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>

@@ -9,6 +9,7 @@
 #include "programs/recipes/RecipePage.h"
 #include "programs/recipes/RecipesState.h"
 #include "shared/library/HtmlPage.h"
+#include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/reports/BusyPointer.h"

@@ -18,6 +18,7 @@
 #include "shared/template/RecordTree.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>

@@ -12,6 +12,8 @@
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Top 400 twips below the main window's, 11775 x 7800 twips, centred across

@@ -5,6 +5,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
+#include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/InvoiceHooks.h"
 #include "programs/accounts/basCreateAccountsDB.h"
 #include "programs/accounts/frmInvoicePayment.h"

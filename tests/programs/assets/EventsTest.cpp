@@ -1,6 +1,7 @@
 #include "tests/programs/assets/AssetsFixture.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/vb/Format.h"
 #include "tests/support/HoldingProcess.h"
 #include "tests/support/RecordingSounds.h"
 

@@ -1,5 +1,6 @@
 #include "tests/programs/assets/AssetsFixture.h"
 
+#include "platform/forms/BoundWidgets.h"
 #include "platform/services/SuiteInstance.h"
 #include "platform/vb/VbError.h"
 #include "programs/assets/frmAssetStart.h"

@@ -1,3 +1,4 @@
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/frmModuleInformation.h"

@@ -1,3 +1,4 @@
+#include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "shared/library/RichTextUndo.h"
 #include "shared/pictures/frmDataPath.h"

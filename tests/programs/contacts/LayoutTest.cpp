@@ -1,14 +1,18 @@
+#include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "programs/contacts/ContactsLayout.h"
 #include "shared/template/AlbumPage.h"
 #include "tests/programs/contacts/ContactsFixture.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,9 @@
 #include "tests/shared/reports/ReportDoubles.h"
 #include "tests/support/ModalWindow.h"
 
+#include "platform/forms/BoundWidgets.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/contacts/frmContacts.h"
 #include "programs/contacts/frmPictureBack.h"

@@ -3,9 +3,11 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "programs/contacts/frmContacts.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/frmModuleInformation.h"
+#include "shared/template/AlbumPage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 #include <QTabBar>
 
 namespace {

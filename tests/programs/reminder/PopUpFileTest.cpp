@@ -1,6 +1,7 @@
 #include "programs/reminder/PopUpFile.h"
 #include "HubFixture.h"
 #include "platform/services/ProgramFolder.h"
+#include "platform/vb/VbError.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
 #include "tests/support/FileSizeLimit.h"

@@ -7,6 +7,7 @@
 #include "tests/programs/smoke/RecordWindowSmoke.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>

@@ -7,6 +7,7 @@
 #include "shared/template/AlbumPage.h"
 #include "tests/programs/smoke/RecordWindowSmoke.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>

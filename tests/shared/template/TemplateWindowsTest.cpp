@@ -1,5 +1,7 @@
 #include "platform/forms/DataControl.h"
+#include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/basVelmo.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/ProgramPictureSort.h"
 #include "shared/template/frmProgramDataPath.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>

@@ -1,5 +1,6 @@
 #include "CardsFixture.h"
 #include "programs/reminder/cards/RecordTree.h"
+#include "shared/pictures/PictureAlbum.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -10,6 +10,7 @@
 #include "shared/database/ProtectedDatabase.h"
 #include "shared/database/SchemaSync.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/pictures/PictureAlbum.h"
 #include "tests/programs/reminder/HubFixture.h"
 
 #include <QCoreApplication>

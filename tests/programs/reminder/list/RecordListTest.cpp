@@ -1,5 +1,6 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/basQueries.h"

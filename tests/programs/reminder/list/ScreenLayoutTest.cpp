@@ -1,6 +1,8 @@
 #include "programs/reminder/list/MainScreenLayout.h"
 #include "programs/reminder/list/RecordToolbar.h"
 
+#include <QIcon>
+
 #include <gtest/gtest.h>
 
 namespace {

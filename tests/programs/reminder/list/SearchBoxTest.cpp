@@ -1,11 +1,13 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/FlatTreeView.h"
 #include "programs/reminder/CategorySwitch.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/list/RecordSearch.h"
 #include "shared/database/ProtectedDatabase.h"
+#include "shared/pictures/PictureAlbum.h"
 #include "tests/programs/reminder/list/ListFixture.h"
 
 #include <QCoreApplication>
