@@ -55,7 +55,7 @@ frmBusinessCard::frmBusinessCard(double contactId, QWidget* parent)
     placeInTwips(lblLines, 3090, 2400, 285, 225);
     GetDetails();
     UpdateLineCount();
-    CentreOnScreen(*this, parent ? *parent : *this);
+    CentreOnScreen(*this, parent);
 }
 
 void frmBusinessCard::GetDetails() {

@@ -57,7 +57,7 @@ frmNewContact::frmNewContact(bool upperCase, QWidget* parent)
     setFixedSize(twipsToPixels(7425), twipsToPixels(2160));
     buildWindow();
     Form_Load();
-    CentreOnScreen(*this, parent ? *parent : *this);
+    CentreOnScreen(*this, parent);
 }
 
 void frmNewContact::buildWindow() {

@@ -91,7 +91,7 @@ frmPrintAddressBook::frmPrintAddressBook(QWidget* parent)
     setFixedSize(twipsToPixels(7380), twipsToPixels(3645));
     background_.load(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen9.jpg"))));
     buildWindow();
-    CentreOnScreen(*this, parent ? *parent : *this);
+    CentreOnScreen(*this, parent);
 }
 
 void frmPrintAddressBook::buildWindow() {

@@ -107,7 +107,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     Form_Load();
     // On the screen's centre, not over the window that opened it.
-    CentreOnScreen(*this, parent ? *parent : *this);
+    CentreOnScreen(*this, parent);
 }
 
 void frmAbout::Form_Load() {

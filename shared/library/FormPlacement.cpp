@@ -15,3 +15,7 @@ void CentreOnScreen(QWidget& window, const QWidget& owner) {
     window.move(area.left() + (area.width() - window.width()) / 2,
                 area.top() + (area.height() - window.height()) / 2);
 }
+
+void CentreOnScreen(QWidget& window, const QWidget* owner) {
+    CentreOnScreen(window, owner ? *owner : window);
+}
