@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <initializer_list>
 
 namespace {
 
@@ -80,6 +81,16 @@ void fillListFromQuery(QListWidget* list, const QString& path, const QString& sq
     }
 }
 
+// Moves each widget to the given left edge and width, keeping its top and height.
+void placeBeside(std::initializer_list<QWidget*> widgets, double left, double width) {
+    for (QWidget* widget : widgets) {
+        ScreenBox box = screenBoxOf(widget);
+        box.left = left;
+        box.width = width;
+        placeAtBox(widget, box);
+    }
+}
+
 } // namespace
 
 // The category list at the left, the tree beside it, the text, the name,
@@ -96,13 +107,7 @@ void frmMain::placeCategoryView() {
     tree = screenBoxOf(TreeView);
     const double textLeft = tree.right() + 50;
     const double textWidth = sw - textLeft - 100;
-    for (QWidget* beside : {static_cast<QWidget*>(rtbInfo), static_cast<QWidget*>(lblName),
-                            static_cast<QWidget*>(TB)}) {
-        ScreenBox box = screenBoxOf(beside);
-        box.left = textLeft;
-        box.width = textWidth;
-        placeAtBox(beside, box);
-    }
+    placeBeside({rtbInfo, lblName, TB}, textLeft, textWidth);
     ScreenBox card = screenBoxOf(picDetails);
     card.width = tree.right() - card.left;
     ScreenBox pictures = screenBoxOf(picPictures);
@@ -134,12 +139,7 @@ void frmMain::placeSourceView() {
     const double bottom = pixelsToTwips(mainArea->height()) - screenBoxOf(panInfo).height;
     placeAtBox(TreeView, {list.right(), column.top, sw / 2.5, bottom - column.top});
     const double textLeft = screenBoxOf(TreeView).right() + 50;
-    for (QWidget* beside : {static_cast<QWidget*>(rtbInfo), static_cast<QWidget*>(TB)}) {
-        ScreenBox box = screenBoxOf(beside);
-        box.left = textLeft;
-        box.width = sw - textLeft - 100;
-        placeAtBox(beside, box);
-    }
+    placeBeside({rtbInfo, TB}, textLeft, sw - textLeft - 100);
     ScreenBox card = screenBoxOf(picDetails);
     card.left = textLeft;
     card.width = sw - textLeft;
