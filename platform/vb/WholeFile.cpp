@@ -72,8 +72,8 @@ int makeHiddenSibling(const QString& target, QString& made) {
     return -1;
 }
 
-bool isHiddenSiblingName(const QString& name, const QString& fileName) {
-    const QString prefix = hiddenSiblingPrefix(fileName);
+// Whether `name` is the prefix and six letters or digits.
+bool isHiddenSiblingName(const QString& name, const QString& prefix) {
     if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
         return false;
     for (const QChar c : QStringView(name).sliced(prefix.size()))
@@ -87,9 +87,10 @@ bool isHiddenSiblingName(const QString& name, const QString& fileName) {
 void removeAbandonedSiblings(const QString& target) {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
+    const QString prefix = hiddenSiblingPrefix(info.fileName());
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : names) {
-        if (!isHiddenSiblingName(name, info.fileName()))
+        if (!isHiddenSiblingName(name, prefix))
             continue;
         const QByteArray path = nativePath(folder.filePath(name));
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
