@@ -30,11 +30,11 @@ FileWriteFailure failureOf(const QFileDevice& file, int code) {
     const QString qtText = file.errorString();
     const bool qtSaidNothing =
         file.error() == QFileDevice::NoError || qtText == QFile().errorString();
-    if (qtSaidNothing)
-        return FileWriteFailureOf(file.fileName(), code);
     FileWriteFailure failure = FileWriteFailureOf(file.fileName(), code);
-    failure.reason = qtText;
-    failure.diskFull = failure.diskFull || qtText == systemText(ENOSPC);
+    if (!qtSaidNothing) {
+        failure.reason = qtText;
+        failure.diskFull = failure.diskFull || qtText == systemText(ENOSPC);
+    }
     return failure;
 }
 
@@ -43,14 +43,20 @@ mode_t modeOf(QFileDevice::Permissions permissions) {
     return mode_t(((bits & 0x7000u) >> 6) | ((bits & 0x70u) >> 1) | (bits & 0x7u));
 }
 
+// The start of the name of a new file beside `fileName`: ".NAME.".
+QString hiddenSiblingPrefix(const QString& fileName) {
+    return QLatin1Char('.') + fileName + QLatin1Char('.');
+}
+
 // A file of the same folder that no one has: ".NAME.XXXXXX", made with the
 // user's mask and locked while it is written.
 int makeHiddenSibling(const QString& target, QString& made) {
     static constexpr char letters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const QFileInfo info(target);
+    const QString prefix = hiddenSiblingPrefix(info.fileName());
     for (int tries = 0; tries < 100; ++tries) {
-        QString name = QLatin1Char('.') + info.fileName() + QLatin1Char('.');
+        QString name = prefix;
         for (int i = 0; i < 6; ++i)
             name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
         made = info.absoluteDir().filePath(name);
@@ -66,8 +72,8 @@ int makeHiddenSibling(const QString& target, QString& made) {
     return -1;
 }
 
-bool isHiddenSiblingName(const QString& name, const QString& fileName) {
-    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
+// Whether `name` is the prefix and six letters or digits.
+bool isHiddenSiblingName(const QString& name, const QString& prefix) {
     if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
         return false;
     for (const QChar c : QStringView(name).sliced(prefix.size()))
@@ -81,9 +87,10 @@ bool isHiddenSiblingName(const QString& name, const QString& fileName) {
 void removeAbandonedSiblings(const QString& target) {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
+    const QString prefix = hiddenSiblingPrefix(info.fileName());
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : names) {
-        if (!isHiddenSiblingName(name, info.fileName()))
+        if (!isHiddenSiblingName(name, prefix))
             continue;
         const QByteArray path = nativePath(folder.filePath(name));
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
