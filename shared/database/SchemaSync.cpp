@@ -378,15 +378,12 @@ private:
     // the version routines do; a file of a newer version keeps its version.
     void finish() {
         runSteps({[&] { StampVersion(database_, std::max(oldVersion_, instance_.version)); }});
-        if (existing_) {
+        if (existing_)
             database_.CommitTrans();
-            vacuumIfAsked();
-            database_.Close();
-        } else {
-            vacuumIfAsked();
-            database_.Close();
+        vacuumIfAsked();
+        database_.Close();
+        if (!existing_)
             replaceDatabaseFile(working_, path_);
-        }
         end_ = SyncEnd::Replaced;
     }
 
