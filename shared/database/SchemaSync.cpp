@@ -93,8 +93,9 @@ struct Ended {};
 
 class Synchronisation {
 public:
-    Synchronisation(const DatabaseInstance& instance, const QString& path, Compaction compaction)
-        : instance_(instance), path_(path), compaction_(compaction) {
+    Synchronisation(const DatabaseInstance& instance, const QString& path, Compaction compaction,
+                    const NewFileRows& newFileRows)
+        : instance_(instance), path_(path), compaction_(compaction), newFileRows_(newFileRows) {
         if (instance.passwordProtected)
             connect_ = instance.password.isEmpty() ? DatabaseConnectText()
                                                    : QStringLiteral(";pwd=") + instance.password;
@@ -177,7 +178,10 @@ private:
         attempt([&] { dropRelations(); });
         if (!attempt([&] { return AfterUpdate(database_, oldVersion_, instance_.version); }))
             decline();
-        attempt([&] { finish(); });
+        attempt([&] { commit(); });
+        if (!existing_ && newFileRows_)
+            attempt([&] { newFileRows_(database_); });
+        attempt([&] { putInPlace(); });
     }
 
     // The check of an existing file. True when it is whole (or a backup took
@@ -262,7 +266,7 @@ private:
     dao::Database openInPlace() {
         dao::Database db =
             attempt([&] { return dao::DBEngine::OpenDatabase(path_, false, false, connect_); });
-        datedBackup_ = attempt([&] { return BackUpDatabaseFile(db); });
+        datedBackup_ = attempt([&] { return BackUpDatabaseFile(db, path_); });
         attempt([&] { db.BeginTrans(); });
         return db;
     }
@@ -373,14 +377,18 @@ private:
         }
     }
 
-    // Stamps the rebuilt file and commits it, or puts the new working file
-    // in the file's place. A failed stamp leaves the version as it was, as
-    // the version routines do; a file of a newer version keeps its version.
-    void finish() {
+    // Stamps the rebuilt file and commits it. A failed stamp leaves the
+    // version as it was, as the version routines do; a file of a newer
+    // version keeps its version.
+    void commit() {
         runSteps({[&] { StampVersion(database_, std::max(oldVersion_, instance_.version)); }});
         if (existing_)
             database_.CommitTrans();
         vacuumIfAsked();
+    }
+
+    // Closes the rebuilt file, or puts the new working file in its place.
+    void putInPlace() {
         database_.Close();
         if (!existing_)
             replaceDatabaseFile(working_, path_);
@@ -412,6 +420,7 @@ private:
     const DatabaseInstance& instance_;
     const QString path_;
     const Compaction compaction_;
+    const NewFileRows& newFileRows_;
     QString connect_;
     QString working_;
     std::int64_t oldVersion_ = 0;
@@ -428,8 +437,8 @@ private:
 } // namespace
 
 SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path,
-                            Compaction compaction) {
-    return Synchronisation(instance, path, compaction).run();
+                            Compaction compaction, const NewFileRows& newFileRows) {
+    return Synchronisation(instance, path, compaction, newFileRows).run();
 }
 
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path) {

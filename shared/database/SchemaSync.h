@@ -91,9 +91,16 @@ enum class SyncEnd {
 // Compacted, the replaced file is also vacuumed through the rebuild's own
 // connection, so that it reaches the disk once; a vacuum that fails leaves
 // the rebuilt file as it is, unreported.
+// A missing file is handed, made and stamped, to newFileRows on its open
+// working copy before it takes its place, so that its first rows reach the
+// disk with it, in its one flush. It is a step of the synchronisation: an
+// error it raises is reported as any other and the file is not made, and
+// Retry at a file in use runs it again, so it raises before it writes.
 enum class Compaction { None, AfterRebuild };
+using NewFileRows = std::function<void(const dao::Database& working)>;
 SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path,
-                            Compaction compaction = Compaction::None);
+                            Compaction compaction = Compaction::None,
+                            const NewFileRows& newFileRows = {});
 
 // SynchroniseDatabase; true when the rebuilt file replaced the one at path.
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path);

@@ -171,13 +171,23 @@ public:
         return std::find(skipped_.begin(), skipped_.end(), file) != skipped_.end();
     }
 
-    // Synchronises the file stamping version; false when it was not replaced.
-    bool synchronise(SuiteFile file, std::int64_t version = SuiteVersion,
-                     Compaction compaction = Compaction::None) {
+    // The files this pass made where none was, rows and all, to the current
+    // definitions.
+    bool made(SuiteFile file) const {
+        return std::find(made_.begin(), made_.end(), file) != made_.end();
+    }
+
+    // Synchronises the file stamping version, a file it makes given its rows
+    // by newFileRows; false when it was not replaced.
+    bool synchronise(SuiteFile file, std::int64_t version, Compaction compaction,
+                     const NewFileRows& newFileRows) {
         if (stopped_ || skipped(file))
             return false;
-        const SyncEnd end =
-            SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file], compaction);
+        const bool missing = !QFileInfo(paths_[file]).isFile();
+        const SyncEnd end = SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file],
+                                                compaction, newFileRows);
+        if (end == SyncEnd::Replaced && missing)
+            made_.push_back(file);
         cancelled_ = end == SyncEnd::Cancelled;
         stopped_ = end == SyncEnd::FileError || cancelled_;
         unfinished_ = unfinished_ || end != SyncEnd::Replaced;
@@ -191,15 +201,35 @@ public:
 private:
     const SuiteDatabasePaths& paths_;
     std::vector<SuiteFile> skipped_;
+    std::vector<SuiteFile> made_;
     bool stopped_ = false;
     bool cancelled_ = false;
     bool unfinished_ = false;
 };
 
-void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
+// What a file this start makes is given in its working copy, so that it
+// reaches the disk once, whole: its default and sample rows, each block's
+// error reported and the next block run. A file made while the full upgrade
+// is due is not rebuilt by it, being made to the current definitions; the
+// backup the upgrade gives every file is taken of it as made, before its
+// rows.
+NewFileRows newFileRows(SuiteFile file, const QString& path, const SampleContext& context,
+                        bool upgradeDue) {
+    return [=, &context](const dao::Database& working) {
+        if (upgradeDue)
+            BackUpDatabaseFile(working, path);
+        for (const SampleBlock& block : SuiteSampleBlocks())
+            if (block.file == file)
+                reportingErrors([&] { block.run(working, context); });
+    };
+}
+
+void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass,
+                        const SampleContext& context, bool upgradeDue) {
     for (SuiteFile file : creationOrder) {
         if (!QFileInfo(paths[file]).isFile())
-            pass.synchronise(file);
+            pass.synchronise(file, SuiteVersion, Compaction::None,
+                             newFileRows(file, paths[file], context, upgradeDue));
     }
 }
 
@@ -238,21 +268,41 @@ bool anyFileDeclaredByAnEarlierLayer(const SuiteDatabasePaths& paths, const Star
     });
 }
 
+// The version the upgrade makes a missing main database with: the current
+// one when no other file is left for it to rebuild (each was made by this
+// start or is left alone) and none failed, so that nothing remains to stamp;
+// otherwise its version as read, 0, until every file has had its turn.
+std::int64_t versionOfMissingMain(const StartPass& pass) {
+    const bool nothingElseToDo =
+        !pass.unfinished() &&
+        std::all_of(std::begin(allFiles), std::end(allFiles), [&](SuiteFile file) {
+            return file == SuiteFile::Main || pass.made(file) || pass.skipped(file);
+        });
+    return nothingElseToDo ? SuiteVersion : 0;
+}
+
 // The full upgrade: every file rebuilt in order, every one but the two
-// protected compacted after its rebuild. The main database keeps its old
-// version until every file has been brought up to date, so that a start
-// stopped half way (killed, a full disk, a file in use whose update the user
-// cancelled) runs the whole upgrade again.
-void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass) {
+// protected compacted after its rebuild; a file this start made is current
+// and kept as made. The main database keeps its old version until every file
+// has been brought up to date, so that a start stopped half way (killed, a
+// full disk, a file in use whose update the user cancelled) runs the whole
+// upgrade again.
+void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass,
+                     const SampleContext& context) {
     const QString main = paths[SuiteFile::Main];
     for (SuiteFile file : allFiles) {
-        const std::int64_t version =
-            file == SuiteFile::Main ? GetDatabaseVersion(main) : SuiteVersion;
+        if (pass.made(file))
+            continue;
+        const std::int64_t version = file != SuiteFile::Main    ? SuiteVersion
+                                     : QFileInfo(main).isFile() ? GetDatabaseVersion(main)
+                                                                : versionOfMissingMain(pass);
         pass.synchronise(file, version,
                          SuiteDatabaseInstance(file).passwordProtected ? Compaction::None
-                                                                       : Compaction::AfterRebuild);
+                                                                       : Compaction::AfterRebuild,
+                         newFileRows(file, paths[file], context, false));
     }
-    if (!pass.stopped() && !pass.unfinished() && !pass.skipped(SuiteFile::Main))
+    if (!pass.stopped() && !pass.unfinished() && !pass.skipped(SuiteFile::Main) &&
+        GetDatabaseVersion(main) < SuiteVersion)
         SetDatabaseVersion(main, SuiteVersion);
 }
 
@@ -355,14 +405,15 @@ QString SamplePicturePath() {
 
 namespace {
 
-// The default and sample rows, block by block. Blocks on the same file share
-// one connection; each block's error is reported and the next block runs.
+// The default and sample rows of the files this start did not make, block
+// by block. Blocks on the same file share one connection; each block's error
+// is reported and the next block runs.
 void addDefaultAndSampleRows(const SuiteDatabasePaths& paths, const SampleContext& context,
                              const StartPass& pass) {
     dao::Database db;
     std::optional<SuiteFile> openFile;
     for (const SampleBlock& block : SuiteSampleBlocks()) {
-        if (pass.skipped(block.file))
+        if (pass.skipped(block.file) || pass.made(block.file))
             continue;
         reportingErrors([&] {
             if (openFile != block.file || !db.isOpen()) {
@@ -423,15 +474,18 @@ bool CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDi
     skipPathsHoldingSomethingElse(paths, pass);
     skipReadOnlyFiles(paths, pass);
     skipFilesOfANewerVersion(paths, pass);
-    createMissingFiles(paths, pass);
-    const bool mainOutdated =
-        !pass.skipped(SuiteFile::Main) && GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion;
-    if (!pass.stopped() && (mainOutdated || anyFileDeclaredByAnEarlierLayer(paths, pass)))
-        upgradeAllFiles(paths, pass);
-    if (pass.stopped())
-        return !pass.cancelled();
     const SampleContext context{dateDisplay, SamplePicturePath(),
                                 QCoreApplication::applicationName()};
+    // Known before the missing files are made: they are made current, and
+    // the main database is not among them.
+    const bool mainOutdated =
+        !pass.skipped(SuiteFile::Main) && GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion;
+    const bool upgradeDue = mainOutdated || anyFileDeclaredByAnEarlierLayer(paths, pass);
+    createMissingFiles(paths, pass, context, upgradeDue);
+    if (!pass.stopped() && upgradeDue)
+        upgradeAllFiles(paths, pass, context);
+    if (pass.stopped())
+        return !pass.cancelled();
     addDefaultAndSampleRows(paths, context, pass);
     return true;
 }

@@ -83,6 +83,12 @@ mode_t modeOf(const QString& path) {
     return info.st_mode & 07777;
 }
 
+// The permissions of the file at path, or of the file that is to take its
+// place while path is missing.
+mode_t modeOfFileOr(const QString& path, const QString& replacement) {
+    return modeOf(QFileInfo::exists(path) ? path : replacement);
+}
+
 // The dated backups of path, newest first.
 struct DatedBackup {
     QString path;
@@ -146,7 +152,7 @@ void replaceDatabaseFile(const QString& source, const QString& path) {
             dao::copyDatabaseFile(source, copy);
             flushToDisk(copy);
         },
-        path, modeOf(QFileInfo::exists(path) ? path : source));
+        path, modeOfFileOr(path, source));
 }
 
 QString BackupPathOf(const QString& path) {
@@ -157,12 +163,11 @@ QString BackupPathOf(const QString& path) {
     return info.dir().filePath(base + QStringLiteral(".BAK"));
 }
 
-QString BackUpDatabaseFile(const dao::Database& database) {
-    const QString path = database.Name();
+QString BackUpDatabaseFile(const dao::Database& database, const QString& path) {
     const QString backup = BackupPathOf(path);
     // The engine's copy is flushed to the disk once it is whole.
     replaceWith([&](const QString& copy) { dao::DBEngine::BackUpDatabase(database, copy); }, backup,
-                modeOf(path));
+                modeOfFileOr(path, database.Name()));
     const QString dated = freeDatedName(backup);
     keepDatedCopy(backup, dated);
     pruneDatedBackups(path);

@@ -36,13 +36,15 @@ QString BackupPathOf(const QString& path);
 // How many dated backups of one file are kept.
 inline constexpr int KeptDatedBackups = 5;
 
-// Copies the open database, which the caller has checked, to its backup
-// (BackupPathOf its file) as its connection sees it, and keeps the same copy
-// under a dated name that no later backup overwrites ("VELMO.2026-12-17.BAK",
-// then "VELMO.2026-12-17-2.BAK" ...), the newest KeptDatedBackups of them.
-// Each copy is one whole file with the database's permissions. Returns the
-// dated name.
-QString BackUpDatabaseFile(const dao::Database& database);
+// Copies the open database, which the caller has checked, to the backup of
+// the file at path (BackupPathOf path) as its connection sees it, and keeps
+// the same copy under a dated name that no later backup overwrites
+// ("VELMO.2026-12-17.BAK", then "VELMO.2026-12-17-2.BAK" ...), the newest
+// KeptDatedBackups of them. The database is the file at path, or the working
+// copy that is to take its place. Each copy is one whole file with the
+// permissions of the file at path (of the database while path is missing).
+// Returns the dated name.
+QString BackUpDatabaseFile(const dao::Database& database, const QString& path);
 
 // The newest backup of path: its ".BAK" when there is one, else its newest
 // dated backup; empty when it has none.

@@ -4,10 +4,12 @@
 #include "tests/shared/database/SuiteDatabasesFixture.h"
 
 #include "tests/shared/database/DatabaseFixtures.h"
+#include "tests/support/EngineFlushes.h"
 
 #include <QFileInfo>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -187,6 +189,68 @@ TEST_F(SuiteStart, AMissingFileIsCreatedAndFilledAlone) {
     EXPECT_EQ(column(SuiteFile::Sports, "SELECT [IDNUM] FROM [Personal]"),
               column(SuiteFile::Sports, "SELECT [ID] FROM [General]"));
     EXPECT_EQ(count(SuiteFile::Accounts, "Accounts"), accounts);
+}
+
+// A file the start makes reaches the disk whole, rows and all, as one
+// flushed copy: the engine flushes no journal nor file in the folder, on a
+// first start as on a start that finds one file missing.
+TEST_F(SuiteStart, MadeFilesGetTheirRowsBeforeTheyAreInPlace) {
+    struct Case {
+        const char* name;
+        std::optional<SuiteFile> removed; // none: the first start
+    };
+    for (const Case& c :
+         {Case{"first start", std::nullopt}, Case{"books missing", SuiteFile::Books}}) {
+        SCOPED_TRACE(c.name);
+        if (c.removed)
+            QFile::remove(paths[*c.removed]);
+        QStringList flushed;
+        {
+            const EngineFlushes counter(folder.path());
+            start();
+            for (const auto& [name, count] : counter.byFile())
+                flushed << QStringLiteral("%1: %2").arg(name).arg(count);
+        }
+        EXPECT_TRUE(flushed.isEmpty()) << flushed.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(count(SuiteFile::Books, "BOOKS"), 1);
+        EXPECT_EQ(count(SuiteFile::Main, "Setup"), 1);
+        EXPECT_EQ(version(SuiteFile::Main), SuiteVersion);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
+// The first start's upgrade backs up every file it finds; a file it made
+// itself is backed up as made, its tables empty, before its rows.
+TEST_F(SuiteStart, AFirstStartBacksUpEachFileAsMade) {
+    start();
+    const auto backupOf = [&](SuiteFile file) -> QString {
+        const QFileInfo info(paths[file]);
+        return info.path() + "/" + info.completeBaseName() + ".BAK";
+    };
+    EXPECT_FALSE(QFileInfo::exists(backupOf(SuiteFile::Main)));
+    EXPECT_EQ(fixtures::column(backupOf(SuiteFile::Garden), "SELECT COUNT(*) FROM [Garden]"),
+              QStringList{"0"});
+    EXPECT_EQ(GetDatabaseVersion(backupOf(SuiteFile::Garden)), SuiteVersion);
+    EXPECT_EQ(count(SuiteFile::Garden, "Garden"), 1);
+    EXPECT_EQ(GetProtectedDatabaseVersion(backupOf(SuiteFile::Journal)), SuiteVersion);
+    EXPECT_EQ(QFileInfo(backupOf(SuiteFile::Garden)).permissions(),
+              QFileInfo(paths[SuiteFile::Garden]).permissions());
+}
+
+// Without its main database, a suite whose other files are there is brought
+// up to date whole; the new main database is stamped once that is done.
+TEST_F(SuiteStart, AMissingMainDatabaseUpgradesTheFilesThereKeepingTheirRows) {
+    start();
+    addUsersRows();
+    stamp(SuiteFile::Contacts, 300);
+    QFile::remove(paths[SuiteFile::Main]);
+    start();
+    EXPECT_EQ(version(SuiteFile::Contacts), SuiteVersion);
+    EXPECT_EQ(version(SuiteFile::Main), SuiteVersion);
+    EXPECT_TRUE(
+        column(SuiteFile::Contacts, "SELECT [Fullname] FROM [Contacts]").contains("My Friend"));
+    EXPECT_EQ(count(SuiteFile::Main, "Setup"), 1);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(SuiteStart, BlankNamesBecomeUnidentified) {
