@@ -20,9 +20,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QStringList>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -153,15 +157,16 @@ void Startup::requestQuit() {
 }
 
 bool Startup::settleDatabasePaths() {
-    for (SuiteFile file : kPathOrder) {
-        const std::optional<QString> path = LoadDatabasePath(
-            SuiteSettingsKey(file), QFileInfo(SuiteDatabasePaths::inFolder({})[file]).fileName());
-        if (!path)
-            return false;
-        SuitePaths[file] = *path;
-        if (QString* shared = programPath(file))
-            *shared = *path;
-    }
+    std::vector<DatabasePathSetting> settings;
+    for (SuiteFile file : kPathOrder)
+        settings.push_back(
+            {SuiteSettingsKey(file), QFileInfo(SuiteDatabasePaths::inFolder({})[file]).fileName()});
+    const std::optional<QStringList> paths = LoadDatabasePaths(settings);
+    if (!paths)
+        return false;
+    for (std::size_t i = 0; i < std::size(kPathOrder); ++i)
+        SuitePaths[kPathOrder[i]] = paths->at(qsizetype(i));
+    AssignProgramPaths(SuitePaths);
     return true;
 }
 

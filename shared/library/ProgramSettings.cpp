@@ -50,9 +50,10 @@ QString unquoted(const QString& value) {
     return path;
 }
 
-} // namespace
-
-std::optional<QString> LoadDatabasePath(const QString& key, const QString& defaultFileName) {
+// The path the setting gives; a default it falls back to is added to
+// defaults, to be written back. Empty when the user ends the program.
+std::optional<QString> settledPath(const QString& key, const QString& defaultFileName,
+                                   std::vector<IniEntry>& defaults) {
     const QString stored =
         unquoted(ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), key, QString()));
     QString defaultPath = programFile(defaultFileName);
@@ -65,6 +66,30 @@ std::optional<QString> LoadDatabasePath(const QString& key, const QString& defau
         if (path != defaultPath && !userWantsNewDatabase(stored, defaultPath))
             return std::nullopt;
     }
-    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), key, defaultPath);
+    defaults.push_back({QStringLiteral("Settings"), key, defaultPath});
     return defaultPath;
+}
+
+} // namespace
+
+std::optional<QString> LoadDatabasePath(const QString& key, const QString& defaultFileName) {
+    const std::optional<QStringList> paths = LoadDatabasePaths({{key, defaultFileName}});
+    return paths ? std::optional(paths->front()) : std::nullopt;
+}
+
+std::optional<QStringList> LoadDatabasePaths(const std::vector<DatabasePathSetting>& settings) {
+    std::vector<IniEntry> defaults;
+    QStringList paths;
+    for (const DatabasePathSetting& setting : settings) {
+        const std::optional<QString> path =
+            settledPath(setting.key, setting.defaultFileName, defaults);
+        if (!path)
+            break;
+        paths << *path;
+    }
+    if (!defaults.empty())
+        WriteIniValues(SettingsFilePath, std::move(defaults));
+    if (paths.size() < qsizetype(settings.size()))
+        return std::nullopt;
+    return paths;
 }

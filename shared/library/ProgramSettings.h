@@ -4,8 +4,10 @@
 // program fill, and that the shared routines read.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The category code of the running program ("P" contacts, "R" recipes, "MV"
 // vehicle, "O" health, "Q" golf, "L" profile, "Z" garden, "M" gifts, "I"
@@ -60,3 +62,14 @@ extern QString GiftsDBPath;
 //   written back) or to end the program so the file can be reconnected
 //   (No: the result is empty and the caller ends the program).
 std::optional<QString> LoadDatabasePath(const QString& key, const QString& defaultFileName);
+
+// One database path setting: its key and the default file name.
+struct DatabasePathSetting {
+    QString key;
+    QString defaultFileName;
+};
+// LoadDatabasePath for each setting in order, the default paths taken
+// written back in one replace of the settings file (also when the user ends
+// the program at a later one); one path a setting, or empty when the user
+// ends the program.
+std::optional<QStringList> LoadDatabasePaths(const std::vector<DatabasePathSetting>& settings);

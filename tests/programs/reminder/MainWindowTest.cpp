@@ -1,6 +1,5 @@
 #include "HubFixture.h"
 #include "platform/vb/VbError.h"
-#include "platform/vb/WholeFile.h"
 #include "programs/reminder/Features.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmCalendarSmall.h"
@@ -10,6 +9,7 @@
 #include "shared/database/SchemaSync.h"
 #include "shared/library/basVelmo.h"
 #include "shared/pictures/frmDataPath.h"
+#include "tests/support/CountedReplaces.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,19 +126,10 @@ TEST_F(MainWindow, SettingsDefaultsApplyAndOnlyTheGridFontIsWrittenBack) {
 // The settings the window writes back at every start reach the disk in one
 // replace of the settings file, not one a value.
 TEST_F(MainWindow, TheGridFontIsWrittenBackInOneReplaceOfTheSettingsFile) {
-    struct CountedRenames final : FileCommitCalls {
-        int rename(const char* from, const char* to) override {
-            if (QFile::decodeName(to) == QFileInfo(SettingsFilePath).absoluteFilePath())
-                ++settingsReplaced;
-            return next.rename(from, to);
-        }
-        FileCommitCalls& next = FileCommitSeam::get();
-        int settingsReplaced = 0;
-    } renames;
-    const FileCommitSeam::Override counting(renames);
+    const CountedReplaces replaces(SettingsFilePath);
     auto w = load();
     EXPECT_EQ(setting("GridFontSize"), "9");
-    EXPECT_EQ(renames.settingsReplaced, 1);
+    EXPECT_EQ(replaces.count(), 1);
 }
 
 TEST_F(MainWindow, StoredSettingsOverrideTheDefaults) {

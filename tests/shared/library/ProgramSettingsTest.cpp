@@ -2,6 +2,7 @@
 
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "tests/support/CountedReplaces.h"
 #include "tests/support/Doubles.h"
 
 #include <QDir>
@@ -89,6 +90,35 @@ TEST_F(LoadDatabasePathTest, MissingDefaultFileIsMadeAnewWithoutAsking) {
     store(folder.file("CONTACTS.MDB"));
     EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB"), folder.file("CONTACTS.MDB"));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The defaults a start takes for its paths reach the settings file in one
+// replace, also when the user ends the program at a later path.
+TEST_F(LoadDatabasePathTest, TheDefaultsOfSeveralPathsAreWrittenInOneReplace) {
+    const std::vector<DatabasePathSetting> settings = {{"BooksDBPath", "BOOKS.MDB"},
+                                                       {"MusicDBPath", "MUSIC.MDB"},
+                                                       {"ContactsDBPath", "CONTACTS.MDB"}};
+    for (const int answer : {vbYes, vbNo}) {
+        SCOPED_TRACE(answer);
+        QFile::remove(SettingsFilePath);
+        store("/media/usb/CONTACTS.MDB");
+        dialogs.answer(answer);
+        const CountedReplaces replaces(SettingsFilePath);
+        const std::optional<QStringList> paths = LoadDatabasePaths(settings);
+        EXPECT_EQ(replaces.count(), 1);
+        EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "BooksDBPath", {}),
+                  folder.file("BOOKS.MDB"));
+        EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "MusicDBPath", {}),
+                  folder.file("MUSIC.MDB"));
+        if (answer == vbYes) {
+            EXPECT_EQ(paths, QStringList({folder.file("BOOKS.MDB"), folder.file("MUSIC.MDB"),
+                                          folder.file("CONTACTS.MDB")}));
+            EXPECT_EQ(stored(), folder.file("CONTACTS.MDB"));
+        } else {
+            EXPECT_EQ(paths, std::nullopt);
+            EXPECT_EQ(stored(), "/media/usb/CONTACTS.MDB");
+        }
+    }
 }
 
 } // namespace
