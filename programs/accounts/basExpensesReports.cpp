@@ -15,6 +15,7 @@
 #include "shared/reports/Preview.h"
 #include "shared/reports/basReports.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -60,21 +61,49 @@ struct AccountRow {
     PeriodSums other;
 };
 
+// The bills' sums by account; days gets the days they compare with, in
+// order. Each bill is read once, in the table's order, and each of its dates
+// read once: LIMIT keeps that pass apart from the grouping, which would
+// otherwise read the dates again in every sum. Only the bills some sum takes
+// are sorted, by the account's name byte for byte (cheaper than comparing
+// names ignoring case); the sums of each spelling are then summed by
+// account. A walk of the account index would read each bill out of its place.
+QString billSums(VbDate from, VbDate to, VbDate yearStart, const QString& undated,
+                 dao::Params& days) {
+    // [PaidOn] is already the engine's date text: compared with the days as
+    // they are, as the date columns are.
+    const auto paidFrom = [&](VbDate first) -> QString {
+        days.push_back(VbDate::fromDate(first.date()));
+        days.push_back(VbDate::fromDate(to.date()));
+        return QStringLiteral("[PaidOn] >= ? AND [PaidOn] <= ?");
+    };
+    const QString billDays =
+        QStringLiteral("SELECT [AP-Account] AS [Account], [Paid], [Amount], CASE WHEN [Paid] = "
+                       "True THEN JETDATE([DatePaid]) END AS [PaidOn], ") +
+        undated + QStringLiteral(" AS [Undated] FROM [Bill] WHERE [Type] = 0 LIMIT -1");
+    QString sql = QStringLiteral("SELECT [Account], SUM([Period]) AS [Period], SUM([YearToDate]) "
+                                 "AS [YearToDate], SUM([PaidUndated]) AS [PaidUndated], "
+                                 "SUM([Undated]) AS [Undated] FROM (SELECT [Account], ");
+    sql += sumWhere(paidFrom(from)) + QStringLiteral(" AS [Period], ");
+    sql += sumWhere(paidFrom(yearStart)) + QStringLiteral(" AS [YearToDate], ") +
+           sumWhere(QStringLiteral("[Paid] = True AND [Undated]")) +
+           QStringLiteral(" AS [PaidUndated], ") + sumWhere(QStringLiteral("[Undated]")) +
+           QStringLiteral(" AS [Undated] FROM (") + billDays + QStringLiteral(") WHERE (");
+    sql += paidFrom(std::min(from, yearStart)) +
+           QStringLiteral(") OR [Undated] GROUP BY [Account] COLLATE BINARY) GROUP BY [Account]");
+    return sql;
+}
+
 std::vector<AccountRow> accountRows(const dao::Database& db, VbDate from, VbDate to,
                                     VbDate yearStart) {
-    const QString empty = Between(vb::DateSerial(1900, 1, 1), vb::DateSerial(1900, 1, 1));
-    const QString bills =
-        QStringLiteral("SELECT [AP-Account] AS [Account], ") +
-        sumWhere(QStringLiteral("[Paid] = True AND [DatePaid]") + Between(from, to)) +
-        QStringLiteral(" AS [Period], ") +
-        sumWhere(QStringLiteral("[Paid] = True AND [DatePaid]") + Between(yearStart, to)) +
-        QStringLiteral(" AS [YearToDate], ") +
-        sumWhere(QStringLiteral("[Paid] = True AND [Date]") + empty) +
-        QStringLiteral(" AS [PaidUndated], ") + sumWhere(QStringLiteral("[Date]") + empty) +
-        QStringLiteral(" AS [Undated] FROM [Bill] WHERE [Type] = 0 GROUP BY [AP-Account]");
+    const QString undated =
+        QStringLiteral("[Date]") + Between(vb::DateSerial(1900, 1, 1), vb::DateSerial(1900, 1, 1));
+    dao::Params days;
+    const QString bills = billSums(from, to, yearStart, undated, days);
     const QString income = QStringLiteral("SELECT [AP-Account] AS [Account], ") +
-                           sumWhere(QStringLiteral("[Date]") + empty) +
-                           QStringLiteral(" AS [Undated] FROM [Income] GROUP BY [AP-Account]");
+                           sumWhere(undated) +
+                           QStringLiteral(" AS [Undated] FROM [Income] WHERE ") + undated +
+                           QStringLiteral(" GROUP BY [AP-Account]");
     dao::Recordset rows = db.OpenRecordset(
         QStringLiteral("SELECT [Accounts].[Name], [Accounts].[Type], [B].[Period], "
                        "[B].[YearToDate], [B].[PaidUndated], [B].[Undated], [I].[Undated] "
@@ -83,7 +112,7 @@ std::vector<AccountRow> accountRows(const dao::Database& db, VbDate from, VbDate
             income +
             QStringLiteral(") AS [I] ON [I].[Account] = [Accounts].[Name] ORDER BY "
                            "[Accounts].[Name]"),
-        dao::dbOpenSnapshot);
+        dao::dbOpenSnapshot, days);
     RefreshDbCache();
     std::vector<AccountRow> accounts;
     for (; !rows.isEOF(); rows.MoveNext()) {

@@ -78,6 +78,68 @@ TEST_F(ExpenseReport, OtherAccountsSumTheirRowsOfTheEmptyDate) {
     EXPECT_EQ(textsBeside("Wages"), (QStringList{"Income", "$3.25", "$3.25"}));
 }
 
+// The sums read a date however it was stored: text in the ISO form, with a
+// time or a midnight, in the user's order, a day number, empty, Null or
+// nonsense. Each amount is a power of two, so a sum names the rows it took.
+TEST_F(ExpenseReport, EveryStoredFormOfADateIsTakenAsTheDayItNames) {
+    account("Rent", "Expense");
+    account("Loan", "Liability");
+    account("Wages", "Income");
+    const auto stored = [](const char* table, const char* account, int amount, dao::Value date,
+                           dao::Value paidOn, bool paid) {
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        const bool bill = QLatin1String(table) == QLatin1String("Bill");
+        db.Execute(QStringLiteral("INSERT INTO [%1] ([AP-Account],[Amount],[Date]%2) "
+                                  "VALUES (?,?,?%3)")
+                       .arg(QLatin1String(table), bill ? ",[Type],[Paid],[DatePaid]" : "",
+                            bill ? ",0,?,?" : ""),
+                   bill ? dao::Params{account, amount, date, paid, paidOn}
+                        : dao::Params{account, amount, date});
+        db.Close();
+    };
+    const dao::Value none;
+    const auto paidOn = [&](const char* account, int amount, dao::Value day) {
+        stored("Bill", account, amount, QStringLiteral("2025-01-05"), day, true);
+    };
+    paidOn("Rent", 1, QStringLiteral("2025-03-10"));
+    paidOn("RENT", 2, QStringLiteral("2025-03-31 00:00:00"));
+    paidOn("Rent", 4, QStringLiteral("2025-03-31 10:00:00")); // after the period's last day
+    paidOn("rent", 8, QStringLiteral("15/03/2025"));
+    paidOn("Rent", 16, 45731.0); // 15 March 2025
+    paidOn("Rent", 32, 45731.5);
+    paidOn("Rent", 64, none);
+    paidOn("Rent", 128, QString());
+    paidOn("Rent", 256, QStringLiteral("2024-09-01"));
+    paidOn("Rent", 512, QStringLiteral("2024-06-30"));
+    paidOn("Rent", 1024, QStringLiteral("2025-04-01"));
+    paidOn("Rent", 2048, QStringLiteral("2024-07-01 00:00:00"));
+    paidOn("Rent", 4096, QStringLiteral("not a date"));
+    stored("Bill", "Rent", 8192, QStringLiteral("2025-03-10"), QStringLiteral("2025-03-10"), false);
+    const auto datedBill = [&](int amount, dao::Value date, bool paid) {
+        stored("Bill", "Loan", amount, date, none, paid);
+    };
+    datedBill(1, QStringLiteral("1900-01-01"), true);
+    datedBill(2, QStringLiteral("1900-01-01 00:00:00"), false);
+    datedBill(4, 2.0, true); // 1 January 1900
+    datedBill(8, QStringLiteral("1900-01-01 10:00:00"), true);
+    datedBill(16, none, true);
+    datedBill(32, QString(), true);
+    datedBill(64, QStringLiteral("01/01/1900"), false);
+    datedBill(128, QStringLiteral("1900-01-02"), true);
+    for (const auto& [amount, date] : std::initializer_list<std::pair<int, dao::Value>>{
+             {1, QStringLiteral("1900-01-01")},
+             {2, 2.0},
+             {4, none},
+             {8, QString()},
+             {16, QStringLiteral("1900-01-01 00:00:00")},
+             {32, QStringLiteral("1900-01-01 10:00:00")}})
+        stored("Income", "wages", amount, date, none, false);
+    PrintIncomeExpenseReport(-1, "01/03/2025", "31/03/2025", {});
+    EXPECT_EQ(textsBeside("Rent"), (QStringList{"Expense", "$59.00", "$2,363.00"}));
+    EXPECT_EQ(textsBeside("Loan"), (QStringList{"Liability", "$5.00", "$71.00"}));
+    EXPECT_EQ(textsBeside("Wages"), (QStringList{"Income", "$19.00", "$19.00"}));
+}
+
 TEST_F(ExpenseReport, NothingQualifyingLeavesTheTotalsAtZero) {
     account("Rent", "Expense");
     bill("Rent", "70.00", std::nullopt);
