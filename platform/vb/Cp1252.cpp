@@ -183,6 +183,9 @@ QString endsWithin(QByteArrayView bytes, qsizetype at, qsizetype length) {
 } // namespace
 
 StoredRecord readCp1252OrUtf8Record(QByteArrayView bytes, qsizetype at, qsizetype length) {
+    // An empty record is written as nothing: a mark here is the next record's.
+    if (length == 0)
+        return {{}, at, {}};
     if (!bytes.sliced(at).startsWith(byteOrderMark)) {
         if (bytes.size() - at < length)
             return {{}, bytes.size(), endsWithin(bytes, at, length)};

@@ -122,6 +122,10 @@ TEST(Cp1252, ARecordKeepsItsCharactersAndEveryRecordFindsItsEnd) {
     EXPECT_EQ(third.text, held);
     EXPECT_EQ(third.next, file.size());
 
+    // An empty record takes no bytes, even where the next one is marked.
+    const QByteArray afterEmpty = toCp1252OrUtf8Record(QString()) + toCp1252OrUtf8Record(beyond);
+    EXPECT_EQ(readCp1252OrUtf8Record(afterEmpty, 0, 0).next, 0);
+
     // A record in the code page that begins as the mark does goes marked.
     const QString markLike = fromCp1252("\xEF\xBB\xBF abc");
     EXPECT_EQ(readCp1252OrUtf8Record(toCp1252OrUtf8Record(markLike), 0, markLike.size()).text,
