@@ -30,9 +30,22 @@ function(velmo_library name)
   velmo_use_precompiled_header(${name} velmo_pch)
 endfunction()
 
-# velmo_program(<executable> <library>): the folder's main.cpp linked with its library.
+# velmo_program(<executable> <library>): the program <executable>, whose
+# start is the function <executable>Main of its library (the folder's
+# <executable>Main.cpp). The executable's own source only calls it, so that
+# it compiles without reading a header: a program's start read all its
+# windows' headers, seconds of every build, where the library's batches read
+# them anyway.
 function(velmo_program exe lib)
-  add_executable(${exe} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${exe}_main.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "int ${exe}Main(int argc, char* argv[]);
+
+int main(int argc, char* argv[]) {
+    return ${exe}Main(argc, argv);
+}
+")
+  add_executable(${exe} ${source})
+  set_target_properties(${exe} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${exe} PRIVATE ${lib})
   add_dependencies(${exe} velmo_assets)
 endfunction()
