@@ -30,9 +30,22 @@ function(velmo_library name)
   velmo_use_precompiled_header(${name} velmo_pch)
 endfunction()
 
-# velmo_program(<executable> <library>): the folder's main.cpp linked with its library.
+# velmo_program(<executable> <library>): the program <executable>, whose
+# start is the function <executable>Main of its library (the folder's
+# <executable>Main.cpp). The executable's own source only calls it, so that
+# it compiles without reading a header: a program's start read all its
+# windows' headers, seconds of every build, where the library's batches read
+# them anyway.
 function(velmo_program exe lib)
-  add_executable(${exe} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${exe}_main.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "int ${exe}Main(int argc, char* argv[]);
+
+int main(int argc, char* argv[]) {
+    return ${exe}Main(argc, argv);
+}
+")
+  add_executable(${exe} ${source})
+  set_target_properties(${exe} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${exe} PRIVATE ${lib})
   add_dependencies(${exe} velmo_assets)
 endfunction()
@@ -67,8 +80,11 @@ endfunction()
 # one for the libraries and benchmarks, one for the test code, since GCC
 # takes a header only where it was built with the same optimisation (and
 # says so: CMake passes -Winvalid-pch, an error here). VELMO_PCH=OFF builds
-# without them, so every source still includes what it uses; the sanitized
-# and fuzz builds do.
+# without the common headers, so every source still includes what it uses;
+# CI and the sanitized and fuzz builds do. The test framework (GoogleTest and
+# QTest) is the one exception: test code is compiled with it in scope in
+# every build, precompiled, since reading it again cost each test batch
+# seconds; no build can then miss it.
 option(VELMO_PCH "Read the common Qt and standard headers precompiled" ON)
 set(VELMO_PCH_HEADERS
     <QAction> <QApplication> <QByteArray> <QCheckBox> <QClipboard> <QCloseEvent> <QColor>
@@ -81,13 +97,18 @@ set(VELMO_PCH_HEADERS
     <QVBoxLayout> <QWidget> <algorithm> <array> <cmath> <cstdint> <functional> <limits> <map>
     <memory> <optional> <set> <utility> <variant> <vector>)
 
-# velmo_precompiled_header(<name> HEADERS <headers>... LINK <targets>...):
-# a target that only builds a header for others to share. Every user must
+# velmo_precompiled_header(<name> [ALWAYS <headers>...] HEADERS <headers>... LINK <targets>...):
+# a target that only builds a header for others to share: the ALWAYS
+# headers in every build, the others only with VELMO_PCH. Every user must
 # see the definitions it was built with, so the target carries them: the
 # libraries' it links and _REENTRANT, which some packages add.
 function(velmo_precompiled_header name)
-  cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
-  if(NOT VELMO_PCH)
+  cmake_parse_arguments(ARG "" "" "ALWAYS;HEADERS;LINK" ${ARGN})
+  set(headers ${ARG_ALWAYS})
+  if(VELMO_PCH)
+    list(APPEND headers ${ARG_HEADERS})
+  endif()
+  if(NOT headers)
     return()
   endif()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp
@@ -96,33 +117,39 @@ function(velmo_precompiled_header name)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   target_compile_definitions(${name} PUBLIC _REENTRANT)
-  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+  target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
 function(velmo_use_precompiled_header target header)
-  if(VELMO_PCH)
+  if(TARGET ${header})
     target_link_libraries(${target} PRIVATE ${header})
     target_precompile_headers(${target} REUSE_FROM ${header})
-    _velmo_empty_moc_without_pch(${target})
   endif()
+  _velmo_moc_source(${target})
 endfunction()
 
-# moc gives every target a source of its own, empty where the target declares
-# no meta-object. Read with the shared header, even an empty source costs
-# seconds: GCC instantiates at its end every template the header uses. Most
-# tests and benchmarks declare none, so their moc source goes without the
-# header; one that gains a first Q_OBJECT after cmake ran still builds, only
-# slower.
-function(_velmo_empty_moc_without_pch target)
+# moc gives every target a source of its own that includes the target's moc
+# files, and with them the headers they moc: a compile of its own that read
+# the Qt headers again. Where the target declares meta-objects, that source
+# is compiled in the target's last batch instead. Where it declares none, the
+# source is empty; read with a shared header, even an empty source costs
+# seconds (GCC instantiates at its end every template the header uses), so
+# it goes without. One that gains a first Q_OBJECT after cmake ran still
+# builds, only slower.
+function(_velmo_moc_source target)
+  set(mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
   get_target_property(sources ${target} SOURCES)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
     if(declares)
+      set(batched ${CMAKE_CURRENT_BINARY_DIR}/${target}_mocs.cpp)
+      file(CONFIGURE OUTPUT ${batched} CONTENT "#include \"${mocs}\"\n")
+      target_sources(${target} PRIVATE ${batched})
+      set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
       return()
     endif()
   endforeach()
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  set_source_files_properties(${mocs} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 velmo_precompiled_header(velmo_pch HEADERS ${VELMO_PCH_HEADERS}

@@ -33,7 +33,13 @@
 
 namespace {
 
-enum Column { IdColumn, ReferenceColumn, DueDateColumn, VendorColumn, AmountColumn };
+enum BillColumn {
+    BillIdColumn,
+    BillReferenceColumn,
+    BillDueDateColumn,
+    BillVendorColumn,
+    BillAmountColumn
+};
 
 // The bill's total as listed, which its AMOUNT column shows again when the
 // bill goes back from the gathered bills (where it shows what is owing).
@@ -266,12 +272,12 @@ void frmPayBill::FillBillList() {
         if (type != types.end() && type->second.toUpper() == QLatin1String("COST OF GOODS SOLD"))
             continue;
         auto* item = new QTreeWidgetItem(lvBills);
-        item->setText(IdColumn, rows["ID"].toString());
-        item->setText(ReferenceColumn, rows["Reference"].toString());
-        item->setText(DueDateColumn, rows["DueDate"].toString());
-        item->setText(VendorColumn, rows["Vendor"].toString());
-        item->setText(AmountColumn, MoneyText(AmountOf(rows["TotalAmount"])));
-        item->setData(AmountColumn, ListedTotal, item->text(AmountColumn));
+        item->setText(BillIdColumn, rows["ID"].toString());
+        item->setText(BillReferenceColumn, rows["Reference"].toString());
+        item->setText(BillDueDateColumn, rows["DueDate"].toString());
+        item->setText(BillVendorColumn, rows["Vendor"].toString());
+        item->setText(BillAmountColumn, MoneyText(AmountOf(rows["TotalAmount"])));
+        item->setData(BillAmountColumn, ListedTotal, item->text(BillAmountColumn));
         tipCutTexts(*lvBills, *item);
     }
     lblBills->setVisible(lvBills->topLevelItemCount() == 0);
@@ -315,10 +321,10 @@ void frmPayBill::AllotBill() {
     QTreeWidgetItem* item = lvBills->currentItem();
     if (lvBills->topLevelItemCount() == 0 || !item)
         return;
-    GetBill(item->text(IdColumn));
+    GetBill(item->text(BillIdColumn));
     chkPaid->setChecked(true);
     setLocked(false);
-    txtAmount->setText(item->text(AmountColumn));
+    txtAmount->setText(item->text(BillAmountColumn));
     if (IsChequePayment(cboPaymentMethod->currentText())) {
         txtChequeNum->clear();
         txtChequeNum->setFocus();
@@ -329,7 +335,7 @@ void frmPayBill::AllotBill() {
 bool frmPayBill::preselect(std::int64_t billID) {
     for (int i = 0; i < lvBills->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lvBills->topLevelItem(i);
-        if (idOf(item->text(IdColumn)) == billID) {
+        if (idOf(item->text(BillIdColumn)) == billID) {
             lvBills->setCurrentItem(item);
             AllotBill();
             return true;
@@ -421,7 +427,7 @@ void frmPayBill::setMultipleMode(bool on) {
 
 void frmPayBill::returnToBills(QTreeWidgetItem* item) {
     takeItem(lvMultiple, item);
-    item->setText(AmountColumn, item->data(AmountColumn, ListedTotal).toString());
+    item->setText(BillAmountColumn, item->data(BillAmountColumn, ListedTotal).toString());
     lvBills->addTopLevelItem(item);
 }
 
@@ -452,16 +458,16 @@ void frmPayBill::TotalMultipleBills() {
     Currency total;
     for (int i = lvMultiple->topLevelItemCount() - 1; i >= 0; --i) {
         QTreeWidgetItem* item = lvMultiple->topLevelItem(i);
-        const Currency owing = BillOwing(static_cast<std::int32_t>(idOf(item->text(IdColumn))));
+        const Currency owing = BillOwing(static_cast<std::int32_t>(idOf(item->text(BillIdColumn))));
         if (owing <= Currency()) {
             returnToBills(item);
             MsgBox(QStringLiteral("Bill # %1 (%2) has nothing owing and is left out of the "
                                   "payment.")
-                       .arg(item->text(IdColumn), item->text(VendorColumn)),
+                       .arg(item->text(BillIdColumn), item->text(BillVendorColumn)),
                    vbOKOnly, QString::fromLatin1(AccountsTitle));
             continue;
         }
-        item->setText(AmountColumn, MoneyText(owing));
+        item->setText(BillAmountColumn, MoneyText(owing));
         total += owing;
     }
     lblBillTotal->setText(vb::Format(total, QStringLiteral("###,###.#0")));
@@ -471,8 +477,9 @@ void frmPayBill::TotalMultipleBills() {
 void frmPayBill::PayMultipleBills() {
     for (int i = 0; i < lvMultiple->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lvMultiple->topLevelItem(i);
-        if (!pay(item->text(IdColumn), GetContactID(item->text(VendorColumn)),
-                 item->text(ReferenceColumn), item->text(VendorColumn), item->text(AmountColumn)))
+        if (!pay(item->text(BillIdColumn), GetContactID(item->text(BillVendorColumn)),
+                 item->text(BillReferenceColumn), item->text(BillVendorColumn),
+                 item->text(BillAmountColumn)))
             break; // the bills before it are paid; the list shows what is left
     }
     InitializeForm();

@@ -27,7 +27,14 @@
 
 namespace {
 
-enum Button { kBold = 9, kItalic = 10, kUnderline = 11, kLeft = 13, kCenter = 14, kRight = 15 };
+enum Button {
+    kBoldButton = 9,
+    kItalicButton = 10,
+    kUnderlineButton = 11,
+    kLeftButton = 13,
+    kCenterButton = 14,
+    kRightButton = 15
+};
 
 // VB's SelAlignment values.
 enum Alignment { kAlignLeft = 0, kAlignRight = 1, kAlignCenter = 2, kAlignOther = 3 };
@@ -428,7 +435,7 @@ RichTextToolbar::RichTextToolbar(QWidget* parent) : QToolBar(parent) {
 
     auto* alignment = new QActionGroup(this);
     alignment->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (int index : {kLeft, kCenter, kRight})
+    for (int index : {kLeftButton, kCenterButton, kRightButton})
         alignment->addAction(button(index));
     button(6)->setEnabled(false);
     button(7)->setEnabled(false);
@@ -499,18 +506,18 @@ void RichTextToolbarClick(QWidget* window, const QString& key) {
         {"Redo", RedoRichText},
         {"Bold",
          [](QWidget* w) {
-             toggleStyle(w, kBold, selBold, [](QTextCharFormat& f, bool on) {
+             toggleStyle(w, kBoldButton, selBold, [](QTextCharFormat& f, bool on) {
                  f.setFontWeight(on ? QFont::Bold : QFont::Normal);
              });
          }},
         {"Italic",
          [](QWidget* w) {
-             toggleStyle(w, kItalic, selItalic,
+             toggleStyle(w, kItalicButton, selItalic,
                          [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
          }},
         {"Underline",
          [](QWidget* w) {
-             toggleStyle(w, kUnderline, selUnderline,
+             toggleStyle(w, kUnderlineButton, selUnderline,
                          [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
          }},
         {"Right", [](QWidget*) { align(Qt::AlignRight); }},
@@ -574,11 +581,11 @@ void FormatRichTextSelection(const QString& command) {
 
 void SyncRichTextToolbar(QWidget* window) {
     const QTextEdit* box = activeRichTextBox();
-    setChecked(window, kBold, box && selBold(*box) == true);
-    setChecked(window, kItalic, box && selItalic(*box) == true);
-    setChecked(window, kUnderline, box && selUnderline(*box) == true);
+    setChecked(window, kBoldButton, box && selBold(*box) == true);
+    setChecked(window, kItalicButton, box && selItalic(*box) == true);
+    setChecked(window, kUnderlineButton, box && selUnderline(*box) == true);
     const std::optional<int> alignment = box ? selAlignment(*box) : std::nullopt;
-    setChecked(window, kLeft, alignment == kAlignLeft);
-    setChecked(window, kCenter, alignment == kAlignCenter);
-    setChecked(window, kRight, alignment == kAlignRight);
+    setChecked(window, kLeftButton, alignment == kAlignLeft);
+    setChecked(window, kCenterButton, alignment == kAlignCenter);
+    setChecked(window, kRightButton, alignment == kAlignRight);
 }

@@ -21,18 +21,18 @@ namespace {
 
 constexpr long kWhite = 0xFFFFFF;
 
-long colourSetting(const QString& key, long defaultColour) {
+long colourNumberSetting(const QString& key, long defaultColour) {
     return static_cast<long>(ReadNumberSetting(key, defaultColour, 0, kWhite));
 }
 
 } // namespace
 
 long OrganiserDefaultColour() {
-    return colourSetting(QStringLiteral("DefaultColour"), kWhite);
+    return colourNumberSetting(QStringLiteral("DefaultColour"), kWhite);
 }
 
 long OrganiserEditColour() {
-    return colourSetting(QStringLiteral("EditColour"), 0xFFFF);
+    return colourNumberSetting(QStringLiteral("EditColour"), 0xFFFF);
 }
 
 QToolButton* OrganiserButton(QWidget* parent, const QString& caption, const QString& tip,

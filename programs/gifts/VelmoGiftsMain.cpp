@@ -1,15 +1,15 @@
-#include "programs/garden/frmGarden.h"
-#include "programs/garden/frmGardenStart.h"
+#include "programs/gifts/frmGifts.h"
+#include "programs/gifts/frmGiftsStart.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoGiftsMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
-    QApplication::setApplicationName(QLatin1String(GardenTitle));
+    QApplication::setApplicationName(QLatin1String(GiftsTitle));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     InstallPreviewWindow();
-    frmGardenStart start;
+    frmGiftsStart start;
     return RunRecordProgram(start);
 }

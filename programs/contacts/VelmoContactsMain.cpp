@@ -1,15 +1,16 @@
-#include "programs/gifts/frmGifts.h"
-#include "programs/gifts/frmGiftsStart.h"
+#include "programs/contacts/frmContactsStart.h"
+#include "shared/dialogs/frmEmail.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoContactsMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
-    QApplication::setApplicationName(QLatin1String(GiftsTitle));
+    QApplication::setApplicationName(QStringLiteral("Velmo Contacts"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     InstallPreviewWindow();
-    frmGiftsStart start;
+    InstallEmailWindow();
+    frmContactsStart start;
     return RunRecordProgram(start);
 }

@@ -3,7 +3,7 @@
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoAssetsMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo Assets"));
     QApplication::setApplicationVersion(QStringLiteral("2005.0.0"));

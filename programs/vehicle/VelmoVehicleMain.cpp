@@ -1,14 +1,14 @@
-#include "programs/catalogues/frmCatalogueStart.h"
+#include "programs/vehicle/frmVehicleStart.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoVehicleMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmo Music"));
+    QApplication::setApplicationName(QStringLiteral("Velmo Vehicle"));
     QApplication::setApplicationVersion(QStringLiteral("2005.0.0"));
-    QApplication::setQuitOnLastWindowClosed(false); // closing the music window ends the program
+    QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     InstallPreviewWindow();
-    frmCatalogueStart start(QStringLiteral("U"));
+    frmVehicleStart start;
     return RunRecordProgram(start);
 }

@@ -5,7 +5,7 @@
 
 #include "platform/forms/MessageBox.h"
 
-int main(int argc, char* argv[]) {
+int VelmoWallpaperChangerMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo Wallpaper Changer"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));

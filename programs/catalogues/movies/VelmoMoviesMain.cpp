@@ -3,12 +3,12 @@
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoMoviesMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmo Books"));
+    QApplication::setApplicationName(QStringLiteral("Velmo Movies"));
     QApplication::setApplicationVersion(QStringLiteral("2005.0.0"));
-    QApplication::setQuitOnLastWindowClosed(false); // closing the books window ends the program
+    QApplication::setQuitOnLastWindowClosed(false); // closing the movies window ends the program
     InstallPreviewWindow();
-    frmCatalogueStart start(QStringLiteral("K"));
+    frmCatalogueStart start(QStringLiteral("V"));
     return RunRecordProgram(start);
 }

@@ -1,15 +1,15 @@
-#include "programs/health/frmHealth.h"
-#include "programs/health/frmHealthStart.h"
+#include "programs/golf/frmGolf.h"
+#include "programs/golf/frmGolfStart.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoGolfMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
-    QApplication::setApplicationName(QLatin1String(HealthTitle));
+    QApplication::setApplicationName(QLatin1String(GolfTitle));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     InstallPreviewWindow();
-    frmHealthStart start;
+    frmGolfStart start;
     return RunRecordProgram(start);
 }

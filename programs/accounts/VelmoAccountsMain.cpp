@@ -6,7 +6,7 @@
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoAccountsMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo Accounts"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));

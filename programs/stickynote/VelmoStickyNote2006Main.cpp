@@ -2,7 +2,7 @@
 #include "programs/stickynote/frmSticky.h"
 #include "shared/library/ProgramApplication.h"
 
-int main(int argc, char* argv[]) {
+int VelmoStickyNote2006Main(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmo Sticky Note"));
     QApplication::setApplicationVersion(QStringLiteral("2006.0.0"));

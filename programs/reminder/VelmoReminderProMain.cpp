@@ -9,7 +9,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/reports/PlayScript.h"
 
-int main(int argc, char* argv[]) {
+int VelmoReminderProMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoReminderPro"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));

@@ -3,12 +3,12 @@
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoMusicMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmo Movies"));
+    QApplication::setApplicationName(QStringLiteral("Velmo Music"));
     QApplication::setApplicationVersion(QStringLiteral("2005.0.0"));
-    QApplication::setQuitOnLastWindowClosed(false); // closing the movies window ends the program
+    QApplication::setQuitOnLastWindowClosed(false); // closing the music window ends the program
     InstallPreviewWindow();
-    frmCatalogueStart start(QStringLiteral("V"));
+    frmCatalogueStart start(QStringLiteral("U"));
     return RunRecordProgram(start);
 }

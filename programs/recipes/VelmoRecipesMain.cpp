@@ -4,7 +4,7 @@
 #include "shared/library/ProgramApplication.h"
 #include "shared/template/RunRecordProgram.h"
 
-int main(int argc, char* argv[]) {
+int VelmoRecipesMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(RecipesTitle));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
