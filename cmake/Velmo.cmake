@@ -81,10 +81,11 @@ endfunction()
 # takes a header only where it was built with the same optimisation (and
 # says so: CMake passes -Winvalid-pch, an error here). VELMO_PCH=OFF builds
 # without the common headers, so every source still includes what it uses;
-# CI and the sanitized and fuzz builds do. The test framework (GoogleTest and
-# QTest) is the one exception: test code is compiled with it in scope in
-# every build, precompiled, since reading it again cost each test batch
-# seconds; no build can then miss it.
+# CI and the sanitized and fuzz builds do. Two exceptions, each the same in
+# every build, so that no build can miss what another has: test code is
+# compiled with the test framework (GoogleTest and QTest) in scope, since
+# reading it again cost each test batch seconds; the benchmarks, which only
+# the everyday build and CI compile, read the common headers precompiled.
 option(VELMO_PCH "Read the common Qt and standard headers precompiled" ON)
 set(VELMO_PCH_HEADERS
     <QAction> <QApplication> <QByteArray> <QCheckBox> <QClipboard> <QCloseEvent> <QColor>
@@ -221,5 +222,5 @@ function(velmo_bench name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} velmo_benchmain benchmark::benchmark)
-  velmo_use_precompiled_header(${name} velmo_pch)
+  velmo_use_precompiled_header(${name} ${VELMO_BENCH_PCH})
 endfunction()
