@@ -7,6 +7,7 @@
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/basVelmo.h"
 #include "tests/programs/smoke/SmokeCommands.h"
+#include "tests/shared/pictures/PictureDoubles.h"
 #include "tests/support/CaptionFit.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/RecordingSounds.h"
@@ -108,6 +109,7 @@ protected:
         return false;
     }
     TempProgramFolder folder_;
+    FakeVolumes volumes_{{folder_.path()}}; // a search of the disks walks the folder only
     RecordingLauncher launcher_;
     RecordingSounds sounds_;
     Start start_;
@@ -156,6 +158,7 @@ protected:
     }
 
     TempProgramFolder folder_;
+    FakeVolumes volumes_{{folder_.path()}}; // a search of the disks walks the folder only
     RecordingLauncher launcher_;
     RecordingSounds sounds_;
     Start start_;

@@ -3,6 +3,7 @@
 #include "shared/library/FileSearch.h"
 #include "shared/library/ProgressWindow.h"
 #include "tests/shared/admin/AdminFixture.h"
+#include "tests/shared/pictures/PictureDoubles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,17 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-class TestVolumes final : public VolumeList {
-public:
-    explicit TestVolumes(QStringList roots) : roots_(std::move(roots)), override_(*this) {}
-    QStringList allVolumes() override { return roots_; }
-    QStringList fixedVolumes() override { return roots_; }
-
-private:
-    QStringList roots_;
-    VolumeSeam::Override override_;
-};
 
 // Contacts whose pictures moved to two folders standing for disks.
 class MovedPictures : public AdminFixture {
@@ -61,7 +51,7 @@ protected:
         return column(SuiteFile::Contacts, "SELECT [PICFILE1] FROM [ContactData]").value(0);
     }
 
-    TestVolumes volumes{{folder.file("disk1"), folder.file("disk2")}};
+    FakeVolumes volumes{{folder.file("disk1"), folder.file("disk2")}};
 };
 
 TEST_F(MovedPictures, FoundPathsAreStoredAndPlantedOrMissingOnesAreNot) {
