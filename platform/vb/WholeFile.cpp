@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -352,9 +353,17 @@ bool CommitTogether(std::span<WholeFileWriter* const> files) {
 std::vector<int> SyncTogether(std::span<const int> fds) {
     for (const int fd : fds)
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    std::vector<int> errors;
-    for (const int fd : fds)
-        errors.push_back(FileCommitSeam::get().sync(fd) == 0 ? 0 : errno != 0 ? errno : EIO);
+    std::vector<int> errors(fds.size());
+    const auto syncOne = [&](std::size_t i) {
+        errors[i] = FileCommitSeam::get().sync(fds[i]) == 0 ? 0 : errno != 0 ? errno : EIO;
+    };
+    std::vector<std::thread> others;
+    for (std::size_t i = 1; i < fds.size(); ++i)
+        others.emplace_back(syncOne, i);
+    if (!fds.empty())
+        syncOne(0);
+    for (std::thread& other : others)
+        other.join();
     return errors;
 }
 

@@ -83,10 +83,11 @@ private:
 bool CommitTogether(std::span<WholeFileWriter* const> files);
 
 // Syncs the open files at one moment: the data of all of them is handed to
-// the disk first, then each is synced (FileCommitCalls::sync) in turn, so
-// that one commit of the file system's journal covers them all, where a sync
-// each would wait for a commit each (behind another writer's data, a wait of
-// its own for every file). The errno of each sync, 0 for each that was done.
+// the disk first, then all are synced (FileCommitCalls::sync) side by side,
+// each in a thread of its own, so that their waits overlap and one commit of
+// the file system's journal covers them all, where a sync after a sync would
+// wait for a commit each (behind another writer's data, a wait of its own
+// for every file). The errno of each sync, 0 for each that was done.
 std::vector<int> SyncTogether(std::span<const int> fds);
 
 // Writes all the bytes to an open file (a file written as it goes), a write

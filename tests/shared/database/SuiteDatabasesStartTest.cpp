@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -55,18 +56,22 @@ QString folderOf(const QString& path) {
 
 // The syncs and renames that put files of one folder in place, in order:
 // "sync .NAME.XXXXXX", "rename .NAME.XXXXXX NAME". Every call is passed on.
+// Syncs come from several threads at once.
 class PlacementCalls final : public FileCommitCalls {
 public:
     explicit PlacementCalls(const QString& folder) : folder_(QDir(folder).canonicalPath()) {}
 
     int sync(int fd) override {
         const QString file = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
-        if (folderOf(file) == folder_)
+        if (folderOf(file) == folder_) {
+            const std::lock_guard<std::mutex> one(recording_);
             calls << QStringLiteral("sync ") + QFileInfo(file).fileName();
+        }
         return next_.sync(fd);
     }
     int rename(const char* from, const char* to) override {
         const QString target = QFile::decodeName(to);
+        const std::lock_guard<std::mutex> one(recording_);
         if (folderOf(target) == folder_)
             calls << QStringLiteral("rename ") + QFileInfo(QFile::decodeName(from)).fileName() +
                          QLatin1Char(' ') + QFileInfo(target).fileName();
@@ -77,8 +82,9 @@ public:
 
 private:
     const QString folder_;
+    std::mutex recording_;
     FileCommitCalls& next_ = FileCommitSeam::get();
-    const FileCommitSeam::Override recording_{*this};
+    const FileCommitSeam::Override override_{*this};
 };
 
 class SuiteStart : public SuiteFolder {
