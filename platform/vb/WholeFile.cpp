@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -358,8 +359,13 @@ std::vector<int> SyncTogether(std::span<const int> fds) {
         errors[i] = FileCommitSeam::get().sync(fds[i]) == 0 ? 0 : errno != 0 ? errno : EIO;
     };
     std::vector<std::thread> others;
-    for (std::size_t i = 1; i < fds.size(); ++i)
-        others.emplace_back(syncOne, i);
+    for (std::size_t i = 1; i < fds.size(); ++i) {
+        try {
+            others.emplace_back(syncOne, i);
+        } catch (const std::system_error&) { // no thread to be had: synced here
+            syncOne(i);
+        }
+    }
     if (!fds.empty())
         syncOne(0);
     for (std::thread& other : others)
