@@ -7,6 +7,7 @@
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -277,7 +278,6 @@ void DBEngine::BackUpDatabase(const Database& source, const QString& target) {
         }
     }
     sqlite3_close_v2(to);
-    flushToDisk(target);
 }
 
 FileCondition DBEngine::CheckDatabase(const QString& path, const QString& connect) {
@@ -398,7 +398,8 @@ void moveDatabaseFile(const QString& source, const QString& target) {
     const auto targetLock = lockForFileWork(target);
     for (const QString& suffix : kCompanions)
         QFile::remove(target + suffix);
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+    if (FileCommitSeam::get().rename(QFile::encodeName(source).constData(),
+                                     QFile::encodeName(target).constData()) != 0)
         raiseFileError(errno, target);
     for (const QString& suffix : kCompanions)
         if (QFileInfo::exists(source + suffix))

@@ -63,7 +63,7 @@ public:
     // Writes the open database, as its connection sees it, to the new file
     // target through SQLite's backup, so no write of another client is half
     // in the copy; a protected file's copy keeps its key. The copy is whole
-    // in one file, with no journal beside it.
+    // in one file, with no journal beside it, not yet flushed.
     static void BackUpDatabase(const Database& source, const QString& target);
     // Checks the file and mends what it can (its indexes). Damaged only when
     // the engine's own check finds the file's pages malformed, or the file is

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -272,9 +274,9 @@ bool WholeFileWriter::write(QByteArrayView bytes) {
     return !failure_;
 }
 
-bool WholeFileWriter::finishWriting() {
-    if (!failure_ && FileCommitSeam::get().sync(fd_) != 0)
-        failure_ = FileWriteFailureOf(target_, errno);
+bool WholeFileWriter::finishWriting(int syncError) {
+    if (!failure_ && syncError != 0)
+        failure_ = FileWriteFailureOf(target_, syncError);
     // The lock stays with a second handle until the file is in place.
     const int lock = failure_ ? -1 : ::dup(fd_);
     if (!failure_ && ::close(fd_) != 0)
@@ -313,7 +315,7 @@ bool WholeFileWriter::commit() {
         discard();
         return false;
     }
-    return finishWriting() && putInPlace();
+    return finishWriting(SyncTogether(std::span(&fd_, 1)).front()) && putInPlace();
 }
 
 bool CommitTogether(std::span<WholeFileWriter* const> files) {
@@ -322,8 +324,15 @@ bool CommitTogether(std::span<WholeFileWriter* const> files) {
             file->discard();
         return false;
     };
-    for (WholeFileWriter* file : files)
-        if (file->failure_ || !file->finishWriting())
+    std::vector<int> fds;
+    for (WholeFileWriter* file : files) {
+        if (file->failure_)
+            return discardAll();
+        fds.push_back(file->fd_);
+    }
+    const std::vector<int> syncErrors = SyncTogether(fds);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!files[i]->finishWriting(syncErrors[i]))
             return discardAll();
     std::vector<KeptFile> kept(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -340,6 +349,28 @@ bool CommitTogether(std::span<WholeFileWriter* const> files) {
         return discardAll();
     }
     return true;
+}
+
+std::vector<int> SyncTogether(std::span<const int> fds) {
+    for (const int fd : fds)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    std::vector<int> errors(fds.size());
+    const auto syncOne = [&](std::size_t i) {
+        errors[i] = FileCommitSeam::get().sync(fds[i]) == 0 ? 0 : errno != 0 ? errno : EIO;
+    };
+    std::vector<std::thread> others;
+    for (std::size_t i = 1; i < fds.size(); ++i) {
+        try {
+            others.emplace_back(syncOne, i);
+        } catch (const std::system_error&) { // no thread to be had: synced here
+            syncOne(i);
+        }
+    }
+    if (!fds.empty())
+        syncOne(0);
+    for (std::thread& other : others)
+        other.join();
+    return errors;
 }
 
 std::optional<FileWriteFailure>

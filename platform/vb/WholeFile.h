@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 // Why a whole file could not be written. The old file is as it was.
 struct FileWriteFailure {
@@ -64,8 +65,9 @@ public:
 private:
     friend bool CommitTogether(std::span<WholeFileWriter* const> files);
 
-    // Syncs and closes the new file: afterwards only the rename is left.
-    bool finishWriting();
+    // Closes the new file, synced with syncError (an errno, 0 when done):
+    // afterwards only the rename is left.
+    bool finishWriting(int syncError);
     bool putInPlace();
     void discard();
 
@@ -79,6 +81,14 @@ private:
 // any fails, none (the files already replaced get their old content back).
 // False when nothing changed; the failing file's writer says why.
 bool CommitTogether(std::span<WholeFileWriter* const> files);
+
+// Syncs the open files at one moment: the data of all of them is handed to
+// the disk first, then all are synced (FileCommitCalls::sync) side by side,
+// each in a thread of its own, so that their waits overlap and one commit of
+// the file system's journal covers them all, where a sync after a sync would
+// wait for a commit each (behind another writer's data, a wait of its own
+// for every file). The errno of each sync, 0 for each that was done.
+std::vector<int> SyncTogether(std::span<const int> fds);
 
 // Writes all the bytes to an open file (a file written as it goes), a write
 // cut short tried again for the rest: nothing when written, else why not. A

@@ -94,8 +94,9 @@ struct Ended {};
 class Synchronisation {
 public:
     Synchronisation(const DatabaseInstance& instance, const QString& path, Compaction compaction,
-                    const NewFileRows& newFileRows)
-        : instance_(instance), path_(path), compaction_(compaction), newFileRows_(newFileRows) {
+                    const NewFileRows& newFileRows, FilesPutInPlaceTogether* together)
+        : instance_(instance), path_(path), compaction_(compaction), newFileRows_(newFileRows),
+          together_(together) {
         if (instance.passwordProtected)
             connect_ = instance.password.isEmpty() ? DatabaseConnectText()
                                                    : QStringLiteral(";pwd=") + instance.password;
@@ -387,11 +388,15 @@ private:
         vacuumIfAsked();
     }
 
-    // Closes the rebuilt file, or puts the new working file in its place.
+    // Closes the rebuilt file, or puts the new working file in its place
+    // (or hands it, held, to together).
     void putInPlace() {
         database_.Close();
-        if (!existing_)
-            replaceDatabaseFile(working_, path_);
+        if (!existing_) {
+            replaceDatabaseFile(working_, path_, together_);
+            if (together_)
+                together_->holdUntilPlaced(std::move(hold_));
+        }
         end_ = SyncEnd::Replaced;
     }
 
@@ -421,6 +426,7 @@ private:
     const QString path_;
     const Compaction compaction_;
     const NewFileRows& newFileRows_;
+    FilesPutInPlaceTogether* const together_;
     QString connect_;
     QString working_;
     std::int64_t oldVersion_ = 0;
@@ -437,8 +443,9 @@ private:
 } // namespace
 
 SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path,
-                            Compaction compaction, const NewFileRows& newFileRows) {
-    return Synchronisation(instance, path, compaction, newFileRows).run();
+                            Compaction compaction, const NewFileRows& newFileRows,
+                            FilesPutInPlaceTogether* together) {
+    return Synchronisation(instance, path, compaction, newFileRows, together).run();
 }
 
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path) {

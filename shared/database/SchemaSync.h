@@ -6,6 +6,7 @@
 // is that file's DatabaseInstance.
 
 #include "platform/dao/Database.h"
+#include "shared/library/DatabaseMaintenance.h"
 
 #include <QString>
 
@@ -96,11 +97,14 @@ enum class SyncEnd {
 // disk with it, in its one flush. It is a step of the synchronisation: an
 // error it raises is reported as any other and the file is not made, and
 // Retry at a file in use runs it again, so it raises before it writes.
+// With together, a missing file is written beside its place and put there
+// by together, its path held until then; Replaced then means it is ready.
 enum class Compaction { None, AfterRebuild };
 using NewFileRows = std::function<void(const dao::Database& working)>;
 SyncEnd SynchroniseDatabase(const DatabaseInstance& instance, const QString& path,
                             Compaction compaction = Compaction::None,
-                            const NewFileRows& newFileRows = {});
+                            const NewFileRows& newFileRows = {},
+                            FilesPutInPlaceTogether* together = nullptr);
 
 // SynchroniseDatabase; true when the rebuilt file replaced the one at path.
 bool CreateDatabase(const DatabaseInstance& instance, const QString& path);

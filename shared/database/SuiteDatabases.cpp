@@ -178,14 +178,15 @@ public:
     }
 
     // Synchronises the file stamping version, a file it makes given its rows
-    // by newFileRows; false when it was not replaced.
+    // by newFileRows and left for putMadeFilesInPlace; false when it was not
+    // replaced.
     bool synchronise(SuiteFile file, std::int64_t version, Compaction compaction,
                      const NewFileRows& newFileRows) {
         if (stopped_ || skipped(file))
             return false;
         const bool missing = !QFileInfo(paths_[file]).isFile();
         const SyncEnd end = SynchroniseDatabase(SuiteDatabaseInstance(file, version), paths_[file],
-                                                compaction, newFileRows);
+                                                compaction, newFileRows, &madeFiles_);
         if (end == SyncEnd::Replaced && missing)
             made_.push_back(file);
         cancelled_ = end == SyncEnd::Cancelled;
@@ -198,10 +199,27 @@ public:
         return end == SyncEnd::Replaced;
     }
 
+    // Where the files this pass makes, and their backups, wait for their place.
+    FilesPutInPlaceTogether* madeFiles() { return &madeFiles_; }
+
+    // Puts the files made so far in place at one moment. A refusal is
+    // reported as the synchronisation reports it and ends the pass; the files
+    // made before the refused one are in place.
+    void putMadeFilesInPlace() {
+        try {
+            madeFiles_.putInPlace();
+        } catch (const VbError& error) {
+            runSteps({[&] { ShowDatabaseError(error, QStringLiteral("CreateDatabase")); }});
+            stopped_ = true;
+            unfinished_ = true;
+        }
+    }
+
 private:
     const SuiteDatabasePaths& paths_;
     std::vector<SuiteFile> skipped_;
     std::vector<SuiteFile> made_;
+    FilesPutInPlaceTogether madeFiles_;
     bool stopped_ = false;
     bool cancelled_ = false;
     bool unfinished_ = false;
@@ -212,12 +230,12 @@ private:
 // error reported and the next block run. A file made while the full upgrade
 // is due is not rebuilt by it, being made to the current definitions; the
 // backup the upgrade gives every file is taken of it as made, before its
-// rows.
+// rows, into backups, where it waits for its place with the file.
 NewFileRows newFileRows(SuiteFile file, const QString& path, const SampleContext& context,
-                        bool upgradeDue) {
+                        FilesPutInPlaceTogether* backups) {
     return [=, &context](const dao::Database& working) {
-        if (upgradeDue)
-            BackUpDatabaseFile(working, path);
+        if (backups)
+            BackUpDatabaseFile(working, path, backups);
         for (const SampleBlock& block : SuiteSampleBlocks())
             if (block.file == file)
                 reportingErrors([&] { block.run(working, context); });
@@ -228,8 +246,9 @@ void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass,
                         const SampleContext& context, bool upgradeDue) {
     for (SuiteFile file : creationOrder) {
         if (!QFileInfo(paths[file]).isFile())
-            pass.synchronise(file, SuiteVersion, Compaction::None,
-                             newFileRows(file, paths[file], context, upgradeDue));
+            pass.synchronise(
+                file, SuiteVersion, Compaction::None,
+                newFileRows(file, paths[file], context, upgradeDue ? pass.madeFiles() : nullptr));
     }
 }
 
@@ -299,7 +318,11 @@ void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass,
         pass.synchronise(file, version,
                          SuiteDatabaseInstance(file).passwordProtected ? Compaction::None
                                                                        : Compaction::AfterRebuild,
-                         newFileRows(file, paths[file], context, false));
+                         newFileRows(file, paths[file], context, nullptr));
+        // The files made so far, a missing main database among them, reach
+        // the disk together before any file there is rebuilt.
+        if (file == SuiteFile::Main)
+            pass.putMadeFilesInPlace();
     }
     if (!pass.stopped() && !pass.unfinished() && !pass.skipped(SuiteFile::Main) &&
         GetDatabaseVersion(main) < SuiteVersion)
@@ -484,6 +507,7 @@ bool CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDi
     createMissingFiles(paths, pass, context, upgradeDue);
     if (!pass.stopped() && upgradeDue)
         upgradeAllFiles(paths, pass, context);
+    pass.putMadeFilesInPlace();
     if (pass.stopped())
         return !pass.cancelled();
     addDefaultAndSampleRows(paths, context, pass);

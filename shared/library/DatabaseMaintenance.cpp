@@ -5,6 +5,7 @@
 #include "platform/services/PrivateTemp.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/VbError.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,14 +34,6 @@ QString siblingFileName(const QString& path) {
     return name;
 }
 
-void flushToDisk(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 void removeWithCompanions(const QString& path) {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(path + suffix);
@@ -61,19 +54,41 @@ void requireReplaceable(const QString& path) {
         throw VbError(75, QStringLiteral("The file '%1' is read-only.").arg(path));
 }
 
-// Writes a new file beside path through write, which leaves it on the disk,
-// gives it the mode and renames it over path.
-template <class Write> void replaceWith(Write write, const QString& path, mode_t mode) {
+// Writes a new file beside path through write, gives it the mode and puts
+// it in place of path: with together, when together does; else now, flushed.
+template <class Write>
+void replaceWith(Write write, const QString& path, mode_t mode, FilesPutInPlaceTogether* together,
+                 std::function<void()> afterwards = {}) {
     requireReplaceable(path);
     const QString sibling = siblingFileName(path);
     try {
         write(sibling);
         ::chmod(QFile::encodeName(sibling).constData(), mode);
-        dao::moveDatabaseFile(sibling, path);
     } catch (...) {
         removeWithCompanions(sibling);
         throw;
     }
+    FilesPutInPlaceTogether alone;
+    (together ? *together : alone).add(sibling, path, std::move(afterwards));
+    alone.putInPlace();
+}
+
+// Syncs the closed files together: the errno of each, 0 when done.
+std::vector<int> syncFiles(const std::vector<QString>& files) {
+    std::vector<int> fds;
+    std::vector<int> openErrors;
+    for (const QString& file : files) {
+        fds.push_back(::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC));
+        openErrors.push_back(fds.back() < 0 ? errno : 0);
+    }
+    std::vector<int> errors = SyncTogether(fds);
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+        if (fds[i] < 0)
+            errors[i] = openErrors[i];
+        else
+            ::close(fds[i]);
+    }
+    return errors;
 }
 
 mode_t modeOf(const QString& path) {
@@ -142,17 +157,54 @@ void pruneDatedBackups(const QString& path) {
 
 } // namespace
 
+FilesPutInPlaceTogether::FilesPutInPlaceTogether() = default;
+
+FilesPutInPlaceTogether::~FilesPutInPlaceTogether() {
+    removeFrom(0);
+}
+
+void FilesPutInPlaceTogether::holdUntilPlaced(std::unique_ptr<dao::FileHold> hold) {
+    holds_.push_back(std::move(hold));
+}
+
+void FilesPutInPlaceTogether::removeFrom(std::size_t first) {
+    for (std::size_t i = first; i < files_.size(); ++i)
+        removeWithCompanions(files_[i].file);
+    files_.clear();
+    holds_.clear();
+}
+
+void FilesPutInPlaceTogether::putInPlace() {
+    std::vector<QString> files;
+    for (const Written& written : files_)
+        files.push_back(written.file);
+    const std::vector<int> syncErrors = syncFiles(files);
+    std::size_t next = 0; // the first file not in place
+    try {
+        for (const Written& written : files_) {
+            if (syncErrors[next] != 0)
+                dao::raiseFileError(syncErrors[next], written.path);
+            dao::moveDatabaseFile(written.file, written.path);
+            ++next;
+            if (written.afterwards)
+                written.afterwards();
+        }
+    } catch (...) {
+        removeFrom(next);
+        throw;
+    }
+    files_.clear();
+    holds_.clear();
+}
+
 void RefreshDbCache() {
     dao::DBEngine::Idle(dao::dbRefreshCache);
 }
 
-void replaceDatabaseFile(const QString& source, const QString& path) {
-    replaceWith(
-        [&](const QString& copy) {
-            dao::copyDatabaseFile(source, copy);
-            flushToDisk(copy);
-        },
-        path, modeOfFileOr(path, source));
+void replaceDatabaseFile(const QString& source, const QString& path,
+                         FilesPutInPlaceTogether* together) {
+    replaceWith([&](const QString& copy) { dao::copyDatabaseFile(source, copy); }, path,
+                modeOfFileOr(path, source), together);
 }
 
 QString BackupPathOf(const QString& path) {
@@ -163,15 +215,18 @@ QString BackupPathOf(const QString& path) {
     return info.dir().filePath(base + QStringLiteral(".BAK"));
 }
 
-QString BackUpDatabaseFile(const dao::Database& database, const QString& path) {
+QString BackUpDatabaseFile(const dao::Database& database, const QString& path,
+                           FilesPutInPlaceTogether* together) {
     const QString backup = BackupPathOf(path);
-    // The engine's copy is flushed to the disk once it is whole.
+    const auto dated = std::make_shared<QString>();
     replaceWith([&](const QString& copy) { dao::DBEngine::BackUpDatabase(database, copy); }, backup,
-                modeOfFileOr(path, database.Name()));
-    const QString dated = freeDatedName(backup);
-    keepDatedCopy(backup, dated);
-    pruneDatedBackups(path);
-    return dated;
+                modeOfFileOr(path, database.Name()), together,
+                [backup, path, dated] {
+                    *dated = freeDatedName(backup);
+                    keepDatedCopy(backup, *dated);
+                    pruneDatedBackups(path);
+                });
+    return together ? QString() : *dated;
 }
 
 QString NewestBackupOf(const QString& path) {

@@ -5,10 +5,14 @@
 
 #include "tests/shared/database/DatabaseFixtures.h"
 #include "tests/support/EngineFlushes.h"
+#include "tests/support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -44,6 +48,43 @@ constexpr TableOf watchedTables[] = {
     {SuiteFile::Garden, "Garden"},       {SuiteFile::Profile, "PROFILE"},
     {SuiteFile::Profile, "ProfileData"}, {SuiteFile::Notes, "Notes"},
     {SuiteFile::Journal, "Journal"},     {SuiteFile::Passwords, "PASSWORDS"},
+};
+
+QString folderOf(const QString& path) {
+    return QDir(QFileInfo(path).absolutePath()).canonicalPath();
+}
+
+// The syncs and renames that put files of one folder in place, in order:
+// "sync .NAME.XXXXXX", "rename .NAME.XXXXXX NAME". Every call is passed on.
+// Syncs come from several threads at once.
+class PlacementCalls final : public FileCommitCalls {
+public:
+    explicit PlacementCalls(const QString& folder) : folder_(QDir(folder).canonicalPath()) {}
+
+    int sync(int fd) override {
+        const QString file = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        if (folderOf(file) == folder_) {
+            const std::lock_guard<std::mutex> one(recording_);
+            calls << QStringLiteral("sync ") + QFileInfo(file).fileName();
+        }
+        return next_.sync(fd);
+    }
+    int rename(const char* from, const char* to) override {
+        const QString target = QFile::decodeName(to);
+        const std::lock_guard<std::mutex> one(recording_);
+        if (folderOf(target) == folder_)
+            calls << QStringLiteral("rename ") + QFileInfo(QFile::decodeName(from)).fileName() +
+                         QLatin1Char(' ') + QFileInfo(target).fileName();
+        return next_.rename(from, to);
+    }
+
+    QStringList calls;
+
+private:
+    const QString folder_;
+    std::mutex recording_;
+    FileCommitCalls& next_ = FileCommitSeam::get();
+    const FileCommitSeam::Override override_{*this};
 };
 
 class SuiteStart : public SuiteFolder {
@@ -221,6 +262,62 @@ TEST_F(SuiteStart, MadeFilesGetTheirRowsBeforeTheyAreInPlace) {
 
 // The first start's upgrade backs up every file it finds; a file it made
 // itself is backed up as made, its tables empty, before its rows.
+// The start's flushes come at one moment, so that a busy disk makes it wait
+// once rather than once per file: each file it makes, and each backup, is
+// synced before the first of them takes its place.
+TEST_F(SuiteStart, AFirstStartFlushesEveryFileBeforeItPutsAnyInPlace) {
+    QStringList calls;
+    {
+        const PlacementCalls recorder(folder.path());
+        start();
+        calls = recorder.calls;
+    }
+    const QString trace = calls.join(QStringLiteral("\n"));
+    const QStringList renames = calls.filter(QRegularExpression(QStringLiteral("^rename ")));
+    EXPECT_EQ(renames.size(), 2 * SuiteFileCount - 1) << trace.toStdString();
+    for (const QString& rename : renames) {
+        const QString written = rename.section(QLatin1Char(' '), 1, 1);
+        EXPECT_TRUE(calls.indexOf(QStringLiteral("sync ") + written) >= 0 &&
+                    calls.indexOf(QStringLiteral("sync ") + written) < calls.indexOf(renames[0]))
+            << rename.toStdString() << "\n"
+            << trace.toStdString();
+    }
+    EXPECT_EQ(version(SuiteFile::Main), SuiteVersion);
+    EXPECT_EQ(count(SuiteFile::Books, "BOOKS"), 1);
+}
+
+// A file whose flush is refused is reported once; the files made before it
+// are in place and whole, it and those after it are not there at all, half
+// made or hidden, and the next start makes them.
+TEST_F(SuiteStart, AFlushRefusedAtTheFirstStartLeavesNoFileHalfMade) {
+    {
+        const FailingCommit refused(FailingCommit::Call::Sync, EIO, QStringLiteral("MUSIC.MDB"));
+        start();
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains(QStringLiteral("MUSIC.MDB")))
+        << dialogs.messages[0].prompt.toStdString();
+    const QStringList names =
+        QDir(folder.path())
+            .entryList({QStringLiteral("*.MDB"), QStringLiteral("*.BAK"), QStringLiteral(".*")},
+                       QDir::Files | QDir::Hidden);
+    EXPECT_EQ(names.filter(
+                  QRegularExpression(QStringLiteral("^(GARDEN|BOOKS|MOVIES|MUSIC)\\.(MDB|BAK)$"))),
+              (QStringList{"BOOKS.BAK", "BOOKS.MDB", "GARDEN.BAK", "GARDEN.MDB", "MOVIES.BAK",
+                           "MOVIES.MDB", "MUSIC.BAK"}));
+    EXPECT_EQ(names.filter(QRegularExpression(QStringLiteral("\\.MDB$"))).size(), 3)
+        << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(names.filter(QRegularExpression(QStringLiteral("^\\."))).isEmpty())
+        << names.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(count(SuiteFile::Books, "BOOKS"), 1);
+
+    dialogs.messages.clear();
+    start();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(count(SuiteFile::Music, "MUSIC"), 1);
+    EXPECT_EQ(version(SuiteFile::Main), SuiteVersion);
+}
+
 TEST_F(SuiteStart, AFirstStartBacksUpEachFileAsMade) {
     start();
     const auto backupOf = [&](SuiteFile file) -> QString {
