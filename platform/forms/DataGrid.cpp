@@ -93,9 +93,10 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
 }
 
 DataGrid::~DataGrid() {
-    // QWidget's destructor still closes the window and lays out the header,
-    // which would ask the model for captions that this part of the grid,
-    // already gone by then, holds.
+    // QWidget's destructor still closes the window, which moves the focus,
+    // and lays out the header, which asks the model for captions: neither may
+    // reach this part of the grid, already gone by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     view_->setModel(nullptr);
 }
 
