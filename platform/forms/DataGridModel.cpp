@@ -120,7 +120,7 @@ void DataGridModel::discover(int count) {
     if (complete_ || !sourceOpen() || int(known_.size()) >= count)
         return;
     dao::Recordset& rs = grid_->control_->Recordset();
-    if (rs.EditMode() != 0)
+    if (rs.EditMode() != dao::Editing::None)
         return;
     std::vector<dao::Bookmark> found;
     {
@@ -206,7 +206,7 @@ dao::Value DataGridModel::value(int row, int column) const {
         return {};
     if (cachedRow_ != row) {
         dao::Recordset& rs = control->Recordset();
-        if (rs.EditMode() != 0)
+        if (rs.EditMode() != dao::Editing::None)
             return {};
         GridKeepPosition keep(rs);
         if (!keep.ok())
