@@ -1,6 +1,7 @@
 #include "platform/dao/Recordset.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/vb/VbError.h"
@@ -127,7 +128,7 @@ void Recordset::setBookmark(Bookmark bookmark) {
 Bookmark Recordset::LastModified() const {
     if (const std::optional<Bookmark> last = data().lastModifiedBookmark())
         return *last;
-    raise(3159, QStringLiteral("Not a valid bookmark."));
+    raiseError(daoerr::InvalidBookmark);
 }
 
 bool Recordset::hasCurrentRecord() const {

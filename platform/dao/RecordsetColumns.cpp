@@ -1,6 +1,7 @@
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/ErrorNumbers.h"
 
 #include "platform/vb/VbError.h"
 
@@ -61,12 +62,12 @@ int RecordsetData::searchColumn(QAnyStringView name) const {
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (QAnyStringView::compare(columns[i].name, name, Qt::CaseInsensitive) == 0)
             return int(i);
-    raise(3265, describe(3265));
+    raiseError(daoerr::ItemNotFound);
 }
 
 int RecordsetData::checkedColumn(int index) const {
     if (index < 0 || index >= int(columns.size()))
-        raise(3265, describe(3265));
+        raiseError(daoerr::ItemNotFound);
     return index;
 }
 
@@ -75,7 +76,7 @@ const RecordsetData::Row& RecordsetData::currentRowOpen() const {
         noCurrentRecord();
     const Row& row = rowAt(pos);
     if (row.deleted)
-        raise(3167, QStringLiteral("Record is deleted."));
+        raiseError(daoerr::RecordDeleted);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/ErrorNumbers.h"
 
 #include "platform/vb/VbError.h"
 
@@ -42,14 +43,14 @@ int RecordsetData::bindChanged(CachedStatement& statement) const {
 void RecordsetData::requireWritable() const {
     requireOpen();
     if (readOnly)
-        raise(3027, describe(3027));
+        raiseError(daoerr::ReadOnly);
 }
 
 // Assignment converts as the engine does and refuses what the field cannot hold.
 Value RecordsetData::convertForColumn(int index, const Value& value) const {
     const Column& column = columns[std::size_t(index)];
     if (!column.fromTable)
-        raise(3164, QStringLiteral("Field cannot be updated."));
+        raiseError(daoerr::FieldNotUpdatable);
     const Field& f = column.field;
     if (value.isNull()) // a Yes/No is never Null: Null stores False
         return f.Type() == dbBoolean ? Value(false) : value;
@@ -81,20 +82,20 @@ Value RecordsetData::convertForColumn(int index, const Value& value) const {
         }
     } catch (const VbError& e) {
         if (e.number() == vberr::TypeMismatch)
-            raise(3421, describe(3421));
+            raiseError(daoerr::ConversionError);
         throw;
     }
     QString text = value.toString();
     if (f.Type() == dbText && text.size() > f.Size())
-        raise(3163, describe(3163));
+        raiseError(daoerr::FieldTooSmall);
     if (text.isEmpty() && !f.AllowZeroLength())
-        raise(3315, describe(3315, table + QLatin1Char('.') + f.Name()));
+        raiseError(daoerr::ZeroLengthText, table + QLatin1Char('.') + f.Name());
     return Value(std::move(text));
 }
 
 void RecordsetData::requireEditing() const {
     if (editMode == Editing::None)
-        raise(3020, describe(3020));
+        raiseError(daoerr::NoEditInProgress);
 }
 
 void RecordsetData::beginAdd() {
@@ -123,7 +124,7 @@ void RecordsetData::setColumnValue(int column, const Value& value) {
     requireEditing();
     const Column& c = columns[std::size_t(column)];
     if (editMode == Editing::Edit && c.field.isAutoIncrement())
-        raise(3164, QStringLiteral("Field cannot be updated."));
+        raiseError(daoerr::FieldNotUpdatable);
     buffer[std::size_t(column)] = convertForColumn(column, value);
     changed[std::size_t(column)] = true;
 }
@@ -200,7 +201,7 @@ void RecordsetData::updateEdited(Connection& c) {
         update.bind(bindChanged(update), Value(rowAt(pos).rowid));
         update.step();
         if (sqlite3_changes(c.handle()) == 0)
-            raise(3167, QStringLiteral("Record is deleted."));
+            raiseError(daoerr::RecordDeleted);
     }
     keepValues(rowToChange(pos), [&](int i) { return std::move(buffer[std::size_t(i)]); });
     lastModified = pos;

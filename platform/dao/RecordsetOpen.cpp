@@ -1,6 +1,7 @@
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Schema.h"
 #include "platform/dao/SqlTokens.h"
@@ -89,8 +90,9 @@ RecordsetData::RecordsetData(std::shared_ptr<Connection> connection, const QStri
         sqlite3_stmt* s = probe.get();
         columnCount = sqlite3_column_count(s);
         if (columnCount == 0)
-            raise(3129, QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', "
-                                       "'PROCEDURE', 'SELECT', or 'UPDATE'."));
+            raiseError(
+                daoerr::InvalidSqlStatement,
+                QStringLiteral("expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'"));
         const std::vector<SqlToken> tokens = tokenizeSql(sql);
         bool oneTable = readsOneTable(tokens);
         for (int i = 0; i < columnCount && oneTable; ++i) {
@@ -189,12 +191,12 @@ void RecordsetData::stopReading() {
 Connection& RecordsetData::connection() const {
     requireOpen();
     if (!conn->isOpen())
-        raise(3420, describe(3420));
+        raiseError(daoerr::ObjectInvalid);
     return *conn;
 }
 
 void RecordsetData::raiseClosed() {
-    raise(3420, describe(3420));
+    raiseError(daoerr::ObjectInvalid);
 }
 
 void RecordsetData::requery() {

@@ -1,6 +1,7 @@
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/ErrorNumbers.h"
 
 #include "platform/vb/VbError.h"
 
@@ -10,7 +11,7 @@
 namespace dao {
 
 void noCurrentRecord() {
-    raise(3021, describe(3021));
+    raiseError(daoerr::NoCurrentRecord);
 }
 
 qsizetype RecordsetData::nextLive(qsizetype from, int step) {
@@ -61,7 +62,7 @@ bool RecordsetData::isValidBookmark(Bookmark bookmark) {
 
 void RecordsetData::moveToBookmark(Bookmark bookmark) {
     if (!isValidBookmark(bookmark))
-        raise(3159, QStringLiteral("Not a valid bookmark."));
+        raiseError(daoerr::InvalidBookmark);
     moveTo(bookmark);
 }
 

@@ -3,6 +3,7 @@
 
 #include "programs/reminder/editor/frmRecord.h"
 
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
@@ -705,7 +706,7 @@ void frmRecord::dtaData_Validate(ValidateEvent& event) {
 }
 
 void frmRecord::dtaData_Error(DataErrorEvent& event) {
-    if (Kind == u"B" && event.number == 3022) {
+    if (Kind == u"B" && event.number == daoerr::DuplicateKey) {
         MsgBox(QStringLiteral("You already have a Bill by that Name\nPlease re-enter"));
         event.display = false;
     } else if (capturingErrors_) {
