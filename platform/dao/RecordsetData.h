@@ -196,7 +196,7 @@ private:
     qsizetype currentRow() const;      // 3021 / 3167
     const Row& currentRowOpen() const; // the same, the recordset known open
     Value valueAt(qsizetype row, int column) const { return valueIn(rowAt(row), column); }
-    Value valueIn(const Row& row, int column) const {
+    [[gnu::always_inline]] Value valueIn(const Row& row, int column) const {
         const StoredValue* kept = keptValue(row, column);
         return kept ? valueOf(*kept) : unkeptValue(column);
     }
@@ -283,7 +283,10 @@ private:
     // The names asked for, by where their text is, with the column each found
     // (columns never change): the same text asked for again is checked first
     // against that column alone.
-    mutable std::array<AskedName, 16> askedNames;
+    mutable std::array<AskedName, 64> askedNames;
+    // Every column's name by its hash as spelt, made at the first name not
+    // asked before.
+    mutable std::vector<std::pair<std::uint64_t, int>> spelledNames;
     RowList rows;
     bool rowidsAscending = true; // each row's id above the one before
     // The places kept for rows left to read are only counted: while any are

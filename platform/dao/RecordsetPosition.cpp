@@ -14,7 +14,7 @@ void noCurrentRecord() {
     raiseError(daoerr::NoCurrentRecord);
 }
 
-qsizetype RecordsetData::nextLive(qsizetype from, int step) {
+[[gnu::always_inline]] inline qsizetype RecordsetData::nextLive(qsizetype from, int step) {
     qsizetype i = from;
     while (i >= 0 && readTo(i) && rowAt(i).deleted)
         i += step;
