@@ -5,6 +5,7 @@
 #include "shared/library/WallpaperList.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPictures.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -240,6 +241,33 @@ TEST_F(Note, ThePrintoutIsTheNoteOnWhitePaperPageByPage) {
             EXPECT_TRUE(hasInk) << lines << " lines, page " << p + 1;
         }
     }
+}
+
+// The note prints as text, so its printout can be searched and copied: the
+// selection when there is one, else the whole note, page after page.
+TEST_F(Note, ThePrintoutHoldsTheNotesWordsAsText) {
+    auto note = start();
+    TextPrinters printers;
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << QStringLiteral("Line %1 of the Ελληνικά note").arg(i);
+    note->rtbSticky->setPlainText(lines.join('\n'));
+    dialogs_.answer(vbYes).answer(vbYes);
+    note->cmdPrint_Click();
+    ASSERT_EQ(printers.recording().documents.size(), 1U);
+    EXPECT_GT(printers.recording().documents[0].size(), 1U);
+    const QString words = printers.recording().words(0);
+    EXPECT_TRUE(words.startsWith("Line 1 of the Ελληνικά note Line 2"))
+        << words.left(80).toStdString();
+    EXPECT_TRUE(words.endsWith("Line 150 of the Ελληνικά note")) << words.right(80).toStdString();
+
+    QTextCursor chosen(note->rtbSticky->document());
+    chosen.setPosition(5);
+    chosen.setPosition(7, QTextCursor::KeepAnchor);
+    note->rtbSticky->setTextCursor(chosen);
+    note->cmdPrint_Click();
+    ASSERT_EQ(printers.recording().documents.size(), 2U);
+    EXPECT_EQ(printers.recording().words(1), "1");
 }
 
 TEST_F(Note, WithoutAPrinterThePrintButtonStaysOff) {
