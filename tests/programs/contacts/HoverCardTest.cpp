@@ -133,6 +133,8 @@ TEST_F(HoverCard, ShowsTheContactAndClosesOnlyOnItsBackground) {
     EXPECT_EQ(shown->lblContact->text(), "ADAMS, Ann");
     EXPECT_EQ(shown->rtbInfo->toPlainText(), "1 Main St\nMOBILE: 0400 111 222\n");
     EXPECT_TRUE(shown->lblNoPic->isVisibleTo(shown));
+    EXPECT_EQ(shown->lblNoPic->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    EXPECT_EQ(shown->lblContact->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     EXPECT_EQ(HoverCardContactID, ann);
 
     QTest::mouseClick(shown->lblContact, Qt::LeftButton);
