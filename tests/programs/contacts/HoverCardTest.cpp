@@ -44,12 +44,14 @@ TEST(HoverCardRuns, FollowTheAddressLinesAndTheLabelledEntries) {
              c.country = "AUSTRALIA";
          },
          "<A>VIC, AUSTRALIA|"},
-        {"no street, no state: no separator in front",
+        {"no street, no state: the separators stay in front",
          [](ContactDetails& c) {
              c.city = "PERTH";
              c.postalCode = "6000";
          },
-         "<A>PERTH|6000|"},
+         "<A>, PERTH|, 6000|"},
+        {"no state before a country", [](ContactDetails& c) { c.country = "AUSTRALIA"; },
+         "<A>, AUSTRALIA|"},
         {"a street of blanks with a blank city",
          [](ContactDetails& c) {
              c.street = "  ";

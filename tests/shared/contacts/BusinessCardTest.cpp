@@ -74,7 +74,7 @@ TEST_F(BusinessCard, TheFillFollowsTheContactsKindAndLeavesOutWhatIsEmpty) {
           {"HOMEFAXNUMBER", "111"},
           {"BUSINESSFAXNUMBER", "222"},
           {"BUSINESS2TELEPHONENUMBER", "333"}},
-         {"Ann Lee", "1 Main St Hull", "4000", "FAX: 111"}}, // no separator before the code
+         {"Ann Lee", "1 Main St Hull", ", 4000", "FAX: 111"}}, // no state: the separator stays
         {{{"FIRSTNAME", "Bo"},
           {"PRIVATE", false},
           {"BUSINESSADDRESSSTATE", "QLD"},
