@@ -3,6 +3,7 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/frmModuleInformation.h"
 #include "tests/programs/catalogues/CatalogueFixture.h"
+#include "tests/support/RightClick.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -110,17 +111,15 @@ TEST_F(CatalogueLayout, TheColourButtonStoresTheChosenColourAndKeepsTheRecord) {
     }
 }
 
-// The right button over the comments pops up the Format menu; the Review
-// tab holds the toolbar.
+// The right button over the comments pops up the Format menu, not the
+// standard edit menu; the Review tab holds the toolbar.
 TEST_F(CatalogueLayout, TheRightButtonOverTheCommentsShowsTheFormatMenu) {
     for (const Catalogue* c : kCatalogues) {
         createDatabase(*c);
         frmCatalogue& w = open(*c);
         w.ShowInfo(2);
         QMenu* format = FormatMenuOwner().mnuFormat;
-        QTest::mouseClick(w.txtComments->viewport(), Qt::RightButton);
-        EXPECT_TRUE(format->isVisible()) << c->table;
-        format->hide();
+        EXPECT_EQ(PopUpOfRightClick(w.txtComments->viewport()), format) << c->table;
         EXPECT_EQ(w.TB->parentWidget(), w.picReview);
         EXPECT_TRUE(w.TB->isVisible());
     }
