@@ -79,6 +79,20 @@ TEST_F(CatalogueLayout, TheFramesFollowTheTabStripAndTheTreeItsDesign) {
     }
 }
 
+// Without a stored colour the books and movies are &H8080FF, the music grey.
+TEST_F(CatalogueLayout, WithoutASavedColourEachWindowHasItsDesignColour) {
+    const struct {
+        const Catalogue* catalogue;
+        long colour;
+    } cases[] = {{&kBooks, 0x8080FF}, {&kMovies, 0x8080FF}, {&kMusic, 0xC0C0C0}};
+    for (const auto& c : cases) {
+        createDatabase(*c.catalogue);
+        frmCatalogue& w = open(*c.catalogue);
+        EXPECT_EQ(w.palette().color(QPalette::Window), colorFromVb(c.colour)) << c.catalogue->table;
+        EXPECT_EQ(w.picDetails->palette().color(QPalette::Window), colorFromVb(c.colour));
+    }
+}
+
 // Cancel writes nothing; a chosen colour is stored as its decimal number
 // and the record stays; a setting that is no number takes the design colour.
 TEST_F(CatalogueLayout, TheColourButtonStoresTheChosenColourAndKeepsTheRecord) {
