@@ -7,6 +7,7 @@
 #include "platform/dao/Schema.h"
 #include "platform/dao/SqlTokens.h"
 
+#include "platform/vb/Characters.h"
 #include "platform/vb/VbError.h"
 
 #include <QStringEncoder>
@@ -768,7 +769,7 @@ Value RecordsetData::convertForColumn(int index, const Value& value) const {
         throw;
     }
     QString text = value.toString();
-    if (f.Type() == dbText && text.size() > f.Size())
+    if (f.Type() == dbText && vb::characterCount(text) > f.Size())
         raise(3163, describe(3163));
     if (text.isEmpty() && !f.AllowZeroLength())
         raise(3315, describe(3315, table + QLatin1Char('.') + f.Name()));

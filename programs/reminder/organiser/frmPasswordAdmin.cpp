@@ -1,6 +1,7 @@
 #include "programs/reminder/organiser/frmPasswordAdmin.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
@@ -35,7 +36,7 @@ frmPasswordAdmin::frmPasswordAdmin(QWidget* parent) : QDialog(parent) {
     cboUsername->setGeometry(twipsRect(240, 390, 4000, 330));
     txtPassword = new QLineEdit(this);
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setMaxLength(50);
+    LimitCharacters(txtPassword, 50);
     txtPassword->setGeometry(twipsRect(240, 1170, 4000, 330));
     txtPassword->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
