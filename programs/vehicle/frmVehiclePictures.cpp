@@ -80,10 +80,10 @@ void frmVehicle::GetFilePath() {
 void frmVehicle::imgOther_Click(int index) {
     if (!hasAlbumRow())
         return;
-    // A chosen picture takes the album's next sort number: Save repacks.
+    // A chosen picture keeps its slot's sort number: Save repacks.
     if (picPictures->ChooseSlotPicture(
             index, vehicleProgram().windows.dataPath.slotMode + QString::number(index),
-            vehicleName()))
+            vehicleName(), AlbumPage::SlotNumber::Kept))
         PictureOrderChanged = true;
 }
 
