@@ -110,12 +110,19 @@ void frmVehicle::cmdSlideShow_Click() {
 }
 
 void frmVehicle::cmdThumbnails_Click() {
+    // An open view only comes to the front, with the thumbnails it loaded.
+    if (thumbs_) {
+        thumbs_->setWindowState(thumbs_->windowState() & ~Qt::WindowMinimized);
+        thumbs_->raise();
+        thumbs_->activateWindow();
+        return;
+    }
     if (hasAlbumRow() && !dtaPictures->UpdateRecord())
         return;
     CurrentRecordID = currentId();
-    auto* thumbs = new frmThumbs(this);
-    thumbs->setAttribute(Qt::WA_DeleteOnClose);
-    thumbs->show();
+    thumbs_ = new frmThumbs(this);
+    thumbs_->setAttribute(Qt::WA_DeleteOnClose);
+    thumbs_->show();
 }
 
 void frmVehicle::mnuViewAllPictures_Click() {

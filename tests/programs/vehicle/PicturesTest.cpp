@@ -254,6 +254,19 @@ TEST_F(VehiclePictures, SlideShowThumbnailsAndOverviewShowTheStoredAlbum) {
     EXPECT_TRUE(thumbs->isVisible());
     EXPECT_EQ(CurrentRecordID, id);
     EXPECT_EQ(thumbs->optThumb.size(), 2u);
+    // A second click brings the open view back as it was loaded.
+    addAlbumRow(id, {{picture("c.jpg"), "third", 4}});
+    thumbs->showMinimized();
+    QTest::mouseClick(w.cmdThumbnails, Qt::LeftButton);
+    EXPECT_EQ(w.findChildren<frmThumbs*>().size(), 1);
+    EXPECT_FALSE(thumbs->isMinimized());
+    EXPECT_EQ(thumbs->optThumb.size(), 2u);
+    thumbs->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(w.cmdThumbnails, Qt::LeftButton); // closed: a new view, the album anew
+    thumbs = w.findChild<frmThumbs*>();
+    ASSERT_NE(thumbs, nullptr);
+    EXPECT_EQ(thumbs->optThumb.size(), 3u);
     thumbs->close();
 
     script_.then([](QWidget& window) {
