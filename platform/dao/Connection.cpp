@@ -335,10 +335,17 @@ void Connection::open(const QString& password, Opening opening) {
 }
 
 void Connection::reindexTextsOnce() {
-    {
+    // A damaged file is written to by nobody before its user chooses: it is
+    // left as it is, for the engine's check to name.
+    try {
         CachedStatement version = prepare(QStringLiteral("PRAGMA user_version"));
         if (version.step() == SQLITE_ROW && version.column(0).toLong() >= kTextOrderVersion)
             return;
+        CachedStatement check = prepare(QStringLiteral("PRAGMA quick_check"));
+        if (check.step() != SQLITE_ROW || check.column(0).toString() != u"ok")
+            return;
+    } catch (const VbError&) {
+        return;
     }
     // Indexes of texts built in an earlier order would disagree with every
     // comparison now: built again, once. A file another program is writing
