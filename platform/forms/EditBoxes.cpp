@@ -88,7 +88,8 @@ public:
         pos = int(from);
         if (excess > 0)
             input.truncate(vb::unitsOfCharacters(input, most));
-        SayTypingLimit(box_, most);
+        if (box_->hasFocus()) // typed or pasted, not a text the window set
+            SayTypingLimit(box_, most);
         return state;
     }
 
