@@ -243,8 +243,33 @@ void Database::CommitTrans() const {
 
 void Database::Rollback() const {
     Connection& c = connection();
-    c.exec(QStringLiteral("ROLLBACK"));
+    c.rollBack(QStringLiteral("ROLLBACK"));
     c.transactionDepth = 0;
+}
+
+void Database::AllOrNothing(const std::function<void()>& work) const {
+    connection().atomically(work);
+}
+
+void Database::KeepingEarlierWrites(const std::function<void()>& work,
+                                    bool& earlierWritesKept) const {
+    Connection& c = connection();
+    earlierWritesKept = false;
+    c.exec(QStringLiteral("SAVEPOINT dao_kept"));
+    try {
+        work();
+    } catch (...) {
+        // The engine has undone the failing write alone, or everything.
+        try {
+            c.release(QStringLiteral("dao_kept"));
+            earlierWritesKept = true;
+        } catch (...) {
+            // Nothing is kept; the work's failure is the one told.
+        }
+        throw;
+    }
+    c.release(QStringLiteral("dao_kept"));
+    earlierWritesKept = true;
 }
 
 QString Database::Name() const {

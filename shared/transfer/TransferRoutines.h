@@ -1,8 +1,9 @@
 #pragma once
 
 // The previews, writers and imports behind the export and import window,
-// free of the window so that they can be tested and measured alone. Each
-// import is one transaction: it adds every chosen record or none.
+// free of the window so that they can be tested and measured alone. An
+// import adds every chosen record or none, or, where rows are saved one by
+// one, keeps the records it stored before a failure.
 
 #include "shared/transfer/TransferCsv.h"
 
@@ -37,15 +38,18 @@ struct TransferPreview {
 };
 
 // What an export or import did: the records written or added, or why it
-// wrote or added nothing.
+// wrote or added nothing. An import that keeps the rows stored before a
+// failure counts them.
 struct TransferResult {
     int count = 0;
     QString failure;
+    bool rowsBeforeKept = false; // after a failure: the rows stored before it stay
     bool succeeded() const { return failure.isEmpty(); }
 };
 
-// Unticks the rows at the indexes once the import that stored them succeeded
-// as a whole; after a failure every row keeps its tick.
+// Unticks the rows at the indexes once the import that stored them succeeded,
+// or stopped keeping them; after a failure that undid them every row keeps
+// its tick.
 void UntickStoredRows(const TransferResult& result, std::vector<PreviewRow>& rows,
                       const std::vector<std::size_t>& stored);
 
@@ -89,7 +93,9 @@ TransferPreview EventsFromFile(const QByteArray& bytes);
 QByteArray AppointmentsFileBytes(const std::vector<PreviewRow>& rows);
 QByteArray EventsFileBytes(const std::vector<PreviewRow>& rows);
 
-// Adds the records of the ticked rows that the table does not hold yet.
+// Adds the records of the ticked rows that the table does not hold yet, one
+// by one: a record that cannot be stored stops the import, and those added
+// before it stay.
 TransferResult ImportAppointments(const QString& dataPath, const std::vector<PreviewRow>& rows);
 TransferResult ImportEvents(const QString& dataPath, const std::vector<PreviewRow>& rows,
                             bool markForDeletion);
@@ -159,9 +165,11 @@ TransferPreview CataloguesFromFile(const CatalogueTransferLayout& layout, const 
 // list order, as records 1, 2, 3 ...; no such row writes an empty file.
 TransferResult ExportCatalogueFile(const CatalogueTransferLayout& layout, const QString& filePath,
                                    const std::vector<PreviewRow>& rows);
-// Adds the ticked rows to the catalogue's table, unless it holds a row of
-// the same title and second field (compared trimmed, ignoring case): such a
-// row, also one added earlier by the same import, is unticked instead.
+// Adds the ticked rows to the catalogue's table one by one, unless it holds
+// a row of the same title and second field (compared trimmed, ignoring
+// case): such a row, also one added earlier by the same import, is unticked
+// instead. A row that cannot be stored stops the import; those added before
+// it stay.
 TransferResult ImportCatalogueRows(const CatalogueTransferLayout& layout,
                                    const QString& databasePath, std::vector<PreviewRow>& rows);
 

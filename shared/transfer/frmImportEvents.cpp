@@ -843,6 +843,7 @@ void frmImportEvents::cmdImport_Click() {
 // the action failed.
 bool frmImportEvents::runAction() {
     actionFailed_ = false;
+    rowsStored_ = false;
     if (cmdImport->text() == QLatin1String("Import"))
         ImportData();
     else
@@ -862,6 +863,7 @@ void frmImportEvents::refuseAction(const QString& message, int flags) {
 // import must not leave the preview's count beside "# of Records Imported:".
 void frmImportEvents::showResult(const TransferResult& result) {
     lblRecords->setText(QString::number(result.count));
+    rowsStored_ = result.count > 0;
     if (!result.succeeded())
         refuseAction(result.failure, vbCritical);
 }
@@ -895,7 +897,8 @@ void frmImportEvents::ImportData() {
         refuseAction(error.description(), vbCritical);
     }
     RestoreNormalPointer();
-    if (category && !actionFailed_)
+    // Rows an import kept before it failed are shown too.
+    if (category && (!actionFailed_ || rowsStored_))
         Q_EMIT recordsImported(category->name);
 }
 

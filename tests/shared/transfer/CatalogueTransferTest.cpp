@@ -352,23 +352,29 @@ TEST_F(CatalogueTransfer, RandomBytesNeverCrashAReader) {
 }
 
 // A failure while storing (here a trigger standing in for a database that
-// another program locks mid-import) undoes every row and names the record.
-TEST_F(CatalogueTransfer, AFailureMidImportUndoesEveryRow) {
+// another program locks mid-import) stops the import at that record: the
+// rows saved before it stay, those after it are not tried.
+TEST_F(CatalogueTransfer, AFailureMidImportKeepsTheRowsSavedBefore) {
     const Kind& kind = kinds[1];
     const QString target = makeDatabase(kind);
     execute(target, "CREATE TRIGGER refuse BEFORE INSERT ON [MOVIES] WHEN NEW.[TITLE]='Third' "
                     "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
     std::vector<PreviewRow> rows =
         CataloguesFromFile(*kind.layout, record(kind, {"First"}) + record(kind, {"Second"}) +
-                                             record(kind, {"Third"}))
+                                             record(kind, {"Third"}) + record(kind, {"Fourth"}))
             .rows;
+    execute(target, "INSERT INTO [MOVIES] ([TITLE]) VALUES ('Second')");
     const TransferResult result = ImportCatalogueRows(*kind.layout, target, rows);
-    EXPECT_EQ(result.count, 0);
-    EXPECT_TRUE(result.failure.startsWith("Nothing was imported: record 3 cannot be stored ("))
+    EXPECT_EQ(result.count, 1);
+    EXPECT_TRUE(result.failure.startsWith("The import stopped at record 3, which cannot be "
+                                          "stored ("))
         << qPrintable(result.failure);
-    EXPECT_EQ(count(target, "MOVIES"), 0);
-    for (const PreviewRow& row : rows)
-        EXPECT_TRUE(row.ticked);
+    EXPECT_EQ(column(target, "SELECT [TITLE] FROM [MOVIES] ORDER BY [ID]"),
+              QStringList({"Second", "First"}));
+    // The row found in the table is unticked; the others keep their ticks.
+    const std::vector<bool> ticks = {true, false, true, true};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].ticked, ticks[i]) << i;
 }
 
 // Comments travel as stored, rich text included; one cut at the field's

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 
@@ -227,7 +229,8 @@ TEST_F(OutlookCalendarFiles, TheWindowNamesADamagedFileOnceAndListsNothing) {
     EXPECT_EQ(fileBytes("Tasks.ics"), damaged);
 }
 
-// A failed import rolls back whole, says so, and counts what it stored.
+// A failed import stops at its row, says so, and counts what it stored and
+// kept; the program's lists are told that rows came in.
 TEST_F(OutlookCalendarFiles, TheWindowShowsAFailedImportWithItsRealCount) {
     writeFile("Tasks.ics", "BEGIN:VCALENDAR\nBEGIN:VTODO\nSUMMARY:Short\nEND:VTODO\n"
                            "BEGIN:VTODO\nSUMMARY:" +
@@ -236,14 +239,17 @@ TEST_F(OutlookCalendarFiles, TheWindowShowsAFailedImportWithItsRealCount) {
     window.cboCategory_Click();
     ASSERT_EQ(window.lvExport->rowCount(), 2);
     EXPECT_EQ(window.lblRecords->text(), "2");
-    window.cmdImport->click();
+    QSignalSpy imported(&window, &frmImportEvents::recordsImported);
+    QTest::mouseClick(window.cmdImport, Qt::LeftButton);
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_TRUE(dialogs.messages.back().prompt.startsWith(
-        "Nothing was imported: record 2 cannot be stored"))
+        "The import stopped at record 2, which cannot be stored"))
         << dialogs.messages.back().prompt.toStdString();
-    EXPECT_EQ(window.lblRecords->text(), "0");
-    EXPECT_TRUE(window.lvExport->isTicked(0) && window.lvExport->isTicked(1));
-    EXPECT_EQ(count(DataPath, "TODO"), 0);
+    EXPECT_EQ(window.lblRecords->text(), "1");
+    EXPECT_FALSE(window.lvExport->isTicked(0));
+    EXPECT_TRUE(window.lvExport->isTicked(1));
+    EXPECT_EQ(count(DataPath, "TODO"), 1);
+    EXPECT_EQ(imported.count(), 1);
 }
 
 } // namespace
