@@ -77,6 +77,25 @@ TEST_F(GiftsCards, ImportTakesMarkedVisibleContactsByCaseBlindSortName) {
     EXPECT_TRUE(dialogs_.messages.empty());
 }
 
+// A card that cannot be written (a trigger standing in for a file another
+// program locks) ends the import there: the cards written before it stay.
+TEST_F(GiftsCards, ACardThatCannotBeWrittenEndsTheImportKeepingTheCardsBefore) {
+    for (const char* name : {"Ann", "Bob", "Cy", "Di"})
+        addContact({{"SORTNAME", name}, {"LastName", name}});
+    {
+        dao::Database gifts = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        gifts.Execute("CREATE TRIGGER refuse BEFORE INSERT ON [CARD] WHEN NEW.[SORTNAME]='Cy' "
+                      "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+    }
+    EXPECT_TRUE(import());
+    EXPECT_EQ(cards(), QStringList({"Ann| Ann|", "Bob| Bob|"}));
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.startsWith(
+        "The import stopped at the card of Cy, which cannot be written: "))
+        << dialogs_.messages[0].prompt.toStdString();
+    EXPECT_TRUE(dialogs_.messages[0].prompt.endsWith("The 2 card(s) written before it stay."));
+}
+
 TEST_F(GiftsCards, AMissingContactsFileIsNamedAndNothingChanges) {
     addRow("CARD", {{"SORTNAME", "Kept"}});
     QFile::remove(ContactsDBPath);
