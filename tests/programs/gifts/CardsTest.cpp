@@ -17,6 +17,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -217,8 +219,8 @@ TEST_F(GiftsCardPrints, LabelsFromThirteenRunOnToASecondSheet) {
                            "NEWPAGE", "LPRINT 273,692, \"Card C\""}));
 }
 
-// The card's envelope: its address under the display name in the middle, the
-// return address top left only when it is asked for.
+// The card's envelope, opened by its button: its address under the sort name
+// in the middle, the return address top left only when it is asked for.
 TEST_F(GiftsCardPrints, AnEnvelopeCarriesTheReturnAddressOnlyWhenAsked) {
     addRow("CARD", {{"SORTNAME", "SMITH ANN"},
                     {"Name", "Ann Smith"},
@@ -229,14 +231,15 @@ TEST_F(GiftsCardPrints, AnEnvelopeCarriesTheReturnAddressOnlyWhenAsked) {
     QString stored = EncodeSettingLines("Me\nMy Town");
     WriteIniValue(SettingsFilePath, "Settings", "EnvelopeReturnAddress", stored);
     frmGifts& w = open();
+    w.TabStrip1->setCurrentIndex(CardsPage - 1);
     for (const bool withReturn : {true, false}) {
         SCOPED_TRACE(withReturn ? "with return address" : "without");
         const QString shown = RunClosingModal(
-            [&w] { w.cmdEnvelope_Click(); },
+            [&w] { QTest::mouseClick(w.cmdEnvelope, Qt::LeftButton); },
             [withReturn](QWidget& window) {
                 auto& envelope = static_cast<frmLabels&>(window);
                 EXPECT_EQ(envelope.txtAddress->toPlainText().remove('\r'),
-                          "Ann Smith\n1 High St\nPerth 6000\nAustralia");
+                          "SMITH ANN\n1 High St\nPerth 6000\nAustralia");
                 EXPECT_EQ(envelope.txtReturnAddress->toPlainText().remove('\r'), "Me\nMy Town");
                 envelope.chkReturnAddress->setChecked(withReturn);
                 envelope.cmdPrint_Click();
