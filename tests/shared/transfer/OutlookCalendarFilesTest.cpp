@@ -185,6 +185,28 @@ TEST_F(OutlookCalendarFiles, EveryItemOfAForeignCalendarIsImportedOrNamed) {
     }
 }
 
+// Desktop calendars write empty properties: nothing is told, every item is
+// listed as the preview's rules say (an empty subject after a listed one is a
+// row, a first one is not), and tasks alike.
+TEST_F(OutlookCalendarFiles, ItemsWithEmptyPropertiesAreListedAndNothingIsTold) {
+    const auto event = [](const QByteArray& day, const QByteArray& lines) -> QByteArray {
+        return "BEGIN:VEVENT\r\nUID:" + day + "\r\nDTSTART;VALUE=DATE:202603" + day + "\r\n" +
+               lines + "END:VEVENT\r\n";
+    };
+    writeFile("Calendar.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event("01", "SUMMARY:\r\n") +
+                                  event("02", "SUMMARY:Gym\r\nLOCATION:\r\nDESCRIPTION:\r\n") +
+                                  event("03", "SUMMARY:\r\nLOCATION:\r\n") + "END:VCALENDAR\r\n");
+    writeFile("Tasks.ics", "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:\r\nDESCRIPTION:\r\n"
+                           "END:VTODO\r\nEND:VCALENDAR\r\n");
+    const OutlookListing calendar = OutlookCalendarListing("dd/mm/yyyy", {});
+    EXPECT_FALSE(calendar.failure) << calendar.failure->description().toStdString();
+    EXPECT_EQ(cells(calendar.preview.rows), (std::vector<QStringList>{{"Gym", "02/03/2026", "", ""},
+                                                                      {"", "03/03/2026", "", ""}}));
+    const OutlookListing tasks = OutlookTasksListing(9000);
+    EXPECT_FALSE(tasks.failure) << tasks.failure->description().toStdString();
+    EXPECT_EQ(cells(tasks.preview.rows), (std::vector<QStringList>{{"", "2 - Normal", "False"}}));
+}
+
 // A calendar file that is not there lists nothing and is named once, with
 // its folder; nothing is made in its place.
 TEST_F(OutlookCalendarFiles, TheWindowNamesAMissingCalendarFile) {
