@@ -49,10 +49,10 @@ TransferPreview CataloguesFromDatabase(const CatalogueTransferLayout& layout,
          rs.MoveNext()) {
         QStringList cells;
         for (int i = 0; i < fields; ++i) {
-            const QString value = rs[i].toString();
+            const QString value = vb::Trim(rs[i].toString());
             cells << (i < BackQuotedFields
                           ? ReplaceChars(value, QStringLiteral("'"), QStringLiteral("`"))
-                          : vb::Trim(value));
+                          : value);
         }
         preview.rows.push_back({cells, true, 0, {}});
     }
