@@ -452,6 +452,29 @@ TEST_F(RecipeTransfer, ThePreviewNamesDamageAndKeepsTheRowsRead) {
     }
 }
 
+// The older suite wrote a double quote inside a title as it stood: the title
+// is read up to it, as the engine's reader takes it, and nothing else of the
+// file is lost.
+TEST_F(RecipeTransfer, ABareQuoteInATitleEndsTheTitleAndTheFileIsRead) {
+    writeFile("RECIPESA.TXT",
+              recipeHeader + "\"Cakes\",\"The \"Big\" Cake\",\"Mum\",\"Mix\",\"Full\",\"-\",40\r\n"
+                             "\"Soups\",\"Leek\",\"\",\"Boil\",\"-\",\"-\",41\r\n");
+    writeFile("RECIPESB.TXT", ingredientHeader + "\"40\",\"2\",\"cups\",\"flour\",\"\"\r\n"
+                                                 "\"41\",\"3\",\"\",\"leeks\",\"\"\r\n");
+    const TransferPreview preview = RecipesFromFile(fileBytes("RECIPESA.TXT"));
+    EXPECT_FALSE(preview.damage.isDamaged()) << qPrintable(preview.damage.describe());
+    std::vector<PreviewRow> rows = preview.rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells, QStringList({"Cakes", "The", "Mum", "Mix", "Full", "-", "40"}));
+    const RecipeImportResult result = importInto(RecipeDBPath, rows);
+    EXPECT_TRUE(result.succeeded()) << qPrintable(result.failure);
+    EXPECT_EQ(result.count, 2);
+    EXPECT_EQ(column(RecipeDBPath, "SELECT [TITLE] & '|' & [SOURCE] FROM [RECIPE] ORDER BY [ID]"),
+              QStringList({"The|Mum", "Leek|"}));
+    EXPECT_EQ(column(RecipeDBPath, "SELECT [INGREDIENT] FROM [INGREDIENTS] ORDER BY [ID]"),
+              QStringList({"flour", "leeks"}));
+}
+
 TEST_F(RecipeTransfer, HostileIngredientFilesImportNothing) {
     writeFile("RECIPESA.TXT", recipeHeader + "\"C\",\"T\",\"S\",\"M\",\"F\",\"N\",1\r\n");
     const struct {

@@ -131,7 +131,7 @@ TEST_F(ExportImportWindow, ADamagedFileShowsWhyAndCannotBeImported) {
     EXPECT_EQ(
         window.lblInfo->text(),
         "YOUR IMPORT FILE IS CORRUPTED AND THEREFORE YOU CANNOT IMPORT IT. ENSURE THE FILE WAS "
-        "CREATED WITH THIS SOFTWARE VERSION (record 3: text after a closing quote)");
+        "CREATED WITH THIS SOFTWARE VERSION (record 3: 5 values instead of 6)");
     EXPECT_FALSE(window.cmdImport->isEnabled());
     EXPECT_TRUE(window.ImportFileCorrupt);
     QTest::mouseClick(window.lvExport->viewport(), Qt::LeftButton);
