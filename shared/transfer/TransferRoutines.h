@@ -35,6 +35,7 @@ struct TransferPreview {
     std::vector<PreviewRow> rows;
     TransferDamage damage; // the file's damage; the rows before it are kept
     QString notice;        // what the user is told of records not listed
+    bool counted = true;   // the count shows the rows listed; else it stays 0
 };
 
 // What an export or import did: the records written or added, or why it
@@ -142,8 +143,9 @@ struct RecipeImportResult : TransferResult {
 
 // Adds the recipes of the ticked rows, or overwrites the one already there
 // when the user agrees, with their lines of the ingredient file (nothing
-// when it is missing) under the stored recipe's ID. A declined row is
-// unticked.
+// when it is missing) under the stored recipe's ID: over a stored recipe a
+// line rewrites the first stored line of its ingredient, and the stored
+// lines the file does not hold stay. A declined row is unticked.
 RecipeImportResult ImportRecipeFiles(const QString& recipePath,
                                      const std::optional<QByteArray>& ingredientBytes,
                                      std::vector<PreviewRow>& rows, const OverwriteQuestion& ask,

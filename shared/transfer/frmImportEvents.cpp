@@ -675,7 +675,8 @@ void frmImportEvents::showPreview(const TransferPreview& preview) {
     else if (!preview.rows.empty())
         cmdImport->setEnabled(true);
     showPreviewNotice(preview);
-    lblRecords->setText(QString::number(preview.rows.size()));
+    if (preview.counted)
+        lblRecords->setText(QString::number(preview.rows.size()));
     lvExport->show();
 }
 
@@ -956,7 +957,7 @@ void frmImportEvents::exportRecipes() {
 }
 
 // The ingredient file is read once, before anything is stored; the overwrite
-// question's Escape and close answer No, only its Cancel button means all.
+// question's Escape and close answer Cancel, which overwrites all.
 void frmImportEvents::importRecipes() {
     QString failure;
     const auto ingredients = ReadTransferFile(programFile(QStringLiteral("RECIPESB.TXT")), failure);
@@ -965,8 +966,7 @@ void frmImportEvents::importRecipes() {
     const RecipeImportResult result = ImportRecipeFiles(
         RecipeDBPath, ingredients, rows,
         [](const QString& question) {
-            return MsgBox(question, vbYesNoCancel + vbQuestion + vbEscapeAnswersNo,
-                          QStringLiteral("Recipe Import"));
+            return MsgBox(question, vbYesNoCancel + vbQuestion, QStringLiteral("Recipe Import"));
         },
         setFloodPercent);
     showImportedRows(result, rows);
