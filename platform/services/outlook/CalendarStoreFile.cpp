@@ -157,7 +157,8 @@ private:
         // An empty value is an empty text, as desktop calendars mean it:
         // libical would refuse the whole item for it, and the property left
         // out reads as empty.
-        if (valueStart < line.text.size() || name == "BEGIN" || name == "END")
+        const bool leftOut = valueStart == line.text.size() && name != "BEGIN" && name != "END";
+        if (!leftOut)
             utf8_ += fromUtf8OrCp1252(line.text).toUtf8() + "\r\n";
         const QByteArray value = line.text.mid(valueStart).trimmed();
         if (name == "BEGIN") {
@@ -171,7 +172,7 @@ private:
             open_.pop_back();
         } else if (open_.empty()) {
             refuse(line, QStringLiteral("the line stands outside BEGIN:VCALENDAR"));
-        } else if (const auto item = open_.back().item) {
+        } else if (const auto item = open_.back().item; item && !leftOut) {
             if (name == "UID" && items_[*item].uid.isEmpty())
                 items_[*item].uid = fromUtf8OrCp1252(value);
             if (name == "RECURRENCE-ID")

@@ -142,7 +142,7 @@ TEST_F(CalendarStoreFileTest, AnEmptyPropertyIsAnEmptyValue) {
          "DESCRIPTION;LANGUAGE=en:\r\nCATEGORIES:\r\nEND:VEVENT\r\n"},
         {CalendarItemKind::Appointment,
          "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20260301T120000\r\nSUMMARY;ALTREP=\"cid:x\":\r\n"
-         "LOCATION;X-NOTE=\"a:b\":\r\nDESCRIPTION:\r\nEND:VEVENT\r\n"},
+         "LOCATION;X-NOTE=\"a:b\":\r\nDESCRIPTION:\r\nRECURRENCE-ID:\r\nEND:VEVENT\r\n"},
         {CalendarItemKind::Task,
          "BEGIN:VTODO\r\nUID:t\r\nSUMMARY:\r\nDESCRIPTION:\r\nCATEGORIES:\r\nEND:VTODO\r\n"},
     };
