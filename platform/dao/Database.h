@@ -112,7 +112,9 @@ public:
     // As AllOrNothing, but ends as writes saved one by one do: when the work
     // throws, the writes before the failing one stay, and the exception goes
     // on to the caller. earlierWritesKept tells whether they did stay: not
-    // when the engine had to undo the whole transaction (a full disk).
+    // when the engine had to undo the whole transaction (a full disk). When
+    // no transaction is open on the connection, the file's write lock is
+    // taken at once.
     void KeepingEarlierWrites(const std::function<void()>& work, bool& earlierWritesKept) const;
 
     QString Name() const; // the file's path

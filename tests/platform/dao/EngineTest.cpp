@@ -530,4 +530,40 @@ TEST_F(EngineTest, ACommitTheDiskRefusesIsToldByTheDisksOwnCause) {
     }
 }
 
+// Writes kept as if saved one by one: a refused write leaves those before it
+// stored; a disk that refuses the commit keeps none and is the cause told.
+TEST_F(EngineTest, KeepingEarlierWritesStoresWhatCameBeforeTheFailure) {
+    makeKinds();
+    bool kept = false;
+    EXPECT_EQ(errorOf([&] {
+                  db.KeepingEarlierWrites(
+                      [&] {
+                          db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('a')");
+                          db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('far too long')");
+                      },
+                      kept);
+              }),
+              3163);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS] WHERE [NAME]='a'"), 1);
+
+    const QString file = QFileInfo(path("TEST.MDB")).absoluteFilePath();
+    const auto largest = std::max(QFileInfo(file).size(), QFileInfo(file + "-wal").size());
+    try {
+        const FileSizeLimit limit(rlim_t(largest) + 8192);
+        db.KeepingEarlierWrites(
+            [&] {
+                for (int i = 0; i < 200; ++i)
+                    db.Execute("INSERT INTO [KINDS] ([NOTES]) VALUES (?)",
+                               {QString(1000, QLatin1Char('n'))});
+            },
+            kept);
+        ADD_FAILURE() << "the disk took the rows";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.number(), 3043);
+    }
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 1);
+}
+
 } // namespace
