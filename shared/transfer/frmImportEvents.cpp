@@ -675,7 +675,8 @@ void frmImportEvents::showPreview(const TransferPreview& preview) {
     else if (!preview.rows.empty())
         cmdImport->setEnabled(true);
     showPreviewNotice(preview);
-    lblRecords->setText(QString::number(preview.rows.size()));
+    if (preview.counted)
+        lblRecords->setText(QString::number(preview.rows.size()));
     lvExport->show();
 }
 
@@ -843,6 +844,7 @@ void frmImportEvents::cmdImport_Click() {
 // the action failed.
 bool frmImportEvents::runAction() {
     actionFailed_ = false;
+    rowsStored_ = false;
     if (cmdImport->text() == QLatin1String("Import"))
         ImportData();
     else
@@ -862,6 +864,7 @@ void frmImportEvents::refuseAction(const QString& message, int flags) {
 // import must not leave the preview's count beside "# of Records Imported:".
 void frmImportEvents::showResult(const TransferResult& result) {
     lblRecords->setText(QString::number(result.count));
+    rowsStored_ = result.count > 0;
     if (!result.succeeded())
         refuseAction(result.failure, vbCritical);
 }
@@ -895,7 +898,8 @@ void frmImportEvents::ImportData() {
         refuseAction(error.description(), vbCritical);
     }
     RestoreNormalPointer();
-    if (category && !actionFailed_)
+    // Rows an import kept before it failed are shown too.
+    if (category && (!actionFailed_ || rowsStored_))
         Q_EMIT recordsImported(category->name);
 }
 
@@ -953,7 +957,7 @@ void frmImportEvents::exportRecipes() {
 }
 
 // The ingredient file is read once, before anything is stored; the overwrite
-// question's Escape and close answer No, only its Cancel button means all.
+// question's Escape and close answer Cancel, which overwrites all.
 void frmImportEvents::importRecipes() {
     QString failure;
     const auto ingredients = ReadTransferFile(programFile(QStringLiteral("RECIPESB.TXT")), failure);
@@ -962,8 +966,7 @@ void frmImportEvents::importRecipes() {
     const RecipeImportResult result = ImportRecipeFiles(
         RecipeDBPath, ingredients, rows,
         [](const QString& question) {
-            return MsgBox(question, vbYesNoCancel + vbQuestion + vbEscapeAnswersNo,
-                          QStringLiteral("Recipe Import"));
+            return MsgBox(question, vbYesNoCancel + vbQuestion, QStringLiteral("Recipe Import"));
         },
         setFloodPercent);
     showImportedRows(result, rows);
