@@ -21,6 +21,7 @@
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/ParseNumber.h"
@@ -627,7 +628,7 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonRelease && watched == TXT_ShipDate &&
         TXT_ShipDate->isEnabled() && !vb::IsDate(TXT_ShipDate->text()))
-        TXT_ShipDate->setText(vb::Format(vb::Date(), AccountsDateDisplay));
+        TXT_ShipDate->setText(vb::Format(vb::Date(), ShortDateFormat)); // fits the stored field
     if (type == QEvent::FocusOut) {
         if (watched == txtDate && txtDate->isEnabled() && txtDate->isEmpty())
             txtDate->setDate(vb::Date());
