@@ -60,6 +60,7 @@ void frmGolf::buildScoreGrid() {
     grdSport->setAllowAddNew(true);
     grdSport->setAllowDelete(true);
     grdSport->setAllowUpdate(true);
+    grdSport->setApostrophesTypedAsBackQuotes(true);
     grdSport->setColumnFootersVisible(true);
     grdSport->setCaption(QString());
     connect(grdSport, &DataGrid::BeforeUpdate, this, &frmGolf::grdSport_BeforeUpdate);

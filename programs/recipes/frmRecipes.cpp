@@ -221,6 +221,7 @@ void frmRecipes::buildPages(QWidget* inner) {
     grdIngredients->setCaption(QString());
     grdIngredients->setColumns(IngredientColumns());
     grdIngredients->setDataSource(dtaIngredients);
+    grdIngredients->setApostrophesTypedAsBackQuotes(true);
 
     txtProcess = pageText(picProcess, "txtProcess");
     txtProcess->setProperty("Tag", QStringLiteral("EDIT"));

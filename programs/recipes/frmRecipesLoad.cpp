@@ -112,6 +112,7 @@ void frmRecipes::dtaRecipeData_Reposition() {
     const QString plain = txtFullRecipe->toPlainText();
     if (txtFullRecipeNoFormat->toPlainText() != plain)
         txtFullRecipeNoFormat->setPlainText(plain);
+    grdIngredients->setCurrentColumn(grdIngredients->columnIndex(QStringLiteral("INGREDIENT")));
     CheckLock();
 }
 

@@ -107,9 +107,11 @@ void frmVehicle::wireGrids() {
     connect(grdExpenses, &DataGrid::BeforeUpdate, this, &frmVehicle::grdExpenses_BeforeUpdate);
     connect(grdLog, &DataGrid::BeforeUpdate, this, &frmVehicle::grdLog_BeforeUpdate);
     connect(grdExpenses, &DataGrid::AfterUpdate, this, &frmVehicle::grdExpenses_AfterUpdate);
-    for (DataGrid* grid : {grdExpenses, grdLog})
+    for (DataGrid* grid : {grdExpenses, grdLog}) {
+        grid->setApostrophesTypedAsBackQuotes(true);
         connect(grid, &DataGrid::BeforeDelete, this,
                 [](bool& cancel) { cancel = !confirmRowDelete(); });
+    }
 }
 
 void frmVehicle::grdExpenses_InitColumnProps() {

@@ -1,6 +1,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "tests/programs/recipes/RecipesFixture.h"
 #include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/GridRows.h"
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
@@ -129,6 +130,33 @@ TEST_F(IngredientsGrid, ANewRowTakesTheRecipesIdAndApostrophesAsBackQuotes) {
                     "[AMOUNT]='2' AND [ID]=?",
                     {dao::Value(bread)}),
               1);
+}
+
+// An apostrophe typed into a cell turns into a back-quote at once.
+TEST_F(IngredientsGrid, AnApostropheTypedIntoACellIsABackQuoteAtTheKeystroke) {
+    addRecipe({{"TITLE", "Bread"}});
+    frmRecipes& w = open();
+    w.grdIngredients->view()->setFocus();
+    w.grdIngredients->view()->setCurrentIndex(cell(w, 0, ColIngredient));
+    QWidget* editor = TypeIntoCell(*w.grdIngredients, "'baker's'");
+    ASSERT_NE(editor, nullptr);
+    auto* combo = qobject_cast<QComboBox*>(editor); // the column's drop-down
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), "`baker`s`");
+}
+
+// Every record move puts the grid on its INGREDIENT column.
+TEST_F(IngredientsGrid, ARecordMovePutsTheGridOnItsIngredientColumn) {
+    addIngredient(addRecipe({{"TITLE", "Apple"}}), "apples");
+    addIngredient(addRecipe({{"TITLE", "Bread"}}), "flour");
+    frmRecipes& w = open();
+    QTableView& view = *w.grdIngredients->view();
+    for (const int column : {ColAmount, ColMeasure}) {
+        view.setCurrentIndex(cell(w, 0, column));
+        ASSERT_TRUE(w.dtaRecipeData->MoveNext() || w.dtaRecipeData->MoveFirst());
+        EXPECT_EQ(view.currentIndex().column(), ColIngredient) << column;
+        EXPECT_EQ(view.currentIndex().row(), 0);
+    }
 }
 
 TEST_F(IngredientsGrid, DropDownsOfferEveryValueStoredByTheTimeTheyOpen) {

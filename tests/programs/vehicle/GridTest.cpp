@@ -152,6 +152,24 @@ TEST_F(VehicleGrids, AServiceRowIsWrittenWhenItsRowOrPageIsLeft) {
     EXPECT_TRUE(prompts().isEmpty());
 }
 
+// An apostrophe typed into a cell of either grid is a back-quote at once.
+TEST_F(VehicleGrids, AnApostropheTypedIntoACellIsABackQuoteAtTheKeystroke) {
+    add("Ford", "Transit");
+    for (const auto& [tab, field] : {std::pair{3, "GARAGENAME"}, std::pair{4, "REASON"}}) {
+        SCOPED_TRACE(field);
+        frmVehicle& w = openOnPage(tab);
+        DataGrid& g = tab == 3 ? *w.grdExpenses : *w.grdLog;
+        g.view()->setFocus();
+        g.view()->setCurrentIndex(cell(g, 0, field));
+        QWidget* editor = TypeIntoCell(g, "Joe's");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->property("text").toString(), "Joe`s");
+        g.CancelUpdate();
+        window_->VehicleDb.Close();
+        window_.reset();
+    }
+}
+
 TEST_F(VehicleGrids, AmountsAreReadAsTypedAndANonNumberIsRefusedWithTheRowKept) {
     const struct {
         const char* typed;
