@@ -133,12 +133,12 @@ void frmGolf::cmdLayout_Click() {
 
 void frmGolf::cmdGridFont_Click() {
     CommonDialog dialog;
-    ChooseGridFont(dialog, *grdSport, false);
+    ChooseGridFont(dialog, *grdSport, false, FontColour::Chosen);
 }
 
 void frmGolf::cmdHeadFont_Click() {
     CommonDialog dialog;
-    ChooseGridFont(dialog, *grdSport, true);
+    ChooseGridFont(dialog, *grdSport, true, FontColour::Chosen);
 }
 
 void frmGolf::PrintGolfScores() {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTableView>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -260,6 +261,22 @@ TEST_F(IngredientsGrid, TheRowBeingTypedIsStoredBeforeTheCardThePageOrTheWordCar
     EXPECT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(launcher.started.size(), 1u);
     ScriptFile.reset();
+}
+
+// The grid font button takes the chosen name, size and bold, not the colour.
+TEST_F(IngredientsGrid, TheGridFontButtonTakesNameSizeAndBoldOnly) {
+    addRecipe({{"TITLE", "Apple"}});
+    frmRecipes& w = open();
+    const QColor fore = w.grdIngredients->foreColor();
+    ScriptedCommonDialogs fonts;
+    fonts.font = FontChoice{"Liberation Serif", 13, true, true, true, true, 0x0000FF};
+    QTest::mouseClick(w.cmdGridFont, Qt::LeftButton);
+    const QFont font = w.grdIngredients->gridFont();
+    EXPECT_EQ(font.family(), "Liberation Serif");
+    EXPECT_EQ(font.pointSizeF(), 13);
+    EXPECT_TRUE(font.bold());
+    EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
+    EXPECT_EQ(w.grdIngredients->foreColor(), fore);
 }
 
 TEST_F(IngredientsGrid, ColumnsFollowTheSettingsAndTheLayoutFileKeepsWidthsAndFonts) {
