@@ -441,11 +441,8 @@ void frmInvoice::connectControls() {
     });
     connect(txtSearch, &QLineEdit::textChanged, this, &frmInvoice::txtSearch_Change);
     connect(INVOICEDETAILS, &DataControl::Reposition, this, &frmInvoice::INVOICEDETAILS_Reposition);
-    connect(INVOICEDETAILS, &DataControl::Validate, this, [this](ValidateEvent&) {
-        saveLine();
-        if (ParseNumber(txtGST->text(), NumberText::Amount) == 0)
-            txtGST->setText(QStringLiteral("0"));
-    });
+    connect(INVOICEDETAILS, &DataControl::Validate, this,
+            [this](ValidateEvent&) { prepareSave(); });
     // A saved row shows its amounts as stored; they are shown as money again.
     connect(INVOICEDETAILS, &DataControl::rowWritten, this, &frmInvoice::FormatCurrencyValues);
     connect(COM_NAME, &QComboBox::activated, this, &frmInvoice::COM_NAME_Click);
@@ -610,7 +607,7 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == INVOICEGRID->view()->viewport() && type == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        INVOICEDETAILS->UpdateRecord();
+        saveDocument();
         return false;
     }
     if (type == QEvent::MouseButtonDblClick) {

@@ -642,6 +642,23 @@ TEST_F(InvoiceWindow, AClickInAnEmptyShipDateBoxStoresTodayInTheShortForm) {
     EXPECT_EQ(documentField(number, "DateShipped").toString(), today);
 }
 
+// The commands that save first save as a record move does: an emptied GST
+// box is stored as 0 and the command goes on at the first press.
+TEST_F(InvoiceWindow, NewAndPrintSaveAnEmptiedGstAsZero) {
+    for (QToolButton* frmInvoice::*command : {&frmInvoice::cmdNew, &frmInvoice::cmdPrint}) {
+        dialogs_.messages.clear();
+        const std::int32_t number = addOrderWithLine({{"OtherGST", money("5")}});
+        frmInvoice& w = open();
+        w.cmdOrders->click();
+        ASSERT_TRUE(w.INVOICEDETAILS->FindFirst("[InvoiceNumber] = ?", {double(number)}));
+        w.txtGST->clear();
+        QTest::mouseClick(w.*command, Qt::LeftButton);
+        EXPECT_EQ(prompts(), "");
+        EXPECT_EQ(documentField(number, "OtherGST").toCurrency(), Currency());
+        window_.reset();
+    }
+}
+
 TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {
     RecordingLauncher launcher;
     // Stored totals that add up, as the documents that are still edited
