@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTextCursor>
