@@ -37,9 +37,10 @@ enum class FindFrom { First, Next, Previous, Last };
 
 // A find of the rows whose text in any of the columns, upper-cased as UCASE
 // does and each back-quote read as an apostrophe, holds sought (UTF-8, upper
-// case, apostrophes for back-quotes), or begins with it when atStart. It is
-// tried on the values the recordset holds, with no statement; where one of
-// the columns holds other than a text or Null, criteria with params, the
+// case, apostrophes for back-quotes), or begins with it when atStart; with
+// pattern, the whole text matches sought as a LIKE pattern (JetPattern). It
+// is tried on the values the recordset holds, with no statement; where one
+// of the columns holds other than a text or Null, criteria with params, the
 // same test in SQL, is tried instead.
 struct TextFind {
     QStringList columns;
@@ -47,6 +48,7 @@ struct TextFind {
     bool atStart = false;
     QString criteria;
     Params params;
+    bool pattern = false;
 };
 
 // One column of the current row, as rs.Fields("Name") gives it.

@@ -1,11 +1,13 @@
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/JetPattern.h"
 #include "platform/dao/JetSql.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -98,6 +100,14 @@ RecordsetData::findHeldText(const TextFind& find, qsizetype from, int step) cons
     for (const QString& name : find.columns)
         searched.push_back(columnIndex(name));
     const std::string_view sought(find.sought.constData(), std::size_t(find.sought.size()));
+    const std::optional<JetPattern> pattern =
+        find.pattern ? std::optional(JetPattern(QString::fromUtf8(find.sought))) : std::nullopt;
+    const auto holds = [&](std::string_view text) {
+        if (pattern)
+            return pattern->matches(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        return find.atStart ? text.starts_with(sought)
+                            : text.find(sought) != std::string_view::npos;
+    };
     std::string folded;
     for (qsizetype i = from; i >= 0 && i < rowCount(); i += step) {
         const Row& row = rowAt(i);
@@ -115,8 +125,7 @@ RecordsetData::findHeldText(const TextFind& find, qsizetype from, int step) cons
             } else {
                 return std::nullopt; // a value SQL would read as text its own way
             }
-            if (find.atStart ? std::string_view(folded).starts_with(sought)
-                             : std::string_view(folded).find(sought) != std::string_view::npos)
+            if (holds(folded))
                 return i;
         }
     }

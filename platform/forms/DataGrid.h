@@ -112,6 +112,9 @@ public:
     bool allowAddNew() const;
     bool allowUpdate() const;
     bool allowDelete() const;
+    // A typed apostrophe enters a cell as a back-quote, at the keystroke.
+    void setApostrophesTypedAsBackQuotes(bool on) { backQuotesTyped_ = on; }
+    bool apostrophesTypedAsBackQuotes() const { return backQuotesTyped_; }
 
     // The grid's row of the control's current row (the new-row line while
     // adding); -1 when none.
@@ -121,6 +124,9 @@ public:
     bool fetchTo(int row);
     // The text a cell shows.
     QString cellText(int row, int column) const;
+    // Puts the current cell in the column on the current row (the first
+    // row when none is current); the row stays as it is.
+    void setCurrentColumn(int column);
     // Gives a cell of the current row a value, as typing would; the row is
     // written when it is left. False without a current row or a field.
     bool setCellValue(int column, const dao::Value& value);
@@ -223,6 +229,7 @@ private:
     bool following_ = false;
     bool rowEdited_ = false;   // cell edits wait on the current row
     bool enteringRow_ = false; // a typed cell moves the control onto its row
+    bool backQuotesTyped_ = false;
     Qt::KeyboardModifiers selectorKeys_;
     int selectionAnchor_ = -1; // where a Shift range starts
     QColor backColor_;         // invalid: the style's cell colour

@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTableView>
 
 #include <algorithm>
@@ -41,6 +42,14 @@ void DataGrid::followControl() {
     // afresh rather than being told its data changed, which would make it
     // measure its rows again.
     view_->verticalHeader()->viewport()->update();
+}
+
+void DataGrid::setCurrentColumn(int column) {
+    const int row = std::max(currentRow(), 0);
+    if (column < 0 || column >= model_->columnCount() || row >= model_->rowCount())
+        return;
+    const QScopedValueRollback<bool> following(following_, true);
+    view_->setCurrentIndex(model_->index(row, column));
 }
 
 bool DataGrid::setCellValue(int column, const dao::Value& value) {

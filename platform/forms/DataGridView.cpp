@@ -3,6 +3,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/DataGridModel.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -20,6 +21,13 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        QWidget* editor = cellEditor(parent, option, index);
+        if (editor && grid_->apostrophesTypedAsBackQuotes())
+            TypeApostrophesAsBackQuotes(editor);
+        return editor;
+    }
+    QWidget* cellEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const {
         if (model_->columns[std::size_t(index.column())].dropDownControl)
             model_->readDropDown(index.column());
         const DataGridColumn& c = model_->columns[std::size_t(index.column())];

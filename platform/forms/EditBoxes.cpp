@@ -119,8 +119,12 @@ bool RetypeApostrophe(QObject* target, const QKeyEvent& key) {
 }
 
 void TypeApostrophesAsBackQuotes(QWidget* box) {
-    QWidget* target = boxTypingTarget(box);
-    target->installEventFilter(new BackQuoteTyping(target));
+    // An editable combo box takes the keys itself and hands them to its line
+    // edit directly; a line edit with the focus takes them itself.
+    auto* typing = new BackQuoteTyping(box);
+    box->installEventFilter(typing);
+    if (QWidget* target = boxTypingTarget(box); target != box)
+        target->installEventFilter(typing);
 }
 
 void UseFocusColours(QWidget* box, long defaultColour, long editColour) {

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The accounts program's date display: the DateDisplay setting, else the
-// locale's short date format. Dates written into new rows and shown in the
-// accounts windows take it.
+// locale's short date format. Dates shown in the accounts windows take it; a
+// date stored as text takes ShortDateFormat, which always fits its field.
 extern QString AccountsDateDisplay;
 
 // The program's title, the title of its message boxes.

@@ -162,7 +162,7 @@ private:
             totals_.debits += document.amount;
             totals_.balance += document.amount;
         }
-        text(DateColumn, vb::Format(document.date, AccountsDateDisplay));
+        text(DateColumn, vb::Format(document.date, ShortDateFormat));
         text(ReferenceColumn, vb::Trim(document.reference));
         text(VendorColumn, vb::Trim(document.vendor));
         money(document.shownAsDebit ? DebitColumn : CreditColumn, document.amount);
@@ -187,7 +187,7 @@ private:
     }
     void paymentLine(VbDate date, const QString& reference, Currency amount) {
         advance(1);
-        text(DateColumn, vb::Format(date, AccountsDateDisplay));
+        text(DateColumn, vb::Format(date, ShortDateFormat));
         text(ReferenceColumn, vb::Trim(reference));
         money(CreditColumn, amount);
         pay(amount);

@@ -39,44 +39,43 @@ void TaxBoxes::loadRates() {
     secondRate = ParseNumber(GetSetupValue(QStringLiteral("PROVDEFAULT")), NumberText::Amount);
 }
 
+void TaxBoxes::setTax(const QCheckBox* tick, QLineEdit* tax, const QString& ticked,
+                      const QString& unticked) const {
+    if (tick->isChecked())
+        tax->setText(ticked);
+    else if (untickedTaxIsZero)
+        tax->setText(unticked);
+}
+
 // The taxes are taken of the amounts as the boxes will keep them, to the cent.
 void TaxBoxes::amountTyped() {
     const Currency base = RoundToCents(ParseMoney(amount->text()));
-    if (firstTick->isChecked())
-        firstTax->setText(CurrencyText(TaxOf(base, firstRate)));
-    if (secondTick->isChecked())
-        secondTax->setText(CurrencyText(TaxOf(base, secondRate)));
+    setTax(firstTick, firstTax, CurrencyText(TaxOf(base, firstRate)), QStringLiteral("0"));
+    setTax(secondTick, secondTax, CurrencyText(TaxOf(base, secondRate)), QStringLiteral("0"));
     addUp();
 }
 
 void TaxBoxes::totalTyped() {
     const Currency sum = RoundToCents(ParseMoney(total->text()));
-    if (firstTick->isChecked())
-        firstTax->setText(MoneyText(TaxOf(sum, firstRate)));
-    if (secondTick->isChecked())
-        secondTax->setText(MoneyText(TaxOf(sum, secondRate)));
+    setTax(firstTick, firstTax, MoneyText(TaxOf(sum, firstRate)), QStringLiteral("0.00"));
+    setTax(secondTick, secondTax, MoneyText(TaxOf(sum, secondRate)), QStringLiteral("0.00"));
     amount->setText(MoneyText(sum - ParseMoney(secondTax->text()) - ParseMoney(firstTax->text())));
 }
 
-namespace {
-
-void tickReleased(const QCheckBox* tick, QLineEdit* tax, double rate, const QLineEdit* total) {
+void TaxBoxes::tickReleased(const QCheckBox* tick, QLineEdit* tax, double rate) {
     if (tick->isChecked())
         tax->setText(MoneyText(TaxOf(ParseMoney(total->text()), rate)));
     else
-        tax->clear();
+        tax->setText(untickedTaxIsZero ? QStringLiteral("0.00") : QString());
+    addUp();
 }
 
-} // namespace
-
 void TaxBoxes::firstTickReleased() {
-    tickReleased(firstTick, firstTax, firstRate, total);
-    addUp();
+    tickReleased(firstTick, firstTax, firstRate);
 }
 
 void TaxBoxes::secondTickReleased() {
-    tickReleased(secondTick, secondTax, secondRate, total);
-    addUp();
+    tickReleased(secondTick, secondTax, secondRate);
 }
 
 void TaxBoxes::addUp() {
@@ -226,6 +225,24 @@ bool RecordForm::shownRecordEdited() const {
         if (i >= std::size_t(shownStates_.size()) || boxState(boundBoxes_[i]) != shownStates_[i])
             return true;
     return false;
+}
+
+bool RecordForm::readyToSave() {
+    if (beforeSave)
+        beforeSave();
+    return shownRecordEdited();
+}
+
+bool RecordForm::saveShownRecord(DataControl* records) {
+    if (!records->hasCurrentRow() || !readyToSave())
+        return true;
+    if (!records->UpdateRecord())
+        return false;
+    // The written row is shown as stored; shown as after a move again.
+    if (beforeSave)
+        beforeSave();
+    rememberShownRecord();
+    return true;
 }
 
 // ---- Rows, lists and contacts ----

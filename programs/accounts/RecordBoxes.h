@@ -47,6 +47,9 @@ struct TaxBoxes {
     QLineEdit* total = nullptr;
     double firstRate = 0;
     double secondRate = 0;
+    // Whether an unticked tax becomes 0 (income) or, as on bills, is kept
+    // when an amount or total is typed and emptied when its tick is released.
+    bool untickedTaxIsZero = false;
 
     // The rates of the Setup row (GSTDEFAULT, PROVDEFAULT).
     void loadRates();
@@ -65,6 +68,12 @@ struct TaxBoxes {
     // first tax empties on entry when it is 0. True when the focus left one
     // of the boxes, so the window formats its money.
     bool handle(QObject* watched, QEvent* event);
+
+private:
+    void tickReleased(const QCheckBox* tick, QLineEdit* tax, double rate);
+    // A tax worked out: the ticked text when its tick is ticked.
+    void setTax(const QCheckBox* tick, QLineEdit* tax, const QString& ticked,
+                const QString& unticked) const;
 };
 
 // Adds a row of these values to a window's records, then copies the row's
@@ -131,11 +140,20 @@ protected:
     // them so writes nothing: only an edit is written.
     void rememberShownRecord();
     bool shownRecordEdited() const;
+    // Every save point of the record shown (a move, Update, New, Report, Pay
+    // Bill) runs the window's step first, its money boxes made numbers
+    // (beforeSave, set by the window); then only an edited record is written.
+    bool readyToSave();
+    // For the commands that save before they act: the record shown saved as
+    // a record move saves it. False when the write was refused (the data
+    // control told why; the typing stays).
+    bool saveShownRecord(DataControl* records);
     // The window's close: the typing written first; a refused write keeps
     // the window open, the typing with it (the message said why).
     static void closeRecordWindow(DataControl* records, QCloseEvent* event);
 
     TaxBoxes money_;
+    std::function<void()> beforeSave;
 
 private:
     std::vector<QWidget*> boundBoxes_;

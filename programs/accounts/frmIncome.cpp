@@ -156,10 +156,9 @@ void frmIncome::connectControls() {
     connect(INCOMEDATA, &DataControl::Reposition, this, &frmIncome::INCOMEDATA_Reposition);
     // An emptied money box is saved as 0.00, whatever saves the record; a
     // record only shown is not written.
-    connect(INCOMEDATA, &DataControl::Validate, this, [this](ValidateEvent& event) {
-        FormatCurrencyValues();
-        event.save = event.save && shownRecordEdited();
-    });
+    beforeSave = [this] { FormatCurrencyValues(); };
+    connect(INCOMEDATA, &DataControl::Validate, this,
+            [this](ValidateEvent& event) { event.save = readyToSave() && event.save; });
     connect(CHK_Lock, &QCheckBox::clicked, this, &frmIncome::CheckLock);
     connect(cmdNew, &QToolButton::clicked, this, &frmIncome::cmdNew_Click);
     connect(cmdUpdate, &QToolButton::clicked, this, &frmIncome::cmdUpdate_Click);
@@ -207,6 +206,7 @@ void frmIncome::Form_Load() {
     cboAccountType->clear();
     cboAccountType->addItem(QStringLiteral("Income"));
     money_.loadRates();
+    money_.untickedTaxIsZero = true;
     lblGST->setText(GetSetupValue(QStringLiteral("TAXNAME1")));
     lblOtherTax->setText(GetSetupValue(QStringLiteral("TAXNAME2")));
     // The chart first, so that a fresh file lists its income accounts.

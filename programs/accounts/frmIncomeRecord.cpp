@@ -125,7 +125,7 @@ void frmIncome::FormatCurrencyValues() {
 }
 
 void frmIncome::cmdNew_Click() {
-    if (hasRows() && !INCOMEDATA->UpdateRecord())
+    if (!saveShownRecord(INCOMEDATA))
         return;
     const std::optional<dao::Value> id = AddNumberedRow(INCOMEDATA->Recordset(),
                                                         {{"Date", vb::Date()},
@@ -191,7 +191,7 @@ void frmIncome::cmdReceipt_Click() {
 }
 
 void frmIncome::cmdReport_Click() {
-    if (hasRows() && !INCOMEDATA->UpdateRecord())
+    if (!saveShownRecord(INCOMEDATA))
         return;
     ShowReportWindow(this, true);
 }

@@ -22,6 +22,7 @@
 #include "shared/dialogs/frmCalculator.h"
 #include "shared/dialogs/frmCalendar.h"
 #include "shared/library/DatabaseMaintenance.h"
+#include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/ParseNumber.h"
@@ -441,11 +442,8 @@ void frmInvoice::connectControls() {
     });
     connect(txtSearch, &QLineEdit::textChanged, this, &frmInvoice::txtSearch_Change);
     connect(INVOICEDETAILS, &DataControl::Reposition, this, &frmInvoice::INVOICEDETAILS_Reposition);
-    connect(INVOICEDETAILS, &DataControl::Validate, this, [this](ValidateEvent&) {
-        saveLine();
-        if (ParseNumber(txtGST->text(), NumberText::Amount) == 0)
-            txtGST->setText(QStringLiteral("0"));
-    });
+    connect(INVOICEDETAILS, &DataControl::Validate, this,
+            [this](ValidateEvent&) { prepareSave(); });
     // A saved row shows its amounts as stored; they are shown as money again.
     connect(INVOICEDETAILS, &DataControl::rowWritten, this, &frmInvoice::FormatCurrencyValues);
     connect(COM_NAME, &QComboBox::activated, this, &frmInvoice::COM_NAME_Click);
@@ -610,7 +608,7 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == INVOICEGRID->view()->viewport() && type == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        INVOICEDETAILS->UpdateRecord();
+        saveDocument();
         return false;
     }
     if (type == QEvent::MouseButtonDblClick) {
@@ -628,7 +626,7 @@ bool frmInvoice::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonRelease && watched == TXT_ShipDate &&
         TXT_ShipDate->isEnabled() && !vb::IsDate(TXT_ShipDate->text()))
-        TXT_ShipDate->setText(vb::Format(vb::Date(), AccountsDateDisplay));
+        TXT_ShipDate->setText(vb::Format(vb::Date(), ShortDateFormat)); // fits the stored field
     if (type == QEvent::FocusOut) {
         if (watched == txtDate && txtDate->isEnabled() && txtDate->isEmpty())
             txtDate->setDate(vb::Date());

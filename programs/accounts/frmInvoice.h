@@ -184,6 +184,13 @@ private:
     void allowNewLines();
     // Writes the line being edited, its hidden fields filled in first.
     bool saveLine();
+    // What a record move does before it writes the document, and every
+    // command that saves first with it: the line being edited is written and
+    // an emptied GST box is 0.
+    bool prepareSave();
+    // The document shown saved as a record move saves it; false, the user
+    // told why, when a write was refused.
+    bool saveDocument();
     // Print, the page and finalising show the document as stored: the typing
     // (the line being edited, the totals) is written first. False, the user
     // told why, when a write was refused.

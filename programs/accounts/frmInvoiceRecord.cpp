@@ -267,7 +267,7 @@ void frmInvoice::TXT_Labour_DblClick() {
 // ---- new and delete ----
 
 void frmInvoice::cmdNew_Click() {
-    if (hasRows() && !(saveLine() && INVOICEDETAILS->UpdateRecord()))
+    if (hasRows() && !saveDocument())
         return; // the message said why; the typing stays
     ShowAllDocuments();
     std::int32_t added = 0;
@@ -369,7 +369,7 @@ void frmInvoice::cmdFinalise_Click() {
             return;
         if (!vb::IsDate(txtDate->text()))
             txtDate->setDate(vb::Date());
-        if (!saveLine() || !INVOICEDETAILS->UpdateRecord())
+        if (!saveDocument())
             return; // the message said why; the typing stays
         QCoreApplication::processEvents();
         QString failures;
@@ -412,7 +412,7 @@ void frmInvoice::cmdUnFinalise_Click() {
                QLatin1String(AccountsTitle));
         return;
     }
-    if (!saveLine() || !INVOICEDETAILS->UpdateRecord())
+    if (!saveDocument())
         return;
     try {
         SetInvoiceStatus(document, false, vb::Date());
@@ -458,7 +458,7 @@ void frmInvoice::CheckPaid() {
 void frmInvoice::cmdReceivePayment_Click() {
     if (!chkStatus->isChecked())
         return;
-    if (!saveLine() || !INVOICEDETAILS->UpdateRecord())
+    if (!saveDocument())
         return;
     frmInvoicePayment payment(this);
     payment.Form_Load();
@@ -499,10 +499,22 @@ bool frmInvoice::storeShownDocument() {
         typing && (INVOICEGRID->isAncestorOf(typing) || typing == txtLabourAmount ||
                    typing == txtGST || typing == txtPrePaid))
         typing->clearFocus();
-    if (!saveLine())
+    if (!prepareSave())
         return false;
     TotalInvoice();
     return INVOICEDETAILS->UpdateRecord();
+}
+
+bool frmInvoice::prepareSave() {
+    if (!saveLine())
+        return false;
+    if (ParseNumber(txtGST->text(), NumberText::Amount) == 0)
+        txtGST->setText(QStringLiteral("0"));
+    return true;
+}
+
+bool frmInvoice::saveDocument() {
+    return prepareSave() && INVOICEDETAILS->UpdateRecord();
 }
 
 // ---- the customer ----

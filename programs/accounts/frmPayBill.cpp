@@ -156,24 +156,27 @@ frmPayBill::frmPayBill(QWidget* parent)
     caption(this, QStringLiteral("Owing"), twipsRect(4700, top + 800, 700, 280));
     lblOwing = value(this, twipsRect(5400, top + 800, 1300, 280));
 
-    const int details = top + 1250;
+    // The details rows leave room under them for the bill's ID at the bottom
+    // left, inside the window.
+    const int details = top + 1150;
+    const int row = 310;
     caption(this, QStringLiteral("Account"), twipsRect(60, details, 1500, 280));
     lblAccount = value(this, twipsRect(1600, details, 2400, 280));
     caption(this, QStringLiteral("Account Number:"), twipsRect(4100, details, 1500, 280));
     lblAccountNumber = value(this, twipsRect(5600, details, 1900, 280));
-    caption(this, QStringLiteral("Vendor"), twipsRect(60, details + 330, 1500, 280));
-    lblVendor = value(this, twipsRect(1600, details + 330, 2400, 280));
+    caption(this, QStringLiteral("Vendor"), twipsRect(60, details + row, 1500, 280));
+    lblVendor = value(this, twipsRect(1600, details + row, 2400, 280));
     lblVendor->setWordWrap(true);
-    caption(this, QStringLiteral("Due Date"), twipsRect(4100, details + 330, 1500, 280));
-    lblDateDue = value(this, twipsRect(5600, details + 330, 1900, 280));
-    caption(this, QStringLiteral("Reference"), twipsRect(60, details + 660, 1500, 280));
-    lblReference = value(this, twipsRect(1600, details + 660, 2400, 280));
-    caption(this, QStringLiteral("Job"), twipsRect(4100, details + 660, 1500, 280));
-    lblJob = value(this, twipsRect(5600, details + 660, 1900, 280));
-    caption(this, QStringLiteral("Memo"), twipsRect(60, details + 990, 1500, 280));
-    lblMemo = value(this, twipsRect(1600, details + 990, 5900, 280));
+    caption(this, QStringLiteral("Due Date"), twipsRect(4100, details + row, 1500, 280));
+    lblDateDue = value(this, twipsRect(5600, details + row, 1900, 280));
+    caption(this, QStringLiteral("Reference"), twipsRect(60, details + 2 * row, 1500, 280));
+    lblReference = value(this, twipsRect(1600, details + 2 * row, 2400, 280));
+    caption(this, QStringLiteral("Job"), twipsRect(4100, details + 2 * row, 1500, 280));
+    lblJob = value(this, twipsRect(5600, details + 2 * row, 1900, 280));
+    caption(this, QStringLiteral("Memo"), twipsRect(60, details + 3 * row, 1500, 280));
+    lblMemo = value(this, twipsRect(1600, details + 3 * row, 5900, 280));
     lblID = new QLabel(this);
-    lblID->setGeometry(twipsRect(60, details + 1350, 1500, 280));
+    lblID->setGeometry(twipsRect(60, details + 4 * row, 1500, 260));
 
     cmdAccept = PictureButton(this, QStringLiteral("Accept"), QStyle::SP_DialogApplyButton,
                               QStringLiteral(" Accept Payment for the current Bill/s "));

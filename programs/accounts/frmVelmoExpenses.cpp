@@ -168,11 +168,12 @@ void frmVelmoExpenses::connectControls() {
     connect(cmdCalendar, &QToolButton::clicked, this, &frmVelmoExpenses::cmdCalendar_Click);
     connect(BILLDATA, &DataControl::Reposition, this, &frmVelmoExpenses::BILLDATA_Reposition);
     // A bill only shown is not written.
-    connect(BILLDATA, &DataControl::Validate, this, [this](ValidateEvent& event) {
+    beforeSave = [this] {
         if (!CHK_Lock->isChecked())
             FormatCurrencyValues();
-        event.save = event.save && shownRecordEdited();
-    });
+    };
+    connect(BILLDATA, &DataControl::Validate, this,
+            [this](ValidateEvent& event) { event.save = readyToSave() && event.save; });
     connect(CHK_Lock, &QCheckBox::clicked, this, &frmVelmoExpenses::CheckLock);
     connect(cmdNew, &QToolButton::clicked, this, &frmVelmoExpenses::cmdNew_Click);
     connect(cmdUpdate, &QToolButton::clicked, this, &frmVelmoExpenses::cmdUpdate_Click);

@@ -136,7 +136,7 @@ void frmVelmoExpenses::CheckLock() {
 }
 
 void frmVelmoExpenses::cmdNew_Click() {
-    if (hasRows() && !BILLDATA->UpdateRecord())
+    if (!saveShownRecord(BILLDATA))
         return;
     const std::optional<dao::Value> id = AddNumberedRow(BILLDATA->Recordset(),
                                                         {{"Date", vb::Date()},
@@ -228,7 +228,7 @@ void frmVelmoExpenses::cmdContact_Click() {
 
 void frmVelmoExpenses::cmdPaybill_Click() {
     const auto id = static_cast<std::int64_t>(ParseNumber(lblID->text(), NumberText::Amount));
-    if (hasRows() && !BILLDATA->UpdateRecord())
+    if (!saveShownRecord(BILLDATA))
         return;
     frmPayBill payment(this);
     payment.setWindowTitle(QStringLiteral("General Ledger - Payments Cashbook"));

@@ -60,6 +60,7 @@ void frmGolf::buildScoreGrid() {
     grdSport->setAllowAddNew(true);
     grdSport->setAllowDelete(true);
     grdSport->setAllowUpdate(true);
+    grdSport->setApostrophesTypedAsBackQuotes(true);
     grdSport->setColumnFootersVisible(true);
     grdSport->setCaption(QString());
     connect(grdSport, &DataGrid::BeforeUpdate, this, &frmGolf::grdSport_BeforeUpdate);
@@ -132,12 +133,12 @@ void frmGolf::cmdLayout_Click() {
 
 void frmGolf::cmdGridFont_Click() {
     CommonDialog dialog;
-    ChooseGridFont(dialog, *grdSport, false);
+    ChooseGridFont(dialog, *grdSport, false, FontColour::Chosen);
 }
 
 void frmGolf::cmdHeadFont_Click() {
     CommonDialog dialog;
-    ChooseGridFont(dialog, *grdSport, true);
+    ChooseGridFont(dialog, *grdSport, true, FontColour::Chosen);
 }
 
 void frmGolf::PrintGolfScores() {

@@ -8,6 +8,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
+#include "shared/library/DateTexts.h"
 #include "shared/library/RecordDetails.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/pictures/PictureAlbum.h"
@@ -56,7 +57,7 @@ void frmHealth::AddNewRecord() {
     try {
         dao::Recordset& people = dtaHealth->Recordset();
         people.AddNew();
-        people.setValue("DATE", vb::Format(vb::Date(), DateDisplay));
+        people.setValue("DATE", vb::Format(vb::Date(), ShortDateFormat));
         people.setValue("NOTES", QString());
         people.Update();
         dtaHealth->setBookmark(people.LastModified());

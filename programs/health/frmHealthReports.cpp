@@ -90,6 +90,8 @@ void frmHealth::PrintVisitsReport(std::int64_t recordId, const QString& name) {
     };
     report.rowsPerPage = 20;
     report.countLabel = QStringLiteral("NUMBER OF RECORDS LISTED:  ");
+    report.ruleOverCountLine = false; // the last visit's rule closes the table
+    report.spaceBeforeClosingRule = 20;
     report.finishCountLine = [](const ListLayout& layout) {
         ReportBold(0);
         PrintAt(static_cast<short>(layout.x[5]), QStringLiteral("L"), HealthFooterText(), 1);

@@ -1,5 +1,6 @@
 #include "programs/recipes/RecipesLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -170,6 +171,8 @@ void SizeRecipesPage(RecipesLayout& s) {
     s.cboPansize.top = s.txtYield.top + s.txtYield.height - 20;
     s.cboPansize.left = s.cboPreHeat.left;
     captionBefore(s.lblPanSize, s.cboPansize, 50, 30);
+    // The tab strip ends short of the pan-size row that reaches down beside it.
+    s.TabStrip1.width = std::max(0.0, s.lblPanSize.left - 50);
     // The bottom row, right to left.
     rightToLeft(
         W - s.cmdNew.width - 5, 5,

@@ -4,6 +4,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
 #include "programs/recipes/RecipesState.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -23,6 +25,15 @@ QFrame* panel(QWidget* parent) {
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Raised);
     return frame;
+}
+
+// The picture that stands beside a panel's text.
+QLabel* panelPicture(QWidget* panel, QStyle::StandardPixmap picture, const char* name) {
+    auto* label = new QLabel(panel);
+    label->setObjectName(QLatin1String(name));
+    label->setPixmap(StandardPicture(*panel, picture).pixmap(32, 32));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 constexpr int kMeasureWidth = 1300;
@@ -42,7 +53,9 @@ frmRecipeIngredients::frmRecipeIngredients(int recipeId, QWidget* parent)
         SSPanel1);
     Label1->setWordWrap(true);
     auto* top = new QHBoxLayout(SSPanel1);
-    top->addWidget(Label1);
+    imgNote = panelPicture(SSPanel1, QStyle::SP_MessageBoxInformation, "imgNote");
+    top->addWidget(imgNote);
+    top->addWidget(Label1, 1);
     SSPanel1->setFixedHeight(twipsToPixels(700));
 
     dtaIngredients = new DataControl(this);
@@ -62,6 +75,8 @@ frmRecipeIngredients::frmRecipeIngredients(int recipeId, QWidget* parent)
     cmdApply = new QPushButton(QStringLiteral(" Apply "), panInfo1);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
     auto* bottom = new QHBoxLayout(panInfo1);
+    imgCheck = panelPicture(panInfo1, QStyle::SP_MessageBoxWarning, "imgCheck");
+    bottom->addWidget(imgCheck);
     bottom->addWidget(lblInfo, 1);
     bottom->addWidget(cmdApply);
     panInfo1->setFixedHeight(twipsToPixels(700));

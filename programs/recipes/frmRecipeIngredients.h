@@ -22,10 +22,12 @@ public:
     void cmdApply_Click();
 
     QFrame* SSPanel1;
+    QLabel* imgNote; // the picture beside the note
     QLabel* Label1;
     DataControl* dtaIngredients;
     DataGrid* grdIngredients;
     QFrame* panInfo1;
+    QLabel* imgCheck; // the picture beside the request to check
     QLabel* lblInfo;
     QPushButton* cmdApply;
 

@@ -110,7 +110,8 @@ frmRecipeMenu::frmRecipeMenu(frmRecipes& recipes)
     placeInTwips(cmdLayout, 0, 120, 420, 360);
     Label1->move(twipsToPixels(120), twipsToPixels(180));
 
-    finder_ = std::make_unique<RecordFinder>(*dtaRecipes, QStringLiteral("TITLE"));
+    finder_ = std::make_unique<RecordFinder>(*dtaRecipes, QStringLiteral("TITLE"),
+                                             RecordFinder::Match::Pattern);
     auto* rules = new FieldRules(this, DefaultColour, EditColour);
     rules->backQuotes(txtSearch);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmRecipeMenu::txtSearch_Change);

@@ -197,6 +197,7 @@ void frmRecipes::buildPages(QWidget* inner) {
     TabStrip1 = new QTabBar(inner);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setDrawBase(false);
+    TabStrip1->setExpanding(false); // each tab as wide as its caption
     TabStrip1->addTab(QStringLiteral("Ingredients"));
     TabStrip1->addTab(QStringLiteral("Method"));
     TabStrip1->setTabToolTip(1, QStringLiteral(" Enter the Method information "));
@@ -221,6 +222,7 @@ void frmRecipes::buildPages(QWidget* inner) {
     grdIngredients->setCaption(QString());
     grdIngredients->setColumns(IngredientColumns());
     grdIngredients->setDataSource(dtaIngredients);
+    grdIngredients->setApostrophesTypedAsBackQuotes(true);
 
     txtProcess = pageText(picProcess, "txtProcess");
     txtProcess->setProperty("Tag", QStringLiteral("EDIT"));

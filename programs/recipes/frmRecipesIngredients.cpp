@@ -213,5 +213,5 @@ void frmRecipes::SaveGridSettings() {
 }
 
 void frmRecipes::cmdGridFont_Click() {
-    ChooseGridFont(*CommonDialog1, *grdIngredients, false);
+    ChooseGridFont(*CommonDialog1, *grdIngredients, false, FontColour::Kept);
 }

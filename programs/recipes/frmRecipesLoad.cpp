@@ -57,7 +57,8 @@ void frmRecipes::Form_Load() {
         control->setDatabaseName(RecipeDBPath);
     dtaRecipeData->setRecordSource(
         QStringLiteral("SELECT * FROM [RECIPE] ORDER BY [CATEGORY],[TITLE]"));
-    finder_ = std::make_unique<RecordFinder>(*dtaRecipeData, QStringLiteral("TITLE"));
+    finder_ = std::make_unique<RecordFinder>(*dtaRecipeData, QStringLiteral("TITLE"),
+                                             RecordFinder::Match::Pattern);
     dtaRecipeData->Refresh();
     mnuSetup->setEnabled(cmdNew->isEnabled());
     mnuExport->setEnabled(cmdNew->isEnabled());
@@ -112,6 +113,7 @@ void frmRecipes::dtaRecipeData_Reposition() {
     const QString plain = txtFullRecipe->toPlainText();
     if (txtFullRecipeNoFormat->toPlainText() != plain)
         txtFullRecipeNoFormat->setPlainText(plain);
+    grdIngredients->setCurrentColumn(grdIngredients->columnIndex(QStringLiteral("INGREDIENT")));
     CheckLock();
 }
 

@@ -116,7 +116,6 @@ void frmVehicle::AddDueDateReminder(const QString& kind) {
         return;
     const ReminderTable t = tableOf(kind);
     const QString text = reminderText(kind);
-    bool stored = false;
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
         dao::InOneTransaction([&] {
@@ -128,12 +127,12 @@ void frmVehicle::AddDueDateReminder(const QString& kind) {
             rs.setValue(t.dateField, *date);
             rs.setValue(t.textField, text);
             rs.Update();
-            stored = true;
         });
     } catch (const VbError& error) {
         tellReminderFailure(error);
     }
-    if (stored && SoundsEnabled)
+    // The woosh follows every reminder asked for, one found already or refused too.
+    if (SoundsEnabled)
         PlayAlertSound(2);
 }
 

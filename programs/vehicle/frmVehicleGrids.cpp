@@ -10,6 +10,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/VbDate.h"
 #include "platform/vb/VbError.h"
 #include "programs/vehicle/VehicleState.h"
 #include "shared/library/Money.h"
@@ -106,20 +107,17 @@ void frmVehicle::wireGrids() {
     connect(grdExpenses, &DataGrid::BeforeUpdate, this, &frmVehicle::grdExpenses_BeforeUpdate);
     connect(grdLog, &DataGrid::BeforeUpdate, this, &frmVehicle::grdLog_BeforeUpdate);
     connect(grdExpenses, &DataGrid::AfterUpdate, this, &frmVehicle::grdExpenses_AfterUpdate);
-    for (DataGrid* grid : {grdExpenses, grdLog})
+    for (DataGrid* grid : {grdExpenses, grdLog}) {
+        grid->setApostrophesTypedAsBackQuotes(true);
         connect(grid, &DataGrid::BeforeDelete, this,
                 [](bool& cancel) { cancel = !confirmRowDelete(); });
+    }
 }
 
 void frmVehicle::grdExpenses_InitColumnProps() {
-    QString firstTax = GetSetupValue(QStringLiteral("TAXNAME1"));
-    QString secondTax = GetSetupValue(QStringLiteral("TAXNAME2"));
-    if (firstTax.isEmpty())
-        firstTax = QStringLiteral("GST");
-    if (secondTax.isEmpty())
-        secondTax = QStringLiteral("OTHER TAX");
-    const QByteArray first = firstTax.toUtf8();
-    const QByteArray second = secondTax.toUtf8();
+    // No readable accounts file, or no tax names in it, leaves the captions empty.
+    const QByteArray first = GetSetupValue(QStringLiteral("TAXNAME1")).toUtf8();
+    const QByteArray second = GetSetupValue(QStringLiteral("TAXNAME2")).toUtf8();
     setUpColumns(*grdExpenses, {{"ID", nullptr, 0},
                                 {"USERNAME", nullptr, 0},
                                 {"DATE", "DATE", 1500},
@@ -216,7 +214,15 @@ void PostVehicleExpense(long billLink, const QString& dateText, const QString& v
                         const QString& accountType, const QString& account, Currency amount,
                         Currency firstTax, Currency secondTax, Currency total,
                         const QString& memo) {
+    // A bill without its date would fall out of every period of the accounts:
+    // it is not posted, and a bill posted before keeps the date it has.
     const std::optional<VbDate> date = vb::ParseDate(dateText.trimmed());
+    if (!date)
+        throw VbError(
+            vberr::TypeMismatch,
+            dateText.trimmed().isEmpty()
+                ? QStringLiteral("The service has no DATE.")
+                : QStringLiteral("The service's DATE \"%1\" is not a date.").arg(dateText));
     dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
     dao::InOneTransaction([&] {
         dao::Recordset rs =
@@ -227,7 +233,7 @@ void PostVehicleExpense(long billLink, const QString& dateText, const QString& v
         else
             rs.Edit();
         rs.setValue("VEHICLEID", static_cast<std::int64_t>(billLink));
-        rs.setValue("DATE", date ? dao::Value(date->datePart()) : dao::Value());
+        rs.setValue("DATE", date->datePart());
         rs.setValue("VENDOR", vendor);
         rs.setValue("ACCOUNTTYPE", accountType);
         rs.setValue("AP-ACCOUNT", account);

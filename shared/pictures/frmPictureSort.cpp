@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<PictureCell> SortedPictureCells(const std::vector<AlbumSlot>& slots) {
+std::vector<PictureCell> AlbumPictureCells(const std::vector<AlbumSlot>& slots) {
     std::vector<PictureCell> cells;
     for (const AlbumSlot& slot : slots) {
         if (slot.path.trimmed().isEmpty())
@@ -29,9 +29,6 @@ std::vector<PictureCell> SortedPictureCells(const std::vector<AlbumSlot>& slots)
         // A file that no longer exists leaves an empty picture and ID.
         cells.push_back({QFileInfo(slot.path).isFile() ? slot.path : QString(), slot.sortNumber});
     }
-    std::stable_sort(cells.begin(), cells.end(), [](const PictureCell& a, const PictureCell& b) {
-        return a.sortNumber < b.sortNumber;
-    });
     return cells;
 }
 
@@ -101,7 +98,7 @@ void frmPictureSort::buildPage() {
         const dao::Database db = dao::DBEngine::OpenDatabase(*album.databasePath, false, true);
         dao::Recordset rows = openAlbumRows(db, album, CurrentRecordID, AlbumOrder::SortNumbers);
         RefreshDbCache();
-        cells_ = SortedPictureCells(readAlbumSlots(rows, album));
+        cells_ = AlbumPictureCells(readAlbumSlots(rows, album));
     } catch (const std::exception&) {
         // No album for the category, or none readable: a page without cells.
     }

@@ -24,9 +24,8 @@ struct PictureCell {
     bool operator==(const PictureCell&) const = default;
 };
 
-// The slots that name a file, by sort number across all rows and slots,
-// equal numbers in slot order.
-std::vector<PictureCell> SortedPictureCells(const std::vector<AlbumSlot>& slots);
+// The slots that name a file, in the order of the rows and of their slots.
+std::vector<PictureCell> AlbumPictureCells(const std::vector<AlbumSlot>& slots);
 
 // The size a picture is shown at: scaled down so its longer side is at most
 // the image size, its proportions kept; never enlarged.

@@ -133,7 +133,8 @@ private:
     // The last page's column lines are drawn before the page footer can
     // start another page, so they stay with the rows they divide.
     void countLine(int count) {
-        DrawRule();
+        if (r_.ruleOverCountLine)
+            DrawRule();
         SetCurrentY(GetCurrentY() + 0.5f);
         const float y = GetCurrentY();
         columnLines();
@@ -147,6 +148,7 @@ private:
             r_.finishCountLine(layout_);
         if (!r_.pageNumberLast)
             return;
+        SetCurrentY(GetCurrentY() + r_.spaceBeforeClosingRule);
         DrawRule();
         PrintPageNumber();
     }

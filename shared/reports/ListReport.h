@@ -60,6 +60,10 @@ struct ListReport {
     // The count line is followed by a rule and the page number; without
     // it the count line is the report's last.
     bool pageNumberLast = true;
+    // A rule over the count line (else the last row's rule stands above it),
+    // and the space between the count line and the rule under it.
+    bool ruleOverCountLine = true;
+    float spaceBeforeClosingRule = 0;
     // Runs once the query has rows, before the report starts.
     std::function<void()> beforeReport;
     // Printed under the last row, inside the column lines (a sums line).

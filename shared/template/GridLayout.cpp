@@ -23,13 +23,15 @@ void LoadSaveGridLayout(DataGrid& grid, const QString& path, bool load) {
         grid.view()->viewport()->update();
 }
 
-void ChooseGridFont(CommonDialog& dialog, DataGrid& grid, bool heading) {
+void ChooseGridFont(CommonDialog& dialog, DataGrid& grid, bool heading, FontColour colour) {
     QFont font = heading ? grid.headFont() : grid.gridFont();
     dialog.Flags = cdlCFScreenFonts | cdlCFPrinterFonts | cdlCFEffects;
     dialog.FontName = font.family();
     dialog.FontSize = font.pointSizeF();
     dialog.FontBold = font.bold();
-    dialog.Color = vbFromColor(heading ? grid.headForeColor() : grid.foreColor());
+    const bool withColour = colour == FontColour::Chosen;
+    if (withColour)
+        dialog.Color = vbFromColor(heading ? grid.headForeColor() : grid.foreColor());
     if (!dialog.ShowFont())
         return; // cancelled: the grid stays as it was
     font.setFamily(dialog.FontName);
@@ -38,9 +40,11 @@ void ChooseGridFont(CommonDialog& dialog, DataGrid& grid, bool heading) {
     font.setBold(dialog.FontBold);
     if (heading) {
         grid.setHeadFont(font);
-        grid.setHeadForeColor(colorFromVb(dialog.Color));
+        if (withColour)
+            grid.setHeadForeColor(colorFromVb(dialog.Color));
     } else {
         grid.setGridFont(font);
-        grid.setForeColor(colorFromVb(dialog.Color));
+        if (withColour)
+            grid.setForeColor(colorFromVb(dialog.Color));
     }
 }

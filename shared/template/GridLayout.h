@@ -14,7 +14,8 @@ class QString;
 // grid as it is; a save that fails keeps the old file and says why.
 void LoadSaveGridLayout(DataGrid& grid, const QString& path, bool load);
 
-// The font dialog preset with the grid's font and text colour (heading: the
-// headings' font and colour); OK gives the grid the chosen name, size, bold
-// and colour, Cancel changes nothing.
-void ChooseGridFont(CommonDialog& dialog, DataGrid& grid, bool heading);
+// The font dialog preset with the grid's font (heading: the headings' font)
+// and, with colour, its text colour; OK gives the grid the chosen name, size
+// and bold, and with colour the chosen colour. Cancel changes nothing.
+enum class FontColour { Kept, Chosen };
+void ChooseGridFont(CommonDialog& dialog, DataGrid& grid, bool heading, FontColour colour);

@@ -1,7 +1,11 @@
 #include "shared/template/RecordFinder.h"
 
+#include "platform/dao/JetPattern.h"
 #include "platform/forms/DataControl.h"
 #include "platform/vb/Strings.h"
+#include "platform/vb/VbError.h"
+
+#include <QRegularExpression>
 
 RecordFinder::RecordFinder(DataControl& control, QString field)
     : RecordFinder(control, QStringList{std::move(field)}) {}
@@ -28,6 +32,10 @@ dao::Value ContainedText(const QString& typed) {
 }
 
 bool RecordFinder::find(dao::FindFrom from) {
+    // A text without wildcards holds itself as a pattern: the plain search.
+    static const QRegularExpression wildcard(QStringLiteral("[*?#[]"));
+    if (match_ == Match::Pattern && text_.contains(wildcard))
+        return findPattern(from);
     QStringList tests;
     for (const QString& field : fields_)
         tests << (match_ == Match::BeginsWith
@@ -37,6 +45,22 @@ bool RecordFinder::find(dao::FindFrom from) {
     return control_.FindText({fields_, sought.toString().toUtf8(), match_ == Match::BeginsWith,
                               tests.join(QStringLiteral(" OR ")),
                               dao::Params(fields_.size(), sought)},
+                             from);
+}
+
+bool RecordFinder::findPattern(dao::FindFrom from) {
+    const QString pattern =
+        QStringLiteral("*") + ContainedText(text_).toString() + QStringLiteral("*");
+    try {
+        dao::JetPattern{pattern};
+    } catch (const VbError&) {
+        return false;
+    }
+    QStringList tests;
+    for (const QString& field : fields_)
+        tests << SearchableField(field) + QStringLiteral(" LIKE ?");
+    return control_.FindText({fields_, pattern.toUtf8(), false, tests.join(QStringLiteral(" OR ")),
+                              dao::Params(fields_.size(), dao::Value(pattern)), true},
                              from);
 }
 

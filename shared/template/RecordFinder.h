@@ -30,8 +30,9 @@ dao::Value ContainedText(const QString& typed);
 class RecordFinder {
 public:
     // Contains: the field holds the text anywhere; BeginsWith: the field
-    // starts with it.
-    enum class Match { Contains, BeginsWith };
+    // starts with it; Pattern: the field holds the text as the engine's LIKE
+    // reads it, "*", "?", "#" and "[...]" keeping their meaning.
+    enum class Match { Contains, BeginsWith, Pattern };
 
     // field: the column searched, e.g. "FULLNAME".
     RecordFinder(DataControl& control, QString field);
@@ -40,10 +41,11 @@ public:
     RecordFinder(DataControl& control, QString field, Match match);
 
     // Moves to the first record whose field holds the text, ignoring letter
-    // case. The text is matched as it stands ("*", "?", "%" are ordinary
-    // characters), an apostrophe and a back-quote alike. The text is kept for Next and Previous; an
-    // empty text matches every record whose field is not Null. False when nothing matched: the
-    // record shown stays.
+    // case. But for Pattern the text is matched as it stands ("*", "?", "%"
+    // are ordinary characters), an apostrophe and a back-quote alike. The
+    // text is kept for Next and Previous; an empty text matches every record
+    // whose field is not Null. False when nothing matched, or the pattern
+    // cannot be read (a "[" without its "]"): the record shown stays.
     bool findFirst(const QString& text);
     bool findNext();
     bool findPrevious();
@@ -59,6 +61,7 @@ public:
 
 private:
     bool find(dao::FindFrom from);
+    bool findPattern(dao::FindFrom from);
 
     DataControl& control_;
     QStringList fields_;

@@ -49,7 +49,22 @@ protected:
 };
 
 TEST_F(Expenses, TaxesAndTotalsFollowTheAmountTheTotalAndTheTicks) {
-    ExpectTaxesFollowTheTyping(openOnNewBill());
+    ExpectTaxesFollowTheTyping(openOnNewBill(), "");
+}
+
+// New saves the bill as a record move does, the money typed in the
+// currency form included, and adds the next bill at the first press.
+TEST_F(Expenses, NewSavesTheTypedMoneyAtTheFirstPress) {
+    frmVelmoExpenses& w = openOnNewBill();
+    fillRequired(w);
+    TypeInto(w.txtAmount, "100");
+    ASSERT_EQ(MoneyTexts(w), QStringList({"100", "$10.00", "$5.00", "115.00"}));
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    EXPECT_EQ(prompts(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Amount]=100 AND [GST]=10 AND "
+                    "[OtherTax]=5 AND [TotalAmount]=115"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill]"), 2);
 }
 
 TEST_F(Expenses, EachSavedBillsPartsAddUpToItsTotal) {

@@ -1,6 +1,10 @@
 #include "programs/accounts/basExpensesReports.h"
 #include "tests/programs/accounts/ReportFixture.h"
 
+#include "platform/vb/Format.h"
+#include "programs/accounts/AccountsState.h"
+#include "shared/library/DateTexts.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -65,6 +69,17 @@ TEST_F(GeneralLedger, OneAccountShowsEachBillWithItsPaymentsAndTotals) {
 
     expectGoldenScript("LedgerOneAccount");
     EXPECT_EQ(windows_.record.windowsMade, 1);
+}
+
+// The ledger's dates are in the short form, not the window's display form.
+TEST_F(GeneralLedger, DatesPrintInTheShortFormWhateverTheDisplayForm) {
+    AccountsDateDisplay = QStringLiteral("dd mmm yyyy");
+    payment(bill("Rent", march(3), "R1", "10.00"), march(9), "R1", "4.00");
+    PrintGeneralLedger("Rent", "01/03/2025", "31/03/2025", false, {});
+    const QStringList lines = script();
+    EXPECT_EQ(lines.filter(vb::Format(march(3), ShortDateFormat)).size(), 1);
+    EXPECT_EQ(lines.filter(vb::Format(march(9), ShortDateFormat)).size(), 1);
+    EXPECT_TRUE(lines.filter("Mar 2025").isEmpty());
 }
 
 TEST_F(GeneralLedger, AnAccountWithoutDocumentsSaysNoRecords) {

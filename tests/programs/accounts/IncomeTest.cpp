@@ -6,6 +6,7 @@
 #include "platform/vb/VbDate.h"
 #include "programs/accounts/AccountsWindows.h"
 #include "programs/accounts/frmIncome.h"
+#include "programs/accounts/frmReport.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -53,7 +54,45 @@ protected:
 };
 
 TEST_F(Income, TaxesAndTotalsFollowTheAmountTheTotalAndTheTicks) {
-    ExpectTaxesFollowTheTyping(openOnNew());
+    ExpectTaxesFollowTheTyping(openOnNew(), "0.00");
+}
+
+// A typed amount or total sets an unticked tax to 0 and totals without it.
+TEST_F(Income, ATypedAmountOrTotalSetsAnUntickedTaxToZero) {
+    frmIncome& w = openOnNew();
+    w.txtOtherTax->setText("20.00");
+    w.chkPST->setChecked(false);
+    TypeInto(w.txtAmount, "100");
+    EXPECT_EQ(MoneyTexts(w), QStringList({"100", "$10.00", "0", "110.00"}));
+    w.txtOtherTax->setText("20.00");
+    TypeInto(w.txtAmountDue, "110");
+    EXPECT_EQ(MoneyTexts(w), QStringList({"99.00", "11.00", "0.00", "110"}));
+}
+
+// New and Reports save the record as a record move does, the money typed
+// in the currency form included, and go on at the first press.
+TEST_F(Income, NewAndReportsSaveTheTypedMoneyAtTheFirstPress) {
+    int reports = 0;
+    InstallReportWindow([&reports](QWidget*, bool) { ++reports; });
+    for (QToolButton* frmIncome::*command : {&frmIncome::cmdNew, &frmIncome::cmdReport}) {
+        window_.reset();
+        dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
+        db.Execute("DELETE FROM [Income]");
+        db.Close();
+        dialogs_.messages.clear();
+        frmIncome& w = openOnNew();
+        w.cboSource->setEditText("ACME");
+        TypeInto(w.txtAmount, "100");
+        ASSERT_EQ(MoneyTexts(w), QStringList({"100", "$10.00", "$5.00", "115.00"}));
+        QTest::mouseClick(w.*command, Qt::LeftButton);
+        EXPECT_EQ(prompts(), "");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM [Income] WHERE [Amount]=100 AND [GST]=10 AND "
+                        "[OtherTax]=5 AND [TotalAmount]=115"),
+                  1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM [Income]"), command == &frmIncome::cmdNew ? 2 : 1);
+    }
+    EXPECT_EQ(reports, 1);
+    InstallReportWindow(ShowReportSelection);
 }
 
 TEST_F(Income, EachSavedIncomesPartsAddUpToItsTotal) {
@@ -188,7 +227,7 @@ TEST_F(Income, AnUntickedTaxIsSavedAsZeroWhenTheRecordIsLeft) {
     frmIncome& w = open();
     TypeInto(w.txtAmount, "100");
     QTest::mouseClick(w.chkPST, Qt::LeftButton, {}, QPoint(5, w.chkPST->height() / 2));
-    EXPECT_EQ(w.txtOtherTax->text(), "");
+    EXPECT_EQ(w.txtOtherTax->text(), "0.00");
     w.INCOMEDATA->MoveNext();
     EXPECT_EQ(prompts(), "");
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Income] WHERE [Vendor]='FIRST' AND [OtherTax]=0 AND "

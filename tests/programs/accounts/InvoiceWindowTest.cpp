@@ -624,6 +624,41 @@ TEST_F(InvoiceWindow, TheLinesStayInTheirFrameAndEachDocumentOpensOnThem) {
     EXPECT_EQ(w.VScroll1->value(), w.VScroll1->maximum());
 }
 
+// Today's date goes into the ten-character ship date field in the short
+// form, whichever form the window shows its dates in.
+TEST_F(InvoiceWindow, AClickInAnEmptyShipDateBoxStoresTodayInTheShortForm) {
+    AccountsDateDisplay = QStringLiteral("dd mmm yyyy");
+    const std::int32_t number = addOrderWithLine();
+    frmInvoice& w = open();
+    w.cmdOrders->click();
+    ASSERT_TRUE(w.INVOICEDETAILS->FindFirst("[InvoiceNumber] = ?", {double(number)}));
+    ASSERT_TRUE(w.TXT_ShipDate->isEnabled());
+    QTest::mouseClick(w.TXT_ShipDate, Qt::LeftButton);
+    const QString today = vb::Format(vb::Date(), ShortDateFormat);
+    EXPECT_EQ(w.TXT_ShipDate->text(), today);
+    QTest::mouseClick(w.TXT_ShipDate, Qt::LeftButton); // a date is kept
+    EXPECT_EQ(w.TXT_ShipDate->text(), today);
+    ASSERT_TRUE(w.INVOICEDETAILS->UpdateRecord());
+    EXPECT_EQ(documentField(number, "DateShipped").toString(), today);
+}
+
+// The commands that save first save as a record move does: an emptied GST
+// box is stored as 0 and the command goes on at the first press.
+TEST_F(InvoiceWindow, NewAndPrintSaveAnEmptiedGstAsZero) {
+    for (QToolButton* frmInvoice::*command : {&frmInvoice::cmdNew, &frmInvoice::cmdPrint}) {
+        dialogs_.messages.clear();
+        const std::int32_t number = addOrderWithLine({{"OtherGST", money("5")}});
+        frmInvoice& w = open();
+        w.cmdOrders->click();
+        ASSERT_TRUE(w.INVOICEDETAILS->FindFirst("[InvoiceNumber] = ?", {double(number)}));
+        w.txtGST->clear();
+        QTest::mouseClick(w.*command, Qt::LeftButton);
+        EXPECT_EQ(prompts(), "");
+        EXPECT_EQ(documentField(number, "OtherGST").toCurrency(), Currency());
+        window_.reset();
+    }
+}
+
 TEST_F(InvoiceWindow, ThePageIsTheSameForEveryKindAndOpensInTheBrowser) {
     RecordingLauncher launcher;
     // Stored totals that add up, as the documents that are still edited

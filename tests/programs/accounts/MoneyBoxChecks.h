@@ -30,8 +30,9 @@ template <class Window> QStringList MoneyTexts(const Window& w) {
     return {w.txtAmount->text(), w.txtGST->text(), w.txtOtherTax->text(), w.txtAmountDue->text()};
 }
 
-// The window on a new, unlocked record.
-template <class Window> void ExpectTaxesFollowTheTyping(Window& w) {
+// The window on a new, unlocked record. An unticked tax shows untickedTax
+// once a total is typed or its tick released ("" on bills, 0.00 on income).
+template <class Window> void ExpectTaxesFollowTheTyping(Window& w, const QString& untickedTax) {
     EXPECT_EQ(w.lblGST->text(), "GST");
     EXPECT_EQ(w.lblOtherTax->text(), "PST");
     const struct {
@@ -52,7 +53,7 @@ template <class Window> void ExpectTaxesFollowTheTyping(Window& w) {
          true,
          true,
          false,
-         {"99.00", "11.00", "", "110"},
+         {"99.00", "11.00", untickedTax, "110"},
          {"99.00", "11.00", "0.00", "110.00"}},
         {"33.33",
          false,
@@ -77,12 +78,12 @@ template <class Window> void ExpectTaxesFollowTheTyping(Window& w) {
         w.FormatCurrencyValues();
         EXPECT_EQ(MoneyTexts(w), c.formatted) << c.typed;
     }
-    // Unticking the first tax empties it and totals again; ticking takes it of the total.
+    // Unticking the first tax clears it and totals again; ticking takes it of the total.
     w.chkGST->setChecked(true);
     w.chkPST->setChecked(true);
     TypeInto(w.txtAmount, "100");
     QTest::mouseClick(w.chkGST, Qt::LeftButton, {}, QPoint(5, w.chkGST->height() / 2));
-    EXPECT_EQ(MoneyTexts(w), QStringList({"100", "", "$5.00", "105.00"}));
+    EXPECT_EQ(MoneyTexts(w), QStringList({"100", untickedTax, "$5.00", "105.00"}));
     QTest::mouseClick(w.chkGST, Qt::LeftButton, {}, QPoint(5, w.chkGST->height() / 2));
     EXPECT_EQ(w.txtGST->text(), "10.50");
     EXPECT_EQ(w.txtAmountDue->text(), "115.50");

@@ -168,6 +168,19 @@ TEST_F(PayBill, TheWindowOpensUnderTheCallersTopWithTheAcceptPicture) {
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::CustomizeWindowHint)) << "no buttons but close";
 }
 
+// The chosen bill's ID shows whole at the bottom left, under the details.
+TEST_F(PayBill, TheChosenBillsIdShowsInsideTheWindow) {
+    const std::int64_t id = unpaid("ACME", "10");
+    frmPayBill& w = open(id);
+    ASSERT_EQ(w.lblID->text(), QString::number(id));
+    const QRect shown = w.lblID->geometry();
+    EXPECT_TRUE(w.rect().contains(shown)) << shown.bottom() << " " << w.height();
+    EXPECT_GE(shown.height(), w.lblID->fontMetrics().height());
+    EXPECT_LT(shown.left(), w.width() / 4);
+    for (const QLabel* detail : {w.lblMemo, w.lblReference, w.lblAccount})
+        EXPECT_GT(shown.top(), detail->geometry().bottom());
+}
+
 // A bill gathered from the list takes the highlight with it: no other bill is
 // highlighted while the details show the one just gathered.
 TEST_F(PayBill, GatheringABillLeavesNoOtherBillHighlighted) {

@@ -82,6 +82,18 @@ TEST_F(ScoreGrid, ATypedRoundIsStoredWithItsVariationGolferAndBackQuotes) {
     EXPECT_EQ(footers(w), QStringList({"Averages:", "4", "6", "2"}));
 }
 
+TEST_F(ScoreGrid, AnApostropheTypedIntoACellIsABackQuoteAtTheKeystroke) {
+    addGolfer("Alpha");
+    frmGolf& w = onScores();
+    QTableView& view = *w.grdSport->view();
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(0, w.grdSport->columnIndex("COURSE")));
+    QWidget* editor = TypeIntoCell(*w.grdSport, "St Mary's");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->property("text").toString(), "St Mary`s");
+    w.grdSport->CancelUpdate();
+}
+
 TEST_F(ScoreGrid, TheFootersFollowTheGolferShown) {
     const int first = addGolfer("Alpha");
     const int second = addGolfer("Bravo");

@@ -89,6 +89,38 @@ TEST_F(HealthReports, TheVisitsReportListsThePersonsVisits) {
     EXPECT_EQ(countOf("Not Ann's"), 0);
 }
 
+// The last visit's rule closes the table: no rule of its own over the count
+// line, and the closing rule stands 20 twips below the count line.
+TEST_F(HealthReports, TheVisitsReportClosesWithOneRuleTwentyBelowTheCount) {
+    const int ann = addPerson("Ann");
+    addVisits(ann, 3);
+    open().PrintVisitsReport(ann, "Ann");
+    const QStringList lines = script();
+    const auto yOf = [](const QString& line) {
+        const QString at = line.startsWith("LINE") ? line.section('(', 1, 1).section(')', 0, 0)
+                                                   : line.section(' ', 1).section(',', 0, 1);
+        return at.section(',', 1, 1).toDouble();
+    };
+    std::vector<double> rules, rows;
+    double count = 0, page = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith("LINE") && line.contains("-STEP(15840,0)"))
+            rules.push_back(yOf(line));
+        else if (line.startsWith("LPRINT 158,") && line.contains("\"Doctor\""))
+            rows.push_back(yOf(line));
+        else if (line.contains("NUMBER OF RECORDS LISTED:"))
+            count = yOf(line);
+        else if (line.contains("\"PAGE:1\""))
+            page = yOf(line);
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rules.size(), 2u + 3u + 1u);            // title, headings, one a visit, closing
+    const double lineHeight = rows[1] - rows[0] - 40; // a row and its two 20s
+    EXPECT_NEAR(rules.back() - count, lineHeight + 20, 0.01);
+    EXPECT_NEAR(page, rules.back(), 0.01);
+    EXPECT_NEAR(count - rules[rules.size() - 2], 20 + 0.5, 0.01);
+}
+
 // Twenty visits fill a page; the 21st starts one with the title and heads.
 TEST_F(HealthReports, TheTwentyFirstVisitStartsAPageWithTheHeads) {
     const int ann = addPerson("Ann");

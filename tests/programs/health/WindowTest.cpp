@@ -2,6 +2,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/vb/Format.h"
+#include "shared/library/DateTexts.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/frmModuleInformation.h"
@@ -77,11 +78,13 @@ TEST_F(HealthWindow, WithoutAPersonNothingCanBeTypedUntilNew) {
 TEST_F(HealthWindow, NewAddsAPersonOnTheNotesTabAndAnAlbumRowOnThePicturesTab) {
     const int ann = addPerson("Ann");
     frmHealth& window = open();
+    DateDisplay = "dddd, mmmm dd yyyy"; // for showing only: the text field takes the short form
     window.cmdNew_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM [HEALTH]"), 2);
     EXPECT_NE(window.currentId(), ann);
     EXPECT_EQ(window.txtName->text(), "");
-    EXPECT_EQ(stored(window.currentId(), "DATE").toString(), vb::Format(vb::Date(), DateDisplay));
+    EXPECT_EQ(stored(window.currentId(), "DATE").toString(),
+              vb::Format(vb::Date(), ShortDateFormat));
     EXPECT_TRUE(window.cmdDelete->isEnabled());
 
     window.TreeView_NodeClick(window.TreeView->findNode("Ann"));
@@ -253,7 +256,8 @@ TEST_F(HealthWindow, TheRightButtonOverTheNotesShowsTheFormatMenu) {
 TEST_F(HealthWindow, ARefusedWriteSaysWhyAndKeepsTheRowAndTheTyping) {
     const int ann = addPerson("Ann");
     frmHealth& window = open();
-    DateDisplay = "dddd, mmmm dd yyyy"; // longer than the DATE field holds
+    window.HowToDb.Execute("CREATE TRIGGER refuse BEFORE INSERT ON HEALTH "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     window.cmdNew_Click();
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [HEALTH]"), 1);

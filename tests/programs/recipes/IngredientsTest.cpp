@@ -1,6 +1,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "tests/programs/recipes/RecipesFixture.h"
 #include "tests/shared/reports/ReportDoubles.h"
+#include "tests/support/GridRows.h"
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
@@ -9,7 +10,9 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -131,6 +134,33 @@ TEST_F(IngredientsGrid, ANewRowTakesTheRecipesIdAndApostrophesAsBackQuotes) {
               1);
 }
 
+// An apostrophe typed into a cell turns into a back-quote at once.
+TEST_F(IngredientsGrid, AnApostropheTypedIntoACellIsABackQuoteAtTheKeystroke) {
+    addRecipe({{"TITLE", "Bread"}});
+    frmRecipes& w = open();
+    w.grdIngredients->view()->setFocus();
+    w.grdIngredients->view()->setCurrentIndex(cell(w, 0, ColIngredient));
+    QWidget* editor = TypeIntoCell(*w.grdIngredients, "'baker's'");
+    ASSERT_NE(editor, nullptr);
+    auto* combo = qobject_cast<QComboBox*>(editor); // the column's drop-down
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), "`baker`s`");
+}
+
+// Every record move puts the grid on its INGREDIENT column.
+TEST_F(IngredientsGrid, ARecordMovePutsTheGridOnItsIngredientColumn) {
+    addIngredient(addRecipe({{"TITLE", "Apple"}}), "apples");
+    addIngredient(addRecipe({{"TITLE", "Bread"}}), "flour");
+    frmRecipes& w = open();
+    QTableView& view = *w.grdIngredients->view();
+    for (const int column : {ColAmount, ColMeasure}) {
+        view.setCurrentIndex(cell(w, 0, column));
+        ASSERT_TRUE(w.dtaRecipeData->MoveNext() || w.dtaRecipeData->MoveFirst());
+        EXPECT_EQ(view.currentIndex().column(), ColIngredient) << column;
+        EXPECT_EQ(view.currentIndex().row(), 0);
+    }
+}
+
 TEST_F(IngredientsGrid, DropDownsOfferEveryValueStoredByTheTimeTheyOpen) {
     const std::int64_t apple = addRecipe({{"TITLE", "Apple"}});
     addIngredient(apple, "flour");
@@ -232,6 +262,22 @@ TEST_F(IngredientsGrid, TheRowBeingTypedIsStoredBeforeTheCardThePageOrTheWordCar
     EXPECT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(launcher.started.size(), 1u);
     ScriptFile.reset();
+}
+
+// The grid font button takes the chosen name, size and bold, not the colour.
+TEST_F(IngredientsGrid, TheGridFontButtonTakesNameSizeAndBoldOnly) {
+    addRecipe({{"TITLE", "Apple"}});
+    frmRecipes& w = open();
+    const QColor fore = w.grdIngredients->foreColor();
+    ScriptedCommonDialogs fonts;
+    fonts.font = FontChoice{"Liberation Serif", 13, true, true, true, true, 0x0000FF};
+    QTest::mouseClick(w.cmdGridFont, Qt::LeftButton);
+    const QFont font = w.grdIngredients->gridFont();
+    EXPECT_EQ(font.family(), "Liberation Serif");
+    EXPECT_EQ(font.pointSizeF(), 13);
+    EXPECT_TRUE(font.bold());
+    EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
+    EXPECT_EQ(w.grdIngredients->foreColor(), fore);
 }
 
 TEST_F(IngredientsGrid, ColumnsFollowTheSettingsAndTheLayoutFileKeepsWidthsAndFonts) {

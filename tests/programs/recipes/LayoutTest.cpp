@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QTabBar>
 
 #include <cstdlib>
 #include <tuple>
@@ -135,6 +137,32 @@ TEST_F(RecipesWindowLayout, HidingTheMetricColumnWidensTheIngredientColumn) {
     w.Form_Resize();
     EXPECT_EQ(w.grdIngredients->columns()[3].widthTwips,
               shown + w.grdIngredients->columns()[4].widthTwips);
+}
+
+// At the design size and at two others, every tab shows whole in the strip
+// and none reaches under the pan-size row beside it.
+TEST_F(RecipesWindowLayout, TheTabsStayClearOfThePanSizeRow) {
+    addRecipe({{"TITLE", "Apple Pie"}});
+    frmRecipes& w = open();
+    w.showNormal();
+    for (const QSize client : {QSize(9510, 5790), QSize(12000, 7000), QSize(18000, 10500)}) {
+        SCOPED_TRACE(client.width());
+        w.resize(twipsToPixels(client.width()),
+                 twipsToPixels(client.height()) + w.menuBar()->sizeHint().height());
+        w.Form_Resize();
+        QWidget* area = w.TabStrip1->parentWidget();
+        const auto inArea = [area](const QWidget* control) {
+            return QRect(control->mapTo(area, QPoint(0, 0)), control->size());
+        };
+        for (int i = 0; i < w.TabStrip1->count(); ++i) {
+            const QRect tab = w.TabStrip1->tabRect(i);
+            EXPECT_TRUE(tab.left() >= 0 && tab.right() < w.TabStrip1->width()) << i;
+            const QRect shown(w.TabStrip1->mapTo(area, tab.topLeft()), tab.size());
+            EXPECT_FALSE(shown.intersects(inArea(w.lblPanSize))) << i;
+            EXPECT_FALSE(shown.intersects(inArea(w.cboPansize))) << i;
+        }
+        EXPECT_FALSE(inArea(w.TabStrip1).intersects(inArea(w.cboPansize)));
+    }
 }
 
 // The grid settings centre the head captions on their boxes and put the

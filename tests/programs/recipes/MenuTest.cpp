@@ -195,8 +195,11 @@ TEST_F(RecipeMenu, ListsByCategoryThenTitleAndSearchesTitles) {
         const char* typed;
         const char* box;
         const char* found;
-    } cases[] = {
-        {"PIE", "PIE", "Mum`s Pie"}, {"mum's", "mum`s", "Mum`s Pie"}, {"sCo", "sCo", "Scones"}};
+    } cases[] = {{"PIE", "PIE", "Mum`s Pie"},
+                 {"mum's", "mum`s", "Mum`s Pie"},
+                 {"sCo", "sCo", "Scones"},
+                 {"p*e", "p*e", "Mum`s Pie"},
+                 {"[ab]pp", "[ab]pp", "Apple Pie"}};
     for (const auto& c : cases) {
         m.txtSearch->clear();
         QTest::keyClicks(m.txtSearch, c.typed);

@@ -26,6 +26,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 class RecipeTexts : public RecipesWindowFixture {
@@ -262,6 +264,24 @@ TEST_F(RecipeTexts, RecipeIngredientsParsesTheLinesIntoTheEditorAndApplyReplaces
               0);
     EXPECT_EQ(w.grdIngredients->rowCount(), 5); // the grid shows them, and its new-row line
     EXPECT_TRUE(IngredientNames.isEmpty());
+}
+
+// Each of the editor's two panels shows a picture beside its text.
+TEST_F(RecipeTexts, EditorPanelsShowAPictureBesideTheirTexts) {
+    const std::int64_t id = addRecipe({{"TITLE", "A"}});
+    frmRecipeIngredients editor(static_cast<int>(id));
+    editor.show();
+    for (const auto& [panel, text] : {std::pair<QWidget*, QLabel*>{editor.SSPanel1, editor.Label1},
+                                      {editor.panInfo1, editor.lblInfo}}) {
+        const QLabel* picture = nullptr;
+        for (const QLabel* label : panel->findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                picture = label;
+        ASSERT_NE(picture, nullptr) << text->text().toStdString();
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_TRUE(panel->rect().contains(picture->geometry()));
+        EXPECT_LE(picture->geometry().right(), text->geometry().left());
+    }
 }
 
 TEST_F(RecipeTexts, EditorApplyNeedsRowsAndAYes) {

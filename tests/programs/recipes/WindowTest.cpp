@@ -45,9 +45,11 @@ protected:
     int node(const frmRecipes& w, const QString& text) { return w.TreeView->findNode(text); }
 };
 
-TEST_F(RecipesWindow, TheSearchMatchesTitlesLiterallyInAnyCase) {
-    for (const char* title :
-         {"Apple Pie", "Flo`s Scones", "Jam [ab] Tart", "Pumpkin pie", "Star*Bread", "Toast"})
+// The search text is a pattern: "*", "?", "#" and "[...]" keep their meaning;
+// a pattern that cannot be read finds nothing.
+TEST_F(RecipesWindow, TheSearchMatchesTitlesInAnyCaseWithThePatternsWildcards) {
+    for (const char* title : {"Apple Pie", "Flo`s Scones", "Jam [ab] Tart", "Pumpkin pie",
+                              "Star*Bread", "Toast", "Tea 4 Two"})
         addRecipe({{"TITLE", title}, {"CATEGORY", "All"}});
     frmRecipes& w = open();
     const struct {
@@ -55,16 +57,22 @@ TEST_F(RecipesWindow, TheSearchMatchesTitlesLiterallyInAnyCase) {
         const char* found;
         bool findButtons;
     } cases[] = {
-        {"PIE", "Apple Pie", true},     {"o'", "Flo`s Scones", true}, {"*", "Star*Bread", true},
-        {"[ab", "Jam [ab] Tart", true}, {"", "Apple Pie", false},
+        {"PIE", "Apple Pie", true},        {"o'", "Flo`s Scones", true},
+        {"*", "Apple Pie", true},          {"k?n", "Pumpkin pie", true},
+        {"a #", "Tea 4 Two", true},        {"[*]", "Star*Bread", true},
+        {"[!a-z ]", "Flo`s Scones", true}, {"[ab", "Toast", true},
+        {"", "Apple Pie", false},
     };
     for (const auto& c : cases) {
-        w.FindRecipe(6); // from the last recipe
+        w.FindRecipe(6); // from Toast
         search(w, c.typed);
         EXPECT_EQ(w.txtTitle->text(), c.found) << c.typed;
         EXPECT_EQ(w.cmdNext->isEnabled(), c.findButtons) << c.typed;
         EXPECT_EQ(w.cmdPrevious->isEnabled(), c.findButtons) << c.typed;
     }
+    search(w, "p?e");
+    w.cmdNext_Click();
+    EXPECT_EQ(w.txtTitle->text(), "Pumpkin pie");
     search(w, "pie");
     w.cmdNext_Click();
     EXPECT_EQ(w.txtTitle->text(), "Pumpkin pie");

@@ -119,9 +119,8 @@ TEST_F(VehicleDueDates, TickingAddsOneRowByTheBoxsOwnDateUnlessItsTwinIsThere) {
         EXPECT_EQ(bills(), c.bills);
         EXPECT_EQ(appointments(), c.appointments);
         EXPECT_EQ(box->isChecked(), c.ticked);
-        // The woosh only for a row stored.
-        const bool stored = c.ticked && !c.twinInCapitals;
-        EXPECT_EQ(sounds_.played.size(), stored ? 1 : 0);
+        // The woosh for every reminder asked for, one already there included.
+        EXPECT_EQ(sounds_.played.size(), c.ticked ? 1 : 0);
         EXPECT_TRUE(prompts().isEmpty());
         window_->VehicleDb.Close();
         window_.reset();
@@ -201,7 +200,7 @@ TEST_F(VehicleDueDates, TextsAsTypedAndFailuresNameTheFile) {
             ASSERT_EQ(prompts().size(), 1);
             EXPECT_TRUE(prompts()[0].contains(c.message, Qt::CaseInsensitive))
                 << prompts()[0].toStdString();
-            EXPECT_TRUE(sounds_.played.isEmpty());
+            EXPECT_EQ(sounds_.played.size(), 1); // the woosh still follows
         }
         if (!c.bills.empty()) { // found and deleted like any other text
             QTest::mouseClick(w.chkInsuranceExpiryDate, Qt::LeftButton);

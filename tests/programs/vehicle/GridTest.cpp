@@ -113,6 +113,7 @@ TEST_F(VehicleGrids, AServiceIsStoredWithItsTotalAndPostedAsOneBill) {
 // or on Save, and a new empty row follows each time.
 TEST_F(VehicleGrids, AServiceRowIsWrittenWhenItsRowOrPageIsLeft) {
     add("Ford", "Transit");
+    AccountsFeatureOn = false; // rows without a date, never posted
     frmVehicle& w = openOnPage(3);
     DataGrid& g = *w.grdExpenses;
     const struct {
@@ -151,6 +152,24 @@ TEST_F(VehicleGrids, AServiceRowIsWrittenWhenItsRowOrPageIsLeft) {
     EXPECT_TRUE(prompts().isEmpty());
 }
 
+// An apostrophe typed into a cell of either grid is a back-quote at once.
+TEST_F(VehicleGrids, AnApostropheTypedIntoACellIsABackQuoteAtTheKeystroke) {
+    add("Ford", "Transit");
+    for (const auto& [tab, field] : {std::pair{3, "GARAGENAME"}, std::pair{4, "REASON"}}) {
+        SCOPED_TRACE(field);
+        frmVehicle& w = openOnPage(tab);
+        DataGrid& g = tab == 3 ? *w.grdExpenses : *w.grdLog;
+        g.view()->setFocus();
+        g.view()->setCurrentIndex(cell(g, 0, field));
+        QWidget* editor = TypeIntoCell(g, "Joe's");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->property("text").toString(), "Joe`s");
+        g.CancelUpdate();
+        window_->VehicleDb.Close();
+        window_.reset();
+    }
+}
+
 TEST_F(VehicleGrids, AmountsAreReadAsTypedAndANonNumberIsRefusedWithTheRowKept) {
     const struct {
         const char* typed;
@@ -167,7 +186,8 @@ TEST_F(VehicleGrids, AmountsAreReadAsTypedAndANonNumberIsRefusedWithTheRowKept) 
         SCOPED_TRACE(c.typed);
         dialogs_.messages.clear();
         const int row = g.rowCount() - 1;
-        const bool saved = typeRow(g, row, {{"GARAGENAME", "Bob"}, {"PARTSCOST", c.typed}});
+        const bool saved =
+            typeRow(g, row, {{"DATE", "1/2/2003"}, {"GARAGENAME", "Bob"}, {"PARTSCOST", c.typed}});
         EXPECT_EQ(saved, c.stored != nullptr);
         if (c.stored) {
             EXPECT_EQ(services({"PARTSCOST"}).back().at("PARTSCOST"), c.stored);
@@ -222,7 +242,7 @@ TEST_F(VehicleGrids, AMissingOrLockedAccountsFileIsNamedAndTheServiceIsPostedAtI
             QFile::rename(AccountsDBPath, AccountsDBPath + ".away");
         dialogs_.messages.clear();
         frmVehicle& w = openOnPage(3);
-        ASSERT_TRUE(typeRow(*w.grdExpenses, 0, {{"PARTSCOST", "10"}}));
+        ASSERT_TRUE(typeRow(*w.grdExpenses, 0, {{"DATE", "25/12/2003"}, {"PARTSCOST", "10"}}));
         EXPECT_EQ(services({"TOTALCOST"}).size(), 1u);
         ASSERT_EQ(prompts().size(), 1);
         EXPECT_TRUE(prompts()[0].contains("ACCOUNTS.MDB")) << prompts()[0].toStdString();
@@ -242,6 +262,32 @@ TEST_F(VehicleGrids, AMissingOrLockedAccountsFileIsNamedAndTheServiceIsPostedAtI
     }
 }
 
+// A service whose DATE is no date is kept, but it posts no bill and a bill
+// posted before keeps its date; the message says why.
+TEST_F(VehicleGrids, AServiceWhoseDateIsNoDateIsNotPostedAndSaysWhy) {
+    add("Ford", "Transit");
+    frmVehicle& w = openOnPage(3);
+    DataGrid& g = *w.grdExpenses;
+    ASSERT_TRUE(typeRow(g, 0, {{"DATE", "soon"}, {"PARTSCOST", "10"}}));
+    EXPECT_EQ(services({"DATE"}), (std::vector<Cells>{{{"DATE", "soon"}}}));
+    EXPECT_TRUE(bills({"Date"}).empty());
+    ASSERT_EQ(prompts().size(), 1);
+    EXPECT_TRUE(prompts()[0].contains("The service's DATE \"soon\" is not a date."))
+        << prompts()[0].toStdString();
+
+    ASSERT_TRUE(typeRow(g, 0, {{"DATE", "25/12/2003"}}));
+    const std::vector<Cells> posted = {{{"Date", "25/12/2003"}, {"TotalAmount", "10"}}};
+    EXPECT_EQ(bills({"Date", "TotalAmount"}), posted);
+    for (const char* date : {"31/02/2003", ""}) {
+        SCOPED_TRACE(date);
+        dialogs_.messages.clear();
+        ASSERT_TRUE(typeRow(g, 0, {{"DATE", date}, {"PARTSCOST", "20"}}));
+        EXPECT_EQ(bills({"Date", "TotalAmount"}), posted);
+        EXPECT_EQ(prompts().size(), 1);
+    }
+    EXPECT_TRUE(prompts()[0].contains("The service has no DATE.")) << prompts()[0].toStdString();
+}
+
 TEST_F(VehicleGrids, TheTaxCaptionsComeFromTheAccountsSetup) {
     const struct {
         const char* name;
@@ -251,8 +297,8 @@ TEST_F(VehicleGrids, TheTaxCaptionsComeFromTheAccountsSetup) {
         QString shownFirst, shownSecond;
     } cases[] = {
         {"named", "VAT", "LEVY", true, "VAT", "LEVY"},
-        {"no names", "", "", true, "GST", "OTHER TAX"},
-        {"no file", "", "", false, "GST", "OTHER TAX"},
+        {"no names", "", "", true, "", ""},
+        {"no file", "", "", false, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,7 +392,7 @@ TEST_F(VehicleGrids, ARowGoesOnlyAfterYesAndItsBillStays) {
     add("Ford", "Transit");
     frmVehicle& w = openOnPage(3);
     DataGrid& g = *w.grdExpenses;
-    ASSERT_TRUE(typeRow(g, 0, {{"PARTSCOST", "10"}}));
+    ASSERT_TRUE(typeRow(g, 0, {{"DATE", "1/2/2003"}, {"PARTSCOST", "10"}}));
     g.view()->setCurrentIndex(cell(g, 0, "PARTSCOST"));
     for (const int answer : {vbNo, vbYes}) {
         dialogs_.answer(answer);
@@ -363,7 +409,8 @@ TEST_F(VehicleGrids, ServicesChosenTogetherGoAfterOneQuestion) {
     frmVehicle& w = openOnPage(3);
     DataGrid& g = *w.grdExpenses;
     for (int row = 0; row < 3; ++row)
-        ASSERT_TRUE(typeRow(g, row, {{"PARTSCOST", QString::number(row + 1)}}));
+        ASSERT_TRUE(
+            typeRow(g, row, {{"DATE", "1/2/2003"}, {"PARTSCOST", QString::number(row + 1)}}));
     ChooseRowRange(g, 0, 1);
     dialogs_.answer(vbYes);
     QTest::keyClick(g.view(), Qt::Key_Delete);

@@ -29,7 +29,8 @@ TEST(PictureSortFit, PicturesShrinkToTheImageSizeNeverGrow) {
     EXPECT_EQ(FitPicture({300, 100}, 50), QSize(50, 17));
 }
 
-TEST_F(AlbumFixture, PictureSortFollowsTheSortNumbersAcrossRows) {
+// Rows in the order of their sort numbers, each row's pictures slot by slot.
+TEST_F(AlbumFixture, PictureSortListsThePicturesRowByRowAndSlotBySlot) {
     CurrentCategory = "Q";
     CurrentRecordID = 7;
     const QString a = savePictureFile(folder.file("a.jpg"), {300, 100}, Qt::red);
@@ -40,10 +41,10 @@ TEST_F(AlbumFixture, PictureSortFollowsTheSortNumbersAcrossRows) {
     addRow(8, {Slot::make(a, 1)});
 
     frmPictureSort view;
-    EXPECT_EQ(view.cells(), (std::vector<PictureCell>{{b, 1}, {c, 2}, {"", 2}, {a, 3}}));
+    EXPECT_EQ(view.cells(), (std::vector<PictureCell>{{c, 2}, {"", 2}, {a, 3}, {b, 1}}));
     ASSERT_EQ(view.cellPictures.size(), 4u);
-    EXPECT_EQ(static_cast<QLabel*>(view.cellPictures[0])->pixmap().size(), QSize(100, 80));
-    EXPECT_EQ(static_cast<QLabel*>(view.cellPictures[3])->pixmap().size(), QSize(140, 47));
+    EXPECT_EQ(static_cast<QLabel*>(view.cellPictures[3])->pixmap().size(), QSize(100, 80));
+    EXPECT_EQ(static_cast<QLabel*>(view.cellPictures[2])->pixmap().size(), QSize(140, 47));
     const QList<QLabel*> labels = view.findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                             [](const QLabel* l) { return l->text() == "(3) "; }));
@@ -52,7 +53,7 @@ TEST_F(AlbumFixture, PictureSortFollowsTheSortNumbersAcrossRows) {
     view.setImageHeightWidth(30);
     EXPECT_EQ(view.ImageHeightWidth(), 50);
     view.SetLocation(folder.path());
-    EXPECT_EQ(static_cast<QLabel*>(view.cellPictures[3])->pixmap().size(), QSize(50, 17));
+    EXPECT_EQ(static_cast<QLabel*>(view.cellPictures[2])->pixmap().size(), QSize(50, 17));
 
     // Events carry the path; a right press opens nothing, a left press the viewer.
     QStringList events;
@@ -66,14 +67,14 @@ TEST_F(AlbumFixture, PictureSortFollowsTheSortNumbersAcrossRows) {
             viewers << viewer->lblCurrentPath->text();
         shown.close();
     });
-    QTest::mouseClick(view.cellPictures[1], Qt::RightButton);
+    QTest::mouseClick(view.cellPictures[0], Qt::RightButton);
     EXPECT_TRUE(watchdog.settle());
     EXPECT_TRUE(viewers.isEmpty());
-    QTimer::singleShot(0, [&] { QTest::mousePress(view.cellPictures[1], Qt::LeftButton); });
+    QTimer::singleShot(0, [&] { QTest::mousePress(view.cellPictures[0], Qt::LeftButton); });
     EXPECT_TRUE(watchdog.settle());
     EXPECT_EQ(viewers, QStringList{c});
     EXPECT_EQ(SelectedFilePath, c);
-    QTest::mouseDClick(view.cellPictures[0], Qt::LeftButton);
+    QTest::mouseDClick(view.cellPictures[3], Qt::LeftButton);
     EXPECT_TRUE(events.contains("click " + c)) << events.join(",").toStdString();
     EXPECT_TRUE(events.contains("dblclick " + b)) << events.join(",").toStdString();
 }
@@ -94,8 +95,8 @@ TEST_F(AlbumFixture, PictureSortOfASixSlotAlbum) {
     view.resize(760, 520);
     view.show();
     ASSERT_EQ(view.cells().size(), 6u);
-    EXPECT_EQ(view.cells()[0].sortNumber, 1);
-    EXPECT_EQ(view.cells()[0].path, folder.file("s5.jpg"));
+    EXPECT_EQ(view.cells()[0].sortNumber, 6); // slot by slot
+    EXPECT_EQ(view.cells()[0].path, folder.file("s0.jpg"));
     // Four cells to a row at this width; the fifth starts the second row.
     EXPECT_EQ(view.cellPictures[3]->parentWidget()->pos().y(),
               view.cellPictures[0]->parentWidget()->pos().y());

@@ -78,12 +78,12 @@ TEST(GridLayout, FontDialogSetsCellsOrHeadingsAndCancelChangesNothing) {
     const QFont cells = grid.gridFont();
     const QFont headings = grid.headFont();
     const QColor fore = grid.foreColor();
-    ChooseGridFont(dialog, grid, false); // cancelled
+    ChooseGridFont(dialog, grid, false, FontColour::Chosen); // cancelled
     EXPECT_EQ(grid.gridFont(), cells);
     EXPECT_EQ(grid.foreColor(), fore);
 
     dialogs.font = FontChoice{"Liberation Serif", 12, true, true, true, true, 0x0000FF};
-    ChooseGridFont(dialog, grid, true);
+    ChooseGridFont(dialog, grid, true, FontColour::Chosen);
     EXPECT_EQ(grid.headFont().family(), "Liberation Serif");
     EXPECT_EQ(grid.headFont().pointSizeF(), 12);
     EXPECT_TRUE(grid.headFont().bold());
@@ -92,11 +92,18 @@ TEST(GridLayout, FontDialogSetsCellsOrHeadingsAndCancelChangesNothing) {
     EXPECT_EQ(grid.gridFont(), cells);
 
     dialogs.font = FontChoice{"Liberation Mono", 10, false, false, false, false, 0x008000};
-    ChooseGridFont(dialog, grid, false);
+    ChooseGridFont(dialog, grid, false, FontColour::Chosen);
     EXPECT_EQ(grid.gridFont().family(), "Liberation Mono");
     EXPECT_EQ(grid.foreColor(), colorFromVb(0x008000));
     EXPECT_EQ(grid.headFont().family(), "Liberation Serif");
     EXPECT_NE(headings.family(), "Liberation Serif");
+
+    // Kept: the name, size and bold only; the colour stays as it was.
+    dialogs.font = FontChoice{"Liberation Sans", 11, true, false, false, false, 0xFF0000};
+    ChooseGridFont(dialog, grid, false, FontColour::Kept);
+    EXPECT_EQ(grid.gridFont().family(), "Liberation Sans");
+    EXPECT_TRUE(grid.gridFont().bold());
+    EXPECT_EQ(grid.foreColor(), colorFromVb(0x008000));
 }
 
 } // namespace
