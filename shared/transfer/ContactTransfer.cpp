@@ -191,11 +191,16 @@ TransferPreview ContactsFromFile(const QByteArray& bytes, const ProgressReport& 
             progress(percentOf(entry.recordNumber, assumedContactRecords));
     }
     preview.damage = contents.damage;
+    QStringList notices;
     if (contents.namedAfterEndMark > 0)
-        preview.notice = QStringLiteral("Record %1 has a blank name and marks the end of the "
-                                        "contacts: records after the end mark were not read: %2")
-                             .arg(contents.endMark)
-                             .arg(contents.namedAfterEndMark);
+        notices << QStringLiteral("Record %1 has a blank name and marks the end of the "
+                                  "contacts: records after the end mark were not read: %2")
+                       .arg(contents.endMark)
+                       .arg(contents.namedAfterEndMark);
+    if (contents.partRecord.isDamaged())
+        notices << QStringLiteral("The last record is not whole and was not read (%1).")
+                       .arg(contents.partRecord.describe());
+    preview.notice = notices.join(QLatin1Char(' '));
     return preview;
 }
 

@@ -229,7 +229,7 @@ TEST_F(ExportImportWindow, BytesWithoutACharacterAreDamageInEveryTransferFile) {
 
 // A blank name marks the end of CONTACTS.TXT's contacts: the records before
 // it are listed and imported, and the user is told how many named records
-// after it were not read.
+// after it were not read. A last record cut short is told of the same way.
 TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
     const struct {
         const char* name;
@@ -237,7 +237,15 @@ TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
         std::vector<int> blank; // record numbers with a blank name
         int listed;
         QString told;
+        int cut = 0; // bytes missing at the file's end
     } cases[] = {
+        {"a fourth record cut short",
+         4,
+         {},
+         3,
+         "The last record is not whole and was not read (record 4: the file ends 100 bytes into "
+         "a record of 12807).",
+         12707},
         {"a blank fourth of forty",
          40,
          {4},
@@ -257,6 +265,7 @@ TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
             record.setFlag(164, true);
             file += record.bytes();
         }
+        file.chop(c.cut);
         writeFile("CONTACTS.TXT", file);
         frmImportEvents window(hub({"Contacts"}));
         window.optPort[1]->setChecked(true);
