@@ -182,17 +182,17 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
              importEnding},
         {QStringLiteral("Outlook - Calendar/Events"), nullptr,
          &frmImportEvents::previewOutlookCalendar, nullptr, &frmImportEvents::importOutlookCalendar,
-         QString(), QString(),
-         QStringLiteral("This option IMPORTS the items of your Outlook Calendar as Events into "
-                        "the %1 database."),
+         QString(),
+         QStringLiteral("This option EXPORTS Appointments and Events from the %1 database to "
+                        "OUTLOOK"),
+         QStringLiteral("This option IMPORTS OUTLOOK Appointments into the %1 APPOINTMENTS and "
+                        "EVENTS databases"),
          true},
         {QStringLiteral("Outlook - Contacts"), &frmImportEvents::previewContactsForOutlook,
          &frmImportEvents::previewOutlookContacts, &frmImportEvents::exportContactsToOutlook,
          &frmImportEvents::importOutlookContacts, QString(),
-         QStringLiteral("This option EXPORTS the %1 Contacts not yet in Outlook to your Outlook "
-                        "Contacts."),
-         QStringLiteral("This option IMPORTS your new or amended Outlook Contacts into the %1 "
-                        "Contacts database."),
+         QStringLiteral("This option EXPORTS %1 Contacts to OUTLOOK."),
+         QStringLiteral("This option IMPORTS OUTLOOK contacts into the %1 Contacts database"),
          true},
         {QStringLiteral("Recipes"), &frmImportEvents::previewRecipesExport,
          &frmImportEvents::previewRecipesImport, &frmImportEvents::exportRecipes,
@@ -210,8 +210,11 @@ const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
         catalogueCategory(QStringLiteral("Movies"), MovieTransferRecord, MovieDBPath),
         catalogueCategory(QStringLiteral("Music"), MusicTransferRecord, MusicDBPath),
         {QStringLiteral("Outlook - Tasks"), nullptr, &frmImportEvents::previewOutlookTasks, nullptr,
-         &frmImportEvents::importOutlookTasks, QString(), QString(),
-         QStringLiteral("This option IMPORTS your Outlook Tasks into the %1 To Do list."), true},
+         &frmImportEvents::importOutlookTasks, QString(),
+         QStringLiteral("This option EXPORTS Tasks from the TODO database of %1 into OUTLOOK."),
+         QStringLiteral("This option IMPORTS Tasks from OUTLOOK into the %1 TODO database. No "
+                        "files are resident for this function."),
+         true},
     };
     return table;
 }
@@ -347,8 +350,16 @@ void frmImportEvents::buildControls() {
 
     connect(cboCategory, &QComboBox::activated, this, &frmImportEvents::cboCategory_Click);
     connect(cboSubjects, &QComboBox::activated, this, &frmImportEvents::cboSubjects_Click);
-    for (QRadioButton* option : optPort)
+    for (QRadioButton* option : optPort) {
         connect(option, &QRadioButton::toggled, this, &frmImportEvents::direction_Changed);
+        // A click on the option already chosen shows the direction again.
+        connect(option, &QRadioButton::pressed, this,
+                [this, option] { pressedOnChosen_ = option->isChecked(); });
+        connect(option, &QRadioButton::clicked, this, [this] {
+            if (pressedOnChosen_)
+                direction_Changed(true);
+        });
+    }
     connect(chkGridLines, &QCheckBox::toggled, lvExport, &CheckedListView::setGridLines);
     connect(chkRecords, &QCheckBox::toggled, this, &frmImportEvents::CheckAllRows);
     connect(cmdImport, &QToolButton::clicked, this, &frmImportEvents::cmdImport_Click);
@@ -447,6 +458,10 @@ void frmImportEvents::SelectCategory() {
     const bool events = cboCategory->currentText() == QLatin1String("Events");
     lblSubjects->setVisible(events);
     cboSubjects->setVisible(events);
+    // An Outlook category opens on its import; a click on Import, or the
+    // right button on the window, brings the export back where there is one.
+    if (category && category->outlook)
+        optPort[0]->hide();
     FillDataList();
 }
 
@@ -1044,7 +1059,8 @@ void frmImportEvents::exportContactsToOutlook() {
 
 void frmImportEvents::importOutlookContacts() {
     std::vector<PreviewRow> rows = listedRows();
-    const TransferResult result = ImportOutlookContacts(ContactsDBPath, rows);
+    ShowProgress(true);
+    const TransferResult result = ImportOutlookContacts(ContactsDBPath, rows, setFloodPercent);
     showImportedRows(result, rows);
     if (result.succeeded())
         WriteSetting(QStringLiteral("LastOutlookImportDate"),
