@@ -26,6 +26,7 @@
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/BusyPointer.h"
 #include "shared/transfer/CatalogueTransferRecord.h"
+#include "shared/transfer/ContactListImport.h"
 #include "shared/transfer/OutlookContactMap.h"
 #include "shared/transfer/OutlookTransfer.h"
 
@@ -1023,6 +1024,16 @@ void frmImportEvents::importContacts() {
         return;
     }
     showResult(ImportContactsFile(ContactsDBPath, *bytes, listedRows(), setFloodPercent));
+}
+
+void frmImportEvents::ImportPhoneBook() {
+    ImportContactList(ContactsDBPath, ContactListPath(ContactList::PhoneBook),
+                      ContactList::PhoneBook);
+}
+
+void frmImportEvents::ImportContacts() {
+    ImportContactList(ContactsDBPath, ContactListPath(ContactList::Contacts),
+                      ContactList::Contacts);
 }
 
 // Outlook's contacts: the list shows its headings also when empty, and the

@@ -60,6 +60,10 @@ public:
     void ImportData();
     // The text of a column (from 1) of a row (from 1); column 0 is the row's text.
     QString GetGridCell(int row, int column) const;
+    // The comma-separated contact lists of the older contacts layout. No
+    // control reaches them; they raise what fails (VbError).
+    void ImportPhoneBook();
+    void ImportContacts();
 
     QLabel* Label3;
     QComboBox* cboCategory;
