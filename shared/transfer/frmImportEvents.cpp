@@ -1036,6 +1036,18 @@ void frmImportEvents::ImportContacts() {
                       ContactList::Contacts);
 }
 
+void frmImportEvents::MarkNewImports() {
+    QStringList headers;
+    for (int column = 0; column < lvExport->columnCount(); ++column)
+        headers << lvExport->horizontalHeaderItem(column)->text();
+    std::vector<PreviewRow> rows;
+    for (int row = 0; row < lvExport->rowCount(); ++row)
+        rows.push_back({lvExport->rowTexts(row), lvExport->isTicked(row), 0, {}});
+    const TransferResult result = AddContactsFromListColumns(ContactsDBPath, headers, rows);
+    if (!result.succeeded())
+        MsgBox(result.failure, vbCritical);
+}
+
 // Outlook's contacts: the list shows its headings also when empty, and the
 // Outlook button opens the contacts of the desktop's address book.
 // A store file that cannot be read is named once; the rows of the others stay.

@@ -64,6 +64,9 @@ public:
     // control reaches them; they raise what fails (VbError).
     void ImportPhoneBook();
     void ImportContacts();
+    // Adds the ticked rows as new contacts from the list's columns that bear
+    // the contacts' column names. No control reaches it; a failure is told.
+    void MarkNewImports();
 
     QLabel* Label3;
     QComboBox* cboCategory;

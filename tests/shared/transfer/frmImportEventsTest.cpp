@@ -279,6 +279,38 @@ TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
     }
 }
 
+// The contacts of the ticked rows from the list's columns: each column from
+// the last list column bearing its name, Yes/No columns true only for
+// "true", apostrophes back-quoted; names already stored, blank rows and
+// unticked rows add nothing.
+TEST_F(ExportImportWindow, MarkNewImportsAddsContactsFromTheListColumns) {
+    execute(ContactsDBPath, "INSERT INTO [Contacts] ([SORTNAME]) VALUES ('known, al')");
+    frmImportEvents window(hub({}));
+    for (const char* header : {"NAME", "Private", "notes", "NOTES", "CompanyName", "ID"})
+        window.lvExport->addColumn(header, 1000);
+    const struct {
+        QStringList cells;
+        bool ticked;
+    } rows[] = {
+        {{"O'Hara, Kim", "true", "first", "it's", "ACME", "77"}, true},
+        {{"SMITH, Bob", "Yes", "", "", "", ""}, true},
+        {{"KNOWN, Al", "TRUE", "", "", "", ""}, true},
+        {{"   ", "TRUE", "", "", "", ""}, true},
+        {{"JONES, Ann", "TRUE", "", "", "", ""}, false},
+        {{"smith, bob", "TRUE", "", "", "", ""}, true},
+    };
+    for (const auto& row : rows)
+        window.lvExport->addRow(row.cells, row.ticked);
+    window.MarkNewImports();
+    EXPECT_EQ(column(ContactsDBPath,
+                     "SELECT [SORTNAME]||'|'||[Private]||'|'||coalesce([NOTES],'')||'|'||"
+                     "coalesce([CompanyName],'')||'|'||[NEWIMPORT] FROM [Contacts] WHERE [ID] > 1 "
+                     "ORDER BY [ID]"),
+              QStringList({"O'Hara, Kim|-1|it`s|ACME|1", "SMITH, Bob|0|||1"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(window.lvExport->isTicked(0));
+}
+
 TEST_F(ExportImportWindow, TheOutlookButtonStartsTheDesktopMailProgramForOutlookExpress) {
     frmImportEvents window(hub());
     window.cmdOutlook_Click();
