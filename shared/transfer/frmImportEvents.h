@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class CheckedListView;
 struct CatalogueTransferLayout;
@@ -118,11 +119,11 @@ protected:
 private:
     struct Category;
     class BusyGuard;
+    enum class Direction { Export, Import };
     static const std::vector<Category>& categories();
     static Category catalogueCategory(const QString& name, const CatalogueTransferLayout& layout,
                                       const QString& databasePath);
     const Category* currentCategory() const;
-    bool exportSide() const;
     void Form_Load();
     void Form_Resize();
     void buildControls();
@@ -139,6 +140,8 @@ private:
     // showResult, and where the file went when it was written.
     void showExported(const TransferResult& result, const QString& path);
     void refuseAction(const QString& message, int flags = vbOKOnly);
+    // The file's bytes; a file that cannot be read is told of.
+    std::optional<QByteArray> readTransferFileOrTell(const QString& path);
     QString eventSubject() const;
     bool subjectNamesFile(const QString& subject);
 
@@ -174,6 +177,9 @@ private:
     void showImportedRows(const TransferResult& result, const std::vector<PreviewRow>& rows);
 
     TransferHost host_;
+    // Set with the captions each time the options are shown: the action,
+    // the preview and the e-mail go by it.
+    Direction direction_ = Direction::Export;
     std::vector<PreviewRow> previewRows_; // the list's rows with their records
     QString previewNotice_;               // what the preview said of records not listed
     bool actionFailed_ = false;
