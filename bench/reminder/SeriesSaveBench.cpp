@@ -52,8 +52,7 @@ void BM_SaveDailyAppointment(benchmark::State& state) {
                            {vb::Date()});
     dao::DBEngine::Workspaces().CommitTrans();
 
-    RecordKind = QStringLiteral("A");
-    frmRecord editor;
+    frmRecord editor(ReminderKind::Appointments);
     editor.dtaData->setRecordSource(
         QStringLiteral("SELECT * FROM [APPOINTMENTS] WHERE [APPOINTMENT]='Walk the dog' "
                        "ORDER BY [DATE]"));

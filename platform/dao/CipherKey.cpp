@@ -1,6 +1,7 @@
 #include "platform/dao/CipherKey.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/ErrorNumbers.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -55,7 +56,7 @@ QByteArray derive(const QByteArray& password, const QByteArray& salt, const QStr
                           reinterpret_cast<const unsigned char*>(salt.constData()),
                           int(salt.size()), d.iterations, d.digest, kKeySize,
                           reinterpret_cast<unsigned char*>(key.data())) != 1)
-        raise(3049, describe(3049, path));
+        raiseError(daoerr::CannotOpenDatabase, path);
     return key;
 }
 
@@ -81,7 +82,7 @@ QByteArray saltOf(const QString& path) {
     }
     QByteArray salt(kSaltSize, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltSize) != 1)
-        raise(3049, describe(3049, path));
+        raiseError(daoerr::CannotOpenDatabase, path);
     return salt;
 }
 

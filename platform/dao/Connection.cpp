@@ -2,6 +2,7 @@
 
 #include "platform/dao/CipherKey.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/vb/VbError.h"
@@ -122,8 +123,7 @@ void CachedStatement::bind(int position, const Value& value) {
 
 void CachedStatement::bind(const Params& params) {
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(stmt_))
-        raise(3061, QStringLiteral("Too few parameters. Expected %1.")
-                        .arg(sqlite3_bind_parameter_count(stmt_)));
+        raiseError(daoerr::TooFewParameters, QString::number(sqlite3_bind_parameter_count(stmt_)));
     for (std::size_t i = 0; i < params.size(); ++i)
         bind(static_cast<int>(i) + 1, params[i]);
 }
@@ -230,15 +230,15 @@ Connection::Connection(const QString& path, Locking locking, bool readOnly, cons
     const bool create = opening != Opening::Existing;
     const QFileInfo file(path);
     if (!file.dir().exists())
-        raise(3044, describe(3044, file.absolutePath()));
+        raiseError(daoerr::InvalidPath, file.absolutePath());
     if (create && file.exists())
-        raise(3204, describe(3204));
+        raiseError(daoerr::DatabaseExists);
     if (!create && !file.isFile())
-        raise(3024, describe(3024, path));
+        raiseError(daoerr::FileNotFound, path);
     // SQLite would take an empty file for a new database and write one into
     // it: an empty file at a database's path is no database.
     if (!create && file.size() == 0)
-        raise(3343, describe(3343, path));
+        raiseError(daoerr::UnrecognizedFormat, path);
     if (locking != Locking::Held)
         lock_ = std::make_unique<LockFile>(path, locking == Locking::Exclusive
                                                      ? LockFile::Mode::Exclusive
@@ -274,7 +274,7 @@ namespace {
 // password, but told as what it is, so nobody hunts for another password.
 QString describePasswordRefusal(const QString& path) {
     if (!IsPlainDatabaseFile(path))
-        return describe(3031);
+        return describe(daoerr::InvalidPassword);
     return QStringLiteral("The file '%1' is not encrypted, though it should be encrypted with "
                           "the database password.")
         .arg(QDir::toNativeSeparators(path));
@@ -308,7 +308,7 @@ void Connection::open(const QString& password, Opening opening) {
     const int check =
         sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (check == SQLITE_NOTADB && !password.isEmpty())
-        raise(3031, describePasswordRefusal(path_));
+        raise(daoerr::InvalidPassword, describePasswordRefusal(path_));
     if (check != SQLITE_OK)
         raiseSqlite(db_, check);
     registerJetFunctions(db_);
@@ -331,7 +331,7 @@ void Connection::open(const QString& password, Opening opening) {
 
 sqlite3* Connection::handle() const {
     if (!db_)
-        raise(3420, describe(3420));
+        raiseError(daoerr::ObjectInvalid);
     return db_;
 }
 
@@ -355,7 +355,7 @@ CachedStatement Connection::prepare(const QString& sql, const RecordsetData* rea
     if (rc != SQLITE_OK)
         raiseSqlite(db, rc, sql);
     if (!stmt)
-        raise(3129, QStringLiteral("Invalid SQL statement."));
+        raiseError(daoerr::InvalidSqlStatement);
     if (found) // the cached one is busy further up the call
         return CachedStatement(db, stmt, nullptr);
     auto& entry = cache_[sql];

@@ -33,8 +33,12 @@ class RecordsetData;
 [[noreturn]] void raise(int number, const QString& description, const QString& source = {});
 // Raises the error SQLite reported, under the engine's number for it.
 [[noreturn]] void raiseSqlite(sqlite3* db, int rc, const QString& sql = {});
-// The engine's description of its error numbers.
+// Raises the engine error with the given number (daoerr) and its own text.
+[[noreturn]] void raiseError(int number, const QString& detail = {});
+// The engine's description of its error numbers; detail is what the text
+// names (a file, a field, an expression).
 QString describe(int number, const QString& detail = {});
+QString describeDateSyntaxError(const QString& expression);
 
 // Dates are stored as ISO text, "yyyy-mm-dd" with " hh:mm:ss" when the time
 // is not midnight, so they compare and sort as dates.

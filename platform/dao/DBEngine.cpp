@@ -4,6 +4,7 @@
 
 #include "platform/dao/CipherKey.h"
 #include "platform/dao/Connection.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/RecordsetData.h"
 
 #include "platform/vb/VbError.h"
@@ -107,7 +108,7 @@ bool integrityOk(Connection& c) {
 
 void requireFile(const QString& path) {
     if (!QFileInfo(path).isFile())
-        raise(3024, describe(3024, path));
+        raiseError(daoerr::FileNotFound, path);
 }
 
 } // namespace
@@ -146,8 +147,7 @@ namespace {
 void endTransaction(const std::function<QString(int)>& statementFor) {
     const int level = transactionLevel();
     if (level == 0)
-        raise(3034, QStringLiteral("You tried to commit or rollback a transaction without first "
-                                   "beginning a transaction."));
+        raiseError(daoerr::NoTransaction);
     forEachOpenConnection([&](Connection& c) {
         if (c.transactionDepth != level)
             return;
@@ -176,7 +176,7 @@ void Workspace::Rollback() {
 
 Workspace& DBEngine::Workspaces(int index) {
     if (index != 0)
-        raise(3265, describe(3265));
+        raiseError(daoerr::ItemNotFound);
     static Workspace workspace;
     return workspace;
 }
@@ -207,7 +207,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
                                int, const QString& connect) {
     requireFile(source);
     if (QFileInfo::exists(target))
-        raise(3204, describe(3204));
+        raiseError(daoerr::DatabaseExists);
     const QString password = passwordOf(connect);
     const QString targetPassword = passwordOf(locale).isEmpty() ? password : passwordOf(locale);
     const QString targetKey = targetPassword.isEmpty()
@@ -219,7 +219,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
         from.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         QFile empty(target); // attaching creates no file
         if (!empty.open(QIODevice::NewOnly))
-            raise(3044, describe(3044, target));
+            raiseError(daoerr::InvalidPath, target);
         empty.close();
         {
             CachedStatement attach =
@@ -245,7 +245,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& target, con
 void DBEngine::BackUpDatabase(const Database& source, const QString& target) {
     Connection& from = source.connection();
     if (QFileInfo::exists(target))
-        raise(3204, describe(3204));
+        raiseError(daoerr::DatabaseExists);
     sqlite3* to = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &to,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -300,7 +300,7 @@ FileCondition DBEngine::CheckDatabase(const QString& path, const QString& connec
         // The engine found the pages themselves malformed. Anything else (in
         // use, a disk error, a format or password it does not know) says
         // nothing about damage and reaches the caller.
-        if (e.number() == 3049 && IsPlainDatabaseFile(path))
+        if (e.number() == daoerr::CannotOpenDatabase && IsPlainDatabaseFile(path))
             return FileCondition::Damaged;
         throw;
     }

@@ -1,6 +1,7 @@
 #include "platform/dao/Database.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Schema.h"
 
@@ -8,14 +9,14 @@ namespace dao {
 namespace {
 
 [[noreturn]] void notFound() {
-    raise(3265, describe(3265));
+    raiseError(daoerr::ItemNotFound);
 }
 
 template <class Item> int duplicateNumber() {
     if constexpr (std::is_same_v<Item, Field>)
-        return 3191;
+        return daoerr::FieldDefinedTwice;
     else
-        return 3367;
+        return daoerr::ObjectExists;
 }
 
 } // namespace
@@ -52,11 +53,7 @@ template <class Item> Item& NamedList<Item>::operator[](const QString& name) {
 
 template <class Item> void NamedList<Item>::Append(const Item& item) {
     if (find(item.Name()))
-        raise(duplicateNumber<Item>(),
-              duplicateNumber<Item>() == 3191
-                  ? describe(3191)
-                  : QStringLiteral("Cannot append. An object with that name "
-                                   "already exists in the collection."));
+        raiseError(duplicateNumber<Item>());
     items_.push_back(item);
 }
 
@@ -129,16 +126,16 @@ TableDef TableDefs::operator[](const QString& name) const {
 
 void TableDefs::Append(const TableDef& table) {
     if (table.Name().isEmpty())
-        raise(3125, QStringLiteral("'' isn't a valid name."));
+        raiseError(daoerr::InvalidName);
     if (find(table.Name()))
-        raise(3010, describe(3010, table.Name()));
+        raiseError(daoerr::TableExists, table.Name());
     Connection& c = *connection_;
     c.atomically([&] {
         c.exec(createTableSql(table));
         for (const Index& index : table.Indexes())
             for (const Field& f : index.Fields())
                 if (!table.Fields().find(f.Name()))
-                    raise(3265, describe(3265));
+                    raiseError(daoerr::ItemNotFound);
         for (const QString& sql : createIndexSql(table.Name(), table.Indexes()))
             c.exec(sql);
     });
@@ -191,7 +188,7 @@ void Relations::Delete(const QString&) {
 
 Connection& Database::connection() const {
     if (!connection_ || !connection_->isOpen())
-        raise(3420, describe(3420));
+        raiseError(daoerr::ObjectInvalid);
     return *connection_;
 }
 
@@ -200,7 +197,7 @@ int Database::Execute(const QString& sql, const Params& params) const {
     const TranslatedSql translated = translateJetSql(sql);
     CachedStatement statement = c.prepare(translated.sql);
     if (sqlite3_column_count(statement.get()) > 0)
-        raise(3065, QStringLiteral("Cannot execute a select query."));
+        raiseError(daoerr::CannotExecuteSelect);
     statement.bind(params);
     statement.step();
     c.recordsAffected = sqlite3_changes(c.handle());

@@ -1,5 +1,6 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/ErrorNumbers.h"
 
 #include "platform/vb/VbError.h"
 
@@ -28,16 +29,16 @@ std::vector<ErrorItem>& errorList() {
 int syntaxErrorNumber(const QString& sql) {
     const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
     if (verb == u"INSERT")
-        return 3134;
+        return daoerr::SyntaxErrorInInsert;
     if (verb == u"UPDATE")
-        return 3144;
+        return daoerr::SyntaxErrorInUpdate;
     if (verb == u"CREATE")
-        return 3290;
+        return daoerr::SyntaxErrorInCreate;
     if (verb == u"DROP")
-        return 3295;
+        return daoerr::SyntaxErrorInDrop;
     if (verb == u"SELECT" || verb == u"DELETE" || verb.isEmpty())
-        return 3075;
-    return 3129;
+        return daoerr::SyntaxErrorInExpression;
+    return daoerr::InvalidSqlStatement;
 }
 
 struct Mapped {
@@ -53,14 +54,15 @@ Mapped mapConstraint(const QString& message) {
         const QString field = name.section(QLatin1Char('$'), 0, -2);
         const QString kind = name.section(QLatin1Char('$'), -1);
         if (kind == u"size")
-            return {3163, describe(3163)};
+            return {daoerr::FieldTooSmall, describe(daoerr::FieldTooSmall)};
         if (kind == u"zl")
-            return {3315, describe(3315, field)};
-        return {3317, describe(3317, field)};
+            return {daoerr::ZeroLengthText, describe(daoerr::ZeroLengthText, field)};
+        return {daoerr::ValidationRuleBroken, describe(daoerr::ValidationRuleBroken, field)};
     }
     if (message.startsWith(notNull))
-        return {3314, describe(3314, message.mid(notNull.size()))};
-    return {3022, describe(3022)};
+        return {daoerr::NullInRequiredField,
+                describe(daoerr::NullInRequiredField, message.mid(notNull.size()))};
+    return {daoerr::DuplicateKey, describe(daoerr::DuplicateKey)};
 }
 
 Mapped mapError(int rc, const QString& message, const QString& sql) {
@@ -68,39 +70,41 @@ Mapped mapError(int rc, const QString& message, const QString& sql) {
     // wrote, such as a STRICT one): a format it does not know, not damage.
     if ((rc & 0xff) == SQLITE_CORRUPT && message.startsWith(u"malformed database schema") &&
         message.contains(u"syntax error"))
-        return {3343, describe(3343)};
+        return {daoerr::UnrecognizedFormat, describe(daoerr::UnrecognizedFormat)};
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT:
         return mapConstraint(message);
     case SQLITE_NOTADB:
-        return {3343, describe(3343)};
+        return {daoerr::UnrecognizedFormat, describe(daoerr::UnrecognizedFormat)};
     case SQLITE_CORRUPT:
-        return {3049, describe(3049)};
+        return {daoerr::CannotOpenDatabase, describe(daoerr::CannotOpenDatabase)};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {3218, describe(3218)};
+        return {daoerr::Locked, describe(daoerr::Locked)};
     case SQLITE_READONLY:
-        return {3027, describe(3027)};
+        return {daoerr::ReadOnly, describe(daoerr::ReadOnly)};
     case SQLITE_CANTOPEN:
-        return {3024, describe(3024)};
+        return {daoerr::FileNotFound, describe(daoerr::FileNotFound)};
     case SQLITE_IOERR:
-        return {3043, describe(3043)};
+        return {daoerr::DiskError, describe(daoerr::DiskError)};
     case SQLITE_FULL:
-        return {3026, describe(3026)};
+        return {daoerr::DiskFull, describe(daoerr::DiskFull)};
     case SQLITE_MISMATCH:
-        return {3464, describe(3464)};
+        return {daoerr::CriteriaTypeMismatch, describe(daoerr::CriteriaTypeMismatch)};
     default:
         break;
     }
     static const QString noTable = QStringLiteral("no such table: ");
     if (message.startsWith(noTable))
-        return {3078, describe(3078, message.mid(noTable.size()).section(QLatin1Char('.'), -1))};
+        return {daoerr::TableNotFound,
+                describe(daoerr::TableNotFound,
+                         message.mid(noTable.size()).section(QLatin1Char('.'), -1))};
     if (message.startsWith(u"no such column: "))
-        return {3061, message};
+        return {daoerr::TooFewParameters, message};
     if (message.startsWith(u"no such function: "))
-        return {3085, message};
+        return {daoerr::UnknownFunction, message};
     if (message.contains(u"already exists"))
-        return {3010, message};
+        return {daoerr::TableExists, message};
     return {syntaxErrorNumber(sql), message};
 }
 
@@ -108,80 +112,108 @@ Mapped mapError(int rc, const QString& message, const QString& sql) {
 
 QString describe(int number, const QString& detail) {
     switch (number) {
-    case 3010:
+    case daoerr::TableExists:
         return QStringLiteral("Table '%1' already exists.").arg(detail);
-    case 3020:
+    case daoerr::NoEditInProgress:
         return QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
-    case 3021:
+    case daoerr::NoCurrentRecord:
         return QStringLiteral("No current record.");
-    case 3022:
+    case daoerr::DuplicateKey:
         return QStringLiteral("The changes you requested to the table were not successful because "
                               "they would create duplicate values in the index, primary key, or "
                               "relationship. Change the data in the field or fields that contain "
                               "duplicate data, remove the index, or redefine the index to permit "
                               "duplicate entries and try again.");
-    case 3024:
+    case daoerr::FileNotFound:
         return QStringLiteral("Could not find file '%1'.").arg(detail);
-    case 3026:
+    case daoerr::DiskFull:
         if (!detail.isEmpty())
             return QStringLiteral("Not enough space on disk for the file '%1'.").arg(detail);
         return QStringLiteral("Not enough space on disk.");
-    case 3027:
+    case daoerr::ReadOnly:
         if (!detail.isEmpty())
             return QStringLiteral("The file '%1' is read-only.").arg(detail);
         return QStringLiteral("Cannot update. Database or object is read-only.");
-    case 3031:
+    case daoerr::InvalidPassword:
         return QStringLiteral("Not a valid password.");
-    case 3043:
+    case daoerr::NoTransaction:
+        return QStringLiteral("You tried to commit or rollback a transaction without first "
+                              "beginning a transaction.");
+    case daoerr::DiskError:
         if (!detail.isEmpty())
             return QStringLiteral("Disk or network error on '%1'.").arg(detail);
         return QStringLiteral("Disk or network error.");
-    case 3044:
+    case daoerr::InvalidPath:
         return QStringLiteral("'%1' isn't a valid path.").arg(detail);
-    case 3045:
+    case daoerr::FileInUse:
         return QStringLiteral("Could not use '%1'; file already in use.").arg(detail);
-    case 3049:
+    case daoerr::CannotOpenDatabase:
         return QStringLiteral("Cannot open database '%1'. It may not be a database that your "
                               "application recognizes, or the file may be corrupt.")
             .arg(detail);
-    case 3078:
+    case daoerr::TooFewParameters:
+        return QStringLiteral("Too few parameters. Expected %1.").arg(detail);
+    case daoerr::CannotExecuteSelect:
+        return QStringLiteral("Cannot execute a select query.");
+    case daoerr::SyntaxErrorInExpression:
+        return QStringLiteral("Syntax error in query expression '%1'.").arg(detail);
+    case daoerr::TableNotFound:
         return QStringLiteral("The database engine cannot find the input table or query '%1'. "
                               "Make sure it exists and that its name is spelled correctly.")
             .arg(detail);
-    case 3163:
+    case daoerr::InvalidName:
+        return QStringLiteral("'%1' isn't a valid name.").arg(detail);
+    case daoerr::InvalidSqlStatement:
+        if (!detail.isEmpty())
+            return QStringLiteral("Invalid SQL statement; %1.").arg(detail);
+        return QStringLiteral("Invalid SQL statement.");
+    case daoerr::InvalidBookmark:
+        return QStringLiteral("Not a valid bookmark.");
+    case daoerr::FieldTooSmall:
         return QStringLiteral("The field is too small to accept the amount of data you attempted "
                               "to add. Try inserting or pasting less data.");
-    case 3191:
+    case daoerr::FieldNotUpdatable:
+        return QStringLiteral("Field cannot be updated.");
+    case daoerr::RecordDeleted:
+        return QStringLiteral("Record is deleted.");
+    case daoerr::FieldDefinedTwice:
         return QStringLiteral("Cannot define field more than once.");
-    case 3204:
+    case daoerr::DatabaseExists:
         return QStringLiteral("Database already exists.");
-    case 3218:
+    case daoerr::Locked:
         return QStringLiteral("Could not update; currently locked.");
-    case 3265:
+    case daoerr::InvalidFieldType:
+        return QStringLiteral("Invalid field data type.");
+    case daoerr::NoFieldDefined:
+        return QStringLiteral("No field defined--cannot append TableDef or Index.");
+    case daoerr::ItemNotFound:
         return QStringLiteral("Item not found in this collection.");
-    case 3314:
+    case daoerr::NullInRequiredField:
         return QStringLiteral("The field '%1' cannot contain a Null value because the Required "
                               "property for this field is set to True. Enter a value in this "
                               "field.")
             .arg(detail);
-    case 3315:
+    case daoerr::ZeroLengthText:
         return QStringLiteral("Field '%1' cannot be a zero-length string.").arg(detail);
-    case 3317:
+    case daoerr::ValidationRuleBroken:
         return QStringLiteral("One or more values are prohibited by the validation rule set for "
                               "'%1'. Enter a value that the expression for this field can accept.")
             .arg(detail);
-    case 3343:
+    case daoerr::UnrecognizedFormat:
         return QStringLiteral("Unrecognized database format '%1'.").arg(detail);
-    case 3356:
+    case daoerr::OpenedExclusively:
         return QStringLiteral("You attempted to open a database that is already opened "
                               "exclusively by another user ('%1'). Try again when the database "
                               "is available.")
             .arg(detail);
-    case 3420:
+    case daoerr::ObjectExists:
+        return QStringLiteral("Cannot append. An object with that name already exists in the "
+                              "collection.");
+    case daoerr::ObjectInvalid:
         return QStringLiteral("Object invalid or no longer set.");
-    case 3421:
+    case daoerr::ConversionError:
         return QStringLiteral("Data type conversion error.");
-    case 3464:
+    case daoerr::CriteriaTypeMismatch:
         return QStringLiteral("Data type mismatch in criteria expression.");
     default:
         return detail;
@@ -192,26 +224,35 @@ void raise(int number, const QString& description, const QString& source) {
     raiseListed({{source.isEmpty() ? kEngine : source, number, description}});
 }
 
+void raiseError(int number, const QString& detail) {
+    raise(number, describe(number, detail));
+}
+
+QString describeDateSyntaxError(const QString& expression) {
+    return QStringLiteral("Syntax error in date in query expression '%1'.").arg(expression);
+}
+
 void raiseSqlite(sqlite3* db, int rc, const QString& sql) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     Mapped mapped = mapError(rc, message, sql);
     const char* name = sqlite3_db_filename(db, "main");
     const QString file = QString::fromUtf8(name ? name : "");
-    if (mapped.number == 3343 || mapped.number == 3049 || mapped.number == 3024) {
+    if (mapped.number == daoerr::UnrecognizedFormat ||
+        mapped.number == daoerr::CannotOpenDatabase || mapped.number == daoerr::FileNotFound) {
         // A file that is there but may not be written (or whose journal may
         // not be made beside it) cannot be opened: it is read-only, not missing.
-        if (mapped.number == 3024 && QFileInfo(file).isFile() &&
+        if (mapped.number == daoerr::FileNotFound && QFileInfo(file).isFile() &&
             (IsReadOnlyFile(file) || !QFileInfo(QFileInfo(file).absolutePath()).isWritable()))
-            mapped.number = 3027;
+            mapped.number = daoerr::ReadOnly;
         mapped.description = describe(mapped.number, file);
     }
     // A disk fault names the file and, when the system said so, a full disk.
-    if (mapped.number == 3043 || mapped.number == 3026) {
+    if (mapped.number == daoerr::DiskError || mapped.number == daoerr::DiskFull) {
         const int code = sqlite3_system_errno(db);
         if (code == ENOSPC || code == EDQUOT)
-            mapped.number = 3026;
+            mapped.number = daoerr::DiskFull;
         mapped.description = describe(mapped.number, file);
-        if (mapped.number == 3043 && code != 0)
+        if (mapped.number == daoerr::DiskError && code != 0)
             mapped.description +=
                 QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(code)));
     }

@@ -1,6 +1,7 @@
 #include "platform/dao/JetSql.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/SqlTokens.h"
 
 #include <QRegularExpression>
@@ -33,7 +34,7 @@ qsizetype closingQuote(const QString& sql, qsizetype start, QChar quote) {
 }
 
 [[noreturn]] void unterminated(const QString& sql) {
-    raise(3075, QStringLiteral("Syntax error in query expression '%1'.").arg(sql));
+    raiseError(daoerr::SyntaxErrorInExpression, sql);
 }
 
 // "#03/31/2025 #", "#3/7/2006 21:05#", "#03/07/2006 9:05:00 PM#": month
@@ -43,7 +44,7 @@ QString isoOfDateLiteral(const QString& literal, const QString& sql) {
         R"(^\s*(\d{1,2})/(\d{1,2})/(\d{2,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?\s*$)"));
     const QRegularExpressionMatch m = pattern.match(literal.mid(1, literal.size() - 2));
     if (!m.hasMatch())
-        raise(3075, QStringLiteral("Syntax error in date in query expression '%1'.").arg(sql));
+        raise(daoerr::SyntaxErrorInExpression, describeDateSyntaxError(sql));
     int year = m.captured(3).toInt();
     if (m.captured(3).size() <= 2)
         year += year < 30 ? 2000 : 1900;
@@ -56,7 +57,7 @@ QString isoOfDateLiteral(const QString& literal, const QString& sql) {
     const QDate date(year, m.captured(1).toInt(), m.captured(2).toInt());
     const QTime time(hour, m.captured(5).toInt(), m.captured(6).toInt());
     if (!date.isValid() || !time.isValid() || year < 100) // "#1/2/020#": before the engine's dates
-        raise(3075, QStringLiteral("Syntax error in date in query expression '%1'.").arg(sql));
+        raise(daoerr::SyntaxErrorInExpression, describeDateSyntaxError(sql));
     return dateToIso(VbDate::fromDateTime(QDateTime(date, time)));
 }
 

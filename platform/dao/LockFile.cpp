@@ -1,6 +1,7 @@
 #include "platform/dao/LockFile.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/ErrorNumbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,17 +59,17 @@ LockFile::LockFile(const QString& databasePath, Mode mode) : path_(lockFilePath(
             return; // read-only media: nobody can lock there, nobody writes there
         if (flock(fd_, LOCK_SH | LOCK_NB) != 0) {
             ::close(std::exchange(fd_, -1));
-            raise(3356, describe(3356, databasePath));
+            raiseError(daoerr::OpenedExclusively, databasePath);
         }
         if (mode == Mode::Exclusive && flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             ::close(std::exchange(fd_, -1));
-            raise(3045, describe(3045, databasePath));
+            raiseError(daoerr::FileInUse, databasePath);
         }
         if (samePathAndFile(fd_, path))
             return;
         ::close(std::exchange(fd_, -1));
     }
-    raise(3045, describe(3045, databasePath));
+    raiseError(daoerr::FileInUse, databasePath);
 }
 
 LockFile::~LockFile() {

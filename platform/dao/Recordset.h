@@ -26,6 +26,9 @@ inline constexpr int dbReadOnly = 4;
 // A position in a recordset, valid for as long as the recordset is open.
 using Bookmark = std::int64_t;
 
+// What the current row is in the middle of: nothing, an Edit or an AddNew.
+enum class Editing { None, Edit, Add };
+
 class Recordset;
 
 // Where a find starts: at the first row on, the row after the current one
@@ -107,8 +110,7 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
-    // The editing mode: 0 none, 1 Edit, 2 AddNew.
-    int EditMode() const;
+    Editing EditMode() const;
 
     // Criteria as a WHERE clause without the word: "[ID] = 12",
     // "UCASE([TITLE]) LIKE '*PIE*'". NoMatch tells whether the last find
@@ -124,6 +126,16 @@ public:
     void setBookmark(Bookmark bookmark);
     // The row last added or changed through this recordset.
     Bookmark LastModified() const;
+
+    // Questions that never raise. Whether the recordset is open and on a
+    // row that is not deleted (a row just deleted is current no more).
+    bool hasCurrentRecord() const;
+    // The current row's bookmark; nullopt where there is no current row.
+    std::optional<Bookmark> currentBookmark() const;
+    // Whether setBookmark(bookmark) would stand on a row.
+    bool isValidBookmark(Bookmark bookmark) const;
+    // The row last added or changed; nullopt where none was.
+    std::optional<Bookmark> lastModifiedBookmark() const;
 
     // Reads the rows again, back at the first.
     void Requery();

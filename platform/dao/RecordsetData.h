@@ -3,11 +3,15 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/Recordset.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dao {
@@ -56,6 +60,10 @@ public:
         bool deleted;
         bool added;
     };
+    struct AskedName {
+        const void* text = nullptr;
+        int column = -1;
+    };
     // Rows in order, in chunks that never move: adding a row copies none
     // before it, and a recordset of many rows never asks for one large block,
     // which would come as new, untouched memory each time it opens.
@@ -91,13 +99,74 @@ public:
     RecordsetData(const RecordsetData&) = delete;
     RecordsetData& operator=(const RecordsetData&) = delete;
 
+    // ---- Opening and reading (RecordsetOpen.cpp, RecordsetRows.cpp) ----
+    bool isOpen() const { return open; }
+    void requireOpen() const {
+        if (!open)
+            raiseClosed();
+    }
+    [[noreturn]] static void raiseClosed();
+    // Reads the rows again, back at the first.
+    void requery();
+    void close();
+    // Reads the rows left to read: the connection asks before another
+    // statement would change what a read still going on sees.
+    void readAll();
+
+    // ---- Position (RecordsetPosition.cpp) ----
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool pastLast() const { // EOF
+        const qsizetype count = rowCount();
+        return count == 0 || pos >= count;
+    }
+    bool beforeFirst() const { return rowCount() == 0 || pos < 0; } // BOF
+    int recordCount() const { return liveVisited + liveAddedBeyond; }
+    bool hasCurrentRecord() const;
+    Bookmark bookmark() const; // 3021 / 3167
+    void moveToBookmark(Bookmark bookmark);
+    bool isValidBookmark(Bookmark bookmark);
+    std::optional<Bookmark> lastModifiedBookmark() const {
+        return lastModified < 0 ? std::nullopt : std::optional(lastModified);
+    }
+    bool noMatchFound() const { return noMatch; }
+
+    // ---- Columns (RecordsetColumns.cpp) ----
+    int columnCount() const { return int(columns.size()); }
+    const Column& column(int index) const { return columns[std::size_t(index)]; }
+    int columnIndex(QAnyStringView name) const; // 3265 when absent
+    int checkedColumn(int index) const;         // the same for a position out of range
+    // A column's value for FieldRef::Value: the current row's, or the row
+    // being edited or added.
+    Value columnValue(int column);
+    Value columnValue(QAnyStringView name);
+    std::optional<QByteArrayView> currentUtf8Text(int column) const;
+
+    // ---- Editing (RecordsetEditing.cpp) ----
+    Editing editing() const { return editMode; }
+    void beginAdd();
+    void beginEdit();
+    void setColumnValue(int column, const Value& value);
+    void update();
+    void cancelUpdate();
+    void deleteCurrent();
+
+    // ---- Finding (RecordsetFind.cpp) ----
+    void findText(const TextFind& find, FindFrom from);
+
+private:
     // Runs the query. In WAL mode the rows are read as navigation reaches
     // them (the statement keeps seeing the file as it was when it began);
     // otherwise all at once, so no read lock stays held.
     void load();
     // Reads rows until row index is there; false when the rows end before it.
-    bool readTo(qsizetype index);
-    void readAll();
+    bool readTo(qsizetype index) {
+        while (reader && rows.size() <= index)
+            readRow();
+        return index < rowCount();
+    }
     void readRow();
     void stopReading();
     void clearRows(); // and every value they keep
@@ -121,34 +190,26 @@ public:
     // This recordset while its read goes on alongside its additions.
     const RecordsetData* readingAlongside() const { return placesLeft > 0 ? this : nullptr; }
     Connection& connection() const;
-    void requireOpen() const {
-        if (!open)
-            raiseClosed();
-    }
-    [[noreturn]] static void raiseClosed();
-    int columnIndex(QAnyStringView name) const;  // 3265 when absent
+    int findColumn(QAnyStringView name) const;   // columnIndex, inline where it is defined
     int searchColumn(QAnyStringView name) const; // the same, without the names asked before
-    struct AskedName;
     int searchAndRemember(QAnyStringView name, AskedName& asked) const;
     qsizetype currentRow() const;      // 3021 / 3167
     const Row& currentRowOpen() const; // the same, the recordset known open
-    bool pastLast() const {            // EOF
-        const qsizetype count = rowCount();
-        return count == 0 || pos >= count;
+    Value valueAt(qsizetype row, int column) const { return valueIn(rowAt(row), column); }
+    [[gnu::always_inline]] Value valueIn(const Row& row, int column) const {
+        const StoredValue* kept = keptValue(row, column);
+        return kept ? valueOf(*kept) : unkeptValue(column);
     }
-    bool beforeFirst() const { return rowCount() == 0 || pos < 0; } // BOF
-    Value valueAt(qsizetype row, int column) const;
-    Value valueIn(const Row& row, int column) const;
     // The row's kept value of the column; nullptr for one it gives back
     // without keeping.
     const StoredValue* keptValue(const Row& row, int column) const;
-    // A column's value for FieldRef::Value: the current row's, or the row
-    // being edited or added.
-    Value columnValue(int column);
+    Value currentValue(int column); // columnValue, inline where it is defined
     Value editedValue(int column);
     // What a row gives back for a column it keeps no value of: Null, or
     // False for a Yes/No, which is never Null.
-    Value unkeptValue(int column) const;
+    Value unkeptValue(int column) const {
+        return columns[std::size_t(column)].type == dbBoolean ? Value(false) : Value();
+    }
     std::vector<Value> valuesOf(qsizetype row) const; // one per column
     // Keeps the row's values but their Nulls, valueOf(i) giving column i's;
     // the row points at what is kept.
@@ -169,16 +230,28 @@ public:
     char* textRoomFor(std::size_t size); // in the text chunks, which never move
     void newTextChunk(std::size_t size); // with room for size bytes at least
     void takeTextRoom(std::size_t size);
-    const StoredValue* keptValues(const Row& row) const; // of a row that keeps some
-    void newValueChunk();                                // with room for a row at least
-    void appendRow(const Row& row);                      // after the last, places and all
-    void appendTo(RowList& list, const Row& row);        // noting if ids still ascend
-    void fillPlace(const Row& row);                      // the first place kept for an unread row
+    const StoredValue* keptValues(const Row& row) const { // of a row that keeps some
+        const std::uint32_t inChunk = row.firstValue & ((std::uint32_t{1} << valueChunkBits) - 1);
+        return valueChunks[row.firstValue >> valueChunkBits].get() + inChunk;
+    }
+    void newValueChunk();                         // with room for a row at least
+    void appendRow(const Row& row);               // after the last, places and all
+    void appendTo(RowList& list, const Row& row); // noting if ids still ascend
+    void fillPlace(const Row& row);               // the first place kept for an unread row
     void moveTo(qsizetype index);
     qsizetype nextLive(qsizetype from, int step); // reads ahead as needed
     void requireWritable() const;
+    void requireEditing() const; // 3020 when neither an edit nor an add is begun
     int bindChanged(CachedStatement& statement) const;
     Value convertForColumn(int column, const Value& value) const;
+    // Writes the row begun with beginAdd, and joins it at the end.
+    void insertAdded(Connection& c);
+    // Writes the changed columns of the current row.
+    void updateEdited(Connection& c);
+    // The INSERT of the changed columns, written again only when they differ
+    // from the last add's.
+    const QString& insertStatement();
+    QStringList changedColumnNames() const;
     std::optional<qsizetype> find(const QString& criteria, const Params& params, qsizetype from,
                                   int step);
     // The row a text find meets first among the values held; nullopt when
@@ -191,6 +264,8 @@ public:
     std::optional<qsizetype> findInRowidOrder(const QString& condition, const Params& params,
                                               qsizetype from, int step);
     qsizetype firstRowFrom(qsizetype first, qsizetype end, std::int64_t rowid) const;
+    // The first row a find tries and the way it goes.
+    std::pair<qsizetype, int> findStart(FindFrom from) const;
 
     std::shared_ptr<Connection> conn;
     std::optional<CachedStatement> reader; // while rows are left to read
@@ -208,11 +283,10 @@ public:
     // The names asked for, by where their text is, with the column each found
     // (columns never change): the same text asked for again is checked first
     // against that column alone.
-    struct AskedName {
-        const void* text = nullptr;
-        int column = -1;
-    };
-    mutable std::array<AskedName, 16> askedNames;
+    mutable std::array<AskedName, 64> askedNames;
+    // Every column's name by its hash as spelt, made at the first name not
+    // asked before.
+    mutable std::vector<std::pair<std::uint64_t, int>> spelledNames;
     RowList rows;
     bool rowidsAscending = true; // each row's id above the one before
     // The places kept for rows left to read are only counted: while any are
@@ -241,7 +315,7 @@ public:
     qsizetype maxVisited = -1;
     int liveVisited = 0;
     int liveAddedBeyond = 0;
-    int editMode = 0;
+    Editing editMode = Editing::None;
     std::vector<Value> buffer;
     std::vector<Value> newRow; // a new row's defaults, worked out at the first AddNew
     // The last INSERT written, and the columns it sets. A flag a byte, not a
@@ -253,5 +327,72 @@ public:
     Bookmark lastModified = -1;
     bool open = true;
 };
+
+template <class KeepOf> void RecordsetData::keepStored(Row& row, KeepOf keepOf) {
+    const int width = int(columns.size());
+    if (valuesRoom < std::size_t(width)) [[unlikely]]
+        newValueChunk();
+    StoredValue* const first = valuesEnd;
+    StoredValue* kept = first;
+    for (int i = 0; i < width; ++i)
+        if (keepOf(i, *kept))
+            ++kept;
+    row.firstValue = valuesNext;
+    row.count = std::uint16_t(kept - first);
+    valuesNext += std::uint32_t(kept - first);
+    valuesEnd = kept;
+    valuesRoom -= std::size_t(kept - first);
+}
+
+template <class ValueOf> void RecordsetData::keepValues(Row& row, ValueOf valueOf) {
+    keepStored(row, [&](int i, StoredValue& kept) { return store(i, valueOf(i), kept); });
+}
+
+[[gnu::always_inline]] inline const RecordsetData::StoredValue*
+RecordsetData::keptValue(const Row& r, int column) const {
+    if (r.count == columns.size()) // every value kept: each column in its place
+        return keptValues(r) + column;
+    if (r.count == 0)
+        return nullptr;
+    const StoredValue* values = keptValues(r);
+    const StoredValue* end = values + r.count;
+    const StoredValue* found = std::lower_bound(
+        values, end, column, [](const StoredValue& value, int c) { return value.column < c; });
+    return found != end && found->column == column ? found : nullptr;
+}
+
+inline void RecordsetData::appendRow(const Row& row) {
+    appendTo(placesLeft > 0 ? addedPastPlaces : rows, row);
+}
+
+[[gnu::always_inline]] inline void RecordsetData::appendTo(RowList& list, const Row& row) {
+    rowidsAscending = rowidsAscending && (list.empty() || list.back().rowid < row.rowid);
+    // Field by field: the row was just put together a field at a time, and
+    // read back whole it would stall until those writes were done.
+    Row& kept = list.append();
+    kept.rowid = row.rowid;
+    kept.firstValue = row.firstValue;
+    kept.count = row.count;
+    kept.deleted = row.deleted;
+    kept.added = row.added;
+}
+
+[[gnu::always_inline]] inline void RecordsetData::moveTo(qsizetype index) {
+    pos = index;
+    editMode = Editing::None;
+    const qsizetype last = std::min(index, rowCount() - 1);
+    for (qsizetype k = maxVisited + 1; k <= last; ++k) {
+        const Row& row = rowAt(k);
+        if (row.deleted)
+            continue;
+        ++liveVisited;
+        if (row.added)
+            --liveAddedBeyond;
+    }
+    maxVisited = std::max(maxVisited, last);
+}
+
+// Raises the engine's "No current record."
+[[noreturn]] void noCurrentRecord();
 
 } // namespace dao

@@ -1,6 +1,7 @@
 #include "platform/dao/Schema.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/SqlTokens.h"
 
@@ -43,7 +44,7 @@ QString declaredType(const Field& f) {
     case dbMemo:
         return QStringLiteral("MEMO");
     default:
-        raise(3259, QStringLiteral("Invalid field data type."));
+        raiseError(daoerr::InvalidFieldType);
     }
 }
 
@@ -364,7 +365,7 @@ QString physicalIndexName(const QString& table, const Index& index) {
 
 QString createTableSql(const TableDef& table) {
     if (table.Fields().Count() == 0)
-        raise(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
+        raiseError(daoerr::NoFieldDefined);
     QStringList columns;
     for (const Field& f : table.Fields())
         columns << columnSql(f);
@@ -376,7 +377,7 @@ QStringList createIndexSql(const QString& table, const NamedList<Index>& indexes
     QStringList statements;
     for (const Index& index : indexes) {
         if (index.Fields().Count() == 0)
-            raise(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
+            raiseError(daoerr::NoFieldDefined);
         QStringList fields;
         for (const Field& f : index.Fields())
             fields << quoteName(f.Name());

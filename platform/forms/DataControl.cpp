@@ -315,7 +315,7 @@ void DataControl::writeRow() {
                 recordset_.Fields(b.field).setValue(boundfields::read(b.widget));
         recordset_.Update();
     } catch (const VbError&) {
-        if (recordset_.EditMode() != 0)
+        if (recordset_.EditMode() != dao::Editing::None)
             recordset_.CancelUpdate();
         throw;
     }
@@ -389,7 +389,7 @@ std::map<QString, dao::Value> DataControl::newRowDefaults() {
             defaults[b.field] = recordset_[b.field];
         recordset_.CancelUpdate();
     } catch (const VbError&) {
-        if (recordset_.isOpen() && recordset_.EditMode() != 0)
+        if (recordset_.isOpen() && recordset_.EditMode() != dao::Editing::None)
             recordset_.CancelUpdate();
     }
     return defaults;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -296,11 +297,9 @@ int DataGrid::currentRow() const {
         return model_->allowAddNew ? model_->knownRows() : -1;
     if (!control_->hasCurrentRow())
         return -1;
-    try {
-        return model_->rowOf(control_->Recordset().getBookmark());
-    } catch (const VbError&) {
-        return -1; // the current row was just deleted
-    }
+    // None while the current row was just deleted.
+    const std::optional<dao::Bookmark> current = control_->Recordset().currentBookmark();
+    return current ? model_->rowOf(*current) : -1;
 }
 
 int DataGrid::rowCount() const {

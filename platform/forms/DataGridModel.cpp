@@ -24,16 +24,16 @@ constexpr int kGridTextMargin = 4; // pixels between a cell's text and its borde
 class GridKeepPosition {
 public:
     explicit GridKeepPosition(dao::Recordset& rs) : rs_(rs) {
-        try {
-            if (rs.isEOF())
-                place_ = Place::Eof;
-            else if (rs.isBOF())
-                place_ = Place::Bof;
-            else
-                bookmark_ = rs.getBookmark();
-        } catch (const VbError&) {
+        if (!rs.isOpen())
+            place_ = Place::Unknown;
+        else if (rs.isEOF())
+            place_ = Place::Eof;
+        else if (rs.isBOF())
+            place_ = Place::Bof;
+        else if (const std::optional<dao::Bookmark> current = rs.currentBookmark())
+            bookmark_ = *current;
+        else
             place_ = Place::Unknown; // on a deleted row: nothing may move
-        }
     }
     // False while the current row was just deleted: moving away would lose
     // the place the next move starts from.
@@ -120,7 +120,7 @@ void DataGridModel::discover(int count) {
     if (complete_ || !sourceOpen() || int(known_.size()) >= count)
         return;
     dao::Recordset& rs = grid_->control_->Recordset();
-    if (rs.EditMode() != 0)
+    if (rs.EditMode() != dao::Editing::None)
         return;
     std::vector<dao::Bookmark> found;
     {
@@ -206,20 +206,19 @@ dao::Value DataGridModel::value(int row, int column) const {
         return {};
     if (cachedRow_ != row) {
         dao::Recordset& rs = control->Recordset();
-        if (rs.EditMode() != 0)
+        if (rs.EditMode() != dao::Editing::None)
             return {};
         GridKeepPosition keep(rs);
         if (!keep.ok())
             return {};
-        try {
-            rs.setBookmark(known_[std::size_t(row)]);
-            cachedValues_.resize(std::size_t(rs.FieldCount()));
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                cachedValues_[std::size_t(i)] = rs[i];
-            cachedRow_ = row;
-        } catch (const VbError&) {
-            return {};
-        }
+        const dao::Bookmark bookmark = known_[std::size_t(row)];
+        if (!rs.isValidBookmark(bookmark))
+            return {}; // a row deleted since it was listed
+        rs.setBookmark(bookmark);
+        cachedValues_.resize(std::size_t(rs.FieldCount()));
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            cachedValues_[std::size_t(i)] = rs[i];
+        cachedRow_ = row;
     }
     return cachedValues_[std::size_t(field)];
 }

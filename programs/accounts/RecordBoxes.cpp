@@ -243,7 +243,7 @@ std::optional<dao::Value> AddNumberedRow(dao::Recordset& rows, RowValues values,
         rows.Update();
         return id;
     } catch (const VbError& error) {
-        if (rows.EditMode() != 0)
+        if (rows.EditMode() != dao::Editing::None)
             rows.CancelUpdate();
         MsgBox(error.description(), vbExclamation);
         return std::nullopt;

@@ -98,7 +98,7 @@ void rollTable(const QString& table, const QString& textField, VbDate today) {
                     vb::DateAdd(QStringLiteral("d"), days, rows[QStringLiteral("DATE")].toDate()));
         } catch (const VbError&) {
             // A row without a readable date stays as it is; the next rows move.
-            if (rows.EditMode() != 0)
+            if (rows.EditMode() != dao::Editing::None)
                 rows.CancelUpdate();
         }
     }

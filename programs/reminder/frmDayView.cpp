@@ -184,7 +184,7 @@ bool frmDayView::SaveDayViewAppointments() {
                 saveEntry(rs, entry);
                 entry.changed = false;
             } catch (const std::exception& error) {
-                if (rs.EditMode() != 0) // an add or edit is pending
+                if (rs.EditMode() != dao::Editing::None) // an add or edit is pending
                     rs.CancelUpdate();
                 refused << QString::fromUtf8(error.what()) + QStringLiteral("\n  ") +
                                entry.text.left(60);

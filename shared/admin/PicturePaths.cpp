@@ -1,6 +1,7 @@
 #include "shared/admin/PicturePaths.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "shared/admin/AdminSupport.h"
@@ -96,13 +97,13 @@ bool isInUse(int number) {
 }
 
 QString reasonFor(const VbError& error, const QString& path, const QString& table) {
-    if (error.number() == 3024)
+    if (error.number() == daoerr::FileNotFound)
         return QStringLiteral("the file %1 was not found").arg(path);
     if (isInUse(error.number()))
         return QStringLiteral("another program is using it");
-    if (error.number() == 3163)
+    if (error.number() == daoerr::FieldTooSmall)
         return QStringLiteral("a new path would be too long for its field in %1").arg(table);
-    if (error.number() == 3078)
+    if (error.number() == daoerr::TableNotFound)
         return QStringLiteral("it has no table %1").arg(table);
     return error.description();
 }

@@ -1,6 +1,7 @@
 #include "shared/database/SchemaCompare.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/VbDate.h"
@@ -392,8 +393,8 @@ dao::TableDef WithKeptColumns(const dao::TableDef& definition, const dao::TableD
 }
 
 bool IsFileError(int number) {
-    return number == 61 || number == 75 || number == 57 || number == 3026 || number == 3043 ||
-           number == 3027;
+    return number == 61 || number == 75 || number == 57 || number == daoerr::DiskFull ||
+           number == daoerr::DiskError || number == daoerr::ReadOnly;
 }
 
 bool CopyTableRows(const dao::Database& database, const dao::TableDef& definition,

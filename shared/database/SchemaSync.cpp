@@ -1,6 +1,7 @@
 #include "shared/database/SchemaSync.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/LockFile.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
@@ -32,7 +33,8 @@ const QString kInUseText =
 // The engine's "file in use" errors, which the user can retry once the
 // other program has closed the file.
 bool isInUse(int number) {
-    return number == vberr::PermissionDenied || number == 3356 || number == 3045 || number == 3218;
+    return number == vberr::PermissionDenied || number == daoerr::OpenedExclusively ||
+           number == daoerr::FileInUse || number == daoerr::Locked;
 }
 
 void removeQuietly(const QString& path) {
@@ -134,7 +136,8 @@ private:
     }
 
     QString inUseMessage(const VbError& error) const {
-        const QString first = error.number() == 3356 ? error.description() : kInUseText;
+        const QString first =
+            error.number() == daoerr::OpenedExclusively ? error.description() : kInUseText;
         return first + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(path_) +
                QStringLiteral("\r\n\r\n") + kRetryText;
     }
@@ -214,7 +217,7 @@ private:
         try {
             return dao::DBEngine::CheckDatabase(path_, connect_);
         } catch (const VbError& error) {
-            if (error.number() == 3343 && !dao::IsPlainDatabaseFile(path_))
+            if (error.number() == daoerr::UnrecognizedFormat && !dao::IsPlainDatabaseFile(path_))
                 return dao::FileCondition::Damaged;
             throw;
         }

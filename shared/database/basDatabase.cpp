@@ -1,6 +1,7 @@
 #include "shared/database/basDatabase.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/services/PrivateTemp.h"
 #include "platform/services/ProgramFolder.h"
@@ -178,7 +179,7 @@ void StampVersion(const dao::Database& db, std::int64_t version) {
     try {
         rows = db.OpenRecordset(count, dao::dbOpenSnapshot)[0].toLong();
     } catch (const VbError& error) {
-        if (error.number() != 3078)
+        if (error.number() != daoerr::TableNotFound)
             throw;
         db.Execute(QStringLiteral("CREATE TABLE ") + kBracketedVersionTable + QStringLiteral(" (") +
                    kVersionField + QStringLiteral(" INTEGER)"));
@@ -205,7 +206,8 @@ void SetDatabaseVersion(const QString& path, std::int64_t version) {
 
 void AddTextField(dao::TableDef& table, const QString& name, short size) {
     if (size < 1 || size > 255)
-        throw VbError(3047, QStringLiteral("Invalid field size for '%1'.").arg(name));
+        throw VbError(daoerr::InvalidFieldSize,
+                      QStringLiteral("Invalid field size for '%1'.").arg(name));
     appendField(table, name, dao::dbText, size).setAllowZeroLength(true);
 }
 

@@ -80,7 +80,7 @@ void repairRows(const QString& path, const QString& sql, const RowRewrite& rewri
                 rewrite(rs);
                 rs.Update();
             } catch (const VbError&) {
-                if (rs.EditMode() != 0)
+                if (rs.EditMode() != dao::Editing::None)
                     rs.CancelUpdate();
             }
             UpdateProgress(++done, total);

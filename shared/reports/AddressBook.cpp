@@ -72,31 +72,10 @@ struct Address {
     }
 };
 
-// The fields an entry reads, each looked up by name at the first row only:
-// a book of many contacts reads them all for every contact.
-class EntryFields {
-public:
-    explicit EntryFields(const dao::Recordset& rows) : rows_(rows) {}
-    // The current row's value of the field.
-    dao::Value value(QAnyStringView field) {
-        const QString name = field.toString();
-        auto found = fields_.find(name);
-        if (found == fields_.end())
-            found = fields_.emplace(name, rows_.Fields(name)).first;
-        return found->second.Value();
-    }
-
-private:
-    const dao::Recordset& rows_;
-    std::unordered_map<QString, dao::FieldRef> fields_;
-};
-
 // One contact's entry: its texts trimmed, Null as empty.
 struct Entry {
-    explicit Entry(EntryFields& row) {
-        const auto text = [&row](QAnyStringView field) {
-            return row.value(field).toString().trimmed();
-        };
+    explicit Entry(const dao::Recordset& row) {
+        const auto text = [&row](QAnyStringView field) { return row[field].toString().trimmed(); };
         const auto address = [&text](const QString& kind) {
             const auto part = [&](const char* field) {
                 return text(QString(kind + QLatin1String(field)));
@@ -107,7 +86,7 @@ struct Entry {
                     .trimmed(),
                 part("AddressCountry")};
         };
-        const dao::Value isPerson = row.value("Private");
+        const dao::Value isPerson = row["Private"];
         person = !isPerson.isNull() && isPerson.toBool();
         name = person
                    ? QString(text("LastName") + QStringLiteral(", ") + text("FirstName")).trimmed()
@@ -217,9 +196,8 @@ void printBook(dao::Recordset& rows, bool bookletMode, bool useSettings) {
     // Counts estimated lines; 1 on a page without entries, which never
     // starts another page.
     int pageLines = 1;
-    EntryFields fields(rows);
     for (; !rows.isEOF(); rows.MoveNext()) {
-        const Entry entry(fields);
+        const Entry entry(rows);
         if (entry.name.isEmpty())
             continue;
         const int lines = entry.estimatedLines();

@@ -1,6 +1,8 @@
 #include "shared/reports/RecipeCard.h"
 
+#include "platform/dao/Connection.h"
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/Recordset.h"
 #include "platform/services/Launcher.h"
 #include "platform/services/PrivateTemp.h"
@@ -51,7 +53,7 @@ RecipeCardText RecipeCardFromDatabase(const dao::Database& recipes, std::int64_t
     dao::Recordset recipe = recipes.OpenRecordset(
         QStringLiteral("SELECT * FROM [RECIPE] WHERE [ID]=?"), dao::dbOpenSnapshot, id);
     if (recipe.isEOF())
-        throw VbError(3021, QStringLiteral("No current record."));
+        throw VbError(daoerr::NoCurrentRecord, dao::describe(daoerr::NoCurrentRecord));
     RecipeCardText text;
     text.title = recipe["TITLE"].toString();
     text.source = recipe["Source"].toString();

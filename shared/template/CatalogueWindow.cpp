@@ -227,11 +227,7 @@ void ApplyWindowColour(QWidget& window, const QString& key, long designColour) {
 // ---- The records ----
 
 bool HasRecords(DataControl& records) {
-    try {
-        return records.isOpen() && records.Recordset().RecordCount() != 0;
-    } catch (const VbError&) {
-        return false;
-    }
+    return records.isOpen() && records.Recordset().RecordCount() != 0;
 }
 
 bool FindRecordById(DataControl& records, int id) {
@@ -290,22 +286,13 @@ private:
     QSet<QString> texts_;
 };
 
-// Whether a record was added or changed through the rows since they were read.
-bool changedSinceRead(const dao::Recordset& rows) {
-    try {
-        rows.LastModified();
-        return true;
-    } catch (const VbError&) {
-        return false;
-    }
-}
-
 } // namespace
 
 bool ForEachHeldRecord(DataControl& records,
                        const std::function<void(const dao::Recordset&)>& visit) {
     dao::Recordset& rows = records.Recordset();
-    if (!records.hasCurrentRow() || changedSinceRead(rows))
+    // A record added or changed through the rows since they were read.
+    if (!records.hasCurrentRow() || rows.lastModifiedBookmark())
         return false;
     const dao::Bookmark onView = rows.getBookmark();
     bool visited = true;
@@ -611,11 +598,9 @@ CatalogueTreeColumn::CatalogueTreeColumn(QWidget* window, QWidget* inner, DataCo
 CatalogueTreeColumn::~CatalogueTreeColumn() = default;
 
 QString CatalogueTreeColumn::currentTag() const {
-    try {
-        return records_.hasCurrentRow() ? records_.Recordset()["ID"].toString() : QString();
-    } catch (const VbError&) {
-        return {};
-    }
+    // None on a row just deleted.
+    const dao::Recordset& rows = records_.Recordset();
+    return rows.hasCurrentRecord() ? rows["ID"].toString() : QString();
 }
 
 QString CatalogueTreeColumn::showMode(short mode) {

@@ -37,8 +37,8 @@ frmMain* HubMainWindow(const QWidget* from) {
 
 void OpenRecordEditor(QWidget* parent, const QString& kind, const QString& recordSource,
                       std::optional<std::int64_t> id, std::optional<QRect> place) {
-    RecordKind = kind;
-    frmRecord editor(parent);
+    RecordKind = kind; // the module information the editor opens reads it
+    frmRecord editor(reminderKindOf(kind), parent);
     if (place)
         editor.setGeometry(*place);
     editor.dtaData->setRecordSource(recordSource);

@@ -3,6 +3,7 @@
 
 #include "programs/reminder/editor/frmRecord.h"
 
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
@@ -70,10 +71,10 @@ bool isBirthday(const QString& subject) {
 
 } // namespace
 
-frmRecord::frmRecord(QWidget* parent)
+frmRecord::frmRecord(ReminderKind kind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      Kind(RecordKind.left(1).toUpper()) {
+      Kind(kind), Traits(traitsOf(kind)) {
     setObjectName(QStringLiteral("frmRecord"));
     setWindowTitle(QStringLiteral("Edit Record"));
     setFixedSize(twipsToPixels(11775), twipsToPixels(7800));
@@ -110,11 +111,7 @@ frmRecord::frmRecord(QWidget* parent)
 frmRecord::~frmRecord() = default;
 
 QString frmRecord::TableName() const {
-    if (Kind == u"B")
-        return QStringLiteral("BILLS");
-    if (Kind == u"E")
-        return QStringLiteral("EVENTS");
-    return QStringLiteral("APPOINTMENTS");
+    return QLatin1String(Traits.table);
 }
 
 void frmRecord::buildCommonControls() {
@@ -256,10 +253,7 @@ void frmRecord::buildCommonControls() {
 }
 
 void frmRecord::buildScheduleFrame() {
-    fraBill = named(new QGroupBox(Kind == u"A" ? QStringLiteral(" Frequency ")
-                                               : QStringLiteral(" Payment Frequency "),
-                                  this),
-                    "fraBill");
+    fraBill = named(new QGroupBox(QLatin1String(Traits.scheduleFrame), this), "fraBill");
     fraBill->setFixedSize(twipsToPixels(2805), twipsToPixels(2745));
     const char* captions[] = {"Each Calendar Month", "Every Quarter (3 months)",
                               "Annually (12 months)", "", "Every"};
@@ -356,20 +350,14 @@ void frmRecord::buildButtons() {
 
 // Which controls each kind shows, where they stand, and their captions.
 void frmRecord::buildKindLayout() {
-    const bool appointment = Kind == u"A";
-    const bool bill = Kind == u"B";
-    const bool event = Kind == u"E";
-    lblTitle->setText(appointment ? QStringLiteral("APPOINTMENTS")
-                      : bill      ? QStringLiteral("BILLS")
-                                  : QStringLiteral("EVENTS"));
+    const bool appointment = Kind == ReminderKind::Appointments;
+    const bool bill = Kind == ReminderKind::Bills;
+    const bool event = Kind == ReminderKind::Events;
+    lblTitle->setText(QLatin1String(Traits.title));
     lblTitle->adjustSize();
     lblTitle->move(twipsToPixels(3870), twipsToPixels(event ? 100 : 60));
-    lblText->setText(appointment ? QStringLiteral("APPOINTMENT")
-                     : bill      ? QStringLiteral("BILL")
-                                 : QStringLiteral("DETAILS"));
-    lblAmount->setText(appointment ? QStringLiteral("Met")
-                       : bill      ? QStringLiteral("Amount")
-                                   : QStringLiteral("EVENT"));
+    lblText->setText(QLatin1String(Traits.textCaption));
+    lblAmount->setText(QLatin1String(Traits.amountCaption));
 
     const auto showFor = [](bool on, std::initializer_list<QWidget*> widgets) {
         for (QWidget* w : widgets)
@@ -487,11 +475,11 @@ void frmRecord::bindKind() {
     bindField(lblDay, "DAY");
     bindField(chkDelete, "Delete");
     bindField(lblID2, "ID");
-    if (Kind == u"A") {
+    if (Kind == ReminderKind::Appointments) {
         bindField(cboTime, "APPTIME");
         bindField(txtAppointment, "APPOINTMENT");
         bindField(chkMet, "MET");
-    } else if (Kind == u"B") {
+    } else if (Kind == ReminderKind::Bills) {
         bindField(txtBill, "BILL");
         bindField(txtWebsite, "Website");
         bindField(txtAmount, "AMOUNT");
@@ -515,7 +503,7 @@ void frmRecord::bindKind() {
         bindField(lblLastEmailDate, "LastEmailDate");
         bindField(lblFilename, "FILENAME");
     }
-    if (Kind != u"E") {
+    if (Traits.repeats()) {
         bindField(txtPeriodMonth, "PeriodMonth");
         bindField(txtPeriodDays, "PeriodDays");
         bindField(cboDay, "WeekNum");
@@ -524,7 +512,7 @@ void frmRecord::bindKind() {
 }
 
 void frmRecord::fillLists() {
-    if (Kind == u"A") {
+    if (Kind == ReminderKind::Appointments) {
         cboTime->addItem(QString());
         cboTime->addItem(QStringLiteral("All Day"));
         // Every five minutes of a day, from eight in the morning round to 07:55 AM.
@@ -533,7 +521,7 @@ void frmRecord::fillLists() {
             cboTime->addItem(vb::Format(vb::DateAdd(QStringLiteral("n"), step * 5, eight),
                                         QStringLiteral("hh:mm AM/PM")));
     }
-    if (Kind != u"E") {
+    if (Traits.repeats()) {
         for (int days = 1; days <= 365; ++days)
             cboDays->addItem(QString::number(days));
         cboDays->setCurrentIndex(0);
@@ -562,7 +550,7 @@ void frmRecord::arrange() {
     const double h = pixelsToTwips(height());
     const double buttonW = pixelsToTwips(cmdNew->width());
     const double buttonH = pixelsToTwips(cmdNew->height());
-    if (Kind == u"E") {
+    if (Kind == ReminderKind::Events) {
         cmdFullDetails->move(twipsToPixels(2170),
                              chkCard->geometry().bottom() + twipsToPixels(500));
         cmdPrint->move(cmdFullDetails->geometry().right() + twipsToPixels(200),
@@ -582,7 +570,7 @@ void frmRecord::arrange() {
         }
         lblCategory->setGeometry(twipsToPixels(50), twipsToPixels(10), twipsToPixels(2000),
                                  twipsToPixels(250));
-    } else if (Kind == u"A") {
+    } else if (Kind == ReminderKind::Appointments) {
         txtAppointment->resize(twipsToPixels(w - buttonW - 100 - 2170),
                                fraBill->isHidden() ? twipsToPixels(1500) : twipsToPixels(800));
     }
@@ -592,16 +580,17 @@ void frmRecord::arrange() {
     const double right = w - 50 - buttonW;
     double top = h - 20 - buttonH;
     for (QToolButton* b : {cmdNew, cmdDelete, cmdUpdate, cmdInfo, cmdSchedule}) {
-        if (b == cmdSchedule && Kind == u"E")
+        if (b == cmdSchedule && Kind == ReminderKind::Events)
             break;
         b->move(twipsToPixels(right), twipsToPixels(top));
         top -= buttonH + 20;
     }
-    const double replicateTop = Kind == u"E" ? pixelsToTwips(cmdInfo->y()) - buttonH - 20
-                                             : pixelsToTwips(cmdSchedule->y()) - buttonH - 20;
+    const double replicateTop = Kind == ReminderKind::Events
+                                    ? pixelsToTwips(cmdInfo->y()) - buttonH - 20
+                                    : pixelsToTwips(cmdSchedule->y()) - buttonH - 20;
     cmdReplicate->move(twipsToPixels(right), twipsToPixels(replicateTop));
     cmdRefresh->move(twipsToPixels(right), twipsToPixels(replicateTop - buttonH - 20));
-    if (Kind == u"E")
+    if (Kind == ReminderKind::Events)
         ShowPic();
 
     dtaDataNavigator->setGeometry(twipsRect(1000, h - 20 - 270, 2805, 270));
@@ -633,7 +622,7 @@ void frmRecord::dtaData_Reposition() {
     if (rows && lblDay->text().trimmed().isEmpty() && txtDate->isValidEntry() &&
         !txtDate->isEmpty())
         lblDay->setText(WeekDayAbbreviation(*txtDate->date()));
-    if (Kind == u"E" && rows) {
+    if (Kind == ReminderKind::Events && rows) {
         const bool birthday = isBirthday(cboSubject->currentText());
         if (birthday)
             txtDateTo->setDate(std::nullopt);
@@ -642,7 +631,7 @@ void frmRecord::dtaData_Reposition() {
     lblInitialDate->setText(txtDate->text());
     lblNextDate->clear();
 
-    if (Kind != u"E") {
+    if (Traits.repeats()) {
         for (QRadioButton* option : optPeriod) {
             option->setAutoExclusive(false);
             option->setChecked(false);
@@ -668,7 +657,7 @@ void frmRecord::dtaData_Reposition() {
             optPeriod_Click(monthOption);
         }
     }
-    if (Kind == u"E") {
+    if (Kind == ReminderKind::Events) {
         if (rows && rtbFullDetails->toPlainText().trimmed().isEmpty() &&
             !txtEvent->toPlainText().isEmpty()) {
             rtbFullDetails->setPlainText(txtEvent->toPlainText());
@@ -705,7 +694,7 @@ void frmRecord::dtaData_Validate(ValidateEvent& event) {
 }
 
 void frmRecord::dtaData_Error(DataErrorEvent& event) {
-    if (Kind == u"B" && event.number == 3022) {
+    if (Kind == ReminderKind::Bills && event.number == daoerr::DuplicateKey) {
         MsgBox(QStringLiteral("You already have a Bill by that Name\nPlease re-enter"));
         event.display = false;
     } else if (capturingErrors_) {
@@ -724,7 +713,7 @@ void frmRecord::AllowInput() {
 }
 
 void frmRecord::ShowPic() {
-    if (Kind != u"E")
+    if (Traits.repeats())
         return;
     picImage->hide();
     QString file = lblFilename->text();
@@ -736,14 +725,14 @@ void frmRecord::ShowPic() {
 }
 
 void frmRecord::SetScheduler(bool visible) {
-    if (Kind == u"E")
+    if (Kind == ReminderKind::Events)
         visible = false;
     for (QWidget* w : std::initializer_list<QWidget*>{fraBill, lblPeriodMonth, lblPeriodDays,
                                                       txtPeriodDays, txtPeriodMonth})
         w->setVisible(visible);
-    if (visible && Kind == u"A")
+    if (visible && Kind == ReminderKind::Appointments)
         txtAppointment->resize(txtAppointment->width(), twipsToPixels(800));
-    else if (Kind == u"A")
+    else if (Kind == ReminderKind::Appointments)
         txtAppointment->resize(txtAppointment->width(), twipsToPixels(1500));
 }
 
@@ -781,7 +770,8 @@ bool frmRecord::eventFilter(QObject* watched, QEvent* event) {
         // The box has toggled once the release has been handled.
         QMetaObject::invokeMethod(this, &frmRecord::chkDelete_MouseUp, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::MouseButtonRelease && watched == picImage && Kind == u"E") {
+    if (event->type() == QEvent::MouseButtonRelease && watched == picImage &&
+        Kind == ReminderKind::Events) {
         GetFilePath();
         return true;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 // The editor of reminders: one row at a time of the appointments, bills or
-// events of the main database, the kind fixed by RecordKind when the window
-// is made. Its fields are bound to the data control; saving a repeating
-// appointment or bill rebuilds its series in the same transaction as the
-// row's own write.
+// events of the main database, the kind fixed when the window is made. Its fields are bound to the
+// data control; saving a repeating appointment or bill rebuilds its series in the same transaction
+// as the row's own write.
 
 #include "platform/dao/Database.h"
+#include "programs/reminder/ReminderKind.h"
 
 #include <QDialog>
 
@@ -38,10 +38,10 @@ struct DataErrorEvent;
 class frmRecord : public QDialog {
     Q_OBJECT
 public:
-    // The window's Load for the kind in RecordKind: lists, layout, bindings.
+    // The window's Load for the kind: lists, layout, bindings.
     // The caller then sets dtaData's record source, refreshes it and finds a
     // row or calls AddNewRecord before showing the window modally.
-    explicit frmRecord(QWidget* parent = nullptr);
+    explicit frmRecord(ReminderKind kind, QWidget* parent = nullptr);
     ~frmRecord() override;
 
     // Empty: a new reminder dated today (and timed now for an appointment),
@@ -84,7 +84,8 @@ public:
     void ShowCardBoxes();
     void ShowEmailBoxes();
 
-    const QString Kind; // "A", "B" or "E"
+    const ReminderKind Kind;
+    const ReminderKindTraits& Traits;
     DataControl* dtaData;
     DataNavigator* dtaDataNavigator;
 

@@ -191,9 +191,7 @@ void frmRecord::GetFilePath() {
 }
 
 void frmRecord::txtSearch_Change() {
-    const QString field = Kind == u"A"   ? QStringLiteral("APPOINTMENT")
-                          : Kind == u"E" ? QStringLiteral("EVENT")
-                                         : QString();
+    const QString field = QLatin1String(Traits.searchField);
     if (field.isEmpty())
         return;
     QString text = txtSearch->text().toUpper();

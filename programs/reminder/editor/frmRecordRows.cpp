@@ -97,7 +97,7 @@ void frmRecord::AddNewRecord(const QString& sourceId) {
             // Stored with its weekday, so that showing it changes nothing.
             std::vector<std::pair<QString, dao::Value>> values = {
                 {"DATE", vb::Date()}, {"DAY", WeekDayAbbreviation(vb::Date())}};
-            if (Kind == u"A")
+            if (Kind == ReminderKind::Appointments)
                 values.emplace_back("APPTIME", reminderNow("hh:mm AM/PM"));
             // Edits of the row on view are written first; a refused one keeps it.
             if (dtaData->isOpen() && !dtaData->Refresh())
@@ -141,7 +141,7 @@ void frmRecord::cmdReplicate_Click() {
 // ---- save ----
 
 bool frmRecord::checkRepeatInput() {
-    if (Kind == u"E")
+    if (Kind == ReminderKind::Events)
         return true;
     for (QLineEdit* box : {txtPeriodMonth, txtPeriodDays}) {
         const QString text = box->text().trimmed();
@@ -167,11 +167,11 @@ std::optional<QString> frmRecord::prepareRowForSave() {
     if (txtDate->isEmpty() || !txtDate->isValidEntry())
         txtDate->setDate(vb::Date());
     lblDay->setText(WeekDayAbbreviation(*txtDate->date()));
-    if (Kind == u"E" && rtbFullDetails->toPlainText().trimmed().isEmpty()) {
+    if (Kind == ReminderKind::Events && rtbFullDetails->toPlainText().trimmed().isEmpty()) {
         rtbFullDetails->setPlainText(txtEvent->toPlainText());
         rtbFullDetails->document()->setModified(true);
     }
-    if (Kind != u"B")
+    if (Kind != ReminderKind::Bills)
         return std::nullopt;
     const QString amount = txtAmount->text().trimmed();
     if (amount.isEmpty())
@@ -189,15 +189,15 @@ std::optional<QString> frmRecord::prepareRowForSave() {
 SeriesSource frmRecord::storedSeries() const {
     dao::Recordset& row = dtaData->Recordset();
     SeriesSource s;
-    s.kind = Kind;
-    s.text = row[Kind == u"A" ? "APPOINTMENT" : "BILL"].toString();
+    s.kind = QLatin1String(Traits.letter);
+    s.text = row[Traits.textField].toString();
     s.date = row["DATE"].isNull() ? vb::Date() : row["DATE"].toDate().datePart();
     s.deleteFlag = !row["Delete"].isNull() && row["Delete"].toBool();
     s.periodMonths = static_cast<int>(vb::Val(row["PeriodMonth"].toString()));
     s.periodDays = static_cast<int>(vb::Val(row["PeriodDays"].toString()));
     s.weekNum = row["WeekNum"].toString();
     s.weekDay = row["WeekDay"].toString();
-    if (Kind == u"A") {
+    if (Kind == ReminderKind::Appointments) {
         s.time = row["APPTIME"].toString();
     } else {
         s.amount = row["AMOUNT"];
@@ -216,7 +216,7 @@ void frmRecord::rebuildSeries(const SeriesSource& before) {
     // The copies after the edited one make way for the edited series; the
     // ones before it keep what they were.
     if (HasRepeatRule(before))
-        DeleteFutureDates(database_, Kind, before.text, series.date);
+        DeleteFutureDates(database_, QLatin1String(Traits.letter), before.text, series.date);
     const std::optional<int> weekday = WeekDayNumber(series.weekDay);
     if (!series.weekNum.isEmpty() && weekday && *weekday == vb::Weekday(series.date) &&
         optPeriod[3]->isChecked())
@@ -247,7 +247,7 @@ std::optional<QString> frmRecord::writeRowAndSeries() {
     dao::Value id;
     // The series is found by the row as stored, not as typed.
     const std::optional<SeriesSource> before =
-        Kind != u"E" && dtaData->hasCurrentRow() ? std::optional(storedSeries()) : std::nullopt;
+        Traits.repeats() && dtaData->hasCurrentRow() ? std::optional(storedSeries()) : std::nullopt;
     capturingErrors_ = true;
     capturedError_.clear();
     const std::optional<QString> failure = inOneTransaction([&] {
@@ -258,7 +258,7 @@ std::optional<QString> frmRecord::writeRowAndSeries() {
             if (!boundfields::isDisplayOnly(widget))
                 typed.emplace_back(widget, boundfields::read(widget));
         id = dtaData->Recordset()["ID"];
-        if (Kind != u"E")
+        if (Traits.repeats())
             rebuildSeries(before.value_or(storedSeries()));
     });
     capturingErrors_ = false;
@@ -286,7 +286,7 @@ bool frmRecord::isUntouchedNewRow() {
     if (newRowId_.isNull() || !dtaData->hasCurrentRow() || dtaData->DataChanged())
         return false;
     dao::Recordset& row = dtaData->Recordset();
-    const char* text = Kind == u"A" ? "APPOINTMENT" : Kind == u"B" ? "BILL" : "EVENT";
+    const char* text = Traits.textField;
     return row["ID"] == newRowId_ && row[text].toString().trimmed().isEmpty();
 }
 
@@ -346,9 +346,9 @@ void frmRecord::notifyMainWindow() {
 bool frmRecord::deleteCurrentRow() {
     const std::optional<QString> failure = inOneTransaction([&] {
         // The series of the stored row, never of an edited, unsaved text.
-        if (Kind != u"E") {
+        if (Traits.repeats()) {
             const SeriesSource series = storedSeries();
-            DeleteFutureDates(database_, Kind, series.text, series.date);
+            DeleteFutureDates(database_, QLatin1String(Traits.letter), series.text, series.date);
         }
         capturingErrors_ = true;
         const bool deleted = dtaData->Delete();
@@ -374,13 +374,14 @@ std::vector<dao::Value> frmRecord::idsAfterCurrent() {
 
 QString frmRecord::deleteQuestion() {
     QString question = QStringLiteral("Do you want to Delete this Record ?");
-    if (Kind == u"E" || !dtaData->hasCurrentRow())
+    if (Kind == ReminderKind::Events || !dtaData->hasCurrentRow())
         return question;
     // The later copies of a repeating reminder go with it: the user is told.
     const SeriesSource series = storedSeries();
     int copies = 0;
     try {
-        copies = CountFutureDates(database_, Kind, series.text, series.date);
+        copies =
+            CountFutureDates(database_, QLatin1String(Traits.letter), series.text, series.date);
     } catch (const VbError&) {
         // Unknown: the question stays as it is; the delete reports its failure.
     }

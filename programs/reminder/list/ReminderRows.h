@@ -6,12 +6,12 @@
 #include "platform/dao/Database.h"
 #include "platform/vb/VbDate.h"
 
+#include "programs/reminder/ReminderKind.h"
+
 #include <QColor>
 #include <QString>
 
 #include <vector>
-
-enum class ReminderKind { Appointments, Bills, Events };
 
 struct ReminderRow {
     QString date, detail, text; // the three columns

@@ -44,6 +44,38 @@ TEST_F(RecordsetTest, RecordCountAndNavigationAsTheEngineCounts) {
     EXPECT_EQ(errorOf([&] { empty.MoveLast(); }), 3021);
 }
 
+// The questions answer what the raising calls would, without raising.
+TEST_F(RecordsetTest, QuestionsAboutTheCurrentRowAndBookmarksNeverRaise) {
+    dao::Recordset rs = db.OpenRecordset("SELECT * FROM [KINDS] ORDER BY [ID]");
+    EXPECT_TRUE(rs.hasCurrentRecord());
+    EXPECT_EQ(rs.currentBookmark(), rs.getBookmark());
+    EXPECT_FALSE(rs.lastModifiedBookmark());
+    EXPECT_TRUE(rs.isValidBookmark(rs.getBookmark()));
+    EXPECT_FALSE(rs.isValidBookmark(4));
+    EXPECT_FALSE(rs.isValidBookmark(-1));
+
+    rs.Edit();
+    rs.setValue("NAME", "ALPHA");
+    rs.Update();
+    EXPECT_EQ(rs.lastModifiedBookmark(), rs.LastModified());
+
+    const dao::Bookmark deleted = rs.getBookmark();
+    rs.Delete(); // the row just deleted is current no more
+    EXPECT_FALSE(rs.hasCurrentRecord());
+    EXPECT_FALSE(rs.currentBookmark());
+    EXPECT_FALSE(rs.isValidBookmark(deleted));
+    EXPECT_EQ(errorOf([&] { rs.getBookmark(); }), 3167);
+
+    rs.MoveLast();
+    rs.MoveNext();
+    EXPECT_FALSE(rs.hasCurrentRecord()); // past the last
+    rs.Close();
+    EXPECT_FALSE(rs.hasCurrentRecord());
+    EXPECT_FALSE(rs.currentBookmark());
+    EXPECT_FALSE(rs.isValidBookmark(1));
+    EXPECT_FALSE(rs.lastModifiedBookmark());
+}
+
 TEST_F(RecordsetTest, DynasetEditsWriteThroughAndAddedRowsJoinAtTheEnd) {
     dao::Recordset rs = db.OpenRecordset("SELECT [NAME],[AMOUNT],[ID] FROM [KINDS] WHERE [ID]<3");
     rs.Edit();

@@ -62,7 +62,7 @@ protected:
     // The editor of the kind over the whole table, on the row with the ID.
     frmRecord& open(const QString& kind, std::optional<std::int64_t> id = {}) {
         RecordKind = kind;
-        editor = std::make_unique<frmRecord>();
+        editor = std::make_unique<frmRecord>(reminderKindOf(kind));
         editor->dtaData->setRecordSource("SELECT * FROM [" + editor->TableName() +
                                          "] ORDER BY [DATE]");
         editor->dtaData->Refresh();
@@ -1030,7 +1030,7 @@ TEST_F(RecordEditor, TheNewEntryDialogOpensTheEditorOnANewRow) {
     dao::Value shownDate;
     QTimer::singleShot(0, [&] {
         if (auto* open = qobject_cast<frmRecord*>(QApplication::activeModalWidget())) {
-            shownKind = open->Kind;
+            shownKind = QLatin1String(open->Traits.letter);
             shownDate = field("BILLS", lastId("BILLS"), "DATE");
             open->done(0);
         }
