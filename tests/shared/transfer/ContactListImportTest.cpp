@@ -1,5 +1,6 @@
 #include "TransferFixture.h"
 
+#include "platform/dao/ErrorNumbers.h"
 #include "platform/services/outlook/OutlookStore.h"
 #include "platform/vb/VbError.h"
 #include "shared/transfer/ContactListImport.h"
@@ -198,7 +199,7 @@ TEST_F(ContactLists, TheSuitesContactsTableRefusesTheFirstRecord) {
         ImportContactList(ContactsDBPath, list, ContactList::Contacts);
         ADD_FAILURE() << "no error";
     } catch (const VbError& error) {
-        EXPECT_EQ(error.number(), 3061); // a name the table does not define
+        EXPECT_EQ(error.number(), daoerr::TooFewParameters); // a name the table lacks
         EXPECT_EQ(error.description(), "no such column: EMAIL");
     }
     EXPECT_EQ(count(ContactsDBPath, "Contacts"), 0);
