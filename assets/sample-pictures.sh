@@ -201,3 +201,29 @@ golfview golfview1.jpg '#9cc8f0' '#eaf4fc' '#4f9a3a' '#7fd06a'
 golfview golfview2.jpg '#f4b080' '#fcead8' '#5a8a3a' '#8ac060'
 golfview golfview3.jpg '#b0c0d8' '#f0f0f4' '#3f8a4a' '#6fb87a'
 golfview golfview4.jpg '#80b8e8' '#dff0ff' '#6aa040' '#9ad870'
+
+# Each program's icon, which the launcher files the suite writes show: the
+# program file's name with ".png", beside it in the program folder.
+# icon PROGRAM COLOUR LETTERS
+icon() {
+    "$convert" -size 64x64 xc:none -fill "$2" -stroke '#00000060' -strokewidth 2 \
+        -draw "roundrectangle 3,3 60,60 12,12" -stroke none -fill white \
+        -font Liberation-Sans-Bold -pointsize 28 -gravity center -annotate 0 "$3" \
+        -strip "PNG32:$1.png"
+}
+icon VelmoReminderPro '#b03030' 'R'
+icon VelmoStickyNote2006 '#d0a000' 'N'
+icon VelmoWallpaperChanger '#3070c0' 'W'
+icon VelmoContacts '#2f7f5f' 'C'
+icon VelmoAccounts '#4f6f2f' '$'
+icon VelmoRecipes '#c06020' 'Re'
+icon VelmoVehicle '#505a6a' 'V'
+icon VelmoHealth '#c03060' 'H'
+icon VelmoGolf '#3a8a3a' 'G'
+icon VelmoProfile '#6a4fa0' 'P'
+icon VelmoGarden '#5a9a30' 'Ga'
+icon VelmoGifts '#a03080' 'Gi'
+icon VelmoAssets '#806040' 'A'
+icon VelmoBooks '#8a5a30' 'B'
+icon VelmoMovies '#3c4f8a' 'M'
+icon VelmoMusic '#8a3c6e' 'Mu'

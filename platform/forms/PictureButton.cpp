@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
 #include <QToolButton>
 
 namespace {
@@ -40,4 +41,12 @@ QToolButton* PictureButton(QWidget* parent, const QString& caption, QStyle::Stan
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;
+}
+
+QLabel* StandardPictureLabel(QWidget* parent, QStyle::StandardPixmap picture, int pixels) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(StandardPicture(*parent, picture).pixmap(pixels, pixels));
+    label->resize(pixels, pixels);
+    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    return label;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStyle>
 
+class QLabel;
 class QToolButton;
 class QWidget;
 
@@ -16,3 +17,7 @@ QToolButton* PictureButton(QWidget* parent, const QString& caption, QStyle::Stan
 // pictures from several image files, so the pictures of the application's
 // style are decoded once and kept as long as that style.
 QIcon StandardPicture(const QWidget& widget, QStyle::StandardPixmap picture);
+
+// A standard picture as a label of the given square size in pixels, such
+// as the icon of a window's information panel. The caller places it.
+QLabel* StandardPictureLabel(QWidget* parent, QStyle::StandardPixmap picture, int pixels);

@@ -218,6 +218,18 @@ void PrintCanvas::paintPicture(const QImage& picture, double x, double y, double
     preparedPainter(foreColor_).drawImage(deviceRect(x, y, x + width, y + height), picture);
 }
 
+void PrintCanvas::drawDocument(QTextDocument& document, const QRectF& shown, double x, double y,
+                               double width, double height) {
+    QPainter& painter = preparedPainter(foreColor_);
+    const QRectF box = deviceRect(x, y, x + width, y + height);
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / shown.width(), box.height() / shown.height());
+    painter.translate(-shown.topLeft());
+    document.drawContents(&painter, shown);
+    painter.restore();
+}
+
 void PrintCanvas::deviceChanged() {
     settleX(); // our devices keep their resolution: the text measures as before the change
     pixelsPerUnit_.reset();

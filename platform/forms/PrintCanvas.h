@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSizeF>
 #include <QString>
+#include <QTextDocument>
 
 #include <deque>
 #include <optional>
@@ -82,6 +83,10 @@ public:
     void fillBox(double x1, double y1, double x2, double y2, const QColor& color);
     // width or height 0 or less paints the picture in its own size.
     void paintPicture(const QImage& picture, double x, double y, double width, double height);
+    // Draws the part `shown` of the laid-out document (in its own pixels) as
+    // text into the box at (x, y), scaled to fill it.
+    void drawDocument(QTextDocument& document, const QRectF& shown, double x, double y,
+                      double width, double height);
 
     // Ends the painter of a drawing run, so the device holds what was drawn.
     virtual void finishPainting() = 0;

@@ -3,6 +3,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/VbDate.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
@@ -29,9 +32,30 @@ namespace {
 const QString Title = QStringLiteral("Accounting - Report Selection");
 
 const QString Disclaimer = QStringLiteral(
-    "These reports are a help to your own bookkeeping. The makers of this software accept no "
-    "liability for indirect, special or consequential damages, nor for lost use, data or "
-    "profits, arising from its use.");
+    "Neither Orvane Software nor Dravenor is liable for indirect, special or consequential "
+    "damages, or for lost use, data or profits, arising from the use of the software.");
+
+// The window's picture: a few columns of figures rising over a rule.
+QPixmap reportPicture(const QSize& size) {
+    QPixmap picture(size);
+    picture.fill(QColor(0xF4, 0xF7, 0xFB));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int w = size.width();
+    const int h = size.height();
+    const QColor colours[] = {QColor(0x3A, 0x6E, 0xA5), QColor(0x4F, 0x9A, 0x3A),
+                              QColor(0xD0, 0x90, 0x20), QColor(0xB0, 0x30, 0x30)};
+    const double heights[] = {0.35, 0.55, 0.45, 0.75};
+    const int bar = w / 6;
+    for (int i = 0; i < 4; ++i) {
+        const int barHeight = static_cast<int>(heights[i] * (h - 20));
+        painter.fillRect(QRect(bar / 2 + i * (bar + bar / 3), h - 10 - barHeight, bar, barHeight),
+                         colours[i]);
+    }
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x40), 2));
+    painter.drawLine(4, h - 10, w - 4, h - 10);
+    return picture;
+}
 
 const char* const ReportTips[] = {
     "This report will list all of the expenses as listed in the expenses section, according to "
@@ -189,6 +213,12 @@ void frmReport::buildControls() {
     cboAccount->setEditable(true);
     cboAccount->setGeometry(twipsRect(150, 240, 3435, 315));
 
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(5490, 930, 1455, 1560));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setPixmap(reportPicture(Picture1->contentsRect().size()));
+
     chkTrading = new QCheckBox(QStringLiteral("Trading"), this);
     chkTrading->setObjectName(QStringLiteral("chkTrading"));
     chkTrading->setGeometry(twipsRect(7980, 1560, 1140, 255)); // wide enough for "Trading"
@@ -207,6 +237,9 @@ void frmReport::buildControls() {
     panInfo->setFrameShadow(QFrame::Raised);
     panInfo->setGeometry(twipsRect(90, 2550, 9045, 1215));
     panInfo->setStyleSheet(QStringLiteral("QFrame { background: #404060; }"));
+    auto* infoIcon =
+        StandardPictureLabel(panInfo, QStyle::SP_MessageBoxInformation, twipsToPixels(480));
+    infoIcon->move(twipsToPixels(120), twipsToPixels(330));
     lblInfo = new QLabel(panInfo);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setGeometry(twipsRect(780, 30, 8145, 1125));

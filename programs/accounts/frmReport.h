@@ -65,6 +65,7 @@ public:
     QComboBox* cboAccount = nullptr;
     QCheckBox* chkTrading = nullptr;
     QToolButton* cmd_OK = nullptr;
+    QLabel* Picture1 = nullptr;
     QFrame* panInfo = nullptr;
     QLabel* lblInfo = nullptr;
 

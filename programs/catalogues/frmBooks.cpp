@@ -39,7 +39,7 @@ const CatalogueWindowValues& BooksValues() {
         .databasePath = &BooksDBPath,
         .recordSource = "SELECT * FROM [BOOKS] ORDER BY [Title]",
         .backColourKey = "BookBackColour",
-        .designBackColour = 0xFFFF80, // light cyan
+        .designBackColour = 0x8080FF,
         .pictureCaption = "VELMO BOOKS 2005",
         .commentsPrompt =
             "If you have the Internet connected then you may find the description of the book "

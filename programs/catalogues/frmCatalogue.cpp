@@ -99,6 +99,7 @@ void frmCatalogue::buildShared() {
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->installEventFilter(this);
     txtComments->viewport()->installEventFilter(this);
+    txtComments->setContextMenuPolicy(Qt::NoContextMenu); // the Format menu comes instead
     placeInTwips(txtComments, left, top, 4000, 2000);
 
     txtOnLoan = NamedBox<QLineEdit>(picLoan, "txtOnLoan", QLatin1String(values_.loanTip));

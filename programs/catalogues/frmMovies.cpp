@@ -38,7 +38,7 @@ const CatalogueWindowValues& MoviesValues() {
         .databasePath = &MovieDBPath,
         .recordSource = "SELECT * FROM [MOVIES] ORDER BY [TITLE]",
         .backColourKey = "MovieBackColour",
-        .designBackColour = 0xC0FFFF, // light yellow
+        .designBackColour = 0x8080FF,
         .pictureCaption = "VELMO MOVIES 2005",
         .commentsPrompt =
             "If you have the Internet connected then you may find the description of the movie "

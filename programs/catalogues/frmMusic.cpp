@@ -32,7 +32,7 @@ const CatalogueWindowValues& MusicValues() {
         .databasePath = &MusicDBPath,
         .recordSource = "SELECT * FROM [MUSIC] ORDER BY [Title]",
         .backColourKey = "MusicBackColour",
-        .designBackColour = 0xFFC0C0, // light blue
+        .designBackColour = 0xC0C0C0,
         .pictureCaption = "VELMO MUSIC 2005",
         .commentsPrompt =
             "If you have the Internet connected then you may find the description of the music "

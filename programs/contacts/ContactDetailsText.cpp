@@ -24,8 +24,8 @@ bool isEmptyBirthday(const QString& text) {
            trimmed == QLatin1String("1/1/4501");
 }
 
-QString addressLine(std::initializer_list<QString> parts) {
-    return JoinAddressParts(parts, QStringLiteral(", "));
+QString addressLine(const QString& first, std::initializer_list<QString> further) {
+    return AddressLine(first, further, QStringLiteral(", "));
 }
 
 // Appends runs in the format last set, as a rich-text box takes its
@@ -64,7 +64,7 @@ void appendSummaryAddress(RunWriter& out, const ContactDetails& c) {
     part(vb::Trim(c.street));
     part(vb::Trim(c.city));
     // A business shows the state alone: its postal code is not summarised.
-    part(c.isPrivate ? addressLine({c.state, c.postalCode}) : c.state);
+    part(c.isPrivate ? addressLine(c.state, {c.postalCode}) : c.state);
     part(vb::Trim(c.country));
 }
 
@@ -98,9 +98,9 @@ void appendSummaryEntries(RunWriter& out, const ContactDetails& c) {
 // code and country.
 void appendCardAddress(RunWriter& out, const ContactDetails& c) {
     out.format(DetailsAddressColour);
-    for (const QString& line : {vb::Trim(addressLine({c.street, c.city})),
-                                addressLine({c.state, c.postalCode, c.country})})
-        if (!line.isEmpty())
+    for (const QString& line : {vb::Trim(addressLine(c.street, {c.city})),
+                                addressLine(c.state, {c.postalCode, c.country})})
+        if (!isBlank(line))
             out.append(line + u'\n');
 }
 

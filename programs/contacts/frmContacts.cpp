@@ -494,6 +494,7 @@ QWidget* frmContacts::buildOtherPage() {
     cmdPrintDirections = new QPushButton(QStringLiteral("Print Directions"), fraDirections);
     lblModTime = new BoundLabel(panOther);
     lblOutlookIDNum = new BoundLabel(panOther);
+    lblOutlookIDNum->setToolTip(QStringLiteral(" The unique number allocated by MS Outlook "));
     lblLastModTime = new QLabel(QStringLiteral("Last Modification Time:"), panOther);
     lblOutlookID = new QLabel(QStringLiteral("Outlook Import ID:"), panOther);
     lblNewImport = new BoundLabel(panOther);

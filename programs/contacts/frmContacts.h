@@ -387,6 +387,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a name box differs from the stored contact.
+    bool nameBoxesEdited();
     void buildCard(QWidget* inner);
     QWidget* buildNamePage();
     QWidget* buildAddressPage();
@@ -426,6 +428,4 @@ private:
     bool treeGraphics_ = false;
     bool treeFailureShown_ = false;
     // The full name the duplicate warning last came for, on this contact.
-    QString warnedFullName_;
-    int warnedContactId_ = -1;
 };

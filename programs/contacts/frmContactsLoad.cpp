@@ -232,7 +232,6 @@ void frmContacts::dtaContactsData_Reposition() {
     ShowContactSummary();
     cmdDelete->setEnabled(!chkDelete->isChecked());
     CheckForPics();
-    warnedContactId_ = -1;
 }
 
 void frmContacts::FillCategories() {

@@ -137,6 +137,7 @@ bool frmContacts::SaveCurrentContact() {
 }
 
 void frmContacts::UpdateRecord() {
+    const bool namesTyped = nameBoxesEdited();
     ContactNameBoxes boxes{txtSurname->text(),     txtFirstName->text(), txtMiddleName->text(),
                            txtCompanyName->text(), txtFullName->text(),  lblSortname->text(),
                            lblFileAs->text()};
@@ -153,21 +154,31 @@ void frmContacts::UpdateRecord() {
     put(txtMiddleName, boxes.middleName);
     put(txtCompanyName, boxes.companyName);
     put(txtFullName, boxes.fullName);
-    // A contact without any name gives no sort name: the one it came with
-    // (from the hub or an import) stays.
-    if (vb::Trim(boxes.sortName).isEmpty())
+    // A contact that came without any name (from the hub or an import)
+    // keeps the sort name it came with until its names are typed.
+    if (vb::Trim(boxes.sortName).isEmpty() && !namesTyped)
         return;
     put(lblSortname, boxes.sortName);
     put(lblFileAs, boxes.fileAs);
 }
 
+bool frmContacts::nameBoxesEdited() {
+    if (!dtaContactsData->hasCurrentRow())
+        return true;
+    const dao::Recordset& stored = dtaContactsData->Recordset();
+    const std::pair<const QLineEdit*, const char*> names[] = {{txtSurname, "LastName"},
+                                                              {txtFirstName, "FirstName"},
+                                                              {txtMiddleName, "MiddleName"},
+                                                              {txtCompanyName, "CompanyName"},
+                                                              {txtFullName, "Fullname"}};
+    for (const auto& [box, field] : names)
+        if (box->text() != stored[QLatin1String(field)].toString())
+            return true;
+    return false;
+}
+
 void frmContacts::CheckForDuplicates() {
     const QString fullName = txtFullName->text();
-    // Once per contact shown, until its full name changes.
-    if (warnedContactId_ == currentId() &&
-        fullName.compare(warnedFullName_, Qt::CaseInsensitive) == 0)
-        return;
-    warnedContactId_ = -1;
     try {
         dao::Recordset rows = ContactsDb.OpenRecordset(
             QStringLiteral("SELECT [FULLNAME] FROM [Contacts] WHERE UCASE([FULLNAME]) = ?;"),
@@ -176,8 +187,6 @@ void frmContacts::CheckForDuplicates() {
         const int count = rows.RecordCount();
         rows.Close();
         if (count >= 2) {
-            warnedContactId_ = currentId();
-            warnedFullName_ = fullName;
             QApplication::beep();
             MsgBox(QStringLiteral("You already have this person Entered"), vbOKOnly,
                    contactsTitle());

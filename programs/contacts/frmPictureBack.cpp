@@ -107,7 +107,7 @@ frmPictureBack::frmPictureBack(QWidget* parent)
     picImage = pictures.picImage;
     picHidden = pictures.picHidden;
     placePictureBox(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
-    lblNoPic = cardLabel(QStringLiteral("No Picture"), QColor(128, 128, 128), this);
+    lblNoPic = cardLabel(QStringLiteral("No Picture"), QColor(192, 192, 192), this);
     lblNoPic->setAlignment(Qt::AlignCenter);
     placeInTwips(lblNoPic, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     setMask(BuildCardRegion());

@@ -35,11 +35,11 @@ public:
         ReportBold(1);
         PrintAt(static_cast<short>(roundToTwip(w_ / 2.0)), QStringLiteral("C"), title_, kNewLine);
         SetCurrentY(GetCurrentY() + 20);
-        DrawRule();
+        rule();
         frameTop_ = roundToTwip(GetCurrentY());
         SetCurrentY(GetCurrentY() + 20);
         ReportBold(0);
-        DrawRule();
+        rule();
         SetCurrentY(GetCurrentY() + 0.5f);
         SetFontSize(10);
         ReportBold(1);
@@ -48,7 +48,7 @@ public:
         PrintAt(7000, QStringLiteral("L"), QStringLiteral("PAR"), 0);
         PrintAt(7500, QStringLiteral("L"), QStringLiteral("SCORE"), 0);
         PrintAt(8400, QStringLiteral("L"), QStringLiteral("+/-"), kNewLine);
-        DrawRule();
+        rule();
         ReportBold(0);
     }
 
@@ -79,25 +79,34 @@ public:
             ReportBold(0);
             PrintWrapped(QStringLiteral("L"), 1500, 85, notes);
         }
-        DrawLineStep(50, static_cast<short>(roundToTwip(GetCurrentY())), static_cast<short>(w_), 0);
+        DrawLineStep(50, static_cast<short>(roundToTwip(GetCurrentY())),
+                     static_cast<short>(frameRight() - 50), 0);
     }
 
     void close() {
         ReportBold(1);
         SetCurrentY(GetCurrentY() + 20);
-        DrawRule();
+        rule();
         SetCurrentY(GetCurrentY() + 0.5f);
         CheckPageFooter();
-        DrawRule();
+        rule();
         frame(roundToTwip(GetCurrentY()));
     }
 
 private:
+    // The frame's right side, 10 twips inside the page: every rule ends there.
+    int frameRight() const { return w_ - 10; }
+    // A rule across the table at the current height, as the engine's rule
+    // stands, from the left edge to the frame.
+    void rule() const {
+        DrawLine(0.5, static_cast<double>(GetCurrentY()) + 0.5, QStringLiteral("STEP"),
+                 frameRight() - 0.5, 0, QStringLiteral("0"));
+    }
     // The two sides, from the first rule under the title to the last rule.
     void frame(int bottom) const {
         const int top = StartedOnThisPage() ? frameTop_ : 0;
         DrawLine(0, top, QStringLiteral("STEP"), 0, bottom - top, QStringLiteral("0"));
-        DrawLine(w_ - 10, top, QStringLiteral("STEP"), 0, bottom - top, QStringLiteral("0"));
+        DrawLine(frameRight(), top, QStringLiteral("STEP"), 0, bottom - top, QStringLiteral("0"));
     }
     // The page footer may have started a page after the header's.
     bool StartedOnThisPage() const { return GetCurrentY() >= frameTop_; }

@@ -94,7 +94,8 @@ void frmGolf::cmdSlideShow_Click() {
         QPalette colours = dialog.palette();
         colours.setColor(QPalette::Window, palette().color(QPalette::Window));
         dialog.setPalette(colours);
-        dialog.GetSlideShowFiles(this, id);
+        // Rows stored under the golfer's name belong to the show too.
+        dialog.GetSlideShowFiles(this, id, QString(txtName->text()).replace(u'\'', u'`'));
         dialog.exec();
     } catch (const VbError&) {
         // the show stops where it failed

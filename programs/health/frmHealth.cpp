@@ -166,6 +166,7 @@ void frmHealth::buildPages() {
     txtNotes = new RichTextBox(picNotes);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     txtNotes->viewport()->installEventFilter(this);
+    txtNotes->setContextMenuPolicy(Qt::NoContextMenu); // the Format menu comes instead
     rules_ = new FieldRules(this, DefaultColour, EditColour);
     rules_->focusColours(txtNotes).backQuotes(txtNotes);
 }

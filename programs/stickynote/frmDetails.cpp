@@ -173,7 +173,6 @@ void frmDetails::showPicture(const QString& path) {
         picture_.ShowCardPicture(path);
     else
         picture_.clear();
-    placeCard();
 }
 
 void frmDetails::cmdPrint_Click() {
@@ -203,26 +202,18 @@ void frmDetails::resizeEvent(QResizeEvent*) {
     const double width = pixelsToTwips(this->width());
     const double height = pixelsToTwips(this->height());
     const double searchHeight = pixelsToTwips(txtSearch->sizeHint().height());
-    placeInTwips(lstSearch, 0, 0, kListShare * width, height - searchHeight);
+    placeInTwips(lstSearch, 0, 0, kListShare * width, height - 100);
     const double cardLeft = cardLeftOf(width);
-    placeCard();
+    // The card's text takes the whole width right of the list; the picture
+    // stands over its top right corner.
+    placeInTwips(rtbDetails, cardLeft, 0, std::max(0.0, width - cardLeft), height);
+    picture_.place();
     const double top = height - searchHeight;
     constexpr double kButtonWidth = 375;
     placeInTwips(cmdPrint, cardLeft - kButtonWidth, top, kButtonWidth, searchHeight);
     placeInTwips(cmdLoad, cardLeft - 2 * kButtonWidth, top, kButtonWidth, searchHeight);
     placeInTwips(cmdSave, cardLeft - 3 * kButtonWidth, top, kButtonWidth, searchHeight);
     placeInTwips(txtSearch, 0, top, std::max(0.0, cardLeft - 3 * kButtonWidth), searchHeight);
-}
-
-void frmDetails::placeCard() {
-    const double width = pixelsToTwips(this->width());
-    const double cardLeft = cardLeftOf(width);
-    // The picture stands at the window's top right corner beside the card's
-    // text, so that it covers none of its lines.
-    const double besidePicture = picture_.twips().width();
-    placeInTwips(rtbDetails, cardLeft, 0, std::max(0.0, width - cardLeft - besidePicture),
-                 pixelsToTwips(height()));
-    picture_.place();
 }
 
 void frmDetails::closeEvent(QCloseEvent* event) {

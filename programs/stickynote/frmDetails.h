@@ -51,11 +51,8 @@ protected:
 
 private:
     void searchList(const QString& text, bool fromCard);
-    // The picture of the file (none for an empty path or a missing file),
-    // the card's text making room for it.
+    // The picture of the file (none for an empty path or a missing file).
     void showPicture(const QString& path);
-    // The card's text right of the list, and the picture at the top right.
-    void placeCard();
 
     frmSticky& note_;
     CardPicture picture_;

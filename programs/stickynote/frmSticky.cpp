@@ -67,9 +67,10 @@ QIcon letterIcon(const QString& letters, const QColor& colour) {
     return QIcon(face);
 }
 
-// The note's design width is also its narrowest: any narrower and a
-// window manager's title bar cuts the caption short.
-constexpr double kNoteWidth = 4560;
+constexpr double kDesignWidth = 4560;
+constexpr double kDesignHeight = 2910;
+// The width of a first start, and the narrowest a saved width may be.
+constexpr double kNoteWidth = 3825;
 
 void paintBackground(QWidget* widget, long colour) {
     QPalette palette = widget->palette();
@@ -86,7 +87,7 @@ frmSticky::frmSticky()
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       CommonDialog1(new CommonDialog(this)) {
     setObjectName(QStringLiteral("frmSticky"));
-    resize(twipsToPixels(kNoteWidth), twipsToPixels(2910));
+    resize(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
     setFont(arial);
@@ -114,6 +115,7 @@ frmSticky::frmSticky()
     txtSearch->installEventFilter(this);
     Line2 = new QFrame(this);
     Line2->setFrameShape(QFrame::HLine);
+    Line2->setFrameShadow(QFrame::Plain);
     rtbSticky = new RichTextBox(this);
     rtbSticky->setFrameShape(QFrame::NoFrame);
     rtbSticky->viewport()->installEventFilter(this);
@@ -272,7 +274,9 @@ bool frmSticky::SaveNote() {
     if (failure)
         MsgBox(failure->message(QStringLiteral("The note could not be saved to\r\n%1\r\n%2")),
                vbExclamation, windowTitle());
-    // Written even when the file is new, so a first run keeps the note's place.
+    // The place is kept only once another setting has made the file.
+    if (!QFileInfo::exists(StickySettingsFile))
+        return !failure;
     const auto number = [](int pixels) { return QString::number(pixelsToTwips(pixels)); };
     WriteIniValues(StickySettingsFile,
                    {{QStringLiteral("Settings"), QStringLiteral("XLOCATION"), number(pos().x())},
@@ -287,8 +291,10 @@ void frmSticky::arrange() {
     const double height = pixelsToTwips(this->height());
     if (width <= 0 || height <= 0)
         return;
-    placeInTwips(Line2, 0, 365, width, 30);
-    placeInTwips(rtbSticky, 0, 400, width, height - 650);
+    placeInTwips(rtbSticky, 0, 350, width, height - 650);
+    // The separator stands over the note's top edge, as drawn on the form.
+    Line2->setGeometry(0, twipsToPixels(380), twipsToPixels(width), 1);
+    Line2->raise();
     double left = 0;
     for (QPushButton* button : {cmdColour, cmdCal, cmdRR, cmdPrint, cmdSetup}) {
         placeInTwips(button, left, 0, kButtonWidth, kButtonHeight);

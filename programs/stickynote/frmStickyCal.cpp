@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -114,7 +115,7 @@ frmStickyCal::frmStickyCal(frmSticky& note)
       Pic(new CalendarGrid(180, this)), HScroll1(new QScrollBar(Qt::Horizontal, this)),
       HScroll2(new QScrollBar(Qt::Horizontal, this)),
       Today(new QPushButton(QStringLiteral("Today"), this)),
-      lblInfo(new QLabel(QStringLiteral("?"), this)), Image1(ProductLogo(this, 10)) {
+      lblInfo(new QLabel(QStringLiteral("?"), this)), Image1(ProductLogo(this, 10)), note_(note) {
     setObjectName(QStringLiteral("frmStickyCal"));
     setFixedSize(twipsToPixels(3495), twipsToPixels(2265));
     Pic->setAutoFillBackground(true);
@@ -286,6 +287,29 @@ bool frmStickyCal::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
         OpenProductPage(this);
     return QDialog::eventFilter(watched, event);
+}
+
+void frmStickyCal::Form_Resize() {
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect desk = screen->availableGeometry();
+    const int inset = twipsToPixels(1000);
+    QPoint place = pos();
+    if (place.x() <= desk.left())
+        place.setX(desk.left() + inset);
+    if (place.y() <= desk.top())
+        place.setY(desk.top() + inset);
+    // Measured from the note's top, as the calendar opens just below it.
+    if (note_.frameGeometry().top() + frameGeometry().height() > desk.bottom() + 1)
+        place.setY(desk.bottom() + 1 - frameGeometry().height());
+    if (place != pos())
+        move(place);
+}
+
+void frmStickyCal::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Form_Resize();
 }
 
 void frmStickyCal::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,9 @@ public:
     void LBL_Date_Click(int index);
     void lblInfo_MouseMove();
     void KeepOnScreen();
+    // A calendar at or beyond the screen's top or left edge stands 1000
+    // twips in; one too low for the note's top moves up onto the screen.
+    void Form_Resize();
 
     VbDate SelectedDate;
     short SelectedYear = 0;
@@ -53,9 +56,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showFirstOfMonth();
+
+    frmSticky& note_;
 };
 
 // The month's reminders as the calendar lists them, written into the

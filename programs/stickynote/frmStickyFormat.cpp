@@ -2,8 +2,8 @@
 
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PrintRichText.h"
 #include "platform/forms/Printer.h"
-#include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/stickynote/frmSticky.h"
 #include "shared/library/RichTextBox.h"
@@ -15,11 +15,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QTextDocument>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -142,43 +142,6 @@ void frmSticky::LoadThePic(const QString& path) {
     box->paste(); // at the caret; the clipboard keeps the picture
 }
 
-// The selection, or the whole note when nothing is selected, drawn as a
-// picture page by page inside half-inch margins.
 void frmSticky::printNote() {
-    // Made children of the note's document, so they find its pasted pictures.
-    QTextDocument* note = rtbSticky->document();
-    std::unique_ptr<QTextDocument> page;
-    if (rtbSticky->textCursor().hasSelection()) {
-        page = std::make_unique<QTextDocument>(note);
-        QTextCursor(page.get()).insertFragment(rtbSticky->textCursor().selection());
-    } else {
-        page.reset(note->clone(note));
-    }
-    Printer& printer = ThePrinter();
-    const QSizeF paper = printer.pageSizeTwips();
-    constexpr double kMargin = 720;
-    constexpr double kTwipsPerPixel = 15;
-    constexpr double kScale = 3; // picture pixels per screen pixel
-    const double width = paper.width() - 2 * kMargin;
-    const double height = paper.height() - 2 * kMargin;
-    // Laid out in pages, so no line of text is cut between two of them.
-    page->setPageSize(QSizeF(width, height) / kTwipsPerPixel);
-    QImage picture((page->size() * kScale).toSize(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        painter.scale(kScale, kScale);
-        page->drawContents(&painter);
-    }
-    // Each page takes the next page-high slice of the picture; the last
-    // slice is as high as what is left, so the paper below it stays white.
-    const int slice = static_cast<int>(height / kTwipsPerPixel * kScale);
-    for (int top = 0; top < picture.height(); top += slice) {
-        if (top > 0)
-            printer.newPage();
-        const int rows = std::min(slice, picture.height() - top);
-        const QImage part = picture.copy(0, top, picture.width(), rows);
-        printer.paintPicture(part, kMargin, kMargin, width, height * rows / slice);
-    }
-    printer.endDoc();
+    PrintRichText(ThePrinter(), *rtbSticky);
 }

@@ -50,10 +50,18 @@ void repairNames(dao::Recordset& rs) {
             privateContact ? vb::Trim(InNameCase(repairField(rs, "LASTNAME")))
                            : repairField(rs, "COMPANYNAME"));
 
-    // Every kind of contact: the surname, then the first names when there are any.
+    // The surname, then the first names when there are any. A business
+    // without a company name is filed under nothing; in proper case a
+    // business loses its first and middle names and files as its company.
+    const auto clearFirstNames = [&rs] {
+        setName(rs, "FIRSTNAME", QString());
+        setName(rs, "MIDDLENAME", QString());
+    };
+    const QString surname = vb::Trim(repairField(rs, "LASTNAME"));
+    if (!privateContact && (!UseUpperCaseNames || surname.isEmpty()))
+        clearFirstNames();
     const QString first = repairField(rs, "FIRSTNAME");
     const QString suffix = vb::Trim(first).isEmpty() ? QString() : QStringLiteral(", ") + first;
-    const QString surname = vb::Trim(repairField(rs, "LASTNAME"));
     QString sortName, fullName;
     if (UseUpperCaseNames) {
         sortName = vb::UCase(surname) + suffix;
@@ -61,7 +69,8 @@ void repairNames(dao::Recordset& rs) {
         fullName = vb::Trim(sortName);
     } else {
         sortName = properCase(surname + suffix);
-        setName(rs, "LASTNAME", properCase(surname));
+        if (privateContact)
+            setName(rs, "LASTNAME", properCase(surname));
         fullName = properCase(sortName);
     }
     const QString middle = vb::Trim(repairField(rs, "MIDDLENAME"));

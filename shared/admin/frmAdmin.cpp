@@ -4,6 +4,7 @@
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/FolderList.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
@@ -110,6 +111,8 @@ void frmAdmin::buildWindow() {
 
     panInfo1 = panel(this, "panInfo1");
     placeInTwips(panInfo1, 0, 0, 7875, 585);
+    StandardPictureLabel(panInfo1, QStyle::SP_MessageBoxInformation, twipsToPixels(480))
+        ->move(0, twipsToPixels(30));
     lblInfo = new QLabel(panInfo1);
     lblInfo->setWordWrap(true);
     lblInfo->setFont(fontOf(8.25, true));
@@ -214,6 +217,8 @@ void frmAdmin::buildWindow() {
 
     panInfo2 = panel(this, "panInfo2");
     placeInTwips(panInfo2, 60, 5220, 7875, 915);
+    StandardPictureLabel(panInfo2, QStyle::SP_MessageBoxInformation, twipsToPixels(480))
+        ->move(twipsToPixels(60), twipsToPixels(240));
     panInfo = new QLabel(
         QStringLiteral("Remember to backup your entire Velmo Reminder folder which will include "
                        "all of your databases, pictures and settings. Use your CD or DVD burner "

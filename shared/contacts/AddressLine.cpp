@@ -2,12 +2,11 @@
 
 #include "platform/vb/Strings.h"
 
-#include <QStringList>
-
-QString JoinAddressParts(std::initializer_list<QString> parts, const QString& separator) {
-    QStringList set;
-    for (const QString& part : parts)
-        if (!vb::Trim(part).isEmpty())
-            set << part;
-    return set.join(separator);
+QString AddressLine(const QString& first, std::initializer_list<QString> further,
+                    const QString& separator) {
+    QString line = first;
+    for (const QString& part : further)
+        if (!vb::Trim(part).isEmpty()) // a part of blanks is no part
+            line += separator + part;
+    return line;
 }

@@ -4,7 +4,9 @@
 
 #include <initializer_list>
 
-// The parts of an address line that are set (not blank), joined by the
-// separator: a missing state or street leaves no separator in front of what
-// follows.
-QString JoinAddressParts(std::initializer_list<QString> parts, const QString& separator);
+// An address line as the cards build it: the first part, then each further
+// part that is not blank after the separator. An empty first part leaves
+// the line beginning with the separator (", 5000"); callers trim where
+// they want none.
+QString AddressLine(const QString& first, std::initializer_list<QString> further,
+                    const QString& separator);

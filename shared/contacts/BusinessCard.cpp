@@ -40,14 +40,14 @@ QString cardText(const dao::Recordset& rs, const char* field) {
 // line with the parts that are set.
 QStringList addressLines(const dao::Recordset& rs, const QString& kind) {
     const auto part = [&](const char* name) { return rs[kind + QLatin1String(name)].toString(); };
-    const QString first = vb::Trim(
-        JoinAddressParts({part("ADDRESSSTREET"), part("ADDRESSCITY")}, QStringLiteral(" ")));
+    const QString first =
+        vb::Trim(AddressLine(part("ADDRESSSTREET"), {part("ADDRESSCITY")}, QStringLiteral(" ")));
     const QString second =
-        JoinAddressParts({part("ADDRESSSTATE"), part("ADDRESSPOSTALCODE"), part("ADDRESSCOUNTRY")},
-                         QStringLiteral(", "));
+        AddressLine(part("ADDRESSSTATE"), {part("ADDRESSPOSTALCODE"), part("ADDRESSCOUNTRY")},
+                    QStringLiteral(", "));
     QStringList lines;
     for (const QString& line : {first, second})
-        if (!line.isEmpty())
+        if (!vb::Trim(line).isEmpty())
             lines << line;
     return lines;
 }

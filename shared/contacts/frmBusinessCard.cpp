@@ -29,6 +29,7 @@ frmBusinessCard::frmBusinessCard(double contactId, QWidget* parent)
     rtbDetails->setToolTip(QStringLiteral(" 8 Lines Maximum for Card Printing "));
     placeInTwips(rtbDetails, 30, 0, 4605, 2325);
     rtbDetails->viewport()->installEventFilter(this);
+    rtbDetails->setContextMenuPolicy(Qt::NoContextMenu); // the Format menu comes instead
     connect(rtbDetails, &QTextEdit::textChanged, this, &frmBusinessCard::UpdateLineCount);
     picImage = picture_.picImage;
     picImage->installEventFilter(this);

@@ -114,8 +114,10 @@ void appendHtmlHeadedValue(QStringList& page, const QString& heading, const QStr
     page << QStringLiteral("<address><span style= 'font-style: normal'>")
          << QStringLiteral("<font face='Arial' size='2'>") << QStringLiteral("<b>")
          << heading + QStringLiteral("</b></font></span></address>")
+         // The size's quote stays open up to the next tag's, so that a browser
+         // shows the subheading's line as part of a tag: the heading once.
          << QStringLiteral(
-                "<address><span style='font-style: normal'><font face='Arial' size='2'>") +
+                "<address><span style='font-style: normal'><font face='Arial' size='2>") +
                 subheading + QStringLiteral("</font></b></address>")
          << QStringLiteral("<address>") << QStringLiteral("<font face='Arial' size='2' /b>")
          << QStringLiteral("</b>") << htmlText(value) << QStringLiteral("</font></span></address>");

@@ -62,7 +62,8 @@ QString htmlRecordPictureLine(const QString& pictureFile, short width, short hei
 // The page's title in large bold type.
 void appendHtmlPageTitle(QStringList& page, const QString& title);
 
-// A bold heading, a plain subheading and the value (escaped) under them.
+// A bold heading and the value (escaped) under it; the subheading between
+// them is written inside a tag, which a browser does not show.
 void appendHtmlHeadedValue(QStringList& page, const QString& heading, const QString& subheading,
                            const QString& value);
 

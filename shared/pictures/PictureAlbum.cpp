@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ProgramSettings.h"
@@ -160,7 +161,7 @@ const AlbumTable& albumTableFor(const QString& category) {
         {"MV", "VEHICLEPICTURES", "ID", 6, &HowToDBPath, {}, false},
         {"Z", "GARDENDATA", "ID", 6, &GardenDBPath, {}, false},
         {"O", "GENERALHEALTH", "IDNUM", 10, &HowToDBPath, "ID", true},
-        {"Q", "PERSONAL", "IDNUM", 10, &SportsDBPath, "ID", true},
+        {"Q", "PERSONAL", "IDNUM", 10, &SportsDBPath, "ID", true, "USERNAME"},
     };
     for (const AlbumTable& table : tables) {
         if (table.category == category)
@@ -171,16 +172,21 @@ const AlbumTable& albumTableFor(const QString& category) {
 }
 
 dao::Recordset openAlbumRows(const dao::Database& db, const AlbumTable& album, int recordId,
-                             AlbumOrder order) {
+                             AlbumOrder order, const QString& ownerName) {
     QString sql =
         QStringLiteral("SELECT * FROM [%1] WHERE [%2]=?").arg(album.table, album.keyField);
+    dao::Params params{recordId};
+    if (!album.ownerNameField.isEmpty() && !vb::Trim(ownerName).isEmpty()) {
+        sql += QStringLiteral(" OR [%1]=?").arg(album.ownerNameField);
+        params.push_back(dao::Value(ownerName));
+    }
     if (order == AlbumOrder::SortNumbers || album.listsInSortOrder) {
         QStringList keys;
         for (int n = 1; n <= album.slots; ++n)
             keys << QStringLiteral("VAL([%1])").arg(sortField(n));
         sql += QStringLiteral(" ORDER BY ") + keys.join(',');
     }
-    dao::Recordset rows = db.OpenRecordset(sql, dao::dbOpenDynaset, dao::Params{recordId});
+    dao::Recordset rows = db.OpenRecordset(sql, dao::dbOpenDynaset, params);
     RefreshDbCache();
     return rows;
 }

@@ -27,6 +27,9 @@ struct AlbumTable {
     // True when the row order follows the sort numbers wherever rows are
     // listed as stored (slide show, folder import); false: database order.
     bool listsInSortOrder;
+    // The rows' owner name, by which the slide show also takes rows; empty
+    // when the table has none.
+    QString ownerNameField = {};
 };
 
 // The album table of the category code; VbError 5 for a program without an album.
@@ -45,9 +48,10 @@ struct AlbumSlot {
 // left as the table lists them for the program.
 enum class AlbumOrder { SortNumbers, AsListed };
 
-// The record's album rows, open for writing.
+// The record's album rows, open for writing; with an owner name that is not
+// blank, also the rows of that name where the table has an owner name.
 dao::Recordset openAlbumRows(const dao::Database& db, const AlbumTable& album, int recordId,
-                             AlbumOrder order);
+                             AlbumOrder order, const QString& ownerName = {});
 
 // Every slot of the rows, row by row and slot by slot, from the current row on.
 std::vector<AlbumSlot> readAlbumSlots(dao::Recordset& rows, const AlbumTable& album);

@@ -542,7 +542,7 @@ void frmDataPath::runDriveSearch(const QStringList& volumes) {
     fraAutoSearch->hide();
 }
 
-void frmDataPath::GetSlideShowFiles(QWidget*, double recordId) {
+void frmDataPath::GetSlideShowFiles(QWidget*, double recordId, const QString& recordName) {
     SlideFiles = QStringList(kSlideListSize, QString());
     SlideCaptions = QStringList(kSlideListSize, QString());
     const AlbumTable& album = albumTableFor(CurrentCategory);
@@ -550,7 +550,7 @@ void frmDataPath::GetSlideShowFiles(QWidget*, double recordId) {
         album.category == QLatin1String("P") || album.category == QLatin1String("MV");
     const int id = usesArgument ? int(recordId) : CurrentRecordID;
     dao::Database db = dao::DBEngine::OpenDatabase(*album.databasePath, false, true);
-    dao::Recordset rows = openAlbumRows(db, album, id, AlbumOrder::AsListed);
+    dao::Recordset rows = openAlbumRows(db, album, id, AlbumOrder::AsListed, recordName);
 
     // The record's main picture, small beside the slides.
     if (picHidden->loadPicture(SelectedFilePath, Picture1->size()))

@@ -36,8 +36,10 @@ public:
     // choice can be made, colour and information stay.
     void setViewerMode(const QString& path);
 
-    // Lists the existing pictures of the record's album and starts the show.
-    void GetSlideShowFiles(QWidget* caller, double recordId);
+    // Lists the existing pictures of the record's album (and of the rows
+    // that carry the record's name, where the album keeps names) and starts
+    // the show.
+    void GetSlideShowFiles(QWidget* caller, double recordId, const QString& recordName = {});
     // The picture's tool tip and whether a click opens the image editor.
     void GetTipInfo();
     // Apply's hand-over: the selected file (the no-picture file when it is

@@ -75,6 +75,7 @@ void frmMain::buildCardControls() {
     rtbInfo = new QTextEdit(centralWidget());
     rtbInfo->setObjectName(QStringLiteral("rtbInfo"));
     rtbInfo->setReadOnly(true);
+    rtbInfo->setContextMenuPolicy(Qt::NoContextMenu); // the Format menu comes instead
     rtbInfo->hide();
 
     picImage = new QLabel(picDetails);

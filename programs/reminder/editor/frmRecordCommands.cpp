@@ -6,6 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/PrintRichText.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
@@ -29,18 +30,10 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointF>
 #include <QPushButton>
-#include <QRectF>
-#include <QSizeF>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -136,34 +129,7 @@ void frmRecord::cmdPrint_Click() {
     if (MsgBox(QStringLiteral("Do you wish to Print this Entry direct to the Printer?"),
                vbYesNo | vbQuestion) != vbYes)
         return;
-    const QTextCursor selection = rtbFullDetails->textCursor();
-    QTextDocument page;
-    if (selection.hasSelection())
-        QTextCursor(&page).insertFragment(selection.selection());
-    else
-        page.setHtml(rtbFullDetails->document()->toHtml());
-    // Drawn as shown, a margin of half an inch all round, as many pages as
-    // the text fills; each page is drawn at twice the screen's resolution.
-    Printer& printer = ThePrinter();
-    const double margin = 720;
-    const QSizeF area = printer.pageSizeTwips() - QSizeF(2 * margin, 2 * margin);
-    const QSizeF pagePixels(twipsToPixels(area.width()), twipsToPixels(area.height()));
-    page.setPageSize(pagePixels);
-    constexpr qreal sharpness = 2;
-    for (int number = 0; number < page.pageCount(); ++number) {
-        if (number > 0)
-            printer.newPage();
-        QImage picture((pagePixels * sharpness).toSize(), QImage::Format_ARGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.scale(sharpness, sharpness);
-        const QRectF shown(QPointF(0, number * pagePixels.height()), pagePixels);
-        painter.translate(0, -shown.top());
-        page.drawContents(&painter, shown);
-        painter.end();
-        printer.paintPicture(picture, margin, margin, area.width(), area.height());
-    }
-    printer.endDoc();
+    PrintRichText(ThePrinter(), *rtbFullDetails);
 }
 
 void frmRecord::cmdInfo_Click() {

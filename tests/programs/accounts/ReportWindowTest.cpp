@@ -3,13 +3,16 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -103,6 +106,26 @@ TEST_F(ReportWindow, LoadsTheFiscalYearThatHoldsTodayInEitherMode) {
         EXPECT_EQ(w.cmbYear->currentText(), QString::number(c.now.date().year()));
         EXPECT_TRUE(w.chkTrading->isVisibleTo(&w));
     }
+}
+
+// The window shows its picture, and its information panel the icon beside
+// the disclaimer.
+TEST_F(ReportWindow, ThePictureTheIconAndTheDisclaimerShow) {
+    frmReport& w = open();
+    EXPECT_EQ(w.lblInfo->text(),
+              "Neither Orvane Software nor Dravenor is liable for indirect, special or "
+              "consequential damages, or for lost use, data or profits, arising from the use of "
+              "the software.");
+    ASSERT_NE(w.Picture1, nullptr);
+    EXPECT_EQ(w.Picture1->geometry(), twipsRect(5490, 930, 1455, 1560));
+    EXPECT_FALSE(w.Picture1->pixmap().isNull());
+    const QRect iconPlace = twipsRect(120, 330, 480, 480);
+    const QList<QLabel*> labels = w.panInfo->findChildren<QLabel*>();
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                            [&](const QLabel* label) {
+                                return label->geometry() == iconPlace && !label->pixmap().isNull();
+                            }),
+              1);
 }
 
 TEST_F(ReportWindow, PeriodOptionsSetTheDates) {

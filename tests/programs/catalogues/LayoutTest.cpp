@@ -3,6 +3,7 @@
 #include "shared/library/RichTextToolbar.h"
 #include "shared/library/frmModuleInformation.h"
 #include "tests/programs/catalogues/CatalogueFixture.h"
+#include "tests/support/RightClick.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -78,6 +79,20 @@ TEST_F(CatalogueLayout, TheFramesFollowTheTabStripAndTheTreeItsDesign) {
     }
 }
 
+// Without a stored colour the books and movies are &H8080FF, the music grey.
+TEST_F(CatalogueLayout, WithoutASavedColourEachWindowHasItsDesignColour) {
+    const struct {
+        const Catalogue* catalogue;
+        long colour;
+    } cases[] = {{&kBooks, 0x8080FF}, {&kMovies, 0x8080FF}, {&kMusic, 0xC0C0C0}};
+    for (const auto& c : cases) {
+        createDatabase(*c.catalogue);
+        frmCatalogue& w = open(*c.catalogue);
+        EXPECT_EQ(w.palette().color(QPalette::Window), colorFromVb(c.colour)) << c.catalogue->table;
+        EXPECT_EQ(w.picDetails->palette().color(QPalette::Window), colorFromVb(c.colour));
+    }
+}
+
 // Cancel writes nothing; a chosen colour is stored as its decimal number
 // and the record stays; a setting that is no number takes the design colour.
 TEST_F(CatalogueLayout, TheColourButtonStoresTheChosenColourAndKeepsTheRecord) {
@@ -110,17 +125,15 @@ TEST_F(CatalogueLayout, TheColourButtonStoresTheChosenColourAndKeepsTheRecord) {
     }
 }
 
-// The right button over the comments pops up the Format menu; the Review
-// tab holds the toolbar.
+// The right button over the comments pops up the Format menu, not the
+// standard edit menu; the Review tab holds the toolbar.
 TEST_F(CatalogueLayout, TheRightButtonOverTheCommentsShowsTheFormatMenu) {
     for (const Catalogue* c : kCatalogues) {
         createDatabase(*c);
         frmCatalogue& w = open(*c);
         w.ShowInfo(2);
         QMenu* format = FormatMenuOwner().mnuFormat;
-        QTest::mouseClick(w.txtComments->viewport(), Qt::RightButton);
-        EXPECT_TRUE(format->isVisible()) << c->table;
-        format->hide();
+        EXPECT_EQ(PopUpOfRightClick(w.txtComments->viewport()), format) << c->table;
         EXPECT_EQ(w.TB->parentWidget(), w.picReview);
         EXPECT_TRUE(w.TB->isVisible());
     }

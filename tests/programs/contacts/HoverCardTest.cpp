@@ -44,12 +44,14 @@ TEST(HoverCardRuns, FollowTheAddressLinesAndTheLabelledEntries) {
              c.country = "AUSTRALIA";
          },
          "<A>VIC, AUSTRALIA|"},
-        {"no street, no state: no separator in front",
+        {"no street, no state: the separators stay in front",
          [](ContactDetails& c) {
              c.city = "PERTH";
              c.postalCode = "6000";
          },
-         "<A>PERTH|6000|"},
+         "<A>, PERTH|, 6000|"},
+        {"no state before a country", [](ContactDetails& c) { c.country = "AUSTRALIA"; },
+         "<A>, AUSTRALIA|"},
         {"a street of blanks with a blank city",
          [](ContactDetails& c) {
              c.street = "  ";
@@ -133,6 +135,8 @@ TEST_F(HoverCard, ShowsTheContactAndClosesOnlyOnItsBackground) {
     EXPECT_EQ(shown->lblContact->text(), "ADAMS, Ann");
     EXPECT_EQ(shown->rtbInfo->toPlainText(), "1 Main St\nMOBILE: 0400 111 222\n");
     EXPECT_TRUE(shown->lblNoPic->isVisibleTo(shown));
+    EXPECT_EQ(shown->lblNoPic->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+    EXPECT_EQ(shown->lblContact->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     EXPECT_EQ(HoverCardContactID, ann);
 
     QTest::mouseClick(shown->lblContact, Qt::LeftButton);

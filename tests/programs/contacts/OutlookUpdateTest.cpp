@@ -41,6 +41,13 @@ TEST_F(ContactsOutlookUpdate, ASavedContactGetsItsItemAndTheNextSaveUpdatesIt) {
     EXPECT_EQ(items[0]->value("FirstName").toString(), "Lee");
 }
 
+TEST_F(ContactsOutlookUpdate, TheLinkAndTheOutlookButtonCarryTheirTips) {
+    addContact({{"LastName", "SMITH"}, {"SORTNAME", "SMITH"}});
+    frmContacts& w = open();
+    EXPECT_EQ(w.lblOutlookIDNum->toolTip(), " The unique number allocated by MS Outlook ");
+    EXPECT_EQ(w.cmdOutlook->toolTip(), " Load up your MS Outlook if installed");
+}
+
 TEST_F(ContactsOutlookUpdate, NoLeavesOutlookAndTheLinkAlone) {
     FakeOutlook outlook;
     addContact({{"FirstName", "Pat"},

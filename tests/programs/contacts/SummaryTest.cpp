@@ -70,7 +70,13 @@ TEST(ContactSummaryRuns, FollowTheAddressNumbersAndBirthdayRules) {
         {"a state without a postal code", [](ContactDetails& c) { c.state = "NSW"; },
          "<N>Ann ADAMS<A>| NSW"},
         {"a postal code without a state", [](ContactDetails& c) { c.postalCode = "2000"; },
-         "<N>Ann ADAMS<A>| 2000"},
+         "<N>Ann ADAMS<A>| , 2000"},
+        {"a business's postal code alone is not summarised",
+         [](ContactDetails& c) {
+             c.isPrivate = false;
+             c.postalCode = "6000";
+         },
+         "<N>Ann ADAMS"},
         {"a business: no postal code and no birthday",
          [](ContactDetails& c) {
              c.isPrivate = false;
@@ -160,7 +166,7 @@ TEST_F(ContactsInfoPanel, TheSummaryFollowsTheContactAndItsUnsavedEdits) {
                                 {"HomeFaxNumber", "08 9999"}});
     frmContacts& w = open();
     EXPECT_EQ(w.rtbInfo->toPlainText(),
-              "Ann ADAMS\n 1 Main St\n 2000\n BIRTHDAY: \n 10/03/2000\n ann@x.org");
+              "Ann ADAMS\n 1 Main St\n , 2000\n BIRTHDAY: \n 10/03/2000\n ann@x.org");
     EXPECT_EQ(colourAt(w.rtbInfo, "Ann ADAMS"), QColor(Qt::black));
     EXPECT_TRUE(w.rtbInfo->document()->find("Ann ADAMS").charFormat().font().bold());
     EXPECT_EQ(colourAt(w.rtbInfo, "1 Main St"), QColor(Qt::blue));

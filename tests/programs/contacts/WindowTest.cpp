@@ -254,31 +254,46 @@ TEST_F(ContactsWindow, AFailedDeleteKeepsTheContactAndItsAlbumAndSaysSo) {
     }
 }
 
-TEST_F(ContactsWindow, TheDuplicateWarningComesOncePerContactUntilItsNameChanges) {
+// Every key released in the last-name box warns while another contact has
+// the same full name, in any case; a name of its own, or one with an
+// apostrophe that nobody shares, gives no warning.
+TEST_F(ContactsWindow, EveryKeyReleasedInTheSurnameWarnsOfTheSameFullName) {
     const auto smith =
         addContact({{"SORTNAME", "SMITH, Jo"}, {"Fullname", "SMITH, Jo"}, {"LastName", "SMITH"}});
-    const auto other =
-        addContact({{"SORTNAME", "Smith, Jo"}, {"Fullname", "Smith, Jo"}, {"LastName", "Smith"}});
+    addContact({{"SORTNAME", "Smith, Jo"}, {"Fullname", "Smith, Jo"}, {"LastName", "Smith"}});
     addContact({{"SORTNAME", "O`NEIL, Pat"}, {"Fullname", "O'NEIL, Pat"}});
     frmContacts& w = open();
     ASSERT_TRUE(showContact(smith));
-    w.CheckForDuplicates();
-    w.CheckForDuplicates();
-    ASSERT_EQ(prompts(), QStringList({"You already have this person Entered"}));
+    QTest::keyClick(w.txtSurname, Qt::Key_End);
+    QTest::keyClick(w.txtSurname, Qt::Key_Home);
+    ASSERT_EQ(prompts(), QStringList({"You already have this person Entered",
+                                      "You already have this person Entered"}));
     EXPECT_EQ(dialogs_.messages[0].flags, vbOKOnly);
 
     w.txtFullName->setText("SMITH, Joe");
-    w.CheckForDuplicates(); // no other contact of that name
-    w.txtFullName->setText("SMITH, Jo");
-    w.CheckForDuplicates(); // the name changed and came back
+    QTest::keyClick(w.txtSurname, Qt::Key_End); // no other contact of that name
     EXPECT_EQ(prompts().size(), 2);
-
-    ASSERT_TRUE(showContact(other)); // shown anew: warned again
-    w.CheckForDuplicates();
-    EXPECT_EQ(prompts().size(), 3);
     ASSERT_TRUE(showContact(3));
-    w.CheckForDuplicates(); // an apostrophe compares like any other name
-    EXPECT_EQ(prompts().size(), 3);
+    QTest::keyClick(w.txtSurname, Qt::Key_End); // an apostrophe compares like any other name
+    EXPECT_EQ(prompts().size(), 2);
+}
+
+// A stored contact whose names are all cleared files under no name: its sort
+// and file-as names go, and the tree no longer shows the old one.
+TEST_F(ContactsWindow, ClearingEveryNameClearsTheSortAndFileAsNames) {
+    const auto smith = addContact({{"SORTNAME", "SMITH, Jo"},
+                                   {"FileAs", "SMITH, Jo"},
+                                   {"Fullname", "SMITH, Jo"},
+                                   {"FirstName", "Jo"},
+                                   {"LastName", "SMITH"}});
+    frmContacts& w = open();
+    ASSERT_TRUE(showContact(smith));
+    for (QLineEdit* box : {w.txtSurname, w.txtFirstName, w.txtFullName})
+        box->clear();
+    QTest::mouseClick(w.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(stored(smith, "SORTNAME").toString(), "");
+    EXPECT_EQ(stored(smith, "FileAs").toString(), "");
+    EXPECT_EQ(w.lblSortname->text(), "");
 }
 
 TEST_F(ContactsWindow, UntickingPrivateMakesABusinessButShowingOneClearsNothing) {

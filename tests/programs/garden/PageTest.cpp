@@ -44,7 +44,7 @@ TEST_F(GardenPageTest, ThePageHoldsTheEscapedPlantAndItsAlbum) {
               "<p><img border='0' src=" + picture + " width=240 height=180 align='right'></i></p>");
     EXPECT_EQ(lines[4], "<span style='font-style: Normal'>GARDEN</span></address>");
     EXPECT_EQ(lines[12], "<address><span style='font-style: normal'><font face='Arial' "
-                         "size='2'>CATEGORY</font></b></address>");
+                         "size='2>CATEGORY</font></b></address>");
     EXPECT_EQ(lines[16], QString("&lt;&amp;&quot;'\u00e9&gt;"));
     EXPECT_TRUE(lines.contains("<span style='font-style: normal'>Roses </span>"));
     EXPECT_TRUE(lines.contains("WEB PAGE  :www.x.org/a b<address>"));

@@ -133,7 +133,7 @@ TEST_F(GolfPictures, ImportAddsTheFilesRepacksAndClearsTheChange) {
     EXPECT_EQ(w.picPictures->lblOtherPicture[0]->text(), a);
 }
 
-TEST_F(GolfPictures, TheSlideShowTakesTheGolfersAlbumByIdOnly) {
+TEST_F(GolfPictures, TheSlideShowTakesTheGolfersAlbumByIdAndByName) {
     const int golfer = addGolfer("Sam");
     const int other = addGolfer("");
     addAlbumRow(other, {{picture("other.jpg"), 1}});
@@ -171,6 +171,27 @@ TEST_F(GolfPictures, TheSlideShowTakesTheGolfersAlbumByIdOnly) {
         w.cmdSlideShow->click();
         EXPECT_TRUE(script_.allAnswered()) << c.count;
     }
+
+    // A row stored under the golfer's name joins the show; the other
+    // golfer's row, of no name, stays out.
+    const QString named = picture("named.jpg");
+    {
+        dao::Database db = dao::DBEngine::OpenDatabase(SportsDBPath);
+        db.Execute("INSERT INTO [PERSONAL] ([IDNUM],[USERNAME],[PICFILE1],[PIC1SORTNUM]) "
+                   "VALUES (?,?,?,?)",
+                   {999, "Sam", named, 1});
+        db.Close();
+    }
+    script_.then([&](QWidget& window) {
+        auto* show = qobject_cast<frmDataPath*>(&window);
+        ASSERT_NE(show, nullptr);
+        EXPECT_EQ(show->SlideCount, 3);
+        EXPECT_TRUE(show->SlideFiles.contains(named));
+        EXPECT_FALSE(show->SlideFiles.contains(folder_.file("other.jpg")));
+        show->reject();
+    });
+    w.cmdSlideShow->click();
+    EXPECT_TRUE(script_.allAnswered());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/Golden.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -58,6 +59,25 @@ TEST_F(GolfReport, ManyRoundsRunOverPagesEachWithItsHeaderAndFrame) {
     EXPECT_EQ(countOf("LINE (0,"), pages);
     EXPECT_EQ(countOf("LINE (12230,"), pages);
     EXPECT_EQ(countOf("LPRINT 7000,"), 60 + pages); // each round once, and the headings
+}
+
+// Every rule across the table ends at the frame's right side, 10 twips
+// inside the page, not past it.
+TEST_F(GolfReport, TheRulesEndAtTheFrame) {
+    const int golfer = addGolfer("Sam");
+    addRound(golfer, "2024-01-05", "72", "80", {{"VARIATION", 8.0}, {"NOTES", "Windy"}});
+    PrintGolfScores(SportsDBPath, golfer, "Sam");
+    const QRegularExpression rule(R"(^LINE \(([-\d.]+),[-\d.]+\)-STEP\(([-\d.]+),0\))");
+    int rules = 0;
+    for (const QString& line : script()) {
+        const QRegularExpressionMatch found = rule.match(line);
+        if (!found.hasMatch())
+            continue;
+        ++rules;
+        EXPECT_DOUBLE_EQ(found.captured(1).toDouble() + found.captured(2).toDouble(), 12230)
+            << line.toStdString();
+    }
+    EXPECT_EQ(rules, 6); // the header's two, under the headings, the round's, the closing two
 }
 
 TEST_F(GolfReport, AGolferWithoutRoundsGetsTheHeadingsAndTheFrame) {

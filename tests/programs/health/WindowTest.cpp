@@ -4,8 +4,10 @@
 #include "platform/vb/Format.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
+#include "shared/library/frmModuleInformation.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/frmProgramSetup.h"
+#include "tests/support/RightClick.h"
 #include "tests/support/TreeNodes.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -236,6 +239,14 @@ TEST_F(HealthWindow, AnApostropheTypedInTheNotesIsStoredAsABackQuote) {
     const QString notes = stored(ann, "NOTES").toString();
     EXPECT_TRUE(notes.contains("it`s")) << notes.toStdString();
     EXPECT_FALSE(notes.contains("it's"));
+}
+
+// The right button over the notes pops up the Format menu, not the
+// standard edit menu.
+TEST_F(HealthWindow, TheRightButtonOverTheNotesShowsTheFormatMenu) {
+    addPerson("Ann");
+    frmHealth& window = open();
+    EXPECT_EQ(PopUpOfRightClick(window.txtNotes->viewport()), FormatMenuOwner().mnuFormat);
 }
 
 // A write the database refuses keeps the person and what was typed.

@@ -9,6 +9,7 @@
 
 #include <QEnterEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -110,6 +111,34 @@ TEST_F(Calendar, OpensOnTodayMarkedAndAMonthBarChoosesItsFirst) {
         EXPECT_EQ(label->text(), c.caption);
         EXPECT_EQ(label->toolTip(), c.tip);
     }
+}
+
+// A calendar shown at or past the screen's top or left edge stands 1000
+// twips in from it; one that would reach below the screen from the note's
+// top stands on the screen's bottom.
+TEST_F(Calendar, AtTheScreensEdgeTheCalendarStandsOnIt) {
+    auto note = start();
+    const QRect desk = note->screen()->availableGeometry();
+    const int inset = twipsToPixels(1000);
+    {
+        frmStickyCal calendar(*note);
+        calendar.move(desk.left(), desk.top() - 20);
+        calendar.show();
+        EXPECT_EQ(calendar.pos(), desk.topLeft() + QPoint(inset, inset));
+    }
+    {
+        frmStickyCal calendar(*note);
+        calendar.move(desk.left() + 40, desk.top() + 50);
+        calendar.show();
+        EXPECT_EQ(calendar.pos(), desk.topLeft() + QPoint(40, 50)) << "inside: left alone";
+    }
+    note->resize(note->width(), 40);
+    note->move(desk.left(), desk.bottom() + 1 - 40);
+    frmStickyCal calendar(*note);
+    calendar.move(desk.left() + 40, note->y() + twipsToPixels(450));
+    calendar.show();
+    EXPECT_EQ(calendar.frameGeometry().bottom(), desk.bottom());
+    EXPECT_EQ(calendar.x(), desk.left() + 40);
 }
 
 TEST_F(Calendar, ADayClickSelectsItWithoutListing) {

@@ -110,20 +110,21 @@ TEST_F(Details, TheCardsOwnBoxRefinesAtEveryKeyAndBlanksChangeNothing) {
     EXPECT_EQ(card.rtbDetails->toPlainText().section('\n', 0, 0), "Ann Smythe");
 }
 
-// The picture stands at the card's top right corner beside its lines, never
-// over them; without a picture the lines have the card's whole width.
-TEST_F(Details, ThePictureStandsBesideTheCardsLines) {
+// The card's text spans the window's width right of the list, the picture
+// over its top right corner; the list ends 100 twips above the bottom.
+TEST_F(Details, TheCardsTextSpansTheWidthUnderThePicture) {
     auto note = start();
     frmDetails& card = search(*note, "smith");
     ASSERT_TRUE(card.picImage->isVisible());
-    EXPECT_EQ(card.picImage->geometry().topRight(), QPoint(card.width() - 1, 0));
-    EXPECT_FALSE(card.rtbDetails->geometry().intersects(card.picImage->geometry()));
-    card.resize(card.width() + 100, card.height());
-    EXPECT_EQ(card.picImage->geometry().topRight(), QPoint(card.width() - 1, 0));
-    EXPECT_FALSE(card.rtbDetails->geometry().intersects(card.picImage->geometry()));
-    card.txtSearch->setText("smy");
-    ASSERT_FALSE(card.picImage->isVisible());
-    EXPECT_GE(card.rtbDetails->geometry().right(), card.width() - 2);
+    for (const int wider : {0, 100}) {
+        card.resize(card.width() + wider, card.height());
+        EXPECT_EQ(card.picImage->geometry().topRight(), QPoint(card.width() - 1, 0));
+        EXPECT_EQ(card.rtbDetails->geometry().right(), card.width() - 1);
+        EXPECT_EQ(card.rtbDetails->geometry().top(), 0);
+        EXPECT_EQ(card.childAt(card.picImage->geometry().center()), card.picImage)
+            << "the picture is over the text";
+        EXPECT_EQ(card.lstSearch->height(), twipsToPixels(pixelsToTwips(card.height()) - 100));
+    }
 }
 
 TEST_F(Details, AContactsFileThatDoesNotOpenIsNamed) {

@@ -5,6 +5,7 @@
 #include "shared/library/WallpaperList.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestPictures.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -27,7 +28,7 @@ QRect twipsOf(const QWidget& window) {
 
 TEST_F(Note, AFirstStartStandsAtTheCornerInYellowWithAnEmptyNoteAndNoHubButton) {
     auto note = start();
-    EXPECT_EQ(twipsOf(*note), QRect(0, 0, 4560, 3000));
+    EXPECT_EQ(twipsOf(*note), QRect(0, 0, 3825, 3000));
     EXPECT_EQ(note->noteColour(), 65535);
     EXPECT_EQ(note->rtbSticky->palette().color(QPalette::Base), colorFromVb(65535));
     EXPECT_TRUE(QFile::exists(folder_.file("Sticky.txt")));
@@ -48,15 +49,15 @@ TEST_F(Note, SettingsThatDoNotReadTakeTheirDefaults) {
         long colour;
     };
     const Case cases[] = {
-        {"HEIGHT", "600", {0, 0, 4560, 3000}, 65535},
-        {"HEIGHT", "601", {0, 0, 4560, 600}, 65535}, // kept, to the nearest pixel
-        {"WIDTH", "4559", {0, 0, 4560, 3000}, 65535},
+        {"HEIGHT", "600", {0, 0, 3825, 3000}, 65535},
+        {"HEIGHT", "601", {0, 0, 3825, 600}, 65535}, // kept, to the nearest pixel
+        {"WIDTH", "3824", {0, 0, 3825, 3000}, 65535},
         {"WIDTH", "4800.5 wide", {0, 0, 4800, 3000}, 65535},
-        {"WIDTH", "abc", {0, 0, 4560, 3000}, 65535},
-        {"XLOCATION", "1500", {1500, 0, 4560, 3000}, 65535},
-        {"BackColour", "abc", {0, 0, 4560, 3000}, 65535},
-        {"BackColour", "16711680", {0, 0, 4560, 3000}, 16711680},
-        {"BackColour", "", {0, 0, 4560, 3000}, 0xC0FFFF}, // the design colour
+        {"WIDTH", "abc", {0, 0, 3825, 3000}, 65535},
+        {"XLOCATION", "1500", {1500, 0, 3825, 3000}, 65535},
+        {"BackColour", "abc", {0, 0, 3825, 3000}, 65535},
+        {"BackColour", "16711680", {0, 0, 3825, 3000}, 16711680},
+        {"BackColour", "", {0, 0, 3825, 3000}, 0xC0FFFF}, // the design colour
     };
     for (const Case& c : cases) {
         QFile::remove(folder_.file("velmostickynotes.ini"));
@@ -99,8 +100,9 @@ TEST_F(Note, TheHubButtonShowsBesideTheHubAndStartsIt) {
 }
 
 // Without a tray the minimised note stays on the taskbar; either way the
-// note and its place are saved, creating the settings file of a new install.
+// note and its place are saved.
 TEST_F(Note, MinimisingWithoutATraySavesAndStaysMinimised) {
+    setIni("BackColour", "65535");
     auto note = start();
     note->move(300, 150);
     note->rtbSticky->setPlainText("Buy milk");
@@ -110,7 +112,7 @@ TEST_F(Note, MinimisingWithoutATraySavesAndStaysMinimised) {
     EXPECT_TRUE(note->isMinimized());
     EXPECT_EQ(ini("XLOCATION"), "4500");
     EXPECT_EQ(ini("YLOCATION"), "2250");
-    EXPECT_EQ(ini("WIDTH"), "4560");
+    EXPECT_EQ(ini("WIDTH"), "3825");
     EXPECT_EQ(ini("HEIGHT"), "3000");
     QTextDocument saved;
     RichTextBox reader;
@@ -119,6 +121,7 @@ TEST_F(Note, MinimisingWithoutATraySavesAndStaysMinimised) {
 }
 
 TEST_F(Note, ClosingSavesTheNoteAndThePlace) {
+    setIni("BackColour", "65535");
     auto note = start();
     note->move(150, 75);
     note->rtbSticky->setPlainText("Call Ann");
@@ -129,6 +132,31 @@ TEST_F(Note, ClosingSavesTheNoteAndThePlace) {
     ASSERT_TRUE(again->Form_Load());
     EXPECT_EQ(again->pos(), QPoint(150, 75));
     EXPECT_EQ(again->rtbSticky->toPlainText(), "Call Ann");
+}
+
+// A new install keeps the note but not its place: the settings file is made
+// by the colour button, the setup window or the card window, never by a save.
+TEST_F(Note, ASaveWritesNoPlaceUntilTheSettingsFileExists) {
+    auto note = start();
+    note->move(150, 75);
+    note->rtbSticky->setPlainText("Call Ann");
+    note->close();
+    EXPECT_FALSE(QFile::exists(folder_.file("velmostickynotes.ini")));
+    RichTextBox reader;
+    ASSERT_TRUE(reader.LoadFile(folder_.file("Sticky.txt")));
+    EXPECT_EQ(reader.toPlainText(), "Call Ann");
+}
+
+// The buttons stand in a row at the top, the separator at 380 twips over the
+// note's top edge at 350, the note filling the width down to the labels.
+TEST_F(Note, TheSeparatorAndTheNoteStandUnderTheButtonRow) {
+    auto note = start();
+    note->resize(twipsToPixels(3825), twipsToPixels(3000));
+    EXPECT_EQ(note->rtbSticky->geometry(),
+              QRect(0, twipsToPixels(350), note->width(), twipsToPixels(3000 - 650)));
+    EXPECT_EQ(note->Line2->geometry(), QRect(0, twipsToPixels(380), note->width(), 1));
+    EXPECT_EQ(note->cmdColour->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(note->txtSearch->geometry().right(), note->width() - 1);
 }
 
 // A note is kept on disk soon after typing stops, not only when minimised or
@@ -240,6 +268,33 @@ TEST_F(Note, ThePrintoutIsTheNoteOnWhitePaperPageByPage) {
             EXPECT_TRUE(hasInk) << lines << " lines, page " << p + 1;
         }
     }
+}
+
+// The note prints as text, so its printout can be searched and copied: the
+// selection when there is one, else the whole note, page after page.
+TEST_F(Note, ThePrintoutHoldsTheNotesWordsAsText) {
+    auto note = start();
+    TextPrinters printers;
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << QStringLiteral("Line %1 of the Ελληνικά note").arg(i);
+    note->rtbSticky->setPlainText(lines.join('\n'));
+    dialogs_.answer(vbYes).answer(vbYes);
+    note->cmdPrint_Click();
+    ASSERT_EQ(printers.recording().documents.size(), 1U);
+    EXPECT_GT(printers.recording().documents[0].size(), 1U);
+    const QString words = printers.recording().words(0);
+    EXPECT_TRUE(words.startsWith("Line 1 of the Ελληνικά note Line 2"))
+        << words.left(80).toStdString();
+    EXPECT_TRUE(words.endsWith("Line 150 of the Ελληνικά note")) << words.right(80).toStdString();
+
+    QTextCursor chosen(note->rtbSticky->document());
+    chosen.setPosition(5);
+    chosen.setPosition(7, QTextCursor::KeepAnchor);
+    note->rtbSticky->setTextCursor(chosen);
+    note->cmdPrint_Click();
+    ASSERT_EQ(printers.recording().documents.size(), 2U);
+    EXPECT_EQ(printers.recording().words(1), "1");
 }
 
 TEST_F(Note, WithoutAPrinterThePrintButtonStaysOff) {

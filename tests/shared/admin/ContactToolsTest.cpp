@@ -201,8 +201,13 @@ TEST_F(ContactTools, RepairRebuildsTheNamesInEitherCase) {
         {false, true, "", "brown", "ann", "lee",
          "|Brown|ann|lee|Brown, Ann|Brown, Ann lee|Brown, Ann"},
         {true, false, "acme", "", "Pat", "", "ACME|ACME|Pat||ACME, Pat|ACME, Pat|ACME, Pat"},
-        {false, false, "acme", "", "Pat", "Q", "Acme|Acme|Pat|Q|Acme, Pat|Acme, Pat Q|Acme, Pat"},
-        {true, false, "", "", "Pat", "", "||Pat||, Pat|, Pat|, Pat"},
+        // In proper case a business files as its company alone, as the
+        // capitalisation tool writes it; one without a company under nothing.
+        {false, false, "acme", "", "Pat", "Q", "Acme|Acme|||Acme|Acme|Acme"},
+        {true, false, "acme", "", "Pat", "Q", "ACME|ACME|Pat|Q|ACME, Pat|ACME, Pat Q|ACME, Pat"},
+        {true, false, "", "", "Pat", "Q", "| |||| |"},
+        {false, false, "", "", "Pat", "", "| |||| |"},
+        {true, true, "", "", "Pat", "", "||Pat||, Pat|, Pat|, Pat"},
         {true, true, "", "o'neil", "", "", "|O'NEIL|||O`NEIL|O'NEIL|O`NEIL"},
         {true, true, "", "", "", "", "| |||| |"},
         {true, true, "", "", "", "lee", "| ||lee|| lee|"},

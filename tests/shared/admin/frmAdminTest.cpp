@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 class AdminWindow : public AdminFixture {
@@ -80,6 +82,24 @@ TEST_F(AdminWindow, LoadShowsTheSettingsAndTheCategories) {
     window.close();
     EXPECT_EQ(setting("ContactsUpperCase"), "FALSE");
     EXPECT_EQ(setting("BirthdayFormat"), "<missing>");
+}
+
+// Both information panels show their icon at the left of their text.
+TEST_F(AdminWindow, EachInformationPanelShowsItsIcon) {
+    frmAdmin window(host);
+    const std::pair<QWidget*, QPoint> panels[] = {
+        {window.panInfo1, {0, twipsToPixels(30)}},
+        {window.panInfo2, {twipsToPixels(60), twipsToPixels(240)}}};
+    for (const auto& [panel, at] : panels) {
+        const QRect place(at, QSize(twipsToPixels(480), twipsToPixels(480)));
+        const QList<QLabel*> labels = panel->findChildren<QLabel*>();
+        EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                                [&](const QLabel* label) {
+                                    return label->geometry() == place && !label->pixmap().isNull();
+                                }),
+                  1)
+            << panel->objectName().toStdString();
+    }
 }
 
 TEST_F(AdminWindow, OddSettingsAndAMissingContactsFileFallBackQuietly) {

@@ -10,12 +10,15 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
+#include "shared/library/frmModuleInformation.h"
 #include "tests/shared/reports/ReportDoubles.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RightClick.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -74,7 +77,7 @@ TEST_F(BusinessCard, TheFillFollowsTheContactsKindAndLeavesOutWhatIsEmpty) {
           {"HOMEFAXNUMBER", "111"},
           {"BUSINESSFAXNUMBER", "222"},
           {"BUSINESS2TELEPHONENUMBER", "333"}},
-         {"Ann Lee", "1 Main St Hull", "4000", "FAX: 111"}}, // no separator before the code
+         {"Ann Lee", "1 Main St Hull", ", 4000", "FAX: 111"}}, // no state: the separator stays
         {{{"FIRSTNAME", "Bo"},
           {"PRIVATE", false},
           {"BUSINESSADDRESSSTATE", "QLD"},
@@ -134,6 +137,13 @@ TEST_F(BusinessCard, AFullCardHasTwelveLinesInRedAndIsRefused) {
               "You have exceeded the maximum (8) lines.\r\nEnsure you have no blank lines .. "
               "Click at the end of the last line and press the delete key to remove\r\nPlease "
               "remove before printing");
+}
+
+// The right button over the card pops up the Format menu, not the standard
+// edit menu.
+TEST_F(BusinessCard, TheRightButtonOverTheCardShowsTheFormatMenu) {
+    frmBusinessCard w(addContact({{"FIRSTNAME", "Al"}}));
+    EXPECT_EQ(PopUpOfRightClick(w.rtbDetails->viewport()), FormatMenuOwner().mnuFormat);
 }
 
 TEST_F(BusinessCard, BesideAPictureTheFirstFourLinesKeepTo37Characters) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,14 @@ namespace {
 class ShortcutsTest : public ::testing::Test {
 protected:
     ShortcutsTest() {
+        // Each program with the icon the build ships beside it.
         for (const char* program :
-             {"VelmoReminderPro", "VelmoStickyNote2006", "VelmoWallpaperChanger"})
+             {"VelmoReminderPro", "VelmoStickyNote2006", "VelmoWallpaperChanger"}) {
             touch(folder.file(program), QFile::ExeOwner);
-        touch(folder.file("VelmoReminderPro.png"));
+            const QString icon = QString::fromLatin1(program) + ".png";
+            QFile::copy(qEnvironmentVariable("VELMO_SOURCE_DIR") + "/assets/files/" + icon,
+                        folder.file(icon));
+        }
     }
     static void touch(const QString& path, QFile::Permissions extra = {}) {
         QFile file(path);
@@ -47,12 +52,11 @@ TEST_F(ShortcutsTest, EachBoxWritesItsLauncherFile) {
         EXPECT_TRUE(SetSuiteShortcut(shortcut, true)) << name.toStdString();
         const QString file = shortcuts.file(folderName, name + ".desktop");
         const QString program = p + "/" + shortcut.program;
-        QString expected = "[Desktop Entry]\nType=Application\nName=" + name + "\nComment=" + name +
-                           "\nExec=\"" + program + "\"\nPath=" + p + "\n";
-        if (QFile::exists(program + ".png"))
-            expected += "Icon=" + program + ".png\n";
-        expected += "Terminal=false\n";
+        const QString expected = "[Desktop Entry]\nType=Application\nName=" + name +
+                                 "\nComment=" + name + "\nExec=\"" + program + "\"\nPath=" + p +
+                                 "\nIcon=" + program + ".png\nTerminal=false\n";
         EXPECT_EQ(read(file).toStdString(), expected.toStdString());
+        EXPECT_FALSE(QImage(program + ".png").isNull()) << "the launcher shows a picture";
         EXPECT_TRUE(QFile::permissions(file) & QFile::ExeOwner);
         EXPECT_TRUE(bIsLink(shortcut.destination, name));
     }

@@ -12,6 +12,7 @@
 #include "shared/reports/Preview.h"
 #include "shared/reports/RunScript.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/PagedPrinter.h"
 
 #include <QFile>
 #include <QImage>
@@ -22,17 +23,13 @@
 #include <vector>
 
 // Letter paper (12,240 x 15,840 twips) with no margins, drawn at `dpi`.
-class RecordingPrinter final : public Printer {
+class RecordingPrinter final : public PagedPrinter<QImage> {
 public:
     explicit RecordingPrinter(double dpi = 144) : dpi_(dpi) {
         const int dotsPerMeter = qRound(dpi / 0.0254);
         metric_.setDotsPerMeterX(dotsPerMeter);
         metric_.setDotsPerMeterY(dotsPerMeter);
         setFontName(QStringLiteral("Arial"));
-    }
-    ~RecordingPrinter() override {
-        if (painter_.isActive())
-            painter_.end();
     }
 
     int orientation() const override { return orientation_; }
@@ -45,53 +42,23 @@ public:
     QSizeF pageSizeTwips() const override {
         return orientation_ == 1 ? QSizeF(12240, 15840) : QSizeF(15840, 12240);
     }
-    void newPage() override {
-        if (!painter_.isActive())
-            startPage();
-        newPagePending_ = true;
-    }
-    void endDoc() override {
-        newPagePending_ = false;
-        if (!painter_.isActive())
-            return;
-        painter_.end();
-        documents.push_back(std::move(pages_));
-        pages_.clear();
-    }
-    void finishPainting() override {}
-
-    // Each document is its pages, in order.
-    std::vector<std::vector<QImage>> documents;
 
 protected:
     const QPaintDevice& metricDevice() const override { return metric_; }
     QSizeF printableSizePixels() const override { return pageSizeTwips() * dpi_ / 1440.0; }
-    QPainter& drawingPainter() override {
-        if (!painter_.isActive() || newPagePending_) {
-            newPagePending_ = false;
-            startPage();
-        }
-        return painter_;
-    }
-
-private:
-    void startPage() {
-        if (painter_.isActive())
-            painter_.end();
+    void beginPage(std::vector<QImage>& pages, QPainter& painter) override {
         QImage page(printableSizePixels().toSize(), QImage::Format_RGB32);
         page.setDotsPerMeterX(metric_.dotsPerMeterX());
         page.setDotsPerMeterY(metric_.dotsPerMeterY());
         page.fill(Qt::white);
-        pages_.push_back(page);
-        painter_.begin(&pages_.back());
+        pages.push_back(page);
+        painter.begin(&pages.back());
     }
 
+private:
     double dpi_;
     int orientation_ = 1;
     QImage metric_{1, 1, QImage::Format_RGB32};
-    std::vector<QImage> pages_;
-    QPainter painter_;
-    bool newPagePending_ = false;
 };
 
 class TestPrinters final : public PrinterProvider {

@@ -16,6 +16,7 @@
 #include "tests/shared/reports/ReportDoubles.h"
 #include "tests/support/ModalWindow.h"
 #include "tests/support/SqliteShell.h"
+#include "tests/support/TextPrinter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -733,6 +734,12 @@ TEST_F(RecordEditor, TheEventsFullDetailsShowPrintAndReReadTheAddress) {
                 inked = qGray(page.pixel(x, y)) < 128;
         EXPECT_TRUE(inked);
     }
+    // Its words are printed as text, as every printout of the suite.
+    TextPrinters texts;
+    dialogs.answer(vbYes);
+    w.cmdPrint_Click();
+    ASSERT_EQ(texts.recording().documents.size(), 1u);
+    EXPECT_TRUE(texts.recording().words(0).endsWith("Line 300 of the article"));
 }
 
 TEST_F(RecordEditor, AMissingMainDatabaseStillOpensAndCloses) {

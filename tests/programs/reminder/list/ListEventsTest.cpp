@@ -11,6 +11,7 @@
 #include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "tests/programs/reminder/list/ListFixture.h"
+#include "tests/support/RightClick.h"
 #include "tests/support/WindowWatchdog.h"
 
 #include <QCoreApplication>
@@ -265,11 +266,10 @@ TEST_F(ListEvents, TheCardTextTakesKeysExceptForContactsAndShowsTheFormatMenu) {
         EXPECT_EQ(w->rtbInfo->toPlainText(), QString(category) == "P" ? "" : "ab") << category;
     }
     CurrentCategory = "R";
-    w->rtbInfo_RightClick();
     frmModuleInformation& owner = FormatMenuOwner();
-    EXPECT_TRUE(owner.mnuFormat->isVisible());
+    // The right button brings the Format menu, never the standard edit menu.
+    EXPECT_EQ(PopUpOfRightClick(w->rtbInfo->viewport()), owner.mnuFormat);
     EXPECT_FALSE(owner.mnuRecipeIngredient->isVisible());
-    owner.mnuFormat->close();
 }
 
 } // namespace
