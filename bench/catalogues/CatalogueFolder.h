@@ -1,8 +1,9 @@
 #pragma once
 
 // A program folder for one of the books, movies and music programs with a
-// number of records, their titles over every letter and digit, 400 people,
-// 40 categories, 10 ratings and 4 media; and the program's start form.
+// number of records, their titles over every letter (accented ones too) and
+// digit, 400 people, 40 categories, 10 ratings and 4 media; and the
+// program's start form.
 
 #include "bench/support/BenchFolder.h"
 #include "platform/dao/DBEngine.h"
@@ -43,7 +44,10 @@ public:
         CreateDatabase(SuiteDatabaseInstance(program.schema, 336), path_);
         dao::Database db = dao::DBEngine::OpenDatabase(path_);
         dao::DBEngine::Workspaces().BeginTrans();
-        const QString initials = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+        // Some titles begin with an accented letter, as names and words of
+        // other languages do.
+        const QString initials = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\u00C0\u00C9"
+                                                "\u00CE\u00D6\u00DC\u00E9\u00E7");
         const QString insert =
             QStringLiteral("INSERT INTO [%1] ([ID],[TITLE],[%2],[CATEGORY],[RATING],[%3],"
                            "[COMMENTS]) VALUES (?,?,?,?,?,?,?)")

@@ -6,7 +6,9 @@
 // every record (the movies program's own, the hub's for books and music).
 // Beside them the SQLite floors, stepped through the SQLite C API alone on
 // the same file: the search condition tried on every title, and the one read
-// of the table in title order that the start and the list need.
+// of the table in title order that the start and the list need. And the open
+// of a file written before the text order changed, which builds its text
+// indexes again once.
 
 #include "bench/catalogues/CatalogueFolder.h"
 #include "bench/support/ProgramStartBench.h"
@@ -177,6 +179,24 @@ void BM_ListReport(benchmark::State& state, const CatalogueProgram& program) {
     }
 }
 
+// args: records, 1 for a file written before the text order changed, whose
+// first open for writing builds its text indexes again; 0 for any later open.
+void BM_OpenForWriting(benchmark::State& state, const CatalogueProgram& program) {
+    const CatalogueFolder& folder = folderOf(program, static_cast<int>(state.range(0)));
+    const QByteArray path = QFile::encodeName(folder.path());
+    for (auto _ : state) {
+        if (state.range(1) == 1) {
+            state.PauseTiming();
+            sqlite3* earlier = nullptr;
+            sqlite3_open(path.constData(), &earlier);
+            sqlite3_exec(earlier, "PRAGMA user_version=0", nullptr, nullptr, nullptr);
+            sqlite3_close(earlier);
+            state.ResumeTiming();
+        }
+        dao::DBEngine::OpenDatabase(folder.path()).Close();
+    }
+}
+
 #define CATALOGUE_SCALE_BENCH(program)                                                             \
     BENCHMARK_CAPTURE(BM_SearchKeystroke, program, k##program)                                     \
         ->ArgsProduct({{10000, 100000}, {Nothing, OneTitle, EveryTitle}})                          \
@@ -196,7 +216,11 @@ void BM_ListReport(benchmark::State& state, const CatalogueProgram& program) {
     BENCHMARK_CAPTURE(BM_TableReadFloor, program, k##program)                                      \
         ->Arg(10000)                                                                               \
         ->Arg(100000)                                                                              \
-        ->Unit(benchmark::kMillisecond)
+        ->Unit(benchmark::kMillisecond);                                                           \
+    BENCHMARK_CAPTURE(BM_OpenForWriting, program, k##program)                                      \
+        ->ArgsProduct({{100000}, {0, 1}})                                                          \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(3)
 
 CATALOGUE_SCALE_BENCH(Books);
 CATALOGUE_SCALE_BENCH(Movies);

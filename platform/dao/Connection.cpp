@@ -321,12 +321,42 @@ void Connection::open(const QString& password, Opening opening) {
     if (working)
         exec(QStringLiteral("PRAGMA synchronous=OFF"));
     if (create) // writes the header, so the new file is there at once
-        exec(QStringLiteral("PRAGMA application_id=1447382093"));
+        exec(QStringLiteral("PRAGMA application_id=1447382093; PRAGMA user_version=%1")
+                 .arg(kTextOrderVersion));
     if (!readOnly_)
         exec(working ? QStringLiteral("PRAGMA journal_mode=WAL")
                      : QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
-    CachedStatement mode = prepare(QStringLiteral("PRAGMA journal_mode"));
-    walMode_ = mode.step() == SQLITE_ROW && mode.column(0).toString() == u"wal";
+    {
+        CachedStatement mode = prepare(QStringLiteral("PRAGMA journal_mode"));
+        walMode_ = mode.step() == SQLITE_ROW && mode.column(0).toString() == u"wal";
+    }
+    if (!create && !readOnly_)
+        reindexTextsOnce();
+}
+
+void Connection::reindexTextsOnce() {
+    // A damaged file is written to by nobody before its user chooses: it is
+    // left as it is, for the engine's check to name.
+    try {
+        CachedStatement version = prepare(QStringLiteral("PRAGMA user_version"));
+        if (version.step() == SQLITE_ROW && version.column(0).toLong() >= kTextOrderVersion)
+            return;
+        CachedStatement check = prepare(QStringLiteral("PRAGMA quick_check"));
+        if (check.step() != SQLITE_ROW || check.column(0).toString() != u"ok")
+            return;
+    } catch (const VbError&) {
+        return;
+    }
+    // Indexes of texts built in an earlier order would disagree with every
+    // comparison now: built again, once. A file another program is writing
+    // is left for the next open.
+    const QByteArray sql = QStringLiteral("BEGIN IMMEDIATE; REINDEX NOCASE; REINDEX JETTEXT; "
+                                          "PRAGMA user_version=%1; COMMIT")
+                               .arg(kTextOrderVersion)
+                               .toUtf8();
+    if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK &&
+        !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 sqlite3* Connection::handle() const {

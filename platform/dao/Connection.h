@@ -96,6 +96,10 @@ private:
 class Connection {
 public:
     // Locking::Held: the caller holds the file's lock itself.
+    // The text order a file's indexes follow, kept as its user version:
+    // 1 since accented letters sort beside their base letters.
+    static constexpr int kTextOrderVersion = 1;
+
     enum class Locking { Shared, Exclusive, Held };
     // Opening::NewWorkingFile: a new file that nobody reads until its maker
     // has copied it whole to its place, where the copy is flushed once: it is
@@ -151,6 +155,7 @@ public:
 
 private:
     void open(const QString& password, Opening opening);
+    void reindexTextsOnce();
     void finishPendingRead();
 
     QString path_;

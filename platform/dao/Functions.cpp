@@ -2,6 +2,7 @@
 // connection so SQL written for the engine runs unchanged.
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/TextOrder.h"
 
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
@@ -56,12 +57,12 @@ int isoPrefixKept(sqlite3_value* value) {
 
 // ---- Text comparison ignoring case ----
 
-// Beyond ASCII, letters compare as Qt folds them. Out of line, so the ASCII
-// comparisons need no stack frame.
+// Beyond ASCII, letters compare in the engine's text order, accents beside
+// their base letters. Out of line, so the ASCII comparisons need no stack
+// frame.
 [[gnu::noinline]] int compareAsTexts(const void* a, int n1, const void* b, int n2) {
-    const QString sa = QString::fromUtf8(static_cast<const char*>(a), n1);
-    const QString sb = QString::fromUtf8(static_cast<const char*>(b), n2);
-    return sa.compare(sb, Qt::CaseInsensitive);
+    return CompareUtf8Texts({static_cast<const char*>(a), std::size_t(n1)},
+                            {static_cast<const char*>(b), std::size_t(n2)});
 }
 
 int compareIgnoringCase(void*, int n1, const void* p1, int n2, const void* p2) {
@@ -357,8 +358,8 @@ std::optional<VbDate> dateFromStored(sqlite3_value* value) {
 
 void registerJetFunctions(sqlite3* db) {
     // Text columns are declared with SQLite's NOCASE, which folds ASCII
-    // letters only; ours folds every letter, as the engine does. JETTEXT is
-    // the name files of an earlier version declared, read until rebuilt.
+    // letters only; ours is the engine's text order (TextOrder.h). JETTEXT
+    // is the name files of an earlier version declared, read until rebuilt.
     for (const char* collation : {"NOCASE", "JETTEXT"})
         sqlite3_create_collation_v2(db, collation, SQLITE_UTF8, nullptr, compareIgnoringCase,
                                     nullptr);

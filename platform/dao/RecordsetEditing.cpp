@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/ErrorNumbers.h"
 
+#include "platform/vb/Characters.h"
 #include "platform/vb/VbError.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ Value RecordsetData::convertForColumn(int index, const Value& value) const {
         throw;
     }
     QString text = value.toString();
-    if (f.Type() == dbText && text.size() > f.Size())
+    if (f.Type() == dbText && vb::characterCount(text) > f.Size())
         raiseError(daoerr::FieldTooSmall);
     if (text.isEmpty() && !f.AllowZeroLength())
         raiseError(daoerr::ZeroLengthText, table + QLatin1Char('.') + f.Name());

@@ -4,6 +4,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/EditBoxes.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/vb/Characters.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/LineEnds.h"
 #include "platform/vb/VbDate.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kStoresText = "boundStoresText";
 
 // A multi-line text box has no length limit of its own: typing past the
-// field's size is undone as it happens.
+// field's size is undone as it happens, a whole character at a time.
 void limitPlainText(QPlainTextEdit* edit, int size) {
     edit->setProperty("boundMaxLength", size);
     if (edit->property("boundLimitWatched").toBool())
@@ -35,36 +36,28 @@ void limitPlainText(QPlainTextEdit* edit, int size) {
         const int limit = edit->property("boundMaxLength").toInt();
         QString text = edit->toPlainText();
         // Each line end is stored as two characters.
-        const auto storedSize = [](const QString& t) { return t.size() + t.count(u'\n'); };
-        if (limit <= 0 || storedSize(text) <= limit)
+        qsizetype excess = vb::characterCount(text) + text.count(u'\n') - limit;
+        if (limit <= 0 || excess <= 0)
             return;
-        while (storedSize(text) > limit)
-            text.chop(1);
+        const auto takeOff = [&text, &excess](qsizetype end) {
+            const qsizetype units = vb::unitsBefore(text, end);
+            excess -= text[end - 1] == u'\n' ? 2 : 1;
+            text.remove(end - units, units);
+            return end - units;
+        };
+        // What was typed or pasted goes first: it lies just before the cursor;
+        // a text set whole loses its end.
+        qsizetype at = edit->textCursor().position();
+        while (excess > 0 && at > 0)
+            at = takeOff(at);
+        while (excess > 0)
+            takeOff(text.size());
         SayTypingLimit(edit, limit);
-        QTextCursor cursor = edit->textCursor();
-        const int at = std::min(cursor.position(), int(text.size()));
         edit->setPlainText(text);
-        cursor = edit->textCursor();
-        cursor.setPosition(at);
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(int(std::min(at, text.size())));
         edit->setTextCursor(cursor);
     });
-}
-
-// A key or a paste past the field's size, or past a smaller limit the
-// window set, is refused, and the box says so.
-void limitLine(QLineEdit* line, int size) {
-    // A length other than the one set here last is the window's own.
-    const QVariant set = line->property("boundLineLength");
-    if (!set.isValid() || set.toInt() != line->maxLength())
-        line->setProperty("boundWindowLength", line->maxLength());
-    const int length = std::min(size, line->property("boundWindowLength").toInt());
-    line->setMaxLength(length);
-    line->setProperty("boundLineLength", length);
-    if (line->property("boundLimitWatched").toBool())
-        return;
-    line->setProperty("boundLimitWatched", true);
-    QObject::connect(line, &QLineEdit::inputRejected, line,
-                     [line] { SayTypingLimit(line, line->maxLength()); });
 }
 
 } // namespace
@@ -77,7 +70,7 @@ void prepare(QWidget* widget, const dao::FieldRef& field) {
         return;
     if (auto* line = qobject_cast<QLineEdit*>(widget);
         line && !qobject_cast<DateBox*>(widget) && !qobject_cast<NumberBox*>(widget))
-        limitLine(line, size);
+        LimitFieldCharacters(line, size);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
         limitPlainText(plain, size);
 }

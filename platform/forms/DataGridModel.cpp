@@ -1,6 +1,7 @@
 #include "platform/forms/DataGridModel.h"
 
 #include "platform/forms/MessageBox.h"
+#include "platform/vb/Characters.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/TypedMoney.h"
 #include "platform/vb/VbError.h"
@@ -410,7 +411,8 @@ bool DataGridModel::unchanged(const dao::Value& before, const dao::Value& after)
 
 bool DataGridModel::fitsField(int column, const dao::Value& v) const {
     const dao::FieldRef field = grid_->control_->Recordset().Fields(fieldOf(column));
-    if (field.Type() != dao::dbText || v.isNull() || v.toString().size() <= field.Size())
+    if (field.Type() != dao::dbText || v.isNull() ||
+        vb::characterCount(v.toString()) <= field.Size())
         return true;
     MsgBox(QStringLiteral("%1 holds no more than %2 characters.")
                .arg(columns[std::size_t(column)].caption)

@@ -12,9 +12,8 @@
 void OpenContactInContactsProgram(QWidget* window, double contactID) {
     if (contactID == 0)
         return;
-    HandOff record = HandOffRecord;
+    HandOff record;
     record.RecordID = contactID;
-    record.ListSql.clear();
     const QRect frame = window->frameGeometry();
     record.Height = pixelsToTwips(frame.height());
     record.Left = pixelsToTwips(frame.left());

@@ -3,6 +3,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -117,7 +118,7 @@ void RecordForm::buildRecordForm(QWidget* body, const char* contactName) {
     cmdContact->setToolTip(QStringLiteral(" Display Contact "));
     HeadingLabel(body, QStringLiteral("REFERENCE #"), twipsRect(5160, 900, 2400, 260));
     TXT_Reference = NamedBox<QLineEdit>(body, "TXT_Reference", twipsRect(5160, 1180, 3500, 330));
-    TXT_Reference->setMaxLength(50);
+    LimitCharacters(TXT_Reference, 50);
 
     HeadingLabel(body, QStringLiteral("ACCOUNT TYPE"), twipsRect(left, 1680, 3000, 260));
     cboAccountType = ListBox(body, "cboAccountType", twipsRect(left, 1960, 4300, 330));

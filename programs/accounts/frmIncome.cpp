@@ -2,6 +2,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/accounts/AccountsState.h"
@@ -128,7 +129,7 @@ void frmIncome::buildPayrollPanel(QWidget* body) {
         txtDeductionName[i] = new QLineEdit(panPayroll);
         txtDeductionName[i]->setObjectName(QStringLiteral("txtDeductionName%1").arg(i));
         txtDeductionName[i]->setGeometry(twipsRect(60, top, 2200, 260));
-        txtDeductionName[i]->setMaxLength(50);
+        LimitCharacters(txtDeductionName[i], 50);
         txtDeductionName[i]->setToolTip(QStringLiteral(" Double Click for a List of Deductions "));
         txtDeductionAmt[i] = new NumberBox(panPayroll);
         txtDeductionAmt[i]->setObjectName(QStringLiteral("txtDeductionAmt%1").arg(i));

@@ -4,6 +4,7 @@
 #include "programs/accounts/frmIncome.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/TextOrder.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
@@ -43,7 +44,7 @@ void frmIncome::RefreshAccountData() {
     QStringList names =
         ColumnTexts(AccountsDBPath, QStringLiteral("SELECT [Name] FROM [Accounts] WHERE [Type]=?"),
                     {dao::Value(QStringLiteral("Income"))});
-    names.sort(Qt::CaseInsensitive);
+    dao::SortTexts(names);
     FillList(cboAccount, names);
 }
 
@@ -62,7 +63,7 @@ void frmIncome::FillDeductions() {
         // tables compare names.
         QStringList names = ColumnTexts(AccountsDBPath, selects.join(QStringLiteral(" UNION ")));
         names.removeIf([](const QString& name) { return name.trimmed().isEmpty(); });
-        names.sort(Qt::CaseInsensitive);
+        dao::SortTexts(names);
         lstDeductions->addItems(names);
     } catch (const VbError&) {
         // the list keeps the names it has; the names can still be typed

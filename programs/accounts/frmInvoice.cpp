@@ -8,6 +8,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -149,7 +150,7 @@ void frmInvoice::buildControls() {
         {TXT_Attention, 50}, {TXT_CustomerStreet, 50},  {TXT_CustomerSuburb, 50},
         {txtState, 20},      {TXT_CustomerPostCode, 6}, {txtCountry, 50}};
     for (const auto& [line, limit] : typedLimits)
-        line->setMaxLength(limit);
+        LimitCharacters(line, limit);
 
     // Delivery and e-mail beside it.
     const int middle = left + 4320;

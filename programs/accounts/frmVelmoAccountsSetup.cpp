@@ -1,6 +1,7 @@
 #include "programs/accounts/frmVelmoAccountsSetup.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Conversion.h"
@@ -39,7 +40,7 @@ QLineEdit* textField(QWidget* parent, const QString& caption, const char* name, 
                      int width, int maxLength = 0) {
     auto* box = field<QLineEdit>(parent, caption, name, left, top, width);
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        LimitCharacters(box, maxLength);
     return box;
 }
 

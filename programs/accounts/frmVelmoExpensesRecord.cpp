@@ -4,6 +4,7 @@
 #include "programs/accounts/frmVelmoExpenses.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/TextOrder.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MessageBox.h"
@@ -65,7 +66,7 @@ void frmVelmoExpenses::RefreshAccountData() {
         names = ColumnTexts(AccountsDBPath,
                             QStringLiteral("SELECT [Name] FROM [Accounts] WHERE [Type]=?"),
                             {dao::Value(BackQuoted(type))});
-    names.sort(Qt::CaseInsensitive);
+    dao::SortTexts(names);
     FillList(cboAccount, names);
 }
 

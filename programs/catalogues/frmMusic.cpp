@@ -4,6 +4,7 @@
 
 #include "programs/catalogues/frmMusic.h"
 
+#include "platform/dao/TextOrder.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/ProgramSettings.h"
@@ -133,7 +134,7 @@ void frmMusic::FillLists() {
     QStringList types{QStringLiteral("CD"), QStringLiteral("Cassette"), QStringLiteral("LP")};
     types << DistinctValues("TYPE");
     types.removeDuplicates();
-    types.sort(Qt::CaseInsensitive);
+    dao::SortTexts(types);
     Refill(cboType, types);
     Refill(cboRating, DistinctValues("RATING"));
     Refill(cboCategory, DistinctValues("CATEGORY", true));

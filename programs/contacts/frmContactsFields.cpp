@@ -2,7 +2,9 @@
 
 #include "programs/contacts/frmContacts.h"
 
+#include "platform/forms/EditBoxes.h"
 #include "platform/services/WebLink.h"
+#include "platform/vb/Characters.h"
 #include "platform/vb/Strings.h"
 #include "programs/contacts/ContactsState.h"
 #include "shared/library/NameCase.h"
@@ -98,7 +100,8 @@ void frmContacts::txtLanguage_DblClick() {
     const QString kept = vb::RTrim(box->text());
     const QString joined = kept.isEmpty() ? english : kept + QStringLiteral(", ") + english;
     // A text the box cannot take whole stays as it was rather than lose its end.
-    if (joined.size() <= box->maxLength())
+    const int limit = CharacterLimit(box);
+    if (limit == 0 || vb::characterCount(joined) <= limit)
         box->setText(joined);
 }
 

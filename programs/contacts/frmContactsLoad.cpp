@@ -4,6 +4,7 @@
 #include "programs/contacts/frmContacts.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/TextOrder.h"
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Twips.h"
@@ -96,9 +97,7 @@ addressPartValues(const dao::Database& db) {
     std::array<std::optional<QStringList>, addressListCount> parts;
     for (std::size_t part = 0; part < addressListCount; ++part) {
         QStringList values(found[part].begin(), found[part].end());
-        std::sort(values.begin(), values.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+        dao::SortTexts(values);
         if (std::adjacent_find(values.begin(), values.end(), sameIgnoringCase) == values.end())
             parts[part] = values;
     }

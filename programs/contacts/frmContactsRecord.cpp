@@ -111,9 +111,13 @@ bool frmContacts::SaveCurrentContact() {
             return false;
         }
     }
+    // Names are composed from what the user typed: a contact only shown is
+    // written as it is stored, whatever program wrote it.
+    const bool edited = dtaContactsData->DataChanged();
     lblNewImport->setText(QStringLiteral("0"));
     colourFullName(false);
-    UpdateRecord();
+    if (edited)
+        UpdateRecord();
     // The album and the contact are written in one transaction of their one
     // connection: stopped half way, neither is half saved.
     ContactsDb.BeginTrans();

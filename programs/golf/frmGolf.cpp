@@ -3,6 +3,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/golf/GolfLayout.h"
@@ -75,7 +76,7 @@ QLabel* caption(const char* text, QWidget* parent, double left, double top, doub
 QLineEdit* box(const char* name, int length, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(length);
+    LimitCharacters(edit, length);
     return edit;
 }
 

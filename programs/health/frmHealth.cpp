@@ -2,6 +2,7 @@
 
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/Twips.h"
 #include "programs/health/HealthLayout.h"
@@ -99,7 +100,7 @@ void frmHealth::buildWindow() {
     lblName->setGeometry(twipsRect(60, 30, 600, 255));
     txtName = new QLineEdit(panName);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(100);
+    LimitCharacters(txtName, 100);
     lblID = new QLabel(QStringLiteral("ID #"), area);
     lblIDNum = new QLabel(area);
     lblPictureFile = new BoundLabel(area);

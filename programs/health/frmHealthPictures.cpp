@@ -92,8 +92,10 @@ void frmHealth::ShowOtherPicture(int index, QString& fileName) {
 void frmHealth::imgOther_Click(int index) {
     if (!EnsureAlbumRow())
         return; // no saved person to keep the picture
+    // The slot's sort number stays as it is: only Update renumbers.
     picPictures->ChooseSlotPicture(
-        index, healthProgram().windows.dataPath.slotMode + QString::number(index), txtName->text());
+        index, healthProgram().windows.dataPath.slotMode + QString::number(index), txtName->text(),
+        AlbumPage::SlotNumber::Kept);
 }
 
 void frmHealth::txtCaption_DblClick(int index) {

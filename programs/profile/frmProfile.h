@@ -70,7 +70,6 @@ public:
     void EnablePictures();
     void GetFilePath();
     void imgOther_Click(int index);
-    void SavePictures(int id);
     void cmdSlideShow_Click();
     void cmdThumbnails_Click();
     void cmdImportAll_Click();

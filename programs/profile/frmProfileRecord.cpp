@@ -218,7 +218,6 @@ void frmProfile::cmdUpdate_Click() {
     const int id = currentId();
     if (dtaPictures->hasCurrentRow() && !dtaPictures->UpdateRecord())
         return;
-    SavePictures(id);
     findProfile(id);
     QCoreApplication::processEvents();
     SaveProfileRecord();
@@ -241,16 +240,6 @@ void frmProfile::SaveProfileRecord() {
         dtaSounds->UpdateRecord();
     if (dtaPictures->hasCurrentRow())
         dtaPictures->UpdateRecord();
-}
-
-void frmProfile::SavePictures(int id) {
-    if (id <= 0)
-        return;
-    try {
-        RepackPictureAlbum(id);
-    } catch (const VbError&) {
-        // The album keeps its rows as they were; the save goes on.
-    }
 }
 
 void frmProfile::cmdDelete_Click() {

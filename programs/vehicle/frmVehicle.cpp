@@ -5,6 +5,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -72,7 +73,7 @@ QLineEdit* textBox(QWidget* page, DataControl* data, const char* field, double l
     if (tip)
         box->setToolTip(QLatin1String(tip));
     data->bind(box, QLatin1String(field));
-    box->setMaxLength(maximum); // the design's limit, where the field would take more
+    LimitCharacters(box, maximum); // the design's limit, where the field would take more
     return box;
 }
 
@@ -202,7 +203,7 @@ void frmVehicle::buildTopAndColumn() {
     txtModel->setToolTip(QStringLiteral(" The Model of the Vehicle"));
     for (QLineEdit* box : {txtMake, txtModel}) {
         box->setFont(makeFont);
-        box->setMaxLength(100);
+        LimitCharacters(box, 100);
     }
     dtaVehicleData->bind(txtMake, QStringLiteral("VEHICLEMAKE"));
     dtaVehicleData->bind(txtModel, QStringLiteral("VEHICLEMODEL"));

@@ -357,6 +357,8 @@ private:
     QLabel* purchaseBackdrop_ = nullptr;
     // The setup window while it is open.
     QPointer<QWidget> setup_;
+    // The thumbnail view while it is open.
+    QPointer<QWidget> thumbs_;
 };
 
 // The bill of one service row in the accounts database (AccountsDBPath):

@@ -80,10 +80,10 @@ void frmVehicle::GetFilePath() {
 void frmVehicle::imgOther_Click(int index) {
     if (!hasAlbumRow())
         return;
-    // A chosen picture takes the album's next sort number: Save repacks.
+    // A chosen picture keeps its slot's sort number: Save repacks.
     if (picPictures->ChooseSlotPicture(
             index, vehicleProgram().windows.dataPath.slotMode + QString::number(index),
-            vehicleName()))
+            vehicleName(), AlbumPage::SlotNumber::Kept))
         PictureOrderChanged = true;
 }
 
@@ -110,12 +110,19 @@ void frmVehicle::cmdSlideShow_Click() {
 }
 
 void frmVehicle::cmdThumbnails_Click() {
+    // An open view only comes to the front, with the thumbnails it loaded.
+    if (thumbs_) {
+        thumbs_->setWindowState(thumbs_->windowState() & ~Qt::WindowMinimized);
+        thumbs_->raise();
+        thumbs_->activateWindow();
+        return;
+    }
     if (hasAlbumRow() && !dtaPictures->UpdateRecord())
         return;
     CurrentRecordID = currentId();
-    auto* thumbs = new frmThumbs(this);
-    thumbs->setAttribute(Qt::WA_DeleteOnClose);
-    thumbs->show();
+    thumbs_ = new frmThumbs(this);
+    thumbs_->setAttribute(Qt::WA_DeleteOnClose);
+    thumbs_->show();
 }
 
 void frmVehicle::mnuViewAllPictures_Click() {

@@ -24,18 +24,6 @@ QString storedFileName(const QString& path) {
     return path.mid(slash + 1);
 }
 
-// The name as a pattern that matches only itself.
-QString literalPattern(const QString& name) {
-    QString pattern;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
-            pattern += QLatin1Char('[') + c + QLatin1Char(']');
-        else
-            pattern += c;
-    }
-    return pattern;
-}
-
 // Where the missing picture lies now, on the first local disk that holds a
 // file of its name; empty when none does or the user stopped the search.
 QString searchMovedPicture(const QStringList& disks, const QString& storedPath) {
@@ -45,7 +33,7 @@ QString searchMovedPicture(const QStringList& disks, const QString& storedPath) 
     FileFound = false;
     for (QString disk : disks) {
         int found = 0, folders = 0;
-        FindFilesInFolders(disk, literalPattern(name), found, folders);
+        FindFilesInFolders(disk, name, found, folders, SearchName::Literal);
         if (FileFound || StopRequested)
             break;
     }

@@ -1,6 +1,7 @@
 #include "shared/contacts/frmNewContact.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Strings.h"
@@ -30,7 +31,7 @@ QLineEdit* newContactTextBox(QWidget* frame, const QString& caption, double top,
     auto* label = new QLabel(caption, frame);
     placeInTwips(label, left, top + 40, 1500, 285);
     auto* box = new QLineEdit(frame);
-    box->setMaxLength(maxLength);
+    LimitCharacters(box, maxLength);
     placeInTwips(box, left + 1560, top, 1800, 315);
     return box;
 }

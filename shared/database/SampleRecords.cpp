@@ -412,7 +412,10 @@ void addSampleVehicle(const dao::Database& db, const SampleContext&) {
 
 // --- The contacts database ---------------------------------------------------
 
+// The private sample contact's street and surname; the profile examples
+// reuse them.
 const char* const sampleStreet = "12 Wharf Street";
+const char* const sampleSurname = "Tallis";
 
 } // namespace
 
@@ -450,7 +453,7 @@ void AddSampleContacts(const dao::Database& db, const SampleContext&) {
         addRow(contacts, {{"Private", true},
                           {"Title", "Mr"},
                           {"Gender", "Male"},
-                          {"LastName", "TALLIS"},
+                          {"LastName", QString::fromLatin1(sampleSurname).toUpper()},
                           {"Spouse", "Anne"},
                           {"NickName", "Velmo"},
                           {"FirstName", "Peter"},
@@ -574,7 +577,7 @@ void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
                       {"NOTES", actorBiography()},
                       {"FILENAME", picture("dorrimer.jpg")}});
     addRow(profiles, {{"Surname", "TARVELLON"},
-                      {"OtherNames", "25 Brennock Street"},
+                      {"OtherNames", sampleStreet},
                       {"Category", "Houses"},
                       {"NOTES", houseHistory()},
                       {"FILENAME", picture("DefaultPicC.jpg")}});
@@ -583,7 +586,7 @@ void addProfileExamples(const dao::Database& db, dao::Recordset& profiles,
                       {"Category", "Family"},
                       {"FILENAME", context.samplePicturePath}});
     const QString otherNames = QStringLiteral("Ada Louise");
-    const QString surname = QStringLiteral("Tollivar");
+    const QString surname = QString::fromLatin1(sampleSurname);
     addRow(profiles, {{"Surname", surname},
                       {"OtherNames", otherNames},
                       {"Category", "Family"},

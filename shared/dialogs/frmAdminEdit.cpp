@@ -1,6 +1,7 @@
 #include "shared/dialogs/frmAdminEdit.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/TextOrder.h"
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
@@ -136,7 +137,7 @@ void frmAdminEdit::GetTables() {
         showError(error);
     }
     QStringList sorted = TableNames;
-    sorted.sort(Qt::CaseInsensitive);
+    dao::SortTexts(sorted);
     cboTables->addItems(sorted);
     cboTables->setCurrentIndex(sorted.isEmpty() ? -1 : 0);
     cboTables_Click();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
@@ -96,8 +97,8 @@ bool isWorldWritable(const QString& folder) {
            (status.st_mode & S_IWOTH) != 0;
 }
 
-double walk(const QString& folder, dev_t device, const QString& pattern, int& foundCount,
-            int& folderCount) {
+double walk(const QString& folder, dev_t device, const QString& pattern, SearchName reading,
+            int& foundCount, int& folderCount) {
     if (isWorldWritable(folder))
         return 0;
     QDir dir(folder);
@@ -112,8 +113,8 @@ double walk(const QString& folder, dev_t device, const QString& pattern, int& fo
         if (stopAsked())
             return 0;
     }
-    const QFileInfoList matches =
-        FilesMatching(dir, pattern, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QFileInfoList matches = FilesMatching(
+        dir, pattern, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, reading);
     if (!matches.isEmpty()) {
         ++foundCount;
         FileFound = true;
@@ -121,7 +122,7 @@ double walk(const QString& folder, dev_t device, const QString& pattern, int& fo
         return static_cast<double>(matches.first().size());
     }
     for (const QString& subfolder : subfolders) {
-        const double size = walk(subfolder, device, pattern, foundCount, folderCount);
+        const double size = walk(subfolder, device, pattern, reading, foundCount, folderCount);
         if (FileFound || StopRequested)
             return size;
     }
@@ -130,16 +131,20 @@ double walk(const QString& folder, dev_t device, const QString& pattern, int& fo
 
 } // namespace
 
-QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Filters filters) {
+QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Filters filters,
+                            SearchName reading) {
+    // Text between the wildcards is escaped whole, so a character beyond
+    // the basic plane stays one.
     QString expression;
-    for (const QChar c : pattern) {
-        if (c == u'*')
-            expression += QStringLiteral(".*");
-        else if (c == u'?')
-            expression += QLatin1Char('.');
-        else
-            expression += QRegularExpression::escape(QString(c));
+    qsizetype from = 0;
+    for (qsizetype i = 0; reading == SearchName::Pattern && i < pattern.size(); ++i) {
+        if (pattern[i] != u'*' && pattern[i] != u'?')
+            continue;
+        expression += QRegularExpression::escape(pattern.mid(from, i - from));
+        expression += pattern[i] == u'*' ? QStringLiteral(".*") : QStringLiteral(".");
+        from = i + 1;
     }
+    expression += QRegularExpression::escape(pattern.mid(from));
     const QRegularExpression name(QRegularExpression::anchoredPattern(expression),
                                   QRegularExpression::CaseInsensitiveOption |
                                       QRegularExpression::DotMatchesEverythingOption);
@@ -150,6 +155,21 @@ QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Fi
         if (name.match(entry.fileName()).hasMatch())
             matches << entry;
     return matches;
+}
+
+bool IsRemovableMedium(const QString& device, const QString& blockDevices) {
+    const QString resolved = QFileInfo(device).canonicalFilePath();
+    const QString name = QFileInfo(resolved.isEmpty() ? device : resolved).fileName();
+    QString disk = QFileInfo(blockDevices + u'/' + name).canonicalFilePath();
+    if (name.isEmpty() || disk.isEmpty())
+        return false;
+    if (QFileInfo::exists(disk + QStringLiteral("/partition")))
+        disk = QFileInfo(disk).path(); // a partition's folder lies in its disk's
+    const auto read = [&disk](const char* file) {
+        QFile attribute(disk + u'/' + QLatin1String(file));
+        return attribute.open(QIODevice::ReadOnly) ? attribute.read(16).trimmed() : QByteArray();
+    };
+    return read("removable") == "1" || read("device/type") == "SD";
 }
 
 template <> VolumeList& VolumeSeam::defaultInstance() {
@@ -170,15 +190,15 @@ QString GetDriveDescription(QString& drive) {
         return QStringLiteral("CD-ROM");
     if (isMemoryFileSystem(type))
         return QStringLiteral("RAM Disk");
-    if (isFixed(volume))
+    if (isFixed(volume) && !IsRemovableMedium(QString::fromLocal8Bit(volume.device())))
         return QStringLiteral("Fixed Drive");
     return QStringLiteral("Removable Drive");
 }
 
 double FindFilesInFolders(QString& folder, const QString& pattern, int& foundCount,
-                          int& folderCount) {
+                          int& folderCount, SearchName reading) {
     if (!folder.endsWith('/'))
         folder += '/';
     sinceLastLook.invalidate();
-    return walk(folder, deviceOf(folder), pattern, foundCount, folderCount);
+    return walk(folder, deviceOf(folder), pattern, reading, foundCount, folderCount);
 }

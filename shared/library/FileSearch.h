@@ -28,26 +28,37 @@ public:
 
 using VolumeSeam = Seam<VolumeList>;
 
+// Whether the block device (a /dev path, links followed) holds removable
+// media, as the kernel tells under its folder of block devices: a disk it
+// marks removable (a USB stick, a card reader) or an SD card.
+bool IsRemovableMedium(const QString& device,
+                       const QString& blockDevices = QStringLiteral("/sys/class/block"));
+
 // "Fixed Drive" for a local disk's root, "Removable Drive", "Remote Drive",
 // "CD-ROM" or "RAM Disk" for the others, "Drive Doesn't Exist" when no
 // volume is mounted there. A root without its final "/" gets one.
 QString GetDriveDescription(QString& drive);
+
+// How a name given to a search reads: a pattern of the runtime's Dir, or
+// one file's name, every character itself ("*" and "?" too, which a file
+// name may hold here).
+enum class SearchName { Pattern, Literal };
 
 // The entries of the folder (of the kinds filters names, in name order)
 // whose names match the pattern as the runtime's Dir matches them: "*" any
 // run, "?" one character, every other character itself (brackets too),
 // letter case ignored. Only regular files are given (filters that ask for
 // folders give none).
-QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Filters filters);
+QFileInfoList FilesMatching(const QDir& folder, const QString& pattern, QDir::Filters filters,
+                            SearchName reading = SearchName::Pattern);
 
 // Walks the folder and its subfolders (own files before subfolders, names in
 // order; symbolic links, other volumes and folders every user may write to
 // never entered) for the first
 // regular file matching the pattern ("*" and "?" allowed, letter case
-// ignored). A match adds 1 to foundCount, sets FileFound and puts the full
-// path into SearchFileName. Between entries pending input is let through;
-// Esc asks "Do you want to stop processing?" and Yes sets StopRequested and
-// ends the walk. Folders that cannot be listed are skipped. Returns the size
-// of the match, 0 without one.
+// ignored; a literal name matches only itself). A match adds 1 to foundCount, sets FileFound and
+// puts the full path into SearchFileName. Between entries pending input is let through; Esc asks
+// "Do you want to stop processing?" and Yes sets StopRequested and ends the walk. Folders that
+// cannot be listed are skipped. Returns the size of the match, 0 without one.
 double FindFilesInFolders(QString& folder, const QString& pattern, int& foundCount,
-                          int& folderCount);
+                          int& folderCount, SearchName reading = SearchName::Pattern);

@@ -160,7 +160,7 @@ const AlbumTable& albumTableFor(const QString& category) {
         {"L", "PROFILEDATA", "ID", 6, &ProfileDBPath, {}, true},
         {"MV", "VEHICLEPICTURES", "ID", 6, &HowToDBPath, {}, false},
         {"Z", "GARDENDATA", "ID", 6, &GardenDBPath, {}, false},
-        {"O", "GENERALHEALTH", "IDNUM", 10, &HowToDBPath, "ID", true},
+        {"O", "GENERALHEALTH", "IDNUM", 10, &HowToDBPath, "ID", false},
         {"Q", "PERSONAL", "IDNUM", 10, &SportsDBPath, "ID", true, "USERNAME"},
     };
     for (const AlbumTable& table : tables) {

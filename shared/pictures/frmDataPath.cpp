@@ -522,7 +522,7 @@ void frmDataPath::runDriveSearch(const QStringList& volumes) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (QString root : volumes) {
         int found = 0, folders = 0;
-        FindFilesInFolders(root, SearchFileName, found, folders);
+        FindFilesInFolders(root, SearchFileName, found, folders, SearchName::Literal);
         if (FileFound || StopRequested)
             break;
     }

@@ -1,6 +1,7 @@
 #include "shared/template/CatalogueTree.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/TextOrder.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
@@ -240,9 +241,7 @@ std::pair<std::vector<int>, int> ranksByCategory(const TreeRecords& records) {
 } // namespace
 
 QList<QStringList> TextsGroupedIgnoringCase(QStringList texts) {
-    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    dao::SortTexts(texts);
     QList<QStringList> groups;
     for (const QString& text : texts) {
         if (groups.isEmpty() || text.compare(groups.back().front(), Qt::CaseInsensitive) != 0)

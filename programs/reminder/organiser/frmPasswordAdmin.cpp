@@ -1,6 +1,7 @@
 #include "programs/reminder/organiser/frmPasswordAdmin.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/VbError.h"
@@ -35,7 +36,7 @@ frmPasswordAdmin::frmPasswordAdmin(QWidget* parent) : QDialog(parent) {
     cboUsername->setGeometry(twipsRect(240, 390, 4000, 330));
     txtPassword = new QLineEdit(this);
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setMaxLength(50);
+    LimitCharacters(txtPassword, 50);
     txtPassword->setGeometry(twipsRect(240, 1170, 4000, 330));
     txtPassword->installEventFilter(this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -104,18 +105,47 @@ void frmPasswordAdmin::showHint(const QString& name) {
 void frmPasswordAdmin::ValidatePassword() {
     const QString name = cboUsername->currentText();
     bool accepted = false;
+    bool legacy = false;
     try {
         accepted = CheckUserPassword(name, txtPassword->text());
+        legacy = accepted && PasswordHeldAsLegacyCode(name);
     } catch (const std::exception& error) {
         ShowDatabaseFailure(error);
         return;
     }
+    if (legacy)
+        accepted = passwordSetAgain(name);
+    else if (!accepted)
+        MsgBox(QStringLiteral("Invalid Password\r\nAccess Denied"), vbOKOnly, ProgramTitle);
     LoginAccepted = accepted;
     if (accepted)
         CurrentUserName = name;
-    else
-        MsgBox(QStringLiteral("Invalid Password\r\nAccess Denied"), vbOKOnly, ProgramTitle);
     accept();
+}
+
+// The older code lets many texts pass for the password: the user sets it
+// again, and only a password so set lets them in.
+bool frmPasswordAdmin::passwordSetAgain(const QString& name) {
+    MsgBox(QStringLiteral("Your password is kept in an older form that other texts can also "
+                          "match.\r\nPlease set your password again."),
+           vbExclamation, ProgramTitle);
+    openChangeWindow(name, true);
+    try {
+        return !PasswordHeldAsLegacyCode(name);
+    } catch (const std::exception& error) {
+        ShowDatabaseFailure(error);
+        return false;
+    }
+}
+
+void frmPasswordAdmin::openChangeWindow(const QString& name, bool exists) {
+    frmPasswordUpdate change(this);
+    change.lblUsername->setText(name);
+    if (exists)
+        change.txtOldPassword->setText(txtPassword->text());
+    else
+        change.txtOldPassword->setEnabled(false);
+    change.exec();
 }
 
 void frmPasswordAdmin::cmdOK_Click() {
@@ -134,13 +164,7 @@ void frmPasswordAdmin::cmdChange_Click() {
         ShowDatabaseFailure(error);
         return;
     }
-    frmPasswordUpdate change(this);
-    change.lblUsername->setText(name);
-    if (exists)
-        change.txtOldPassword->setText(txtPassword->text());
-    else
-        change.txtOldPassword->setEnabled(false);
-    change.exec();
+    openChangeWindow(name, exists);
     txtPassword->setFocus();
 }
 

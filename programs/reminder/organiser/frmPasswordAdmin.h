@@ -2,7 +2,8 @@
 
 // The log-in window of the password store and the journal: a user name and
 // a password, checked against the main database's Users table. An accepted
-// log-in sets LoginAccepted and CurrentUserName; a refused one says so. From
+// log-in sets LoginAccepted and CurrentUserName; a refused one says so; one
+// through the older password code asks for the password to be set first. From
 // here a user is added, or a user's password and hint changed, in
 // frmPasswordUpdate.
 
@@ -41,4 +42,8 @@ protected:
 
 private:
     void showHint(const QString& name);
+    bool passwordSetAgain(const QString& name);
+    // The change window for the user; an existing user's current password
+    // is the one typed here.
+    void openChangeWindow(const QString& name, bool exists);
 };

@@ -1,5 +1,6 @@
 #include "programs/reminder/organiser/frmPasswordUpdate.h"
 
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Sounds.h"
@@ -24,7 +25,7 @@ constexpr short kPressesAllowed = 3;
 QLineEdit* passwordBox(QWidget* parent, const QRect& place) {
     auto* box = new QLineEdit(parent);
     box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(50);
+    LimitCharacters(box, 50);
     box->setGeometry(place);
     return box;
 }
@@ -71,7 +72,7 @@ frmPasswordUpdate::frmPasswordUpdate(frmPasswordAdmin* login) : QDialog(login), 
     QLabel* hint = caption(this, QStringLiteral("Password Hint:"), twipsRect(120, 1830, 2000, 285));
     hint->setToolTip(hintTip);
     txtPasswordHint = new QLineEdit(this);
-    txtPasswordHint->setMaxLength(255);
+    LimitCharacters(txtPasswordHint, 255);
     txtPasswordHint->setGeometry(twipsRect(2280, 1800, 2700, 315));
     txtPasswordHint->setToolTip(hintTip);
     cmdOK = new QPushButton(QStringLiteral("&Ok"), this);

@@ -26,17 +26,12 @@ bool legacyCode(const QString& stored, double& code) {
     return number && code >= 0 && code <= 255 && code == static_cast<int>(code);
 }
 
-bool passwordMatches(dao::Recordset& row, const QString& password) {
+bool passwordMatches(const dao::Recordset& row, const QString& password) {
     const QString stored = row["Password"].toString();
     if (IsPasswordHash(stored))
         return PasswordMatchesHash(passwordKey(password), stored);
     double code = 0;
-    if (!legacyCode(stored, code) || PasswordChecksum(password) != code)
-        return false;
-    row.Edit();
-    row.setValue("Password", HashPassword(passwordKey(password)));
-    row.Update();
-    return true;
+    return legacyCode(stored, code) && PasswordChecksum(password) == code;
 }
 
 // Hashes once against nothing, so a name without a row takes as long to
@@ -73,7 +68,7 @@ double PasswordChecksum(const QString& text) {
 
 bool CheckUserPassword(const QString& userName, const QString& password) {
     dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
-    dao::Recordset rows = db.OpenRecordset(kUserRowsSql, dao::dbOpenDynaset, {userName});
+    dao::Recordset rows = db.OpenRecordset(kUserRowsSql, dao::dbOpenSnapshot, {userName});
     RefreshDbCache();
     bool found = false;
     bool accepted = false;
@@ -86,6 +81,12 @@ bool CheckUserPassword(const QString& userName, const QString& password) {
     rows.Close();
     db.Close();
     return accepted;
+}
+
+bool PasswordHeldAsLegacyCode(const QString& userName) {
+    double code = 0;
+    const std::optional<QString> stored = firstUserValue(QStringLiteral("Password"), userName);
+    return stored && !IsPasswordHash(*stored) && legacyCode(*stored, code);
 }
 
 QString GetPasswordHint(const QString& userName) {

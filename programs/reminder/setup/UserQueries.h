@@ -15,8 +15,13 @@ double PasswordChecksum(const QString& text);
 
 // True when Users holds the user with that password; case does not count in
 // either. A row still holding a legacy code is accepted when the password's
-// code equals it, and its hash is stored at once, so a code passes once.
+// code equals it, as every text of that code is; the row stays as it is.
 bool CheckUserPassword(const QString& userName, const QString& password);
+
+// True when the user's row still holds a legacy code rather than a hash: the
+// text that passed may not be the user's password, so the password must be
+// set again before it can be trusted.
+bool PasswordHeldAsLegacyCode(const QString& userName);
 
 // " " + the user's password hint + " ", or empty when there is no such user.
 QString GetPasswordHint(const QString& userName);

@@ -1,6 +1,7 @@
 #include "programs/reminder/setup/frmSetup.h"
 
 #include "platform/forms/CommonDialogs.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
@@ -81,7 +82,7 @@ QComboBox* setupCombo(QWidget* parent, bool editable, const QStringList& items =
 QLineEdit* setupTextBox(QWidget* parent, int maxLength = 0, const char* tip = nullptr) {
     auto* box = new QLineEdit(parent);
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        LimitCharacters(box, maxLength);
     if (tip)
         box->setToolTip(QString::fromUtf8(tip));
     return box;

@@ -2,6 +2,7 @@
 
 #include "DaoFixture.h"
 
+#include "platform/dao/TextOrder.h"
 #include "platform/vb/VbDate.h"
 
 namespace {
@@ -167,10 +168,11 @@ TEST_F(JetSqlRun, DistinctIgnoresCaseAndComesSorted) {
     EXPECT_EQ(subjects.last(), "dentist");
 }
 
-// Texts compare as Qt compares them ignoring case, for every pair: equal
-// stretches and differences before, at and past four and eight bytes, case-only ties,
-// the signs between the two cases, and letters beyond ASCII.
-TEST_F(JetSqlRun, TextsCompareIgnoringCaseAsQtDoes) {
+// Texts compare in the engine's text order, for every pair: equal stretches
+// and differences before, at and past four and eight bytes, case-only ties,
+// the signs between the two cases, and letters beyond ASCII beside their
+// base letters.
+TEST_F(JetSqlRun, TextsCompareInTheEnginesTextOrder) {
     const QStringList texts =
         QStringLiteral(
             u"|a|A|ab|abcd|abcD|abcde|abcdX|abcdeX|abcDeF|abcdefX|abcdeFG|"
@@ -181,7 +183,8 @@ TEST_F(JetSqlRun, TextsCompareIgnoringCaseAsQtDoes) {
             u"category 13|CATEGORY 120|Person 9999 and more text|"
             u"PERSON 9999 AND MORE TEXT|Person 9999 and more texT!|"
             u"person 9999 and more tex|café|CAFÉ|cafe|cafF|abcdefghé|abcdefghÉz|"
-            u"abcdefghE|Ärger|ärger|Zebra|zürich|ZÜRICH|zurich|Straße|STRASSE")
+            u"abcdefghE|Ärger|ärger|Zebra|zürich|ZÜRICH|zurich|Straße|STRASSE|Émile|"
+            u"e\u0301mile|emma|THE KEEPER")
             .split(u'|'); // the first is the empty text
     db.Execute("DELETE * FROM [EVENTS]");
     for (const QString& text : texts)
@@ -190,7 +193,7 @@ TEST_F(JetSqlRun, TextsCompareIgnoringCaseAsQtDoes) {
         QStringList below;
         QStringList same;
         for (const QString& y : texts) {
-            const int order = y.compare(x, Qt::CaseInsensitive);
+            const int order = dao::CompareTexts(y, x);
             if (order < 0)
                 below << y;
             else if (order == 0)

@@ -207,6 +207,11 @@ TEST_F(RecordsetTest, AssignmentConvertsAndRefusesAsTheEngineDoes) {
     for (const Case& c : refused)
         EXPECT_EQ(errorOf([&] { rs.setValue(c.field, c.value); }), c.number) << c.field;
     EXPECT_EQ(errorOf([&] { rs.setValue("ID", 5); }), 3164);
+    // A field's size counts characters, as the file's own check does: an
+    // emoji is one.
+    const QString tenCharacters = QStringLiteral("nine char\U0001F382");
+    EXPECT_EQ(errorOf([&] { rs.setValue("NAME", tenCharacters); }), 0);
+    EXPECT_EQ(errorOf([&] { rs.setValue("NAME", QString(tenCharacters + u'x')); }), 3163);
     rs.CancelUpdate();
 
     // The same refusals hold for statements written by hand.

@@ -1,6 +1,7 @@
 #include "tests/platform/forms/FormsFixture.h"
 
 #include "platform/forms/BoundWidgets.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/vb/VbDate.h"
@@ -152,7 +153,7 @@ TEST_F(DataControlTest, BoundKindsShowAndStoreTheirFields) {
     control.bind(&numAmount, "AMOUNT");
     control.bind(&tmTime, "ATIME");
     control.bind(&cboCat, "CAT");
-    EXPECT_EQ(txtName.maxLength(), 10);
+    EXPECT_EQ(CharacterLimit(&txtName), 10);
 
     struct Shown {
         QString name, id;
@@ -239,20 +240,31 @@ TEST_F(DataControlTest, LinesTypedInAMultiLineBoxAreStoredWithCrLf) {
     EXPECT_EQ(stored("NAME", 1), "abcd\r\nefgh");
 }
 
+// A line box bound to NAME and a multi-line box bound to CODE, text fields
+// of 10 characters, in a window on the screen.
+struct BoxesOfTenCharacters {
+    explicit BoxesOfTenCharacters(DataControl& control) {
+        plain->move(0, 60);
+        control.bind(line, "NAME");
+        control.bind(plain, "CODE");
+        window.show();
+    }
+    QString textOf(QWidget* box) const { return box == line ? line->text() : plain->toPlainText(); }
+    QWidget window;
+    QLineEdit* line = new QLineEdit(&window);
+    QPlainTextEdit* plain = new QPlainTextEdit(&window);
+};
+
 // A text box stops at its field's size, typed or pasted, and says so: a
-// value is never cut short unnoticed.
-TEST_F(DataControlTest, ABoxFullToItsFieldSaysHowMuchItHolds) {
+// value is never cut short unnoticed, nor a character cut in two.
+TEST_F(DataControlTest, ABoxFullToItsFieldSaysHowMuchItHoldsAndKeepsCharactersWhole) {
     addRows({"Alpha"});
     DataControl control;
     openControl(control);
-    QWidget window;
-    auto* line = new QLineEdit(&window);
-    auto* plain = new QPlainTextEdit(&window);
-    plain->move(0, 60);
-    control.bind(line, "NAME");
-    control.bind(plain, "CODE");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    BoxesOfTenCharacters boxes(control);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&boxes.window));
+    QLineEdit* line = boxes.line;
+    QPlainTextEdit* plain = boxes.plain;
     const std::function<void(QWidget*)> typeOver = [](QWidget* box) {
         QTest::keyClicks(box, "-1234567.891");
     };
@@ -268,11 +280,45 @@ TEST_F(DataControlTest, ABoxFullToItsFieldSaysHowMuchItHolds) {
             QToolTip::hideText();
             box->setFocus();
             enter(box);
-            const QString kept = box == line ? line->text() : plain->toPlainText();
-            EXPECT_EQ(kept, "-1234567.8");
+            EXPECT_EQ(boxes.textOf(box), "-1234567.8");
             EXPECT_TRUE(QToolTip::isVisible());
             EXPECT_EQ(QToolTip::text(), "This box holds at most 10 characters.");
         }
+    // A limit counts characters as the field does: an emoji is one, and a
+    // box never keeps half of one.
+    const QString cake = QStringLiteral("\U0001F382");
+    const auto typeCake = [&cake](QWidget* box) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, cake, Qt::NoModifier);
+    };
+    const auto pasteCakes = [&cake](QWidget* box) {
+        QApplication::clipboard()->setText(cake + cake);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    const struct {
+        const char* before;
+        std::function<void(QWidget*)> enter;
+        QString kept;
+    } cases[] = {
+        {"ABCDEFGHI", typeCake, "ABCDEFGHI" + cake},   // the tenth character fits whole
+        {"ABCDEFGHIJ", typeCake, "ABCDEFGHIJ"},        // one past: none of it is kept
+        {"ABCDEFGHI", pasteCakes, "ABCDEFGHI" + cake}, // a paste keeps what fits
+        {"ABCDEFGH", pasteCakes, "ABCDEFGH" + cake + cake},
+    };
+    for (QWidget* box : {static_cast<QWidget*>(line), static_cast<QWidget*>(plain)})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.before);
+            line->clear();
+            plain->clear();
+            box->setFocus();
+            QTest::keyClicks(box, c.before);
+            c.enter(box);
+            EXPECT_EQ(boxes.textOf(box), c.kept);
+        }
+    ASSERT_TRUE(control.Update());
+    EXPECT_EQ(stored("CODE", 1), "ABCDEFGH" + cake + cake);
+    // A text set whole past the limit loses its end, never half a character.
+    line->setText("ABCDEFGHI" + cake + cake);
+    EXPECT_EQ(line->text(), "ABCDEFGHI" + cake);
     QToolTip::hideText();
 }
 
@@ -290,7 +336,7 @@ TEST_F(DataControlTest, ABoxTakesTheSmallerOfItsFieldsAndItsWindowsLength) {
         QLineEdit line;
         control.bind(&line, "NAME"); // a text field of 10 characters
         if (c.windowLength)
-            line.setMaxLength(c.windowLength);
+            LimitCharacters(&line, c.windowLength);
         openControl(control, QStringLiteral("SELECT * FROM ITEMS WHERE ID = %1").arg(added));
         for (int refresh = 0; refresh < 2; ++refresh) {
             line.clear();

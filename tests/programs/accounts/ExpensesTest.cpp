@@ -183,6 +183,9 @@ TEST_F(Expenses, TheContactButtonHandsTheVendorToTheContactsProgramOnce) {
     addBill({{"Vendor", "NOBODY"}});
     addBill({{"Vendor", "ACME"}, {"AccountNumber", "27"}});
     frmVelmoExpenses& w = open();
+    // What this program was started with is not handed on.
+    HandOffRecord.ListSql = "SELECT * FROM Bill";
+    HandOffRecord.CategoryCode = "A";
     w.cmdContact->click(); // the first bill has no contact
     EXPECT_TRUE(launcher.started.empty());
     EXPECT_FALSE(QFile::exists(folder_.file("Roruz.set")));
@@ -197,6 +200,8 @@ TEST_F(Expenses, TheContactButtonHandsTheVendorToTheContactsProgramOnce) {
     EXPECT_EQ(record.RecordID, 27);
     EXPECT_EQ(record.StartNew, 0);
     EXPECT_GT(record.Width, 0);
+    EXPECT_EQ(record.ListSql.trimmed(), "");
+    EXPECT_EQ(record.CategoryCode.trimmed(), "");
     EXPECT_TRUE(dialogs_.messages.empty());
 
     // A contacts program already running gets the record, not a second copy.

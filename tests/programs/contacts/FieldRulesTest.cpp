@@ -1,6 +1,7 @@
 #include "tests/programs/contacts/ContactsFixture.h"
 
 #include "platform/forms/DataControl.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
@@ -193,7 +194,7 @@ TEST_F(CardBoxes, TheNotesBoxRecordsAnUndoStepPerKeyAndItsToolbarFollowsTheSelec
 
 TEST_F(CardBoxes, DoubleClicksOnTheNameAndLanguageBoxes) {
     frmContacts& w = openOn({{"LastName", "MCDONALD"}});
-    const QByteArray tooLong = "Greek, " + QByteArray(line("Language")->maxLength() - 12, 'x');
+    const QByteArray tooLong = "Greek, " + QByteArray(CharacterLimit(line("Language")) - 12, 'x');
     const struct {
         QLineEdit* box;
         Qt::CheckState keepCase;

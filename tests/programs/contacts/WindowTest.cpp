@@ -492,6 +492,34 @@ TEST_F(ContactsWindow, ClosingSavesTheContactUnlessTheUserGoesBackToIt) {
     EXPECT_EQ(stored(id, "Spouse").toString(), "Kim");
 }
 
+// A contact that another program wrote without the names this window
+// composes is shown and left as it is stored: nothing is written to it.
+TEST_F(ContactsWindow, AContactShownAndLeftWithoutAnEditIsNotWritten) {
+    const auto rowOf = [](std::int64_t id) {
+        dao::Database db = dao::DBEngine::OpenDatabase(ContactsDBPath);
+        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [Contacts] WHERE [ID]=?",
+                                             dao::dbOpenSnapshot, {dao::Value(id)});
+        QStringList fields;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            fields << rs.Fields(i).Name() + "=" + rs.Fields(i).Value().toString();
+        return fields.join(' ').toStdString();
+    };
+    const std::int64_t contacts[] = {
+        addContact({{"LastName", "smith"}, {"FirstName", "ann"}, {"Category", "A"}}),
+        addContact(
+            {{"Private", false}, {"LastName", "JONES"}, {"FirstName", "Bob"}, {"Category", "A"}}),
+    };
+    for (const std::int64_t id : contacts) {
+        const std::string before = rowOf(id);
+        frmContacts& w = open();
+        ASSERT_TRUE(showContact(id));
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(rowOf(id), before);
+        window_->ContactsDb.Close();
+        window_.reset();
+    }
+}
+
 TEST_F(ContactsWindow, RefreshReadsTheContactsAgainAndKeepsTheOneShown) {
     addContact({{"SORTNAME", "ADAMS, Al"}, {"Category", "A"}});
     const auto baker = addContact({{"SORTNAME", "BAKER, Bo"}, {"Category", "A"}});

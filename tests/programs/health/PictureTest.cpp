@@ -71,6 +71,23 @@ TEST_F(HealthPictures, ASlotTakesTheFileAppliedInItsDialog) {
     }
 }
 
+// The health program numbers only when it repacks: a chosen picture keeps
+// its slot's sort number.
+TEST_F(HealthPictures, AChosenPictureKeepsItsSlotsSortNumber) {
+    const QString chosen = picture("chosen.jpg");
+    const int ann = addPerson("Ann");
+    addRow("GENERALHEALTH", {{"IDNUM", ann},
+                             {"PICFILE1", picture("a.jpg")},
+                             {"PIC1SORTNUM", 4.0},
+                             {"PIC2SORTNUM", 1.0}});
+    frmHealth& w = openOnPictures(ann);
+    clickSlot(w, 1, [&](frmDataPath& d) { applyFile(d, chosen); });
+    EXPECT_EQ(w.picPictures->txtPicNum[1]->text(), "1");
+    w.cmdUpdate_Click();
+    EXPECT_EQ(generalField(ann, "PICFILE2"), chosen);
+    EXPECT_EQ(generalField(ann, "PIC2SORTNUM"), "1");
+}
+
 TEST_F(HealthPictures, RemoveEmptiesTheSlotAndClosingKeepsIt) {
     const QString kept = picture("kept.jpg");
     const int ann = addPerson("Ann");

@@ -12,70 +12,33 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 namespace {
 
 using ProfileAlbum = ProfileWindowFixture;
 
-using Slot = std::pair<const char*, double>; // file, sort number
-
-// Each row of the album after the save: its files and sort numbers.
-QStringList albumOf(int id) {
-    dao::Database db = dao::DBEngine::OpenDatabase(ProfileDBPath);
-    dao::Recordset rs =
-        db.OpenRecordset("SELECT * FROM [PROFILEDATA] WHERE [ID]=? ORDER BY VAL([PIC1SORTNUM])",
-                         dao::dbOpenSnapshot, {dao::Value(id)});
-    QStringList rows;
-    for (; !rs.isEOF(); rs.MoveNext()) {
-        QStringList slots;
-        for (int n = 1; n <= 6; ++n)
-            slots << rs[QString("PICFILE%1").arg(n)].toString() + ":" +
-                         rs[QString("PIC%1SORTNUM").arg(n)].toString();
-        rows << slots.join(' ') + " " + rs["PASSWORD"].toString();
-    }
-    db.Close();
-    return rows;
-}
-
-// The save pass packs the album: pictures by their sort numbers (equal
-// numbers in the order read), numbered by position, empty sets gone, the
-// other columns kept; IDs beyond 16 bits too.
-TEST_F(ProfileAlbum, TheSavePassPacksTheAlbum) {
-    frmProfile& window = open();
-    const struct {
-        std::vector<std::vector<Slot>> sets;
-        QStringList expected;
-    } cases[] = {
-        {{{{"a", 1}, {"", 0}, {"c", 3}}, {{"", 0}, {"b", 2}}}, {"a:1 b:2 c:3 :4 :5 :6 kept"}},
-        {{{{"a", 2}, {"b", -4}}}, {"b:1 a:2 :3 :4 :5 :6 kept"}},
-        {{{{"x", 5}, {"y", 5}}, {{"z", 5}, {"w", 9}}}, {"x:1 y:2 z:3 w:4 :5 :6 kept"}},
+// Save writes the album as the user left it: the profile program does not
+// repack, so sort numbers stay as typed and a set without pictures keeps
+// its captions.
+TEST_F(ProfileAlbum, SaveLeavesTheAlbumAsStored) {
+    const int id = addProfile("Abel");
+    const QString a = SaveTestPicture(folder_.file("a.jpg"), QSize(40, 30));
+    addRow("PROFILEDATA", {{"ID", id}, {"PICFILE1", a}, {"PIC1SORTNUM", 5.0}});
+    addRow("PROFILEDATA", {{"ID", id}, {"PICFILE1CAPTION", "Kept caption"}, {"PIC1SORTNUM", 2.0}});
+    const auto album = [this, id] {
+        const QString rows = "FROM [PROFILEDATA] WHERE [ID]=? ORDER BY [PIC1SORTNUM]";
+        return column("SELECT [PIC1SORTNUM] " + rows, {dao::Value(id)}) +
+               column("SELECT [PICFILE1CAPTION] " + rows, {dao::Value(id)});
     };
-    for (const int id : {7, 40000})
-        for (const auto& c : cases) {
-            {
-                dao::Database db = dao::DBEngine::OpenDatabase(ProfileDBPath);
-                db.Execute("DELETE FROM [PROFILEDATA]");
-                db.Close();
-            }
-            for (const auto& set : c.sets) {
-                dao::Database db = dao::DBEngine::OpenDatabase(ProfileDBPath);
-                dao::Recordset rs = db.OpenRecordset("SELECT * FROM [PROFILEDATA]");
-                rs.AddNew();
-                rs.setValue("ID", id);
-                rs.setValue("PASSWORD", "kept");
-                int n = 1;
-                for (const auto& [file, sort] : set) {
-                    rs.setValue(QString("PICFILE%1").arg(n), QString::fromLatin1(file));
-                    rs.setValue(QString("PIC%1SORTNUM").arg(n), sort);
-                    ++n;
-                }
-                rs.Update();
-                db.Close();
-            }
-            window.SavePictures(id);
-            EXPECT_EQ(albumOf(id), c.expected) << id;
-        }
+    const QStringList before = album();
+    frmProfile& window = open();
+    window.TabStrip1->setCurrentIndex(2);
+    QTest::mouseClick(window.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(album(), before);
+    EXPECT_EQ(before, QStringList({"2", "5", "Kept caption", ""}));
 }
 
 TEST_F(ProfileAlbum, APictureForAnEmptySlotTakesTheNextNumber) {
@@ -97,10 +60,8 @@ TEST_F(ProfileAlbum, AFurtherSetShowsItsEmptySlots) {
     window.TabStrip1->setCurrentIndex(2);
     dialogs_.answer(vbYes);
     window.cmdNew_Click();
-    // Save packs the album, a set without pictures gone: the set is written
-    // as leaving it would.
     ExpectTheNewSetShown(album, id, *window.picPictures,
-                         [&window] { window.dtaPictures->UpdateRecord(); });
+                         [&window] { QTest::mouseClick(window.cmdUpdate, Qt::LeftButton); });
 }
 
 // A caption box shows the edit colour while it has the focus and the

@@ -25,9 +25,12 @@ TEST_F(ProfileStart, AFreshFolderGetsTheExamplesAndBothPaths) {
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(GetDatabaseVersion(ProfileDBPath), 336);
     EXPECT_EQ(column("SELECT [Surname] FROM [PROFILE] ORDER BY [ID]"),
-              QStringList({"Dorrimer", "TARVELLON", "BRENNOCK", "Tollivar"}));
+              QStringList({"Dorrimer", "TARVELLON", "BRENNOCK", "Tallis"}));
     EXPECT_EQ(column("SELECT [Category] FROM [PROFILE] ORDER BY [ID]"),
               QStringList({"Movie Stars", "Houses", "Family", "Family"}));
+    // The house and the family reuse the sample contact's street and surname.
+    EXPECT_EQ(column("SELECT [OtherNames] FROM [PROFILE] WHERE [ID]=2"),
+              QStringList{"12 Wharf Street"});
     EXPECT_EQ(column("SELECT [NOTES] FROM [PROFILE] WHERE [ID]=2"),
               QStringList{"We rented this house in June 1987\r\nWe purchased it in January "
                           "1989\r\nRenovations:\r\nWe added a second story in February 1990\r\n"});
@@ -44,7 +47,7 @@ TEST_F(ProfileStart, AFreshFolderGetsTheExamplesAndBothPaths) {
     EXPECT_EQ(column("SELECT [FILENAME] FROM [PROFILE] WHERE [ID]=1"),
               QStringList{folder_.file("dorrimer.jpg")});
     EXPECT_EQ(column("SELECT [ID] & ' ' & [USERNAME] & ' ' & [PICFILE6CAPTION] FROM [PROFILEDATA]"),
-              QStringList{"4 Ada Louise Tollivar EXAMPLE PIC #10 click Pics to add more"});
+              QStringList{"4 Ada Louise Tallis EXAMPLE PIC #10 click Pics to add more"});
     EXPECT_EQ(ReadSetting("DataPath", ""), folder_.file("VELMO.MDB"));
     EXPECT_EQ(ReadSetting("ProfileDBPath", ""), folder_.file("PROFILE.MDB"));
     EXPECT_EQ(DateDisplay, ShortDateFormat);

@@ -3,6 +3,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/DataGrid.h"
+#include "platform/forms/EditBoxes.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RichTextToolbar.h"
@@ -312,7 +313,7 @@ TEST_F(RecipesWindow, TheBoxesTakeNoMoreThanTheirFieldsAndApostrophesAsBackQuote
         int characters;
     } cases[] = {{w.txtTitle, 100}, {w.txtPrepTime, 25}, {w.txtYield, 25}};
     for (const auto& c : cases)
-        EXPECT_EQ(c.box->maxLength(), c.characters) << c.box->objectName().toStdString();
+        EXPECT_EQ(CharacterLimit(c.box), c.characters) << c.box->objectName().toStdString();
     w.txtTitle->clear();
     QTest::keyClicks(w.txtTitle, "Mum's Pie");
     EXPECT_EQ(w.txtTitle->text(), "Mum`s Pie");

@@ -139,17 +139,19 @@ TEST_F(VehiclePictures, ASlotTakesItsPictureThroughTheDialogAndRemoveEmptiesIt) 
     EXPECT_EQ(page.lblOtherPicture[1]->text(), b);
     EXPECT_FALSE(w.PictureOrderChanged);
 
+    // A chosen or removed picture keeps its slot's sort number: Save repacks.
+    const QString emptySlotNumber = page.txtPicNum[2]->text();
     dataPath_.apply(chosen);
     clickSlot(w, 2);
     EXPECT_EQ(page.lblOtherPicture[2]->text(), chosen);
-    EXPECT_EQ(page.txtPicNum[2]->text(), "4");
+    EXPECT_EQ(page.txtPicNum[2]->text(), emptySlotNumber);
     EXPECT_EQ(page.imgOther[2]->BorderStyle(), 0);
     EXPECT_TRUE(w.PictureOrderChanged);
 
     dataPath_.remove();
     clickSlot(w, 3);
     EXPECT_EQ(page.lblOtherPicture[3]->text(), "");
-    EXPECT_EQ(page.txtPicNum[3]->text(), "0");
+    EXPECT_EQ(page.txtPicNum[3]->text(), "3");
     EXPECT_TRUE(page.imgOther[3]->drawing().isNull());
     EXPECT_EQ(page.imgOther[3]->BorderStyle(), 1);
 
@@ -170,14 +172,16 @@ TEST_F(VehiclePictures, ASlotTakesItsPictureThroughTheDialogAndRemoveEmptiesIt) 
         EXPECT_EQ(seen.info, "Ford Falcon");
     }
 
-    // Save keeps the album in its new order.
+    // Save repacks by the sort numbers: the chosen picture kept the empty
+    // slot's number, below the others'.
+    ASSERT_EQ(emptySlotNumber, "0");
     w.cmdUpdate_Click();
     dao::Database db = dao::DBEngine::OpenDatabase(HowToDBPath);
     dao::Recordset rows = db.OpenRecordset("SELECT [PICFILE1],[PICFILE2],[PICFILE3],[PICFILE4] "
                                            "FROM [VehiclePictures]");
     EXPECT_EQ(QStringList(
                   {rows[0].toString(), rows[1].toString(), rows[2].toString(), rows[3].toString()}),
-              QStringList({a, b, chosen, ""}));
+              QStringList({chosen, a, b, ""}));
     db.Close();
     EXPECT_TRUE(script_.allAnswered());
 }
@@ -250,6 +254,19 @@ TEST_F(VehiclePictures, SlideShowThumbnailsAndOverviewShowTheStoredAlbum) {
     EXPECT_TRUE(thumbs->isVisible());
     EXPECT_EQ(CurrentRecordID, id);
     EXPECT_EQ(thumbs->optThumb.size(), 2u);
+    // A second click brings the open view back as it was loaded.
+    addAlbumRow(id, {{picture("c.jpg"), "third", 4}});
+    thumbs->showMinimized();
+    QTest::mouseClick(w.cmdThumbnails, Qt::LeftButton);
+    EXPECT_EQ(w.findChildren<frmThumbs*>().size(), 1);
+    EXPECT_FALSE(thumbs->isMinimized());
+    EXPECT_EQ(thumbs->optThumb.size(), 2u);
+    thumbs->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(w.cmdThumbnails, Qt::LeftButton); // closed: a new view, the album anew
+    thumbs = w.findChild<frmThumbs*>();
+    ASSERT_NE(thumbs, nullptr);
+    EXPECT_EQ(thumbs->optThumb.size(), 3u);
     thumbs->close();
 
     script_.then([](QWidget& window) {

@@ -64,6 +64,25 @@ TEST_F(MovedPictures, FoundPathsAreStoredAndPlantedOrMissingOnesAreNot) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// A name may hold the characters patterns give a meaning: it is found as
+// it is spelt, and a file they would match is not taken for it.
+TEST_F(MovedPictures, NamesWithPatternCharactersAreFoundAsSpelt) {
+    makeFile("disk1/Beach [1] xy.jpg"); // what "*" and "?" would match
+    const char* const names[] = {"Beach [1] *?.jpg", "Cake \U0001F382.jpg"};
+    for (const char* name : names)
+        makeFile(QStringLiteral("disk2/moved/") + QString::fromUtf8(name));
+    execute(SuiteFile::Contacts, "DELETE FROM [Contacts]");
+    execute(SuiteFile::Contacts, "DELETE FROM [ContactData]");
+    for (const char* name : names)
+        execute(SuiteFile::Contacts, "INSERT INTO [Contacts] ([LastName],[FILENAME]) VALUES (?,?)",
+                {dao::Value(QString::fromUtf8(name)),
+                 dao::Value(QStringLiteral("C:\\x\\") + QString::fromUtf8(name))});
+    EXPECT_EQ(LocateMovedPictures(), 2);
+    EXPECT_EQ(pictures(),
+              QStringList({folder.file("disk2/moved/Beach [1] *?.jpg"),
+                           folder.file(QString::fromUtf8("disk2/moved/Cake \U0001F382.jpg"))}));
+}
+
 TEST_F(MovedPictures, EscWritesWhatWasFoundBeforeIt) {
     // Esc once the walk reaches the second contact, whose picture is nowhere.
     QTimer escape;

@@ -77,7 +77,7 @@ TEST_F(SampleRecords, DependentRowsBelongToTheirParents) {
               QStringList{"True"});
     EXPECT_EQ(column(SuiteFile::Profile, "SELECT [ID] FROM [ProfileData]"), QStringList{"4"});
     EXPECT_EQ(column(SuiteFile::Profile, "SELECT [USERNAME] FROM [ProfileData]"),
-              QStringList{"Ada Louise Tollivar"});
+              QStringList{"Ada Louise Tallis"});
     EXPECT_EQ(column(SuiteFile::Profile, "SELECT [OtherNames] FROM [PROFILE] WHERE [ID] = 4"),
               QStringList{"Ada Louise"});
 }

@@ -419,7 +419,7 @@ TEST_F(SuiteStart, EmptiedTablesGetSamplesLinkedToTheNewRows) {
     EXPECT_EQ(column(SuiteFile::Sports, "SELECT [IDNUM] FROM [Personal]"),
               column(SuiteFile::Sports, "SELECT [ID] FROM [General]"));
     EXPECT_EQ(column(SuiteFile::Profile, "SELECT [ID] FROM [ProfileData] WHERE [ID] = 12 AND "
-                                         "[USERNAME] = 'Ada Louise Tollivar'"),
+                                         "[USERNAME] = 'Ada Louise Tallis'"),
               column(SuiteFile::Profile, "SELECT [ID] FROM [PROFILE] ORDER BY [ID]").mid(3));
 }
 

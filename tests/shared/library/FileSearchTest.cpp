@@ -114,4 +114,51 @@ TEST_F(FileSearchTest, DriveDescriptionsOfMissingAndMountedRoots) {
     EXPECT_EQ(missing, dir.filePath("c") + "/");
 }
 
+// The kernel's folder of block devices, as small as the kinds need: a USB
+// stick's partition, a card reader's whole disk, an SD card's partition, a
+// built-in disk and a built-in eMMC chip.
+TEST_F(FileSearchTest, RemovableMediaAreToldFromFixedDisks) {
+    const auto write = [this](const QString& relative, const QByteArray& text) {
+        make(relative);
+        QFile file(dir.filePath(relative));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    };
+    const struct {
+        const char* disk;      // under devices/
+        const char* partition; // empty: the disk itself is the volume
+        const char* removable;
+        const char* type; // the device's kind, empty: none told
+        bool expected;
+    } devices[] = {
+        {"usb/sdz", "sdz1", "1\n", "", true},
+        {"usb/sdy", "", "1\n", "", true},
+        {"mmc/mmcblk7", "mmcblk7p1", "0\n", "SD\n", true},
+        {"pci/sdx", "sdx2", "0\n", "", false},
+        {"mmc/mmcblk8", "mmcblk8p1", "0\n", "MMC\n", false},
+    };
+    QDir(dir.path()).mkpath("block");
+    for (const auto& d : devices) {
+        const QString disk = QStringLiteral("devices/") + d.disk;
+        write(disk + "/removable", d.removable);
+        if (*d.type)
+            write(disk + "/device/type", d.type);
+        QString volume = disk;
+        if (*d.partition) {
+            volume = disk + '/' + d.partition;
+            write(volume + "/partition", "1\n");
+        }
+        const QString name = QFileInfo(volume).fileName();
+        ASSERT_TRUE(QFile::link(dir.filePath(volume), dir.filePath("block/" + name)));
+        make("dev/" + name);
+        EXPECT_EQ(IsRemovableMedium(dir.filePath("dev/" + name), dir.filePath("block")), d.expected)
+            << d.disk;
+    }
+    // A device named through a link is the device it names.
+    ASSERT_TRUE(QFile::link(dir.filePath("dev/sdz1"), dir.filePath("dev/usb-stick-part1")));
+    EXPECT_TRUE(IsRemovableMedium(dir.filePath("dev/usb-stick-part1"), dir.filePath("block")));
+    EXPECT_FALSE(IsRemovableMedium(dir.filePath("dev/none"), dir.filePath("block")));
+    EXPECT_FALSE(IsRemovableMedium("tmpfs", dir.filePath("block")));
+}
+
 } // namespace

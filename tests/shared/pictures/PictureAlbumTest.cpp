@@ -198,6 +198,30 @@ TEST_F(AlbumFixture, ImportAppliedTwiceAddsNothingTheSecondTime) {
     EXPECT_EQ(columnOf(9, "USERNAME"), "Bob");
 }
 
+// The import keeps the order it reads: rows by their sort numbers where the
+// program lists them so, else as stored; slots in slot order.
+TEST_F(AlbumFixture, ImportReadsTheRowsInTheProgramsOrder) {
+    const QString first = picture("first.jpg");
+    const QString second = picture("second.jpg");
+    const struct {
+        const char* category;
+        bool bySortNumbers;
+    } cases[] = {{"P", true}, {"L", true}, {"Q", true}, {"O", false}, {"MV", false}, {"Z", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        CurrentCategory = c.category;
+        CurrentRecordID = 4;
+        db.Execute(QStringLiteral("DELETE FROM [%1]").arg(album().table));
+        addRow(4, {pic(first, 9)}); // stored first, numbered last
+        addRow(4, {pic(second, 2)});
+        EXPECT_EQ(AddPicturesToAlbum({}), 0);
+        const std::vector<Row> album = rows(4);
+        ASSERT_EQ(album.size(), 1u);
+        EXPECT_EQ(album[0][0], at(1, c.bySortNumbers ? second : first));
+        EXPECT_EQ(album[0][1], at(2, c.bySortNumbers ? first : second));
+    }
+}
+
 TEST_F(AlbumFixture, ImportIntoAnEmptyAlbumWritesRowsOfTheCheckedFiles) {
     CurrentCategory = "Z";
     CurrentRecordID = 2;

@@ -106,9 +106,6 @@ TEST_F(LoginTest, LogInTable) {
         {"o'neil", "Irish", true},   // an apostrophe in the name
         {"", "sesame", false},       // Enter with no name
         {"NOBODY", "sesame", false}, //
-        {"old", "abc", true},        // the legacy code, accepted once
-        {"old", "ACB", false},       // same code, but the row holds a hash now
-        {"OLD", "ABC", true},
     };
     for (const LoginCase& c : cases) {
         dialogs.messages.clear();
@@ -121,7 +118,6 @@ TEST_F(LoginTest, LogInTable) {
                                         : std::vector<QString>{"Invalid Password\r\nAccess Denied"})
             << c.name;
     }
-    EXPECT_TRUE(IsPasswordHash(stored("Password", "OLD")));
 }
 
 TEST_F(LoginTest, AnUnreadableMainDatabaseShowsTheEnginesMessageAndKeepsTheWindow) {
@@ -161,6 +157,42 @@ void fillChange(frmPasswordUpdate& w, const QString& newPassword, const QString&
     w.txtNewPassword->setText(newPassword);
     w.txtConfirmPassword->setText(confirm);
     w.txtPasswordHint->setText(hint);
+}
+
+// A log-in through the older password code lets the user in only once the
+// password is set again; what was typed is never stored as the password.
+TEST_F(LoginTest, ALogInThroughTheOlderCodeAsksForThePasswordToBeSetAgain) {
+    const QString setAgain = "Your password is kept in an older form that other texts can also "
+                             "match.\r\nPlease set your password again.";
+    for (const bool set : {false, true}) {
+        SCOPED_TRACE(set);
+        dialogs.messages.clear();
+        LoginAccepted = true;
+        CurrentUserName = "before";
+        frmPasswordAdmin login;
+        login.cboUsername->setEditText("old");
+        login.txtPassword->setText("ACB"); // the code of the password "abc"
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<frmPasswordUpdate*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->lblUsername->text(), "old");
+            EXPECT_EQ(window->txtOldPassword->text(), "ACB");
+            if (set) {
+                fillChange(*window, "abc", "abc", "letters");
+                window->cmdOK->click();
+            }
+            if (window->isVisible())
+                window->reject();
+        });
+        QTest::keyClick(login.txtPassword, Qt::Key_Return);
+        EXPECT_EQ(LoginAccepted, set);
+        EXPECT_EQ(CurrentUserName, set ? "old" : "before");
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_EQ(dialogs.messages[0].prompt, setAgain);
+        EXPECT_EQ(stored("Password", "OLD") == "204", !set);
+    }
+    EXPECT_TRUE(CheckUserPassword("old", "ABC"));
+    EXPECT_FALSE(CheckUserPassword("old", "ACB"));
 }
 
 TEST_F(LoginTest, ANewUserIsAddedUpperCasedAndEachMissingEntryIsRefusedWithABeep) {

@@ -185,6 +185,22 @@ TEST_F(HubReports, TheJournalIsReadThroughTheHandleThatHoldsIt) {
     EXPECT_EQ(OpenProtectedFile(SuitePaths[SuiteFile::Journal]).Name(), held.Name());
 }
 
+// A list ordered by a text puts an accented letter beside its base letter,
+// case ignored: not after Z.
+TEST_F(HubReports, AListPutsAccentedTitlesBesideTheirBaseLetter) {
+    create(SuiteFile::Movies);
+    for (const char* title : {"Zorro", "THE KEEPER", "\u00C9mile", "emma", "adam"})
+        add(SuiteFile::Movies, "INSERT INTO [MOVIES] ([TITLE]) VALUES (?)",
+            {QString::fromUtf8(title)});
+    PrintMoviesList();
+    QStringList printed;
+    for (const QString& line : scriptBody())
+        for (const QString title : {"Zorro", "THE KEEPER", "\u00C9mile", "emma", "adam"})
+            if (line.contains('"' + title + '"') && !printed.contains(title))
+                printed << title;
+    EXPECT_EQ(printed, QStringList({"adam", "\u00C9mile", "emma", "THE KEEPER", "Zorro"}));
+}
+
 TEST_F(HubReports, ALongLabelStaysInsideItsLabel) {
     const QString name = QStringLiteral("THE VERY LONG NAME OF A COMPANY ").repeated(4);
     QStringList street;

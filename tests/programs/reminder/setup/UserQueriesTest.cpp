@@ -68,21 +68,28 @@ TEST_F(UserQueriesTest, PasswordsAndNamesMatchWithoutRegardToCase) {
     EXPECT_EQ(GetPasswordHint("empty"), "  ");
 }
 
-TEST_F(UserQueriesTest, ALegacyCodePassesOnceAndIsThenReplacedByTheHash) {
+// A legacy code lets every text of that code pass, so none of them is taken
+// for the password: the row keeps its code until the password is set again.
+TEST_F(UserQueriesTest, ALegacyCodePassesButIsNeverReplacedByTheTextThatMatched) {
     addUser("ANN", "204", "letters");
     addUser("OLD", "204.5", "");
     addUser("TXT", "plain", "");
+    addUser("NEW", HashPassword("X"), "");
     EXPECT_FALSE(CheckUserPassword("ann", "abd"));
-    EXPECT_EQ(storedPassword("ANN"), "204");
-    EXPECT_TRUE(CheckUserPassword("ann", "abc"));
-    EXPECT_TRUE(IsPasswordHash(storedPassword("ANN")));
-    EXPECT_TRUE(CheckUserPassword("ann", "ABC"));
-    // "ACB" shares the legacy code of "ABC" but no longer passes.
     EXPECT_EQ(PasswordChecksum("ACB"), 204);
-    EXPECT_FALSE(CheckUserPassword("ann", "ACB"));
+    for (const char* sameCode : {"abc", "ACB"}) {
+        EXPECT_TRUE(CheckUserPassword("ann", sameCode)) << sameCode;
+        EXPECT_EQ(storedPassword("ANN"), "204");
+    }
+    EXPECT_TRUE(PasswordHeldAsLegacyCode("ann"));
+    EXPECT_FALSE(SaveUserPassword("ann", "sesame", "door"));
+    EXPECT_FALSE(PasswordHeldAsLegacyCode("ann"));
+    EXPECT_FALSE(CheckUserPassword("ann", "abc"));
     EXPECT_FALSE(CheckUserPassword("old", ""));
     EXPECT_FALSE(CheckUserPassword("txt", "plain"));
     EXPECT_EQ(storedPassword("TXT"), "plain");
+    for (const char* name : {"old", "txt", "new", "nobody"})
+        EXPECT_FALSE(PasswordHeldAsLegacyCode(name)) << name;
 }
 
 TEST_F(UserQueriesTest, SavingAddsAnUpperCasedUserOnceThenChangesTheRow) {
