@@ -424,6 +424,28 @@ void Connection::exec(const QString& sql) {
         raiseSqlite(db, rc, sql);
 }
 
+void Connection::rollBack(const QString& sql) {
+    if (inTransaction())
+        exec(sql);
+}
+
+void Connection::rollBackAfterFailure(const QString& sql) noexcept {
+    try {
+        rollBack(sql);
+    } catch (...) {
+        // The failure on its way is the cause; closing rolls back what is left.
+    }
+}
+
+void Connection::release(const QString& savepoint) {
+    try {
+        exec(QStringLiteral("RELEASE ") + savepoint);
+    } catch (...) {
+        rollBackAfterFailure(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint));
+        throw;
+    }
+}
+
 void Connection::close() {
     if (!db_)
         return;

@@ -137,17 +137,31 @@ public:
     // Runs statements that need no parameters nor results.
     void exec(const QString& sql);
     void close();
-    // Runs body inside a savepoint: all of it or nothing.
+    // Runs body inside a savepoint: all of it or nothing. The failure of the
+    // body, or of keeping its writes, goes on to the caller.
     template <class Body> void atomically(Body body) {
         exec(QStringLiteral("SAVEPOINT dao_step"));
         try {
             body();
         } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK TO dao_step; RELEASE dao_step", nullptr, nullptr, nullptr);
+            rollBackAfterFailure(QStringLiteral("ROLLBACK TO dao_step; RELEASE dao_step"));
             throw;
         }
-        exec(QStringLiteral("RELEASE dao_step"));
+        release(QStringLiteral("dao_step"));
     }
+    // Whether a transaction is open on the connection: the engine ends one
+    // itself on some failures (a full disk, a disk error), writes and all.
+    bool inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+    // Undoes what the open transaction wrote with the statement; nothing when
+    // the engine has undone it already, so that the failure which made it do
+    // so stays the one told.
+    void rollBack(const QString& sql);
+    // rollBack while a failure is on its way to the caller: a failure to undo
+    // never replaces it.
+    void rollBackAfterFailure(const QString& sql) noexcept;
+    // Ends the savepoint keeping its writes; when that fails (the commit of an
+    // outermost savepoint on a full disk), undoes them and raises the failure.
+    void release(const QString& savepoint);
 
     int queryTimeout = 60;
     int recordsAffected = 0;

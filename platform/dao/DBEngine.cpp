@@ -1,7 +1,5 @@
 #include "platform/dao/DBEngine.h"
 
-#include <functional>
-
 #include "platform/dao/CipherKey.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/ErrorNumbers.h"
@@ -142,16 +140,24 @@ void Workspace::BeginTrans() {
 }
 
 namespace {
-// Ends the innermost transaction on every connection that took part in it;
-// statementFor gives the statement for a level (1 = the outermost).
-void endTransaction(const std::function<QString(int)>& statementFor) {
+enum class Ending { Commit, Rollback };
+
+// Ends the innermost transaction on every connection that took part in it.
+void endTransaction(Ending ending) {
     const int level = transactionLevel();
     if (level == 0)
         raiseError(daoerr::NoTransaction);
     forEachOpenConnection([&](Connection& c) {
         if (c.transactionDepth != level)
             return;
-        c.exec(statementFor(level));
+        if (ending == Ending::Commit)
+            c.exec(level == 1 ? QStringLiteral("COMMIT")
+                              : QStringLiteral("RELEASE ") + savepoint(level - 1));
+        else
+            c.rollBack(
+                level == 1
+                    ? QStringLiteral("ROLLBACK")
+                    : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint(level - 1)));
         c.transactionDepth = level - 1;
     });
     transactionLevel() = level - 1;
@@ -159,17 +165,13 @@ void endTransaction(const std::function<QString(int)>& statementFor) {
 } // namespace
 
 void Workspace::CommitTrans() {
-    endTransaction([](int level) {
-        return level == 1 ? QStringLiteral("COMMIT")
-                          : QStringLiteral("RELEASE ") + savepoint(level - 1);
-    });
+    endTransaction(Ending::Commit);
 }
 
+// A connection whose transaction the engine ended on a failure has nothing
+// left to undo.
 void Workspace::Rollback() {
-    endTransaction([](int level) {
-        return level == 1 ? QStringLiteral("ROLLBACK")
-                          : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint(level - 1));
-    });
+    endTransaction(Ending::Rollback);
 }
 
 // ---- DBEngine ----

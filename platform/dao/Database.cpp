@@ -240,8 +240,48 @@ void Database::CommitTrans() const {
 
 void Database::Rollback() const {
     Connection& c = connection();
-    c.exec(QStringLiteral("ROLLBACK"));
+    c.rollBack(QStringLiteral("ROLLBACK"));
     c.transactionDepth = 0;
+}
+
+void Database::AllOrNothing(const std::function<void()>& work) const {
+    connection().atomically(work);
+}
+
+void Database::KeepingEarlierWrites(const std::function<void()>& work,
+                                    bool& earlierWritesKept) const {
+    Connection& c = connection();
+    earlierWritesKept = false;
+    // Outermost, it takes the file's write lock at once, so that what the
+    // work reads stays true until it has written.
+    const bool outermost = !c.inTransaction();
+    c.exec(outermost ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT dao_kept"));
+    const auto keep = [&] {
+        if (!outermost) {
+            c.release(QStringLiteral("dao_kept"));
+            return;
+        }
+        try {
+            c.exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            c.rollBackAfterFailure(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+    };
+    try {
+        work();
+    } catch (...) {
+        // The engine has undone the failing write alone, or everything.
+        try {
+            keep();
+            earlierWritesKept = true;
+        } catch (...) {
+            // Nothing is kept; the work's failure is the one told.
+        }
+        throw;
+    }
+    keep();
+    earlierWritesKept = true;
 }
 
 QString Database::Name() const {

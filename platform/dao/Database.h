@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace dao {
@@ -100,7 +101,21 @@ public:
     // rolls back one left open.
     void BeginTrans() const;
     void CommitTrans() const;
+    // Nothing to undo when the engine has ended the transaction itself on a
+    // failure (a full disk): that failure stays the one told.
     void Rollback() const;
+
+    // Runs the work in a transaction of this connection alone, nested in one
+    // already open on it: all of it, or on any exception none of it. The
+    // exception goes on to the caller; the undoing never replaces it.
+    void AllOrNothing(const std::function<void()>& work) const;
+    // As AllOrNothing, but ends as writes saved one by one do: when the work
+    // throws, the writes before the failing one stay, and the exception goes
+    // on to the caller. earlierWritesKept tells whether they did stay: not
+    // when the engine had to undo the whole transaction (a full disk). When
+    // no transaction is open on the connection, the file's write lock is
+    // taken at once.
+    void KeepingEarlierWrites(const std::function<void()>& work, bool& earlierWritesKept) const;
 
     QString Name() const; // the file's path
     bool isOpen() const;

@@ -287,15 +287,24 @@ void jetDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 // Qt string and back.
 void upperCaseUtf8(const char* utf8, std::size_t bytes, std::string& upper) {
     upper.resize(bytes);
-    unsigned char bits = 0;
     for (std::size_t i = 0; i < bytes; ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
-        bits |= c;
-        upper[i] = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : char(c);
-    }
-    if (bits & 0x80) {
-        const QByteArray changed = textFromUtf8(utf8, qsizetype(bytes)).toUpper().toUtf8();
-        upper.assign(changed.constData(), std::size_t(changed.size()));
+        if (c < 0x80) {
+            upper[i] = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : char(c);
+            continue;
+        }
+        // The accented letters of Western languages (U+00C0 to U+00FE) keep
+        // their length in upper case: "à" to "ÿ" less 0x20 in their second
+        // byte, but for the division sign. Any other letter goes through Qt.
+        const auto next = i + 1 < bytes ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+        if (c != 0xC3 || next < 0x80 || next > 0xBE || next == 0x9F) {
+            const QByteArray changed = textFromUtf8(utf8, qsizetype(bytes)).toUpper().toUtf8();
+            upper.assign(changed.constData(), std::size_t(changed.size()));
+            return;
+        }
+        upper[i] = char(c);
+        upper[i + 1] = char(next >= 0xA0 && next != 0xB7 ? next - 0x20 : next);
+        ++i;
     }
 }
 

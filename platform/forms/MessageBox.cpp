@@ -77,8 +77,6 @@ bool escapingQuestions = false;
 
 // The answer the Escape key gives a box of these flags.
 int escapeAnswer(int flags) {
-    if ((flags & vbEscapeAnswersNo) && (flags & 7) == vbYesNoCancel)
-        return vbNo;
     switch (flags & 7) {
     case vbOKOnly:
         return vbOK;

@@ -20,9 +20,6 @@ enum : int {
     vbInformation = 64,
     vbDefaultButton2 = 256,
     vbDefaultButton3 = 512,
-    // Ours: Escape and closing a Yes/No/Cancel box answer No, so the Cancel
-    // button can stand for a choice that must be made on purpose.
-    vbEscapeAnswersNo = 1 << 24,
 };
 enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 

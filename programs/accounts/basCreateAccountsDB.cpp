@@ -44,21 +44,6 @@ QString firstValue(const dao::Database& db, const QString& sql, const dao::Param
     return rows.isEOF() ? QString() : rows[0].toString();
 }
 
-// Runs the writes in one transaction of the routine's own connection. The
-// workspace's transaction would take in the windows' connections to the
-// same file, whose write lock this connection would then wait for.
-template <class Writes> void inTransaction(const dao::Database& db, Writes&& writes) {
-    db.Execute(QStringLiteral("SAVEPOINT AccountsRoutine"));
-    try {
-        writes();
-        db.Execute(QStringLiteral("RELEASE AccountsRoutine"));
-    } catch (...) {
-        db.Execute(QStringLiteral("ROLLBACK TO AccountsRoutine"));
-        db.Execute(QStringLiteral("RELEASE AccountsRoutine"));
-        throw;
-    }
-}
-
 } // namespace
 
 bool ContactsFileExists() {
@@ -105,7 +90,10 @@ void RecordBillPayment(const BillPayment& payment) {
     const double chequeNumber = numberOf(payment.chequeNumber);
     const dao::Value billID(static_cast<std::int64_t>(numberOf(payment.billID)));
     dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-    inTransaction(db, [&] {
+    // In one transaction of the routine's own connection: the workspace's
+    // would take in the windows' connections to the same file, whose write
+    // lock this connection would then wait for.
+    db.AllOrNothing([&] {
         dao::Recordset payments = db.OpenRecordset(QStringLiteral("SELECT * FROM [Payments];"));
         RefreshDbCache();
         payments.AddNew();
@@ -141,7 +129,7 @@ void RecordBillPayment(const BillPayment& payment) {
 
 void DeleteInvoicePayments(const QString& invoiceNumber) {
     dao::Database db = dao::DBEngine::OpenDatabase(AccountsDBPath);
-    inTransaction(db, [&] { DeleteInvoicePayments(db, invoiceNumber); });
+    db.AllOrNothing([&] { DeleteInvoicePayments(db, invoiceNumber); });
     db.Close();
 }
 

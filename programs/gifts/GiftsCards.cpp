@@ -70,6 +70,9 @@ bool ImportCards(const QString& contactsPath, const dao::Database& gifts) {
                vbCritical, QStringLiteral("Velmo Gifts"));
         return false;
     }
+    bool kept = false;
+    int written = 0;
+    QString current;
     try {
         dao::Recordset rows = contacts.OpenRecordset(
             QStringLiteral("SELECT [SORTNAME],[LASTNAME],[FIRSTNAME],[FULLNAME],[MAILINGADDRESS],"
@@ -78,24 +81,29 @@ bool ImportCards(const QString& contactsPath, const dao::Database& gifts) {
                            "[MAILINGADDRESSCOUNTRY] FROM [CONTACTS] WHERE [CHRISTMASCARD]=True "
                            "AND [INVISIBLE]=False ORDER BY [SORTNAME]"),
             dao::dbOpenSnapshot);
-        gifts.BeginTrans();
-        try {
-            dao::Recordset cards =
-                gifts.OpenRecordset(QStringLiteral("SELECT * FROM [CARD] ORDER BY [NAME]"));
-            CardsBySortName known = cardsBySortName(cards);
-            for (; !rows.isEOF(); rows.MoveNext())
-                importContact(rows, cards, known);
-            gifts.CommitTrans();
-        } catch (...) {
-            gifts.Rollback();
-            throw;
-        }
+        gifts.KeepingEarlierWrites(
+            [&] {
+                dao::Recordset cards =
+                    gifts.OpenRecordset(QStringLiteral("SELECT * FROM [CARD] ORDER BY [NAME]"));
+                CardsBySortName known = cardsBySortName(cards);
+                for (; !rows.isEOF(); rows.MoveNext()) {
+                    current = text(rows, "SORTNAME").trimmed();
+                    importContact(rows, cards, known);
+                    ++written;
+                }
+            },
+            kept);
     } catch (const VbError& e) {
-        MsgBox(QStringLiteral("The cards could not be imported from %1: %2")
-                   .arg(contactsPath, e.description()),
+        MsgBox(kept && written > 0
+                   ? QStringLiteral("The import stopped at the card of %1, which cannot be "
+                                    "written: %2\r\nThe %3 card(s) written before it stay.")
+                         .arg(current, e.description())
+                         .arg(written)
+                   : QStringLiteral("The cards could not be imported from %1: %2")
+                         .arg(contactsPath, e.description()),
                vbCritical, QStringLiteral("Velmo Gifts"));
         contacts.Close();
-        return false;
+        return kept && written > 0;
     }
     contacts.Close();
     return true;

@@ -11,8 +11,9 @@
 // Adds or updates a card for every visible contact of the contacts database
 // at contactsPath marked for a Christmas card, matched by sort name without
 // regard to case: the address is written every time, the display name only
-// on a card that has none. One transaction: false, after a message naming
-// the file, when either database could not be read, and nothing changed.
+// on a card that has none. A card that cannot be written ends the import,
+// told with its sort name; the cards written before it stay. False, after a
+// message naming the file, when the import wrote no card before it failed.
 bool ImportCards(const QString& contactsPath, const dao::Database& gifts);
 
 // The distinct non-blank values of a card field ("MailingAddressCity"), in

@@ -62,15 +62,13 @@ void frmGifts::cmdLabels_Click() {
     labels.exec();
 }
 
-// The envelope's first line is the card's display name; the sort name only
-// stands in for a blank one.
+// The envelope's first line is the card's sort name.
 void frmGifts::cmdEnvelope_Click() {
-    const QString display = txtDisplayName->text();
     frmLabels envelope(false, frmLabels::Opener::Card, this);
     envelope.Form_Load();
-    envelope.txtAddress->setPlainText(EnvelopeAddress(
-        {display.trimmed().isEmpty() ? txtName->text() : display, txtMailingAddressStreet->text(),
-         txtMailingPOBox->text(), cboMailingAddressCity->currentText(),
-         txtMailingPostalCode->text(), cboMailingAddressCountry->currentText()}));
+    envelope.txtAddress->setPlainText(
+        EnvelopeAddress({txtName->text(), txtMailingAddressStreet->text(), txtMailingPOBox->text(),
+                         cboMailingAddressCity->currentText(), txtMailingPostalCode->text(),
+                         cboMailingAddressCountry->currentText()}));
     envelope.exec();
 }

@@ -70,25 +70,30 @@ int CreateRecordsFromPictures(const QString& feature) {
     const QString folder = programFile(QLatin1String(catalogue->folder));
     QString picture;
     int added = 0;
+    bool kept = false;
     try {
         dao::Database db =
             dao::DBEngine::OpenDatabase(vb::Trim(pathSetting(QLatin1String(catalogue->setting))));
-        FileTransaction transaction(db);
-        for (const QString& name : picturesIn(folder)) {
-            picture = QDir(folder).filePath(name);
-            if (hasRecord(db, *catalogue, picture))
-                continue;
-            db.Execute(
-                QStringLiteral("INSERT INTO [%1] ([%2],[FILENAME]) VALUES (?,?);")
-                    .arg(QLatin1String(catalogue->table), QLatin1String(catalogue->titleField)),
-                {titleOfPicture(name), picture});
-            ++added;
-        }
-        transaction.commit();
+        // Each record as if saved on its own: a failing file ends the run,
+        // and the records made before it stay.
+        db.KeepingEarlierWrites(
+            [&] {
+                for (const QString& name : picturesIn(folder)) {
+                    picture = QDir(folder).filePath(name);
+                    if (hasRecord(db, *catalogue, picture))
+                        continue;
+                    db.Execute(QStringLiteral("INSERT INTO [%1] ([%2],[FILENAME]) VALUES (?,?);")
+                                   .arg(QLatin1String(catalogue->table),
+                                        QLatin1String(catalogue->titleField)),
+                               {titleOfPicture(name), picture});
+                    ++added;
+                }
+            },
+            kept);
     } catch (const VbError& error) {
         MsgBox(error.description() + QLatin1Char(' ') + feature + QLatin1Char(' ') + picture,
                vbOKOnly);
-        return 0;
+        return kept ? added : 0;
     }
     return added;
 }

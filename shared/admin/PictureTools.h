@@ -14,7 +14,8 @@ int LocateMovedPictures();
 // The feature's catalogue ("Books", "Inventory", "Movies", "Music") gets a
 // record for each file of its picture folder that no record names: the file
 // name up to its first dot as title (apostrophes stored as back-quotes, a
-// name without a dot whole), the file's path as picture. One transaction:
-// an error shows "<message> <feature> <file>", ends the run and adds
-// nothing. Returns the number of records added; another text adds nothing.
+// name without a dot whole), the file's path as picture, each record as if
+// saved on its own: an error shows "<message> <feature> <file>" and ends the
+// run, and the records made before it stay. Returns the number of records
+// added; another text adds nothing.
 int CreateRecordsFromPictures(const QString& feature);

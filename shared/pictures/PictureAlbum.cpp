@@ -212,15 +212,7 @@ void writeAlbum(const dao::Database& db, dao::Recordset& rows, const AlbumTable&
                 int recordId, const std::vector<AlbumSlot>& slots) {
     // A transaction of this connection alone: the calling editor keeps its
     // own connections to the file open meanwhile.
-    db.Execute(QStringLiteral("SAVEPOINT album_rewrite"));
-    try {
-        rewriteRows(rows, album, recordId, slots);
-    } catch (...) {
-        db.Execute(QStringLiteral("ROLLBACK TO album_rewrite"));
-        db.Execute(QStringLiteral("RELEASE album_rewrite"));
-        throw;
-    }
-    db.Execute(QStringLiteral("RELEASE album_rewrite"));
+    db.AllOrNothing([&] { rewriteRows(rows, album, recordId, slots); });
 }
 
 void RepackPictureAlbum(int recordId) {

@@ -222,7 +222,7 @@ QByteArray EventsFileBytes(const std::vector<PreviewRow>& rows) {
 }
 
 TransferResult ImportAppointments(const QString& dataPath, const std::vector<PreviewRow>& rows) {
-    return RunImportTransaction(dataPath, [&](const dao::Database& db, int& currentRecord) {
+    return RunRowByRowImport(dataPath, [&](const dao::Database& db, ImportTally& tally) {
         std::set<AppointmentKey> stored;
         for (dao::Recordset rs = db.OpenRecordset(
                  QStringLiteral("SELECT [DATE],[APPTIME],[APPOINTMENT] FROM [Appointments] "
@@ -231,11 +231,10 @@ TransferResult ImportAppointments(const QString& dataPath, const std::vector<Pre
              !rs.isEOF(); rs.MoveNext())
             stored.insert(appointmentKey(rs["DATE"].toDate(), rs["APPTIME"].toString(),
                                          rs["APPOINTMENT"].toString()));
-        int added = 0;
         for (const PreviewRow& row : rows) {
             if (!row.ticked || row.record.size() != 6)
                 continue;
-            currentRecord = static_cast<int>(row.id);
+            tally.currentRecord = static_cast<int>(row.id);
             const QStringList& values = row.record;
             const VbDate date = vb::CDate(values[0]);
             const QString text = vb::Trim(values[3]);
@@ -245,20 +244,18 @@ TransferResult ImportAppointments(const QString& dataPath, const std::vector<Pre
                                       "[APPOINTMENT],[MET],[Delete]) VALUES (?,?,?,?,?,?);"),
                        {date, values[1], values[2], text, transferFlag(values[4]).value_or(false),
                         transferFlag(values[5]).value_or(false)});
-            ++added;
+            ++tally.added;
         }
-        return added;
     });
 }
 
 TransferResult ImportEvents(const QString& dataPath, const std::vector<PreviewRow>& rows,
                             bool markForDeletion) {
-    return RunImportTransaction(dataPath, [&](const dao::Database& db, int& currentRecord) {
-        int added = 0;
+    return RunRowByRowImport(dataPath, [&](const dao::Database& db, ImportTally& tally) {
         for (const PreviewRow& row : rows) {
             if (!row.ticked || row.record.size() != 4)
                 continue;
-            currentRecord = static_cast<int>(row.id);
+            tally.currentRecord = static_cast<int>(row.id);
             const QStringList& values = row.record;
             const VbDate date = vb::CDate(values[0]);
             const QString event = vb::Trim(values[3]);
@@ -272,8 +269,7 @@ TransferResult ImportEvents(const QString& dataPath, const std::vector<PreviewRo
             db.Execute(QStringLiteral("INSERT INTO [Events] ([DATE],[DAY],[SUBJECT],[EVENT],"
                                       "[Delete]) VALUES (?,?,?,?,?);"),
                        {date, values[1], values[2], event, markForDeletion});
-            ++added;
+            ++tally.added;
         }
-        return added;
     });
 }

@@ -49,10 +49,10 @@ TransferPreview CataloguesFromDatabase(const CatalogueTransferLayout& layout,
          rs.MoveNext()) {
         QStringList cells;
         for (int i = 0; i < fields; ++i) {
-            const QString value = rs[i].toString();
+            const QString value = vb::Trim(rs[i].toString());
             cells << (i < BackQuotedFields
                           ? ReplaceChars(value, QStringLiteral("'"), QStringLiteral("`"))
-                          : vb::Trim(value));
+                          : value);
         }
         preview.rows.push_back({cells, true, 0, {}});
     }
@@ -90,7 +90,7 @@ TransferResult ImportCatalogueRows(const CatalogueTransferLayout& layout,
                                    const QString& databasePath, std::vector<PreviewRow>& rows) {
     std::vector<std::size_t> found;
     const TransferResult result =
-        RunImportTransaction(databasePath, [&](const dao::Database& db, int& currentRecord) {
+        RunRowByRowImport(databasePath, [&](const dao::Database& db, ImportTally& tally) {
             const QString table = bracketed(layout.table);
             const QString second = bracketed(layout.fields[1].column);
             QSet<QString> stored;
@@ -104,7 +104,6 @@ TransferResult ImportCatalogueRows(const CatalogueTransferLayout& layout,
                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
                     .arg(table, names.join(QLatin1Char(',')),
                          QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-            int added = 0;
             for (std::size_t index = 0; index < rows.size(); ++index) {
                 const PreviewRow& row = rows[index];
                 if (!row.ticked)
@@ -114,15 +113,14 @@ TransferResult ImportCatalogueRows(const CatalogueTransferLayout& layout,
                     found.push_back(index);
                     continue;
                 }
-                currentRecord = static_cast<int>(row.id);
+                tally.currentRecord = static_cast<int>(row.id);
                 dao::Params values;
                 for (qsizetype i = 0; i < names.size(); ++i)
                     values.push_back(row.cells.value(i));
                 db.Execute(insert, values);
                 stored.insert(key);
-                ++added;
+                ++tally.added;
             }
-            return added;
         });
     UntickStoredRows(result, rows, found);
     return result;

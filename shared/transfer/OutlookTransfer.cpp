@@ -107,7 +107,7 @@ OutlookListing OutlookTasksListing(int listWidthTwips) {
 TransferResult ImportOutlookTasks(const QString& dataPath, std::vector<PreviewRow>& rows) {
     std::vector<std::size_t> added;
     TransferResult result =
-        RunImportTransaction(dataPath, [&](const dao::Database& db, int& currentRecord) {
+        RunRowByRowImport(dataPath, [&](const dao::Database& db, ImportTally& tally) {
             std::set<QString> stored;
             for (dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT [TODO] FROM [TODO];"),
                                                       dao::dbOpenSnapshot);
@@ -117,7 +117,7 @@ TransferResult ImportOutlookTasks(const QString& dataPath, std::vector<PreviewRo
                 const PreviewRow& row = rows[i];
                 if (!row.ticked)
                     continue;
-                currentRecord = static_cast<int>(i + 1);
+                tally.currentRecord = static_cast<int>(i + 1);
                 const QString text = WithBackQuotes(row.cells.value(0));
                 if (!stored.insert(text.toUpper()).second)
                     continue;
@@ -125,8 +125,8 @@ TransferResult ImportOutlookTasks(const QString& dataPath, std::vector<PreviewRo
                                "INSERT INTO [TODO] ([TODO],[PRIORITY],[ACTIONED]) VALUES (?,?,?);"),
                            {text, row.cells.value(1), row.cells.value(2) == QLatin1String("True")});
                 added.push_back(i);
+                ++tally.added;
             }
-            return static_cast<int>(added.size());
         });
     UntickStoredRows(result, rows, added);
     return result;
@@ -264,8 +264,8 @@ bool isBlocked(const CalendarEventClass& kind, const std::vector<StoredEvent>& s
 
 TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<PreviewRow>& rows) {
     std::vector<std::size_t> added;
-    TransferResult result = RunImportTransaction(dataPath, [&](const dao::Database& db,
-                                                               int& currentRecord) {
+    TransferResult result = RunRowByRowImport(dataPath, [&](const dao::Database& db,
+                                                            ImportTally& tally) {
         std::vector<StoredEvent> stored;
         for (dao::Recordset rs = db.OpenRecordset(
                  QStringLiteral("SELECT [EVENT],[SUBJECT] FROM [EVENTS];"), dao::dbOpenSnapshot);
@@ -276,7 +276,7 @@ TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<Preview
             const PreviewRow& row = rows[i];
             if (!row.ticked)
                 continue;
-            currentRecord = static_cast<int>(i + 1);
+            tally.currentRecord = static_cast<int>(i + 1);
             const CalendarEventClass kind = ClassifyCalendarText(row.cells.value(0));
             if (!kind.importable || isBlocked(kind, stored))
                 continue;
@@ -289,8 +289,8 @@ TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<Preview
                         vb::IsDate(end) ? dao::Value(end) : dao::Value(), kind.recurring});
             stored.push_back({kind.event.toUpper(), kind.subject == QLatin1String("Birthday")});
             added.push_back(i);
+            ++tally.added;
         }
-        return static_cast<int>(added.size());
     });
     UntickStoredRows(result, rows, added);
     return result;

@@ -37,8 +37,8 @@ bool ListItem(const std::function<void()>& step, std::optional<VbError>& passedO
 OutlookListing OutlookTasksListing(int listWidthTwips);
 
 // Adds a to-do for each ticked row whose text (apostrophes as back-quotes)
-// no to-do holds yet, in any case; unticks the rows added once all are
-// stored.
+// no to-do holds yet, in any case, one by one, and unticks the rows added:
+// a row that cannot be stored stops the import, and those before it stay.
 TransferResult ImportOutlookTasks(const QString& dataPath, std::vector<PreviewRow>& rows);
 
 // The default calendar folder: EVENT, DATE, END and RECURRING, one ticked
@@ -66,8 +66,9 @@ std::optional<std::array<QString, 5>> BirthdayNameForms(const QString& rowText);
 CalendarEventClass ClassifyCalendarText(const QString& rowText);
 
 // Adds the ticked calendar rows as events, classed as above, unless an event
-// of the same text is stored already; unticks the rows added once all are
-// stored.
+// of the same text is stored already, one by one, and unticks the rows
+// added: a row that cannot be stored stops the import, and those before it
+// stay.
 TransferResult ImportCalendarEvents(const QString& dataPath, std::vector<PreviewRow>& rows);
 
 // The Outlook contacts, at the second and third folder level of every store

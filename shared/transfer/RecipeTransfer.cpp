@@ -24,6 +24,7 @@ constexpr int idValue = 6; // the recipe record's ID, 0-based
 // The sizes of the receiving text columns; the memo columns take any text.
 constexpr int recipeTextSize = 100;                  // CATEGORY, TITLE, SOURCE
 constexpr int ingredientSizes[] = {20, 20, 100, 70}; // AMOUNT, MEASURE, INGREDIENT, OTHER
+constexpr const char* ingredientColumns[] = {"AMOUNT", "MEASURE", "INGREDIENT", "OTHER"};
 
 QString backQuoted(const QString& text) {
     QString quoted = text;
@@ -118,6 +119,31 @@ int percentOf(std::size_t done, std::size_t total) {
     return total == 0 ? 100 : static_cast<int>(done * 100 / total);
 }
 
+// Stores a line of the ingredient file under the recipe's ID. Over a stored
+// recipe, the first of its lines with the same ingredient (back-quoted and
+// trimmed, in any case) is rewritten; its lines the file does not hold stay.
+void storeIngredientLine(const dao::Database& db, std::int64_t id, const QStringList& line,
+                         bool overwriting, int& cut) {
+    dao::Params values{id};
+    for (int v = 0; v < 4; ++v)
+        values.push_back(fitted(line[v + 1], ingredientSizes[v], cut));
+    if (overwriting) {
+        dao::Recordset same = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM [INGREDIENTS] WHERE [ID]=? AND [INGREDIENT]=?;"),
+            dao::dbOpenDynaset, {id, vb::Trim(backQuoted(line[3]))});
+        if (!same.isEOF()) {
+            same.Edit();
+            for (int v = 0; v < 4; ++v)
+                same.setValue(ingredientColumns[v], values[std::size_t(v) + 1]);
+            same.Update();
+            return;
+        }
+    }
+    db.Execute(QStringLiteral("INSERT INTO [INGREDIENTS] ([ID],[AMOUNT],[MEASURE],[INGREDIENT],"
+                              "[OTHER]) VALUES (?,?,?,?,?);"),
+               values);
+}
+
 QString overwriteQuestion(const PreviewRow& row) {
     QString name = row.cells.value(1).toUpper();
     if (!row.cells.value(2).isEmpty())
@@ -174,6 +200,7 @@ TransferPreview RecipesFromDatabase(const QString& recipePath) {
 TransferPreview RecipesFromFile(const QByteArray& bytes) {
     TransferPreview preview;
     preview.columns = recipeColumns();
+    preview.counted = false; // the count is the import's
     const CsvRecords read = ReadCsvRecords(bytes, recipeValues);
     preview.damage = read.damage;
     for (std::size_t i = 0; i < read.records.size(); ++i) {
@@ -326,8 +353,6 @@ RecipeImportResult ImportRecipeFiles(const QString& recipePath,
                                               "[SOURCE]=?,[METHOD]=?,[FULLRECIPE]=?,"
                                               "[FULLRECIPE_NOFORMAT]=?,[NOTES]=? WHERE [ID]=?;"),
                                update);
-                    // The file's lines replace the stored ones, so imports never mix lists.
-                    db.Execute(QStringLiteral("DELETE FROM [INGREDIENTS] WHERE [ID]=?;"), {id});
                 } else {
                     db.Execute(QStringLiteral("INSERT INTO [RECIPE] ([CATEGORY],[TITLE],[SOURCE],"
                                               "[METHOD],[FULLRECIPE],[FULLRECIPE_NOFORMAT],"
@@ -338,14 +363,8 @@ RecipeImportResult ImportRecipeFiles(const QString& recipePath,
                              .toLong();
                     existing.insert(key, id);
                 }
-                for (const QStringList& line : lines.byId.value(row.cells.value(idValue))) {
-                    dao::Params lineValues{id};
-                    for (int v = 0; v < 4; ++v)
-                        lineValues.push_back(fitted(line[v + 1], ingredientSizes[v], cut));
-                    db.Execute(QStringLiteral("INSERT INTO [INGREDIENTS] ([ID],[AMOUNT],[MEASURE],"
-                                              "[INGREDIENT],[OTHER]) VALUES (?,?,?,?,?);"),
-                               lineValues);
-                }
+                for (const QStringList& line : lines.byId.value(row.cells.value(idValue)))
+                    storeIngredientLine(db, id, line, found != existing.cend(), cut);
                 ++count;
             }
             return count;

@@ -72,10 +72,6 @@ private:
         const qsizetype start = pos_;
         while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') &&
                !isCsvLineEnd(text_[pos_])) {
-            if (text_[pos_] == QLatin1Char('"')) {
-                reason = QStringLiteral("a double quote inside a value without quotes");
-                return false;
-            }
             reason = characterProblem(text_[pos_]);
             if (!reason.isEmpty())
                 return false;
@@ -107,11 +103,10 @@ private:
             }
             break;
         }
-        skipBlanks();
-        if (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !isCsvLineEnd(text_[pos_])) {
-            reason = QStringLiteral("text after a closing quote");
-            return false;
-        }
+        // A bare quote that an earlier writer left inside a value closed it:
+        // what follows up to the next comma or line end is passed over.
+        while (pos_ < text_.size() && text_[pos_] != QLatin1Char(',') && !isCsvLineEnd(text_[pos_]))
+            ++pos_;
         return true;
     }
 

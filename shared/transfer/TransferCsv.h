@@ -1,11 +1,14 @@
 #pragma once
 
-// The comma-separated transfer files (APPOINTS.TXT and one file per event
-// subject): every value between double quotes, separated by commas, each
-// record ended by CR LF, each line in Windows-1252 or UTF-8 by the code page's
-// line rule (toCp1252OrUtf8Lines). A double quote inside a value is
-// doubled. The reader also takes records ended by LF alone, line breaks
-// inside quotes and values without quotes; anything else is damage.
+// The comma-separated transfer files (APPOINTS.TXT, one file per event
+// subject, the recipe files): every value between double quotes, separated
+// by commas, each record ended by CR LF, each line in Windows-1252 or UTF-8 by
+// the code page's line rule (toCp1252OrUtf8Lines). A double quote inside a
+// value is doubled. The reader also takes records ended by LF alone, line
+// breaks inside quotes and values without quotes, and reads a bare quote as
+// earlier writers left one, by the engine's input rule: it closes its value,
+// and the text after it up to the next comma or line end is passed over.
+// Anything else is damage.
 
 #include <QByteArray>
 #include <QString>

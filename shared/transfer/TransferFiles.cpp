@@ -91,43 +91,78 @@ QString TransferVersionText() {
                            version.section(QLatin1Char('.'), 2, 2).toInt());
 }
 
-TransferResult RunImportTransaction(const QString& databasePath, const ImportBody& body) {
-    int currentRecord = 0;
+namespace {
+
+enum class RowsOnFailure { Undone, Kept };
+
+QString failureReason(const std::exception& error) {
+    if (const auto* vbError = dynamic_cast<const VbError*>(&error))
+        return vbError->description();
+    return QString::fromLocal8Bit(error.what());
+}
+
+// A transaction of this connection alone: the engine's workspace transaction
+// would take in the program's other open connections to the same file (the
+// hub keeps the main database open), and this connection would then wait for
+// their write lock.
+TransferResult runImport(const QString& databasePath, const RowImportBody& body,
+                         RowsOnFailure onFailure) {
+    ImportTally tally;
     TransferResult result;
-    QString reason;
+    bool kept = false;
     try {
-        // A transaction of this connection alone: the engine's workspace
-        // transaction would take in the program's other open connections to
-        // the same file (the hub keeps the main database open), and this
-        // connection would then wait for their write lock.
-        dao::Database db = dao::DBEngine::OpenDatabase(databasePath);
-        db.Execute(QStringLiteral("SAVEPOINT transfer_import"));
-        try {
-            result.count = body(db, currentRecord);
-            db.Execute(QStringLiteral("RELEASE transfer_import"));
-            return result;
-        } catch (...) {
-            db.Execute(QStringLiteral("ROLLBACK TO transfer_import"));
-            db.Execute(QStringLiteral("RELEASE transfer_import"));
-            throw;
-        }
-    } catch (const VbError& error) {
-        reason = error.description();
+        const dao::Database db = dao::DBEngine::OpenDatabase(databasePath);
+        // Once every record is stored, a failure is the commit's, no record's.
+        const auto work = [&] {
+            body(db, tally);
+            tally.currentRecord = 0;
+        };
+        if (onFailure == RowsOnFailure::Kept)
+            db.KeepingEarlierWrites(work, kept);
+        else
+            db.AllOrNothing(work);
+        result.count = tally.added;
+        return result;
     } catch (const std::exception& error) {
-        reason = QString::fromLocal8Bit(error.what());
+        const QString reason = failureReason(error);
+        result.rowsBeforeKept = kept;
+        result.count = kept ? tally.added : 0;
+        if (tally.currentRecord == 0)
+            result.failure = QStringLiteral("Nothing was imported: %1").arg(reason);
+        else if (result.count > 0)
+            result.failure =
+                QStringLiteral("The import stopped at record %1, which cannot be "
+                               "stored (%2). The %3 record(s) before it were imported.")
+                    .arg(tally.currentRecord)
+                    .arg(reason)
+                    .arg(tally.added);
+        else
+            result.failure =
+                QStringLiteral("Nothing was imported: record %1 cannot be stored (%2).")
+                    .arg(tally.currentRecord)
+                    .arg(reason);
     }
-    result.count = 0;
-    result.failure = currentRecord > 0
-                         ? QStringLiteral("Nothing was imported: record %1 cannot be stored (%2).")
-                               .arg(currentRecord)
-                               .arg(reason)
-                         : QStringLiteral("Nothing was imported: %1").arg(reason);
     return result;
+}
+
+} // namespace
+
+TransferResult RunImportTransaction(const QString& databasePath, const ImportBody& body) {
+    return runImport(
+        databasePath,
+        [&](const dao::Database& db, ImportTally& tally) {
+            tally.added = body(db, tally.currentRecord);
+        },
+        RowsOnFailure::Undone);
+}
+
+TransferResult RunRowByRowImport(const QString& databasePath, const RowImportBody& body) {
+    return runImport(databasePath, body, RowsOnFailure::Kept);
 }
 
 void UntickStoredRows(const TransferResult& result, std::vector<PreviewRow>& rows,
                       const std::vector<std::size_t>& stored) {
-    if (!result.succeeded())
+    if (!result.succeeded() && !result.rowsBeforeKept)
         return;
     for (std::size_t i : stored)
         rows[i].ticked = false;

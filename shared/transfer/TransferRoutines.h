@@ -1,8 +1,9 @@
 #pragma once
 
 // The previews, writers and imports behind the export and import window,
-// free of the window so that they can be tested and measured alone. Each
-// import is one transaction: it adds every chosen record or none.
+// free of the window so that they can be tested and measured alone. An
+// import adds every chosen record or none, or, where rows are saved one by
+// one, keeps the records it stored before a failure.
 
 #include "shared/transfer/TransferCsv.h"
 
@@ -34,18 +35,22 @@ struct TransferPreview {
     std::vector<PreviewRow> rows;
     TransferDamage damage; // the file's damage; the rows before it are kept
     QString notice;        // what the user is told of records not listed
+    bool counted = true;   // the count shows the rows listed; else it stays 0
 };
 
 // What an export or import did: the records written or added, or why it
-// wrote or added nothing.
+// wrote or added nothing. An import that keeps the rows stored before a
+// failure counts them.
 struct TransferResult {
     int count = 0;
     QString failure;
+    bool rowsBeforeKept = false; // after a failure: the rows stored before it stay
     bool succeeded() const { return failure.isEmpty(); }
 };
 
-// Unticks the rows at the indexes once the import that stored them succeeded
-// as a whole; after a failure every row keeps its tick.
+// Unticks the rows at the indexes once the import that stored them succeeded,
+// or stopped keeping them; after a failure that undid them every row keeps
+// its tick.
 void UntickStoredRows(const TransferResult& result, std::vector<PreviewRow>& rows,
                       const std::vector<std::size_t>& stored);
 
@@ -89,7 +94,9 @@ TransferPreview EventsFromFile(const QByteArray& bytes);
 QByteArray AppointmentsFileBytes(const std::vector<PreviewRow>& rows);
 QByteArray EventsFileBytes(const std::vector<PreviewRow>& rows);
 
-// Adds the records of the ticked rows that the table does not hold yet.
+// Adds the records of the ticked rows that the table does not hold yet, one
+// by one: a record that cannot be stored stops the import, and those added
+// before it stay.
 TransferResult ImportAppointments(const QString& dataPath, const std::vector<PreviewRow>& rows);
 TransferResult ImportEvents(const QString& dataPath, const std::vector<PreviewRow>& rows,
                             bool markForDeletion);
@@ -144,8 +151,9 @@ struct RecipeImportResult : TransferResult {
 
 // Adds the recipes of the ticked rows, or overwrites the one already there
 // when the user agrees, with their lines of the ingredient file (nothing
-// when it is missing) under the stored recipe's ID. A declined row is
-// unticked.
+// when it is missing) under the stored recipe's ID: over a stored recipe a
+// line rewrites the first stored line of its ingredient, and the stored
+// lines the file does not hold stay. A declined row is unticked.
 RecipeImportResult ImportRecipeFiles(const QString& recipePath,
                                      const std::optional<QByteArray>& ingredientBytes,
                                      std::vector<PreviewRow>& rows, const OverwriteQuestion& ask,
@@ -167,9 +175,11 @@ TransferPreview CataloguesFromFile(const CatalogueTransferLayout& layout, const 
 // list order, as records 1, 2, 3 ...; no such row writes an empty file.
 TransferResult ExportCatalogueFile(const CatalogueTransferLayout& layout, const QString& filePath,
                                    const std::vector<PreviewRow>& rows);
-// Adds the ticked rows to the catalogue's table, unless it holds a row of
-// the same title and second field (compared trimmed, ignoring case): such a
-// row, also one added earlier by the same import, is unticked instead.
+// Adds the ticked rows to the catalogue's table one by one, unless it holds
+// a row of the same title and second field (compared trimmed, ignoring
+// case): such a row, also one added earlier by the same import, is unticked
+// instead. A row that cannot be stored stops the import; those added before
+// it stay.
 TransferResult ImportCatalogueRows(const CatalogueTransferLayout& layout,
                                    const QString& databasePath, std::vector<PreviewRow>& rows);
 

@@ -563,6 +563,7 @@ void frmImportEvents::cmdImport_Click() {
 // the action failed.
 bool frmImportEvents::runAction() {
     actionFailed_ = false;
+    rowsStored_ = false;
     if (direction_ == Direction::Import)
         ImportData();
     else
@@ -582,6 +583,7 @@ void frmImportEvents::refuseAction(const QString& message, int flags) {
 // import must not leave the preview's count beside "# of Records Imported:".
 void frmImportEvents::showResult(const TransferResult& result) {
     lblRecords->setText(QString::number(result.count));
+    rowsStored_ = result.count > 0;
     if (!result.succeeded())
         refuseAction(result.failure, vbCritical);
 }

@@ -183,6 +183,7 @@ private:
     std::vector<PreviewRow> previewRows_; // the list's rows with their records
     QString previewNotice_;               // what the preview said of records not listed
     bool actionFailed_ = false;
+    bool rowsStored_ = false;      // the action stored or wrote records
     bool pressedOnChosen_ = false; // the option pressed was the one chosen
     bool busy_ = false;
 };

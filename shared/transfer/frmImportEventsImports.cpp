@@ -49,7 +49,8 @@ void frmImportEvents::ImportData() {
         refuseAction(error.description(), vbCritical);
     }
     RestoreNormalPointer();
-    if (category && !actionFailed_)
+    // Rows an import kept before it failed are shown too.
+    if (category && (!actionFailed_ || rowsStored_))
         Q_EMIT recordsImported(category->name);
 }
 
@@ -65,7 +66,7 @@ void frmImportEvents::importCatalogue() {
 }
 
 // The ingredient file is read once, before anything is stored; the overwrite
-// question's Escape and close answer No, only its Cancel button means all.
+// question's Escape and close answer Cancel, which overwrites all.
 void frmImportEvents::importRecipes() {
     QString failure;
     const auto ingredients = ReadTransferFile(programFile(QStringLiteral("RECIPESB.TXT")), failure);
@@ -74,8 +75,7 @@ void frmImportEvents::importRecipes() {
     const RecipeImportResult result = ImportRecipeFiles(
         RecipeDBPath, ingredients, rows,
         [](const QString& question) {
-            return MsgBox(question, vbYesNoCancel + vbQuestion + vbEscapeAnswersNo,
-                          QStringLiteral("Recipe Import"));
+            return MsgBox(question, vbYesNoCancel + vbQuestion, QStringLiteral("Recipe Import"));
         },
         setFloodPercent);
     showImportedRows(result, rows);

@@ -105,7 +105,8 @@ void frmImportEvents::showPreview(const TransferPreview& preview) {
     else if (!preview.rows.empty())
         cmdImport->setEnabled(true);
     showPreviewNotice(preview);
-    lblRecords->setText(QString::number(preview.rows.size()));
+    if (preview.counted)
+        lblRecords->setText(QString::number(preview.rows.size()));
     lvExport->show();
 }
 

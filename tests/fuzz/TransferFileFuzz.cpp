@@ -73,15 +73,18 @@ void checkContacts(const QByteArray& input) {
     }
 }
 
-// The records a catalogue reader accepts, written again, read back without
-// damage and with the same values.
+// The records a catalogue reader accepts, written again, read back with the
+// same values, damaged only by a blank title among them.
 void checkCatalogue(const CatalogueTransferLayout& layout, const QByteArray& input) {
     const CatalogueFileContents read = ReadCatalogueFile(layout, input);
     QByteArray written;
-    for (const CatalogueFileEntry& entry : read.entries)
+    bool blankTitle = false;
+    for (const CatalogueFileEntry& entry : read.entries) {
         written += CatalogueRecordBytes(layout, entry.values);
+        blankTitle = blankTitle || entry.values.value(0).isEmpty();
+    }
     const CatalogueFileContents again = ReadCatalogueFile(layout, written);
-    if (again.damage.isDamaged() || again.entries.size() != read.entries.size())
+    if (again.damage.isDamaged() != blankTitle || again.entries.size() != read.entries.size())
         __builtin_trap();
     for (std::size_t i = 0; i < again.entries.size(); ++i) {
         if (again.entries[i].values != read.entries[i].values)

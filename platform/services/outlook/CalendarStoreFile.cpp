@@ -42,6 +42,20 @@ QDateTime calendarNoDate() {
 
 // ---- the lines of the file ----
 
+// Where the value of a content line begins: after its first colon outside a
+// quoted parameter value, else after its first colon; -1 when it has none.
+qsizetype propertyValueStart(const QByteArray& line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted)
+            return i + 1;
+    }
+    const qsizetype colon = line.indexOf(':');
+    return colon < 0 ? -1 : colon + 1;
+}
+
 // One content line, its folded continuations joined.
 struct CalendarLine {
     int number;      // of its first physical line, from 1
@@ -130,8 +144,6 @@ private:
 
     void take(const CalendarLine& line) {
         hadLines_ = true;
-        const QString text = fromUtf8OrCp1252(line.text);
-        utf8_ += text.toUtf8() + "\r\n";
         qsizetype nameEnd = 0;
         while (nameEnd < line.text.size() && line.text[nameEnd] != ':' && line.text[nameEnd] != ';')
             ++nameEnd;
@@ -139,9 +151,16 @@ private:
         const bool wellNamed = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
         });
-        if (!wellNamed || !line.text.contains(':'))
+        const qsizetype valueStart = propertyValueStart(line.text);
+        if (!wellNamed || valueStart < 0)
             refuse(line, QStringLiteral("the line is not an iCalendar property"));
-        const QByteArray value = line.text.mid(line.text.indexOf(':') + 1).trimmed();
+        // An empty value is an empty text, as desktop calendars mean it:
+        // libical would refuse the whole item for it, and the property left
+        // out reads as empty.
+        const bool leftOut = valueStart == line.text.size() && name != "BEGIN" && name != "END";
+        if (!leftOut)
+            utf8_ += fromUtf8OrCp1252(line.text).toUtf8() + "\r\n";
+        const QByteArray value = line.text.mid(valueStart).trimmed();
         if (name == "BEGIN") {
             begin(line, value.toUpper());
         } else if (name == "END") {
@@ -153,7 +172,7 @@ private:
             open_.pop_back();
         } else if (open_.empty()) {
             refuse(line, QStringLiteral("the line stands outside BEGIN:VCALENDAR"));
-        } else if (const auto item = open_.back().item) {
+        } else if (const auto item = open_.back().item; item && !leftOut) {
             if (name == "UID" && items_[*item].uid.isEmpty())
                 items_[*item].uid = fromUtf8OrCp1252(value);
             if (name == "RECURRENCE-ID")

@@ -1,6 +1,7 @@
 #include "DaoFixture.h"
 
 #include "platform/dao/LockFile.h"
+#include "platform/dao/Transaction.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/SmallFileSystem.h"
@@ -11,7 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
@@ -474,6 +477,93 @@ TEST_F(EngineTest, TransactionsCommitOrRollBackEveryOpenDatabase) {
     EXPECT_EQ(errorOf([&] { ws.CommitTrans(); }), 3034);
     dao::DBEngine::Idle(dao::dbRefreshCache);
     EXPECT_EQ(other.OpenRecordset("KINDS", dao::dbOpenSnapshot)["NAME"].toString(), "a");
+}
+
+// A commit the disk refuses: the engine has undone the transaction itself,
+// so the rollback that follows finds nothing to undo and never replaces the
+// disk's cause; the connection goes on working.
+TEST_F(EngineTest, ACommitTheDiskRefusesIsToldByTheDisksOwnCause) {
+    makeKinds();
+    const QString file = QFileInfo(path("TEST.MDB")).absoluteFilePath();
+    const struct {
+        const char* way;
+        std::function<void(const std::function<void()>&)> run;
+    } ways[] = {
+        {"the database's transaction",
+         [&](const std::function<void()>& work) {
+             db.BeginTrans();
+             try {
+                 work();
+                 db.CommitTrans();
+             } catch (...) {
+                 db.Rollback();
+                 throw;
+             }
+         }},
+        {"the workspace's transaction",
+         [](const std::function<void()>& work) { dao::InOneTransaction(work); }},
+        {"all or nothing", [&](const std::function<void()>& work) { db.AllOrNothing(work); }},
+    };
+    const auto largest = [&] {
+        return std::max(QFileInfo(file).size(), QFileInfo(file + "-wal").size());
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        try {
+            const FileSizeLimit limit(rlim_t(largest()) + 8192);
+            way.run([&] {
+                for (int i = 0; i < 200; ++i)
+                    db.Execute("INSERT INTO [KINDS] ([NOTES]) VALUES (?)",
+                               {QString(1000, QLatin1Char('n'))});
+            });
+            ADD_FAILURE() << "the disk took the rows";
+        } catch (const VbError& error) {
+            EXPECT_EQ(error.number(), 3043);
+            EXPECT_EQ(
+                error.description().toStdString(),
+                QString("Disk or network error on '" + file + "'. (File too large)").toStdString());
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 0);
+        db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('later')");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 1);
+        db.Execute("DELETE FROM [KINDS]");
+    }
+}
+
+// Writes kept as if saved one by one: a refused write leaves those before it
+// stored; a disk that refuses the commit keeps none and is the cause told.
+TEST_F(EngineTest, KeepingEarlierWritesStoresWhatCameBeforeTheFailure) {
+    makeKinds();
+    bool kept = false;
+    EXPECT_EQ(errorOf([&] {
+                  db.KeepingEarlierWrites(
+                      [&] {
+                          db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('a')");
+                          db.Execute("INSERT INTO [KINDS] ([NAME]) VALUES ('far too long')");
+                      },
+                      kept);
+              }),
+              3163);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS] WHERE [NAME]='a'"), 1);
+
+    const QString file = QFileInfo(path("TEST.MDB")).absoluteFilePath();
+    const auto largest = std::max(QFileInfo(file).size(), QFileInfo(file + "-wal").size());
+    try {
+        const FileSizeLimit limit(rlim_t(largest) + 8192);
+        db.KeepingEarlierWrites(
+            [&] {
+                for (int i = 0; i < 200; ++i)
+                    db.Execute("INSERT INTO [KINDS] ([NOTES]) VALUES (?)",
+                               {QString(1000, QLatin1Char('n'))});
+            },
+            kept);
+        ADD_FAILURE() << "the disk took the rows";
+    } catch (const VbError& error) {
+        EXPECT_EQ(error.number(), 3043);
+    }
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [KINDS]"), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "DaoFixture.h"
 
+#include "platform/dao/Connection.h"
 #include "platform/dao/TextOrder.h"
 #include "platform/vb/VbDate.h"
 
@@ -203,6 +204,20 @@ TEST_F(JetSqlRun, TextsCompareInTheEnginesTextOrder) {
             << x.toStdString();
         EXPECT_EQ(column("SELECT * FROM [EVENTS] WHERE [SUBJECT]=? ORDER BY [ID]", {x}), same)
             << x.toStdString();
+    }
+}
+
+// The text finds and UCASE upper-case every letter as Qt does, the accented
+// ones of the Western code page on a path of their own.
+TEST(JetSql, UpperCaseOfUtf8MatchesQtForEveryLetter) {
+    QString every;
+    for (char32_t c = 1; c < 0x600; ++c)
+        every += QString::fromUcs4(&c, 1) + QStringLiteral("x");
+    for (const QString& text : {every, QStringLiteral("Émile ßtraße ÿ÷ǆ"), QString()}) {
+        const QByteArray utf8 = text.toUtf8();
+        std::string upper;
+        dao::upperCaseUtf8(utf8.constData(), std::size_t(utf8.size()), upper);
+        EXPECT_EQ(QString::fromStdString(upper), text.toUpper());
     }
 }
 

@@ -63,20 +63,20 @@ TEST(MessageBox, AShortPromptLeavesRoomForTheBoldTitleAndTheTitleBarButtons) {
     EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + titleBarButtons);
 }
 
-// A question whose Cancel button means "all of them": Escape and closing the
-// box answer No, and the Cancel button still answers Cancel.
-TEST(MessageBox, EscapeAndClosingAnswerNoWhereCancelMeansAll) {
+// Escape and closing a Yes/No/Cancel box answer Cancel, as its Cancel
+// button does (the recipe import's question then overwrites all).
+TEST(MessageBox, EscapeAndClosingAYesNoCancelBoxAnswerCancel) {
     const auto answerWith = [](const std::function<void(QMessageBox&)>& act) {
         QTimer::singleShot(0, [act] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 act(*box);
         });
-        return MsgBox("Overwrite?", vbYesNoCancel + vbQuestion + vbEscapeAnswersNo);
+        return MsgBox("Overwrite?", vbYesNoCancel + vbQuestion);
     };
-    EXPECT_EQ(answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }), vbNo);
-    EXPECT_EQ(answerWith([](QMessageBox& box) { box.close(); }), vbNo);
-    EXPECT_EQ(answerWith([](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }),
+    EXPECT_EQ(answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
               vbCancel);
+    EXPECT_EQ(answerWith([](QMessageBox& box) { box.close(); }), vbCancel);
+    EXPECT_EQ(answerWith([](QMessageBox& box) { box.button(QMessageBox::No)->click(); }), vbNo);
 }
 
 // A prompt may hold record text: it shows as typed, never as markup (a bold
@@ -119,9 +119,8 @@ TEST(MessageBox, EscapingAnswersTheOpenBoxAndEveryLaterOneAsEscapeWould) {
         int answer;
     };
     for (const Case& c : {Case{vbYesNo, vbNo}, Case{vbYesNoCancel, vbCancel},
-                          Case{vbYesNoCancel + vbEscapeAnswersNo, vbNo}, Case{vbOKCancel, vbCancel},
-                          Case{vbRetryCancel, vbCancel}, Case{vbAbortRetryIgnore, vbAbort},
-                          Case{vbOKOnly + vbCritical, vbOK}})
+                          Case{vbOKCancel, vbCancel}, Case{vbRetryCancel, vbCancel},
+                          Case{vbAbortRetryIgnore, vbAbort}, Case{vbOKOnly + vbCritical, vbOK}})
         EXPECT_EQ(MsgBox("Later question", c.flags), c.answer) << c.flags;
     EXPECT_EQ(InputBox("Name?"), std::nullopt);
 }

@@ -17,6 +17,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -75,6 +77,25 @@ TEST_F(GiftsCards, ImportTakesMarkedVisibleContactsByCaseBlindSortName) {
     ASSERT_TRUE(import());
     EXPECT_EQ(count("SELECT COUNT(*) FROM [CARD]"), 4);
     EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// A card that cannot be written (a trigger standing in for a file another
+// program locks) ends the import there: the cards written before it stay.
+TEST_F(GiftsCards, ACardThatCannotBeWrittenEndsTheImportKeepingTheCardsBefore) {
+    for (const char* name : {"Ann", "Bob", "Cy", "Di"})
+        addContact({{"SORTNAME", name}, {"LastName", name}});
+    {
+        dao::Database gifts = dao::DBEngine::OpenDatabase(GiftsDBPath);
+        gifts.Execute("CREATE TRIGGER refuse BEFORE INSERT ON [CARD] WHEN NEW.[SORTNAME]='Cy' "
+                      "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+    }
+    EXPECT_TRUE(import());
+    EXPECT_EQ(cards(), QStringList({"Ann| Ann|", "Bob| Bob|"}));
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.startsWith(
+        "The import stopped at the card of Cy, which cannot be written: "))
+        << dialogs_.messages[0].prompt.toStdString();
+    EXPECT_TRUE(dialogs_.messages[0].prompt.endsWith("The 2 card(s) written before it stay."));
 }
 
 TEST_F(GiftsCards, AMissingContactsFileIsNamedAndNothingChanges) {
@@ -198,8 +219,8 @@ TEST_F(GiftsCardPrints, LabelsFromThirteenRunOnToASecondSheet) {
                            "NEWPAGE", "LPRINT 273,692, \"Card C\""}));
 }
 
-// The card's envelope: its address under the display name in the middle, the
-// return address top left only when it is asked for.
+// The card's envelope, opened by its button: its address under the sort name
+// in the middle, the return address top left only when it is asked for.
 TEST_F(GiftsCardPrints, AnEnvelopeCarriesTheReturnAddressOnlyWhenAsked) {
     addRow("CARD", {{"SORTNAME", "SMITH ANN"},
                     {"Name", "Ann Smith"},
@@ -210,14 +231,15 @@ TEST_F(GiftsCardPrints, AnEnvelopeCarriesTheReturnAddressOnlyWhenAsked) {
     QString stored = EncodeSettingLines("Me\nMy Town");
     WriteIniValue(SettingsFilePath, "Settings", "EnvelopeReturnAddress", stored);
     frmGifts& w = open();
+    w.TabStrip1->setCurrentIndex(CardsPage - 1);
     for (const bool withReturn : {true, false}) {
         SCOPED_TRACE(withReturn ? "with return address" : "without");
         const QString shown = RunClosingModal(
-            [&w] { w.cmdEnvelope_Click(); },
+            [&w] { QTest::mouseClick(w.cmdEnvelope, Qt::LeftButton); },
             [withReturn](QWidget& window) {
                 auto& envelope = static_cast<frmLabels&>(window);
                 EXPECT_EQ(envelope.txtAddress->toPlainText().remove('\r'),
-                          "Ann Smith\n1 High St\nPerth 6000\nAustralia");
+                          "SMITH ANN\n1 High St\nPerth 6000\nAustralia");
                 EXPECT_EQ(envelope.txtReturnAddress->toPlainText().remove('\r'), "Me\nMy Town");
                 envelope.chkReturnAddress->setChecked(withReturn);
                 envelope.cmdPrint_Click();

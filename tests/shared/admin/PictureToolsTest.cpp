@@ -137,21 +137,23 @@ TEST_F(PictureRecords, EachUnallocatedFileBecomesOneRecord) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(PictureRecords, AnErrorIsShownAndAddsNothing) {
+TEST_F(PictureRecords, AnErrorIsShownAndEndsTheRunKeepingTheRecordsBefore) {
     EXPECT_EQ(CreateRecordsFromPictures("Music"), 0); // no MusicPictures folder
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].prompt, "Path not found Music ");
     EXPECT_EQ(dialogs.messages[0].flags, vbOKOnly);
 
-    // A title too long for its field stops the run after the first file.
+    // A title too long for its field stops the run at that file; the record
+    // made before it stays.
     execute(SuiteFile::Movies, "DELETE FROM [MOVIES]");
     makeFile("MoviePictures/a.jpg");
     makeFile("MoviePictures/" + QString(120, 'b') + ".jpg");
-    EXPECT_EQ(CreateRecordsFromPictures("Movies"), 0);
+    makeFile("MoviePictures/c.jpg");
+    EXPECT_EQ(CreateRecordsFromPictures("Movies"), 1);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[1].prompt.endsWith(
         " Movies " + folder.file("MoviePictures/" + QString(120, 'b') + ".jpg")));
-    EXPECT_TRUE(column(SuiteFile::Movies, "SELECT [TITLE] FROM [MOVIES]").isEmpty());
+    EXPECT_EQ(column(SuiteFile::Movies, "SELECT [TITLE] FROM [MOVIES]"), QStringList{"a"});
 }
 
 } // namespace

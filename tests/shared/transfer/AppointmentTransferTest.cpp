@@ -201,18 +201,35 @@ TEST_F(AppointmentTransfer, DamagedRecordsAreNamedAndTheRowsBeforeKept) {
     }
 }
 
-TEST_F(AppointmentTransfer, AFailingRecordUndoesTheWholeImport) {
+// Rows are saved one by one: a record that cannot be stored stops the import
+// there, and the rows saved before it stay; the events import alike.
+TEST_F(AppointmentTransfer, AFailingRecordStopsTheImportKeepingTheRowsBefore) {
     std::vector<PreviewRow> rows =
         AppointmentsFromFile(appointmentsHeader +
                              "\"02/03/2026\",\"Mon\",\"\",\"Good\",\"False\",\"False\"\r\n"
-                             "\"03/03/2026\",\"Tue\",\"\",\"Also good\",\"False\",\"False\"\r\n")
+                             "\"03/03/2026\",\"Tue\",\"\",\"Also good\",\"False\",\"False\"\r\n"
+                             "\"04/03/2026\",\"Wed\",\"\",\"Never\",\"False\",\"False\"\r\n")
             .rows;
     rows[1].record[1] = "Tuesday"; // longer than the DAY column takes
     const TransferResult result = ImportAppointments(DataPath, rows);
-    EXPECT_EQ(result.count, 0);
-    EXPECT_TRUE(result.failure.startsWith("Nothing was imported: record 3 cannot be stored"))
-        << qPrintable(result.failure);
-    EXPECT_EQ(count(DataPath, "Appointments"), 0);
+    EXPECT_EQ(result.count, 1);
+    EXPECT_EQ(result.failure.toStdString(),
+              "The import stopped at record 3, which cannot be stored (The field is too small to "
+              "accept the amount of data you attempted to add. Try inserting or pasting less "
+              "data.). The 1 record(s) before it were imported.");
+    EXPECT_EQ(column(DataPath, "SELECT [APPOINTMENT] FROM [Appointments]"), QStringList{"Good"});
+
+    std::vector<PreviewRow> events =
+        EventsFromFile("\"DATE\",\"DAY\",\"SUBJECT\",\"EVENT\"\r\n"
+                       "\"02/03/2026\",\"Mon\",\"Trips\",\"Coast\"\r\n"
+                       "\"03/03/2026\",\"Tue\",\"Trips\",\"Hills\"\r\n")
+            .rows;
+    events[1].record[2] = QString(26, 's'); // longer than the SUBJECT column takes
+    const TransferResult eventResult = ImportEvents(DataPath, events, false);
+    EXPECT_EQ(eventResult.count, 1);
+    EXPECT_TRUE(eventResult.failure.startsWith("The import stopped at record 3"))
+        << qPrintable(eventResult.failure);
+    EXPECT_EQ(column(DataPath, "SELECT [EVENT] FROM [Events]"), QStringList{"Coast"});
 }
 
 TEST_F(AppointmentTransfer, SubjectsThatNameNoFileAreRefused) {

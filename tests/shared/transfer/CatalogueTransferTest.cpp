@@ -208,10 +208,14 @@ TEST_F(CatalogueTransfer, RecordsTravelIntoAnotherSuiteOnce) {
         EXPECT_EQ(result.count, 2);
         const std::vector<QStringList> stored = carriedRows(target, kind);
         ASSERT_EQ(stored.size(), 2u);
+        // The export back-quotes the first four fields, the import the
+        // subject's own.
         for (std::size_t i = 0; i < kind.layout->fields.size(); ++i) {
             const QString expected = QString("%1 of Mary's").arg(kind.layout->fields[i].column);
             EXPECT_EQ(stored[1].value(qsizetype(i)),
-                      i < BackQuotedFields ? QString(expected).replace('\'', '`') : expected);
+                      i < BackQuotedFields || kind.layout->fields[i].backQuotedOnImport
+                          ? QString(expected).replace('\'', '`')
+                          : expected);
         }
         EXPECT_EQ(stored[0].value(0), "Short");
         EXPECT_EQ(stored[0].value(1), "Lee");
@@ -330,12 +334,60 @@ TEST_F(CatalogueTransfer, PreviewsReadWhatTheFileHolds) {
         EXPECT_EQ(preview.damage.isDamaged() ? preview.damage.describe() : QString(), c.damage)
             << c.name;
     }
-    // Every reader stops at a blank title.
+    // A blank title damages every file: the books reader stops before it,
+    // the movies and music readers list it and the records after it.
     for (const Kind& other : kinds) {
-        const TransferPreview preview = CataloguesFromFile(
-            *other.layout, record(other, {"One"}) + record(other, {""}) + record(other, {"Two"}));
-        EXPECT_EQ(preview.rows.size(), 1u) << other.layout->fileName;
-        EXPECT_EQ(preview.damage.record, 2);
+        const TransferPreview preview =
+            CataloguesFromFile(*other.layout, record(other, {"One"}) + record(other, {"  "}) +
+                                                  record(other, {"Two"}) + record(other, {""}));
+        QStringList titles;
+        for (const PreviewRow& row : preview.rows)
+            titles << row.cells.value(0);
+        EXPECT_EQ(titles, other.layout == &BookTransferRecord ? QStringList{"One"}
+                                                              : QStringList({"One", "", "Two", ""}))
+            << other.layout->fileName;
+        EXPECT_EQ(preview.damage.describe(), "record 2: the title is blank");
+    }
+}
+
+// The export preview trims every value and back-quotes the first four, in
+// every subject.
+TEST_F(CatalogueTransfer, TheExportPreviewTrimsEveryValueAndBackQuotesTheFirstFour) {
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.layout->fileName);
+        const QString source = makeDatabase(kind, kind.layout->table);
+        const int fields = int(kind.layout->fields.size());
+        addRow(source, kind, QList<dao::Value>(fields, QString("  Mary's ")));
+        const TransferPreview preview = CataloguesFromDatabase(*kind.layout, source);
+        ASSERT_EQ(preview.rows.size(), 1u);
+        QStringList expected;
+        for (int i = 0; i < fields; ++i)
+            expected << (i < BackQuotedFields ? "Mary`s" : "Mary's");
+        EXPECT_EQ(preview.rows[0].cells, expected);
+    }
+}
+
+// Each subject's import turns the apostrophes of its own fields into
+// back-quotes: books and movies the title and second field, music every
+// field but its type; the others keep theirs.
+TEST_F(CatalogueTransfer, EachSubjectBackQuotesItsOwnFields) {
+    const struct {
+        const Kind& kind;
+        std::vector<bool> backQuoted;
+    } cases[] = {
+        {kinds[0], {true, true, false, false, false}},
+        {kinds[1], {true, true, false, false, false, false, false}},
+        {kinds[2], {true, true, true, false, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.layout->fileName);
+        const QStringList values(int(c.kind.layout->fields.size()), "Mary's");
+        const TransferPreview preview = CataloguesFromFile(*c.kind.layout, record(c.kind, values));
+        ASSERT_EQ(preview.rows.size(), 1u);
+        QStringList expected;
+        for (const bool quoted : c.backQuoted)
+            expected << (quoted ? "Mary`s" : "Mary's");
+        EXPECT_EQ(preview.rows[0].cells, expected);
     }
 }
 
@@ -352,23 +404,29 @@ TEST_F(CatalogueTransfer, RandomBytesNeverCrashAReader) {
 }
 
 // A failure while storing (here a trigger standing in for a database that
-// another program locks mid-import) undoes every row and names the record.
-TEST_F(CatalogueTransfer, AFailureMidImportUndoesEveryRow) {
+// another program locks mid-import) stops the import at that record: the
+// rows saved before it stay, those after it are not tried.
+TEST_F(CatalogueTransfer, AFailureMidImportKeepsTheRowsSavedBefore) {
     const Kind& kind = kinds[1];
     const QString target = makeDatabase(kind);
     execute(target, "CREATE TRIGGER refuse BEFORE INSERT ON [MOVIES] WHEN NEW.[TITLE]='Third' "
                     "BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
     std::vector<PreviewRow> rows =
         CataloguesFromFile(*kind.layout, record(kind, {"First"}) + record(kind, {"Second"}) +
-                                             record(kind, {"Third"}))
+                                             record(kind, {"Third"}) + record(kind, {"Fourth"}))
             .rows;
+    execute(target, "INSERT INTO [MOVIES] ([TITLE]) VALUES ('Second')");
     const TransferResult result = ImportCatalogueRows(*kind.layout, target, rows);
-    EXPECT_EQ(result.count, 0);
-    EXPECT_TRUE(result.failure.startsWith("Nothing was imported: record 3 cannot be stored ("))
+    EXPECT_EQ(result.count, 1);
+    EXPECT_TRUE(result.failure.startsWith("The import stopped at record 3, which cannot be "
+                                          "stored ("))
         << qPrintable(result.failure);
-    EXPECT_EQ(count(target, "MOVIES"), 0);
-    for (const PreviewRow& row : rows)
-        EXPECT_TRUE(row.ticked);
+    EXPECT_EQ(column(target, "SELECT [TITLE] FROM [MOVIES] ORDER BY [ID]"),
+              QStringList({"Second", "First"}));
+    // The row found in the table is unticked; the others keep their ticks.
+    const std::vector<bool> ticks = {true, false, true, true};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].ticked, ticks[i]) << i;
 }
 
 // Comments travel as stored, rich text included; one cut at the field's

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 
@@ -183,6 +185,28 @@ TEST_F(OutlookCalendarFiles, EveryItemOfAForeignCalendarIsImportedOrNamed) {
     }
 }
 
+// Desktop calendars write empty properties: nothing is told, every item is
+// listed as the preview's rules say (an empty subject after a listed one is a
+// row, a first one is not), and tasks alike.
+TEST_F(OutlookCalendarFiles, ItemsWithEmptyPropertiesAreListedAndNothingIsTold) {
+    const auto event = [](const QByteArray& day, const QByteArray& lines) -> QByteArray {
+        return "BEGIN:VEVENT\r\nUID:" + day + "\r\nDTSTART;VALUE=DATE:202603" + day + "\r\n" +
+               lines + "END:VEVENT\r\n";
+    };
+    writeFile("Calendar.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + event("01", "SUMMARY:\r\n") +
+                                  event("02", "SUMMARY:Gym\r\nLOCATION:\r\nDESCRIPTION:\r\n") +
+                                  event("03", "SUMMARY:\r\nLOCATION:\r\n") + "END:VCALENDAR\r\n");
+    writeFile("Tasks.ics", "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY:\r\nDESCRIPTION:\r\n"
+                           "END:VTODO\r\nEND:VCALENDAR\r\n");
+    const OutlookListing calendar = OutlookCalendarListing("dd/mm/yyyy", {});
+    EXPECT_FALSE(calendar.failure) << calendar.failure->description().toStdString();
+    EXPECT_EQ(cells(calendar.preview.rows), (std::vector<QStringList>{{"Gym", "02/03/2026", "", ""},
+                                                                      {"", "03/03/2026", "", ""}}));
+    const OutlookListing tasks = OutlookTasksListing(9000);
+    EXPECT_FALSE(tasks.failure) << tasks.failure->description().toStdString();
+    EXPECT_EQ(cells(tasks.preview.rows), (std::vector<QStringList>{{"", "2 - Normal", "False"}}));
+}
+
 // A calendar file that is not there lists nothing and is named once, with
 // its folder; nothing is made in its place.
 TEST_F(OutlookCalendarFiles, TheWindowNamesAMissingCalendarFile) {
@@ -227,7 +251,8 @@ TEST_F(OutlookCalendarFiles, TheWindowNamesADamagedFileOnceAndListsNothing) {
     EXPECT_EQ(fileBytes("Tasks.ics"), damaged);
 }
 
-// A failed import rolls back whole, says so, and counts what it stored.
+// A failed import stops at its row, says so, and counts what it stored and
+// kept; the program's lists are told that rows came in.
 TEST_F(OutlookCalendarFiles, TheWindowShowsAFailedImportWithItsRealCount) {
     writeFile("Tasks.ics", "BEGIN:VCALENDAR\nBEGIN:VTODO\nSUMMARY:Short\nEND:VTODO\n"
                            "BEGIN:VTODO\nSUMMARY:" +
@@ -236,14 +261,17 @@ TEST_F(OutlookCalendarFiles, TheWindowShowsAFailedImportWithItsRealCount) {
     window.cboCategory_Click();
     ASSERT_EQ(window.lvExport->rowCount(), 2);
     EXPECT_EQ(window.lblRecords->text(), "2");
-    window.cmdImport->click();
+    QSignalSpy imported(&window, &frmImportEvents::recordsImported);
+    QTest::mouseClick(window.cmdImport, Qt::LeftButton);
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_TRUE(dialogs.messages.back().prompt.startsWith(
-        "Nothing was imported: record 2 cannot be stored"))
+        "The import stopped at record 2, which cannot be stored"))
         << dialogs.messages.back().prompt.toStdString();
-    EXPECT_EQ(window.lblRecords->text(), "0");
-    EXPECT_TRUE(window.lvExport->isTicked(0) && window.lvExport->isTicked(1));
-    EXPECT_EQ(count(DataPath, "TODO"), 0);
+    EXPECT_EQ(window.lblRecords->text(), "1");
+    EXPECT_FALSE(window.lvExport->isTicked(0));
+    EXPECT_TRUE(window.lvExport->isTicked(1));
+    EXPECT_EQ(count(DataPath, "TODO"), 1);
+    EXPECT_EQ(imported.count(), 1);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 class OutlookExchange : public TransferFixture {
@@ -123,14 +125,34 @@ TEST_F(OutlookExchange, ImportsEachTaskTextOnce) {
     EXPECT_EQ(ImportOutlookTasks(DataPath, rows).count, 0);
 }
 
-TEST_F(OutlookExchange, ATaskTooLongForTheListUndoesTheWholeImport) {
-    std::vector<PreviewRow> rows = {row({"Short", "2 - Normal", "False"}),
-                                    row({QString(256, 'x'), "2 - Normal", "False"})};
-    const TransferResult result = ImportOutlookTasks(DataPath, rows);
-    EXPECT_FALSE(result.succeeded());
-    EXPECT_EQ(result.count, 0);
-    EXPECT_EQ(count(DataPath, "TODO"), 0);
-    EXPECT_TRUE(rows[0].ticked && rows[1].ticked);
+// A task or calendar item too long for its column stops the import at its
+// row; the rows saved before it stay, and their rows are unticked.
+TEST_F(OutlookExchange, ATextTooLongForItsColumnStopsTheImportKeepingTheRowsBefore) {
+    const struct {
+        const char* table;
+        std::function<TransferResult(std::vector<PreviewRow>&)> import;
+        std::vector<PreviewRow> rows;
+    } cases[] = {
+        {"TODO",
+         [](std::vector<PreviewRow>& rows) { return ImportOutlookTasks(DataPath, rows); },
+         {row({"Short", "2 - Normal", "False"}), row({QString(256, 'x'), "2 - Normal", "False"}),
+          row({"After", "2 - Normal", "False"})}},
+        {"EVENTS",
+         [](std::vector<PreviewRow>& rows) { return ImportCalendarEvents(DataPath, rows); },
+         {row({"Short", "01/03/2026", ""}), row({QString(251, 'x'), "02/03/2026", ""}),
+          row({"After", "03/03/2026", ""})}},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.table);
+        const TransferResult result = c.import(c.rows);
+        EXPECT_TRUE(result.failure.startsWith("The import stopped at record 2"))
+            << qPrintable(result.failure);
+        EXPECT_EQ(result.count, 1);
+        EXPECT_EQ(column(DataPath, QString("SELECT COUNT(*) FROM [%1]").arg(c.table)),
+                  QStringList{"1"});
+        EXPECT_FALSE(c.rows[0].ticked);
+        EXPECT_TRUE(c.rows[1].ticked && c.rows[2].ticked);
+    }
 }
 
 TEST_F(OutlookExchange, ListsCalendarItemsOncePerRunOfOneSubject) {

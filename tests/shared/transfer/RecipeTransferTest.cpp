@@ -372,14 +372,17 @@ TEST_F(RecipeTransfer, ASecondImportAsksBeforeOverwriting) {
         QStringList peaLines;
         bool peaTicked;
     } cases[] = {
-        {"Yes", {vbNo, vbYes}, 2, 1, {"Simmer", "4"}, {"peas"}, true},
-        {"No", {vbNo, vbNo}, 2, 0, {"Changed", "4"}, {"peas", "extra"}, false},
-        {"Cancel", {vbCancel}, 1, 2, {"Simmer", "4"}, {"peas"}, true},
+        {"Yes", {vbNo, vbYes}, 2, 1, {"Simmer", "4"}, {"500|g|peas|frozen", "||extra|"}, true},
+        {"No", {vbNo, vbNo}, 2, 0, {"Changed", "4"}, {"9|kg|PEAS|fresh", "||extra|"}, false},
+        {"Cancel", {vbCancel}, 1, 2, {"Simmer", "4"}, {"500|g|peas|frozen", "||extra|"}, true},
     };
     for (const auto& c : cases) {
+        // The stored line of the file's ingredient changed, and one the file
+        // does not hold: an overwrite rewrites the first and keeps the other.
         execute(other, changed);
-        execute(other, "DELETE FROM [INGREDIENTS] WHERE [ID]=" + pea + " AND [INGREDIENT]='extra'");
-        addLines(other, {{pea.toInt(), "", "", "extra", ""}});
+        execute(other, "DELETE FROM [INGREDIENTS] WHERE [ID]=" + pea);
+        addLines(other,
+                 {{pea.toInt(), "9", "kg", "PEAS", "fresh"}, {pea.toInt(), "", "", "extra", ""}});
         std::vector<PreviewRow> rows = ticked(first, {1, 5}); // Grandma and Pea
         const RecipeImportResult result = importInto(other, rows, c.answers);
         EXPECT_TRUE(result.succeeded()) << c.name;
@@ -387,7 +390,9 @@ TEST_F(RecipeTransfer, ASecondImportAsksBeforeOverwriting) {
         EXPECT_EQ(result.count, c.stored) << c.name;
         EXPECT_EQ(row(other, "SELECT [METHOD],[Yield] FROM [RECIPE] WHERE [ID]=" + pea), c.peaRow)
             << c.name;
-        EXPECT_EQ(column(other, "SELECT [INGREDIENT] FROM [INGREDIENTS] WHERE [ID]=" + pea),
+        EXPECT_EQ(column(other, "SELECT [AMOUNT] & '|' & [MEASURE] & '|' & [INGREDIENT] & '|' "
+                                "& [OTHER] FROM [INGREDIENTS] WHERE [ID]=" +
+                                    pea),
                   c.peaLines)
             << c.name;
         EXPECT_EQ(rows[4].ticked, c.peaTicked) << c.name;
@@ -450,6 +455,29 @@ TEST_F(RecipeTransfer, ThePreviewNamesDamageAndKeepsTheRowsRead) {
             << c.name;
         EXPECT_EQ(preview.columns.size(), 7u);
     }
+}
+
+// The older suite wrote a double quote inside a title as it stood: the title
+// is read up to it, as the engine's reader takes it, and nothing else of the
+// file is lost.
+TEST_F(RecipeTransfer, ABareQuoteInATitleEndsTheTitleAndTheFileIsRead) {
+    writeFile("RECIPESA.TXT",
+              recipeHeader + "\"Cakes\",\"The \"Big\" Cake\",\"Mum\",\"Mix\",\"Full\",\"-\",40\r\n"
+                             "\"Soups\",\"Leek\",\"\",\"Boil\",\"-\",\"-\",41\r\n");
+    writeFile("RECIPESB.TXT", ingredientHeader + "\"40\",\"2\",\"cups\",\"flour\",\"\"\r\n"
+                                                 "\"41\",\"3\",\"\",\"leeks\",\"\"\r\n");
+    const TransferPreview preview = RecipesFromFile(fileBytes("RECIPESA.TXT"));
+    EXPECT_FALSE(preview.damage.isDamaged()) << qPrintable(preview.damage.describe());
+    std::vector<PreviewRow> rows = preview.rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells, QStringList({"Cakes", "The", "Mum", "Mix", "Full", "-", "40"}));
+    const RecipeImportResult result = importInto(RecipeDBPath, rows);
+    EXPECT_TRUE(result.succeeded()) << qPrintable(result.failure);
+    EXPECT_EQ(result.count, 2);
+    EXPECT_EQ(column(RecipeDBPath, "SELECT [TITLE] & '|' & [SOURCE] FROM [RECIPE] ORDER BY [ID]"),
+              QStringList({"The|Mum", "Leek|"}));
+    EXPECT_EQ(column(RecipeDBPath, "SELECT [INGREDIENT] FROM [INGREDIENTS] ORDER BY [ID]"),
+              QStringList({"flour", "leeks"}));
 }
 
 TEST_F(RecipeTransfer, HostileIngredientFilesImportNothing) {
@@ -519,6 +547,7 @@ TEST_F(RecipeWindow, ExportsImportsAndAsksThroughTheWindow) {
     QSignalSpy imported(&window, &frmImportEvents::recordsImported);
     chooseRecipes(window, true);
     EXPECT_EQ(window.lvExport->rowCount(), 4);
+    EXPECT_EQ(window.lblRecords->text(), "0"); // the preview counts nothing
     ASSERT_TRUE(window.cmdImport->isEnabled());
     // Grandma's and the aunt's recipes are stored with apostrophes, so only
     // the cake and the leek soup are the same: the cake declined.
@@ -528,7 +557,8 @@ TEST_F(RecipeWindow, ExportsImportsAndAsksThroughTheWindow) {
     ASSERT_EQ(dialogs.messages.size(), 2u);
     const RecordedMessage& question = dialogs.messages.front();
     EXPECT_EQ(question.title, "Recipe Import");
-    EXPECT_EQ(question.flags, vbYesNoCancel + vbQuestion + vbEscapeAnswersNo);
+    // Escape and closing answer Cancel, as the box's own Cancel button.
+    EXPECT_EQ(question.flags, vbYesNoCancel + vbQuestion);
     EXPECT_TRUE(question.prompt.startsWith("THE \"BIG\" CAKE\r\nThis Recipe"));
     EXPECT_FALSE(window.lvExport->isTicked(1));
     EXPECT_EQ(count(RecipeDBPath, "RECIPE"), 7 + 2);

@@ -46,14 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnquotedValues", "A, B \r\n", 1, 0, ""}, ReadCase{"Empty", "", 0, 0, ""},
         ReadCase{"TruncatedInsideQuote", "\"A\",\"B\"\r\n\"c\",\"d", 1, 2, "quote is left open"},
         ReadCase{"TruncatedMidRecord", "\"A\",\"B\"\r\n\"c\"", 1, 2, "1 values instead of 2"},
-        ReadCase{"Semicolons", "\"A\";\"B\"\r\n", 0, 1, "after a closing quote"},
-        ReadCase{"Tabs", "\"A\"\t\"B\"\r\n", 0, 1, "after a closing quote"},
+        ReadCase{"Semicolons", "\"A\";\"B\"\r\n", 0, 1, "1 values instead of 2"},
+        ReadCase{"Tabs", "\"A\"\t\"B\"\r\n", 0, 1, "1 values instead of 2"},
         ReadCase{"TabsUnquoted", "A\tB\r\n", 0, 1, "1 values instead of 2"},
         ReadCase{"TabInsideQuotes", "\"A\tB\",\"C\"\r\n", 1, 0, ""},
         ReadCase{"TooManyValues", "\"A\",\"B\",\"C\"\r\n", 0, 1, "3 values instead of 2"},
         ReadCase{"Nul", QByteArray("\"A\",\"B\0\"\r\n", 10), 0, 1, "control character"},
-        ReadCase{"BareQuote", "A\"B,C\r\n", 0, 1, "double quote inside"}),
+        ReadCase{"BareQuoteCuttingAValueInTwo", "\"A \"x, y\" z\",\"B\"\r\n", 0, 1,
+                 "3 values instead of 2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A bare quote inside a value, as earlier writers left one, is read by the
+// engine's input rule: inside quotes it closes the value and the text after
+// it up to the comma is passed over; without quotes it is text.
+TEST(TransferCsv, ReadsABareQuoteAsTheEngineDoes) {
+    const CsvRecords read = ReadCsvRecords("\"The \"Big\" Cake\",\"x\"\r\n"
+                                           "\"12\" ruler\" , 2\"wide\r\n"
+                                           "\"A\"  ,\"B\"\r\n",
+                                           2);
+    ASSERT_FALSE(read.damage.isDamaged()) << qPrintable(read.damage.describe());
+    ASSERT_EQ(read.records.size(), 3u);
+    EXPECT_EQ(read.records[0], QStringList({"The ", "x"}));
+    EXPECT_EQ(read.records[1], QStringList({"12", "2\"wide"}));
+    EXPECT_EQ(read.records[2], QStringList({"A", "B"}));
+}
 
 TEST(TransferCsv, ReadsBackWhatItWrote) {
     const QStringList values{"a,b", "say \"hi\"", "two\r\nlines", "", "5 €", "O'Neil"};

@@ -131,7 +131,7 @@ TEST_F(ExportImportWindow, ADamagedFileShowsWhyAndCannotBeImported) {
     EXPECT_EQ(
         window.lblInfo->text(),
         "YOUR IMPORT FILE IS CORRUPTED AND THEREFORE YOU CANNOT IMPORT IT. ENSURE THE FILE WAS "
-        "CREATED WITH THIS SOFTWARE VERSION (record 3: text after a closing quote)");
+        "CREATED WITH THIS SOFTWARE VERSION (record 3: 5 values instead of 6)");
     EXPECT_FALSE(window.cmdImport->isEnabled());
     EXPECT_TRUE(window.ImportFileCorrupt);
     QTest::mouseClick(window.lvExport->viewport(), Qt::LeftButton);
@@ -541,7 +541,9 @@ TEST_F(ExportImportWindow, AMissingCatalogueFileIsNeverMadeByItsPreview) {
     EXPECT_EQ(dialogs.messages.size(), messages);
 }
 
-TEST_F(ExportImportWindow, ADamagedMusicFileKeepsItsRowsAndCannotBeImported) {
+// A blank music title damages the file; it is listed with the records after
+// it, and nothing can be imported.
+TEST_F(ExportImportWindow, ADamagedMusicFileListsItsRowsAndCannotBeImported) {
     MusicDBPath = folder.file("MUSIC.MDB");
     ASSERT_TRUE(CreateDatabase(SuiteDatabaseInstance(SuiteFile::Music), MusicDBPath));
     const QByteArray good =
@@ -549,7 +551,7 @@ TEST_F(ExportImportWindow, ADamagedMusicFileKeepsItsRowsAndCannotBeImported) {
     writeFile("MUSIC.TXT", good + QByteArray(1420, ' ') + good);
     frmImportEvents window(hub({"Music"}));
     window.optPort[1]->setChecked(true);
-    EXPECT_EQ(listTexts(window), QStringList({"Abbey Road"}));
+    EXPECT_EQ(listTexts(window), QStringList({"Abbey Road", "", "Abbey Road"}));
     EXPECT_EQ(
         window.lblInfo->text(),
         "YOUR IMPORT FILE IS CORRUPTED AND THEREFORE YOU CANNOT IMPORT IT. ENSURE THE FILE WAS "

@@ -129,6 +129,44 @@ TEST_F(CalendarStoreFileTest, ReadsTasksWithImportanceAndCompletion) {
     EXPECT_EQ(items[0]->value("MessageClass").toString(), "IPM.Task");
 }
 
+// A property with an empty value, as desktop calendars write it, is an empty
+// text, also with parameters or a colon in a quoted parameter; the item is
+// read whole.
+TEST_F(CalendarStoreFileTest, AnEmptyPropertyIsAnEmptyValue) {
+    const struct {
+        CalendarItemKind kind;
+        QByteArray item;
+    } cases[] = {
+        {CalendarItemKind::Appointment,
+         "BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260301T120000\r\nSUMMARY:\r\nLOCATION:\r\n"
+         "DESCRIPTION;LANGUAGE=en:\r\nCATEGORIES:\r\nEND:VEVENT\r\n"},
+        {CalendarItemKind::Appointment,
+         "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20260301T120000\r\nSUMMARY;ALTREP=\"cid:x\":\r\n"
+         "LOCATION;X-NOTE=\"a:b\":\r\nDESCRIPTION:\r\nRECURRENCE-ID:\r\nEND:VEVENT\r\n"},
+        {CalendarItemKind::Task,
+         "BEGIN:VTODO\r\nUID:t\r\nSUMMARY:\r\nDESCRIPTION:\r\nCATEGORIES:\r\nEND:VTODO\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        const auto items =
+            itemsOf("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + c.item + "END:VCALENDAR\r\n", c.kind);
+        ASSERT_EQ(items.size(), 1u);
+        try {
+            EXPECT_EQ(items[0]->value("Subject").toString(), "");
+            EXPECT_EQ(items[0]->value("Body").toString(), "");
+            EXPECT_EQ(items[0]->value("Categories").toString(), "");
+            if (c.kind == CalendarItemKind::Appointment) {
+                EXPECT_EQ(items[0]->value("Location").toString(), "");
+                EXPECT_EQ(items[0]->value("Start").toDateTime(), local(2026, 3, 1, 12));
+            } else {
+                EXPECT_EQ(items[0]->value("Importance").toInt(), 2);
+            }
+        } catch (const VbError& error) {
+            ADD_FAILURE() << error.description().toStdString();
+        }
+    }
+}
+
 // A zone the file does not define is found by its IANA or Windows name, or
 // by libical's prefixed form; a name nobody knows leaves the time floating.
 // Lines of properties nobody knows are passed over, as calendar programs do.
