@@ -4,24 +4,13 @@
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/Wallpaper.h"
 #include "platform/vb/Cp1252.h"
+#include "platform/vb/InputValues.h"
 #include "platform/vb/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-
-namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
-} // namespace
 
 QString WallpaperListPath() {
     return programFile(QStringLiteral("Wallpaper.txt"));
@@ -31,42 +20,17 @@ QString WallpaperBitmapPath() {
     return programFile(QStringLiteral("TempWall.bmp"));
 }
 
+// The list is read as the runtime reads values, with the doubled quotes
+// its writer makes; each entry is decoded on its own, and blank ones are
+// passed over.
 QStringList ReadWallpaperList(const QString& file) {
     QFile list(file);
     if (!list.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = list.readAll();
     QStringList entries;
-    qsizetype at = 0;
-    const qsizetype end = bytes.size();
-    while (at < end) {
-        while (at < end && isBlank(bytes[at]))
-            ++at;
-        QByteArray field;
-        if (at < end && bytes[at] == '"') {
-            // A doubled quote inside stands for one; any other ends the field.
-            for (++at; at < end; ++at) {
-                if (bytes[at] == '"' && (at + 1 >= end || bytes[at + 1] != '"'))
-                    break;
-                if (bytes[at] == '"')
-                    ++at;
-                field += bytes[at];
-            }
-            ++at;
-            // Whatever follows the closing quote up to the field's end is not part of it.
-            while (at < end && bytes[at] != ',' && !isLineEnd(bytes[at]))
-                ++at;
-        } else {
-            const qsizetype start = at;
-            while (at < end && bytes[at] != ',' && !isLineEnd(bytes[at]))
-                ++at;
-            field = bytes.mid(start, at - start).trimmed();
-        }
-        // One delimiter ends the field: a comma, or a line end (CR LF as one).
-        if (at < end && bytes[at] == '\r' && at + 1 < end && bytes[at + 1] == '\n')
-            ++at;
-        ++at;
-        const QString entry = fromUtf8OrCp1252Lines(field);
+    for (InputValues values(bytes, {.doubledQuoteIsQuote = true}); !values.atEnd();) {
+        const QString entry = fromUtf8OrCp1252Lines(values.next());
         if (!entry.trimmed().isEmpty())
             entries << entry;
     }

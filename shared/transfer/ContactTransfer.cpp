@@ -4,6 +4,7 @@
 #include "shared/transfer/TransferTransaction.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/TableDef.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbDate.h"
 #include "shared/library/NameCase.h"
@@ -158,6 +159,30 @@ QString nameKey(const QString& name) {
     return name.toCaseFolded();
 }
 
+// The new-import mark of a contact taken from the list's columns.
+constexpr int listColumnsImportMark = 1;
+
+// For each column of the table but ID, SORTNAME and NEWIMPORT, the last
+// list column (from the second) whose header bears its name.
+std::vector<std::pair<int, int>> columnSources(const dao::Recordset& rs,
+                                               const QStringList& headers) {
+    std::vector<std::pair<int, int>> sources;
+    for (int field = 0; field < rs.FieldCount(); ++field) {
+        const QString name = rs.Fields(field).Name().toUpper();
+        if (name == QLatin1String("ID") || name == QLatin1String("SORTNAME") ||
+            name == QLatin1String("NEWIMPORT"))
+            continue;
+        int source = -1;
+        for (int column = 1; column < headers.size(); ++column) {
+            if (headers[column].toUpper() == name)
+                source = column;
+        }
+        if (source >= 0)
+            sources.emplace_back(field, source);
+    }
+    return sources;
+}
+
 } // namespace
 
 TransferPreview ContactsFromDatabase(const QString& contactsPath, const ProgressReport& progress) {
@@ -191,11 +216,16 @@ TransferPreview ContactsFromFile(const QByteArray& bytes, const ProgressReport& 
             progress(percentOf(entry.recordNumber, assumedContactRecords));
     }
     preview.damage = contents.damage;
+    QStringList notices;
     if (contents.namedAfterEndMark > 0)
-        preview.notice = QStringLiteral("Record %1 has a blank name and marks the end of the "
-                                        "contacts: records after the end mark were not read: %2")
-                             .arg(contents.endMark)
-                             .arg(contents.namedAfterEndMark);
+        notices << QStringLiteral("Record %1 has a blank name and marks the end of the "
+                                  "contacts: records after the end mark were not read: %2")
+                       .arg(contents.endMark)
+                       .arg(contents.namedAfterEndMark);
+    if (contents.partRecord.isDamaged())
+        notices << QStringLiteral("The last record is not whole and was not read (%1).")
+                       .arg(contents.partRecord.describe());
+    preview.notice = notices.join(QLatin1Char(' '));
     return preview;
 }
 
@@ -271,6 +301,39 @@ TransferResult ImportContactsFile(const QString& contactsPath, const QByteArray&
                 if (progress)
                     progress(percentOf(static_cast<qint64>(index + 1), assumedContactRecords));
             }
+        }
+        return added;
+    });
+}
+
+TransferResult AddContactsFromListColumns(const QString& contactsPath, const QStringList& headers,
+                                          const std::vector<PreviewRow>& rows) {
+    return RunImportTransaction(contactsPath, [&](const dao::Database& db, int& currentRecord) {
+        dao::Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT * FROM [CONTACTS];"), dao::dbOpenDynaset);
+        const std::vector<std::pair<int, int>> sources = columnSources(rs, headers);
+        int added = 0;
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const PreviewRow& row = rows[index];
+            const QString name = row.cells.value(0);
+            if (!row.ticked || vb::Trim(name).isEmpty())
+                continue;
+            currentRecord = static_cast<int>(index + 1);
+            rs.FindFirst(QStringLiteral("[SORTNAME] = ?"), {name});
+            if (!rs.NoMatch())
+                continue;
+            rs.AddNew();
+            rs.setValue("SORTNAME", name);
+            rs.setValue("NEWIMPORT", listColumnsImportMark);
+            for (const auto& [field, column] : sources) {
+                const QString text = row.cells.value(column);
+                if (rs.Fields(field).Type() == dao::dbBoolean)
+                    rs.Fields(field).setValue(text.toUpper() == QLatin1String("TRUE"));
+                else
+                    rs.Fields(field).setValue(QString(text).replace(u'\'', u'`'));
+            }
+            rs.Update();
+            ++added;
         }
         return added;
     });

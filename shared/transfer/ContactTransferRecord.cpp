@@ -295,7 +295,10 @@ ContactFileContents ReadContactFile(const QByteArray& bytes) {
         if (record.flag(presentFlagField))
             contents.entries.push_back({number, std::move(record)});
     }
-    if (!read.problem.isEmpty())
-        contents.damage = {static_cast<int>(read.records.size() + 1), read.problem};
+    const TransferDamage unread{static_cast<int>(read.records.size() + 1), read.problem};
+    if (read.inLastRecord)
+        contents.partRecord = unread;
+    else if (unread.isDamaged())
+        contents.damage = unread;
     return contents;
 }

@@ -73,8 +73,10 @@ private:
 // The records that the import preview lists: each with its number in the
 // file (from 1). The walk ends at the end mark, a record whose name is blank,
 // or at the file's end; records whose present flag (field 164) is clear are
-// passed over. A length that is not whole records, or a text field that
-// textProblem refuses, is damage; the records found before it are kept.
+// passed over. A last record that the file's end cuts short is not read and
+// is told of; the records before it are whole. A record that cannot be read
+// before the last, or a text field that textProblem refuses, is damage; the
+// records found before it are kept.
 struct ContactFileEntry {
     int recordNumber;
     ContactTransferRecord record;
@@ -82,6 +84,7 @@ struct ContactFileEntry {
 struct ContactFileContents {
     std::vector<ContactFileEntry> entries;
     TransferDamage damage;
+    TransferDamage partRecord; // the last record, not whole: not read
     int endMark = 0;           // the end mark's record number; 0 without one
     int namedAfterEndMark = 0; // the records after it with a name: never read
 };

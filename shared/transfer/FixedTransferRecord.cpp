@@ -59,6 +59,7 @@ FixedRecords ReadFixedRecords(const QByteArray& bytes, int length) {
         StoredRecord record = readCp1252OrUtf8Record(bytes, at, length);
         if (!record.problem.isEmpty()) {
             read.problem = record.problem;
+            read.inLastRecord = record.next >= bytes.size();
             break;
         }
         read.records.push_back(std::move(record.text));

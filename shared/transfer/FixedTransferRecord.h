@@ -35,5 +35,8 @@ QString fixedFieldProblem(const QString& record, FixedField field);
 struct FixedRecords {
     std::vector<QString> records;
     QString problem;
+    // The problem lies in the file's last record, which runs to the file's
+    // end: every record before it is whole.
+    bool inLastRecord = false;
 };
 FixedRecords ReadFixedRecords(const QByteArray& bytes, int length);

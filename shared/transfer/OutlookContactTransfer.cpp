@@ -278,39 +278,46 @@ bool isLaterChange(const QString& storedTime, const QString& cellTime) {
     return stored && changed && stored->secsTo(*changed) >= 1;
 }
 
+// Adds or rewrites the row's contact, or only marks it; true when its
+// columns were written.
+bool storeOutlookRow(const dao::Database& db, const PreviewRow& row) {
+    const dao::Recordset linked =
+        db.OpenRecordset(QStringLiteral("SELECT [ID],[LASTMODIFICATIONTIME] FROM [CONTACTS] WHERE "
+                                        "[ENTRYID] = ? AND [ENTRYID] <> '';"),
+                         dao::dbOpenSnapshot, {row.cells.value(kOutlookEntryIdColumn)});
+    if (linked.isEOF()) {
+        insertContact(db, contactValues(row.cells));
+        return true;
+    }
+    if (isLaterChange(linked[1].toString(), row.cells.value(kOutlookTimeColumn))) {
+        rewriteContact(db, linked[0].toLong(), contactValues(row.cells));
+        return true;
+    }
+    // Not changed in Outlook since: kept as it is, but shown as named by
+    // this import like the others.
+    rewriteContact(db, linked[0].toLong(), {{QStringLiteral("NEWIMPORT"), kOutlookImportMark}});
+    return false;
+}
+
 } // namespace
 
-TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<PreviewRow>& rows) {
+TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<PreviewRow>& rows,
+                                     const ProgressReport& progress) {
     std::vector<std::size_t> named; // every ticked row: written or only marked
-    int written = 0;
-    TransferResult result = RunImportTransaction(contactsPath, [&](const dao::Database& db,
-                                                                   int& currentRecord) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const PreviewRow& row = rows[i];
-            if (!row.ticked)
-                continue;
-            currentRecord = static_cast<int>(i + 1);
-            const QString entryId = row.cells.value(kOutlookEntryIdColumn);
-            const dao::Recordset linked = db.OpenRecordset(
-                QStringLiteral("SELECT [ID],[LASTMODIFICATIONTIME] FROM [CONTACTS] WHERE "
-                               "[ENTRYID] = ? AND [ENTRYID] <> '';"),
-                dao::dbOpenSnapshot, {entryId});
-            if (linked.isEOF()) {
-                insertContact(db, contactValues(row.cells));
-                ++written;
-            } else if (isLaterChange(linked[1].toString(), row.cells.value(kOutlookTimeColumn))) {
-                rewriteContact(db, linked[0].toLong(), contactValues(row.cells));
-                ++written;
-            } else {
-                // Not changed in Outlook since: kept as it is, but shown as
-                // named by this import like the others.
-                rewriteContact(db, linked[0].toLong(),
-                               {{QStringLiteral("NEWIMPORT"), kOutlookImportMark}});
+    TransferResult result =
+        RunImportTransaction(contactsPath, [&](const dao::Database& db, int& currentRecord) {
+            int written = 0;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (rows[i].ticked) {
+                    currentRecord = static_cast<int>(i + 1);
+                    written += storeOutlookRow(db, rows[i]) ? 1 : 0;
+                    named.push_back(i);
+                }
+                if (progress)
+                    progress(static_cast<int>(100 * (i + 1) / rows.size()));
             }
-            named.push_back(i);
-        }
-        return written;
-    });
+            return written;
+        });
     UntickStoredRows(result, rows, named);
     return result;
 }

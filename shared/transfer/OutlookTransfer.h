@@ -82,8 +82,10 @@ OutlookListing OutlookContactsListing(const QString& contactsPath, const Progres
 
 // Adds a contact for each ticked row whose entry id no contact holds, and
 // rewrites the linked contact when the row's modification time is later by
-// a second or more; unticks the rows it stored once all are stored.
-TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<PreviewRow>& rows);
+// a second or more; unticks the rows it stored once all are stored. The
+// progress goes by rows, ticked or not.
+TransferResult ImportOutlookContacts(const QString& contactsPath, std::vector<PreviewRow>& rows,
+                                     const ProgressReport& progress);
 
 // The contacts not linked to an Outlook contact yet (ENTRYID Null or
 // empty), in sort-name order: one ticked row of columns 0 to 107 of

@@ -114,6 +114,14 @@ TransferResult ExportContactsFile(const QString& contactsPath, const QString& fi
 TransferResult ImportContactsFile(const QString& contactsPath, const QByteArray& fileBytes,
                                   const std::vector<PreviewRow>& rows,
                                   const ProgressReport& progress);
+// Adds a contact, marked new, for each ticked row whose text, without its
+// outer blanks, is not empty and is no contact's sort name yet (also none
+// added before it): the sort name is the row's text, and every other column
+// the text of the last list column whose header bears its name (from the
+// second on), a Yes/No column True for "TRUE" in any case, a text with
+// back-quotes for apostrophes.
+TransferResult AddContactsFromListColumns(const QString& contactsPath, const QStringList& headers,
+                                          const std::vector<PreviewRow>& rows);
 
 // ---- recipes ----
 

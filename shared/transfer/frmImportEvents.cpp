@@ -1,20 +1,16 @@
-#include "shared/transfer/frmImportEvents.h"
+// The export and import window: its controls, its category table, the
+// directions, and the e-mail, information and Outlook buttons. Its
+// previews, imports and exports have files of their own beside it.
 
-#include "platform/dao/DBEngine.h"
+#include "shared/transfer/frmImportEvents.h"
+#include "shared/transfer/frmImportEventsShared.h"
+
 #include "platform/forms/CheckedListView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/MailCompose.h"
 #include "platform/services/ProgramFolder.h"
-#include "platform/services/outlook/StoreFile.h"
-#include "platform/vb/Format.h"
-#include "platform/vb/Strings.h"
-#include "platform/vb/VbDate.h"
-#include "platform/vb/VbError.h"
-#include "shared/library/DateTexts.h"
-#include "shared/library/ErrorLog.h"
-#include "shared/library/HandOffRecord.h"
 #include "shared/library/OutlookContact.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/ProgressWindow.h"
@@ -27,14 +23,10 @@
 #include "shared/reports/BusyPointer.h"
 #include "shared/transfer/CatalogueTransferRecord.h"
 #include "shared/transfer/OutlookContactMap.h"
-#include "shared/transfer/OutlookTransfer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,26 +37,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-// One category of the window: what fills the list on either side, what the
-// action runs, the file it moves and the information sentences ("%1" stands
-// for the product name). A category whose routines are not built yet has
-// no row, so it is never offered.
-struct frmImportEvents::Category {
-    QString name;
-    void (frmImportEvents::*exportPreview)();
-    void (frmImportEvents::*importPreview)();
-    void (frmImportEvents::*exportAction)();
-    void (frmImportEvents::*importAction)();
-    QString fileName; // empty: the chosen event subject's file
-    QString exportSentence;
-    QString importSentence;
-    bool outlook = false;        // exchanged with Outlook, nothing to mail
-    QString secondFileName = {}; // a file that travels with the first
-    QString mailNote = {};       // what the mail link's subject says of the files
-    // A catalogue's record layout and the setting that holds its database's path.
-    const CatalogueTransferLayout* catalogue = nullptr;
-    const QString* databasePath = nullptr;
-};
+using namespace importevents;
 
 namespace {
 
@@ -72,29 +45,13 @@ const QString importEnding =
     QStringLiteral(" database. This action is usually performed following the receipt this file "
                    "from someone.");
 
-const QString corruptionText =
-    QStringLiteral("YOUR IMPORT FILE IS CORRUPTED AND THEREFORE YOU CANNOT IMPORT IT. ENSURE THE "
-                   "FILE WAS CREATED WITH THIS SOFTWARE VERSION");
-
-const QString missingFileText = QStringLiteral("File Does not exist");
-
 const QString outlookNotice = QStringLiteral(
     "Outlook Security may ask for access, therefore tick the Allow Access box, select the "
     "duration and click the Yes button. Contacts appearing in the list are either NEW contacts "
     "created in Outlook or amended existing ones.");
 
-// Event subjects whose events stay when their date has passed, so the
-// import asks nothing for them.
-const QStringList keptEventSubjects = {QStringLiteral("ANNIVERSARY"), QStringLiteral("ENGAGEMENT"),
-                                       QStringLiteral("BIRTHDAY"), QStringLiteral("WEDDING"),
-                                       QStringLiteral("Outlook - Contacts")};
-
 QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
-int pixelsInTwips(int pixels) {
-    return static_cast<int>(pixelsToTwips(pixels));
 }
 
 QToolButton* pictureButton(QWidget* parent, const QString& caption, QStyle::StandardPixmap icon,
@@ -102,11 +59,6 @@ QToolButton* pictureButton(QWidget* parent, const QString& caption, QStyle::Stan
     QToolButton* button = PictureButton(parent, caption, icon, tip);
     button->setAutoRaise(false);
     return button;
-}
-
-void setFloodPercent(int percent) {
-    ProgressForm().panInfo->setFloodPercent(percent);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -133,85 +85,113 @@ frmImportEvents::Category frmImportEvents::catalogueCategory(const QString& name
                                                              const CatalogueTransferLayout& layout,
                                                              const QString& databasePath) {
     const QString file = QLatin1String(layout.fileName);
-    return {name,
-            &frmImportEvents::previewCatalogueExport,
-            &frmImportEvents::previewCatalogueImport,
-            &frmImportEvents::exportCatalogue,
-            &frmImportEvents::importCatalogue,
-            file,
-            QStringLiteral("This option EXPORTS %2 from the %1 %2 database to a text file named %3 "
-                           "which can be transmitted to other %1 users for importing.")
-                .arg(QStringLiteral("%1"), name, file),
-            QStringLiteral("This option IMPORTS %2 from the %3 file (if resident) to the %1")
+    return {.name = name,
+            .exportPreview = &frmImportEvents::previewCatalogueExport,
+            .importPreview = &frmImportEvents::previewCatalogueImport,
+            .exportAction = &frmImportEvents::exportCatalogue,
+            .importAction = &frmImportEvents::importCatalogue,
+            .fileName = file,
+            .exportSentence =
+                QStringLiteral("This option EXPORTS %2 from the %1 %2 database to a text file "
+                               "named %3 which can be transmitted to other %1 users for importing.")
+                    .arg(QStringLiteral("%1"), name, file),
+            .importSentence =
+                QStringLiteral("This option IMPORTS %2 from the %3 file (if resident) to the %1")
                     .arg(QStringLiteral("%1"), name, file) +
                 importEnding,
-            false,
-            QString(),
-            QString(),
-            &layout,
-            &databasePath};
+            .catalogue = &layout,
+            .databasePath = &databasePath};
 }
 
 const std::vector<frmImportEvents::Category>& frmImportEvents::categories() {
     static const std::vector<Category> table = {
-        {QStringLiteral("Appointments"), &frmImportEvents::previewAppointmentsExport,
-         &frmImportEvents::previewAppointmentsImport, &frmImportEvents::exportAppointments,
-         &frmImportEvents::importAppointments, QStringLiteral("APPOINTS.TXT"),
-         QStringLiteral("This option EXPORTS Appointments from the %1 Appointments database to a "
-                        "text file named APPOINTS.TXT which can be transmitted to other %1 users "
-                        "for importing"),
-         QStringLiteral("This option IMPORTS Appointments from the APPOINTS.TXT file (if resident) "
-                        "to the %1") +
-             importEnding},
-        {QStringLiteral("Contacts"), &frmImportEvents::previewContactsExport,
-         &frmImportEvents::previewContactsImport, &frmImportEvents::exportContacts,
-         &frmImportEvents::importContacts, QStringLiteral("CONTACTS.TXT"),
-         QStringLiteral("This option EXPORTS Contacts from the %1 Contacts database to a text "
-                        "file(CONTACTS.TXT) for onforwarding to other %1 users for importing."),
-         QStringLiteral(
-             "This option IMPORTS Contacts from the CONTACTS.TXT file (if resident) into "
-             "the %1 Contacts database")},
-        {QStringLiteral("Events"), &frmImportEvents::previewEventsExport,
-         &frmImportEvents::previewEventsImport, &frmImportEvents::exportEvents,
-         &frmImportEvents::importEvents, QString(),
-         QStringLiteral("This option EXPORTS Events from the %1 Events database to a text file "
-                        "named whatever subject chosen ?.TXT which can be transmitted to other %1 "
-                        "users for importing."),
-         QStringLiteral("This option IMPORTS Events from the whichever chosen subject ?.TXT file "
-                        "(if resident) to the %1") +
-             importEnding},
-        {QStringLiteral("Outlook - Calendar/Events"), nullptr,
-         &frmImportEvents::previewOutlookCalendar, nullptr, &frmImportEvents::importOutlookCalendar,
-         QString(), QString(),
-         QStringLiteral("This option IMPORTS the items of your Outlook Calendar as Events into "
-                        "the %1 database."),
-         true},
-        {QStringLiteral("Outlook - Contacts"), &frmImportEvents::previewContactsForOutlook,
-         &frmImportEvents::previewOutlookContacts, &frmImportEvents::exportContactsToOutlook,
-         &frmImportEvents::importOutlookContacts, QString(),
-         QStringLiteral("This option EXPORTS the %1 Contacts not yet in Outlook to your Outlook "
-                        "Contacts."),
-         QStringLiteral("This option IMPORTS your new or amended Outlook Contacts into the %1 "
-                        "Contacts database."),
-         true},
-        {QStringLiteral("Recipes"), &frmImportEvents::previewRecipesExport,
-         &frmImportEvents::previewRecipesImport, &frmImportEvents::exportRecipes,
-         &frmImportEvents::importRecipes, QStringLiteral("RECIPESA.TXT"),
-         QStringLiteral("This option EXPORTS Recipes from the %1 Recipes database to text files "
-                        "named RECIPESA.TXT and RECIPESB.TXT which can be transmitted to other %1 "
-                        "users for importing"),
-         QStringLiteral("This option IMPORTS Recipes from the RECIPESA.TXT and RECIPESB.TXT files "
-                        "(if resident) to the %1 Recipes") +
-             importEnding,
-         false, QStringLiteral("RECIPESB.TXT"),
-         QStringLiteral("RECIPESA.TXT and RECIPESB.TXT\r\n and the Recipe Picture (if "
-                        "applicable)")},
+        {.name = QStringLiteral("Appointments"),
+         .exportPreview = &frmImportEvents::previewAppointmentsExport,
+         .importPreview = &frmImportEvents::previewAppointmentsImport,
+         .exportAction = &frmImportEvents::exportAppointments,
+         .importAction = &frmImportEvents::importAppointments,
+         .fileName = QStringLiteral("APPOINTS.TXT"),
+         .exportSentence = QStringLiteral(
+             "This option EXPORTS Appointments from the %1 Appointments database to a text file "
+             "named APPOINTS.TXT which can be transmitted to other %1 users for importing"),
+         .importSentence = QStringLiteral("This option IMPORTS Appointments from the APPOINTS.TXT "
+                                          "file (if resident) to the %1") +
+                           importEnding},
+        {.name = QStringLiteral("Contacts"),
+         .exportPreview = &frmImportEvents::previewContactsExport,
+         .importPreview = &frmImportEvents::previewContactsImport,
+         .exportAction = &frmImportEvents::exportContacts,
+         .importAction = &frmImportEvents::importContacts,
+         .fileName = QStringLiteral("CONTACTS.TXT"),
+         .exportSentence =
+             QStringLiteral("This option EXPORTS Contacts from the %1 Contacts database to a text "
+                            "file(CONTACTS.TXT) for onforwarding to other %1 users for importing."),
+         .importSentence = QStringLiteral("This option IMPORTS Contacts from the CONTACTS.TXT file "
+                                          "(if resident) into the %1 Contacts database")},
+        {.name = QStringLiteral("Events"),
+         .exportPreview = &frmImportEvents::previewEventsExport,
+         .importPreview = &frmImportEvents::previewEventsImport,
+         .exportAction = &frmImportEvents::exportEvents,
+         .importAction = &frmImportEvents::importEvents,
+         .exportSentence = QStringLiteral(
+             "This option EXPORTS Events from the %1 Events database to a text file named "
+             "whatever subject chosen ?.TXT which can be transmitted to other %1 users for "
+             "importing."),
+         .importSentence = QStringLiteral("This option IMPORTS Events from the whichever chosen "
+                                          "subject ?.TXT file (if resident) to the %1") +
+                           importEnding,
+         .bySubject = true},
+        {.name = QStringLiteral("Outlook - Calendar/Events"),
+         .exportPreview = nullptr,
+         .importPreview = &frmImportEvents::previewOutlookCalendar,
+         .exportAction = nullptr,
+         .importAction = &frmImportEvents::importOutlookCalendar,
+         .exportSentence = QStringLiteral(
+             "This option EXPORTS Appointments and Events from the %1 database to OUTLOOK"),
+         .importSentence = QStringLiteral(
+             "This option IMPORTS OUTLOOK Appointments into the %1 APPOINTMENTS and EVENTS "
+             "databases"),
+         .outlook = true},
+        {.name = QStringLiteral("Outlook - Contacts"),
+         .exportPreview = &frmImportEvents::previewContactsForOutlook,
+         .importPreview = &frmImportEvents::previewOutlookContacts,
+         .exportAction = &frmImportEvents::exportContactsToOutlook,
+         .importAction = &frmImportEvents::importOutlookContacts,
+         .exportSentence = QStringLiteral("This option EXPORTS %1 Contacts to OUTLOOK."),
+         .importSentence =
+             QStringLiteral("This option IMPORTS OUTLOOK contacts into the %1 Contacts database"),
+         .outlook = true,
+         .rowsShowOutlookContacts = true},
+        {.name = QStringLiteral("Recipes"),
+         .exportPreview = &frmImportEvents::previewRecipesExport,
+         .importPreview = &frmImportEvents::previewRecipesImport,
+         .exportAction = &frmImportEvents::exportRecipes,
+         .importAction = &frmImportEvents::importRecipes,
+         .fileName = QStringLiteral("RECIPESA.TXT"),
+         .exportSentence = QStringLiteral(
+             "This option EXPORTS Recipes from the %1 Recipes database to text files named "
+             "RECIPESA.TXT and RECIPESB.TXT which can be transmitted to other %1 users for "
+             "importing"),
+         .importSentence = QStringLiteral("This option IMPORTS Recipes from the RECIPESA.TXT and "
+                                          "RECIPESB.TXT files (if resident) to the %1 Recipes") +
+                           importEnding,
+         .secondFileName = QStringLiteral("RECIPESB.TXT"),
+         .mailNote = QStringLiteral(
+             "RECIPESA.TXT and RECIPESB.TXT\r\n and the Recipe Picture (if applicable)")},
         catalogueCategory(QStringLiteral("Books"), BookTransferRecord, BooksDBPath),
         catalogueCategory(QStringLiteral("Movies"), MovieTransferRecord, MovieDBPath),
         catalogueCategory(QStringLiteral("Music"), MusicTransferRecord, MusicDBPath),
-        {QStringLiteral("Outlook - Tasks"), nullptr, &frmImportEvents::previewOutlookTasks, nullptr,
-         &frmImportEvents::importOutlookTasks, QString(), QString(),
-         QStringLiteral("This option IMPORTS your Outlook Tasks into the %1 To Do list."), true},
+        {.name = QStringLiteral("Outlook - Tasks"),
+         .exportPreview = nullptr,
+         .importPreview = &frmImportEvents::previewOutlookTasks,
+         .exportAction = nullptr,
+         .importAction = &frmImportEvents::importOutlookTasks,
+         .exportSentence =
+             QStringLiteral("This option EXPORTS Tasks from the TODO database of %1 into OUTLOOK."),
+         .importSentence =
+             QStringLiteral("This option IMPORTS Tasks from OUTLOOK into the %1 TODO database. "
+                            "No files are resident for this function."),
+         .outlook = true},
     };
     return table;
 }
@@ -347,8 +327,16 @@ void frmImportEvents::buildControls() {
 
     connect(cboCategory, &QComboBox::activated, this, &frmImportEvents::cboCategory_Click);
     connect(cboSubjects, &QComboBox::activated, this, &frmImportEvents::cboSubjects_Click);
-    for (QRadioButton* option : optPort)
+    for (QRadioButton* option : optPort) {
         connect(option, &QRadioButton::toggled, this, &frmImportEvents::direction_Changed);
+        // A click on the option already chosen shows the direction again.
+        connect(option, &QRadioButton::pressed, this,
+                [this, option] { pressedOnChosen_ = option->isChecked(); });
+        connect(option, &QRadioButton::clicked, this, [this] {
+            if (pressedOnChosen_)
+                direction_Changed(true);
+        });
+    }
     connect(chkGridLines, &QCheckBox::toggled, lvExport, &CheckedListView::setGridLines);
     connect(chkRecords, &QCheckBox::toggled, this, &frmImportEvents::CheckAllRows);
     connect(cmdImport, &QToolButton::clicked, this, &frmImportEvents::cmdImport_Click);
@@ -420,10 +408,6 @@ const frmImportEvents::Category* frmImportEvents::currentCategory() const {
     return nullptr;
 }
 
-bool frmImportEvents::exportSide() const {
-    return optPort[0]->isChecked();
-}
-
 void frmImportEvents::cboCategory_Click() {
     SelectCategory();
 }
@@ -444,9 +428,13 @@ void frmImportEvents::SelectCategory() {
     cmdEmail->setEnabled(!category || !category->outlook);
     lblInfo->clear();
     DisplayOptions();
-    const bool events = cboCategory->currentText() == QLatin1String("Events");
-    lblSubjects->setVisible(events);
-    cboSubjects->setVisible(events);
+    const bool bySubject = category && category->bySubject;
+    lblSubjects->setVisible(bySubject);
+    cboSubjects->setVisible(bySubject);
+    // An Outlook category opens on its import; a click on Import, or the
+    // right button on the window, brings the export back where there is one.
+    if (category && category->outlook)
+        optPort[0]->hide();
     FillDataList();
 }
 
@@ -469,7 +457,8 @@ void frmImportEvents::DisplayOptions() {
     }
     chkRecords->setChecked(true);
     chkRecords->adjustSize();
-    if (exportSide()) {
+    direction_ = optPort[0]->isChecked() ? Direction::Export : Direction::Import;
+    if (direction_ == Direction::Export) {
         GetSubjects(false);
         cmdImport->setText(QStringLiteral("Export"));
         cmdImport->setEnabled(true);
@@ -541,8 +530,8 @@ void frmImportEvents::lvExport_Click() {
 
 // A click on an Outlook contact's row shows that contact in the address book.
 void frmImportEvents::lvExport_ItemClick(int row) {
-    if (cboCategory->currentText() == QLatin1String("Outlook - Contacts") &&
-        cmdOutlook->isVisible())
+    const Category* category = currentCategory();
+    if (category && category->rowsShowOutlookContacts && cmdOutlook->isVisible())
         ShowOutlookContact(lvExport->cell(row, kOutlookEntryIdColumn), true);
 }
 
@@ -553,70 +542,6 @@ void frmImportEvents::CheckAllRows(bool ticked) {
 QString frmImportEvents::GetGridCell(int row, int column) const {
     return lvExport->cell(row - 1, column);
 }
-
-void frmImportEvents::GetSubjects(bool importSide) {
-    const Category* category = currentCategory();
-    if (cboCategory->currentText().isEmpty())
-        return;
-    if (category && category->fileName.isEmpty() && !category->outlook) {
-        cboSubjects->clear();
-        try {
-            dao::Database db = dao::DBEngine::OpenDatabase(DataPath);
-            for (dao::Recordset rs = db.OpenRecordset(QStringLiteral("select * from [Subjects];"),
-                                                      dao::dbOpenSnapshot);
-                 !rs.isEOF(); rs.MoveNext()) {
-                const QString subject = rs["SUBJECT"].toString();
-                if (importSide &&
-                    !(IsFileSubject(subject) && TransferFileExists(EventFilePath(subject))))
-                    continue;
-                cboSubjects->addItem(subject);
-            }
-        } catch (const VbError& error) {
-            MsgBox(error.description(), vbCritical);
-        }
-        cboSubjects->setCurrentIndex(-1);
-    }
-    cmdImport->setEnabled(category && !category->fileName.isEmpty() &&
-                          TransferFileExists(programFile(category->fileName)));
-}
-
-void frmImportEvents::cboSubjects_Click() {
-    lblInfo->clear();
-    FillDataList();
-}
-
-QString frmImportEvents::eventSubject() const {
-    return cboSubjects->currentText();
-}
-
-// While a listing or an action lets the progress window repaint, the
-// category, the direction, the buttons and closing wait for it to end.
-class frmImportEvents::BusyGuard {
-public:
-    explicit BusyGuard(frmImportEvents& window) : window_(window) {
-        window_.busy_ = true;
-        for (QWidget* control : controls()) {
-            wasEnabled_.push_back(control->isEnabled());
-            control->setEnabled(false);
-        }
-    }
-    ~BusyGuard() {
-        const auto list = controls();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            list[i]->setEnabled(wasEnabled_[i]);
-        window_.busy_ = false;
-    }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    std::vector<QWidget*> controls() const {
-        return {window_.cboCategory, window_.SSFrame1,   window_.cmdEmail,
-                window_.cmdInfo,     window_.cmdOutlook, window_.chkRecords};
-    }
-    frmImportEvents& window_;
-    std::vector<bool> wasEnabled_;
-};
 
 void frmImportEvents::closeEvent(QCloseEvent* event) {
     if (busy_)
@@ -630,212 +555,6 @@ void frmImportEvents::reject() {
         QDialog::reject();
 }
 
-void frmImportEvents::FillDataList() {
-    const BusyGuard busy(*this);
-    previewRows_.clear();
-    previewNotice_.clear();
-    cmdImport->setEnabled(false);
-    lvExport->hide();
-    lvExport->clearList();
-    ShowProgress(true);
-    try {
-        if (const Category* category = currentCategory())
-            runRoutine(exportSide() ? category->exportPreview : category->importPreview);
-    } catch (const VbError& error) {
-        MsgBox(error.description(), vbCritical);
-    }
-    RestoreNormalPointer();
-    ShowProgress(false);
-}
-
-// An import-only category has no routines on the export side.
-void frmImportEvents::runRoutine(void (frmImportEvents::*routine)()) {
-    if (routine)
-        (this->*routine)();
-}
-
-// Puts the preview into the list; a damaged file shows why, keeps the rows
-// read before the damage and leaves the action disabled. Records the
-// preview did not read are told of.
-void frmImportEvents::showPreview(const TransferPreview& preview) {
-    const int listWidth = pixelsInTwips(lvExport->width());
-    for (const PreviewColumn& column : preview.columns)
-        lvExport->addColumn(column.header,
-                            column.widthInTwips ? column.widthInTwips : listWidth - 350);
-    lvExport->setUpdatesEnabled(false);
-    lvExport->setRowCount(0);
-    for (const PreviewRow& row : preview.rows)
-        lvExport->addRow(row.cells, row.ticked, row.id);
-    lvExport->setUpdatesEnabled(true);
-    previewRows_ = preview.rows;
-    ImportFileCorrupt = preview.damage.isDamaged();
-    if (ImportFileCorrupt)
-        lblInfo->setText(corruptionText + QStringLiteral(" (") + preview.damage.describe() +
-                         QStringLiteral(")"));
-    else if (!preview.rows.empty())
-        cmdImport->setEnabled(true);
-    showPreviewNotice(preview);
-    if (preview.counted)
-        lblRecords->setText(QString::number(preview.rows.size()));
-    lvExport->show();
-}
-
-void frmImportEvents::showPreviewNotice(const TransferPreview& preview) {
-    previewNotice_ = preview.notice;
-    if (!ImportFileCorrupt && !previewNotice_.isEmpty())
-        lblInfo->setText(previewNotice_);
-}
-
-// A table with nothing to export leaves the list hidden; what was left out
-// is still told.
-void frmImportEvents::showTablePreview(const TransferPreview& preview) {
-    if (!preview.rows.empty())
-        showPreview(preview);
-    else
-        showPreviewNotice(preview);
-}
-
-// The preview's rows with the ticks the user has set since.
-std::vector<PreviewRow> frmImportEvents::listedRows() const {
-    std::vector<PreviewRow> rows = previewRows_;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i].ticked = lvExport->isTicked(static_cast<int>(i));
-    return rows;
-}
-
-void frmImportEvents::previewAppointmentsExport() {
-    showTablePreview(AppointmentsFromDatabase(DataPath));
-}
-
-void frmImportEvents::previewEventsExport() {
-    showTablePreview(EventsFromDatabase(DataPath, eventSubject()));
-}
-
-void frmImportEvents::previewContactsExport() {
-    ShowBusyPointer();
-    showPreview(ContactsFromDatabase(ContactsDBPath, setFloodPercent));
-}
-
-void frmImportEvents::previewAppointmentsImport() {
-    QString failure;
-    const auto bytes = ReadTransferFile(programFile(QStringLiteral("APPOINTS.TXT")), failure);
-    if (!bytes) {
-        MsgBox(failure);
-        return;
-    }
-    showPreview(AppointmentsFromFile(*bytes));
-}
-
-bool frmImportEvents::subjectNamesFile(const QString& subject) {
-    if (IsFileSubject(subject))
-        return true;
-    MsgBox(QStringLiteral("The subject \"%1\" cannot name a transfer file: a subject must not be "
-                          "empty, \".\" or \"..\", nor hold \"/\" or \"\\\".")
-               .arg(subject),
-           vbExclamation);
-    return false;
-}
-
-void frmImportEvents::previewEventsImport() {
-    const QString subject = eventSubject();
-    if (vb::Trim(subject).isEmpty()) {
-        lblInfo->setText(QStringLiteral("No Subject Data File available for Import"));
-        return;
-    }
-    if (!IsFileSubject(subject) || !TransferFileExists(EventFilePath(subject))) {
-        lblInfo->setText(QStringLiteral("No Data File available for Import"));
-        return;
-    }
-    QString failure;
-    const auto bytes = ReadTransferFile(EventFilePath(subject), failure);
-    if (!bytes) {
-        MsgBox(failure);
-        return;
-    }
-    showPreview(EventsFromFile(*bytes));
-}
-
-void frmImportEvents::previewContactsImport() {
-    QString failure;
-    const auto bytes = ReadTransferFile(programFile(QStringLiteral("CONTACTS.TXT")), failure);
-    if (!bytes) {
-        MsgBox(failure);
-        return;
-    }
-    showPreview(ContactsFromFile(*bytes, setFloodPercent));
-}
-
-// Outlook's tasks: a folder that cannot be read ends the listing quietly
-// with the rows read so far; a store file that cannot be read says why.
-void frmImportEvents::previewOutlookTasks() {
-    const OutlookListing listing = OutlookTasksListing(pixelsInTwips(lvExport->width()));
-    showTablePreview(listing.preview);
-    if (listing.failure && IsUnreadableStoreFile(*listing.failure))
-        MsgBox(listing.failure->description(), vbCritical);
-}
-
-// Outlook's calendar: a failure is logged and shown once; the rows read
-// before it stay.
-void frmImportEvents::previewOutlookCalendar() {
-    const OutlookListing listing = OutlookCalendarListing(ShortDateFormat, setFloodPercent);
-    showPreview(listing.preview);
-    if (listing.failure)
-        LogError(*listing.failure, QStringLiteral("GetOutlookCalendar"));
-}
-
-void frmImportEvents::previewRecipesExport() {
-    showTablePreview(RecipesFromDatabase(RecipeDBPath));
-}
-
-void frmImportEvents::previewRecipesImport() {
-    QString failure;
-    const auto bytes = ReadTransferFile(programFile(QStringLiteral("RECIPESA.TXT")), failure);
-    if (!bytes) {
-        MsgBox(failure);
-        return;
-    }
-    showPreview(RecipesFromFile(*bytes));
-}
-
-// A catalogue's titled records; a database without any leaves the list hidden.
-void frmImportEvents::previewCatalogueExport() {
-    const Category* category = currentCategory();
-    showTablePreview(CataloguesFromDatabase(*category->catalogue, *category->databasePath));
-}
-
-// A missing file leaves the list empty and is not made: the mail button
-// would send it.
-void frmImportEvents::previewCatalogueImport() {
-    const Category* category = currentCategory();
-    const QString path = programFile(category->fileName);
-    if (!TransferFileExists(path))
-        return;
-    QString failure;
-    const auto bytes = ReadTransferFile(path, failure);
-    if (!bytes) {
-        MsgBox(failure);
-        return;
-    }
-    showPreview(CataloguesFromFile(*category->catalogue, *bytes));
-}
-
-void frmImportEvents::exportCatalogue() {
-    const Category* category = currentCategory();
-    const QString path = programFile(category->fileName);
-    showExported(ExportCatalogueFile(*category->catalogue, path, listedRows()), path);
-}
-
-void frmImportEvents::importCatalogue() {
-    const Category* category = currentCategory();
-    if (!TransferFileExists(programFile(category->fileName))) {
-        refuseAction(missingFileText);
-        return;
-    }
-    std::vector<PreviewRow> rows = listedRows();
-    showImportedRows(ImportCatalogueRows(*category->catalogue, *category->databasePath, rows),
-                     rows);
-}
-
 void frmImportEvents::cmdImport_Click() {
     runAction();
 }
@@ -845,7 +564,7 @@ void frmImportEvents::cmdImport_Click() {
 bool frmImportEvents::runAction() {
     actionFailed_ = false;
     rowsStored_ = false;
-    if (cmdImport->text() == QLatin1String("Import"))
+    if (direction_ == Direction::Import)
         ImportData();
     else
         ExportData();
@@ -869,232 +588,35 @@ void frmImportEvents::showResult(const TransferResult& result) {
         refuseAction(result.failure, vbCritical);
 }
 
-void frmImportEvents::ExportData() {
-    const BusyGuard busy(*this);
-    ShowBusyPointer();
-    lblInfo->clear();
-    try {
-        if (const Category* category = currentCategory())
-            runRoutine(category->exportAction);
-    } catch (const VbError& error) {
-        refuseAction(error.description(), vbCritical);
-    }
-    RestoreNormalPointer();
-}
-
-// A damaged file is taken whole or not at all: never the rows before the damage.
-void frmImportEvents::ImportData() {
-    const BusyGuard busy(*this);
-    if (ImportFileCorrupt) {
-        refuseAction(corruptionText);
-        return;
-    }
-    ShowBusyPointer();
-    const Category* category = currentCategory();
-    try {
-        if (category)
-            runRoutine(category->importAction);
-    } catch (const VbError& error) {
-        refuseAction(error.description(), vbCritical);
-    }
-    RestoreNormalPointer();
-    // Rows an import kept before it failed are shown too.
-    if (category && (!actionFailed_ || rowsStored_))
-        Q_EMIT recordsImported(category->name);
-}
-
-namespace {
-int tickedRowCount(const std::vector<PreviewRow>& rows) {
-    return static_cast<int>(
-        std::count_if(rows.begin(), rows.end(), [](const PreviewRow& row) { return row.ticked; }));
-}
-
-TransferResult writtenFile(const QString& path, const QByteArray& bytes, int count) {
-    TransferResult result;
-    result.failure = WriteTransferFile(path, bytes);
-    result.count = result.succeeded() ? count : 0;
-    return result;
-}
-} // namespace
-
-void frmImportEvents::showExported(const TransferResult& result, const QString& path) {
-    showResult(result);
-    if (result.succeeded())
-        lblInfo->setText(QStringLiteral("Exported to ") + QDir::toNativeSeparators(path));
-}
-
-void frmImportEvents::exportAppointments() {
-    const std::vector<PreviewRow> rows = listedRows();
-    const QString path = programFile(QStringLiteral("APPOINTS.TXT"));
-    showExported(writtenFile(path, AppointmentsFileBytes(rows), tickedRowCount(rows)), path);
-}
-
-void frmImportEvents::exportEvents() {
-    const QString subject = eventSubject();
-    if (!subjectNamesFile(subject)) {
-        actionFailed_ = true;
-        return;
-    }
-    const std::vector<PreviewRow> rows = listedRows();
-    const QString path = EventFilePath(subject);
-    showExported(writtenFile(path, EventsFileBytes(rows), tickedRowCount(rows)), path);
-}
-
-void frmImportEvents::exportContacts() {
-    const QString path = programFile(QStringLiteral("CONTACTS.TXT"));
-    showExported(ExportContactsFile(ContactsDBPath, path, listedRows(), TransferVersionText()),
-                 path);
-}
-
-// The recipes left out of the list are told again after the export.
-void frmImportEvents::exportRecipes() {
-    const TransferResult result =
-        ExportRecipeFiles(RecipeDBPath, programFile(QStringLiteral("RECIPESA.TXT")),
-                          programFile(QStringLiteral("RECIPESB.TXT")), listedRows());
-    showResult(result);
-    if (result.succeeded())
-        lblInfo->setText(previewNotice_);
-}
-
-// The ingredient file is read once, before anything is stored; the overwrite
-// question's Escape and close answer Cancel, which overwrites all.
-void frmImportEvents::importRecipes() {
-    QString failure;
-    const auto ingredients = ReadTransferFile(programFile(QStringLiteral("RECIPESB.TXT")), failure);
-    std::vector<PreviewRow> rows = listedRows();
-    ShowProgress(true);
-    const RecipeImportResult result = ImportRecipeFiles(
-        RecipeDBPath, ingredients, rows,
-        [](const QString& question) {
-            return MsgBox(question, vbYesNoCancel + vbQuestion, QStringLiteral("Recipe Import"));
-        },
-        setFloodPercent);
-    showImportedRows(result, rows);
-    if (result.succeeded() && result.valuesCut > 0)
-        lblInfo->setText(QStringLiteral("%1 values were longer than their fields and were cut "
-                                        "to fit.")
-                             .arg(result.valuesCut));
-}
-
-void frmImportEvents::importAppointments() {
-    if (!TransferFileExists(programFile(QStringLiteral("APPOINTS.TXT")))) {
-        refuseAction(missingFileText);
-        return;
-    }
-    showResult(ImportAppointments(DataPath, listedRows()));
-}
-
-void frmImportEvents::importEvents() {
-    const QString subject = eventSubject();
-    if (!subjectNamesFile(subject)) {
-        actionFailed_ = true;
-        return;
-    }
-    if (!TransferFileExists(EventFilePath(subject))) {
-        refuseAction(missingFileText);
-        return;
-    }
-    bool markForDeletion = false;
-    if (!keptEventSubjects.contains(subject))
-        markForDeletion =
-            MsgBox(QStringLiteral("Do you want these records to be marked for automatic deletion "
-                                  "after their display date? \r\nIf unsure select NO"),
-                   vbYesNo + vbQuestion) == vbYes;
-    showResult(ImportEvents(DataPath, listedRows(), markForDeletion));
-}
-
-void frmImportEvents::importContacts() {
-    QString failure;
-    const auto bytes = ReadTransferFile(programFile(QStringLiteral("CONTACTS.TXT")), failure);
-    if (!bytes) {
-        refuseAction(failure);
-        return;
-    }
-    showResult(ImportContactsFile(ContactsDBPath, *bytes, listedRows(), setFloodPercent));
-}
-
-// Outlook's contacts: the list shows its headings also when empty, and the
-// Outlook button opens the contacts of the desktop's address book.
-// A store file that cannot be read is named once; the rows of the others stay.
-void frmImportEvents::previewOutlookContacts() {
-    ShowBusyPointer();
-    const OutlookListing listing = OutlookContactsListing(ContactsDBPath, setFloodPercent);
-    showPreview(listing.preview);
-    chkRecords->show();
-    cmdOutlook->show();
-    if (listing.failure)
-        MsgBox(listing.failure->description(), vbCritical);
-}
-
-void frmImportEvents::previewContactsForOutlook() {
-    ShowBusyPointer();
-    try {
-        showPreview(OutlookExportListing(ContactsDBPath, setFloodPercent));
-    } catch (const VbError&) {
-        // Without a readable contacts database there is nothing to list.
-        return;
-    }
-    chkRecords->show();
-    cmdOutlook->show();
-}
-
-void frmImportEvents::exportContactsToOutlook() {
-    std::vector<PreviewRow> rows = listedRows();
-    showImportedRows(ExportContactsToOutlook(ContactsDBPath, rows, setFloodPercent), rows);
-    if (SoundsEnabled)
-        PlayAlertSound(5);
-}
-
-void frmImportEvents::importOutlookContacts() {
-    std::vector<PreviewRow> rows = listedRows();
-    const TransferResult result = ImportOutlookContacts(ContactsDBPath, rows);
-    showImportedRows(result, rows);
-    if (result.succeeded())
-        WriteSetting(QStringLiteral("LastOutlookImportDate"),
-                     vb::Format(VbDate::fromDate(QDate::currentDate()), ShortDateFormat));
-}
-
-void frmImportEvents::importOutlookCalendar() {
-    std::vector<PreviewRow> rows = listedRows();
-    showImportedRows(ImportCalendarEvents(DataPath, rows), rows);
-}
-
-void frmImportEvents::importOutlookTasks() {
-    std::vector<PreviewRow> rows = listedRows();
-    showImportedRows(ImportOutlookTasks(DataPath, rows), rows);
-}
-
-// The result, and the rows the import added unticked in the list.
-void frmImportEvents::showImportedRows(const TransferResult& result,
-                                       const std::vector<PreviewRow>& rows) {
-    showResult(result);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        lvExport->setTicked(static_cast<int>(i), rows[i].ticked);
-}
-
-// The files the e-mail carries: the category's transfer file.
+// The files the e-mail carries: the category's transfer files, or the
+// chosen subject's; none for an exchange with Outlook.
 QStringList frmImportEvents::mailFileNames() const {
     const Category* category = currentCategory();
     if (!category)
         return {};
-    if (!category->secondFileName.isEmpty())
-        return {category->fileName, category->secondFileName};
-    if (!category->fileName.isEmpty())
-        return {category->fileName};
-    return {eventSubject() + QStringLiteral(".TXT")};
+    if (category->bySubject)
+        return {eventSubject() + QStringLiteral(".TXT")};
+    QStringList files;
+    for (const QString& file : {category->fileName, category->secondFileName}) {
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
 }
 
 // The export side exports first and mails what it wrote; the import side
 // mails the file it previewed without importing it again.
 void frmImportEvents::cmdEmail_Click() {
-    if (exportSide() && !runAction())
+    if (direction_ == Direction::Export && !runAction())
         return;
     const Category* category = currentCategory();
     if (!category)
         return;
-    if (category->fileName.isEmpty() && !subjectNamesFile(eventSubject()))
+    if (category->bySubject && !subjectNamesFile(eventSubject()))
         return;
     const QStringList files = mailFileNames();
+    if (files.isEmpty())
+        return;
     if (!TransferFileExists(programFile(files.first()))) {
         MsgBox(missingFileText);
         return;
@@ -1132,7 +654,7 @@ void frmImportEvents::cmdInfo_Click() {
     frmModuleInformation info(this);
     info.setWindowTitle(QStringLiteral("Information"));
     info.txtInfo->setPlainText(
-        InformationText(cboCategory->currentText(), exportSide(), host_.productName));
+        InformationText(cboCategory->currentText(), optPort[0]->isChecked(), host_.productName));
     info.sizeToActiveWindow();
     info.exec();
 }

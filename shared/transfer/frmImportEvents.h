@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class CheckedListView;
 struct CatalogueTransferLayout;
@@ -60,6 +61,13 @@ public:
     void ImportData();
     // The text of a column (from 1) of a row (from 1); column 0 is the row's text.
     QString GetGridCell(int row, int column) const;
+    // The comma-separated contact lists of the older contacts layout. No
+    // control reaches them; they raise what fails (VbError).
+    void ImportPhoneBook();
+    void ImportContacts();
+    // Adds the ticked rows as new contacts from the list's columns that bear
+    // the contacts' column names. No control reaches it; a failure is told.
+    void MarkNewImports();
 
     QLabel* Label3;
     QComboBox* cboCategory;
@@ -111,11 +119,11 @@ protected:
 private:
     struct Category;
     class BusyGuard;
+    enum class Direction { Export, Import };
     static const std::vector<Category>& categories();
     static Category catalogueCategory(const QString& name, const CatalogueTransferLayout& layout,
                                       const QString& databasePath);
     const Category* currentCategory() const;
-    bool exportSide() const;
     void Form_Load();
     void Form_Resize();
     void buildControls();
@@ -132,6 +140,8 @@ private:
     // showResult, and where the file went when it was written.
     void showExported(const TransferResult& result, const QString& path);
     void refuseAction(const QString& message, int flags = vbOKOnly);
+    // The file's bytes; a file that cannot be read is told of.
+    std::optional<QByteArray> readTransferFileOrTell(const QString& path);
     QString eventSubject() const;
     bool subjectNamesFile(const QString& subject);
 
@@ -167,10 +177,14 @@ private:
     void showImportedRows(const TransferResult& result, const std::vector<PreviewRow>& rows);
 
     TransferHost host_;
+    // Set with the captions each time the options are shown: the action,
+    // the preview and the e-mail go by it.
+    Direction direction_ = Direction::Export;
     std::vector<PreviewRow> previewRows_; // the list's rows with their records
     QString previewNotice_;               // what the preview said of records not listed
     bool actionFailed_ = false;
-    bool rowsStored_ = false; // the action stored or wrote records
+    bool rowsStored_ = false;      // the action stored or wrote records
+    bool pressedOnChosen_ = false; // the option pressed was the one chosen
     bool busy_ = false;
 };
 

@@ -81,18 +81,22 @@ TEST(ContactTransferRecord, AnEmptyFileHoldsNothing) {
     EXPECT_FALSE(contents.damage.isDamaged());
 }
 
-TEST(ContactTransferRecord, APartRecordIsDamage) {
+// A last record cut short is not read and is named; the records before it
+// are whole, so nothing is damage.
+TEST(ContactTransferRecord, APartLastRecordIsToldOfNotDamage) {
     QByteArray bytes = fileOf({contactNamed("ONE")});
     bytes.chop(1);
     const ContactFileContents shortFile = ReadContactFile(bytes);
     EXPECT_TRUE(shortFile.entries.empty());
-    EXPECT_EQ(shortFile.damage.record, 1);
-    EXPECT_TRUE(shortFile.damage.reason.contains("12806 bytes"))
-        << qPrintable(shortFile.damage.reason);
+    EXPECT_FALSE(shortFile.damage.isDamaged());
+    EXPECT_EQ(shortFile.partRecord.record, 1);
+    EXPECT_TRUE(shortFile.partRecord.reason.contains("12806 bytes"))
+        << qPrintable(shortFile.partRecord.reason);
 
     const ContactFileContents longFile = ReadContactFile(fileOf({contactNamed("ONE")}) + "x");
     EXPECT_EQ(namesIn(longFile), QStringList({"ONE"}));
-    EXPECT_EQ(longFile.damage.record, 2);
+    EXPECT_FALSE(longFile.damage.isDamaged());
+    EXPECT_EQ(longFile.partRecord.record, 2);
 }
 
 TEST(ContactTransferRecord, AControlCharacterInATextIsDamageButLineBreaksAreNot) {

@@ -283,8 +283,7 @@ TEST_F(ContactTransfer, HostileFilesImportNothing) {
     for (char& byte : noise)
         byte = static_cast<char>(random.bounded(256));
     noise.replace(0, 4, "NAME");
-    const QByteArray files[] = {good.bytes().left(12806), good.bytes() + bell, noise,
-                                good.bytes() + "tail"};
+    const QByteArray files[] = {good.bytes() + bell, noise};
     for (const QByteArray& file : files) {
         const TransferPreview preview = ContactsFromFile(file, {});
         EXPECT_TRUE(preview.damage.isDamaged());
@@ -294,6 +293,41 @@ TEST_F(ContactTransfer, HostileFilesImportNothing) {
             << qPrintable(result.failure);
     }
     EXPECT_EQ(count(ContactsDBPath, "Contacts"), 0);
+}
+
+// A file whose last record is cut short: its whole records are listed and
+// imported, and the preview says which record was not whole.
+TEST_F(ContactTransfer, ACutLastRecordLeavesTheWholeRecordsToImport) {
+    QByteArray file;
+    for (const char* name : {"ONE", "TWO"}) {
+        ContactTransferRecord record;
+        record.setText(1, name);
+        record.setFlag(164, true);
+        file += record.bytes();
+    }
+    const struct {
+        int kept; // bytes of the third record
+        QStringList listed;
+    } cases[] = {{12806, {"ONE", "TWO"}}, {4, {"ONE", "TWO"}}};
+    for (const auto& c : cases) {
+        execute(ContactsDBPath, "DELETE FROM [Contacts]");
+        const QByteArray cut = file + file.left(c.kept);
+        const TransferPreview preview = ContactsFromFile(cut, {});
+        EXPECT_FALSE(preview.damage.isDamaged());
+        QStringList listed;
+        for (const PreviewRow& row : preview.rows)
+            listed << row.cells[0];
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(preview.notice,
+                  QString("The last record is not whole and was not read (record 3: the file "
+                          "ends %1 bytes into a record of 12807).")
+                      .arg(c.kept));
+        const TransferResult result = ImportContactsFile(ContactsDBPath, cut, preview.rows, {});
+        EXPECT_TRUE(result.succeeded()) << qPrintable(result.failure);
+        EXPECT_EQ(result.count, 2);
+        EXPECT_EQ(column(ContactsDBPath, "SELECT [SORTNAME] FROM [Contacts] ORDER BY [ID]"),
+                  c.listed);
+    }
 }
 
 TEST_F(ContactTransfer, ADatabaseThatCannotBeOpenedIsReportedNotThrown) {

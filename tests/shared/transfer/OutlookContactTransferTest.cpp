@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 
 #include "platform/forms/CheckedListView.h"
+#include "shared/library/ProgressWindow.h"
 #include "shared/transfer/OutlookContactMap.h"
 #include "shared/transfer/OutlookTransfer.h"
 #include "shared/transfer/frmImportEvents.h"
@@ -10,6 +11,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -141,7 +144,7 @@ TEST_F(OutlookContacts, ImportsNewContactsByTheRules) {
     TransferPreview preview = listing();
     ASSERT_EQ(preview.rows.size(), 2u);
     EXPECT_EQ(preview.rows[0].cells[9].size(), 3000);
-    const TransferResult result = ImportOutlookContacts(ContactsDBPath, preview.rows);
+    const TransferResult result = ImportOutlookContacts(ContactsDBPath, preview.rows, {});
     ASSERT_TRUE(result.succeeded()) << result.failure.toStdString();
     EXPECT_EQ(result.count, 2);
     EXPECT_FALSE(preview.rows[0].ticked || preview.rows[1].ticked);
@@ -166,7 +169,7 @@ TEST_F(OutlookContacts, ImportsNewContactsByTheRules) {
 TEST_F(OutlookContacts, RewritesALinkedContactOnlyWhenOutlookChangedItLater) {
     FakeOutlookItem& item = addContact(named("Pat", "Smith", {{"JobTitle", "Clerk"}}));
     TransferPreview first = listing();
-    ASSERT_TRUE(ImportOutlookContacts(ContactsDBPath, first.rows).succeeded());
+    ASSERT_TRUE(ImportOutlookContacts(ContactsDBPath, first.rows, {}).succeeded());
 
     const struct {
         QDateTime changed;
@@ -182,7 +185,7 @@ TEST_F(OutlookContacts, RewritesALinkedContactOnlyWhenOutlookChangedItLater) {
         execute(ContactsDBPath, "UPDATE [CONTACTS] SET [NEWIMPORT]=0");
         TransferPreview changed = listing();
         ASSERT_EQ(changed.rows.size(), 1u);
-        const TransferResult result = ImportOutlookContacts(ContactsDBPath, changed.rows);
+        const TransferResult result = ImportOutlookContacts(ContactsDBPath, changed.rows, {});
         ASSERT_TRUE(result.succeeded());
         EXPECT_EQ(result.count, c.count);
         EXPECT_EQ(stored("JOBTITLE"), c.jobTitle);
@@ -199,7 +202,7 @@ TEST_F(OutlookContacts, AFailedImportStoresNothingAndKeepsTheTicks) {
     addContact(named("Lee", "Jones"));
     TransferPreview preview = listing();
     preview.rows[1].cells[3] = QString(40, 't'); // longer than the TITLE column
-    const TransferResult result = ImportOutlookContacts(ContactsDBPath, preview.rows);
+    const TransferResult result = ImportOutlookContacts(ContactsDBPath, preview.rows, {});
     EXPECT_FALSE(result.succeeded());
     EXPECT_EQ(count(ContactsDBPath, "CONTACTS"), 0);
     EXPECT_TRUE(preview.rows[0].ticked && preview.rows[1].ticked);
@@ -221,6 +224,92 @@ TEST_F(OutlookContacts, TheWindowOpensPresetAndShowsAClickedContact) {
     EXPECT_EQ(window.lblRecords->text(), "1");
     EXPECT_FALSE(window.lvExport->isTicked(0));
     EXPECT_EQ(count(ContactsDBPath, "CONTACTS"), 1);
+}
+
+// The import shows the progress window, and the bar goes on row by row,
+// ticked or not, while the window repaints.
+TEST_F(OutlookContacts, TheImportShowsItsProgressRowByRow) {
+    for (const char* last : {"Smith", "Jones", "Brown"})
+        addContact(named("Pat", last));
+    frmImportEvents window({"Velmo Reminder Pro", {"Contacts", "Outlook - Contacts"}, true});
+    window.ChooseCategory("Outlook - Contacts", true);
+    ASSERT_EQ(window.lvExport->rowCount(), 3);
+    window.lvExport->setTicked(1, false);
+    std::vector<int> shown; // the bar's percentages while the progress window shows
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const int percent = ProgressForm().panInfo->FloodPercent();
+        if (ProgressForm().isVisible() && (shown.empty() || shown.back() != percent))
+            shown.push_back(percent);
+    });
+    watch.start(0);
+    window.show();
+    QTest::mouseClick(window.cmdImport, Qt::LeftButton);
+    watch.stop();
+    EXPECT_EQ(shown, std::vector<int>({33, 66, 100}));
+    EXPECT_FALSE(ProgressForm().isVisible());
+    EXPECT_EQ(window.lblRecords->text(), "2");
+}
+
+// The Outlook categories open on their import side; the export of Outlook's
+// contacts comes back with a click on Import or the right button on the
+// window, those of the calendar and tasks never.
+TEST_F(OutlookContacts, TheOutlookCategoriesOpenOnTheirImport) {
+    frmImportEvents window(
+        {"Velmo Reminder Pro",
+         {"Contacts", "Outlook - Calendar/Events", "Outlook - Contacts", "Outlook - Tasks"},
+         true});
+    window.show();
+    const auto choose = [&](const QString& category) {
+        window.cboCategory->setFocus();
+        while (window.cboCategory->currentText() != category)
+            QTest::keyClick(window.cboCategory, Qt::Key_Down);
+    };
+    choose("Outlook - Contacts");
+    EXPECT_TRUE(window.optPort[0]->isHidden());
+    QTest::mouseClick(window.optPort[1], Qt::LeftButton);
+    EXPECT_TRUE(window.optPort[1]->isChecked());
+    EXPECT_FALSE(window.optPort[0]->isHidden());
+    EXPECT_EQ(window.windowTitle(), "IMPORT OUTLOOK - CONTACTS");
+    QTest::mouseClick(window.optPort[0], Qt::LeftButton);
+    EXPECT_EQ(window.cmdImport->text(), "Export");
+    choose("Outlook - Tasks");
+    EXPECT_TRUE(window.optPort[0]->isHidden());
+    EXPECT_TRUE(window.optPort[1]->isChecked());
+    QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(5, window.height() / 2));
+    QTest::keyClick(window.cboCategory, Qt::Key_Up);
+    ASSERT_EQ(window.cboCategory->currentText(), "Outlook - Contacts");
+    EXPECT_TRUE(window.optPort[0]->isHidden());
+    QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(5, window.height() / 2));
+    EXPECT_FALSE(window.optPort[0]->isHidden());
+}
+
+TEST(OutlookInformation, TellsWhatEachOutlookExchangeMoves) {
+    const struct {
+        const char* category;
+        bool exportSide;
+        const char* sentence;
+    } cases[] = {
+        {"Outlook - Contacts", true, "This option EXPORTS PN Contacts to OUTLOOK."},
+        {"Outlook - Contacts", false,
+         "This option IMPORTS OUTLOOK contacts into the PN Contacts database"},
+        {"Outlook - Calendar/Events", true,
+         "This option EXPORTS Appointments and Events from the PN database to OUTLOOK"},
+        {"Outlook - Calendar/Events", false,
+         "This option IMPORTS OUTLOOK Appointments into the PN APPOINTMENTS and EVENTS "
+         "databases"},
+        {"Outlook - Tasks", true,
+         "This option EXPORTS Tasks from the TODO database of PN into "
+         "OUTLOOK."},
+        {"Outlook - Tasks", false,
+         "This option IMPORTS Tasks from OUTLOOK into the PN TODO database. No files are "
+         "resident for this function."},
+    };
+    for (const auto& c : cases) {
+        const QString text = frmImportEvents::InformationText(c.category, c.exportSide, "PN");
+        EXPECT_TRUE(text.startsWith(QString(c.sentence) + "\r\n\r\nALL IMPORTS"))
+            << c.category << " " << c.exportSide << ": " << qPrintable(text.left(120));
+    }
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(OutlookStoreRoundTrip, ContactsComeBackEqualAndOnlyChangedCardsAreListedA
     EXPECT_FALSE(listing.failure) << (listing.failure ? listing.failure->description().toStdString()
                                                       : "");
     ASSERT_EQ(listing.preview.rows.size(), 2u);
-    const TransferResult taken = ImportOutlookContacts(otherSuite, listing.preview.rows);
+    const TransferResult taken = ImportOutlookContacts(otherSuite, listing.preview.rows, {});
     ASSERT_TRUE(taken.succeeded()) << taken.failure.toStdString();
     EXPECT_EQ(taken.count, 2);
     for (const OutlookContactField& field : OutlookContactFields()) {
@@ -149,7 +149,7 @@ TEST_F(OutlookStoreRoundTrip, ContactsComeBackEqualAndOnlyChangedCardsAreListedA
     listing = OutlookContactsListing(otherSuite, {});
     ASSERT_EQ(listing.preview.rows.size(), 1u);
     EXPECT_EQ(listing.preview.rows[0].cells[kOutlookEntryIdColumn], items[1]->entryId());
-    EXPECT_EQ(ImportOutlookContacts(otherSuite, listing.preview.rows).count, 1);
+    EXPECT_EQ(ImportOutlookContacts(otherSuite, listing.preview.rows, {}).count, 1);
     EXPECT_EQ(byEntryId(otherSuite, "HOBBY")[items[1]->entryId()], "Chess");
     EXPECT_EQ(byEntryId(otherSuite, "HOBBY")[items[0]->entryId()],
               byEntryId(ContactsDBPath, "HOBBY")[items[0]->entryId()]);
@@ -193,7 +193,7 @@ TEST_F(OutlookStoreRoundTrip, CardsOfOtherBooksAreTakenWholeOrNamedAndTheFilesSt
     EXPECT_EQ(bytesOf(friendsFile), friends);
     EXPECT_EQ(bytesOf(contactsFile), contacts);
 
-    const TransferResult taken = ImportOutlookContacts(otherSuite, listing.preview.rows);
+    const TransferResult taken = ImportOutlookContacts(otherSuite, listing.preview.rows, {});
     ASSERT_TRUE(taken.succeeded()) << taken.failure.toStdString();
     EXPECT_EQ(taken.count, 4);
     EXPECT_EQ(column(otherSuite, "SELECT [FIRSTNAME] || ' ' || [LASTNAME] FROM [CONTACTS] "

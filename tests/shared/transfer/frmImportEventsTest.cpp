@@ -229,7 +229,7 @@ TEST_F(ExportImportWindow, BytesWithoutACharacterAreDamageInEveryTransferFile) {
 
 // A blank name marks the end of CONTACTS.TXT's contacts: the records before
 // it are listed and imported, and the user is told how many named records
-// after it were not read.
+// after it were not read. A last record cut short is told of the same way.
 TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
     const struct {
         const char* name;
@@ -237,7 +237,15 @@ TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
         std::vector<int> blank; // record numbers with a blank name
         int listed;
         QString told;
+        int cut = 0; // bytes missing at the file's end
     } cases[] = {
+        {"a fourth record cut short",
+         4,
+         {},
+         3,
+         "The last record is not whole and was not read (record 4: the file ends 100 bytes into "
+         "a record of 12807).",
+         12707},
         {"a blank fourth of forty",
          40,
          {4},
@@ -257,6 +265,7 @@ TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
             record.setFlag(164, true);
             file += record.bytes();
         }
+        file.chop(c.cut);
         writeFile("CONTACTS.TXT", file);
         frmImportEvents window(hub({"Contacts"}));
         window.optPort[1]->setChecked(true);
@@ -268,6 +277,38 @@ TEST_F(ExportImportWindow, RecordsAfterTheContactsEndMarkAreToldOf) {
                   QStringList({"NAME 1", "NAME 2", "NAME 3"}))
             << c.name;
     }
+}
+
+// The contacts of the ticked rows from the list's columns: each column from
+// the last list column bearing its name, Yes/No columns true only for
+// "true", apostrophes back-quoted; names already stored, blank rows and
+// unticked rows add nothing.
+TEST_F(ExportImportWindow, MarkNewImportsAddsContactsFromTheListColumns) {
+    execute(ContactsDBPath, "INSERT INTO [Contacts] ([SORTNAME]) VALUES ('known, al')");
+    frmImportEvents window(hub({}));
+    for (const char* header : {"NAME", "Private", "notes", "NOTES", "CompanyName", "ID"})
+        window.lvExport->addColumn(header, 1000);
+    const struct {
+        QStringList cells;
+        bool ticked;
+    } rows[] = {
+        {{"O'Hara, Kim", "true", "first", "it's", "ACME", "77"}, true},
+        {{"SMITH, Bob", "Yes", "", "", "", ""}, true},
+        {{"KNOWN, Al", "TRUE", "", "", "", ""}, true},
+        {{"   ", "TRUE", "", "", "", ""}, true},
+        {{"JONES, Ann", "TRUE", "", "", "", ""}, false},
+        {{"smith, bob", "TRUE", "", "", "", ""}, true},
+    };
+    for (const auto& row : rows)
+        window.lvExport->addRow(row.cells, row.ticked);
+    window.MarkNewImports();
+    EXPECT_EQ(column(ContactsDBPath,
+                     "SELECT [SORTNAME]||'|'||[Private]||'|'||coalesce([NOTES],'')||'|'||"
+                     "coalesce([CompanyName],'')||'|'||[NEWIMPORT] FROM [Contacts] WHERE [ID] > 1 "
+                     "ORDER BY [ID]"),
+              QStringList({"O'Hara, Kim|-1|it`s|ACME|1", "SMITH, Bob|0|||1"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(window.lvExport->isTicked(0));
 }
 
 TEST_F(ExportImportWindow, TheOutlookButtonStartsTheDesktopMailProgramForOutlookExpress) {
