@@ -40,6 +40,8 @@ TEST_F(AlbumFixture, PictureSortFollowsTheSortNumbersAcrossRows) {
     addRow(8, {Slot::make(a, 1)});
 
     frmPictureSort view;
+    view.show();
+    EXPECT_TRUE(view.isMaximized());
     EXPECT_EQ(view.cells(), (std::vector<PictureCell>{{b, 1}, {c, 2}, {"", 2}, {a, 3}}));
     ASSERT_EQ(view.cellPictures.size(), 4u);
     EXPECT_EQ(static_cast<QLabel*>(view.cellPictures[0])->pixmap().size(), QSize(100, 80));
