@@ -65,7 +65,9 @@ QString versionPart(int index) {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(11370), twipsToPixels(6015));
+    // The design size; a caller may give it more room, as the hub does.
+    setMinimumSize(twipsToPixels(11370), twipsToPixels(6015));
+    resize(minimumSize());
 
     lblTitle = new QLabel(this);
     lblTitle->setGeometry(twipsRect(2400, 30, 5115, 300));
