@@ -159,7 +159,7 @@ void MonthCalendarReport::printFooter() {
     SetCurrentY(GetScaleHeight() - 900);
     SetFontSize(7);
     SetFontName(QStringLiteral("Arial"));
-    PrintAt(50, L, QStringLiteral("Velmo Reminder Pro 2026 - your household's reminders"), 0);
+    PrintAt(50, L, ProductTitle() + QStringLiteral(" - your household's reminders"), 0);
     PrintAt(whole(GetScaleWidth() - 400), R, QStringLiteral("Printed with Velmo"), 1);
     SetFontName(QStringLiteral("Arial"));
     SetFontSize(size);

@@ -3,17 +3,27 @@
 
 #include "shared/dialogs/CalendarPrintout.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 // The report engine's doubles around the calendar's fixture: a letter-size
 // printer, preview windows that record, and the engine's state at its start.
 class CalendarPrintoutTest : public CalendarFixture {
 protected:
+    // Printed from a record program, whose own name and major version the
+    // footer gives.
     CalendarPrintoutTest() {
         ResetReportEngine();
         windows.record.whileShown = [this] { script = fileText(QStringLiteral("PRINT.TMP")); };
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmo Contacts"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("3.1.0"));
     }
-    ~CalendarPrintoutTest() override { ScriptFile.reset(); }
+    ~CalendarPrintoutTest() override {
+        ScriptFile.reset();
+        QGuiApplication::setApplicationDisplayName({});
+        QCoreApplication::setApplicationVersion({});
+    }
 
     QStringList scriptLines() const {
         return script.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -55,6 +65,8 @@ TEST_F(CalendarPrintoutTest, MonthWithListsMarksAndYearMatchesGolden) {
     EXPECT_FALSE(script.contains(QStringLiteral("Not yearly")));
     EXPECT_FALSE(script.contains(QStringLiteral("\"Done\"")));
     EXPECT_EQ(PeriodStart, QStringLiteral("12/01/2023"));
+    EXPECT_TRUE(
+        script.contains(QStringLiteral("\"Velmo Contacts 3 - your household's reminders\"")));
     expectGolden(script, QStringLiteral("PRINT.TMP"));
 }
 
