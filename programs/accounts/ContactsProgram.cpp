@@ -2,7 +2,6 @@
 
 #include "programs/accounts/AccountsState.h"
 
-#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
@@ -22,7 +21,5 @@ void OpenContactInContactsProgram(QWidget* window, double contactID) {
     record.PlaySound = SoundsEnabled ? -1 : 0;
     record.StartNew = 0;
     const SuiteProgram contacts{QStringLiteral("Velmo Contacts"), QStringLiteral("VelmoContacts")};
-    if (!StartModuleProgram(contacts, record, QLatin1String(AccountsTitle)))
-        MsgBox(contacts.title + QStringLiteral(" was not found in the program folder"),
-               vbExclamation);
+    StartModuleProgram(contacts, record, QLatin1String(AccountsTitle));
 }

@@ -1,5 +1,6 @@
 #include "programs/reminder/LaunchProgram.h"
 
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
 #include "programs/reminder/HubState.h"
@@ -43,13 +44,6 @@ const std::map<QString, SuiteProgram>& moduleTable() {
     return table;
 }
 
-// A program of the suite, when findProgram finds it.
-void startSuiteProgram(const QString& name) {
-    const QString path = findProgram(name);
-    if (!path.isEmpty())
-        LauncherSeam::get().startProgram(path, {});
-}
-
 } // namespace
 
 const SuiteProgram* FindModuleProgram(const QString& categoryCode) {
@@ -79,11 +73,12 @@ void LaunchModuleProgram(const QWidget& mainWindow, const QString& listSql, shor
 }
 
 void StartStickyNote() {
-    startSuiteProgram(QStringLiteral("VelmoStickyNote2006"));
+    StartSuiteProgram({QStringLiteral("Velmo Sticky Note"), QStringLiteral("VelmoStickyNote2006")});
 }
 
 void StartWallpaperChanger() {
-    startSuiteProgram(QStringLiteral("VelmoWallpaperChanger"));
+    StartSuiteProgram(
+        {QStringLiteral("Velmo Wallpaper Changer"), QStringLiteral("VelmoWallpaperChanger")});
 }
 
 void EditDateTime() {
@@ -102,4 +97,5 @@ void EditDateTime() {
         LauncherSeam::get().startProgram(QLatin1String(tool), arguments);
         return;
     }
+    MsgBox(QStringLiteral("No program to set the date and time was found."), vbExclamation);
 }

@@ -261,10 +261,9 @@ void frmMain::completeMenus() {
                                       [this] { ShowCalculator(); }));
     tools->insertAction(outlook, item(tools, "mnuSticky", "&Velmo Sticky Note",
                                       Qt::CTRL | Qt::Key_S, [this] { StartStickyNote(); }));
-    QAction* wordPad =
-        item(tools, "mnuWordPad", "&Wordpad", Qt::Key_F9, [this] { mnuWordPad_Click(); });
-    tools->insertAction(outlook, wordPad);
-    wordPad->setVisible(WordProcessorFound);
+    // Kept without a word processor: choosing it then says that none was found.
+    tools->insertAction(
+        outlook, item(tools, "mnuWordPad", "&Wordpad", Qt::Key_F9, [this] { mnuWordPad_Click(); }));
 
     QAction* admin = item(nullptr, "mnuAdmin", "&Administration", {}, [this] { ShowAdmin(); });
     admin->setParent(menuBar());

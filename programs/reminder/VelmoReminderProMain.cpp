@@ -13,6 +13,7 @@ int VelmoReminderProMain(int argc, char* argv[]) {
     ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoReminderPro"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.1"));
+    QApplication::setApplicationDisplayName(QLatin1String(ProductName));
     QApplication::setQuitOnLastWindowClosed(false); // closing the main window ends the program
     SettingsFilePath = programFile(QStringLiteral("ZQM.ini"));
     InstallPreviewWindow();

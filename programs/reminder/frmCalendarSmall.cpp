@@ -238,8 +238,23 @@ void frmCalendarSmall::cmdMonth_Click() {
     showMonthOfBars();
 }
 
-// The background panel: a click on it closes the window.
+// The background panel: a click on it closes the window. A press that a
+// day label or caption passed on comes from a child and never counts.
+bool frmCalendarSmall::onBackground(const QMouseEvent* event) const {
+    const QPoint at = event->position().toPoint();
+    return rect().contains(at) && childAt(at) == nullptr;
+}
+
 void frmCalendarSmall::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
-    close();
+    pressedOnBackground_ = event->button() == Qt::LeftButton && onBackground(event);
+}
+
+void frmCalendarSmall::mouseReleaseEvent(QMouseEvent* event) {
+    QDialog::mouseReleaseEvent(event);
+    const bool click =
+        pressedOnBackground_ && event->button() == Qt::LeftButton && onBackground(event);
+    pressedOnBackground_ = false;
+    if (click)
+        close();
 }

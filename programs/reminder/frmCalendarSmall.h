@@ -54,11 +54,14 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool onBackground(const QMouseEvent* event) const;
     void takeDate(VbDate date);
     void showMonthOfBars();
 
     std::function<void()> fillList_;
     std::function<void(const QString&)> showSelectedDate_;
+    bool pressedOnBackground_ = false;
 };

@@ -1,15 +1,18 @@
 #include "programs/reminder/frmDayView.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
 #include "programs/reminder/DaySchedule.h"
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/MonthPanel.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/setup/PeriodListReport.h"
 #include "shared/library/DateTexts.h"
+#include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
 
 #include <QButtonGroup>
@@ -37,6 +40,24 @@ QString dateEditFormat(const QString& vbFormat) {
 QString storedTimeText(QTime time) {
     return vb::Format(VbDate::fromDateTime(QDateTime(QDate(1899, 12, 30), time)),
                       QStringLiteral("hh:mm AM/PM"));
+}
+
+// A stored time is kept in its full form, so "9:20" becomes "09:20 AM"; a
+// text that is no time, such as "All Day", stays as it is.
+void writeTimeInFull(dao::Recordset& rs, QTime time) {
+    if (!time.isValid())
+        return;
+    const QString full = storedTimeText(time);
+    if (rs[QStringLiteral("APPTIME")].toString() == full)
+        return;
+    try {
+        rs.Edit();
+        rs.setValue(QStringLiteral("APPTIME"), full);
+        rs.Update();
+    } catch (const std::exception&) {
+        if (rs.EditMode() != dao::Editing::None)
+            rs.CancelUpdate(); // the stored text stays
+    }
 }
 
 } // namespace
@@ -145,13 +166,12 @@ void frmDayView::LoadDaySchedule() {
         dao::Recordset rs =
             db.OpenRecordset(QStringLiteral("select * from APPOINTMENTS where [DATE] = ") +
                                  JetDate(ViewDay) + QStringLiteral(" ORDER BY [APPOINTMENT]"),
-                             dao::dbOpenSnapshot);
+                             dao::dbOpenDynaset);
         for (; !rs.isEOF(); rs.MoveNext()) {
-            // Shown as stored: proper-casing would change names and
-            // abbreviations that the save then writes back.
-            SSDay1->addEntry(ReadAppointmentTime(rs[QStringLiteral("APPTIME")].toString()),
-                             rs[QStringLiteral("APPOINTMENT")].toString(),
-                             rs[QStringLiteral("ID")].toString());
+            const QTime time = ReadAppointmentTime(rs[QStringLiteral("APPTIME")].toString());
+            writeTimeInFull(rs, time);
+            QString text = rs[QStringLiteral("APPOINTMENT")].toString();
+            SSDay1->addEntry(time, ProperCaseName(text), rs[QStringLiteral("ID")].toString());
         }
     } catch (const std::exception&) {
         // The schedule stays as far as it was filled.
@@ -159,10 +179,10 @@ void frmDayView::LoadDaySchedule() {
     loading_ = false;
 }
 
-// Only entries the user typed or changed are written. A changed entry keeps
-// its stored time, its owner and the text as typed; a new entry gets its
-// slot's time and the logged-in user, and takes its new ID at once, so a
-// later save edits it instead of adding it again. An entry the database
+// Only entries the user typed or changed are written, upper-cased and with
+// the logged-in user. A changed entry keeps its stored time; a new entry
+// gets its slot's time and takes its new ID at once, so a later save edits
+// it instead of adding it again. An entry the database
 // refuses (a text longer than its field) is named in a message and stays
 // marked, so it is never dropped silently; returns whether all were written.
 bool frmDayView::SaveDayViewAppointments() {
@@ -223,9 +243,9 @@ void frmDayView::saveEntry(dao::Recordset& rs, ScheduleEntry& entry) {
         rs.AddNew();
         rs.setValue(QStringLiteral("DATE"), ViewDay);
         rs.setValue(QStringLiteral("APPTIME"), storedTimeText(entry.start));
-        rs.setValue(QStringLiteral("UsersName"), CurrentUserName);
     }
-    rs.setValue(QStringLiteral("APPOINTMENT"), entry.text);
+    rs.setValue(QStringLiteral("APPOINTMENT"), vb::UCase(entry.text));
+    rs.setValue(QStringLiteral("UsersName"), CurrentUserName);
     rs.Update();
     if (!found) {
         rs.setBookmark(rs.LastModified());

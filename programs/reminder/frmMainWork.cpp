@@ -59,7 +59,7 @@ void frmMain::buildWorkControls() {
     panBackup->setToolTip(QStringLiteral("Click to View Files"));
     panBackup->setFixedSize(twipsToPixels(285), twipsToPixels(285));
     panBackup->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panBackup->setStyleSheet(QStringLiteral("background: red;"));
+    panBackup->setStyleSheet(QStringLiteral("#panBackup { background: red; }"));
     panBackup->hide();
     connect(panBackup, &StatusPanel::clicked, this, &frmMain::cmdFileBackup_Click);
     connect(cmdFileBackup, &QPushButton::clicked, this, &frmMain::cmdFileBackup_Click);

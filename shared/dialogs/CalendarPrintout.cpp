@@ -19,6 +19,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -40,6 +41,31 @@ const QString black = QStringLiteral("0");
 
 constexpr int reminderDayPlaces = 366;
 constexpr int firstPageLines = 40;
+
+// The lists' Day column runs from its own x to the next column's. An event's
+// day range that does not fit there at the list's size is printed smaller,
+// and broken after its dash when one line would need less than the smallest
+// size, so that it never runs into the event's subject.
+constexpr short dayColumn = 100;
+constexpr short nextColumn = 700;
+constexpr float columnGap = 60;
+constexpr float smallestDaySize = 7;
+
+// The largest size, in half points from the largest down to the smallest,
+// at which every line fits the room; 0 when none does.
+float sizeThatFits(const QStringList& lines, float largest, float room) {
+    PrintCanvas& printer = ThePrinter();
+    const float kept = printer.fontSize();
+    float found = 0;
+    for (float size = largest; size >= smallestDaySize && found == 0; size -= 0.5f) {
+        printer.setFontSize(size);
+        if (std::all_of(lines.begin(), lines.end(),
+                        [&](const QString& line) { return printer.textWidth(line) <= room; }))
+            found = size;
+    }
+    printer.setFontSize(kept);
+    return found;
+}
 
 enum class List { Appointments = 1, Events, Bills, ToDo };
 
@@ -75,6 +101,7 @@ private:
     static QString toDoQuery();
     int eventDay(const dao::Recordset& rs) const;
     QString eventDayText(const dao::Recordset& rs) const;
+    float printEventDay(const QString& day);
 
     void printFooter();
     void printTitle();
@@ -154,12 +181,42 @@ QString MonthCalendarReport::eventDayText(const dao::Recordset& rs) const {
     return QString::number(vb::Day(from)) + QStringLiteral(" - ") + QString::number(vb::Day(*to));
 }
 
+// Prints the day text in the Day column; returns the y its last line ends at.
+float MonthCalendarReport::printEventDay(const QString& day) {
+    const float listSize = ThePrinter().fontSize();
+    const float room = nextColumn - dayColumn - columnGap;
+    QStringList lines{day};
+    float size = sizeThatFits(lines, listSize, room);
+    if (size == 0) {
+        const qsizetype dash = day.indexOf(QStringLiteral(" - "));
+        if (dash > 0)
+            lines = QStringList{day.left(dash + 2), day.mid(dash + 3)};
+        size = sizeThatFits(lines, listSize, room);
+        if (size == 0)
+            size = smallestDaySize;
+    }
+    const float top = GetCurrentY();
+    if (size != listSize)
+        SetFontSize(size);
+    const float lineHeight = GetTextHeight(QString());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            SetCurrentY(top + float(i) * lineHeight);
+        PrintAt(dayColumn, L, lines[i], 0);
+    }
+    if (lines.size() > 1)
+        SetCurrentY(top);
+    if (size != listSize)
+        SetFontSize(listSize);
+    return top + float(lines.size()) * lineHeight;
+}
+
 void MonthCalendarReport::printFooter() {
     const float size = ThePrinter().fontSize();
     SetCurrentY(GetScaleHeight() - 900);
     SetFontSize(7);
     SetFontName(QStringLiteral("Arial"));
-    PrintAt(50, L, QStringLiteral("Velmo Reminder Pro 2026 - your household's reminders"), 0);
+    PrintAt(50, L, ProductTitle() + QStringLiteral(" - your household's reminders"), 0);
     PrintAt(whole(GetScaleWidth() - 400), R, QStringLiteral("Printed with Velmo"), 1);
     SetFontName(QStringLiteral("Arial"));
     SetFontSize(size);
@@ -351,14 +408,16 @@ void MonthCalendarReport::printLists(bool appointments, bool events, bool bills,
     if (events)
         printList(List::Events, eventsQuery(),
                   {QStringLiteral("Day"), QStringLiteral("Event"), QStringLiteral("Details")},
-                  {100, 700, 3000}, [&](const dao::Recordset& rs) {
-                      PrintAt(100, L, eventDayText(rs), 0);
-                      PrintAt(700, L, text(rs, "SUBJECT"), 0);
+                  {dayColumn, nextColumn, 3000}, [&](const dao::Recordset& rs) {
+                      const float dayEnd = printEventDay(eventDayText(rs));
+                      PrintAt(nextColumn, L, text(rs, "SUBJECT"), 0);
                       const QString details = text(rs, "EVENT");
                       if (details.trimmed().isEmpty())
                           PrintAt(3000, L, QString(), 1);
                       else
                           PrintWrapped(L, 3000, 85, details);
+                      if (GetCurrentY() < dayEnd) // a range broken over two lines
+                          SetCurrentY(dayEnd);
                   });
     const short amountColumn = whole(0.8 * width_);
     if (bills)

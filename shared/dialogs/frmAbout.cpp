@@ -5,6 +5,7 @@
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/FormPlacement.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/SmallRoutines.h"
 #include "shared/library/SystemUtilities.h"
 
 #include <QApplication>
@@ -65,7 +66,9 @@ QString versionPart(int index) {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(11370), twipsToPixels(6015));
+    // The design size; a caller may give it more room, as the hub does.
+    setMinimumSize(twipsToPixels(11370), twipsToPixels(6015));
+    resize(minimumSize());
 
     lblTitle = new QLabel(this);
     lblTitle->setGeometry(twipsRect(2400, 30, 5115, 300));
@@ -111,10 +114,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void frmAbout::Form_Load() {
-    const QString product = QGuiApplication::applicationDisplayName();
-    setWindowTitle(QStringLiteral("About - ") + product + QLatin1Char(' ') + versionPart(0));
-    lblTitle->setText(product + QLatin1Char(' ') + versionPart(0) + QStringLiteral(" Build #") +
-                      versionPart(2));
+    setWindowTitle(QStringLiteral("About - ") + ProductTitle());
+    lblTitle->setText(ProductTitle() + QStringLiteral(" Build #") + versionPart(2));
     lblVersion->setText(QLatin1String(MakerCopyrightLine));
     txtDisclaimer->setPlainText(Disclaimer);
     const QString products = programFile(QStringLiteral("VelmoReminderPro.RTF"));

@@ -93,7 +93,9 @@ frmCalculator::frmCalculator(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCalculator"));
     setWindowTitle(Title);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(InnerWidth), twipsToPixels(InnerHeight));
+    // The design size; a caller may give it more room, as the hub does.
+    setMinimumSize(twipsToPixels(InnerWidth), twipsToPixels(InnerHeight));
+    resize(minimumSize());
     setAutoFillBackground(true);
 
     const RecordPicture pictures = AddRecordPicture(this);

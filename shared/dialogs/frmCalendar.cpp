@@ -226,6 +226,14 @@ frmCalendar::frmCalendar(QWidget* parent) : QDialog(parent) {
     DefaultDate(today);
 }
 
+// QDialog's destructor still hides the window, which takes the focus from the
+// year box; the box's edit then ends and would pick a year in this part of
+// the window, already gone by then.
+frmCalendar::~frmCalendar() {
+    disconnect(cboYear, nullptr, this, nullptr);
+    disconnect(cboMonth, nullptr, this, nullptr);
+}
+
 void frmCalendar::buildControls() {
     lblInfo = new QLabel(this);
     QFont title(QStringLiteral("Arial"));
@@ -574,7 +582,12 @@ void frmCalendar::GetEventCategories() {
 void frmCalendar::GetCalendarData() {
     if (YearCalendarMonth < 1 || YearCalendarMonth > 12)
         return;
-    ListCalendarMonth(rtbInfo, ShownYear, YearCalendarMonth);
+    // The listed month becomes the window's month, so its colour, picture and
+    // pages follow it; the grid keeps what it shows until its next redraw.
+    ShownMonth = YearCalendarMonth;
+    ShownYear = scrollYear->value();
+    SelectedDay = 1;
+    ListCalendarMonth(rtbInfo, ShownYear, ShownMonth);
 }
 
 void frmCalendar::openPage(QString (*write)(const CalendarPageRequest&)) {

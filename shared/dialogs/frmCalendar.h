@@ -52,6 +52,7 @@ class frmCalendar final : public QDialog {
     Q_OBJECT
 public:
     explicit frmCalendar(QWidget* parent = nullptr);
+    ~frmCalendar() override;
 
     // Shows the month of the date text; a text that is no date becomes today.
     void DefaultDate(QString& dateText);

@@ -82,11 +82,12 @@ std::vector<DataGridColumn> shoppingColumns() {
     for (int number : {frmShoppingList::ColNumber, frmShoppingList::ColLast,
                        frmShoppingList::ColAmount, frmShoppingList::ColTotal})
         columns[std::size_t(number)].alignment = right;
+    // Every cost is typed to the cent; only AMT and TOTAL show the amount format.
     for (int amount :
-         {frmShoppingList::ColLast, frmShoppingList::ColAmount, frmShoppingList::ColTotal}) {
-        columns[std::size_t(amount)].numberFormat = NumberFormat;
+         {frmShoppingList::ColLast, frmShoppingList::ColAmount, frmShoppingList::ColTotal})
         columns[std::size_t(amount)].money = true;
-    }
+    for (int formatted : {frmShoppingList::ColAmount, frmShoppingList::ColTotal})
+        columns[std::size_t(formatted)].numberFormat = NumberFormat;
     columns[frmShoppingList::ColLast].foreColor = colorFromVb(kLastCostBlue);
     columns[frmShoppingList::ColStore].dropDownTyping = true;
     columns[frmShoppingList::ColBuy].checkBox = true;

@@ -159,17 +159,23 @@ void WriteHandOffRecord(const HandOff& record, const QString& fileName) {
         QFile::remove(path);
 }
 
+bool StartSuiteProgram(const SuiteProgram& program) {
+    const QString path = findProgram(program.program);
+    if (!path.isEmpty() && LauncherSeam::get().startProgram(path, {}))
+        return true;
+    MsgBox(program.title + QStringLiteral(" was not found in the program folder"), vbExclamation);
+    return false;
+}
+
 bool StartModuleProgram(const SuiteProgram& module, const HandOff& record,
                         const QString& messageTitle) {
     WriteHandOffRecord(record);
     QCoreApplication::processEvents();
     bool started = true;
-    if (SuiteInstance::isRunning(module.program)) {
+    if (SuiteInstance::isRunning(module.program))
         MsgBox(module.title + QStringLiteral(" is already running"), vbOKOnly, messageTitle);
-    } else {
-        const QString path = findProgram(module.program);
-        started = !path.isEmpty() && LauncherSeam::get().startProgram(path, {});
-    }
+    else
+        started = StartSuiteProgram(module);
     QCoreApplication::processEvents();
     return started;
 }

@@ -51,9 +51,14 @@ struct SuiteProgram {
     QString program; // its file in the program folder
 };
 
+// Starts the program from the program folder; when it cannot be found or
+// started the user is told so. False then.
+bool StartSuiteProgram(const SuiteProgram& program);
+
 // Sends the record in "Roruz.set" and starts the program unless it already
 // runs, in which case the user is told so in a message of the given title.
-// False when the program file cannot be found or started.
+// False when the program file cannot be found or started, which the user is
+// told as well.
 bool StartModuleProgram(const SuiteProgram& module, const HandOff& record,
                         const QString& messageTitle);
 

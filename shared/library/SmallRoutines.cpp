@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,4 +143,10 @@ QString ReplaceChars(const QString& text, const QString& characters, const QStri
         }
     }
     return vb::Trim(result);
+}
+
+QString ProductTitle() {
+    const int major =
+        QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0).toInt();
+    return QGuiApplication::applicationDisplayName() + QLatin1Char(' ') + QString::number(major);
 }

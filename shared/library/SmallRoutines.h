@@ -5,6 +5,10 @@
 class FlatTreeView;
 class QWidget;
 
+// The program's product name and major version, as its title bar and its
+// printouts name it ("Velmo Contacts 1").
+QString ProductTitle();
+
 // Set whenever EscapePressed has asked its question; the searches over the
 // drives reset it when they begin and stop when they find it set.
 extern bool EscapeQuestionAsked;

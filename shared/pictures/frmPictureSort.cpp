@@ -45,6 +45,7 @@ frmPictureSort::frmPictureSort(QWidget* parent, const PictureSortLayout& layout)
     : QDialog(parent), imageSize_(std::max(layout.imageSize, 50)), cellSize_(layout.frameSize),
       gap_(layout.frameGap) {
     setWindowTitle(QStringLiteral("View All Pictures"));
+    setWindowFlags(Qt::Window);
     showViewer = [this](const QString& path) {
         SelectedFilePath = path;
         frmDataPath viewer(this);
@@ -71,7 +72,8 @@ frmPictureSort::frmPictureSort(QWidget* parent, const PictureSortLayout& layout)
     scroller_->setWidget(page_);
     connect(scroller_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &frmPictureSort::loadPicturesOnView);
-    resize(800, 600);
+    resize(800, 600); // the size it returns to from maximised
+    setWindowState(Qt::WindowMaximized);
     SetLocation(programFolder());
 }
 

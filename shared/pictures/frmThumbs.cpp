@@ -73,8 +73,8 @@ frmThumbs::frmThumbs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmThumbs"));
     setWindowTitle(QStringLiteral("Thumb View"));
     setWindowFlags(Qt::Window);
+    resize(800, 600); // the size it returns to from maximised
     setWindowState(Qt::WindowMaximized);
-    resize(800, 600);
 
     panInfo = new QFrame(this);
     panInfo->setFrameShape(QFrame::Panel);

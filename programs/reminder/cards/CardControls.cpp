@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -46,10 +47,18 @@ private:
 
 // The status strip's labels turn white under the pointer; the strip itself
 // turns them black again.
+// Through the palette, not a style sheet: a style sheet would reach the
+// label's tool tip and write it white on its pale yellow.
+void colourStripLabel(QLabel* label, Qt::GlobalColor colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 void watchStripLabel(QLabel* label) {
     new CardEventFilter(label, [label](QEvent* event) {
         if (event->type() == QEvent::Enter)
-            label->setStyleSheet(QStringLiteral("color: white;"));
+            colourStripLabel(label, Qt::white);
         return false;
     });
 }
@@ -128,7 +137,7 @@ void frmMain::buildCardControls() {
     new CardEventFilter(Picture1, [this](QEvent* event) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
             for (QLabel* label : {Label7, Label4})
-                label->setStyleSheet(QStringLiteral("color: black;"));
+                colourStripLabel(label, Qt::black);
         return false;
     });
 

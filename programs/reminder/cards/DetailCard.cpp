@@ -290,7 +290,10 @@ void frmMain::SetToolTip() {
     }
     const double number = cardKeyNumber(key);
     CurrentRecordID = static_cast<int>(number);
-    Label7->setToolTip(QLatin1Char(' ') + key + QLatin1Char(' '));
+    // A reminder's key is named by its number, without its kind letter.
+    const bool reminder = key.startsWith(u'A') || key.startsWith(u'B') || key.startsWith(u'E');
+    Label7->setToolTip(QLatin1Char(' ') + (reminder ? QString::number(number) : key) +
+                       QLatin1Char(' '));
     LastShownRecordID = key;
 
     // The reminders by kind; the recipe and the other modules below.

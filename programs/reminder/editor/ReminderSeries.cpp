@@ -115,7 +115,7 @@ bool HasRepeatRule(const SeriesSource& row) {
 }
 
 bool SeriesChanged(const SeriesSource& before, const SeriesSource& after) {
-    return before.text != after.text || before.time != after.time ||
+    return before.text != after.text || before.date != after.date || before.time != after.time ||
            before.periodMonths != after.periodMonths || before.periodDays != after.periodDays ||
            before.weekNum != after.weekNum || before.weekDay != after.weekDay;
 }

@@ -2,7 +2,7 @@
 
 // A repeating appointment's or bill's series: the rows of its table that
 // carry the same text (compared without regard to case). Saving a copy whose
-// text, time or rule changed replaces the series from that copy's date on:
+// text, date, time or rule changed replaces the series from that copy's date on:
 // the rule copies after it go and are made again up to the horizon. Copies
 // before it and rows entered by hand (without a rule) are never touched, so
 // an edit of one later copy leaves the earlier ones as they were. The caller
@@ -31,8 +31,9 @@ struct SeriesSource {
 
 // Whether the row carries a period or a weekday rule.
 bool HasRepeatRule(const SeriesSource& row);
-// Whether an edit changed what the copies repeat: the text, the time or the
-// rule. Anything else (date, amount, flags) belongs to the one row alone.
+// Whether an edit changed what the copies repeat: the text, the date the
+// series counts from, the time or the rule. Anything else (amount, flags)
+// belongs to the one row alone.
 bool SeriesChanged(const SeriesSource& before, const SeriesSource& after);
 // How many of the series' rows dated after the given day carry a rule (a
 // period or a weekday rule): the copies DeleteFutureDates would take.

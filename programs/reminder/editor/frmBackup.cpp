@@ -37,7 +37,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -325,7 +325,6 @@ void frmBackup::AddNewRecord() {
         added.Update();
         added.setBookmark(added.LastModified());
         const dao::Value id = added["ID"];
-        addedRows_.push_back(id);
         dtaBackupData->Refresh();
         dtaBackupData->FindFirst(QStringLiteral("[ID] = ?"), {id});
         cboDays->setEditText(QString::number(BackupAfterDays == 0 ? 14 : BackupAfterDays));
@@ -478,14 +477,21 @@ void frmBackup::SetCopyTarget() {
     txtFileCopy->setText(folder + FileNamePart());
 }
 
+// The folder list moves to the chosen drive; the copy target waits for a
+// folder. A drive that cannot be opened sends the list back to the folder
+// list's drive.
 void frmBackup::Drive1_Change() {
-    const QModelIndex root = Dir1Model->index(Drive1->currentText());
-    if (root.isValid()) {
-        Dir1->setCurrentIndex(root);
-        Dir1->scrollTo(root);
-        Dir1->expand(root);
-        SetCopyTarget(); // the chosen drive is the target, as a chosen folder is
+    const QString drive = Drive1->currentText();
+    const QModelIndex root = Dir1Model->index(drive);
+    if (!root.isValid() || !QDir(drive).isReadable()) {
+        const int shown = Drive1->findText(volumeRootOf(Dir1Model->filePath(Dir1->currentIndex())));
+        if (shown >= 0)
+            Drive1->setCurrentIndex(shown);
+        return;
     }
+    Dir1->setCurrentIndex(root);
+    Dir1->scrollTo(root);
+    Dir1->expand(root);
 }
 
 // ---- events ----
@@ -519,20 +525,5 @@ bool frmBackup::eventFilter(QObject* watched, QEvent* event) {
 void frmBackup::done(int result) {
     if (!dtaBackupData->closeRequest())
         return;
-    removeRowsWithoutAFile();
     QDialog::done(result);
-}
-
-void frmBackup::removeRowsWithoutAFile() {
-    // A row New added that was never given a file would stay behind as a
-    // blank reminder, overdue at once: it goes with the window.
-    try {
-        for (const dao::Value& id : std::exchange(addedRows_, {}))
-            dtaBackupData->Database().Execute(
-                QStringLiteral("DELETE FROM [FILEBACKUP] WHERE [ID] = ? AND "
-                               "([FILENAME] IS NULL OR TRIM([FILENAME]) = '')"),
-                {id});
-    } catch (const VbError& e) {
-        MsgBox(e.description(), vbExclamation);
-    }
 }

@@ -6,12 +6,9 @@
 // red; stamping today's date on one or every overdue row; starting the
 // backup program and copying the file.
 
-#include "platform/dao/Value.h"
-
 #include <QDialog>
 
 #include <array>
-#include <vector>
 
 class DataControl;
 class DataNavigator;
@@ -83,7 +80,4 @@ private:
     void stampToday();
     bool programExists() const;
     QString FileNamePart() const;
-    void removeRowsWithoutAFile();
-
-    std::vector<dao::Value> addedRows_; // the rows New added in this opening
 };

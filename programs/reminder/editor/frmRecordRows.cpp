@@ -209,8 +209,8 @@ SeriesSource frmRecord::storedSeries() const {
 
 void frmRecord::rebuildSeries(const SeriesSource& before) {
     const SeriesSource series = storedSeries();
-    // An edit of the row alone (its date, amount, a flag) leaves every other
-    // copy, its ID and what it holds as it is.
+    // An edit of the row alone (its amount, a flag) leaves every other copy,
+    // its ID and what it holds as it is.
     if (!SeriesChanged(before, series))
         return;
     // The copies after the edited one make way for the edited series; the

@@ -49,7 +49,8 @@ private:
 
 void frmMain::buildSearchBox() {
     txtSearch->setText(QStringLiteral(" enter search text"));
-    txtSearch->setStyleSheet(QStringLiteral("color: #C0C0C0; background: #FFFFFF;"));
+    // Scoped to the box, so that its tool tip keeps the tip's own colours.
+    txtSearch->setStyleSheet(QStringLiteral("QLineEdit { color: #C0C0C0; background: #FFFFFF; }"));
     txtSearch->setToolTip(QStringLiteral(" Enter your Search Criteria Press ENTER to Edit "));
     cmdSearchPrevious->setToolTip(QStringLiteral(" Find Previous "));
     cmdSearchNext->setToolTip(QStringLiteral(" Find Next "));
@@ -70,7 +71,7 @@ void frmMain::txtSearch_Change() {
 
 void frmMain::txtSearch_GotFocus() {
     txtSearch->clear();
-    txtSearch->setStyleSheet(QStringLiteral("color: #000000; background: #FFFF00;"));
+    txtSearch->setStyleSheet(QStringLiteral("QLineEdit { color: #000000; background: #FFFF00; }"));
 }
 
 void frmMain::txtSearch_KeyUp(int key) {

@@ -373,9 +373,7 @@ void frmInfoCard::cmdContact_Click() {
     record.CategoryCode = QStringLiteral("P");
     WriteHandOffRecord(record, QStringLiteral("Contacts.set"));
     const SuiteProgram* contacts = FindModuleProgram(QStringLiteral("P"));
-    if (!StartModuleProgram(*contacts, record, ProgramTitle))
-        MsgBox(contacts->title + QStringLiteral(" was not found in the program folder"),
-               vbExclamation);
+    StartModuleProgram(*contacts, record, ProgramTitle);
     ShowContactInformation();
 }
 

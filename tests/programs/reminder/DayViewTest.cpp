@@ -4,9 +4,12 @@
 #include "programs/reminder/basAlarm.h"
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmDayView.h"
+#include "shared/library/NameCase.h"
 
 #include <QDateEdit>
 #include <QTableWidget>
+
+#include <memory>
 
 namespace {
 
@@ -56,8 +59,11 @@ protected:
     const VbDate today_ = day(2005, 3, 9);
 };
 
-TEST_F(DayView, OpeningResizingAndClosingLeaveTheDatabaseUnchanged) {
-    const QStringList before = appointments();
+// Opening, resizing and closing write nothing but a short stored time in
+// its full form: 9:20 becomes 09:20 AM, "All Day" stays.
+TEST_F(DayView, OpeningResizingAndClosingWriteOnlyTheFullFormOfAShortTime) {
+    QStringList before = appointments();
+    before[0].replace("|9:20|", "|09:20 AM|");
     {
         frmDayView view;
         view.show();
@@ -69,10 +75,10 @@ TEST_F(DayView, OpeningResizingAndClosingLeaveTheDatabaseUnchanged) {
         view.cmdCat_Click(0);
         view.optIntervals_Click(2);
         ASSERT_EQ(view.SSDay1->count(), 3);
-        // Loaded in text order, as stored, each with its row's ID.
-        EXPECT_EQ(view.SSDay1->entry(0).text, "call mum");
-        EXPECT_EQ(view.SSDay1->entry(1).text, "CONFERENCE");
-        EXPECT_EQ(view.SSDay1->entry(2).text, "Dentist at Three");
+        // Loaded in text order, in proper case, each with its row's ID.
+        EXPECT_EQ(view.SSDay1->entry(0).text, "Call Mum");
+        EXPECT_EQ(view.SSDay1->entry(1).text, "Conference");
+        EXPECT_EQ(view.SSDay1->entry(2).text, "Dentist At Three");
         EXPECT_EQ(view.SSDay1->entry(1).start, QTime(0, 0));
         EXPECT_EQ(view.SSDay1->entry(2).start, QTime(9, 0));
         EXPECT_EQ(view.windowTitle(), "Day View - Appointments for  09/03/2005");
@@ -91,9 +97,9 @@ TEST_F(DayView, ATypedEntryIsStoredOnceWithItsSlotTimeAndTheLoggedInUser) {
     view.resize(twipsToPixels(8000), twipsToPixels(6000));
     QCoreApplication::processEvents();
     view.close();
-    const QStringList rows = appointments().filter("Buy Milk");
+    const QStringList rows = appointments().filter("BUY MILK");
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_TRUE(rows[0].endsWith("|2005-03-09|09:15 AM|Buy Milk|Carol")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].endsWith("|2005-03-09|09:15 AM|BUY MILK|Carol")) << rows[0].toStdString();
 }
 
 // A row the day view adds sets no Yes/No field; it still reads "not met",
@@ -124,22 +130,25 @@ TEST_F(DayView, TypingIntoAnEmptySlotAddsAnEntryAtItsStart) {
     ASSERT_GE(added, 0);
     EXPECT_EQ(view.SSDay1->entry(added).start, QTime(10, 30));
     // Stored as soon as the slot was left, and known by its new ID from then on.
-    EXPECT_EQ(appointments().filter("|10:30 AM|Haircut|").size(), 1);
+    EXPECT_EQ(appointments().filter("|10:30 AM|HAIRCUT|").size(), 1);
     EXPECT_FALSE(view.SSDay1->entry(added).changed);
     EXPECT_FALSE(view.SSDay1->entry(added).tag.isEmpty());
     view.close();
-    EXPECT_EQ(appointments().filter("|10:30 AM|Haircut|").size(), 1);
+    EXPECT_EQ(appointments().filter("|10:30 AM|HAIRCUT|").size(), 1);
 }
 
-TEST_F(DayView, OnlyChangedRowsAreWrittenKeepingTimeAndOwner) {
-    const QStringList before = appointments();
+// A changed row is saved upper-cased with the logged-in user and keeps its
+// stored time; the others are left as they were.
+TEST_F(DayView, OnlyChangedRowsAreWrittenUpperCasedForTheLoggedInUser) {
+    CurrentUserName = "Carol";
+    QStringList before = appointments();
     frmDayView view;
     view.show();
-    view.SSDay1->editEntry(entryNamed(view, "Dentist at Three"), "Dentist at FOUR");
-    view.SSDay1->editEntry(entryNamed(view, "call mum"), "");
+    view.SSDay1->editEntry(entryNamed(view, "Dentist At Three"), "lunch with ann");
+    view.SSDay1->editEntry(entryNamed(view, "Call Mum"), "");
     view.close();
     QStringList expected = before;
-    expected[0].replace("|Dentist at Three|", "|Dentist at FOUR|");
+    expected[0].replace("|9:20|Dentist at Three|Ann", "|09:20 AM|LUNCH WITH ANN|Carol");
     expected.removeAt(2);
     EXPECT_EQ(appointments(), expected);
 }
@@ -151,15 +160,15 @@ TEST_F(DayView, WhatWasTypedIsSavedBeforeTheDayOrIntervalChanges) {
     view.cmdAfter_Click();
     EXPECT_EQ(view.ViewDay.date(), QDate(2005, 3, 10));
     ASSERT_EQ(view.SSDay1->count(), 1);
-    EXPECT_EQ(view.SSDay1->entry(0).text, "Tomorrow's");
+    EXPECT_EQ(view.SSDay1->entry(0).text, ProperCaseName(*std::make_unique<QString>("Tomorrow's")));
     view.SSDay1->typeInSlot(QTime(8, 0), "Before new interval");
     view.optIntervals_Click(1);
     EXPECT_EQ(view.SSDay1->interval(), 3);
     EXPECT_EQ(view.SSDay1->count(), 2);
     view.close();
     const QStringList rows = appointments();
-    EXPECT_EQ(rows.filter("|2005-03-09|01:00 PM|Before next day|").size(), 1);
-    EXPECT_EQ(rows.filter("|2005-03-10|08:00 AM|Before new interval|").size(), 1);
+    EXPECT_EQ(rows.filter("|2005-03-09|01:00 PM|BEFORE NEXT DAY|").size(), 1);
+    EXPECT_EQ(rows.filter("|2005-03-10|08:00 AM|BEFORE NEW INTERVAL|").size(), 1);
     // The shared period is the day on view, so Print lists that day.
     EXPECT_EQ(PeriodStart, "10/03/2005");
     EXPECT_TRUE(AppointmentsSQL.contains("#03/10/2005#"));
@@ -168,11 +177,11 @@ TEST_F(DayView, WhatWasTypedIsSavedBeforeTheDayOrIntervalChanges) {
 TEST_F(DayView, AnEntryWhoseRowWasDeletedElsewhereIsAddedAgain) {
     frmDayView view;
     view.show();
-    const int dentist = entryNamed(view, "Dentist at Three");
+    const int dentist = entryNamed(view, "Dentist At Three");
     db_.Execute("DELETE FROM APPOINTMENTS WHERE [APPOINTMENT]='Dentist at Three'");
     view.SSDay1->editEntry(dentist, "Dentist moved");
     view.close();
-    EXPECT_EQ(appointments().filter("|2005-03-09|09:15 AM|Dentist moved|").size(), 1);
+    EXPECT_EQ(appointments().filter("|2005-03-09|09:15 AM|DENTIST MOVED|").size(), 1);
     EXPECT_EQ(appointments().size(), 4);
 }
 
@@ -194,9 +203,9 @@ TEST_F(DayView, TheScheduleShowsTheDayAndSnapsBackToItsSmallestWidth) {
 // in its slot for the user to shorten, and keeps the window open.
 TEST_F(DayView, AnEntryTooLongForItsFieldIsRefusedWithAMessageAndKept) {
     ScriptedDialogs dialogs;
-    const QStringList before = appointments();
     frmDayView view;
     view.show();
+    const QStringList before = appointments();
     const QString tooLong = QString(300, QLatin1Char('x'));
     view.SSDay1->typeInSlot(QTime(11, 0), tooLong);
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -212,7 +221,7 @@ TEST_F(DayView, AnEntryTooLongForItsFieldIsRefusedWithAMessageAndKept) {
     view.SSDay1->editEntry(kept, "Shortened");
     view.close();
     EXPECT_FALSE(view.isVisible());
-    EXPECT_EQ(appointments().filter("|11:00 AM|Shortened|").size(), 1);
+    EXPECT_EQ(appointments().filter("|11:00 AM|SHORTENED|").size(), 1);
 }
 
 } // namespace

@@ -80,8 +80,9 @@ TEST_F(Launch, NoSelectionShortQueryAndSoundOffAreWrittenSo) {
     EXPECT_EQ(bytes.mid(40, 255), QByteArray(255, ' '));
     EXPECT_EQ(shortAt(bytes, 297), 0);
     EXPECT_EQ(bytes.mid(299, 3), "MV ");
-    EXPECT_TRUE(launcher_.started.empty()); // the program file is missing: nothing said
-    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_TRUE(launcher_.started.empty()); // the program file is missing, which is said
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Velmo Vehicle was not found in the program folder");
 }
 
 TEST_F(Launch, ARunningTargetIsNotStartedAgainAndTheUserIsTold) {
@@ -126,10 +127,24 @@ TEST_F(Launch, EveryCodeOfTheTableNamesItsProgram) {
         EXPECT_EQ(FindModuleProgram(code), nullptr) << code;
 }
 
-TEST_F(Launch, TheStickyNoteAndWallpaperChangerStartOnlyWhenPresent) {
+// A program that is missing is named in a message, never silently skipped.
+TEST_F(Launch, ProgramsStartOnlyWhenPresentAndAMissingOneIsNamed) {
     StartStickyNote();
     StartWallpaperChanger();
+    CurrentCategory = "K";
+    LaunchModuleProgram(main_, {}, 0);
     EXPECT_TRUE(launcher_.started.empty());
+    ASSERT_EQ(dialogs_.messages.size(), 3u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "Velmo Sticky Note was not found in the program folder");
+    EXPECT_EQ(dialogs_.messages[1].prompt,
+              "Velmo Wallpaper Changer was not found in the program folder");
+    EXPECT_EQ(dialogs_.messages[2].prompt, "Velmo Books was not found in the program folder");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder_.path().toLocal8Bit());
+    EditDateTime(); // no desktop's date and time settings on the path
+    qputenv("PATH", path);
+    ASSERT_EQ(dialogs_.messages.size(), 4u);
+    EXPECT_EQ(dialogs_.messages[3].prompt, "No program to set the date and time was found.");
     makeProgram("VelmoStickyNote2006");
     makeProgram("velmowallpaperchanger");
     StartStickyNote();

@@ -1,6 +1,7 @@
 #include "CalendarFixture.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
 #include "tests/support/Doubles.h"
 
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -125,6 +128,30 @@ TEST_F(MainMenus, MenusCarryTheirItemsAndShortcuts) {
         menuItems("&Tools"),
         (QStringList{"&Address and Phone Card", "&Calculator", "C&alendar", "Metric Converter",
                      "&Velmo Sticky Note", "&Wordpad", "Add To Do Tasks  to &Outlook"}));
+}
+
+// Without a word processor the Wordpad item stays, and F9 says so.
+TEST_F(MainMenus, WordpadStaysWithoutAWordProcessorAndSaysSo) {
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", empty.path().toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", empty.path().toLocal8Bit());
+    WordProcessorFound = false;
+    ScriptedDialogs dialogs;
+    auto w = openWindow();
+    w->activateWindow();
+    QAction* wordPad = menuItem(*w, "mnuWordPad");
+    ASSERT_NE(wordPad, nullptr);
+    EXPECT_TRUE(wordPad->isVisible());
+    QTest::keyClick(w.get(), Qt::Key_F9);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.startsWith("A word processor was not found"));
+    qputenv("PATH", path);
+    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_DATA_DIRS", dataDirs);
 }
 
 TEST_F(MainMenus, AdministrationOpensItsWindowModally) {

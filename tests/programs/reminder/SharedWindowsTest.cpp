@@ -31,20 +31,18 @@ protected:
         int top = 0;
         QSize size;
         bool closedByActivation = false;
-        bool fixedSize = false;
     };
     static Shown runModal(frmMain& w, const QString& item) {
         Shown shown;
-        shown.className =
-            RunClosingModal([&] { w.menuItems.at(item)->trigger(); },
-                            [&](QWidget& modal) {
-                                shown.top = modal.frameGeometry().top();
-                                shown.size = modal.size();
-                                shown.fixedSize = modal.minimumSize() == modal.maximumSize();
-                                QPointer<QWidget> watch = &modal;
-                                w.UnloadSideWindows();
-                                shown.closedByActivation = !watch || !watch->isVisible();
-                            });
+        shown.className = RunClosingModal([&] { w.menuItems.at(item)->trigger(); },
+                                          [&](QWidget& modal) {
+                                              shown.top = modal.frameGeometry().top();
+                                              shown.size = modal.size();
+                                              QPointer<QWidget> watch = &modal;
+                                              w.UnloadSideWindows();
+                                              shown.closedByActivation =
+                                                  !watch || !watch->isVisible();
+                                          });
         return shown;
     }
 };
@@ -66,9 +64,7 @@ TEST_F(SharedWindows, ToolsAndFileItemsOpenTheSharedWindowsPlacedOverTheMainWind
         const Shown shown = runModal(*w, c.item);
         EXPECT_EQ(shown.className, c.className) << c.item;
         EXPECT_EQ(shown.top, w->frameGeometry().top() + twipsToPixels(400)) << c.item;
-        if (!shown.fixedSize) {
-            EXPECT_EQ(shown.size, QSize(twipsToPixels(11775), twipsToPixels(7800))) << c.item;
-        }
+        EXPECT_EQ(shown.size, QSize(twipsToPixels(11775), twipsToPixels(7800))) << c.item;
         EXPECT_EQ(shown.closedByActivation, c.closedByActivation) << c.item;
     }
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -91,6 +92,29 @@ TEST_F(SmallCalendar, ThisMonthRedisplaysEvenWhenTheMonthBarAlreadyShowsIt) {
     EXPECT_EQ(PeriodStart, "09/03/2005");
     EXPECT_EQ(PeriodEnd, "09/03/2005");
     EXPECT_EQ(back(*w, 9), kSelected);
+}
+
+// Only a click on the background closes the window: a press on a day or a
+// caption that reaches the window through its label leaves it open.
+TEST_F(SmallCalendar, OnlyAClickOnTheBackgroundClosesTheWindow) {
+    auto w = open();
+    w->show();
+    QLabel* tenth = w->LBL_Date[w->FirstCellOffset + 10 - 1];
+    QTest::mousePress(tenth, Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+    QTest::mouseRelease(tenth, Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(PeriodStart, "10/03/2005");
+    EXPECT_EQ(selected_, "10/03/2005");
+
+    auto* yearCaption = w->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(yearCaption, nullptr);
+    QTest::mouseClick(yearCaption, Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, {twipsToPixels(2900), twipsToPixels(300)});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(PeriodStart, "10/03/2005"); // closing changes nothing
 }
 
 TEST_F(SmallCalendar, OtherCategoriesMarkNothingButRefillTheList) {

@@ -1,7 +1,10 @@
 #include "tests/shared/dialogs/CalendarFixture.h"
 #include "tests/shared/reports/ReportDoubles.h"
 
+#include "platform/forms/Printer.h"
 #include "shared/dialogs/CalendarPrintout.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -9,11 +12,19 @@ namespace {
 // printer, preview windows that record, and the engine's state at its start.
 class CalendarPrintoutTest : public CalendarFixture {
 protected:
+    // Printed from a record program, whose own name and major version the
+    // footer gives.
     CalendarPrintoutTest() {
         ResetReportEngine();
         windows.record.whileShown = [this] { script = fileText(QStringLiteral("PRINT.TMP")); };
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmo Contacts"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("3.1.0"));
     }
-    ~CalendarPrintoutTest() override { ScriptFile.reset(); }
+    ~CalendarPrintoutTest() override {
+        ScriptFile.reset();
+        QGuiApplication::setApplicationDisplayName({});
+        QCoreApplication::setApplicationVersion({});
+    }
 
     QStringList scriptLines() const {
         return script.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -48,14 +59,50 @@ TEST_F(CalendarPrintoutTest, MonthWithListsMarksAndYearMatchesGolden) {
     const QString mark = QStringLiteral("\xAE");
     EXPECT_EQ(lines.filter(mark).size(), 7);
     EXPECT_TRUE(script.contains(QStringLiteral("\"5 - 12\"")));
-    EXPECT_TRUE(script.contains(QStringLiteral("Mar 30 - Apr 2")));
+    EXPECT_TRUE(script.contains(QStringLiteral("\"Mar 30 -\"")));
     EXPECT_TRUE(script.contains(QStringLiteral("\"12.50\"")));
     EXPECT_TRUE(script.contains(QStringLiteral("\"0.00\"")));
     EXPECT_TRUE(script.contains(QStringLiteral("\"Two  lines\"")));
     EXPECT_FALSE(script.contains(QStringLiteral("Not yearly")));
     EXPECT_FALSE(script.contains(QStringLiteral("\"Done\"")));
     EXPECT_EQ(PeriodStart, QStringLiteral("12/01/2023"));
+    EXPECT_TRUE(
+        script.contains(QStringLiteral("\"Velmo Contacts 3 - your household's reminders\"")));
     expectGolden(script, QStringLiteral("PRINT.TMP"));
+}
+
+// An event's day range stays in the Day column, before the subject at 700:
+// smaller where it must be, over two lines where one would be too small.
+TEST_F(CalendarPrintoutTest, AnEventsDayRangeStaysInItsColumn) {
+    addEvent(date(2023, 3, 29), QStringLiteral("31/03/2023"), QStringLiteral("GENERAL"),
+             QStringLiteral("Visit"));
+    addEvent(date(2023, 3, 30), QStringLiteral("04/02/2023"), QStringLiteral("HOLIDAY"),
+             QStringLiteral("Coast"));
+    addEvent(date(2023, 3, 5), {}, QStringLiteral("TRIP"), QStringLiteral("Day out"));
+
+    PrintMonthCalendar(3, 2023, false, false, false, true, false);
+
+    // The day texts printed at 100 in the events list, with their sizes.
+    QStringList days;
+    float size = 10;
+    bool inEvents = false;
+    for (const QString& line : scriptLines()) {
+        if (line.startsWith(QStringLiteral("FONTSIZE = ")))
+            size = line.mid(11).toFloat();
+        if (line.contains(QStringLiteral("\"THIS MONTHS EVENTS\"")))
+            inEvents = true;
+        if (!inEvents || !line.startsWith(QStringLiteral("LPRINT 100,")))
+            continue;
+        const QString text = line.section(QLatin1Char('"'), 1, 1);
+        if (text == QLatin1String("Day"))
+            continue;
+        ThePrinter().setFontSize(size);
+        EXPECT_LE(100 + ThePrinter().textWidth(text), 700 - 40) << text.toStdString();
+        EXPECT_GE(size, 7) << text.toStdString();
+        days << text;
+    }
+    ThePrinter().setFontSize(10);
+    EXPECT_EQ(days, (QStringList{"5", "29 - 31", "Mar 30 -", "Apr 2"}));
 }
 
 TEST_F(CalendarPrintoutTest, ATallPictureEndsAboveTheListsBanner) {

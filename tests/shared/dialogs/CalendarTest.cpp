@@ -263,6 +263,12 @@ TEST_F(CalendarWindowTest, YearPanelPointingAndListing) {
     form.chkInfo_Click();
     form.cmdMonth_MouseMove(5);
     EXPECT_TRUE(form.rtbInfo->toPlainText().contains(QStringLiteral("June thing")));
+    // The listed month is the window's month from now on, the grid not redrawn.
+    EXPECT_EQ(form.ShownMonth, 6);
+    EXPECT_EQ(form.SelectedDay, 1);
+    EXPECT_EQ(form.lblInfo->text(), QStringLiteral("March 2023"));
+    form.ShowBlankCalendar();
+    EXPECT_TRUE(fileText(QStringLiteral("CALENDAR.HTML")).contains(QStringLiteral("June 2023")));
     form.picCalendar->grab().save(QStringLiteral("/tmp/calendar-year-panel.png"));
     // A year arrow moves the month on view and lists December of the new year.
     form.cmdAddYear_Click();

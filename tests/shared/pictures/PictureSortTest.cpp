@@ -41,6 +41,8 @@ TEST_F(AlbumFixture, PictureSortListsThePicturesRowByRowAndSlotBySlot) {
     addRow(8, {Slot::make(a, 1)});
 
     frmPictureSort view;
+    view.show();
+    EXPECT_TRUE(view.isMaximized());
     EXPECT_EQ(view.cells(), (std::vector<PictureCell>{{c, 2}, {"", 2}, {a, 3}, {b, 1}}));
     ASSERT_EQ(view.cellPictures.size(), 4u);
     EXPECT_EQ(static_cast<QLabel*>(view.cellPictures[3])->pixmap().size(), QSize(100, 80));

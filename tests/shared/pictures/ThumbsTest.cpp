@@ -117,6 +117,7 @@ TEST_F(AlbumFixture, ThumbnailsOfAnEmptyAlbum) {
     CurrentRecordID = 1;
     frmThumbs thumbs;
     thumbs.show();
+    EXPECT_TRUE(thumbs.isMaximized());
     EXPECT_EQ(thumbs.sbrPanel1->text(), "Images: 0");
     EXPECT_TRUE(thumbs.optThumb[0]->property("Tag").toString().isEmpty());
     EXPECT_FALSE(thumbs.vsbSlide->isEnabled() && thumbs.vsbSlide->maximum() > 0);

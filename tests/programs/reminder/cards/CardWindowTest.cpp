@@ -8,16 +8,22 @@
 #include "shared/pictures/frmDataPath.h"
 #include "shared/pictures/frmPicture.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolTip>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,6 +151,43 @@ TEST_F(CardWindow, ThePointerOnARecordDrawsItsCardOnceAndAClickedRecordStays) {
     pointAt("A book 3");
     EXPECT_TRUE(w->HoverDetails);
     EXPECT_EQ(w->LastShownRecordID, "3");
+}
+
+// The grey of the darkest pixel inside the tool tip the widget shows.
+int darkestTipPixel(QWidget* owner) {
+    QToolTip::showText(owner->mapToGlobal(QPoint(2, 2)), owner->toolTip(), owner);
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = top;
+    int darkest = 255;
+    if (tip) {
+        const QImage shown = tip->grab().toImage();
+        for (int y = 3; y < shown.height() - 3; ++y)
+            for (int x = 3; x < shown.width() - 3; ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+    }
+    QToolTip::hideText();
+    return darkest;
+}
+
+// The about label names the reminder's number in its tip. Its tip, and those
+// of the search box and the backup marker, stay dark on pale yellow whatever
+// colours their owners take.
+TEST_F(CardWindow, TheAboutTipGivesTheNumberAndTipsCanBeRead) {
+    auto w = openWindow();
+    bill(day(2005, 3, 1), "Gas", 12);
+    CurrentCategory = "All";
+    hover(*w, "B2");
+    EXPECT_EQ(w->Label7->toolTip(), " 2 ");
+
+    w->show();
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(w->Label7, &enter);
+    EXPECT_EQ(w->Label7->palette().color(QPalette::WindowText), QColor(Qt::white));
+    for (QWidget* owner : {static_cast<QWidget*>(w->Label7), static_cast<QWidget*>(w->txtSearch),
+                           static_cast<QWidget*>(w->panBackup)})
+        EXPECT_LT(darkestTipPixel(owner), 100) << owner->objectName().toStdString();
 }
 
 TEST_F(CardWindow, RemindersPrintTheirCards) {

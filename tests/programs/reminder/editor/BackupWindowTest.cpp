@@ -4,6 +4,7 @@
 #include "platform/forms/BoundWidgets.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/FileDialogs.h"
+#include "platform/forms/FolderList.h"
 #include "programs/reminder/BackupCheck.h"
 #include "programs/reminder/editor/frmBackup.h"
 #include "shared/library/DateTexts.h"
@@ -11,10 +12,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <memory>
 
@@ -141,18 +144,27 @@ TEST_F(BackupWindow, OnlyTheSurfaceAndTheDateBoxRunUpdateAllOnADoubleClick) {
     EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
-TEST_F(BackupWindow, AChosenDriveIsTheCopyTarget) {
+// Choosing a drive moves the folder list only; a drive that cannot be
+// opened sends the drive list back to the folder list's drive.
+TEST_F(BackupWindow, AChosenDriveMovesOnlyTheFolderList) {
     const QString file = makeFile("accounts.db");
     const std::int64_t id = add(file, day(2005, 1, 1), 30, day(2005, 3, 1));
     frmBackup& w = open();
+    w.show();
     w.dtaBackupData->FindFirst("[ID] = ?", {dao::Value(id)});
+    w.txtFileCopy->setText("/media/stick/accounts.db");
     ASSERT_GT(w.Drive1->count(), 0);
+    w.Drive1->addItem(folder_.file("no such drive/"));
     w.Drive1->setCurrentIndex(0);
-    w.Drive1_Change();
-    QString drive = w.Drive1->currentText();
-    if (!drive.endsWith('/'))
-        drive += '/';
-    EXPECT_EQ(w.txtFileCopy->text(), drive + "accounts.db");
+    const QString drive = w.Drive1->currentText();
+    w.Drive1->setFocus();
+    QTest::keyClick(w.Drive1, Qt::Key_End); // the drive that cannot be opened
+    EXPECT_EQ(w.Drive1->currentText(), volumeRootOf(w.Dir1Model->filePath(w.Dir1->currentIndex())));
+    w.Drive1->setCurrentIndex(w.Drive1->count() - 1);
+    QTest::keyClick(w.Drive1, Qt::Key_Home);
+    EXPECT_EQ(w.Dir1Model->filePath(w.Dir1->currentIndex()),
+              w.Dir1Model->filePath(w.Dir1Model->index(drive)));
+    EXPECT_EQ(w.txtFileCopy->text(), "/media/stick/accounts.db");
 }
 
 TEST_F(BackupWindow, CopyRefusesTheSourceItselfAndStampsOnlyAfterACopy) {
@@ -248,25 +260,20 @@ TEST_F(BackupWindow, NewAndDeleteKeepInputToRows) {
     CurrentUserName.clear();
 }
 
-TEST_F(BackupWindow, ANewRowLeftWithoutAFileGoesWithTheWindow) {
-    const auto files = [&] {
-        QStringList out;
-        for (dao::Recordset rs =
-                 db.OpenRecordset("SELECT * FROM [FILEBACKUP] ORDER BY [ID]", dao::dbOpenSnapshot);
-             !rs.isEOF(); rs.MoveNext())
-            out << rs["FILENAME"].toString();
-        return out;
-    };
-    add("", dao::Value(), 14, dao::Value()); // a blank row from before stays as it was
+// Rows added with New stay when the window closes, with what was typed.
+TEST_F(BackupWindow, NewRowsAreKeptWithWhatWasTypedWhenTheWindowCloses) {
     frmBackup& w = open();
-    w.AddNewRecord();
-    w.AddNewRecord();
-    w.txtFilename->setText("/home/robin/notes.txt");
-    w.AddNewRecord();
-    w.txtFilename->setText("   ");
-    ASSERT_EQ(files().size(), 4);
+    w.show();
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    w.cboDays->setEditText("30");
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
     w.reject();
-    EXPECT_EQ(files(), (QStringList{"", "/home/robin/notes.txt"}));
+    QStringList rows;
+    for (dao::Recordset rs =
+             db.OpenRecordset("SELECT * FROM [FILEBACKUP] ORDER BY [ID]", dao::dbOpenSnapshot);
+         !rs.isEOF(); rs.MoveNext())
+        rows << rs["FILENAME"].toString() + "|" + rs["BACKUPAFTERDAYS"].toString();
+    EXPECT_EQ(rows, (QStringList{"|30", "|14"}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -495,6 +495,56 @@ TEST_F(RecordEditor, EditingALaterCopyKeepsTheCopiesBeforeIt) {
     }
 }
 
+// A monthly bill on the 29th moved to the 5th: saving rebuilds the series
+// from the row's new date, whether the row is the first of the series or a
+// later copy; the copies before it keep their dates and IDs.
+TEST_F(RecordEditor, MovingARepeatingBillsDateRebuildsTheSeriesFromIt) {
+    struct Case {
+        const char* what;
+        std::size_t edited; // the row of the series by date
+        const char* newDate;
+        const char* firstMoved; // the date of the row after it
+    };
+    const Case cases[] = {
+        {"the first row", 0, "05/04/2005", "2005-05-05"},
+        {"a later copy", 2, "05/07/2005", "2005-08-05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Execute("DELETE FROM [BILLS]");
+        db.Execute("INSERT INTO [BILLS] ([BILL],[DATE],[AMOUNT]) VALUES ('Rent',?,500)",
+                   {day(2005, 4, 29)});
+        frmRecord& first = open("B", lastId("BILLS"));
+        first.txtPeriodMonth->setText("1");
+        ASSERT_TRUE(first.SaveRecord());
+        const auto rows = [&] {
+            std::vector<std::pair<std::int64_t, QString>> out;
+            for (dao::Recordset rs =
+                     db.OpenRecordset("SELECT * FROM [BILLS] ORDER BY [DATE]", dao::dbOpenSnapshot);
+                 !rs.isEOF(); rs.MoveNext())
+                out.emplace_back(rs["ID"].toLong(),
+                                 rs["DATE"].toDate().date().toString(Qt::ISODate));
+            return out;
+        };
+        const auto before = rows();
+        ASSERT_EQ(before.size(), 22u); // 29 April 2005 to 29 January 2007
+
+        frmRecord& w = open("B", before[c.edited].first);
+        w.txtDate->setText(c.newDate);
+        ASSERT_TRUE(w.SaveRecord());
+
+        const auto after = rows();
+        ASSERT_GT(after.size(), c.edited + 1);
+        EXPECT_EQ(std::vector(after.begin(), after.begin() + long(c.edited)),
+                  std::vector(before.begin(), before.begin() + long(c.edited)));
+        EXPECT_EQ(after[c.edited].first, before[c.edited].first);
+        EXPECT_EQ(after[c.edited + 1].second, c.firstMoved);
+        for (std::size_t i = c.edited + 1; i < after.size(); ++i)
+            EXPECT_TRUE(after[i].second.endsWith("-05")) << after[i].second.toStdString();
+        EXPECT_EQ(after.back().second, "2007-01-05");
+    }
+}
+
 TEST_F(RecordEditor, ClosingWithoutAChangeKeepsEveryCopyAsItIs) {
     const std::int64_t id = addAppointment("Physio", day(2005, 3, 9));
     frmRecord& first = open("A", id);

@@ -100,12 +100,14 @@ TEST_F(ShoppingList, TheFooterSumsTheTickedTotals) {
     }
 }
 
-TEST_F(ShoppingList, CellsTakeTheNumberFormatAndTheFooterTwoDecimals) {
+// AMT and TOTAL take the amount format; LAST shows its cost as stored.
+TEST_F(ShoppingList, AmountCellsTakeTheNumberFormatAndTheFooterTwoDecimals) {
     NumberFormat = QStringLiteral("######0.000");
     addArticles({{"Bread", "Baker", 2.5, true}});
     frmShoppingList w;
     EXPECT_EQ(w.grdShoppingList->cellText(0, frmShoppingList::ColTotal), "2.500");
-    EXPECT_EQ(w.grdShoppingList->cellText(0, frmShoppingList::ColLast), "1.500");
+    EXPECT_EQ(w.grdShoppingList->cellText(0, frmShoppingList::ColAmount), "3.000");
+    EXPECT_EQ(w.grdShoppingList->cellText(0, frmShoppingList::ColLast), "1.5");
     EXPECT_EQ(footer(w, frmShoppingList::ColTotal), "2.50");
     EXPECT_EQ(w.grdShoppingList->view()->model()->data(cell(w, 0, frmShoppingList::ColLast),
                                                        Qt::ForegroundRole),
