@@ -388,12 +388,9 @@ void frmMain::ShowMonthViewCard() {
 void frmMain::ShowSmallCalendar() {
     static QPointer<frmCalendarSmall> window;
     if (!window) {
-        window = new frmCalendarSmall(
-            [this] {
-                FillList();
-                showPeriodInStatusBar();
-            },
-            [this](const QString& text) { lblSelDate->setText(text); }, this);
+        window =
+            new frmCalendarSmall([this] { listPeriod(); },
+                                 [this](const QString& text) { lblSelDate->setText(text); }, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     window->show();

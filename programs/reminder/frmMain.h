@@ -344,7 +344,8 @@ private:
     void ShowMonthViewCard();
     void placeCalendarViews();
     void stepShownDay(int days);
-    void showPeriodInStatusBar();
+    void showDay(const QString& day);
+    void listPeriod();
     void buildSearchBox();
     void connectListEvents();
     void selectListMatch();

@@ -93,8 +93,7 @@ void frmMain::RunPeriodItem(const QString& word) {
         SetRecordToolbar();
     TBButtons.at(choice->button)->setEnabled(false);
     choice->rule();
-    FillList();
-    showPeriodInStatusBar();
+    listPeriod();
     const VbDate reference =
         vb::DateAdd(QLatin1String(choice->interval), choice->offset, vb::Date());
     {
@@ -127,19 +126,25 @@ void frmMain::stepShownDay(int days) {
     if (!holdsDate(PeriodStart))
         return;
     const QString shown = holdsDate(lblSelDate->text()) ? lblSelDate->text() : PeriodStart;
-    CurrentCategory = QStringLiteral("All");
-    DisplayCategory(QStringLiteral("All"));
-    PeriodStart = ShortDateText(vb::DateAdd(QStringLiteral("d"), days, PeriodDate(shown)));
-    // One day is on view: the status bar names that day, not the period before.
-    PeriodEnd = PeriodStart;
-    BuildDayQueries(QString());
+    showDay(ShortDateText(vb::DateAdd(QStringLiteral("d"), days, PeriodDate(shown))));
     lblSelDate->setText(PeriodStart);
-    FillList();
-    showPeriodInStatusBar();
 }
 
-// The status bar names the period on view whenever it changes.
-void frmMain::showPeriodInStatusBar() {
+// One day on view, every category: the status bar names that day, not the
+// period before.
+void frmMain::showDay(const QString& day) {
+    CurrentCategory = QStringLiteral("All");
+    DisplayCategory(QStringLiteral("All"));
+    PeriodStart = day;
+    PeriodEnd = PeriodStart;
+    BuildDayQueries(QString());
+    listPeriod();
+}
+
+// The list shows the period on view, and the status bar names it, whenever
+// it changes.
+void frmMain::listPeriod() {
+    FillList();
     DisplayCaption();
     ScrollMessages();
 }
@@ -147,13 +152,7 @@ void frmMain::showPeriodInStatusBar() {
 void frmMain::lblSelDate_Click() {
     if (!holdsDate(PeriodStart))
         return;
-    CurrentCategory = QStringLiteral("All");
-    DisplayCategory(QStringLiteral("All"));
-    PeriodStart = lblSelDate->text();
-    PeriodEnd = PeriodStart;
-    BuildDayQueries(QString());
-    FillList();
-    showPeriodInStatusBar();
+    showDay(lblSelDate->text());
 }
 
 void frmMain::cboMonthOrYear_Click() {
@@ -166,7 +165,6 @@ void frmMain::cboMonthOrYear_Click() {
     PeriodEnd = ShortDateText(
         vb::DateAdd(QStringLiteral("d"), -1, vb::DateAdd(QStringLiteral("m"), 1, first)));
     BuildPeriodQueries();
-    FillList();
-    showPeriodInStatusBar();
+    listPeriod();
     ShowPeriodInMonthPanel(first);
 }
