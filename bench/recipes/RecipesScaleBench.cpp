@@ -60,13 +60,17 @@ BENCHMARK(BM_RecipesStartProcess)
     ->Iterations(3)
     ->UseManualTime();
 
-// What the start reads: every recipe in the window's order (the order of an
-// index) and the ingredients of the recipe on view (any one costs the same).
+// What the start reads: the recipe on view (the first in the window's
+// order) and its ingredients (any recipe's cost the same), every recipe's
+// ID, category and title in that order (from the index) and their lists'
+// fields (in the table's order).
 void BM_RecipesStartFloor(benchmark::State& state) {
     FolderWith<RecipesScaleFolder>(static_cast<int>(state.range(0)));
     MeasureSqliteFloor(state, RecipeDBPath,
-                       {{"SELECT * FROM Recipe ORDER BY CATEGORY, TITLE", {}},
-                        {"SELECT * FROM Ingredients WHERE ID = ?", {1}}});
+                       {{"SELECT * FROM Recipe ORDER BY CATEGORY, TITLE LIMIT 1", {}},
+                        {"SELECT * FROM Ingredients WHERE ID = ?", {1}},
+                        {"SELECT ID, CATEGORY, TITLE FROM Recipe ORDER BY CATEGORY, TITLE", {}},
+                        {"SELECT ID, CATEGORY, SOURCE, PANSIZE FROM Recipe", {}}});
 }
 BENCHMARK(BM_RecipesStartFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
