@@ -1,8 +1,8 @@
 // The books, movies and music programs at ten and a hundred times a
 // household's records (10 000 and 100 000): a keystroke in the search box
 // that finds nothing, one title or every title; the start from the start
-// form's timer tick to the window shown with its tree and lists, and the
-// start tick alone that fills them once the window shows; the list of
+// form's timer tick to the window shown with its tree and lists (the start
+// tick that fills them once the window shows as fill_ms); the list of
 // every record (the movies program's own, the hub's for books and music).
 // Beside them the SQLite floors, stepped through the SQLite C API alone on
 // the same file: the search condition tried on every title, and the one read
@@ -156,12 +156,11 @@ void BM_TableReadFloor(benchmark::State& state, const CatalogueProgram& program)
     sqlite3_close(db);
 }
 
-// args: records, 1 for the start tick alone (the work once the window shows).
+// arg: records. fill_ms: the start tick that fills the tree once the window shows.
 void BM_ScaleStartToWindow(benchmark::State& state, const CatalogueProgram& program) {
     folderOf(program, static_cast<int>(state.range(0)));
     MeasureStartToMainWindow<CatalogueStart>(
-        state, [](QWidget& main) { static_cast<frmCatalogue&>(main).tree->Timer3_Timer(); },
-        state.range(1) == 1);
+        state, [](QWidget& main) { static_cast<frmCatalogue&>(main).tree->Timer3_Timer(); });
 }
 
 // The list recorded; its preview only counts the pages.
@@ -205,7 +204,8 @@ void BM_OpenForWriting(benchmark::State& state, const CatalogueProgram& program)
         ->ArgsProduct({{10000, 100000}, {Nothing, OneTitle, EveryTitle}})                          \
         ->Unit(benchmark::kMillisecond);                                                           \
     BENCHMARK_CAPTURE(BM_ScaleStartToWindow, program, k##program)                                  \
-        ->ArgsProduct({{10000, 100000}, {0, 1}})                                                   \
+        ->Arg(10000)                                                                               \
+        ->Arg(100000)                                                                              \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->Iterations(3);                                                                           \
     BENCHMARK_CAPTURE(BM_ListReport, program, k##program)                                          \

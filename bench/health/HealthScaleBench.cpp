@@ -62,24 +62,31 @@ const QString& peoplePath(int people) {
     return HowToDBPath;
 }
 
-// args: people, 1 for the start tick alone (the work once the window shows).
+// arg: people. fill_ms: the start tick that fills the tree and lists.
 void BM_HealthScaleStart(benchmark::State& state) {
     peoplePath(static_cast<int>(state.range(0)));
-    MeasureStartToMainWindow<frmHealthStart>(
-        state, [](frmHealth& main) { main.Timer3_Timer(); }, state.range(1) == 1);
+    MeasureStartToMainWindow<frmHealthStart>(state, [](frmHealth& main) { main.Timer3_Timer(); });
 }
 BENCHMARK(BM_HealthScaleStart)
-    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The window's people, the tree by letter and the lists of the visits page.
+// What the start reads, by the statements it runs: the window's people, the
+// tree by letter and the lists of the visits page.
 void BM_HealthScaleStartFloor(benchmark::State& state) {
-    MeasureSqliteFloor(state, peoplePath(static_cast<int>(state.range(0))),
-                       {{"SELECT * FROM HEALTH", {}},
-                        {"SELECT ID, USERNAME FROM HEALTH ORDER BY USERNAME, ID", {}},
-                        {"SELECT DISTINCT PROFESSION FROM HEALTHVISITS ORDER BY PROFESSION", {}},
-                        {"SELECT DISTINCT REASON FROM HEALTHVISITS ORDER BY REASON", {}}});
+    MeasureSqliteFloor(
+        state, peoplePath(static_cast<int>(state.range(0))),
+        {{"SELECT * FROM HEALTH", {}},
+         {"SELECT ID, USERNAME, USERNAME FROM HEALTH ORDER BY USERNAME, ID", {}},
+         {"SELECT DISTINCT PROFESSION FROM HEALTHVISITS ORDER BY PROFESSION", {}},
+         {"SELECT DISTINCT PROFESSIONNAME FROM HEALTHVISITS ORDER BY PROFESSIONNAME", {}},
+         {"SELECT DISTINCT REASON FROM HEALTHVISITS WHERE REASON <> 'Check Up' COLLATE NOCASE "
+          "AND REASON <> 'New Glasses/Lenses' COLLATE NOCASE AND REASON <> 'Vaccination - "
+          "Influenza' COLLATE NOCASE AND REASON <> 'New Dentures' COLLATE NOCASE ORDER BY REASON",
+          {}}});
 }
 BENCHMARK(BM_HealthScaleStartFloor)
     ->Arg(1000)

@@ -24,6 +24,7 @@ void MeasureSqliteFloor(benchmark::State& state, const QString& path,
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     dao::registerJetFunctions(db);
+    sqlite3_exec(db, dao::kMemoryMapPragma, nullptr, nullptr, nullptr);
     std::vector<sqlite3_stmt*> prepared;
     for (const FloorStatement& statement : statements) {
         sqlite3_stmt* made = nullptr;

@@ -2,9 +2,9 @@
 
 // The SQLite floor of a program's path: the plain statements the path needs,
 // prepared once and stepped through the SQLite C API alone on the program's
-// own file, with the engine's text comparison and functions registered as
-// every connection of the program has them. Set beside the path's own bench,
-// it shows how much of the path is the database's work.
+// own file, with the engine's text comparison and functions registered and
+// the file read through memory as every connection of the program has them. Set beside the path's
+// own bench, it shows how much of the path is the database's work.
 
 #include <QByteArray>
 #include <QString>

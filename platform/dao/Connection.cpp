@@ -312,7 +312,7 @@ void Connection::open(const QString& password, Opening opening) {
     if (check != SQLITE_OK)
         raiseSqlite(db_, check);
     registerJetFunctions(db_);
-    exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+    exec(QLatin1String(kMemoryMapPragma));
     // No other connection can have the file: SQLite keeps its locks from the
     // first statement to the close instead of taking them for every one.
     if (exclusive_)

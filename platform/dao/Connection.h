@@ -189,6 +189,8 @@ private:
 // The engine's text comparison and SQL functions, which every connection
 // registers (Functions.cpp).
 void registerJetFunctions(sqlite3* db);
+// Every connection reads its file through memory.
+inline constexpr const char* kMemoryMapPragma = "PRAGMA mmap_size=268435456";
 
 // A column of the current row, typed by the field type (0: as stored).
 Value readColumn(sqlite3_stmt* stmt, int index, int fieldType);

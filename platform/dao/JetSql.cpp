@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -318,11 +319,18 @@ TranslatedSql translated(const QString& jetSql) {
 } // namespace
 
 TranslatedSql translateJetSql(const QString& jetSql) {
-    // Callers run one statement row after row: its last translation is kept.
-    thread_local std::optional<std::pair<QString, TranslatedSql>> last;
-    if (!last || last->first != jetSql)
-        last.emplace(jetSql, translated(jetSql));
-    return last->second;
+    // Callers run a statement, or a few in turn (a record and its detail
+    // rows), row after row: the last few translations are kept.
+    constexpr std::size_t kept = 4;
+    thread_local std::array<std::optional<std::pair<QString, TranslatedSql>>, kept> last;
+    thread_local std::size_t oldest = 0;
+    for (const auto& translation : last)
+        if (translation && translation->first == jetSql)
+            return translation->second;
+    auto& made = last[oldest];
+    oldest = (oldest + 1) % kept;
+    made.emplace(jetSql, translated(jetSql));
+    return made->second;
 }
 
 } // namespace dao

@@ -21,6 +21,48 @@ char16_t decodeByte(unsigned char byte) {
     return mapped ? mapped : byte;
 }
 
+// Whether test, which answers 1 or 0 in the units' own type, holds for any
+// unit. The units are tested in blocks of a fixed number without a branch,
+// which the compiler turns into vector instructions: a text's few rare
+// characters are looked for at a fraction of a test a character.
+template <typename Unit, typename Test> bool anyUnit(const Unit* units, qsizetype size, Test test) {
+    constexpr qsizetype block = 16;
+    qsizetype i = 0;
+    for (; i + block <= size; i += block) {
+        Unit found = 0;
+        for (qsizetype j = 0; j < block; ++j)
+            found |= test(units[i + j]);
+        if (found)
+            return true;
+    }
+    Unit found = 0;
+    for (; i < size; ++i)
+        found |= test(units[i]);
+    return found != 0;
+}
+
+bool hasByteFrom80To9F(QByteArrayView bytes) {
+    return anyUnit(
+        reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+        [](unsigned char byte) { return static_cast<unsigned char>((byte & 0xE0) == 0x80); });
+}
+
+// std::fill of a unit that is not a byte repeated is a store a unit at -O2.
+void fillBlanks(QChar* out, qsizetype size) {
+    constexpr qsizetype block = 16;
+    qsizetype i = 0;
+    for (; i + block <= size; i += block)
+        for (qsizetype j = 0; j < block; ++j)
+            out[i + j] = QLatin1Char(' ');
+    for (; i < size; ++i)
+        out[i] = QLatin1Char(' ');
+}
+
+bool hasSurrogate(const QChar* text, qsizetype size) {
+    return anyUnit(reinterpret_cast<const char16_t*>(text), size,
+                   [](char16_t c) { return static_cast<char16_t>((c & 0xF800) == 0xD800); });
+}
+
 char encodeCodePoint(char32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
         return static_cast<char>(code);
@@ -47,10 +89,18 @@ QString fromCp1252(QByteArrayView bytes) {
     // The code page is Latin-1 but for the bytes 0x80-0x9F: Qt widens Latin-1
     // fast, and the few such bytes are mended after.
     QString text = bytes.isNull() ? QString(0, Qt::Uninitialized) : QString::fromLatin1(bytes);
+    if (!hasByteFrom80To9F(bytes))
+        return text;
     for (QChar& c : text)
         if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
             c = QChar(decodeByte(static_cast<unsigned char>(c.unicode())));
     return text;
+}
+
+bool hasControlCharacter(QStringView text) {
+    return anyUnit(text.utf16(), text.size(), [](char16_t c) {
+        return static_cast<char16_t>((c < 0x20) | (static_cast<char16_t>(c - 0x7F) <= 0x9F - 0x7F));
+    });
 }
 
 QString undefinedInCp1252(QChar c) {
@@ -78,12 +128,21 @@ QString fromUtf8OrCp1252(QByteArrayView bytes) {
 namespace {
 const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-bool isAscii(QStringView text) {
-    return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+// Whether a character of the text is not the code page's byte of its own
+// number: one beyond Latin-1, or in U+0080 to U+009F, where the code page has
+// other characters.
+bool differsFromLatin1(QStringView text) {
+    return anyUnit(text.utf16(), text.size(), [](char16_t c) {
+        return static_cast<char16_t>((c >= 0x80) & ((c < 0xA0) | (c > 0xFF)));
+    });
 }
 
-// The text in Windows-1252 where the code page holds every character.
+// The text in Windows-1252 where the code page holds every character. Most
+// texts are Latin-1 without U+0080 to U+009F, which are the code page byte
+// for byte and which Qt narrows fast.
 std::optional<QByteArray> inCodePage(QStringView text) {
+    if (!differsFromLatin1(text))
+        return text.toLatin1();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     bool lost = false;
     bytes.truncate(writeCp1252(text, bytes.data(), &lost) - bytes.data());
@@ -94,7 +153,7 @@ std::optional<QByteArray> inCodePage(QStringView text) {
 } // namespace
 
 QByteArray toCp1252OrUtf8(QStringView line) {
-    if (isAscii(line))
+    if (QtPrivate::isAscii(line))
         return line.toLatin1();
     const std::optional<QByteArray> bytes = inCodePage(line);
     if (bytes && !QByteArrayView(*bytes).isValidUtf8())
@@ -123,7 +182,7 @@ template <typename Text, typename Take> void forEachLine(const Text& text, Take 
         qsizetype next = lineEnd;
         while (next < text.size() && isLineEnd(text[next]))
             ++next;
-        take(text.mid(start, lineEnd - start), text.mid(lineEnd, next - lineEnd));
+        take(text.sliced(start, lineEnd - start), text.sliced(lineEnd, next - lineEnd));
         if (next >= text.size())
             return;
         start = next;
@@ -133,8 +192,12 @@ template <typename Text, typename Take> void forEachLine(const Text& text, Take 
 } // namespace
 
 QByteArray toCp1252OrUtf8Lines(const QString& text) {
+    // Lines of ASCII alone are the same bytes in either encoding.
+    if (QtPrivate::isAscii(text))
+        return text.toLatin1();
     QByteArray bytes;
-    forEachLine(text, [&bytes](const QString& line, const QString& lineEnd) {
+    bytes.reserve(text.size());
+    forEachLine(QStringView(text), [&bytes](QStringView line, QStringView lineEnd) {
         bytes += toCp1252OrUtf8(line);
         bytes += lineEnd.toLatin1();
     });
@@ -142,8 +205,14 @@ QByteArray toCp1252OrUtf8Lines(const QString& text) {
 }
 
 QString fromUtf8OrCp1252Lines(const QByteArray& bytes) {
+    // Valid UTF-8 as a whole is valid UTF-8 line by line: it is read whole
+    // where no line begins with a mark, which the line reader passes over.
+    if (QtPrivate::isAscii(QLatin1StringView(bytes)))
+        return QString::fromLatin1(bytes);
+    if (QByteArrayView(bytes).isValidUtf8() && !bytes.contains(byteOrderMark))
+        return QString::fromUtf8(bytes);
     QString text;
-    forEachLine(bytes, [&text](const QByteArray& line, const QByteArray& lineEnd) {
+    forEachLine(QByteArrayView(bytes), [&text](QByteArrayView line, QByteArrayView lineEnd) {
         text += fromUtf8OrCp1252(line) + QString::fromLatin1(lineEnd);
     });
     return text;
@@ -203,13 +272,25 @@ StoredRecord readCp1252OrUtf8Record(QByteArrayView bytes, qsizetype at, qsizetyp
     return {std::move(text), start + size, {}};
 }
 
-QString fixedWidthText(QStringView text, qsizetype width) {
-    QString fitted = text.left(width).toString().leftJustified(width, QLatin1Char(' '));
-    for (qsizetype i = 0; i < fitted.size(); ++i) {
-        if (fitted[i].isHighSurrogate() && i + 1 < fitted.size() && fitted[i + 1].isLowSurrogate())
+qsizetype writeFixedWidthText(QStringView text, qsizetype width, QChar* out) {
+    const qsizetype length = std::min(text.size(), width);
+    std::copy_n(text.data(), length, out);
+    fillBlanks(out + length, width - length);
+    if (!hasSurrogate(out, length))
+        return length;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (!out[i].isSurrogate())
+            continue;
+        if (out[i].isHighSurrogate() && i + 1 < length && out[i + 1].isLowSurrogate())
             ++i;
-        else if (fitted[i].isSurrogate())
-            fitted[i] = QLatin1Char(' ');
+        else
+            out[i] = QLatin1Char(' ');
     }
+    return length;
+}
+
+QString fixedWidthText(QStringView text, qsizetype width) {
+    QString fitted(width, Qt::Uninitialized);
+    writeFixedWidthText(text, width, fitted.data());
     return fitted;
 }

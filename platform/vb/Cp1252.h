@@ -39,6 +39,10 @@ QString fromCp1252(QByteArrayView bytes);
 // still a byte, the reason ("byte 0x81 has no character in Windows-1252");
 // for any other, an empty text.
 QString undefinedInCp1252(QChar c);
+// Whether the text holds a control character: below U+0020, U+007F, or
+// U+0080 to U+009F (where the five bytes above are read). Answered fast, so a
+// text is looked at character by character only where it holds one.
+bool hasControlCharacter(QStringView text);
 // The same for the first such character of a text read.
 QString firstUndefinedInCp1252(QStringView text);
 
@@ -80,3 +84,6 @@ StoredRecord readCp1252OrUtf8Record(QByteArrayView bytes, qsizetype at, qsizetyp
 // The text cut or padded with blanks to `width` UTF-16 units; half of a
 // character beyond the first plane (one cut at the width) becomes a blank.
 QString fixedWidthText(QStringView text, qsizetype width);
+// The same written over the `width` characters at `out`: the number of them
+// taken from the text, the rest being the blanks of the padding.
+qsizetype writeFixedWidthText(QStringView text, qsizetype width, QChar* out);

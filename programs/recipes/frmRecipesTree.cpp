@@ -101,18 +101,32 @@ void frmRecipes::showLists(const std::vector<QStringList>& lists) {
 }
 
 void frmRecipes::fillStartTreeAndLists() {
-    // The window has just read every recipe, in the tree's order: the tree
-    // and the lists come from those rows, with no read of the file, unless
-    // they cannot be walked.
-    if (std::optional<TreeRecords> held = HeldTreeRecords(*dtaRecipeData, QStringLiteral("TITLE")))
-        TreeView->fill(CatalogueTreeNodesOf(std::move(*held), 2, QStringLiteral("RECIPE")),
+    // The window reads a recipe as it comes on view; the tree and the lists
+    // need a few fields of every recipe: the tree's from the index in its
+    // order, the lists' in the table's order, as each is read fastest.
+    std::optional<TreeRecords> tree;
+    std::optional<std::vector<QStringList>> lists;
+    try {
+        dao::Database db = dao::DBEngine::OpenDatabase(RecipeDBPath);
+        dao::Recordset titles =
+            db.OpenRecordset(QStringLiteral("SELECT [ID],[CATEGORY],[TITLE] FROM [RECIPE] "
+                                            "ORDER BY [CATEGORY],[TITLE]"),
+                             dao::dbOpenSnapshot);
+        tree = TreeRecordsOf(titles, QStringLiteral("TITLE"));
+        dao::Recordset values = db.OpenRecordset(
+            QStringLiteral("SELECT [ID],[CATEGORY],[SOURCE],[PANSIZE] FROM [RECIPE]"),
+            dao::dbOpenSnapshot);
+        lists = DistinctValuesOf(values, {{"CATEGORY", true}, {"SOURCE", true}, {"PANSIZE", true}});
+    } catch (const VbError&) {
+        // what could not be read is read as the tree and the lists read it
+    }
+    if (tree)
+        TreeView->fill(CatalogueTreeNodesOf(std::move(*tree), 2, QStringLiteral("RECIPE")),
                        treePictures_);
     else
         FillTree(2);
     SelectTreeNodeByTag(this, lblIDNum->text());
-    const std::optional<std::vector<QStringList>> held = HeldDistinctValues(
-        *dtaRecipeData, {{"CATEGORY", true}, {"SOURCE", true}, {"PANSIZE", true}});
-    showLists(held ? *held : listsInFile());
+    showLists(lists ? *lists : listsInFile());
 }
 
 void frmRecipes::FillTree(short mode) {

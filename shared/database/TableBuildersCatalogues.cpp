@@ -64,6 +64,9 @@ constexpr FieldRow ingredients[] = {
     {"METRIC", Text, 10}, {"OTHER", Text, 70},
 };
 
+// A recipe's ingredient rows, read each time a recipe comes on view.
+constexpr IndexRow ingredientsOfRecipe[] = {{"ID", "ID", false, false}};
+
 constexpr FieldRow ingredientConversion[] = {
     {"AMOUNT", Text, 10},
     {"MEASURE", Text, 10},
@@ -109,7 +112,8 @@ dao::TableDef CreateRecipeTable(const dao::Database& db) {
 }
 
 dao::TableDef CreateIngredientsTable(const dao::Database& db) {
-    return schema::buildTableDef(db, {"Ingredients", schema::ingredients});
+    return schema::buildTableDef(db,
+                                 {"Ingredients", schema::ingredients, schema::ingredientsOfRecipe});
 }
 
 dao::TableDef CreateIngredientConversionTable(const dao::Database& db) {

@@ -295,29 +295,60 @@ bool ForEachHeldRecord(DataControl& records,
     if (!records.hasCurrentRow() || rows.lastModifiedBookmark())
         return false;
     const dao::Bookmark onView = rows.getBookmark();
-    bool visited = true;
-    try {
-        for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext())
-            visit(rows);
-    } catch (const VbError&) {
-        visited = false;
-    }
+    const bool visited = ForEachRecord(rows, visit);
     rows.setBookmark(onView);
     return visited;
 }
 
-std::optional<TreeRecords> HeldTreeRecords(DataControl& records, const QString& nameField) {
+bool ForEachRecord(dao::Recordset& rows, const std::function<void(const dao::Recordset&)>& visit) {
+    try {
+        for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext())
+            visit(rows);
+    } catch (const VbError&) {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Visits the records of a data control or a recordset: false when it cannot.
+using RecordWalk = std::function<bool(const std::function<void(const dao::Recordset&)>&)>;
+
+RecordWalk heldRecordsOf(DataControl& records) {
+    return [&records](const std::function<void(const dao::Recordset&)>& visit) {
+        return ForEachHeldRecord(records, visit);
+    };
+}
+
+RecordWalk recordsOf(dao::Recordset& rows) {
+    return [&rows](const std::function<void(const dao::Recordset&)>& visit) {
+        return ForEachRecord(rows, visit);
+    };
+}
+
+std::optional<TreeRecords> treeRecords(const RecordWalk& walk, const QString& nameField) {
     TreeRecords held;
     HeldField id("ID");
     HeldField name(nameField);
     HeldTextField category("CATEGORY");
-    const bool read = ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+    const bool read = walk([&](const dao::Recordset& rows) {
         if (held.groups.empty()) // the rows are all read: room for each at once
             held.reserve(std::size_t(rows.RecordCount()));
         const QString* group = category.of(rows);
         held.add(id.of(rows), name.of(rows).toString(), group ? *group : QString());
     });
     return read ? std::optional(std::move(held)) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<TreeRecords> HeldTreeRecords(DataControl& records, const QString& nameField) {
+    return treeRecords(heldRecordsOf(records), nameField);
+}
+
+std::optional<TreeRecords> TreeRecordsOf(dao::Recordset& rows, const QString& nameField) {
+    return treeRecords(recordsOf(rows), nameField);
 }
 
 void ReadEveryHeldRecord(DataControl& records) {
@@ -376,15 +407,13 @@ QStringList distinctValues(bool null, const QList<QStringList>& groups, const La
     return values;
 }
 
-} // namespace
-
-std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
-                                                           const std::vector<HeldList>& lists) {
+std::optional<std::vector<QStringList>> distinctValuesOf(const RecordWalk& walk,
+                                                         const std::vector<HeldList>& lists) {
     std::vector<HeldTexts> held;
     held.reserve(lists.size());
     for (const HeldList& list : lists)
         held.push_back({HeldTextField(list.field), list.nonEmpty});
-    if (!ForEachHeldRecord(records, [&held](const dao::Recordset& rows) {
+    if (!walk([&held](const dao::Recordset& rows) {
             for (HeldTexts& list : held)
                 list.add(rows);
         }))
@@ -400,7 +429,7 @@ std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
     // Of texts that differ only in letter case, the last ID of each: read
     // only when there are such texts.
     HeldField idField("ID");
-    if (idsNeeded && !ForEachHeldRecord(records, [&](const dao::Recordset& rows) {
+    if (idsNeeded && !walk([&](const dao::Recordset& rows) {
             std::optional<std::int64_t> id;
             for (std::size_t i = 0; i < held.size(); ++i) {
                 if (lastIds[i].isEmpty())
@@ -419,6 +448,18 @@ std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
     for (std::size_t i = 0; i < held.size(); ++i)
         values.push_back(distinctValues(held[i].null, groups[i], lastIds[i]));
     return values;
+}
+
+} // namespace
+
+std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
+                                                           const std::vector<HeldList>& lists) {
+    return distinctValuesOf(heldRecordsOf(records), lists);
+}
+
+std::optional<std::vector<QStringList>> DistinctValuesOf(dao::Recordset& rows,
+                                                         const std::vector<HeldList>& lists) {
+    return distinctValuesOf(recordsOf(rows), lists);
 }
 
 void OpenCatalogueRecords(DataControl& records, const QString& databasePath, const QString& source,

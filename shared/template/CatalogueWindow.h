@@ -203,11 +203,16 @@ bool FindRecordById(DataControl& records, int id);
 // since it read its rows, or a record cannot be read.
 bool ForEachHeldRecord(DataControl& records,
                        const std::function<void(const dao::Recordset&)>& visit);
+// Visits every row of the recordset from its first, in its order. False,
+// having visited none or some, when a row cannot be read.
+bool ForEachRecord(dao::Recordset& rows, const std::function<void(const dao::Recordset&)>& visit);
 
 // The records the data control holds as the tree lists them, each with its
 // ID, its nameField as its text and its CATEGORY as its group; nullopt when
 // ForEachHeldRecord cannot visit them.
 std::optional<TreeRecords> HeldTreeRecords(DataControl& records, const QString& nameField);
+// The same for the rows of a recordset, which need hold only those fields.
+std::optional<TreeRecords> TreeRecordsOf(dao::Recordset& rows, const QString& nameField);
 
 // Reads every row of the data control's source now, the record on view
 // staying: a later walk over the held records then reads none.
@@ -227,6 +232,10 @@ struct HeldList {
 // "WHERE [field]<>''". nullopt when ForEachHeldRecord cannot visit them.
 std::optional<std::vector<QStringList>> HeldDistinctValues(DataControl& records,
                                                            const std::vector<HeldList>& lists);
+// The same for the rows of a recordset, which need hold only the lists'
+// fields and ID.
+std::optional<std::vector<QStringList>> DistinctValuesOf(dao::Recordset& rows,
+                                                         const std::vector<HeldList>& lists);
 
 // Opens the rows of source in the records' file, then shows the record
 // another program handed over, or a new one (addNew) when it asked for one.

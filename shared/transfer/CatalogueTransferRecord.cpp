@@ -59,7 +59,7 @@ const CatalogueTransferLayout MovieTransferRecord{"MOVIES", "MOVIES.TXT", 3675, 
 const CatalogueTransferLayout MusicTransferRecord{"MUSIC", "MUSIC.TXT", 1420, musicFields, true};
 
 QByteArray CatalogueRecordBytes(const CatalogueTransferLayout& layout, const QStringList& values) {
-    QString record(layout.length, QLatin1Char(' '));
+    QString record = fixedWidthText({}, layout.length); // blanks
     for (std::size_t i = 0; i < layout.fields.size(); ++i)
         setFixedFieldText(record, layout.fields[i].place, values.value(qsizetype(i)));
     return toCp1252OrUtf8Record(record);

@@ -6,6 +6,7 @@
 // fields in the order of ContactTransferFields: blank-padded texts of fixed
 // width and 16-bit little-endian flags (True -1, False 0).
 
+#include "platform/vb/Cp1252.h"
 #include "shared/transfer/TransferCsv.h"
 
 #include <QByteArray>
@@ -44,7 +45,7 @@ int ContactFieldOffset(int fieldNumber);
 // One record, read from or written to the file.
 class ContactTransferRecord {
 public:
-    ContactTransferRecord() : characters_(ContactRecordLength, QLatin1Char(' ')) {}
+    ContactTransferRecord() : characters_(fixedWidthText({}, ContactRecordLength)) {} // blanks
     // A record in the code page, a byte a character.
     explicit ContactTransferRecord(const QByteArray& bytes);
     explicit ContactTransferRecord(QString characters) : characters_(std::move(characters)) {}

@@ -4,6 +4,9 @@
 
 #include <QStringView>
 
+#include <array>
+#include <span>
+
 namespace {
 
 bool isRecordControl(QChar c) {
@@ -17,8 +20,20 @@ QString recordCharacterProblem(QChar c) {
     return undefinedInCp1252(c);
 }
 
-bool isRecordText(QChar c) {
-    return recordCharacterProblem(c).isEmpty();
+// Which characters below U+0100 are text: every character of a record is
+// asked, so the answers are made once; every other character is text.
+const std::array<bool, 256>& recordTextBelow256() {
+    static const std::array<bool, 256> text = [] {
+        std::array<bool, 256> table{};
+        for (char16_t c = 0; c < 256; ++c)
+            table[c] = recordCharacterProblem(QChar(c)).isEmpty();
+        return table;
+    }();
+    return text;
+}
+
+bool isRecordText(QChar c, const std::array<bool, 256>& below256) {
+    return c.unicode() >= 256 || below256[c.unicode()];
 }
 
 } // namespace
@@ -37,17 +52,24 @@ QString trimmedFixedFieldText(const QString& record, FixedField field) {
 }
 
 void setFixedFieldText(QString& record, FixedField field, const QString& value) {
-    QString text = fixedWidthText(value, field.width);
-    for (QChar& c : text) {
-        if (!isRecordText(c))
+    QChar* const text = record.data() + field.offset;
+    const qsizetype written = writeFixedWidthText(value, field.width, text);
+    if (!hasControlCharacter(QStringView(text, written)))
+        return; // every character that is not text is a control character
+    const std::array<bool, 256>& below256 = recordTextBelow256();
+    for (QChar& c : std::span(text, std::size_t(written))) {
+        if (!isRecordText(c, below256))
             c = QLatin1Char(' ');
     }
-    record.replace(field.offset, field.width, text);
 }
 
 QString fixedFieldProblem(const QString& record, FixedField field) {
-    for (const QChar c : QStringView(record).mid(field.offset, field.width)) {
-        if (!isRecordText(c))
+    const QStringView text = QStringView(record).mid(field.offset, field.width);
+    if (!hasControlCharacter(text))
+        return {};
+    const std::array<bool, 256>& below256 = recordTextBelow256();
+    for (const QChar c : text) {
+        if (!isRecordText(c, below256))
             return recordCharacterProblem(c);
     }
     return {};

@@ -153,4 +153,40 @@ TEST(Cp1252, AFixedWidthTextIsCutAndPaddedWithoutHalfACharacter) {
     EXPECT_EQ(fixedWidthText(QString(cake.mid(1) + "a"), 3), " a ");
 }
 
+// The texts are looked at many characters at a time: a rare character is
+// found wherever it stands, at the start, within or across a block of
+// characters, or in the last few.
+TEST(Cp1252, ARareCharacterCountsWhereverItStandsInALongText) {
+    const struct {
+        QString character;
+        bool inCodePage;
+        bool control;
+    } cases[] = {
+        {QString(QChar(0x80)), false, true},    {QString(QChar(0x81)), true, true},
+        {QString(QChar(0x9F)), false, true},    {QString(QChar(0x7F)), true, true},
+        {QString(QChar(0x01)), true, true},     {QString::fromUtf8("€"), true, false},
+        {QString::fromUtf8("é"), true, false},  {QString::fromUtf8("Ж"), false, false},
+        {QString::fromUtf8("🍰"), false, false},
+    };
+    for (const auto& c : cases) {
+        for (const qsizetype at : {0, 15, 16, 17, 30, 31, 32, 38}) {
+            QString text(40, QLatin1Char('a'));
+            text.replace(at, c.character.size(), c.character);
+            const QByteArray record = toCp1252OrUtf8Record(text);
+            EXPECT_EQ(!record.startsWith("\xEF\xBB\xBF"), c.inCodePage) << at;
+            EXPECT_EQ(readCp1252OrUtf8Record(record, 0, text.size()).text, text) << at;
+            EXPECT_EQ(fromUtf8OrCp1252Lines(toCp1252OrUtf8Lines(text)), text) << at;
+            EXPECT_EQ(hasControlCharacter(text), c.control) << at;
+            if (c.inCodePage) {
+                EXPECT_EQ(fromCp1252(toCp1252(text)), text) << at;
+            }
+        }
+    }
+    // Half a character cut at the width, far into the text.
+    const QString cake = QString::fromUtf8("🍰");
+    EXPECT_EQ(fixedWidthText(QString(QString(39, 'a') + cake), 40), QString(39, 'a') + ' ');
+    EXPECT_EQ(fixedWidthText(QString(QString(20, 'a') + cake.mid(1)), 40),
+              QString(20, 'a') + QString(19, ' ') + ' ');
+}
+
 } // namespace

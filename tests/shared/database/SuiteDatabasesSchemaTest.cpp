@@ -278,8 +278,9 @@ constexpr ExpectedIndex expectedIndexes[] = {
     {SuiteFile::HowTo, "VehicleServiceData", "ID", "ID", false, false},
     // A golfer's rounds, by IDNUM, for the scores and the report.
     {SuiteFile::Sports, "Golf", "IDNUM", "IDNUM", false, false},
-    // The recipe window's order, read at every start.
+    // The recipe window's order, read at every start, and a recipe's ingredients.
     {SuiteFile::Recipe, "Recipe", "CATEGORY", "CATEGORY,TITLE", false, false},
+    {SuiteFile::Recipe, "Ingredients", "ID", "ID", false, false},
 };
 
 TEST_F(SuiteSchema, TablesHaveExactlyTheirIndexes) {

@@ -54,6 +54,24 @@ TEST(ContactTransferRecord, TextsArePaddedAndCutFlagsAreMinusOne) {
     EXPECT_EQ(record.bytes().mid(10420, 2), QByteArray(2, '\0'));
 }
 
+// Far into a long field too, where the field is looked at many characters
+// at a time.
+TEST(ContactTransferRecord, ANonTextCharacterDeepInALongFieldIsABlankOrAProblem) {
+    for (const int at : {16, 31, 200, 254}) {
+        QString body(255, 'b');
+        body[at] = QChar(0x9D);
+        ContactTransferRecord record;
+        record.setText(6, body); // Body, 255 bytes
+        EXPECT_EQ(record.text(6), QString(body).replace(QChar(0x9D), QLatin1Char(' '))) << at;
+        EXPECT_TRUE(record.textProblem().isEmpty()) << at;
+        QByteArray bytes = record.bytes();
+        bytes[ContactFieldOffset(6) + at] = '\x9D';
+        EXPECT_EQ(ContactTransferRecord(bytes).textProblem(),
+                  "field 6 (Body): byte 0x9D has no character in Windows-1252")
+            << at;
+    }
+}
+
 TEST(ContactTransferRecord, WalkPassesOverAbsentRecordsAndEndsAtABlankName) {
     const ContactFileContents contents =
         ReadContactFile(fileOf({contactNamed("ONE"), contactNamed("SKIPPED", false),
