@@ -6,6 +6,7 @@
 #include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/WallpaperList.h"
 #include "shared/library/basVelmo.h"
 #include "shared/pictures/frmPicture.h"
@@ -281,7 +282,7 @@ void frmWallpaper::cmdSetWallpaper_Click() {
         return;
     }
     // The key and the caption name the desktop's picture, so they change only with it.
-    WriteSetting(QStringLiteral("WallpaperCurrent"), SelectedPicture);
+    SettingsSaved(WriteSetting(QStringLiteral("WallpaperCurrent"), SelectedPicture), windowTitle());
     cmdCurrent->setText(SelectedPicture);
 }
 

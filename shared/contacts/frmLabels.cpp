@@ -13,6 +13,7 @@
 #include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/basVelmo.h"
 
@@ -525,8 +526,12 @@ bool frmLabels::eventFilter(QObject* watched, QEvent* event) {
 void frmLabels::done(int result) {
     if (!printingLabels_ && !vb::Trim(txtReturnAddress->toPlainText()).isEmpty()) {
         QString stored = EncodeSettingLines(txtReturnAddress->toPlainText());
-        WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
-                      QStringLiteral("EnvelopeReturnAddress"), stored);
+        // A failed save keeps the window open with the address typed.
+        if (!MayCloseAfterSettingsWrite(WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                                      QStringLiteral("EnvelopeReturnAddress"),
+                                                      stored),
+                                        windowTitle()))
+            return;
     }
     QDialog::done(result);
 }

@@ -12,6 +12,7 @@
 #include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/reports/AddressBook.h"
 #include "shared/reports/PlayScript.h"
@@ -282,14 +283,14 @@ void frmPrintAddressBook::cmdPrintContacts_Click() {
     }
 }
 
-void frmPrintAddressBook::SaveAddressBookSettings() {
+std::optional<FileWriteFailure> frmPrintAddressBook::SaveAddressBookSettings() {
     QString fontName = lblContactsFont->text();
     if (vb::Trim(fontName).isEmpty())
         fontName = QStringLiteral("Arial");
     lblContactsSize->setText(boundedNumberText(lblContactsSize->text(), 10));
     cboLinesPerPage->setEditText(boundedNumberText(cboLinesPerPage->currentText(), 50));
     const QString section = QStringLiteral("Settings");
-    WriteIniValues(
+    return WriteIniValues(
         SettingsFilePath,
         {{section, QStringLiteral("AddressBookFont"), fontName},
          {section, QStringLiteral("AddressBookSize"), lblContactsSize->text()},
@@ -303,8 +304,9 @@ void frmPrintAddressBook::SaveAddressBookSettings() {
 }
 
 void frmPrintAddressBook::printBook(bool booklet, bool withSettings) {
-    SaveAddressBookSettings();
-    printReport(booklet, withSettings);
+    // The book is printed with the settings it reads from the file.
+    if (SettingsSaved(SaveAddressBookSettings(), windowTitle()))
+        printReport(booklet, withSettings);
 }
 
 void frmPrintAddressBook::cmdStandardBook_Click() {
@@ -325,6 +327,7 @@ void frmPrintAddressBook::paintEvent(QPaintEvent*) {
 }
 
 void frmPrintAddressBook::done(int result) {
-    SaveAddressBookSettings();
-    QDialog::done(result);
+    // A failed save keeps the window open with what was chosen.
+    if (MayCloseAfterSettingsWrite(SaveAddressBookSettings(), windowTitle()))
+        QDialog::done(result);
 }

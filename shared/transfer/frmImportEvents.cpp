@@ -20,6 +20,7 @@
 #include "shared/library/ProgressWindow.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/Sounds.h"
 #include "shared/library/SystemUtilities.h"
 #include "shared/library/basVelmo.h"
@@ -1047,8 +1048,10 @@ void frmImportEvents::importOutlookContacts() {
     const TransferResult result = ImportOutlookContacts(ContactsDBPath, rows);
     showImportedRows(result, rows);
     if (result.succeeded())
-        WriteSetting(QStringLiteral("LastOutlookImportDate"),
-                     vb::Format(VbDate::fromDate(QDate::currentDate()), ShortDateFormat));
+        SettingsSaved(
+            WriteSetting(QStringLiteral("LastOutlookImportDate"),
+                         vb::Format(VbDate::fromDate(QDate::currentDate()), ShortDateFormat)),
+            windowTitle());
 }
 
 void frmImportEvents::importOutlookCalendar() {
