@@ -9,7 +9,9 @@ std::optional<FileWriteFailure> WritePictureFile(const QString& path, const QIma
     buffer.open(QIODevice::WriteOnly);
     if (picture.isNull() || !picture.save(&buffer, format, quality))
         return FileWriteFailure{
-            path, QStringLiteral("the picture cannot be made into %1").arg(QLatin1String(format)),
-            false};
+            path,
+            QStringLiteral("the picture cannot be made into %1").arg(QLatin1String(format)),
+            false,
+            {}};
     return WriteWholeFile(path, bytes);
 }

@@ -25,11 +25,11 @@ constexpr int kLockTimeoutMs = 10000;
 // disk (which is then said as such).
 FileWriteFailure unlockedFailure(const QString& file, const QLockFile& lock) {
     if (lock.error() == QLockFile::LockFailedError)
-        return {file, QStringLiteral("another program kept it locked"), false};
+        return {file, QStringLiteral("another program kept it locked"), false, {}};
     constexpr qint64 smallestFile = 4096;
     const bool diskFull =
         QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable() < smallestFile;
-    return {file, QStringLiteral("its lock file cannot be made"), diskFull};
+    return {file, QStringLiteral("its lock file cannot be made"), diskFull, {}};
 }
 
 // Lines end at CR LF, LF or a lone CR, so no value read holds a line break
@@ -203,7 +203,7 @@ std::optional<FileWriteFailure> WriteIniValues(const QString& file, std::vector<
     QString unreadable;
     const std::optional<QStringList> lines = readLines(file, &unreadable);
     if (!lines)
-        return FileWriteFailure{file, unreadable, false};
+        return FileWriteFailure{file, unreadable, false, {}};
     // A write refused part-way (a full disk) leaves the file as it was.
     return WriteWholeFile(file,
                           toCp1252OrUtf8Lines(withEntries(*lines).join(QStringLiteral("\r\n")) +
