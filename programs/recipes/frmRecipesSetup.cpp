@@ -7,6 +7,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -144,7 +145,7 @@ void frmRecipesSetup::buildWindow() {
 
 void frmRecipesSetup::Form_Load() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    Image2->setPixmap(QPixmap(programFile(QStringLiteral("RECIPES.JPG"))));
+    Image2->setPixmap(QPixmap::fromImage(ReadPicture(programFile(QStringLiteral("RECIPES.JPG")))));
     LoadSetupInfo();
     QApplication::restoreOverrideCursor();
 }

@@ -1,3 +1,4 @@
+#include "platform/services/PictureFile.h"
 #include "programs/wallpaper/frmWallpaper.h"
 #include "programs/wallpaper/frmWallpaperSetup.h"
 
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -140,7 +140,7 @@ void frmWallpaper::ShowPreviewPicture(const QString& path, double left, double t
 }
 
 void frmWallpaper::FitPreviewPicture(const QString& path) {
-    QImageReader reader(WallpaperPicturePath(path));
+    PictureReader reader(WallpaperPicturePath(path));
     QSize full = reader.size();
     QImage whole;
     if (!full.isValid()) { // a format that tells its size only by reading it all

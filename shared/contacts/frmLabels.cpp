@@ -5,6 +5,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -43,7 +44,7 @@ const QString kLabelsSmallPrint =
 class LabelsNotice final : public QWidget {
 public:
     LabelsNotice(frmLabels::Opener opener, QWidget* parent) : QWidget(parent), opener_(opener) {
-        paper_.load(resolveFileIgnoringCase(programFile(QStringLiteral("Paper.jpg"))));
+        paper_ = ReadPicture(resolveFileIgnoringCase(programFile(QStringLiteral("Paper.jpg"))));
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -90,7 +91,8 @@ frmPrintAddressBook::frmPrintAddressBook(QWidget* parent)
       printReport(PrintAddressBook) {
     setWindowTitle(QStringLiteral("Contacts Address Book - Printout"));
     setFixedSize(twipsToPixels(7380), twipsToPixels(3645));
-    background_.load(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen9.jpg"))));
+    background_ =
+        ReadPicture(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen9.jpg"))));
     buildWindow();
     CentreOnScreen(*this, parent);
 }

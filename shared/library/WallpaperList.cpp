@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
@@ -98,7 +97,7 @@ bool WallpaperPictureExists(const QString& entry) {
 QImage LoadWallpaperPicture(const QString& entry) {
     if (!WallpaperPictureExists(entry))
         return {};
-    return QImageReader(WallpaperPicturePath(entry)).read();
+    return ReadPicture(WallpaperPicturePath(entry));
 }
 
 WallpaperOutcome SetDesktopWallpaper(const QImage& picture) {

@@ -1,13 +1,13 @@
 #include "shared/pictures/PictureAlbum.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/services/PictureFile.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ProgramSettings.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSet>
 
 #include <algorithm>
@@ -243,8 +243,7 @@ short NextAlbumSortNumber() {
 }
 
 bool IsReadablePicture(const QString& path) {
-    QImageReader reader(path);
-    return QFileInfo(path).isFile() && reader.canRead();
+    return PictureReader(path).canRead();
 }
 
 int AddPicturesToAlbum(const QStringList& files) {
