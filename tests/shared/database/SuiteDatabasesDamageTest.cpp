@@ -5,6 +5,7 @@
 #include "shared/database/basDatabase.h"
 #include "shared/library/basVelmo.h"
 #include "tests/shared/database/SuiteDatabasesFixture.h"
+#include "tests/support/DamagedPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,30 @@ TEST_F(SuiteDamage, DamagedOrEmptiedMainDatabase) {
         // The backup never took the damaged file's place.
         EXPECT_EQ(todo(backupOf(SuiteFile::Main)), QStringList{"Call Sam"});
     }
+}
+
+// A current file damaged inside is found at the start and offered its
+// backup, then a new file; answered No to both, nothing is written to it.
+TEST_F(SuiteDamage, ACurrentFileDamagedInsideIsOfferedItsBackupAndLeftUntouched) {
+    makeSuiteWithBackups();
+    const QString books = paths[SuiteFile::Books];
+    for (int i = 0; i < 200; ++i)
+        execute(
+            SuiteFile::Books,
+            QStringLiteral("INSERT INTO [BOOKS] ([TITLE]) VALUES ('Book %1 of a shelf')").arg(i));
+    ASSERT_TRUE(DamageEveryPageFromTheThird(books));
+    const QByteArray damaged = contents(books);
+    ScriptedDialogs answers;
+    answers.answer(vbNo).answer(vbNo);
+
+    start();
+
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_TRUE(answers.messages[0].prompt.startsWith(
+        QStringLiteral("Database was corrupted beyond repair.\r\nA backup has been found")));
+    EXPECT_TRUE(answers.messages[1].prompt.contains(books));
+    EXPECT_EQ(contents(books), damaged);
+    EXPECT_FALSE(QFileInfo::exists(books + QStringLiteral(".damaged")));
 }
 
 // A path holding something other than the database expected there is named
