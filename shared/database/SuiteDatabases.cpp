@@ -542,8 +542,10 @@ bool CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDi
     else if (!pass.stopped())
         offerDamagedFiles(paths, pass, context, inspected);
     pass.putMadeFilesInPlace();
+    // Stopped by the file system (said once) before there is a main
+    // database, the program has nothing to run on and ends.
     if (pass.stopped())
-        return !pass.cancelled();
+        return !pass.cancelled() && QFileInfo(paths[SuiteFile::Main]).isFile();
     addDefaultAndSampleRows(paths, context, pass);
     return true;
 }

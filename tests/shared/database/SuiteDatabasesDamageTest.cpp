@@ -6,6 +6,7 @@
 #include "shared/library/basVelmo.h"
 #include "tests/shared/database/SuiteDatabasesFixture.h"
 #include "tests/support/DamagedPages.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -285,6 +286,24 @@ TEST_F(SuiteDamage, FullDiskIsToldOnceAndLosesNothing) {
     EXPECT_EQ(todo(paths[SuiteFile::Main]), QStringList{"Call Sam"});
     setProgramFolder(folder.path());
     QProcess::execute(QStringLiteral("umount"), {small});
+}
+
+// A first start on a disk too full for the main database says so once and
+// ends: no second message blames the file it could not make.
+TEST_F(SuiteDamage, AFirstStartOnAFullDiskIsToldOnceAndEnds) {
+    const QString small = folder.file("small");
+    QDir().mkpath(small);
+    const SmallFileSystem disk(small, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    setProgramFolder(small);
+    paths = SuiteDatabasePaths::inFolder(small);
+    EXPECT_FALSE(CreateSuiteDatabases(paths, QStringLiteral("dd/mm/yyyy")));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains(QStringLiteral("Disk full")))
+        << dialogs.messages[0].prompt.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(paths[SuiteFile::Main]));
+    setProgramFolder(folder.path());
 }
 
 // A file the user made read-only is named once and left as it is; the
