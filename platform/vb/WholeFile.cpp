@@ -1,5 +1,7 @@
 #include "platform/vb/WholeFile.h"
 
+#include "platform/vb/FolderNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,8 +96,7 @@ void removeAbandonedSiblings(const QString& target) {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
     const QString prefix = hiddenSiblingPrefix(info.fileName());
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names) {
+    for (const QString& name : NamesStartingWith(folder.path(), prefix)) {
         if (!isHiddenSiblingName(name, prefix))
             continue;
         const QByteArray path = nativePath(folder.filePath(name));
