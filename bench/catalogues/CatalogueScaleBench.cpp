@@ -6,9 +6,9 @@
 // every record (the movies program's own, the hub's for books and music).
 // Beside them the SQLite floors, stepped through the SQLite C API alone on
 // the same file: the search condition tried on every title, and the one read
-// of the table in title order that the start and the list need. And the open
-// of a file written before the text order changed, which builds its text
-// indexes again once.
+// of the table in title order that the start and the list need; what a check
+// of the whole file would add to the start; and the open of a file written
+// before the text order changed, which builds its text indexes again once.
 
 #include "bench/catalogues/CatalogueFolder.h"
 #include "bench/support/ProgramStartBench.h"
@@ -22,10 +22,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -156,6 +158,33 @@ void BM_TableReadFloor(benchmark::State& state, const CatalogueProgram& program)
     sqlite3_close(db);
 }
 
+// What a check of the whole file costs: the engine's quick check (every
+// page, record and order; what a program's start runs) on the floor's
+// connection, or the suite's own check before an upgrade or a repair (the
+// integrity check, every index against its table, under the file's
+// exclusive lock).
+void BM_FileCheck(benchmark::State& state, const CatalogueProgram& program) {
+    const CatalogueFolder& folder = folderOf(program, static_cast<int>(state.range(0)));
+    state.counters["MB"] = double(QFileInfo(folder.path()).size()) / 1e6;
+    if (state.range(1) == 1) {
+        for (auto _ : state)
+            if (dao::DBEngine::CheckDatabase(folder.path()) != dao::FileCondition::Whole)
+                state.SkipWithError("the file is damaged");
+        return;
+    }
+    sqlite3* db = openFloor(folder);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    for (auto _ : state) {
+        if (sqlite3_step(check) != SQLITE_ROW ||
+            std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") != 0)
+            state.SkipWithError("the quick check did not pass");
+        sqlite3_reset(check);
+    }
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+}
+
 // arg: records. fill_ms: the start tick that fills the tree once the window shows.
 void BM_ScaleStartToWindow(benchmark::State& state, const CatalogueProgram& program) {
     folderOf(program, static_cast<int>(state.range(0)));
@@ -216,6 +245,9 @@ void BM_OpenForWriting(benchmark::State& state, const CatalogueProgram& program)
     BENCHMARK_CAPTURE(BM_TableReadFloor, program, k##program)                                      \
         ->Arg(10000)                                                                               \
         ->Arg(100000)                                                                              \
+        ->Unit(benchmark::kMillisecond);                                                           \
+    BENCHMARK_CAPTURE(BM_FileCheck, program, k##program)                                           \
+        ->ArgsProduct({{10000, 100000}, {0, 1}})                                                   \
         ->Unit(benchmark::kMillisecond);                                                           \
     BENCHMARK_CAPTURE(BM_OpenForWriting, program, k##program)                                      \
         ->ArgsProduct({{100000}, {0, 1}})                                                          \

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -97,11 +99,30 @@ void flushToDisk(const QString& path) {
     ::close(fd);
 }
 
-// The integrity check's verdict; an error that stops the check itself is
-// raised, since it says nothing about the file's pages.
-bool integrityOk(Connection& c) {
-    CachedStatement check = c.prepare(QStringLiteral("PRAGMA integrity_check"));
-    return check.step() == SQLITE_ROW && check.column(0).toString() == u"ok";
+// What the check (the integrity check, or the quick one, which compares no
+// index with its table) finds wrong, nothing for a whole file; an error
+// that stops the check itself is raised, since it says nothing about the
+// file's pages.
+QStringList integrityFindings(Connection& c,
+                              const QString& check = QStringLiteral("integrity_check")) {
+    CachedStatement statement = c.prepare(QStringLiteral("PRAGMA ") + check);
+    QStringList findings;
+    while (statement.step() == SQLITE_ROW)
+        findings << statement.column(0).toString();
+    if (findings == QStringList{QStringLiteral("ok")})
+        findings.clear();
+    return findings;
+}
+
+// True when every finding is an index that disagrees with its table (as
+// after a change of the text order), which a reindex mends from the table;
+// anything else is damage to the file's pages.
+bool onlyIndexFindings(const QStringList& findings) {
+    return std::all_of(findings.begin(), findings.end(), [](const QString& finding) {
+        return (finding.startsWith(u"row ") && finding.contains(u" missing from index ")) ||
+               finding.startsWith(u"wrong # of entries in index ") ||
+               finding.startsWith(u"non-unique entry in index ");
+    });
 }
 
 void requireFile(const QString& path) {
@@ -290,11 +311,14 @@ FileCondition DBEngine::CheckDatabase(const QString& path, const QString& connec
     try {
         Connection c(path, Connection::Locking::Held, false, passwordOf(connect),
                      Connection::Opening::Existing);
-        bool whole = integrityOk(c);
-        if (!whole) {
+        QStringList findings = integrityFindings(c);
+        // Damaged pages are not written before the user has chosen what
+        // becomes of the file.
+        if (!findings.isEmpty() && onlyIndexFindings(findings)) {
             c.exec(QStringLiteral("REINDEX"));
-            whole = integrityOk(c);
+            findings = integrityFindings(c);
         }
+        const bool whole = findings.isEmpty();
         if (whole)
             c.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         return whole ? FileCondition::Whole : FileCondition::Damaged;
@@ -303,6 +327,20 @@ FileCondition DBEngine::CheckDatabase(const QString& path, const QString& connec
         // use, a disk error, a format or password it does not know) says
         // nothing about damage and reaches the caller.
         if (e.number() == daoerr::CannotOpenDatabase && IsPlainDatabaseFile(path))
+            return FileCondition::Damaged;
+        throw;
+    }
+}
+
+FileCondition DBEngine::ConditionOf(const Database& db) {
+    try {
+        // The quick check reads every page as the full one does, without
+        // comparing each index with its table: a start can afford it.
+        return integrityFindings(db.connection(), QStringLiteral("quick_check")).isEmpty()
+                   ? FileCondition::Whole
+                   : FileCondition::Damaged;
+    } catch (const VbError& e) {
+        if (e.number() == 3049 && IsPlainDatabaseFile(db.Name()))
             return FileCondition::Damaged;
         throw;
     }

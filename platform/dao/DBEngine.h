@@ -65,12 +65,19 @@ public:
     // in the copy; a protected file's copy keeps its key. The copy is whole
     // in one file, with no journal beside it, not yet flushed.
     static void BackUpDatabase(const Database& source, const QString& target);
-    // Checks the file and mends what it can (its indexes). Damaged only when
+    // Checks the file and mends what it can (indexes that disagree with
+    // their tables; damaged pages are never written). Damaged only when
     // the engine's own check finds the file's pages malformed, or the file is
     // empty; every other error (in use, a disk error, a format this engine
     // does not know, a missing or wrong password) is raised and says nothing
     // about damage. Changes nothing else.
     static FileCondition CheckDatabase(const QString& path, const QString& connect = {});
+    // The open file as the engine's quick check finds it, read only:
+    // Damaged when its pages are (whether each index agrees with its table
+    // is left to CheckDatabase, which mends it). Nothing is written, so a
+    // start can ask the user before anything touches a damaged file. Errors
+    // as CheckDatabase's.
+    static FileCondition ConditionOf(const Database& db);
     // CheckDatabase, and a damaged file moved aside (moveDamagedFileAside),
     // so no file is left at the path.
     static void RepairDatabase(const QString& path, const QString& connect = {});

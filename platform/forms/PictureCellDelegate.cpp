@@ -1,6 +1,6 @@
 #include "platform/forms/PictureCellDelegate.h"
 
-#include <QFileInfo>
+#include "platform/services/PictureFile.h"
 #include <QPainter>
 
 PictureCellDelegate::PictureCellDelegate(int pathColumn, QObject* parent)
@@ -11,8 +11,8 @@ QPixmap PictureCellDelegate::picture(const QString& path) const {
     if (kept != pictures_.constEnd())
         return *kept;
     QPixmap read;
-    if (!path.trimmed().isEmpty() && QFileInfo(path).isFile())
-        read.load(path);
+    if (!path.trimmed().isEmpty())
+        read = QPixmap::fromImage(ReadPicture(path));
     pictures_.insert(path, read);
     return read;
 }

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <span>
 #include <unistd.h>
 
 QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer, std::function<QString()> nextPdfPath,
@@ -92,10 +93,22 @@ std::optional<FileWriteFailure> pdfFailure(const QString& part, const QString& p
     return FileWriteFailureOf(path, cause);
 }
 
+// The whole file reaches the disk before it takes its name, as every whole
+// file does, so a power cut never leaves an empty printout.
+std::optional<FileWriteFailure> syncFailure(const QString& part, const QString& path) {
+    const int fd = ::open(QFile::encodeName(part).constData(), O_RDONLY | O_CLOEXEC);
+    const int error = fd < 0 ? errno : SyncTogether(std::span(&fd, 1)).front();
+    if (fd >= 0)
+        ::close(fd);
+    return error == 0 ? std::nullopt : std::optional(FileWriteFailureOf(path, error));
+}
+
 } // namespace
 
 bool QtPrinter::putPdfInPlace() {
     std::optional<FileWriteFailure> failure = pdfFailure(partPath_, pdfPath_);
+    if (!failure)
+        failure = syncFailure(partPath_, pdfPath_);
     if (!failure && FileCommitSeam::get().rename(QFile::encodeName(partPath_).constData(),
                                                  QFile::encodeName(pdfPath_).constData()) != 0)
         failure = FileWriteFailureOf(pdfPath_, errno);

@@ -1,9 +1,9 @@
 #include "platform/services/PrivateTemp.h"
 
+#include "platform/vb/FolderNames.h"
 #include "platform/vb/VbError.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -60,19 +60,11 @@ void removeFilesOfEndedRuns(const QString& folder, const QString& namePrefix) {
         QStringLiteral("^") + QRegularExpression::escape(namePrefix) +
         (namePrefix.isEmpty() ? QStringLiteral("[A-Za-z]{0,3}") : QString()) +
         QStringLiteral("(\\d+)-"));
-    // Unsorted, and only the names with the prefix matched: the hub's start
-    // looks through the program folder once for each of its files.
-    QStringList ended;
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString name = entries.fileName();
-        if (!name.startsWith(namePrefix))
-            continue;
+    // Only the names with the prefix are looked at: the hub's start looks
+    // through the program folder once for each of its files.
+    for (const QString& name : NamesStartingWith(folder, namePrefix)) {
         const QRegularExpressionMatch match = tagged.match(name);
         if (match.hasMatch() && !processRuns(match.captured(1).toLongLong()))
-            ended << entries.filePath();
+            QFile::remove(QDir(folder).filePath(name));
     }
-    for (const QString& path : ended)
-        QFile::remove(path);
 }

@@ -1,5 +1,6 @@
 #include "platform/services/WordDocument.h"
 
+#include "platform/services/PictureFile.h"
 #include "platform/vb/VbError.h"
 
 #include <QBuffer>
@@ -118,7 +119,7 @@ WordDocument WordDocument::fromTemplate(const QString& path) {
 
 WordDocument::Shape& WordDocument::AddPicture(const QString& file) {
     // Embedded as PNG, whatever the file's own format.
-    const QImage image(file);
+    const QImage image = ReadPicture(file);
     if (image.isNull())
         throw VbError(53, QStringLiteral("File not found"));
     QByteArray png;

@@ -1,10 +1,14 @@
 #include "platform/vb/WholeFile.h"
 
+#include "platform/vb/FolderNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -50,13 +54,15 @@ QString hiddenSiblingPrefix(const QString& fileName) {
     return QLatin1Char('.') + fileName + QLatin1Char('.');
 }
 
-// A file of the same folder that no one has: ".NAME.XXXXXX", made with the
-// user's mask and locked while it is written.
-int makeHiddenSibling(const QString& target, QString& made) {
+// A file of the same folder that no one has: ".NAME.XXXXXX" (".NAME.kept.XXXXXX"
+// for an old content kept aside, which is never taken for a leftover), made
+// with the user's mask and locked while it is written.
+int makeHiddenSibling(const QString& target, QString& made, bool keptAside = false) {
     static constexpr char letters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const QFileInfo info(target);
-    const QString prefix = hiddenSiblingPrefix(info.fileName());
+    const QString prefix =
+        hiddenSiblingPrefix(info.fileName()) + (keptAside ? QStringLiteral("kept.") : QString());
     for (int tries = 0; tries < 100; ++tries) {
         QString name = prefix;
         for (int i = 0; i < 6; ++i)
@@ -90,8 +96,7 @@ void removeAbandonedSiblings(const QString& target) {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
     const QString prefix = hiddenSiblingPrefix(info.fileName());
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names) {
+    for (const QString& name : NamesStartingWith(folder.path(), prefix)) {
         if (!isHiddenSiblingName(name, prefix))
             continue;
         const QByteArray path = nativePath(folder.filePath(name));
@@ -123,6 +128,8 @@ struct KeptFile {
     QString kept; // empty: there was no old file
     bool movedAside = false;
     int lockFd = -1;
+    // Its file could not be made whole again: the kept copy stays.
+    bool keptForGood = false;
 
     KeptFile() = default;
     KeptFile(const KeptFile&) = delete;
@@ -131,7 +138,7 @@ struct KeptFile {
     bool keep() {
         if (!QFileInfo::exists(target))
             return true;
-        lockFd = makeHiddenSibling(target, kept);
+        lockFd = makeHiddenSibling(target, kept, true);
         if (lockFd < 0)
             return false;
         const QByteArray from = nativePath(target);
@@ -149,6 +156,7 @@ struct KeptFile {
         lockKept();
         return true;
     }
+
     // Held, so that a write of the same file elsewhere leaves it alone.
     void lockKept() {
         ::close(lockFd);
@@ -158,27 +166,47 @@ struct KeptFile {
     }
     // After the new file failed to take the place of a file moved aside.
     void undoMove() {
-        if (!movedAside)
-            return;
-        ::rename(nativePath(kept).constData(), nativePath(target).constData());
-        movedAside = false;
-        kept.clear();
+        if (movedAside)
+            keptForGood =
+                ::rename(nativePath(kept).constData(), nativePath(target).constData()) != 0;
     }
     // After the new file took its place.
     void restore() {
         if (!kept.isEmpty())
-            ::rename(nativePath(kept).constData(), nativePath(target).constData());
+            keptForGood = FileCommitSeam::get().rename(nativePath(kept).constData(),
+                                                       nativePath(target).constData()) != 0;
         else
-            ::unlink(nativePath(target).constData());
-        kept.clear();
+            keptForGood = ::unlink(nativePath(target).constData()) != 0;
+    }
+    // What the file holds after a restore, for a message.
+    QString state(const QString& holding) const {
+        if (!keptForGood)
+            return QStringLiteral("%1 holds its old content").arg(target);
+        if (kept.isEmpty())
+            return QStringLiteral("%1 holds %2").arg(target, holding);
+        return QStringLiteral("%1 holds %2; its old content is kept in %3")
+            .arg(target, holding, kept);
     }
     ~KeptFile() {
-        if (!kept.isEmpty())
+        if (!kept.isEmpty() && !keptForGood)
             ::unlink(nativePath(kept).constData());
         if (lockFd >= 0)
             ::close(lockFd);
     }
 };
+
+// When a file of a pair could not be put back: what each file now holds.
+// Empty when every file holds its old content again.
+QString halfRestoredPair(const std::vector<KeptFile>& kept, std::size_t failed) {
+    const auto whole = [](const KeptFile& file) { return !file.keptForGood; };
+    if (std::all_of(kept.begin(), kept.end(), whole))
+        return {};
+    QStringList states{QStringLiteral("The files could not all be put back as they were:")};
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        states << kept[i].state(i < failed ? QStringLiteral("the new content")
+                                           : QStringLiteral("nothing"));
+    return states.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -208,9 +236,9 @@ FileWriteFailure FileWriteFailureOf(const QString& path, int code) {
 }
 
 QString FileWriteFailure::message(const QString& refused) const {
-    if (diskFull)
-        return QStringLiteral("Not enough space on disk to save %1.").arg(path);
-    return refused.arg(path, reason);
+    const QString said = diskFull ? QStringLiteral("Not enough space on disk to save %1.").arg(path)
+                                  : refused.arg(path, reason);
+    return aftermath.isEmpty() ? said : said + QLatin1Char('\n') + aftermath;
 }
 
 std::optional<FileWriteFailure> WriteAllBytes(QFileDevice& file, QByteArrayView bytes) {
@@ -335,8 +363,9 @@ bool CommitTogether(std::span<WholeFileWriter* const> files) {
         if (!files[i]->finishWriting(syncErrors[i]))
             return discardAll();
     std::vector<KeptFile> kept(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    for (std::size_t i = 0; i < files.size(); ++i)
         kept[i].target = files[i]->target_;
+    for (std::size_t i = 0; i < files.size(); ++i) {
         if (!kept[i].keep()) {
             files[i]->failure_ = FileWriteFailureOf(files[i]->target_, errno);
         } else if (!files[i]->putInPlace()) {
@@ -346,6 +375,7 @@ bool CommitTogether(std::span<WholeFileWriter* const> files) {
         }
         for (std::size_t j = 0; j < i; ++j)
             kept[j].restore();
+        files[i]->failure_->aftermath = halfRestoredPair(kept, i);
         return discardAll();
     }
     return true;

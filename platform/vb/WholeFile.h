@@ -15,6 +15,9 @@ struct FileWriteFailure {
     QString path;
     QString reason; // the system's own words
     bool diskFull = false;
+    // Where files written together could not all be put back: what each of
+    // them now holds, told after the cause.
+    QString aftermath;
 
     // "Not enough space on disk to save <path>." for a full disk (or quota);
     // otherwise `refused` with %1 the path and %2 the reason.

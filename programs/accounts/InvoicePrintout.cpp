@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/services/PictureFile.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
@@ -365,7 +366,7 @@ struct FormLayout {
 void drawLogo(const QString& file) {
     constexpr double Width = 1900;  // up to the trader's block
     constexpr double Height = 2000; // down to the customer's box
-    const QImage picture(file);
+    const QImage picture = ReadPicture(file);
     const double dpmX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 3780;
     const double dpmY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() : 3780;
     const double twipsPerMetre = 1440 / 0.0254;

@@ -4,6 +4,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/EditBoxes.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/accounts/AccountsState.h"
 #include "programs/accounts/AccountsWindows.h"
@@ -192,8 +193,8 @@ void frmIncome::connectControls() {
 
 void frmIncome::Form_Load() {
     loading_ = true;
-    background_->setPixmap(
-        QPixmap(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen3.jpg")))));
+    background_->setPixmap(QPixmap::fromImage(
+        ReadPicture(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen3.jpg"))))));
     move(screen()->availableGeometry().center() - rect().center());
     RestoreFormPosition(this);
     ClearFormFields(this);

@@ -9,6 +9,7 @@
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/TaxKeys.h"
 #include "shared/library/basVelmo.h"
 
@@ -215,8 +216,9 @@ bool frmVelmoAccountsSetup::SaveSetupInfo() {
         if (!dtaSetup->UpdateRecord())
             return false;
     }
-    WriteIniValues(SettingsFilePath, TaxKeyEntries({chkGST, txtGST, chkPST, txtPST}));
-    return true;
+    return MayCloseAfterSettingsWrite(
+        WriteIniValues(SettingsFilePath, TaxKeyEntries({chkGST, txtGST, chkPST, txtPST})),
+        windowTitle());
 }
 
 void frmVelmoAccountsSetup::closeEvent(QCloseEvent* event) {

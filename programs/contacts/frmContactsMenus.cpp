@@ -8,6 +8,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/contacts/ContactsState.h"
 #include "programs/contacts/frmContactsSetup.h"
@@ -241,7 +242,8 @@ void frmContacts::GetColours() {
     QPixmap picture;
     if (!path.isEmpty()) {
         // A picture that is gone leaves the panels as they are.
-        if (!QFileInfo(path).isFile() || !picture.load(path))
+        picture = QPixmap::fromImage(ReadPicture(path));
+        if (picture.isNull())
             return;
     }
     const int style = backgroundPictureStyle(path);

@@ -14,6 +14,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
@@ -289,41 +290,53 @@ QString frmContactsSetup::checkedDatabasePath() {
     return ContactsDBPath;
 }
 
-void frmContactsSetup::SaveSetupInfo() {
-    NumberFormat = cboNumberFormat->currentText();
-    AutoEmail = chkAutoEmails->isChecked();
-    DateDisplay = cboDateDisplay->currentText().size() == 11 ? LongDateFormat : ShortDateFormat;
+bool frmContactsSetup::SaveSetupInfo() {
+    const QString numberFormat = cboNumberFormat->currentText();
+    const bool autoEmail = chkAutoEmails->isChecked();
+    const QString dateDisplay =
+        cboDateDisplay->currentText().size() == 11 ? LongDateFormat : ShortDateFormat;
     const QString path = checkedDatabasePath();
-    pathChanged_ = !SameDatabaseFile(path, ContactsDBPath);
-    listGraphics_ = chkListGraphics->isChecked();
+    const bool listGraphics = chkListGraphics->isChecked();
     const QFont font = lblListFontName->font();
     const QString section = QStringLiteral("Settings");
-    WriteIniValues(
+    const std::optional<FileWriteFailure> failure = WriteIniValues(
         SettingsFilePath,
         {{section, QStringLiteral("EmailClient"), cboEmail->currentText()},
          {section, QStringLiteral("OutlookPrompt"), trueFalse(chkOutlookPrompt->isChecked())},
          {section, QStringLiteral("DefaultColour"), DefaultColour},
          {section, QStringLiteral("EditColour"), EditColour},
-         {section, QStringLiteral("NumberFormat"), NumberFormat},
+         {section, QStringLiteral("NumberFormat"), numberFormat},
          {section, QStringLiteral("ContactsSplashScreen"),
           chkSplash->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
-         {section, QStringLiteral("AutoEmail"), trueFalse(AutoEmail)},
-         {section, QStringLiteral("DateDisplay"), DateDisplay},
+         {section, QStringLiteral("AutoEmail"), trueFalse(autoEmail)},
+         {section, QStringLiteral("DateDisplay"), dateDisplay},
          {section, QStringLiteral("ContactsDBPath"), path},
          {section, QStringLiteral("ContactsBackPicture"), lblPictureFile->text()},
          {section, QStringLiteral("ContactsListFontName"), font.family()},
          {section, QStringLiteral("ContactsListFontSize"), QString::number(listFontSize_)},
          {section, QStringLiteral("ContactsListFontBold"),
           font.bold() ? QStringLiteral("True") : QStringLiteral("False")},
-         {section, QStringLiteral("ContactsListGraphics"), trueFalse(listGraphics_)}});
+         {section, QStringLiteral("ContactsListGraphics"), trueFalse(listGraphics)}});
+    if (!MayCloseAfterSettingsWrite(failure, QLatin1String(ContactsTitle)))
+        return false;
+    if (failure)
+        return true;
+    NumberFormat = numberFormat;
+    AutoEmail = autoEmail;
+    DateDisplay = dateDisplay;
+    listGraphics_ = listGraphics;
+    pathChanged_ = !SameDatabaseFile(path, ContactsDBPath);
     if (pathChanged_)
         MsgBox(QStringLiteral("One or more Database paths have been changed, therefore please "
                               "re-run this software"),
                vbOKOnly, QLatin1String(ContactsTitle));
+    return true;
 }
 
 void frmContactsSetup::done(int result) {
-    SaveSetupInfo();
+    // A failed save keeps the window open with what was typed.
+    if (!SaveSetupInfo())
+        return;
     QDialog::done(result);
 }
 

@@ -21,7 +21,9 @@ public:
 
     void Form_Load();
     void LoadSetupInfo();
-    void SaveSetupInfo();
+    // False when the settings file refused the write and the user keeps the
+    // window open.
+    bool SaveSetupInfo();
     void ShowPic();
     void cmdNext_Click();
     void cmdPrevious_Click();

@@ -9,6 +9,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
@@ -32,7 +33,7 @@
 namespace {
 
 QIcon modePicture(const QString& fileName) {
-    return QIcon(QPixmap(resolveFileIgnoringCase(programFile(fileName))));
+    return QIcon(QPixmap::fromImage(ReadPicture(resolveFileIgnoringCase(programFile(fileName)))));
 }
 
 void setSearchColours(QLineEdit* box, long back, long text) {

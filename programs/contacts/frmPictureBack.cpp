@@ -1,13 +1,13 @@
 #include "programs/contacts/frmPictureBack.h"
 
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/contacts/ContactsState.h"
 #include "shared/library/RecordPicture.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -122,7 +122,7 @@ void frmPictureBack::placePictureBox(double left, double top, double width, doub
 
 void frmPictureBack::showPicture(const QString& file) {
     QString path = file.isEmpty() ? QString() : resolveFileIgnoringCase(file);
-    const bool usable = QFileInfo(path).isFile() && QImageReader(path).canRead();
+    const bool usable = PictureReader(path).canRead();
     lblNoPic->setVisible(!usable);
     if (!usable) {
         picImage->clearPicture();

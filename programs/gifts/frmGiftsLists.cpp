@@ -10,6 +10,7 @@
 #include "platform/forms/DataGrid.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/VbError.h"
 #include "programs/gifts/GiftsAmounts.h"
@@ -230,8 +231,8 @@ void frmGifts::ShowInfo(int tab) {
     case CardsPage: {
         picCards->show();
         const int n = QRandomGenerator::global()->bounded(1, 9);
-        picInfo->setPixmap(QPixmap(
-            resolveFileIgnoringCase(programFile(QStringLiteral("DefaultScreen%1.jpg").arg(n)))));
+        picInfo->setPixmap(QPixmap::fromImage(ReadPicture(
+            resolveFileIgnoringCase(programFile(QStringLiteral("DefaultScreen%1.jpg").arg(n))))));
         picInfo->show();
         break;
     }

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QRegularExpression>
 
 #include <utility>
@@ -52,7 +51,7 @@ QString getTargetFileName(int recipeId, const QString& picturePath) {
 }
 
 QImage LoadThumbnail(const QString& picturePath) {
-    QImageReader reader(picturePath);
+    PictureReader reader(picturePath);
     reader.setAutoTransform(true);
     const QSize size = ThumbnailSize(reader.size());
     if (size.isEmpty())

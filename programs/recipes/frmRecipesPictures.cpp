@@ -14,6 +14,7 @@
 #include "shared/library/RecordPicture.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/template/CatalogueWindow.h"
@@ -65,7 +66,8 @@ void frmRecipes::cmdColor_Click() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colorFromVb(dialog.Color));
     setPalette(palette);
-    WriteSetting(QStringLiteral("RecipeBackColour"), QString::number(dialog.Color));
+    SettingsSaved(WriteSetting(QStringLiteral("RecipeBackColour"), QString::number(dialog.Color)),
+                  windowTitle());
     GetColours();
     TreeView->setFocus();
     FindRecipe(currentId());

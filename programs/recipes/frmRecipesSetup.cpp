@@ -7,6 +7,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -14,6 +15,7 @@
 #include "programs/recipes/frmRecipes.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/GridLayout.h"
@@ -143,7 +145,7 @@ void frmRecipesSetup::buildWindow() {
 
 void frmRecipesSetup::Form_Load() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    Image2->setPixmap(QPixmap(programFile(QStringLiteral("RECIPES.JPG"))));
+    Image2->setPixmap(QPixmap::fromImage(ReadPicture(programFile(QStringLiteral("RECIPES.JPG")))));
     LoadSetupInfo();
     QApplication::restoreOverrideCursor();
 }
@@ -164,7 +166,7 @@ void frmRecipesSetup::LoadSetupInfo() {
     showFont(lblListFontName, list, QStringLiteral(" Size "));
 }
 
-void frmRecipesSetup::SaveSetupInfo() {
+bool frmRecipesSetup::SaveSetupInfo() {
     QString path = vb::Trim(txtRecipesDB->text());
     if (path.isEmpty() || !QFileInfo(path).isFile())
         path = programFile(QStringLiteral("RECIPE.MDB"));
@@ -190,20 +192,26 @@ void frmRecipesSetup::SaveSetupInfo() {
         entries.push_back(std::move(entry));
     for (auto&& entry : fontEntries("RecipeListFont", lblListFontName, chkListFontbold))
         entries.push_back(std::move(entry));
-    WriteIniValues(SettingsFilePath, std::move(entries));
+    const std::optional<FileWriteFailure> failure =
+        WriteIniValues(SettingsFilePath, std::move(entries));
+    if (!MayCloseAfterSettingsWrite(failure, QLatin1String(RecipesTitle)))
+        return false;
+    if (failure)
+        return true;
 
     QFont tree = lblListFontName->font();
     tree.setBold(chkListFontbold->isChecked());
     recipes_.TreeView->setFont(tree);
     if (SameDatabaseFile(path, RecipeDBPath)) {
         RecipeDBPath = path;
-        return;
+        return true;
     }
     MsgBox(
         QStringLiteral(
             "One or more Database paths have been changed, therefore please re-run this software"),
         vbOKOnly, QLatin1String(RecipesTitle));
     restartNeeded_ = true;
+    return true;
 }
 
 void frmRecipesSetup::hideColumn(const QString& column, bool hidden) {
@@ -267,10 +275,10 @@ void frmRecipesSetup::cmdDefaultGrid_Click() {
 }
 
 void frmRecipesSetup::done(int result) {
-    if (!saved_) {
-        saved_ = true; // once, however the window closes
-        SaveSetupInfo();
-    }
+    // Once, however the window closes; a failed save keeps it open.
+    if (!saved_ && !SaveSetupInfo())
+        return;
+    saved_ = true;
     QDialog::done(result);
 }
 

@@ -23,7 +23,9 @@ public:
 
     void Form_Load();
     void LoadSetupInfo();
-    void SaveSetupInfo();
+    // False when the settings file refused the write and the user keeps the
+    // window open.
+    bool SaveSetupInfo();
     void cmdRecipesDB_Click();
     void cmdSearchDefault_Click();
     void cmdRecipeFont_Click();

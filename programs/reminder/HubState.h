@@ -39,8 +39,8 @@ extern QString CurrentUserName;
 // The month the mini calendar picture shows.
 extern VbDate MiniCalendarDate;
 
-// A number setting from lowest to highest: the number at the start of its
-// text. A value that begins with no number (empty, letters) or lies outside
-// the range takes the default, which is written back, so no hand-edited
-// setting can stop the program.
+// A number setting: the number at the start of its text, 0 for a text that
+// begins with none (empty, letters), the default for a missing key; held
+// from lowest to highest, so no hand-edited setting can stop the program.
+// The setting itself is left as the user wrote it.
 double ReadNumberSetting(const QString& key, double defaultValue, double lowest, double highest);

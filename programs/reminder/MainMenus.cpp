@@ -7,6 +7,7 @@
 #include "platform/forms/PrintCanvas.h"
 #include "platform/forms/Twips.h"
 #include "platform/services/Launcher.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/SuiteInstance.h"
 #include "platform/vb/Format.h"
@@ -298,7 +299,7 @@ ImageCanvas& frmMain::startPaperCard() {
     const QString path = resolveFileIgnoringCase(programFile(QStringLiteral("paper.jpg")));
     if (path != paperPath) {
         paperPath = path;
-        paper = QImage(path);
+        paper = ReadPicture(path);
     }
     if (!paper.isNull())
         card.paintPicture(paper, 0, 0, pixelsToTwips(picDetails->width()),

@@ -142,7 +142,7 @@ bool Startup::Form_Load() {
     }
     if (!CreateSuiteDatabases(SuitePaths, DateDisplayFormat)) {
         QApplication::restoreOverrideCursor();
-        return false; // the user cancelled the update, which closes the program
+        return false; // cancelled, or nothing to run on: the program closes
     }
     PrinterReady = GetPrinter();
     WordProcessorFound = DetectOfficeApps(WordProcessorApp);

@@ -17,6 +17,7 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/SystemUtilities.h"
 #include "shared/library/basVelmo.h"
 
@@ -369,12 +370,15 @@ void frmMain::LoadSettings() {
                                          programFile(QStringLiteral("defaultscreen8.jpg")));
     settings_.GridFontName = ReadSetting(QStringLiteral("GridFontName"), QStringLiteral("Arial"));
     settings_.GridFontSize =
-        ReadNumberSetting(QStringLiteral("GridFontSize"), 9, 1, kLargestFontSize);
-    // Both in one replace of the settings file.
-    WriteIniValues(SettingsFilePath, {{QStringLiteral("Settings"), QStringLiteral("GridFontName"),
-                                       settings_.GridFontName},
-                                      {QStringLiteral("Settings"), QStringLiteral("GridFontSize"),
-                                       QString::number(vb::CInt(settings_.GridFontSize))}});
+        ReadNumberSetting(QStringLiteral("GridFontSize"), 9, 0, kLargestFontSize);
+    // The only keys written back, both in one replace of the settings file.
+    TellSettingFailureOnce(
+        WriteIniValues(
+            SettingsFilePath,
+            {{QStringLiteral("Settings"), QStringLiteral("GridFontName"), settings_.GridFontName},
+             {QStringLiteral("Settings"), QStringLiteral("GridFontSize"),
+              QString::number(vb::CInt(settings_.GridFontSize))}}),
+        windowTitle());
     QFont gridFont(settings_.GridFontName);
     if (settings_.GridFontSize > 0)
         gridFont.setPointSizeF(settings_.GridFontSize);

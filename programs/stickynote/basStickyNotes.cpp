@@ -61,8 +61,12 @@ QString ReadStickySetting(const QString& key, const QString& defaultValue) {
     return ReadIniValue(StickySettingsFile, kSection, key, defaultValue);
 }
 
-void WriteStickySetting(const QString& key, QString value) {
-    WriteIniValue(StickySettingsFile, kSection, key, value);
+std::optional<FileWriteFailure>
+WriteStickySettings(const std::vector<std::pair<QString, QString>>& values) {
+    std::vector<IniEntry> entries;
+    for (const auto& [key, value] : values)
+        entries.push_back({kSection, key, value});
+    return WriteIniValues(StickySettingsFile, std::move(entries));
 }
 
 bool ReadStickyFlag(const QString& key, bool defaultValue) {

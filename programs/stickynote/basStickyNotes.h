@@ -4,8 +4,14 @@
 // settings file velmostickynotes.ini, and the routines more than one of its
 // windows runs.
 
+#include "platform/vb/WholeFile.h"
+
 #include <QRect>
 #include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -23,7 +29,10 @@ extern int LastAnimation;
 
 // Keys of velmostickynotes.ini, section Settings.
 QString ReadStickySetting(const QString& key, const QString& defaultValue);
-void WriteStickySetting(const QString& key, QString value);
+// Writes the keys and values in one replace of the file: nothing when done,
+// else why not.
+std::optional<FileWriteFailure>
+WriteStickySettings(const std::vector<std::pair<QString, QString>>& values);
 // A truth word in any case, or a number; anything else reads as the default.
 bool ReadStickyFlag(const QString& key, bool defaultValue);
 // A size or position in twips: the leading number of the text (0 for none).

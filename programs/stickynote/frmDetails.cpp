@@ -12,6 +12,7 @@
 #include "shared/contacts/frmPrintBusinessCard.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/pictures/frmPicture.h"
 #include "shared/template/RecordFinder.h"
 
@@ -218,9 +219,11 @@ void frmDetails::resizeEvent(QResizeEvent*) {
 
 void frmDetails::closeEvent(QCloseEvent* event) {
     if (width() > 0 && height() > 0) {
-        WriteStickySetting(QStringLiteral("DETAILSWIDTH"), QString::number(pixelsToTwips(width())));
-        WriteStickySetting(QStringLiteral("DETAILSHEIGHT"),
-                           QString::number(pixelsToTwips(height())));
+        TellSettingFailureOnce(
+            WriteStickySettings(
+                {{QStringLiteral("DETAILSWIDTH"), QString::number(pixelsToTwips(width()))},
+                 {QStringLiteral("DETAILSHEIGHT"), QString::number(pixelsToTwips(height()))}}),
+            windowTitle());
     }
     note_.txtSearch->clear();
     note_.txtSearch->show();

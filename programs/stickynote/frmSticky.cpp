@@ -20,6 +20,7 @@
 #include "shared/library/RichTextBox.h"
 #include "shared/library/RotateWallpaper.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -278,11 +279,12 @@ bool frmSticky::SaveNote() {
     if (!QFileInfo::exists(StickySettingsFile))
         return !failure;
     const auto number = [](int pixels) { return QString::number(pixelsToTwips(pixels)); };
-    WriteIniValues(StickySettingsFile,
-                   {{QStringLiteral("Settings"), QStringLiteral("XLOCATION"), number(pos().x())},
-                    {QStringLiteral("Settings"), QStringLiteral("YLOCATION"), number(pos().y())},
-                    {QStringLiteral("Settings"), QStringLiteral("HEIGHT"), number(height())},
-                    {QStringLiteral("Settings"), QStringLiteral("WIDTH"), number(width())}});
+    // The place is written at every minimise and close: a refusal is told once.
+    TellSettingFailureOnce(WriteStickySettings({{QStringLiteral("XLOCATION"), number(pos().x())},
+                                                {QStringLiteral("YLOCATION"), number(pos().y())},
+                                                {QStringLiteral("HEIGHT"), number(height())},
+                                                {QStringLiteral("WIDTH"), number(width())}}),
+                           windowTitle());
     return !failure;
 }
 
@@ -366,7 +368,8 @@ void frmSticky::cmdColour_Click() {
     if (!CommonDialog1->ShowColor())
         return; // cancelled: nothing changes
     setNoteColour(CommonDialog1->Color);
-    WriteStickySetting(QStringLiteral("BackColour"), QString::number(colour_));
+    SettingsSaved(WriteStickySettings({{QStringLiteral("BackColour"), QString::number(colour_)}}),
+                  windowTitle());
 }
 
 void frmSticky::closeInfoWindow() {

@@ -4,6 +4,8 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/PrintRichText.h"
 #include "platform/forms/Printer.h"
+#include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/stickynote/frmSticky.h"
 #include "shared/library/RichTextBox.h"
@@ -11,7 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -130,9 +131,7 @@ void frmSticky::mnuPaste_Click() {
 }
 
 void frmSticky::LoadThePic(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return;
-    const QImage picture(path);
+    const QImage picture = ReadPicture(path);
     if (picture.isNull())
         return;
     picImage->setPixmap(QPixmap::fromImage(picture));

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Twips.h"
 #include "programs/stickynote/basStickyNotes.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/Shortcuts.h"
 
 #include <QCheckBox>
@@ -72,8 +73,12 @@ void frmStickySetup::done(int result) {
     const auto truth = [](const QCheckBox* box) {
         return box->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     };
-    WriteStickySetting(QStringLiteral("EmailNotification"), truth(chkEmailNotification));
-    WriteStickySetting(QStringLiteral("EmailSmall"), truth(chkSmallPopup));
+    // A failed save keeps the window open with what was ticked.
+    if (!MayCloseAfterSettingsWrite(
+            WriteStickySettings({{QStringLiteral("EmailNotification"), truth(chkEmailNotification)},
+                                 {QStringLiteral("EmailSmall"), truth(chkSmallPopup)}}),
+            windowTitle()))
+        return;
     SmallPopup = ReadStickyFlag(QStringLiteral("EmailSmall"), false);
     QDialog::done(result);
 }

@@ -12,6 +12,7 @@
 #include "shared/library/FormPlacement.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/template/AlbumPage.h"
 #include "shared/template/RecordWindowCommands.h"
 #include "shared/template/frmProgramInfo.h"
@@ -108,7 +109,8 @@ void frmVehicle::cmdColor_Click() {
     setPalette(colours);
     GetColours();
     ShowPic();
-    WriteSetting(QStringLiteral("VehicleBackColour"), QString::number(dialog.Color));
+    SettingsSaved(WriteSetting(QStringLiteral("VehicleBackColour"), QString::number(dialog.Color)),
+                  windowTitle());
     TreeView->setFocus();
     showVehicle(currentId());
 }

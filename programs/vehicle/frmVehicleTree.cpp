@@ -6,6 +6,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/FlatTreeView.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/VbError.h"
@@ -18,7 +19,7 @@
 namespace {
 
 QIcon viewPicture(const QString& fileName) {
-    return QIcon(QPixmap(resolveFileIgnoringCase(programFile(fileName))));
+    return QIcon(QPixmap::fromImage(ReadPicture(resolveFileIgnoringCase(programFile(fileName)))));
 }
 
 } // namespace

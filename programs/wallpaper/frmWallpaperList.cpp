@@ -1,3 +1,4 @@
+#include "platform/services/PictureFile.h"
 #include "programs/wallpaper/frmWallpaper.h"
 #include "programs/wallpaper/frmWallpaperSetup.h"
 
@@ -6,6 +7,7 @@
 #include "platform/services/Launcher.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/WallpaperList.h"
 #include "shared/library/basVelmo.h"
 #include "shared/pictures/frmPicture.h"
@@ -13,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -139,7 +140,7 @@ void frmWallpaper::ShowPreviewPicture(const QString& path, double left, double t
 }
 
 void frmWallpaper::FitPreviewPicture(const QString& path) {
-    QImageReader reader(WallpaperPicturePath(path));
+    PictureReader reader(WallpaperPicturePath(path));
     QSize full = reader.size();
     QImage whole;
     if (!full.isValid()) { // a format that tells its size only by reading it all
@@ -281,7 +282,7 @@ void frmWallpaper::cmdSetWallpaper_Click() {
         return;
     }
     // The key and the caption name the desktop's picture, so they change only with it.
-    WriteSetting(QStringLiteral("WallpaperCurrent"), SelectedPicture);
+    SettingsSaved(WriteSetting(QStringLiteral("WallpaperCurrent"), SelectedPicture), windowTitle());
     cmdCurrent->setText(SelectedPicture);
 }
 

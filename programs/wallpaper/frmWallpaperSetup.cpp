@@ -2,6 +2,7 @@
 
 #include "platform/forms/Twips.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 
 #include <QCheckBox>
@@ -47,15 +48,18 @@ void frmWallpaperSetup::Form_Load() {
     cboWallpaper->setEditText(ReadSetting(QStringLiteral("WallpaperPeriod"), QString()));
 }
 
-void frmWallpaperSetup::Form_Unload() {
-    WriteIniValues(SettingsFilePath,
-                   {{QStringLiteral("Settings"), QStringLiteral("Wallpaper"),
-                     chkWallpaper->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE")},
-                    {QStringLiteral("Settings"), QStringLiteral("WallpaperPeriod"),
-                     cboWallpaper->currentText()}});
+bool frmWallpaperSetup::Form_Unload() {
+    const auto failure = WriteIniValues(
+        SettingsFilePath,
+        {{QStringLiteral("Settings"), QStringLiteral("Wallpaper"),
+          chkWallpaper->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE")},
+         {QStringLiteral("Settings"), QStringLiteral("WallpaperPeriod"),
+          cboWallpaper->currentText()}});
+    return MayCloseAfterSettingsWrite(failure, windowTitle());
 }
 
 void frmWallpaperSetup::done(int result) {
-    Form_Unload();
-    QDialog::done(result);
+    // A failed save keeps the window open with what was typed.
+    if (Form_Unload())
+        QDialog::done(result);
 }

@@ -23,5 +23,7 @@ protected:
 
 private:
     void Form_Load();
-    void Form_Unload();
+    // False when the settings file refused the write and the user keeps the
+    // window open.
+    bool Form_Unload();
 };

@@ -6,6 +6,7 @@
 #include "shared/admin/ContactTools.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/basVelmo.h"
 
@@ -267,8 +268,9 @@ QString conversionSummary(const Tally& tally) {
 
 void markConversionDone() {
     QString done = QStringLiteral("false");
-    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("PhoneContactsDone"),
-                  done);
+    SettingsSaved(WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                QStringLiteral("PhoneContactsDone"), done),
+                  QString());
 }
 
 } // namespace

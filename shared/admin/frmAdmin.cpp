@@ -18,6 +18,7 @@
 #include "shared/library/FileSearch.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/reports/PlayScript.h"
@@ -365,14 +366,15 @@ void frmAdmin::fillCategories() {
     cboCategory->setCurrentIndex(-1);
 }
 
-void frmAdmin::SaveAdminSettings() {
+std::optional<FileWriteFailure> frmAdmin::SaveAdminSettings() {
     QString upper = chkUpper->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("ContactsUpperCase"),
-                  upper);
+    const auto failure = WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                       QStringLiteral("ContactsUpperCase"), upper);
     UseUpperCaseNames = chkUpper->isChecked();
     // Nothing in the window can change the birthday format, so it is not written.
     if (host_.birthdayFormat)
         *host_.birthdayFormat = cboBirthdayformat->currentText();
+    return failure;
 }
 
 void frmAdmin::resizeEvent(QResizeEvent* event) {
@@ -400,8 +402,9 @@ void frmAdmin::closeEvent(QCloseEvent* event) {
 void frmAdmin::done(int result) {
     if (toolRunning_)
         return;
-    SaveAdminSettings();
-    QDialog::done(result);
+    // A failed save keeps the window open with what was ticked.
+    if (MayCloseAfterSettingsWrite(SaveAdminSettings(), windowTitle()))
+        QDialog::done(result);
 }
 
 bool frmAdmin::eventFilter(QObject* watched, QEvent* event) {
@@ -649,7 +652,7 @@ void frmAdmin::cmdBirthdays_Click() {
                                  "blank !"),
                   QStringLiteral("Proceed?")}))
         return;
-    SaveAdminSettings();
+    SettingsSaved(SaveAdminSettings(), windowTitle()); // the tool reads the window's choice
     const bool firstNamesFirst = vb::UCase(cboBirthdayformat->currentText()) == kFirstNamesFirst;
     runTool([firstNamesFirst] { TransferBirthdays(firstNamesFirst); });
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/vb/WholeFile.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -33,7 +36,8 @@ public:
 
     void Form_Load();
     void LoadAdminSettings();
-    void SaveAdminSettings();
+    // Nothing when the settings file took the window's choice, else why not.
+    std::optional<FileWriteFailure> SaveAdminSettings();
     void ChangePicturePaths();
     bool toolRunning() const { return toolRunning_; }
 

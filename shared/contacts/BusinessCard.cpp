@@ -4,6 +4,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Strings.h"
 #include "shared/contacts/AddressLine.h"
@@ -120,7 +121,7 @@ CardPicture::CardPicture(QWidget* window) : picImage(new QLabel(window)), window
 
 void CardPicture::ShowCardPicture(const QString& path) {
     path_ = path;
-    image_ = QImage(vb::Trim(path));
+    image_ = ReadPicture(vb::Trim(path));
     picImage->hide();
     if (image_.isNull())
         return;

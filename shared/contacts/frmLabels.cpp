@@ -5,6 +5,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -13,6 +14,7 @@
 #include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/basVelmo.h"
 
@@ -42,7 +44,7 @@ const QString kLabelsSmallPrint =
 class LabelsNotice final : public QWidget {
 public:
     LabelsNotice(frmLabels::Opener opener, QWidget* parent) : QWidget(parent), opener_(opener) {
-        paper_.load(resolveFileIgnoringCase(programFile(QStringLiteral("Paper.jpg"))));
+        paper_ = ReadPicture(resolveFileIgnoringCase(programFile(QStringLiteral("Paper.jpg"))));
     }
 
 protected:
@@ -525,8 +527,12 @@ bool frmLabels::eventFilter(QObject* watched, QEvent* event) {
 void frmLabels::done(int result) {
     if (!printingLabels_ && !vb::Trim(txtReturnAddress->toPlainText()).isEmpty()) {
         QString stored = EncodeSettingLines(txtReturnAddress->toPlainText());
-        WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
-                      QStringLiteral("EnvelopeReturnAddress"), stored);
+        // A failed save keeps the window open with the address typed.
+        if (!MayCloseAfterSettingsWrite(WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                                      QStringLiteral("EnvelopeReturnAddress"),
+                                                      stored),
+                                        windowTitle()))
+            return;
     }
     QDialog::done(result);
 }

@@ -4,6 +4,7 @@
 #include "platform/forms/CommonDialogs.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -12,6 +13,7 @@
 #include "shared/library/FormPlacement.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/reports/AddressBook.h"
 #include "shared/reports/PlayScript.h"
@@ -89,7 +91,8 @@ frmPrintAddressBook::frmPrintAddressBook(QWidget* parent)
       printReport(PrintAddressBook) {
     setWindowTitle(QStringLiteral("Contacts Address Book - Printout"));
     setFixedSize(twipsToPixels(7380), twipsToPixels(3645));
-    background_.load(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen9.jpg"))));
+    background_ =
+        ReadPicture(resolveFileIgnoringCase(programFile(QStringLiteral("defaultscreen9.jpg"))));
     buildWindow();
     CentreOnScreen(*this, parent);
 }
@@ -282,14 +285,14 @@ void frmPrintAddressBook::cmdPrintContacts_Click() {
     }
 }
 
-void frmPrintAddressBook::SaveAddressBookSettings() {
+std::optional<FileWriteFailure> frmPrintAddressBook::SaveAddressBookSettings() {
     QString fontName = lblContactsFont->text();
     if (vb::Trim(fontName).isEmpty())
         fontName = QStringLiteral("Arial");
     lblContactsSize->setText(boundedNumberText(lblContactsSize->text(), 10));
     cboLinesPerPage->setEditText(boundedNumberText(cboLinesPerPage->currentText(), 50));
     const QString section = QStringLiteral("Settings");
-    WriteIniValues(
+    return WriteIniValues(
         SettingsFilePath,
         {{section, QStringLiteral("AddressBookFont"), fontName},
          {section, QStringLiteral("AddressBookSize"), lblContactsSize->text()},
@@ -303,8 +306,9 @@ void frmPrintAddressBook::SaveAddressBookSettings() {
 }
 
 void frmPrintAddressBook::printBook(bool booklet, bool withSettings) {
-    SaveAddressBookSettings();
-    printReport(booklet, withSettings);
+    // The book is printed with the settings it reads from the file.
+    if (SettingsSaved(SaveAddressBookSettings(), windowTitle()))
+        printReport(booklet, withSettings);
 }
 
 void frmPrintAddressBook::cmdStandardBook_Click() {
@@ -325,6 +329,7 @@ void frmPrintAddressBook::paintEvent(QPaintEvent*) {
 }
 
 void frmPrintAddressBook::done(int result) {
-    SaveAddressBookSettings();
-    QDialog::done(result);
+    // A failed save keeps the window open with what was chosen.
+    if (MayCloseAfterSettingsWrite(SaveAddressBookSettings(), windowTitle()))
+        QDialog::done(result);
 }

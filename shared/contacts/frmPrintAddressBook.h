@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/vb/WholeFile.h"
+
 #include <QDialog>
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -19,7 +22,8 @@ public:
 
     void Form_Load();
     void ShowHeadingExample();
-    void SaveAddressBookSettings();
+    // Nothing when the settings file took the settings, else why not.
+    std::optional<FileWriteFailure> SaveAddressBookSettings();
     void cmdContactsFont_Click();
     void cboPrint_Click();
     void cmdPrintContacts_Click();

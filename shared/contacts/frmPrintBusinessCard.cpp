@@ -7,6 +7,7 @@
 #include "platform/vb/VbError.h"
 #include "shared/dialogs/frmAbout.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/SystemUtilities.h"
 
 #include <QComboBox>
@@ -117,10 +118,14 @@ void frmPrintBusinessCard::cmdPrint_Click() {
         return;
     }
     const QString section = QStringLiteral("Settings");
-    WriteIniValues(settingsFile_, {{section, QStringLiteral("Top"), cboTopMargin->currentText()},
-                                   {section, QStringLiteral("Left"), cboLeftMargin->currentText()},
-                                   {section, QStringLiteral("Copies"), cboCopies->currentText()}});
-    close();
+    // The card is printed; a failed save of its margins keeps the window open.
+    if (SettingsSaved(
+            WriteIniValues(settingsFile_,
+                           {{section, QStringLiteral("Top"), cboTopMargin->currentText()},
+                            {section, QStringLiteral("Left"), cboLeftMargin->currentText()},
+                            {section, QStringLiteral("Copies"), cboCopies->currentText()}}),
+            windowTitle()))
+        close();
 }
 
 void frmPrintBusinessCard::Image1_Click() {

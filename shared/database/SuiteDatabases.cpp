@@ -22,6 +22,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -252,12 +254,21 @@ void createMissingFiles(const SuiteDatabasePaths& paths, StartPass& pass,
     }
 }
 
-// True when a column the file's definitions name is still declared as an
-// earlier version of the database layer declared it, or a table lacks an
-// index its definition names. A file that cannot be read counts as current:
-// the synchronisation meets it in its own way.
-bool declaredByAnEarlierLayer(SuiteFile file, const QString& path) {
+// What the start learns from an existing file, opened once, read only.
+struct FileInspection {
+    // A column the file's definitions name is still declared as an earlier
+    // version of the database layer declared it, or a table lacks an index
+    // its definition names.
+    bool declaredByAnEarlierLayer = false;
+    // The engine finds its pages damaged, or it is no database at all.
+    bool damaged = false;
+};
+
+// A file that cannot be read otherwise (in use, a password) counts as
+// current and whole: the synchronisation meets it in its own way.
+FileInspection inspect(SuiteFile file, const QString& path) {
     const DatabaseInstance instance = SuiteDatabaseInstance(file);
+    FileInspection found;
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(
             path, false, true, instance.passwordProtected ? DatabaseConnectText() : QString());
@@ -270,21 +281,27 @@ bool declaredByAnEarlierLayer(SuiteFile file, const QString& path) {
                                outdatedColumn) ||
                    TableLacksAnIndex(saved, definition);
         };
-        const bool earlier = AnyDefinedTable(db, instance, outdated);
+        found.damaged = dao::DBEngine::ConditionOf(db) == dao::FileCondition::Damaged;
+        found.declaredByAnEarlierLayer = !found.damaged && AnyDefinedTable(db, instance, outdated);
         db.Close();
-        return earlier;
-    } catch (const VbError&) {
-        return false;
+    } catch (const VbError& error) {
+        // An encrypted file that is no database may only want another password.
+        found.damaged =
+            error.number() == 3049 || (error.number() == 3343 && !instance.passwordProtected &&
+                                       !dao::IsPlainDatabaseFile(path));
     }
+    return found;
 }
 
-// The files the start leaves alone (read-only ones) never ask for the upgrade,
-// or every start would run it again.
-bool anyFileDeclaredByAnEarlierLayer(const SuiteDatabasePaths& paths, const StartPass& pass) {
-    return std::any_of(std::begin(allFiles), std::end(allFiles), [&](SuiteFile file) {
-        return !pass.skipped(file) && QFileInfo(paths[file]).isFile() &&
-               declaredByAnEarlierLayer(file, paths[file]);
-    });
+// The existing files the start does not leave alone (read-only ones never
+// ask for the upgrade, or every start would run it again), each inspected.
+std::vector<std::pair<SuiteFile, FileInspection>> inspectFiles(const SuiteDatabasePaths& paths,
+                                                               const StartPass& pass) {
+    std::vector<std::pair<SuiteFile, FileInspection>> inspected;
+    for (SuiteFile file : allFiles)
+        if (!pass.skipped(file) && QFileInfo(paths[file]).isFile())
+            inspected.emplace_back(file, inspect(file, paths[file]));
+    return inspected;
 }
 
 // The version the upgrade makes a missing main database with: the current
@@ -327,6 +344,17 @@ void upgradeAllFiles(const SuiteDatabasePaths& paths, StartPass& pass,
     if (!pass.stopped() && !pass.unfinished() && !pass.skipped(SuiteFile::Main) &&
         GetDatabaseVersion(main) < SuiteVersion)
         SetDatabaseVersion(main, SuiteVersion);
+}
+
+// A current file that the engine finds damaged is offered its newest backup
+// or a new file, as the upgrade offers it, before anything writes to it.
+void offerDamagedFiles(const SuiteDatabasePaths& paths, StartPass& pass,
+                       const SampleContext& context,
+                       const std::vector<std::pair<SuiteFile, FileInspection>>& inspected) {
+    for (const auto& [file, found] : inspected)
+        if (found.damaged && !pass.skipped(file))
+            pass.synchronise(file, SuiteVersion, Compaction::None,
+                             newFileRows(file, paths[file], context, nullptr));
 }
 
 // Leaves the files the test picks alone for the rest of the start and names
@@ -503,13 +531,21 @@ bool CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDi
     // the main database is not among them.
     const bool mainOutdated =
         !pass.skipped(SuiteFile::Main) && GetDatabaseVersion(paths[SuiteFile::Main]) < SuiteVersion;
-    const bool upgradeDue = mainOutdated || anyFileDeclaredByAnEarlierLayer(paths, pass);
+    const auto inspected = inspectFiles(paths, pass);
+    const bool upgradeDue =
+        mainOutdated || std::any_of(inspected.begin(), inspected.end(), [](const auto& file) {
+            return file.second.declaredByAnEarlierLayer;
+        });
     createMissingFiles(paths, pass, context, upgradeDue);
     if (!pass.stopped() && upgradeDue)
         upgradeAllFiles(paths, pass, context);
+    else if (!pass.stopped())
+        offerDamagedFiles(paths, pass, context, inspected);
     pass.putMadeFilesInPlace();
+    // Stopped by the file system (said once) before there is a main
+    // database, the program has nothing to run on and ends.
     if (pass.stopped())
-        return !pass.cancelled();
+        return !pass.cancelled() && QFileInfo(paths[SuiteFile::Main]).isFile();
     addDefaultAndSampleRows(paths, context, pass);
     return true;
 }

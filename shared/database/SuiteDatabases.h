@@ -72,5 +72,7 @@ private:
 // the accounts database's first rows (empty: the date and the time). An
 // error in one step is reported and the next step runs. A file that a newer
 // version made is named in one message and left as it is. False when the
-// user cancelled the update of a file in use: the program closes.
+// user cancelled the update of a file in use, or when the file system (a
+// full disk, told once) stopped the start before there was a main database:
+// the program closes.
 bool CreateSuiteDatabases(const SuiteDatabasePaths& paths, const QString& dateDisplay);

@@ -9,6 +9,7 @@
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/pictures/frmDataPath.h"
 
@@ -391,7 +392,7 @@ void frmCalculator::GetFilePath() {
     }
     lblPictureFile->setText(SelectedFilePath);
     QString stored = SelectedFilePath;
-    WriteIniValue(SettingsFilePath, Section, PictureKey, stored);
+    SettingsSaved(WriteIniValue(SettingsFilePath, Section, PictureKey, stored), windowTitle());
     DisplayPicture();
 }
 
@@ -405,7 +406,7 @@ void frmCalculator::cmdColor_Click() {
         return;
     applyBackColour(CommonDialog1->Color);
     QString stored = QString::number(CommonDialog1->Color);
-    WriteIniValue(SettingsFilePath, Section, ColourKey, stored);
+    SettingsSaved(WriteIniValue(SettingsFilePath, Section, ColourKey, stored), windowTitle());
     DisplayPicture();
 }
 

@@ -18,6 +18,7 @@
 #include "shared/library/HtmlPage.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/SmallRoutines.h"
 #include "shared/library/basVelmo.h"
 #include "shared/reports/BusyPointer.h"
@@ -534,8 +535,9 @@ void frmCalendar::cmdColor_Click() {
         return;
     setBackColour(CommonDialog1->Color);
     QString value = QString::number(CommonDialog1->Color);
-    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
-                  englishMonthName(ShownMonth) + QStringLiteral("BackColour"), value);
+    SettingsSaved(WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                englishMonthName(ShownMonth) + QStringLiteral("BackColour"), value),
+                  windowTitle());
     DisplayPicture();
 }
 
@@ -566,8 +568,9 @@ void frmCalendar::GetFilePath() {
             QString chosen = CalendarPictureDialogSeam::get().choosePicture(
                 this, QStringLiteral("Cal Pic"), lblPictureFile->text());
             lblPictureFile->setText(chosen);
-            WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
-                          CalendarPictureKey(ShownMonth), chosen);
+            SettingsSaved(WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                        CalendarPictureKey(ShownMonth), chosen),
+                          windowTitle());
         },
         [&] { DisplayPicture(); },
     });

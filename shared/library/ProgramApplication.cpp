@@ -6,6 +6,7 @@
 #include "shared/library/ErrorLog.h"
 #include "shared/library/OutlookContact.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 namespace {
@@ -13,15 +14,26 @@ namespace {
 // VB's number for an error that is not one of its own.
 constexpr int kInternalError = 51;
 
+// A control by its name, else by what the user sees on it: its caption,
+// its tool tip, its title; its kind only when it shows nothing.
+QString nameOf(const QObject* object) {
+    if (!object->objectName().isEmpty())
+        return object->objectName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(object);
+        button && !button->text().trimmed().isEmpty())
+        return QString(button->text()).remove(QLatin1Char('&')).trimmed();
+    if (const auto* widget = qobject_cast<const QWidget*>(object)) {
+        for (const QString& seen : {widget->toolTip(), widget->windowTitle()})
+            if (!seen.trimmed().isEmpty())
+                return seen.trimmed();
+    }
+    return QString::fromLatin1(object->metaObject()->className());
+}
+
 // Where the error escaped: the window and the control that had the event.
 QString handlerPlace(const QObject* receiver) {
     if (!receiver)
         return QStringLiteral("Program");
-    auto nameOf = [](const QObject* object) {
-        return object->objectName().isEmpty()
-                   ? QString::fromLatin1(object->metaObject()->className())
-                   : object->objectName();
-    };
     const auto* widget = qobject_cast<const QWidget*>(receiver);
     const QWidget* window = widget ? widget->window() : nullptr;
     if (!window || window == widget)

@@ -3,6 +3,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 
 #include <QFileInfo>
@@ -87,8 +88,15 @@ std::optional<QStringList> LoadDatabasePaths(const std::vector<DatabasePathSetti
             break;
         paths << *path;
     }
-    if (!defaults.empty())
-        WriteIniValues(SettingsFilePath, std::move(defaults));
+    if (!defaults.empty()) {
+        const std::optional<FileWriteFailure> failure =
+            WriteIniValues(SettingsFilePath, std::move(defaults));
+        TellSettingFailureOnce(failure, QString());
+        // On a full disk the start could make none of its files either: it
+        // ends here, having said so once.
+        if (failure && failure->diskFull)
+            return std::nullopt;
+    }
     if (paths.size() < qsizetype(settings.size()))
         return std::nullopt;
     return paths;

@@ -71,5 +71,5 @@ struct DatabasePathSetting {
 // LoadDatabasePath for each setting in order, the default paths taken
 // written back in one replace of the settings file (also when the user ends
 // the program at a later one); one path a setting, or empty when the user
-// ends the program.
+// ends the program or the disk is too full to write them (told first).
 std::optional<QStringList> LoadDatabasePaths(const std::vector<DatabasePathSetting>& settings);

@@ -1,6 +1,7 @@
 #include "shared/library/RecordPicture.h"
 
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/FileSearch.h"
 #include "shared/library/ProgramSettings.h"
@@ -96,7 +97,7 @@ std::vector<DecodedPicture>& decodedPictures() {
 constexpr std::size_t kKeptPictures = 4;
 
 DecodedPicture decodePicture(DecodedPicture wanted) {
-    QImageReader reader(wanted.file);
+    PictureReader reader(wanted.file);
     reader.setAutoTransform(true);
     const bool turned = isTurned(reader);
     wanted.shown = shownSize(reader);
@@ -140,7 +141,7 @@ DecodedPicture decodedPicture(const QString& path, QSize within) {
 } // namespace
 
 QSize PictureFileSize(const QString& path) {
-    QImageReader reader(resolveFileIgnoringCase(path));
+    PictureReader reader(resolveFileIgnoringCase(path));
     reader.setAutoTransform(true);
     return shownSize(reader);
 }
@@ -264,7 +265,7 @@ bool fileSearchFinds(const QString& name) {
 bool showablePicture(const QString& name) {
     if (name.isEmpty() || name.contains('*') || name.contains('?'))
         return true;
-    return QImageReader(resolveFileIgnoringCase(QString(name).replace('\\', '/'))).canRead();
+    return PictureReader(resolveFileIgnoringCase(QString(name).replace('\\', '/'))).canRead();
 }
 
 QString chooseDefaultPicture() {

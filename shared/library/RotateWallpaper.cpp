@@ -5,6 +5,7 @@
 #include "platform/vb/VbDate.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/WallpaperList.h"
 
 #include <QCoreApplication>
@@ -21,10 +22,6 @@ QString settingsFile() {
 QString readSetting(const char* key, const QString& defaultValue) {
     return ReadIniValue(settingsFile(), QStringLiteral("Settings"), QLatin1String(key),
                         defaultValue);
-}
-
-void writeSetting(const char* key, QString value) {
-    WriteIniValue(settingsFile(), QStringLiteral("Settings"), QLatin1String(key), value);
 }
 
 bool changeIsDue() {
@@ -77,9 +74,13 @@ void RotateWallpaper(QLabel& picHidden) {
     const bool changed = SetDesktopWallpaper(picture).changed;
     QCoreApplication::processEvents();
     // The keys name the desktop's picture, so they change only with it.
-    if (changed) {
-        writeSetting("WallpaperDate", vb::Format(vb::Date(), ShortDateFormat));
-        writeSetting("WallpaperCurrent", chosen);
-    }
+    if (changed)
+        TellSettingFailureOnce(
+            WriteIniValues(
+                settingsFile(),
+                {{QStringLiteral("Settings"), QStringLiteral("WallpaperDate"),
+                  vb::Format(vb::Date(), ShortDateFormat)},
+                 {QStringLiteral("Settings"), QStringLiteral("WallpaperCurrent"), chosen}}),
+            QString());
     picHidden.clear();
 }

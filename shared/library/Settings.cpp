@@ -25,11 +25,11 @@ constexpr int kLockTimeoutMs = 10000;
 // disk (which is then said as such).
 FileWriteFailure unlockedFailure(const QString& file, const QLockFile& lock) {
     if (lock.error() == QLockFile::LockFailedError)
-        return {file, QStringLiteral("another program kept it locked"), false};
+        return {file, QStringLiteral("another program kept it locked"), false, {}};
     constexpr qint64 smallestFile = 4096;
     const bool diskFull =
         QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable() < smallestFile;
-    return {file, QStringLiteral("its lock file cannot be made"), diskFull};
+    return {file, QStringLiteral("its lock file cannot be made"), diskFull, {}};
 }
 
 // Lines end at CR LF, LF or a lone CR, so no value read holds a line break
@@ -50,13 +50,17 @@ QStringList splitSettingsLines(const QString& text) {
 }
 
 // The file's lines; none for a missing file, nothing at all for a file that
-// exists but cannot be read (a write must not replace what it cannot see).
-std::optional<QStringList> readLines(const QString& file) {
+// exists but cannot be read (a write must not replace what it cannot see),
+// with why in `why`.
+std::optional<QStringList> readLines(const QString& file, QString* why = nullptr) {
     QFile in(file);
     if (!in.exists())
         return QStringList();
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = in.errorString();
         return std::nullopt;
+    }
     return splitSettingsLines(fromUtf8OrCp1252Lines(in.readAll()));
 }
 
@@ -170,9 +174,10 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
     return value.left(kMaxValueLength);
 }
 
-void WriteIniValue(const QString& file, const QString& section, const QString& key, QString& text) {
+std::optional<FileWriteFailure> WriteIniValue(const QString& file, const QString& section,
+                                              const QString& key, QString& text) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    WriteIniValues(file, {{section, key, text}});
+    return WriteIniValues(file, {{section, key, text}});
 }
 
 std::optional<FileWriteFailure> WriteIniValues(const QString& file, std::vector<IniEntry> entries) {
@@ -195,9 +200,10 @@ std::optional<FileWriteFailure> WriteIniValues(const QString& file, std::vector<
     QLockFile lock(file + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockTimeoutMs))
         return unlockedFailure(file, lock);
-    const std::optional<QStringList> lines = readLines(file);
+    QString unreadable;
+    const std::optional<QStringList> lines = readLines(file, &unreadable);
     if (!lines)
-        return std::nullopt;
+        return FileWriteFailure{file, unreadable, false, {}};
     // A write refused part-way (a full disk) leaves the file as it was.
     return WriteWholeFile(file,
                           toCp1252OrUtf8Lines(withEntries(*lines).join(QStringLiteral("\r\n")) +
@@ -208,8 +214,8 @@ QString ReadSetting(const QString& key, const QString& defaultValue) {
     return ReadIniValue(SettingsFilePath, QStringLiteral("Settings"), key, defaultValue);
 }
 
-void WriteSetting(const QString& key, QString value) {
-    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), key, value);
+std::optional<FileWriteFailure> WriteSetting(const QString& key, QString value) {
+    return WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), key, value);
 }
 
 std::optional<bool> YesNoValue(const QString& text) {

@@ -21,12 +21,14 @@ QString ReadIniValue(const QString& file, const QString& section, const QString&
 
 // Writes the text as the key's value, creating the file, the section and the
 // key as needed. Carriage returns and line feeds become blanks, in the
-// caller's variable too. A write the system refuses is not reported.
-void WriteIniValue(const QString& file, const QString& section, const QString& key, QString& text);
+// caller's variable too. A write the system refuses leaves the file as it
+// was and says why, as WriteIniValues does.
+std::optional<FileWriteFailure> WriteIniValue(const QString& file, const QString& section,
+                                              const QString& key, QString& text);
 
 // The program's own settings file (SettingsFilePath), section "Settings".
 QString ReadSetting(const QString& key, const QString& defaultValue);
-void WriteSetting(const QString& key, QString value);
+std::optional<FileWriteFailure> WriteSetting(const QString& key, QString value);
 // A Yes/No text as settings hold it: "True"/"False" and "Yes"/"No" in any
 // case, or a number (0 false, any other true), blanks around ignored;
 // nothing for any other text.

@@ -1,6 +1,7 @@
 #include "shared/library/StartForm.h"
 
 #include "platform/forms/MessageBox.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/services/SuiteInstance.h"
 #include "shared/library/Settings.h"
@@ -41,7 +42,8 @@ bool LoadStartForm(QWidget& form, QLabel& imgScreen, SuiteInstance& instance,
         MsgBox(notice, vbExclamation);
     imgScreen.setScaledContents(true);
     imgScreen.setGeometry(form.rect());
-    imgScreen.setPixmap(QPixmap(resolveFileIgnoringCase(programFile(texts.splashPicture))));
+    imgScreen.setPixmap(
+        QPixmap::fromImage(ReadPicture(resolveFileIgnoringCase(programFile(texts.splashPicture)))));
     imgScreen.lower();
     SettingsFilePath = programFile(texts.settingsFile);
     form.setVisible(splashWanted(texts.splashSetting));

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 QString WallpaperListPath() {
     return programFile(QStringLiteral("Wallpaper.txt"));
@@ -62,7 +61,7 @@ bool WallpaperPictureExists(const QString& entry) {
 QImage LoadWallpaperPicture(const QString& entry) {
     if (!WallpaperPictureExists(entry))
         return {};
-    return QImageReader(WallpaperPicturePath(entry)).read();
+    return ReadPicture(WallpaperPicturePath(entry));
 }
 
 WallpaperOutcome SetDesktopWallpaper(const QImage& picture) {

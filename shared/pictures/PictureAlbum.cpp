@@ -1,6 +1,7 @@
 #include "shared/pictures/PictureAlbum.h"
 
 #include "platform/dao/DBEngine.h"
+#include "platform/services/PictureFile.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbError.h"
@@ -8,7 +9,6 @@
 #include "shared/library/ProgramSettings.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSet>
 
 #include <algorithm>
@@ -241,8 +241,7 @@ short NextAlbumSortNumber() {
 }
 
 bool IsReadablePicture(const QString& path) {
-    QImageReader reader(path);
-    return QFileInfo(path).isFile() && reader.canRead();
+    return PictureReader(path).canRead();
 }
 
 int AddPicturesToAlbum(const QStringList& files) {

@@ -12,6 +12,7 @@
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 #include "shared/pictures/DataPathModes.h"
@@ -439,8 +440,9 @@ void frmDataPath::cmdColor_Click() {
         return;
     setBackColour(CommonDialog1->Color);
     QString value = QString::number(CommonDialog1->Color);
-    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), QStringLiteral("FileBackColour"),
-                  value);
+    SettingsSaved(WriteIniValue(SettingsFilePath, QStringLiteral("Settings"),
+                                QStringLiteral("FileBackColour"), value),
+                  windowTitle());
     displayRule();
     GetTipInfo();
 }

@@ -6,6 +6,7 @@
 #include "shared/library/FileSearch.h"
 #include "shared/library/RecordPicture.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
@@ -198,6 +199,9 @@ void frmImportAllPics::cmdApply_Click() {
 
 void frmImportAllPics::done(int result) {
     QString folder = folder_;
-    WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), kLastFolder, folder);
+    // The folder is only remembered for next time: a refusal is told once.
+    TellSettingFailureOnce(
+        WriteIniValue(SettingsFilePath, QStringLiteral("Settings"), kLastFolder, folder),
+        windowTitle());
     QDialog::done(result);
 }

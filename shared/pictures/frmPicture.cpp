@@ -1,9 +1,9 @@
 #include "shared/pictures/frmPicture.h"
 
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -62,7 +62,7 @@ QSizeF frmPicture::areaFor(const QImage& image) const {
 }
 
 void frmPicture::ShowPicture(const QString& sFile) {
-    QImageReader reader(sFile.trimmed());
+    PictureReader reader(sFile.trimmed());
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (!image.isNull()) {

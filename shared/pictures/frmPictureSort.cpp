@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "shared/library/DatabaseMaintenance.h"
 #include "shared/library/ProgramSettings.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -176,7 +176,7 @@ void frmPictureSort::loadPicturesOnView() {
     QThreadPool pool;
     for (std::size_t n = 0; n < due.size(); ++n) {
         pool.start([&, n] {
-            QImageReader reader(cells_[due[n]].path);
+            PictureReader reader(cells_[due[n]].path);
             reader.setAutoTransform(true);
             if (const QSize stored = reader.size(); stored.isValid())
                 reader.setScaledSize(FitPicture(stored, imageSize_));

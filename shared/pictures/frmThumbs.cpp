@@ -2,6 +2,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/ProgressWindow.h"
 #include "shared/pictures/PictureAlbum.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -39,7 +39,7 @@ QString imagesText(int count) {
 } // namespace
 
 QImage DrawThumbnail(const QString& path) {
-    QImageReader reader(path);
+    PictureReader reader(path);
     reader.setAutoTransform(true);
     // Icons and cursors show at most at the shell's large icon size; only a
     // file of that kind does, not a folder or photograph whose name merely

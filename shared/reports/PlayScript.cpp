@@ -3,6 +3,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Printer.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -440,7 +441,7 @@ private:
         const qsizetype xClose = find(line, QLatin1Char(')'), xOpen + 1);
         const qsizetype yStart = find(line, QLatin1Char('<'), xClose + 1);
         const QString file = line.mid(open + 1, close - open - 1);
-        const QImage picture(picturePath(file));
+        const QImage picture = ReadPicture(picturePath(file));
         if (picture.isNull()) {
             if (StopReplayAtFailure)
                 throw VbError(481, QStringLiteral("Invalid picture: ") + file);

@@ -5,6 +5,7 @@
 #include "platform/forms/EditBoxes.h"
 #include "platform/forms/Twips.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -181,6 +182,6 @@ bool ChooseWindowColour(QWidget& window, const QString& settingKey) {
     if (!dialog.ShowColor())
         return false;
     SetAreaBackColour(&window, QPalette::Window, colorFromVb(dialog.Color));
-    WriteSetting(settingKey, QString::number(dialog.Color));
+    SettingsSaved(WriteSetting(settingKey, QString::number(dialog.Color)), window.windowTitle());
     return true;
 }

@@ -13,6 +13,7 @@
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/template/FieldRules.h"
 #include "shared/template/RecordPrograms.h"
@@ -206,20 +207,21 @@ QString frmProgramSetup::checkedDatabasePath() {
     return running;
 }
 
-void frmProgramSetup::SaveSetupInfo() {
-    NumberFormat = cboNumberFormat->currentText();
+bool frmProgramSetup::SaveSetupInfo() {
+    const QString numberFormat = cboNumberFormat->currentText();
     // By the entry chosen: a long date of any length is the long format.
-    DateDisplay = cboDateDisplay->currentIndex() == 1 ? LongDateFormat : ShortDateFormat;
-    SoundsEnabled = chkSound->isChecked();
+    const QString dateDisplay =
+        cboDateDisplay->currentIndex() == 1 ? LongDateFormat : ShortDateFormat;
+    const bool sounds = chkSound->isChecked();
     const QString section = QStringLiteral("Settings");
     std::vector<IniEntry> entries = {
         {section, QStringLiteral("EmailClient"), cboEmail->currentText()},
         {section, QStringLiteral("DefaultColour"), DefaultColour},
         {section, QStringLiteral("EditColour"), EditColour},
-        {section, QStringLiteral("NumberFormat"), NumberFormat},
-        {section, QStringLiteral("DateDisplay"), DateDisplay},
+        {section, QStringLiteral("NumberFormat"), numberFormat},
+        {section, QStringLiteral("DateDisplay"), dateDisplay},
         {section, QStringLiteral("PlaySound"),
-         SoundsEnabled ? QStringLiteral("TRUE") : QStringLiteral("FALSE")},
+         sounds ? QStringLiteral("TRUE") : QStringLiteral("FALSE")},
         {section, program_.startForm.splashSetting,
          chkSplash->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
     };
@@ -229,14 +231,22 @@ void frmProgramSetup::SaveSetupInfo() {
         entries.push_back({section, program_.databaseKey, path});
         changed = !SameDatabaseFile(path, *program_.databasePath);
     }
-    WriteIniValues(SettingsFilePath, std::move(entries));
-    if (!changed)
-        return;
-    MsgBox(
-        QStringLiteral(
-            "One or more Database paths have been changed, therefore please re-run this software"),
-        vbOKOnly, program_.title);
-    Q_EMIT restartRequested();
+    const std::optional<FileWriteFailure> failure =
+        WriteIniValues(SettingsFilePath, std::move(entries));
+    if (!MayCloseAfterSettingsWrite(failure, program_.title))
+        return false;
+    if (failure)
+        return true;
+    NumberFormat = numberFormat;
+    DateDisplay = dateDisplay;
+    SoundsEnabled = sounds;
+    if (changed) {
+        MsgBox(QStringLiteral("One or more Database paths have been changed, therefore please "
+                              "re-run this software"),
+               vbOKOnly, program_.title);
+        Q_EMIT restartRequested();
+    }
+    return true;
 }
 
 void frmProgramSetup::cmdContactsDB_Click() {
@@ -259,10 +269,10 @@ void frmProgramSetup::cmdDefaultGrid_Click() {
 }
 
 void frmProgramSetup::done(int result) {
-    if (!saved_) {
-        saved_ = true; // once, however the window closes
-        SaveSetupInfo();
-    }
+    // Once, however the window closes; a failed save keeps it open.
+    if (!saved_ && !SaveSetupInfo())
+        return;
+    saved_ = true;
     QDialog::done(result);
 }
 

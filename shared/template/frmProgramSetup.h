@@ -39,7 +39,9 @@ public:
 
     void Form_Load();
     void LoadSetupInfo();
-    void SaveSetupInfo();
+    // False when the settings file refused the write and the user keeps the
+    // window open.
+    bool SaveSetupInfo();
     void cmdContactsDB_Click();
     void cmdDefaultGrid_Click();
 

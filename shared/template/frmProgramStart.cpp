@@ -51,17 +51,20 @@ public:
     StartCursor& operator=(const StartCursor&) = delete;
 };
 
-// The file opened, when it opens, its version is at least version and it has
-// every index the definitions name (or cannot be written to get one), so the
-// start goes on with it; nullopt when it is older, lacks an index or does not
-// open (GetDatabaseVersion's 0).
+// The file opened, when it opens, its version is at least version, it has
+// every index the definitions name (or cannot be written to get one) and the
+// engine finds it whole, so the start goes on with it; nullopt when it is
+// older, lacks an index, is damaged or does not open (GetDatabaseVersion's
+// 0), for the synchronisation, which offers a damaged file its backup or a
+// new file before anything writes to it.
 std::optional<dao::Database> openCurrent(const QString& path, std::int64_t version,
                                          const DatabaseInstance& definitions) {
     try {
         dao::Database db = dao::DBEngine::OpenDatabase(path);
         // The file's permissions are looked at only for a file lacking an index.
         if (ReadVersion(db) >= version &&
-            (!LacksAnIndex(db, definitions) || IsReadOnlyDatabaseFile(path)))
+            (!LacksAnIndex(db, definitions) || IsReadOnlyDatabaseFile(path)) &&
+            dao::DBEngine::ConditionOf(db) == dao::FileCondition::Whole)
             return db;
         db.Close();
     } catch (const VbError&) {

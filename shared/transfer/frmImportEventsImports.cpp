@@ -13,6 +13,7 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/reports/BusyPointer.h"
 #include "shared/transfer/ContactListImport.h"
 #include "shared/transfer/OutlookTransfer.h"
@@ -147,8 +148,10 @@ void frmImportEvents::importOutlookContacts() {
     const TransferResult result = ImportOutlookContacts(ContactsDBPath, rows, setFloodPercent);
     showImportedRows(result, rows);
     if (result.succeeded())
-        WriteSetting(QStringLiteral("LastOutlookImportDate"),
-                     vb::Format(VbDate::fromDate(QDate::currentDate()), ShortDateFormat));
+        SettingsSaved(
+            WriteSetting(QStringLiteral("LastOutlookImportDate"),
+                         vb::Format(VbDate::fromDate(QDate::currentDate()), ShortDateFormat)),
+            windowTitle());
 }
 
 void frmImportEvents::importOutlookCalendar() {

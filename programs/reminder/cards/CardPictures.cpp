@@ -6,6 +6,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Twips.h"
+#include "platform/services/PictureFile.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/reminder/cards/CardText.h"
 #include "programs/reminder/frmMain.h"
@@ -196,7 +197,7 @@ void frmMain::ShowRandomViewPicture() {
     else if (isCardCategory({"P", "T", "C", "D", "X"}))
         name = QStringLiteral("contactsview%1.jpg").arg(n);
     const QString file = name.isEmpty() ? QString() : resolveFileIgnoringCase(programFile(name));
-    const QImage background(file);
+    const QImage background = ReadPicture(file);
     if (!background.isNull()) {
         QPalette palette = picPictures->palette();
         palette.setBrush(QPalette::Window,

@@ -10,6 +10,8 @@
 #include "shared/library/DateTexts.h"
 #include "shared/library/NameCase.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 
 #include <QSet>
 
@@ -140,5 +142,7 @@ void PromptOutlookImport(bool contactsOn, bool useOutlook,
     if (answer != vbYes)
         return;
     openImport();
-    WriteSetting(QStringLiteral("LastOutlookImportDate"), vb::Format(today, ShortDateFormat));
+    SettingsSaved(
+        WriteSetting(QStringLiteral("LastOutlookImportDate"), vb::Format(today, ShortDateFormat)),
+        QString());
 }

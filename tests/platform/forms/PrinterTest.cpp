@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
+
 namespace {
 
 void printOneDocument(Printer& printer) {
@@ -51,31 +54,40 @@ TEST(PdfPrinter, NumbersPrintoutsAcrossRunsAndNamesEachFile) {
               QStringLiteral("Printout 2.pdf"));
 }
 
-// A printout the disk refuses part-way is never announced as the file: the
-// user is told why, and no printout, whole or cut, is left behind.
+// A printout the disk refuses part-way, or whose sync it refuses (so that a
+// power cut could empty it), is never announced as the file: the user is
+// told why, and no printout, whole or cut, is left behind.
 TEST(PdfPrinter, APrintoutTheDiskRefusesIsToldAndLeavesNoFile) {
-    QTemporaryDir folder;
-    ScriptedDialogs dialogs;
-    const std::unique_ptr<QtPrinter> printer = makePdfPrinter(folder.path());
-    {
-        const FileSizeLimit limit(2048);
-        for (int page = 0; page < 3; ++page) {
-            printer->printText(QString(2000, QLatin1Char('x')));
-            printer->newPage();
+    for (const bool syncRefused : {false, true}) {
+        SCOPED_TRACE(syncRefused ? "sync refused" : "cut short");
+        QTemporaryDir folder;
+        ScriptedDialogs dialogs;
+        const std::unique_ptr<QtPrinter> printer = makePdfPrinter(folder.path());
+        {
+            std::optional<FileSizeLimit> limit;
+            std::optional<FailingCommit> refused;
+            if (syncRefused)
+                refused.emplace(FailingCommit::Call::Sync, EIO, "Printout 1.pdf");
+            else
+                limit.emplace(2048);
+            for (int page = 0; page < 3; ++page) {
+                printer->printText(QString(2000, QLatin1Char('x')));
+                printer->newPage();
+            }
+            printer->endDoc();
         }
-        printer->endDoc();
-    }
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt,
-              "The printout could not be saved as " +
-                  QDir(folder.path()).filePath(QStringLiteral("Printout 1.pdf")) +
-                  ": File too large");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt,
+                  "The printout could not be saved as " +
+                      QDir(folder.path()).filePath(QStringLiteral("Printout 1.pdf")) + ": " +
+                      (syncRefused ? "Input/output error" : "File too large"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    dialogs.answer(vbNo);
-    printOneDocument(*printer);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList(QStringLiteral("Printout 1.pdf")));
+        dialogs.answer(vbNo);
+        printOneDocument(*printer);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList(QStringLiteral("Printout 1.pdf")));
+    }
 }
 
 // On a file system that fills up, the printout is told as a full disk, and

@@ -189,4 +189,71 @@ TEST_F(WholeFileTest, FilesCommittedTogetherGoInPlaceAllOrNone) {
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+// Refuses every rename onto `always`, and onto `later` each time after the
+// first: the new first file goes in, its restore is refused.
+class RefusedRestore final : public FileCommitCalls {
+public:
+    RefusedRestore(QString always, QString later)
+        : always_(std::move(always)), later_(std::move(later)) {}
+    int rename(const char* from, const char* to) override {
+        const QString name = QFileInfo(QFile::decodeName(to)).fileName();
+        if (name == always_ || (name == later_ && laterSeen_++ > 0)) {
+            errno = EACCES;
+            return -1;
+        }
+        return next_.rename(from, to);
+    }
+
+private:
+    QString always_, later_;
+    int laterSeen_ = 0;
+    FileCommitCalls& next_ = FileCommitSeam::get();
+    const FileCommitSeam::Override override_{*this};
+};
+
+// A pair whose first file cannot be put back: its old content stays in the
+// kept copy, which no later write takes for a leftover, and the message says
+// what each file of the pair now holds.
+TEST_F(WholeFileTest, APairHalfRestoredKeepsTheOldFirstFileAndSaysWhatEachHolds) {
+    const QString recipes = path(QStringLiteral("RECIPESA.TXT"));
+    const QString ingredients = path(QStringLiteral("RECIPESB.TXT"));
+    for (const bool withLinks : {true, false}) {
+        SCOPED_TRACE(withLinks ? "second names" : "moved aside");
+        for (const QString& name : QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(path(name));
+        putWholeFile(recipes, "old recipes");
+        putWholeFile(ingredients, "old ingredients");
+        std::optional<FailingCommit> noLinks;
+        if (!withLinks)
+            noLinks.emplace(FailingCommit::Call::Link, EPERM);
+        std::optional<FileWriteFailure> failure;
+        {
+            const RefusedRestore refused(QStringLiteral("RECIPESB.TXT"),
+                                         QStringLiteral("RECIPESA.TXT"));
+            WholeFileWriter first(recipes), second(ingredients);
+            first.write("new recipes");
+            second.write("new ingredients");
+            WholeFileWriter* files[] = {&first, &second};
+            EXPECT_FALSE(CommitTogether(files));
+            failure = second.failure();
+        }
+        const QStringList kept =
+            QDir(folder_.path())
+                .entryList({QStringLiteral(".RECIPESA.TXT.kept.*")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(kept.size(), 1);
+        const QString keptPath = path(kept[0]);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message(),
+                  "The file " + ingredients + " cannot be written: Permission denied\n" +
+                      "The files could not all be put back as they were:\n" + recipes +
+                      " holds the new content; its old content is kept in " + keptPath + "\n" +
+                      ingredients + " holds its old content");
+        EXPECT_EQ(wholeFileBytes(recipes), "new recipes");
+        EXPECT_EQ(wholeFileBytes(keptPath), "old recipes");
+        EXPECT_EQ(wholeFileBytes(ingredients), "old ingredients");
+        EXPECT_FALSE(WriteWholeFile(recipes, "later"));
+        EXPECT_EQ(wholeFileBytes(keptPath), "old recipes");
+    }
+}
+
 } // namespace

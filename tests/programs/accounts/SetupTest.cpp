@@ -1,6 +1,7 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 
 #include "programs/accounts/frmVelmoAccountsSetup.h"
+#include "tests/support/RefusedSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +51,14 @@ TEST_F(AccountsSetup, WithoutTaxKeysTheRowShowsAndClosingWritesBoth) {
     EXPECT_EQ(key("GSTRATE"), "10");
     EXPECT_EQ(key("PST"), "0");
     EXPECT_EQ(row("OtherStartPercent").toLong(), 60);
+}
+
+TEST_F(AccountsSetup, ARefusedSettingsWriteIsToldAndKeepsTheWindowOpen) {
+    frmVelmoAccountsSetup& w = open();
+    w.txtGST->setText("12");
+    ExpectRefusedSettingsKeepTheWindowOpen(w, dialogs_, SettingsFilePath,
+                                           [&] { EXPECT_EQ(w.txtGST->text(), "12"); });
+    EXPECT_EQ(key("GSTRATE"), "<none>");
 }
 
 TEST_F(AccountsSetup, TheSettingsFileDecidesTheTaxesOverTheRow) {

@@ -1,6 +1,8 @@
 #include "platform/services/SuiteInstance.h"
 #include "programs/catalogues/frmCatalogueStart.h"
 #include "tests/programs/catalogues/CatalogueFixture.h"
+#include "tests/support/DamagedPages.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramStart.h"
 
 #include <QFile>
@@ -124,6 +126,29 @@ TEST_F(CatalogueStart, OldFilesAreRebuiltKeepingTheirRowsAndAnEmptiedTableGetsTh
             stop();
         }
     }
+}
+
+// A current file damaged inside is named as damaged at the start and
+// offered its backup, then a new file; answered No to both, the program ends
+// and nothing is written to the file.
+TEST_F(CatalogueStart, ADamagedFileIsOfferedItsBackupAndNothingIsWrittenToIt) {
+    createDatabase(kBooks);
+    SetDatabaseVersion(*kBooks.path, 336);
+    for (int i = 0; i < 200; ++i)
+        add(kBooks, {{"TITLE", QStringLiteral("Book %1 of a long shelf").arg(i)}});
+    ASSERT_TRUE(QFile::copy(*kBooks.path, folder_.file("BOOKS.BAK")));
+    ASSERT_TRUE(DamageEveryPageFromTheThird(*kBooks.path));
+    const QByteArray damaged = wholeFileBytes(*kBooks.path);
+    dialogs_.answer(vbNo).answer(vbNo);
+    EXPECT_EQ(start(kBooks), nullptr);
+    ASSERT_GE(dialogs_.messages.size(), 2u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.startsWith(
+        "Database was corrupted beyond repair.\r\nA backup has been found dated: "));
+    EXPECT_TRUE(dialogs_.messages[1].prompt.startsWith(
+        "Database was corrupted beyond repair and should be recreated.\r\nIf you have a "
+        "backup you should restore the file: " +
+        *kBooks.path));
+    EXPECT_EQ(wholeFileBytes(*kBooks.path), damaged);
 }
 
 } // namespace

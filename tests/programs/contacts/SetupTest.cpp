@@ -3,6 +3,7 @@
 #include "platform/forms/FileDialogs.h"
 #include "platform/services/ProgramFolder.h"
 #include "programs/contacts/frmContactsSetup.h"
+#include "tests/support/RefusedSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +68,20 @@ TEST_F(SetupWindow, OpeningAndClosingRewritesEveryKeyUnchanged) {
     EXPECT_FALSE(w.databasePathChanged());
     EXPECT_TRUE(dialogs_.messages.empty());
     EXPECT_FALSE(w.chkOutlookPrompt->isVisibleTo(&w));
+}
+
+TEST_F(SetupWindow, ARefusedSettingsWriteIsToldAndKeepsTheWindowOpen) {
+    window_ = std::make_unique<frmContactsSetup>(false);
+    window_->Form_Load();
+    window_->show();
+    window_->cboNumberFormat->setEditText("0.0");
+    window_->chkAutoEmails->setChecked(false);
+    ExpectRefusedSettingsKeepTheWindowOpen(*window_, dialogs_, SettingsFilePath, [&] {
+        EXPECT_EQ(window_->cboNumberFormat->currentText(), "0.0");
+        EXPECT_FALSE(window_->chkAutoEmails->isChecked());
+        EXPECT_EQ(NumberFormat, "######0.00");
+        EXPECT_TRUE(AutoEmail);
+    });
 }
 
 TEST_F(SetupWindow, TheDateItemsStoreTheirFormatsAndTheHiddenPromptIsStillStored) {

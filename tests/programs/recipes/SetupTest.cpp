@@ -8,6 +8,7 @@
 #include "platform/forms/FlatTreeView.h"
 #include "programs/recipes/frmRecipesSetup.h"
 #include "shared/template/frmProgramSetup.h"
+#include "tests/support/RefusedSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +57,18 @@ TEST_F(RecipesSetup, OpenAndCloseWritesEveryKeyInItsOwnForm) {
     for (const auto& [key, value] : keys)
         EXPECT_EQ(stored(key), value) << key;
     EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+TEST_F(RecipesSetup, ARefusedSettingsWriteIsToldAndKeepsTheWindowOpen) {
+    frmRecipes& w = open();
+    const auto window = setup(w);
+    window->chkSplash->setChecked(!window->chkSplash->isChecked());
+    window->txtSearchFolder->setText(folder_.path());
+    const bool splash = window->chkSplash->isChecked();
+    ExpectRefusedSettingsKeepTheWindowOpen(*window, dialogs_, SettingsFilePath, [&] {
+        EXPECT_EQ(window->chkSplash->isChecked(), splash);
+        EXPECT_EQ(window->txtSearchFolder->text(), folder_.path());
+    });
 }
 
 TEST_F(RecipesSetup, StoredYesNoTextsShowAsTheStartFormReadsThem) {

@@ -149,38 +149,34 @@ TEST_F(MainWindow, StoredSettingsOverrideTheDefaults) {
     EXPECT_FALSE(w->settings().ClosePopUp);
 }
 
-// A hand-edited number setting never stops the start: a value that begins
-// with no number or lies outside its range takes the default, written back.
-TEST_F(MainWindow, NumberSettingsOutOfRangeOrNotNumbersTakeTheirDefaults) {
+// A number setting reads as the number at the start of its text, 0 when it
+// begins with none, held to what the window can use; the text itself stays
+// as the user wrote it (only the grid font is written back).
+TEST_F(MainWindow, NumberSettingsReadTheLeadingNumberAndStayAsWritten) {
     struct Key {
         const char* name;
-        const char* defaultText;
         std::function<double(const frmMain&)> read;
     };
     const Key keys[] = {
-        {"WeekStartDay", "0", [](const frmMain&) { return double(WeekStartDay); }},
-        {"GridFontSize", "9", [](const frmMain& w) { return w.settings().GridFontSize; }},
-        {"AWarningBefore", "3",
-         [](const frmMain& w) { return double(w.settings().AWarningBefore); }},
-        {"AWarningAfter", "1", [](const frmMain& w) { return double(w.settings().AWarningAfter); }},
-        {"Screen", "2", [](const frmMain& w) { return w.settings().Maximised ? 2.0 : -1.0; }},
-        {"DefaultColour", "16777215",
-         [](const frmMain& w) { return w.settings().DefaultColour.toDouble(); }},
-        {"EditColour", "65535",
-         [](const frmMain& w) { return w.settings().EditColour.toDouble(); }},
+        {"WeekStartDay", [](const frmMain&) { return double(WeekStartDay); }},
+        {"GridFontSize", [](const frmMain& w) { return w.settings().GridFontSize; }},
+        {"AWarningBefore", [](const frmMain& w) { return double(w.settings().AWarningBefore); }},
+        {"AWarningAfter", [](const frmMain& w) { return double(w.settings().AWarningAfter); }},
+        {"Screen", [](const frmMain& w) { return w.settings().Maximised ? 2.0 : -1.0; }},
+        {"DefaultColour", [](const frmMain& w) { return w.settings().DefaultColour.toDouble(); }},
+        {"EditColour", [](const frmMain& w) { return w.settings().EditColour.toDouble(); }},
     };
-    // the value each key reads from the stored text; none: its default
     struct Case {
         QString stored;
-        std::vector<std::optional<double>> read; // in the order of keys
+        std::vector<double> read; // in the order of keys
     };
-    const std::nullopt_t none = std::nullopt;
     const Case cases[] = {
-        {"9", {none, 9, 9, 9, -1, 9, 9}},
-        {"-3", {none, none, none, none, -1, none, none}},
-        {"abc", {none, none, none, none, none, none, none}},
-        {"", {none, none, none, none, none, none, none}},
-        {QString(300, '7'), {none, none, none, none, none, none, none}},
+        {"9", {6, 9, 9, 9, -1, 9, 9}},
+        {"2 days", {2, 2, 2, 2, 2, 2, 2}},
+        {"-3", {0, 0, 0, 0, -1, 0, 0}},
+        {"abc", {0, 0, 0, 0, -1, 0, 0}},
+        {"", {0, 0, 0, 0, -1, 0, 0}},
+        {QString(200, '7'), {6, 72, 1440, 1440, -1, 16777215, 16777215}},
     };
     for (const Case& c : cases) {
         for (const Key& key : keys)
@@ -189,11 +185,9 @@ TEST_F(MainWindow, NumberSettingsOutOfRangeOrNotNumbersTakeTheirDefaults) {
         for (std::size_t i = 0; i < std::size(keys); ++i) {
             const Key& key = keys[i];
             SCOPED_TRACE(std::string(key.name) + " = " + c.stored.left(10).toStdString());
-            const double expected =
-                c.read[i].value_or(QString::fromLatin1(key.defaultText).toDouble());
-            EXPECT_EQ(key.read(*w), expected);
-            if (key.name != std::string("GridFontSize")) { // always written back as a whole number
-                EXPECT_EQ(setting(key.name), c.read[i] ? c.stored : key.defaultText);
+            EXPECT_EQ(key.read(*w), c.read[i]);
+            if (key.name != std::string("GridFontSize")) { // written back as a whole number
+                EXPECT_EQ(setting(key.name), c.stored);
             }
         }
         EXPECT_FALSE(w->periodItems.at("This Week")->text().isEmpty()); // the dates were shown

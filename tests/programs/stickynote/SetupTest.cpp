@@ -1,9 +1,12 @@
 #include "StickyFixture.h"
 
+#include "programs/stickynote/basStickyNotes.h"
 #include "programs/stickynote/frmStickySetup.h"
 #include "shared/library/Shortcuts.h"
+#include "tests/support/RefusedSettings.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -61,6 +64,40 @@ TEST_F(StickySetup, ClosingWritesBothMailKeysAndTheNoteFollowsThem) {
     }
     EXPECT_EQ(ini("EmailSmall"), "FALSE");
     EXPECT_FALSE(SmallPopup);
+}
+
+TEST_F(StickySetup, ARefusedSettingsWriteIsToldAndKeepsTheWindowOpen) {
+    auto note = start();
+    frmStickySetup setup(note.get());
+    setup.show();
+    setup.chkEmailNotification->click();
+    ExpectRefusedSettingsKeepTheWindowOpen(setup, dialogs_, StickySettingsFile, [&] {
+        EXPECT_TRUE(setup.chkEmailNotification->isChecked());
+    });
+}
+
+// The note's place is written at every minimise: a refusal is told once,
+// not at each, and told again after a write that succeeded.
+TEST_F(StickySetup, ARefusedPlaceOfTheNoteIsToldOnce) {
+    auto note = start();
+    // The place is kept only in a settings file that is there already.
+    QFile settings(StickySettingsFile);
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Settings]\r\n");
+    settings.close();
+    note->move(note->pos() + QPoint(10, 10));
+    dialogs_.messages.clear();
+    {
+        const FailingCommit refused(FailingCommit::Call::Sync, EIO, "velmostickynotes.ini");
+        for (int i = 0; i < 3; ++i) {
+            note->move(note->pos() + QPoint(1, 0));
+            note->showMinimized();
+            note->showNormal();
+        }
+    }
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].prompt, "The settings could not be saved to\r\n" +
+                                               StickySettingsFile + "\r\nInput/output error");
 }
 
 TEST_F(StickySetup, TheLogoOpensTheProductsPage) {

@@ -8,6 +8,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Golden.h"
 #include "tests/support/ModalWindow.h"
+#include "tests/support/RefusedSettings.h"
 #include "tests/support/TestPictures.h"
 
 #include <QCheckBox>
@@ -314,6 +315,18 @@ TEST_F(WallpaperWindow, SetupWritesTheSwitchAndThePeriodAsShownWhenClosed) {
         EXPECT_EQ(again.cboWallpaper->currentText(), c.readBack);
         again.close();
     }
+}
+
+TEST_F(WallpaperWindow, ARefusedSetupWriteIsToldAndKeepsTheWindowOpen) {
+    open();
+    frmWallpaperSetup setup;
+    setup.show();
+    setup.chkWallpaper->setChecked(true);
+    setup.cboWallpaper->setEditText("Weekly");
+    ExpectRefusedSettingsKeepTheWindowOpen(setup, dialogs_, folder_.file("ZQM.ini"), [&] {
+        EXPECT_TRUE(setup.chkWallpaper->isChecked());
+        EXPECT_EQ(setup.cboWallpaper->currentText(), "Weekly");
+    });
 }
 
 // A fixed tool window: its title bar offers Close only.

@@ -277,6 +277,26 @@ TEST_F(BusinessCard, TenCopiesFillTwoColumnsOfFiveAndTheSettingsFollowAPrint) {
     EXPECT_EQ(reopened.cboTopMargin->currentText(), "500");
 }
 
+// The card is printed; margins the settings file refuses are told and the
+// window stays open with them.
+TEST_F(BusinessCard, ARefusedSettingsWriteAfterAPrintIsToldAndKeepsTheWindowOpen) {
+    frmPrintBusinessCard print({{"Al Lee"}, QImage(), QSize()}, SettingsFilePath);
+    print.Form_Load();
+    print.show();
+    print.cboTopMargin->setEditText("500");
+    {
+        const FailingCommit refused(FailingCommit::Call::Sync, EIO, "ZQM.ini");
+        print.cmdPrint_Click();
+    }
+    EXPECT_EQ(printer().documents.size(), 1u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "The settings could not be saved to\r\n" +
+                                              SettingsFilePath + "\r\nInput/output error");
+    EXPECT_TRUE(print.isVisible());
+    EXPECT_EQ(print.cboTopMargin->currentText(), "500");
+    EXPECT_EQ(ReadIniValue(SettingsFilePath, "Settings", "Top", "-"), "-");
+}
+
 TEST_F(BusinessCard, TheLogoOpensTheProductsPage) {
     RecordingLauncher launcher;
     frmPrintBusinessCard print({}, SettingsFilePath);

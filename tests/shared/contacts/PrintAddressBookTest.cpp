@@ -6,6 +6,7 @@
 #include "shared/library/Settings.h"
 #include "shared/library/basVelmo.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/RefusedSettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -133,6 +134,27 @@ TEST_F(AddressBookWindow, EachPrintButtonStoresTheSettingsThenAsksForItsBook) {
     w.cmdPrintWithoutSettings->click();
     EXPECT_EQ(calls,
               (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}, {true, false}}));
+}
+
+// The book reads its settings from the file: refused, nothing is printed
+// and the window stays with what was chosen, as it does when it closes.
+TEST_F(AddressBookWindow, ARefusedSettingsWriteIsToldAndNothingPrinted) {
+    frmPrintAddressBook w;
+    int printed = 0;
+    w.printReport = [&](bool, bool) { ++printed; };
+    w.Form_Load();
+    w.show();
+    w.cboTopMargin->setEditText("7");
+    {
+        const FailingCommit refused(FailingCommit::Call::Sync, EIO, "ZQM.ini");
+        w.cmdStandardBook->click();
+    }
+    EXPECT_EQ(printed, 0);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages[0].prompt.startsWith(
+        "The settings could not be saved to\r\n" + SettingsFilePath + "\r\nInput/output error"));
+    ExpectRefusedSettingsKeepTheWindowOpen(w, dialogs_, SettingsFilePath,
+                                           [&] { EXPECT_EQ(w.cboTopMargin->currentText(), "7"); });
 }
 
 TEST_F(AddressBookWindow, SelectAndDeselectMarkTheVisibleContacts) {

@@ -5,6 +5,8 @@
 #include "shared/database/basDatabase.h"
 #include "shared/library/basVelmo.h"
 #include "tests/shared/database/SuiteDatabasesFixture.h"
+#include "tests/support/DamagedPages.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +114,30 @@ TEST_F(SuiteDamage, DamagedOrEmptiedMainDatabase) {
         // The backup never took the damaged file's place.
         EXPECT_EQ(todo(backupOf(SuiteFile::Main)), QStringList{"Call Sam"});
     }
+}
+
+// A current file damaged inside is found at the start and offered its
+// backup, then a new file; answered No to both, nothing is written to it.
+TEST_F(SuiteDamage, ACurrentFileDamagedInsideIsOfferedItsBackupAndLeftUntouched) {
+    makeSuiteWithBackups();
+    const QString books = paths[SuiteFile::Books];
+    for (int i = 0; i < 200; ++i)
+        execute(
+            SuiteFile::Books,
+            QStringLiteral("INSERT INTO [BOOKS] ([TITLE]) VALUES ('Book %1 of a shelf')").arg(i));
+    ASSERT_TRUE(DamageEveryPageFromTheThird(books));
+    const QByteArray damaged = contents(books);
+    ScriptedDialogs answers;
+    answers.answer(vbNo).answer(vbNo);
+
+    start();
+
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_TRUE(answers.messages[0].prompt.startsWith(
+        QStringLiteral("Database was corrupted beyond repair.\r\nA backup has been found")));
+    EXPECT_TRUE(answers.messages[1].prompt.contains(books));
+    EXPECT_EQ(contents(books), damaged);
+    EXPECT_FALSE(QFileInfo::exists(books + QStringLiteral(".damaged")));
 }
 
 // A path holding something other than the database expected there is named
@@ -260,6 +286,24 @@ TEST_F(SuiteDamage, FullDiskIsToldOnceAndLosesNothing) {
     EXPECT_EQ(todo(paths[SuiteFile::Main]), QStringList{"Call Sam"});
     setProgramFolder(folder.path());
     QProcess::execute(QStringLiteral("umount"), {small});
+}
+
+// A first start on a disk too full for the main database says so once and
+// ends: no second message blames the file it could not make.
+TEST_F(SuiteDamage, AFirstStartOnAFullDiskIsToldOnceAndEnds) {
+    const QString small = folder.file("small");
+    QDir().mkpath(small);
+    const SmallFileSystem disk(small, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    setProgramFolder(small);
+    paths = SuiteDatabasePaths::inFolder(small);
+    EXPECT_FALSE(CreateSuiteDatabases(paths, QStringLiteral("dd/mm/yyyy")));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].prompt.contains(QStringLiteral("Disk full")))
+        << dialogs.messages[0].prompt.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(paths[SuiteFile::Main]));
+    setProgramFolder(folder.path());
 }
 
 // A file the user made read-only is named once and left as it is; the

@@ -1,4 +1,5 @@
 #include "shared/library/ErrorLog.h"
+#include "shared/library/ProgramApplication.h"
 
 #include "platform/vb/Cp1252.h"
 #include "platform/vb/Format.h"
@@ -7,8 +8,13 @@
 #include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -99,6 +105,32 @@ TEST(ErrorLog, ALogTheDiskRefusesKeepsTheEarlierOneAndTheMessageSaysWhy) {
     EXPECT_EQ(dialogs.messages[0].prompt,
               "Error in Import: 5\nInvalid procedure call\n\nThe file " + path +
                   " cannot be written: File too large");
+}
+
+// An error that escapes a control names it as the user sees it when it has
+// no name of its own: its caption or its tool tip, never its kind.
+TEST(ErrorLog, AnEscapedErrorNamesTheControlAsTheUserSeesIt) {
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    QWidget window;
+    window.setObjectName("frmContacts");
+    QPushButton caption("&Save", &window);
+    QPushButton tip(&window);
+    tip.setToolTip(" Print the list ");
+    QPushButton named("x", &window);
+    named.setObjectName("cmdPrint");
+    const std::pair<const QObject*, const char*> cases[] = {{&caption, "frmContacts.Save"},
+                                                            {&tip, "frmContacts.Print the list"},
+                                                            {&named, "frmContacts.cmdPrint"},
+                                                            {&window, "frmContacts"}};
+    for (const auto& [control, place] : cases) {
+        dialogs.messages.clear();
+        ReportEscapedError(std::runtime_error("failed"), control);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(
+            dialogs.messages[0].prompt.startsWith(QStringLiteral("Error in ") + place + ": "))
+            << dialogs.messages[0].prompt.toStdString();
+    }
 }
 
 } // namespace

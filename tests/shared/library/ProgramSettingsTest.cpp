@@ -4,12 +4,15 @@
 #include "shared/library/basVelmo.h"
 #include "tests/support/CountedReplaces.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -118,6 +121,31 @@ TEST_F(LoadDatabasePathTest, TheDefaultsOfSeveralPathsAreWrittenInOneReplace) {
             EXPECT_EQ(paths, std::nullopt);
             EXPECT_EQ(stored(), "/media/usb/CONTACTS.MDB");
         }
+    }
+}
+
+// Default paths the settings file refuses are told; the program goes on
+// with them, unless the disk is full, where the start ends having said so.
+TEST_F(LoadDatabasePathTest, RefusedDefaultsAreToldAndAFullDiskEndsTheStart) {
+    const struct {
+        int error;
+        bool goesOn;
+        const char* told;
+    } cases[] = {{EIO, true, "Input/output error"}, {EDQUOT, false, "Not enough space on disk"}};
+    for (const auto& c : cases) {
+        dialogs.messages.clear();
+        {
+            const FailingCommit refused(FailingCommit::Call::Sync, c.error, "ZQM.ini");
+            for (int start = 0; start < 2; ++start) // told once, not at each
+                EXPECT_EQ(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB").has_value(), c.goesOn)
+                    << c.told;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages[0].prompt.contains(QLatin1String(c.told)))
+            << dialogs.messages[0].prompt.toStdString();
+        EXPECT_EQ(stored(), "<none>");
+        EXPECT_TRUE(LoadDatabasePath("ContactsDBPath", "CONTACTS.MDB")); // written, and so
+        QFile::remove(SettingsFilePath);                                 // told again later
     }
 }
 

@@ -4,11 +4,15 @@
 #include "tests/support/FileSizeLimit.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -207,21 +211,47 @@ TEST_F(SettingsFile, AWriteRefusedPartWayKeepsTheFileByteForByte) {
     writeBytes(earlier);
     {
         const FileSizeLimit limit(4096);
-        write("NewKey", "value");
+        QString value = "value";
+        const auto failure = WriteIniValue(path, "Settings", "NewKey", value);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message(), "The file " + path + " cannot be written: File too large");
     }
     EXPECT_EQ(bytes(), earlier);
     EXPECT_EQ(read("Path199"), "/data/FILE199.MDB");
 }
 
-TEST_F(SettingsFile, AFileThatCannotBeReadIsNotReplaced) {
+// A file that exists but cannot be read is never replaced by what a write
+// could not see, and the write says why: a file without read rights, or a
+// folder under the file's name (which no rights open as a file).
+TEST_F(SettingsFile, AFileThatCannotBeReadIsNotReplacedAndTheWriteSaysWhy) {
     writeBytes("[Settings]\r\nKeep=1\r\n");
     QFile::setPermissions(path, QFileDevice::Permissions());
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
-    write("New", "2");
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(bytes(), "[Settings]\r\nKeep=1\r\n");
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
+        QString value = "2";
+        EXPECT_TRUE(WriteIniValue(path, "Settings", "New", value));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(bytes(), "[Settings]\r\nKeep=1\r\n");
+    }
+    const QString folder = dir.filePath("folder.ini");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    QString value = "2";
+    const auto failure = WriteIniValue(folder, "Settings", "New", value);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->path, folder);
+    EXPECT_FALSE(failure->reason.isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// The program's own settings file tells its refusals as any other.
+TEST_F(SettingsFile, WriteSettingSaysWhyAWriteWasRefused) {
+    const QString saved = SettingsFilePath;
+    SettingsFilePath = path;
+    const FailingCommit refused(FailingCommit::Call::Sync, EIO);
+    const auto failure = WriteSetting("Key", "1");
+    SettingsFilePath = saved;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->message(), "The file " + path + " cannot be written: Input/output error");
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // Run as a child process by the test below: writes its own keys many times.

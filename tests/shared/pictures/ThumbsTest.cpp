@@ -1,9 +1,13 @@
 #include "AlbumFixture.h"
 
+#include "shared/library/RecordPicture.h"
+#include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmPicture.h"
 #include "shared/pictures/frmThumbs.h"
+#include "tests/support/UnblockedFifo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -110,6 +114,26 @@ TEST_F(AlbumFixture, ThumbnailsNumberTheAlbumsPicturesInAGrid) {
     const QString shots = qEnvironmentVariable("VELMO_SCREENSHOTS");
     if (!shots.isEmpty())
         thumbs.grab().save(shots + "/thumbnails.png");
+}
+
+// A pipe put in place of an album picture blocks no window and no reader:
+// it is shown as a picture that cannot be read.
+TEST_F(AlbumFixture, APipeInPlaceOfAnAlbumPictureBlocksNothing) {
+    CurrentCategory = "Q";
+    CurrentRecordID = 4;
+    const QString pipe = folder.file("pipe.jpg");
+    addRow(4, {Slot::make(saveImage(folder.file("p.jpg"), {80, 50}), 1), Slot::make(pipe, 2)});
+    EXPECT_TRUE(ReturnsWithoutAWriter(pipe, [&] {
+        frmThumbs thumbs;
+        thumbs.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(thumbs.optThumb.size(), 1u); // no picture to show for the pipe
+        EXPECT_TRUE(DrawThumbnail(pipe).isNull());
+        EXPECT_FALSE(IsReadablePicture(pipe));
+        EXPECT_FALSE(PictureFileSize(pipe).isValid());
+        frmPicture shown;
+        shown.ShowPicture(pipe);
+    }));
 }
 
 TEST_F(AlbumFixture, ThumbnailsOfAnEmptyAlbum) {

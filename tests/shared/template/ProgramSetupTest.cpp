@@ -8,6 +8,7 @@
 #include "shared/library/basVelmo.h"
 #include "shared/template/RecordSettings.h"
 #include "tests/support/Doubles.h"
+#include "tests/support/RefusedSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,20 @@ TEST_F(ProgramSetup, OpeningAndClosingWritesEveryKeyItOwns) {
                                 HowToDBPath.toLatin1() + "\r\n";
     EXPECT_EQ(settingsBytes(), expected);
     EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+TEST_F(ProgramSetup, ARefusedSettingsWriteIsToldAndKeepsTheWindowOpen) {
+    openAndClose("O");
+    frmProgramSetup setup("O");
+    setup.Form_Load();
+    setup.show();
+    setup.chkSplash->setChecked(false);
+    setup.cboNumberFormat->setEditText(QStringLiteral("0.0"));
+    ExpectRefusedSettingsKeepTheWindowOpen(setup, dialogs_, SettingsFilePath, [&] {
+        EXPECT_FALSE(setup.chkSplash->isChecked());
+        EXPECT_EQ(setup.cboNumberFormat->currentText(), "0.0");
+        EXPECT_EQ(NumberFormat, "######0.00"); // nothing saved, nothing in force
+    });
 }
 
 TEST_F(ProgramSetup, TheChoicesAreStoredAsMadeAndFollowTheEntryChosen) {
