@@ -87,6 +87,21 @@ TEST_F(Expenses, ALockedBillTakesNoTypingAndUpdateSavesNothing) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='KEPT' AND [Reference]='R1'"), 1);
 }
 
+// A bill another program wrote with a total and no amount, shown locked and
+// left with New, keeps its total: nothing is written to a bill not edited.
+TEST_F(Expenses, NewLeavesABillWithATotalAndNoAmountAsItIs) {
+    addBill(
+        {{"Vendor", "KEPT"}, {"Reference", "R1"}, {"TotalAmount", AccountsFixture::money("110")}});
+    const QString keptWithoutAmount =
+        "SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='KEPT' AND [Amount] IS NULL";
+    const int withoutAmount = count(keptWithoutAmount);
+    frmVelmoExpenses& w = open();
+    EXPECT_TRUE(w.CHK_Lock->isChecked());
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Bill] WHERE [Vendor]='KEPT' AND [TotalAmount]=110"), 1);
+    EXPECT_EQ(count(keptWithoutAmount), withoutAmount);
+}
+
 TEST_F(Expenses, MovingThroughBillsWritesOnlyTheEditedOne) {
     for (const char* vendor : {"FIRST", "SECOND"})
         addBill({{"Vendor", vendor},
