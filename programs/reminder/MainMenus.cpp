@@ -20,6 +20,8 @@
 #include "programs/reminder/reports/HubReports.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ProgramSettings.h"
+#include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/SystemUtilities.h"
 #include "shared/library/frmModuleInformation.h"
 
@@ -419,7 +421,7 @@ void frmMain::cmdBackground_Click() {
         QPalette palette = this->palette();
         palette.setBrush(QPalette::Window, QBrush(picture.scaled(size())));
         setPalette(palette);
-        WriteSetting(QStringLiteral("SetupPicture"), file);
+        SettingsSaved(WriteSetting(QStringLiteral("SetupPicture"), file), windowTitle());
     }
     ShowMiniCalendar();
     TB2->update();
@@ -435,7 +437,7 @@ void frmMain::cmdListColour_Click() {
     QPalette palette = lv->viewport()->palette();
     palette.setBrush(QPalette::Base, QBrush(picture));
     lv->viewport()->setPalette(palette);
-    WriteSetting(QStringLiteral("ListPicture"), file);
+    SettingsSaved(WriteSetting(QStringLiteral("ListPicture"), file), windowTitle());
 }
 
 void frmMain::cmdColor_Click() {
@@ -447,7 +449,8 @@ void frmMain::cmdColor_Click() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colorFromVb(dialog.Color));
     setPalette(palette);
-    WriteSetting(QStringLiteral("ScreenBackColour"), QString::number(dialog.Color));
+    SettingsSaved(WriteSetting(QStringLiteral("ScreenBackColour"), QString::number(dialog.Color)),
+                  windowTitle());
 }
 
 // Both clients of the list stand for the desktop's own e-mail program.

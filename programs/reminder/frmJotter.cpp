@@ -6,6 +6,8 @@
 #include "platform/vb/Conversion.h"
 #include "programs/reminder/HubState.h"
 #include "shared/library/RichTextBox.h"
+#include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/library/basVelmo.h"
 #include "shared/library/frmModuleInformation.h"
 
@@ -83,10 +85,15 @@ bool frmJotter::SaveJotterFile() {
     top_ = twipsOf(y(), top_);
     height_ = twipsOf(height(), height_);
     width_ = twipsOf(width(), width_);
-    WriteSetting(QStringLiteral("JotterXLOCATION"), twipsText(left_));
-    WriteSetting(QStringLiteral("JotterYLOCATION"), twipsText(top_));
-    WriteSetting(QStringLiteral("JotterHEIGHT"), twipsText(height_));
-    WriteSetting(QStringLiteral("JotterWIDTH"), twipsText(width_));
+    // The note is saved; a place that cannot be kept is told, once.
+    const QString section = QStringLiteral("Settings");
+    TellSettingFailureOnce(
+        WriteIniValues(SettingsFilePath,
+                       {{section, QStringLiteral("JotterXLOCATION"), twipsText(left_)},
+                        {section, QStringLiteral("JotterYLOCATION"), twipsText(top_)},
+                        {section, QStringLiteral("JotterHEIGHT"), twipsText(height_)},
+                        {section, QStringLiteral("JotterWIDTH"), twipsText(width_)}}),
+        windowTitle());
     return true;
 }
 

@@ -20,6 +20,8 @@
 #include "programs/reminder/organiser/frmNotes.h"
 #include "programs/reminder/organiser/frmPasswords.h"
 #include "programs/reminder/reports/HubReports.h"
+#include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 #include "shared/pictures/PictureAlbum.h"
 #include "shared/pictures/frmDataPath.h"
 #include "shared/reports/Preview.h"
@@ -134,8 +136,10 @@ void frmMain::togglePictureBackground() {
         button->setToolTip(QStringLiteral(" Turn On Picture Background "));
         picPictures->setPalette(QPalette());
     }
-    WriteSetting(QStringLiteral("ShowPicBackground"),
-                 settings_.ShowPicBackground ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    SettingsSaved(WriteSetting(QStringLiteral("ShowPicBackground"), settings_.ShowPicBackground
+                                                                        ? QStringLiteral("TRUE")
+                                                                        : QStringLiteral("FALSE")),
+                  windowTitle());
 }
 
 void frmMain::pagePictures(const QString& key) {

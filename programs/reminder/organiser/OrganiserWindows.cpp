@@ -10,6 +10,8 @@
 #include "programs/reminder/frmInformation.h"
 #include "programs/reminder/frmMain.h"
 #include "shared/dialogs/frmShoppingList.h"
+#include "shared/library/Settings.h"
+#include "shared/library/SettingsFailures.h"
 
 #include <QDialog>
 #include <QMouseEvent>
@@ -90,7 +92,7 @@ bool ChoosePageColour(QWidget& window, CommonDialog& dialog, const QString& key)
     if (!dialog.ShowColor())
         return false;
     SetPageColour(window, dialog.Color);
-    WriteSetting(key, QString::number(dialog.Color));
+    SettingsSaved(WriteSetting(key, QString::number(dialog.Color)), window.windowTitle());
     return true;
 }
 

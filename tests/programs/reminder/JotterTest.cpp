@@ -5,6 +5,7 @@
 #include "programs/reminder/frmMain.h"
 #include "shared/library/RichTextBox.h"
 #include "shared/library/frmModuleInformation.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
+
+#include <cerrno>
 
 namespace {
 
@@ -105,6 +108,30 @@ TEST_F(Jotter, WithoutASettingsFileTheNoteIsSavedAndNoKeysWritten) {
     jotter.close();
     EXPECT_FALSE(QFile::exists(SettingsFilePath));
     EXPECT_GT(QFile(jotterFile()).size(), 0);
+}
+
+TEST_F(Jotter, ARefusedPlaceIsToldOnceAndTheNoteStillCloses) {
+    setting("Tips", "True"); // the settings file exists
+    frmJotter jotter;
+    jotter.show();
+    jotter.close(); // a place kept: nothing told before
+    ScriptedDialogs dialogs;
+    const QByteArray before = wholeFileBytes(SettingsFilePath);
+    {
+        const FailingCommit refused(FailingCommit::Call::Sync, EIO, "ZQM.ini");
+        for (int width : {400, 420}) {
+            jotter.show();
+            typeBoldAndRed(*jotter.RichTextBox1);
+            jotter.resize(width, 300);
+            jotter.close();
+            EXPECT_FALSE(jotter.isVisible());
+        }
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "The settings could not be saved to\r\n" +
+                                              SettingsFilePath + "\r\nInput/output error");
+    EXPECT_EQ(wholeFileBytes(SettingsFilePath), before);
+    EXPECT_EQ(frmJotter().RichTextBox1->toPlainText(), "Buy milk today");
 }
 
 TEST_F(Jotter, AFileThatIsNotRichTextReadsAsPlainText) {
