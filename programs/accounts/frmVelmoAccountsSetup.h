@@ -2,11 +2,8 @@
 
 #include <QDialog>
 
+class BusinessDetailsPane;
 class DataControl;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QToolButton;
 
 // The accounts Setup row: trading details, the two taxes (their switches and
@@ -22,34 +19,9 @@ public:
     void LoadSetupInfo();
     // False when the row could not be written (the user was told).
     bool SaveSetupInfo();
-    void chkGST_Click();
-    void chkPST_Click();
 
     DataControl* dtaSetup = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QCheckBox* chkGST = nullptr;
-    QLineEdit* txtGovTaxName = nullptr;
-    QLineEdit* txtGST = nullptr;
-    QCheckBox* chkPST = nullptr;
-    QLineEdit* txtOtherTaxName = nullptr;
-    QLineEdit* txtPST = nullptr;
-    QLineEdit* txtTradingName = nullptr;
-    QLineEdit* txtStreet = nullptr;
-    QLineEdit* txtSuburb = nullptr;
-    QLineEdit* txtPostcode = nullptr;
-    QComboBox* cboCountry = nullptr;
-    QLineEdit* txtEmail = nullptr;
-    QLineEdit* txtPhone = nullptr;
-    QLineEdit* txtMobile = nullptr;
-    QLineEdit* txtFax = nullptr;
-    QLineEdit* txtRegoNum = nullptr;
-    QComboBox* cboStartPercent = nullptr;
-    QLineEdit* txtInvoiceHeading = nullptr;
-    QLineEdit* txtInvoiceTopMargin = nullptr;
-    QCheckBox* chkCashSys = nullptr;
-    QLineEdit* txtInvoiceLogo = nullptr;
-    QCheckBox* chkPrintLines = nullptr;
-    QCheckBox* chkPrintName = nullptr;
+    BusinessDetailsPane* pane = nullptr;
     QToolButton* cmdInfo = nullptr;
 
 protected:

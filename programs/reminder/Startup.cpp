@@ -63,6 +63,8 @@ QString* programPath(SuiteFile file) {
         return &AssetsDBPath;
     case SuiteFile::Profile:
         return &ProfileDBPath;
+    case SuiteFile::Accounts:
+        return &AccountsDBPath;
     default:
         return nullptr;
     }

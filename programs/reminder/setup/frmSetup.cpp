@@ -12,6 +12,7 @@
 #include "programs/reminder/HubState.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/frmNewEntry.h"
+#include "shared/dialogs/BusinessDetailsPane.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/ProgramSettings.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSizePolicy>
 #include <QTabWidget>
 #include <QToolButton>
@@ -97,13 +97,6 @@ QPushButton* setupBrowseButton(const char* tip, QWidget* parent) {
     button->setToolTip(QString::fromUtf8(tip));
     button->setFixedWidth(twipsToPixels(450));
     return button;
-}
-
-// Numbers only: digits with at most one decimal point (wholeOnly: digits).
-void setupNumbersOnly(QLineEdit* box, bool wholeOnly) {
-    static const QRegularExpression decimal(QStringLiteral(R"(\d{0,9}(\.\d{0,6})?)"));
-    static const QRegularExpression whole(QStringLiteral(R"(\d{0,5})"));
-    box->setValidator(new QRegularExpressionValidator(wholeOnly ? whole : decimal, box));
 }
 
 QStringList setupNumberList(int from, int to) {
@@ -482,108 +475,15 @@ QWidget* frmSetup::buildFeaturesTab() {
 QWidget* frmSetup::buildAccountsTab() {
     auto* tab = new QWidget(this);
     auto* layout = new QHBoxLayout(tab);
-    fraAccounts = new QGroupBox(tab);
-    auto* details = new QGridLayout(fraAccounts);
-    int row = 0;
-    auto add = [&](const char* text, QWidget* control, int column = 0) {
-        details->addWidget(setupCaption(text, fraAccounts), row, column);
-        details->addWidget(control, row, column + 1);
-        if (column == 2)
-            ++row;
-    };
-    cboFiscalMonth = setupCombo(fraAccounts, true, setupMonthNames());
-    details->addWidget(setupCaption("Fiscal Year Commencement Month", fraAccounts), row, 0, 1, 2);
-    details->addWidget(cboFiscalMonth, row++, 2, 1, 2);
-
-    auto* taxes = new QGroupBox(QStringLiteral(" Tax Rates   "), fraAccounts);
-    auto* taxGrid = new QGridLayout(taxes);
-    chkGST = setupCheckBox("Government Tax System", taxes);
-    txtGovTaxName = setupTextBox(taxes, 0, " The name of the Tax eg GST");
-    txtGST = setupTextBox(taxes);
-    chkPST = setupCheckBox("Other Tax System", taxes);
-    txtOtherTaxName = setupTextBox(taxes, 0, " The name of the Tax eg PST or State Tax ");
-    txtPST = setupTextBox(taxes);
-    setupNumbersOnly(txtGST, false);
-    setupNumbersOnly(txtPST, false);
-    taxGrid->addWidget(chkGST, 0, 0, 1, 2);
-    taxGrid->addWidget(chkPST, 0, 2, 1, 2);
-    // Each box's caption is its buddy, shown and hidden with it.
-    const std::tuple<int, int, const char*, QLineEdit*> taxBoxes[] = {
-        {1, 0, "Tax Name", txtGovTaxName},
-        {2, 0, "Tax Percent", txtGST},
-        {1, 2, "Tax Name", txtOtherTaxName},
-        {2, 2, "Tax Percent", txtPST}};
-    for (const auto& [row, column, text, box] : taxBoxes) {
-        QLabel* label = setupCaption(text, taxes);
-        label->setBuddy(box);
-        taxGrid->addWidget(label, row, column);
-        taxGrid->addWidget(box, row, column + 1);
-    }
-    details->addWidget(taxes, row++, 0, 1, 4);
-    connect(chkGST, &QCheckBox::toggled, this, &frmSetup::chkGST_Click);
-    connect(chkPST, &QCheckBox::toggled, this, &frmSetup::chkPST_Click);
-
-    txtTradingName = setupTextBox(fraAccounts, 255);
-    details->addWidget(setupCaption("Name", fraAccounts), row, 0);
-    details->addWidget(txtTradingName, row++, 1, 1, 3);
-    txtStreet = setupTextBox(fraAccounts, 50);
-    details->addWidget(setupCaption("Street", fraAccounts), row, 0);
-    details->addWidget(txtStreet, row++, 1, 1, 3);
-    txtSuburb = setupTextBox(fraAccounts, 50);
-    txtPostcode = setupTextBox(fraAccounts, 7);
-    add("Suburb", txtSuburb);
-    add("Postal Code", txtPostcode, 2);
-    cboCountry = setupCombo(fraAccounts, true);
-    cboCountry->setToolTip(QStringLiteral(" Home Country "));
-    txtPhone = setupTextBox(fraAccounts, 15);
-    add("Country", cboCountry);
-    add("Phone", txtPhone, 2);
-    txtMobile = setupTextBox(fraAccounts, 18);
-    txtFax = setupTextBox(fraAccounts, 15);
-    add("Mobile", txtMobile);
-    add("Fax", txtFax, 2);
-    txtEmail = setupTextBox(fraAccounts, 100);
-    txtRegoNum = setupTextBox(fraAccounts, 15);
-    add("Email", txtEmail);
-    add("Gov Business #", txtRegoNum, 2);
-    details->setRowStretch(row, 1);
-    txtPostcode->installEventFilter(this);
-    layout->addWidget(fraAccounts, 3);
-
-    auto* right = new QVBoxLayout;
-    fraInvoiceLayout = new QGroupBox(QStringLiteral(" Invoice Layout"), tab);
-    auto* invoice = new QGridLayout(fraInvoiceLayout);
-    cboStartPercent = setupCombo(fraInvoiceLayout, true,
-                                 {QStringLiteral("40"), QStringLiteral("50"),
-                                  QStringLiteral("60 (default)"), QStringLiteral("70")});
-    txtInvoiceHeading = setupTextBox(fraInvoiceLayout);
-    txtInvoiceTopMargin = setupTextBox(fraInvoiceLayout, 50);
-    setupNumbersOnly(txtInvoiceTopMargin, true);
-    setupNumbersOnly(cboStartPercent->lineEdit(), true);
-    chkCashSys = setupCheckBox("Cash Invoice System", fraInvoiceLayout);
-    txtInvoiceLogo = setupTextBox(fraInvoiceLayout);
-    txtInvoiceLogo->installEventFilter(this);
-    chkPrintLines = setupCheckBox("Print Lines", fraInvoiceLayout);
-    chkPrintName = setupCheckBox("Print Name", fraInvoiceLayout);
-    invoice->addWidget(setupCaption("Other Info Start %", fraInvoiceLayout), 0, 0);
-    invoice->addWidget(cboStartPercent, 0, 1);
-    invoice->addWidget(setupCaption("Invoice Heading:", fraInvoiceLayout), 1, 0);
-    invoice->addWidget(txtInvoiceHeading, 1, 1);
-    invoice->addWidget(setupCaption("Invoice Top Margin", fraInvoiceLayout), 2, 0);
-    invoice->addWidget(txtInvoiceTopMargin, 2, 1);
-    invoice->addWidget(chkCashSys, 3, 0, 1, 2);
-    invoice->addWidget(setupCaption("Invoice Logo:", fraInvoiceLayout), 4, 0);
-    invoice->addWidget(txtInvoiceLogo, 4, 1);
-    invoice->addWidget(chkPrintLines, 5, 0);
-    invoice->addWidget(chkPrintName, 5, 1);
-    connect(cboStartPercent, &QComboBox::activated, this, &frmSetup::cboStartPercent_Click);
-    right->addWidget(fraInvoiceLayout);
+    pane = new BusinessDetailsPane(BusinessDetailsPane::Lists::TakeTyping, tab);
+    layout->addWidget(pane);
+    pane->txtPostcode->installEventFilter(this);
+    pane->txtInvoiceLogo->installEventFilter(this);
+    connect(pane->cboStartPercent, &QComboBox::activated, this, &frmSetup::cboStartPercent_Click);
     cmdInfo = new QPushButton(QStringLiteral("Info"), tab);
     cmdInfo->setToolTip(QStringLiteral(" Displays or Closes Information "));
     connect(cmdInfo, &QPushButton::clicked, this, &frmSetup::cmdInfo_Click);
-    right->addWidget(cmdInfo, 0, Qt::AlignRight);
-    right->addStretch(1);
-    layout->addLayout(right, 2);
+    pane->addUnderInvoiceLayout(cmdInfo, Qt::AlignRight);
     return tab;
 }
 
@@ -594,42 +494,15 @@ void frmSetup::connectShortcutBox(QCheckBox* box, const SuiteShortcut& shortcut)
 }
 
 void frmSetup::connectAccountsData() {
-    dtaSetup.setDatabaseName(SuitePaths[SuiteFile::Accounts]);
-    dtaSetup.setRecordSource(QStringLiteral("SELECT * FROM [SETUP]"));
-    if (!dtaSetup.Refresh()) {
+    if (!pane->connectSetupRow(dtaSetup)) {
         accountsError_ = dtaSetup.Caption();
-        fraAccounts->setEnabled(false);
-        fraInvoiceLayout->setEnabled(false);
+        pane->fraAccounts->setEnabled(false);
+        pane->fraInvoiceLayout->setEnabled(false);
         return;
     }
-    const std::pair<QWidget*, const char*> bound[] = {
-        {cboFiscalMonth, "FiscalMonth"},
-        {chkGST, "GST"},
-        {txtGovTaxName, "TAXNAME1"},
-        {txtGST, "GSTDefault"},
-        {chkPST, "PST"},
-        {txtOtherTaxName, "TAXNAME2"},
-        {txtPST, "ProvDefault"},
-        {txtTradingName, "TradingName"},
-        {txtStreet, "Street"},
-        {txtSuburb, "Suburb"},
-        {txtPostcode, "Postcode"},
-        {cboCountry, "Country"},
-        {txtPhone, "Phone"},
-        {txtMobile, "Mobile"},
-        {txtFax, "Fax"},
-        {txtEmail, "Email"},
-        {txtRegoNum, "ABN"},
-        {cboStartPercent, "OtherStartPercent"},
-        {txtInvoiceHeading, "InvoiceHeading"},
-        {txtInvoiceTopMargin, "InvoiceTopMargin"},
-        {chkCashSys, "CashSystem"},
-        {txtInvoiceLogo, "Logo"},
-        {chkPrintLines, "Lines"},
-        {chkPrintName, "PrintName"},
-    };
-    for (const auto& [widget, field] : bound)
-        dtaSetup.bind(widget, QString::fromLatin1(field));
+    // The start percent shows as the number it is; choosing the list's
+    // default entry puts 60 in the box.
+    dtaSetup.bind(pane->cboStartPercent, QStringLiteral("OtherStartPercent"));
 }
 
 void frmSetup::Form_Load() {
@@ -684,8 +557,8 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
             cmdSound->click();
         else if (watched == txtCalPicturePath)
             cmdCalPicPath_Click();
-        else if (watched == txtInvoiceLogo)
-            cmdFile_Click(txtInvoiceLogo,
+        else if (watched == pane->txtInvoiceLogo)
+            cmdFile_Click(pane->txtInvoiceLogo,
                           QStringLiteral("Pictures(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif"));
         else
             return QDialog::eventFilter(watched, event);
@@ -695,7 +568,7 @@ bool frmSetup::eventFilter(QObject* watched, QEvent* event) {
         picImage_Click();
         return true;
     }
-    if (type == QEvent::FocusOut && watched == txtPostcode)
+    if (type == QEvent::FocusOut && watched == pane->txtPostcode)
         txtPostcode_LostFocus();
     if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
         const QString& colour =
@@ -852,31 +725,13 @@ void frmSetup::chkFeature_Click(int index) {
         chkFeature[i]->setChecked(chkFeature[index]->isChecked());
 }
 
-void frmSetup::chkGST_Click() {
-    showTaxBoxes({txtGST, txtGovTaxName}, chkGST->isChecked());
-}
-
-void frmSetup::chkPST_Click() {
-    showTaxBoxes({txtPST, txtOtherTaxName}, chkPST->isChecked());
-}
-
-// A tax's boxes and their captions; a hidden box keeps its value.
-void frmSetup::showTaxBoxes(std::initializer_list<QLineEdit*> boxes, bool shown) {
-    for (QLineEdit* box : boxes) {
-        box->setVisible(shown);
-        for (QLabel* label : box->parentWidget()->findChildren<QLabel*>())
-            if (label->buddy() == box)
-                label->setVisible(shown);
-    }
-}
-
 void frmSetup::cboStartPercent_Click() {
-    if (cboStartPercent->currentText().endsWith(QLatin1String("(default)")))
-        cboStartPercent->setEditText(QStringLiteral("60"));
+    if (pane->cboStartPercent->currentText().endsWith(QLatin1String("(default)")))
+        pane->cboStartPercent->setEditText(QStringLiteral("60"));
 }
 
 void frmSetup::txtPostcode_LostFocus() {
-    txtPostcode->setText(txtPostcode->text().toUpper());
+    pane->txtPostcode->setText(pane->txtPostcode->text().toUpper());
 }
 
 void frmSetup::cmdInfo_Click() {

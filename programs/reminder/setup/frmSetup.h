@@ -6,7 +6,6 @@
 
 #include "platform/forms/DataControl.h"
 #include "shared/library/Settings.h"
-#include "shared/library/TaxKeys.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -15,6 +14,7 @@
 #include <array>
 #include <vector>
 
+class BusinessDetailsPane;
 class CommonDialog;
 class PictureBox;
 class QCheckBox;
@@ -69,8 +69,6 @@ public:
     void chkWallpaper_MouseUp();
     void cboWallpaper_Click();
     void chkFeature_Click(int index);
-    void chkGST_Click();
-    void chkPST_Click();
     void cboStartPercent_Click();
     void txtPostcode_LostFocus();
     void cmdInfo_Click();
@@ -147,32 +145,7 @@ public:
     std::array<QCheckBox*, SetupFeatureBoxes> chkFeature{};
     // Accounts
     DataControl dtaSetup;
-    QGroupBox* fraAccounts;
-    QGroupBox* fraInvoiceLayout;
-    QComboBox* cboFiscalMonth;
-    QCheckBox* chkGST;
-    QLineEdit* txtGovTaxName;
-    QLineEdit* txtGST;
-    QCheckBox* chkPST;
-    QLineEdit* txtOtherTaxName;
-    QLineEdit* txtPST;
-    QLineEdit* txtTradingName;
-    QLineEdit* txtStreet;
-    QLineEdit* txtSuburb;
-    QLineEdit* txtPostcode;
-    QComboBox* cboCountry;
-    QLineEdit* txtPhone;
-    QLineEdit* txtMobile;
-    QLineEdit* txtFax;
-    QLineEdit* txtEmail;
-    QLineEdit* txtRegoNum;
-    QComboBox* cboStartPercent;
-    QLineEdit* txtInvoiceHeading;
-    QLineEdit* txtInvoiceTopMargin;
-    QCheckBox* chkCashSys;
-    QLineEdit* txtInvoiceLogo;
-    QCheckBox* chkPrintLines;
-    QCheckBox* chkPrintName;
+    BusinessDetailsPane* pane;
     QPushButton* cmdInfo;
 
     // January .. December and the calculator picture, from load to save.
@@ -196,14 +169,12 @@ private:
     void loadSettingsKeys();
     void loadMainSetupRow();
     void loadTaxKeys();
-    TaxKeyBoxes taxKeyBoxes() const;
     std::vector<IniEntry> settingsToSave();
     QString saveMainSetupRow();
     QString saveDatabasePath(QLineEdit* box, const QString& key, const QString& runningPath,
                              std::vector<IniEntry>& keys);
     void applyFocusColours();
     static void setBackColour(QWidget* widget, long vbColour);
-    void showTaxBoxes(std::initializer_list<QLineEdit*> boxes, bool shown);
 
     MainWindowSettings& values_;
     QPixmap banner_;

@@ -17,12 +17,14 @@
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/PasswordMove.h"
+#include "shared/dialogs/BusinessDetailsPane.h"
 #include "shared/dialogs/frmPreview.h"
 #include "shared/library/DateTexts.h"
 #include "shared/library/HandOffRecord.h"
 #include "shared/library/ProgramSettings.h"
 #include "shared/library/Settings.h"
 #include "shared/library/Shortcuts.h"
+#include "shared/library/TaxKeys.h"
 #include "shared/library/basVelmo.h"
 
 #include <QCheckBox>
@@ -272,13 +274,9 @@ void frmSetup::loadSettingsKeys() {
 // The tax switches and rates the accounts program shares: a key the file
 // holds decides over the accounts row; a missing key leaves the row's value.
 void frmSetup::loadTaxKeys() {
-    taxKeysInFile_ = LoadTaxKeys(taxKeyBoxes());
-    chkGST_Click();
-    chkPST_Click();
-}
-
-TaxKeyBoxes frmSetup::taxKeyBoxes() const {
-    return {chkGST, txtGST, chkPST, txtPST};
+    taxKeysInFile_ = LoadTaxKeys(pane->taxKeyBoxes());
+    pane->chkGST_Click();
+    pane->chkPST_Click();
 }
 
 void frmSetup::loadMainSetupRow() {
@@ -420,7 +418,7 @@ std::vector<IniEntry> frmSetup::settingsToSave() {
     writeSetupKey(keys, "WallpaperPeriod", cboWallpaper->currentText());
     // Without the accounts row a key the file lacks was never shown: it
     // stays absent rather than taking an empty box's value.
-    for (IniEntry& tax : TaxKeyEntries(taxKeyBoxes()))
+    for (IniEntry& tax : TaxKeyEntries(pane->taxKeyBoxes()))
         if (dtaSetup.isOpen() || taxKeysInFile_.contains(tax.key))
             keys.push_back(std::move(tax));
     DateDisplayFormat = cboDateDisplay->currentIndex() == 1 ? LongDateFormat : ShortDateFormat;

@@ -1,6 +1,7 @@
 #include "tests/programs/accounts/AccountsFixture.h"
 
 #include "programs/accounts/frmVelmoAccountsSetup.h"
+#include "shared/dialogs/BusinessDetailsPane.h"
 #include "tests/support/RefusedSettings.h"
 
 #include <QCheckBox>
@@ -40,12 +41,12 @@ protected:
 
 TEST_F(AccountsSetup, WithoutTaxKeysTheRowShowsAndClosingWritesBoth) {
     frmVelmoAccountsSetup& w = open();
-    EXPECT_TRUE(w.chkGST->isChecked());
-    EXPECT_EQ(w.txtGST->text(), "10");
-    EXPECT_FALSE(w.chkPST->isChecked());
-    EXPECT_TRUE(w.txtOtherTaxName->isHidden());
-    EXPECT_EQ(w.Combo1->currentText(), "July");
-    EXPECT_EQ(w.cboStartPercent->currentText(), "60 (default)");
+    EXPECT_TRUE(w.pane->chkGST->isChecked());
+    EXPECT_EQ(w.pane->txtGST->text(), "10");
+    EXPECT_FALSE(w.pane->chkPST->isChecked());
+    EXPECT_TRUE(w.pane->txtOtherTaxName->isHidden());
+    EXPECT_EQ(w.pane->cboFiscalMonth->currentText(), "July");
+    EXPECT_EQ(w.pane->cboStartPercent->currentText(), "60 (default)");
     w.close();
     EXPECT_EQ(key("GST"), "1");
     EXPECT_EQ(key("GSTRATE"), "10");
@@ -55,9 +56,9 @@ TEST_F(AccountsSetup, WithoutTaxKeysTheRowShowsAndClosingWritesBoth) {
 
 TEST_F(AccountsSetup, ARefusedSettingsWriteIsToldAndKeepsTheWindowOpen) {
     frmVelmoAccountsSetup& w = open();
-    w.txtGST->setText("12");
+    w.pane->txtGST->setText("12");
     ExpectRefusedSettingsKeepTheWindowOpen(w, dialogs_, SettingsFilePath,
-                                           [&] { EXPECT_EQ(w.txtGST->text(), "12"); });
+                                           [&] { EXPECT_EQ(w.pane->txtGST->text(), "12"); });
     EXPECT_EQ(key("GSTRATE"), "<none>");
 }
 
@@ -65,9 +66,9 @@ TEST_F(AccountsSetup, TheSettingsFileDecidesTheTaxesOverTheRow) {
     WriteSetting("GST", "0");
     WriteSetting("PSTRATE", "7.5");
     frmVelmoAccountsSetup& w = open();
-    EXPECT_FALSE(w.chkGST->isChecked());
-    EXPECT_TRUE(w.txtGST->isHidden());
-    EXPECT_EQ(w.txtPST->text(), "7.5");
+    EXPECT_FALSE(w.pane->chkGST->isChecked());
+    EXPECT_TRUE(w.pane->txtGST->isHidden());
+    EXPECT_EQ(w.pane->txtPST->text(), "7.5");
     w.close();
     EXPECT_FALSE(row("GST").toBool());
     EXPECT_EQ(row("GSTDefault").toDouble(), 10); // hidden, kept
@@ -77,14 +78,14 @@ TEST_F(AccountsSetup, TheSettingsFileDecidesTheTaxesOverTheRow) {
 TEST_F(AccountsSetup, TheStartPercentIsStoredAsItsNumberAndPercentsTakeNumbersOnly) {
     for (const auto& [chosen, stored] : {std::pair{"40", 40}, {"60 (default)", 60}, {"70", 70}}) {
         frmVelmoAccountsSetup& w = open();
-        w.cboStartPercent->setCurrentText(chosen);
+        w.pane->cboStartPercent->setCurrentText(chosen);
         w.close();
         EXPECT_EQ(row("OtherStartPercent").toLong(), stored) << chosen;
     }
     frmVelmoAccountsSetup& w = open();
-    w.txtGST->clear();
-    QTest::keyClicks(w.txtGST, "1x2.5%");
-    EXPECT_EQ(w.txtGST->text(), "12.5");
+    w.pane->txtGST->clear();
+    QTest::keyClicks(w.pane->txtGST, "1x2.5%");
+    EXPECT_EQ(w.pane->txtGST->text(), "12.5");
 }
 
 } // namespace

@@ -25,6 +25,7 @@ protected:
         SettingsFilePath = folder_.file("ZQM.ini");
         SuitePaths = SuiteDatabasePaths::inFolder(folder_.path());
         DataPath = SuitePaths[SuiteFile::Main];
+        AccountsDBPath = SuitePaths[SuiteFile::Accounts];
     }
     ~HubFixture() override { SharedDatabase.Close(); }
 

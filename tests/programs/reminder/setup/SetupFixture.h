@@ -9,6 +9,7 @@
 #include "programs/reminder/basQueries.h"
 #include "programs/reminder/frmMain.h"
 #include "programs/reminder/setup/frmSetup.h"
+#include "shared/dialogs/BusinessDetailsPane.h"
 #include "tests/programs/reminder/HubFixture.h"
 #include "tests/shared/pictures/PictureDoubles.h"
 #include "tests/support/ShortcutFolderDouble.h"

@@ -255,9 +255,9 @@ TEST_F(SetupSettingsTest, DatabasePathsCompareAsFiles) {
 TEST_F(SetupSettingsTest, TaxKeysDecideOverTheAccountsRowOnlyWhenPresent) {
     // Missing keys: the row's values stay.
     frmSetup& w = open();
-    EXPECT_TRUE(w.chkGST->isChecked());
-    EXPECT_EQ(w.txtGST->text(), "10");
-    EXPECT_TRUE(w.txtPST->isHidden());
+    EXPECT_TRUE(w.pane->chkGST->isChecked());
+    EXPECT_EQ(w.pane->txtGST->text(), "10");
+    EXPECT_TRUE(w.pane->txtPST->isHidden());
     ASSERT_TRUE(close());
     EXPECT_EQ(accountsField("GSTDefault"), "10");
     EXPECT_EQ(accountsField("GST"), "True");
@@ -268,10 +268,10 @@ TEST_F(SetupSettingsTest, TaxKeysDecideOverTheAccountsRowOnlyWhenPresent) {
     setting("PST", "1");
     setting("PSTRATE", "7");
     frmSetup& again = open();
-    EXPECT_FALSE(again.chkGST->isChecked());
-    EXPECT_TRUE(again.txtGST->isHidden());
-    EXPECT_EQ(again.txtGST->text(), "12.5");
-    EXPECT_FALSE(again.txtPST->isHidden());
+    EXPECT_FALSE(again.pane->chkGST->isChecked());
+    EXPECT_TRUE(again.pane->txtGST->isHidden());
+    EXPECT_EQ(again.pane->txtGST->text(), "12.5");
+    EXPECT_FALSE(again.pane->txtPST->isHidden());
     ASSERT_TRUE(close());
     EXPECT_EQ(accountsField("GST"), "False");
     EXPECT_EQ(accountsField("GSTDefault"), "12.5");

@@ -147,9 +147,9 @@ TEST_F(SetupWindowTest, WallpaperBoxAndPeriodFollowEachOther) {
 
 TEST_F(SetupWindowTest, StartPercentDefaultEntryStoresSixty) {
     frmSetup& w = open();
-    w.cboStartPercent->setCurrentIndex(2);
+    w.pane->cboStartPercent->setCurrentIndex(2);
     w.cboStartPercent_Click();
-    EXPECT_EQ(w.cboStartPercent->currentText(), "60");
+    EXPECT_EQ(w.pane->cboStartPercent->currentText(), "60");
     ASSERT_TRUE(close());
     EXPECT_EQ(accountsField("OtherStartPercent"), "60");
 }
@@ -186,7 +186,7 @@ TEST_F(SetupWindowTest, FileDialogsOfferTheirFiltersAndCancelChangesNothing) {
     EXPECT_EQ(w.txtSoundFile->text(), folder_.file("sound.wav"));
     QTest::mouseClick(w.cmdContactsDB, Qt::LeftButton);
     w.SSTab1->setCurrentIndex(4);
-    QTest::mouseDClick(w.txtInvoiceLogo, Qt::LeftButton);
+    QTest::mouseDClick(w.pane->txtInvoiceLogo, Qt::LeftButton);
     ASSERT_EQ(files.requests.size(), 4u);
     EXPECT_EQ(files.requests[0].filter, "Database(velmo.mdb)|velmo.mdb");
     EXPECT_EQ(files.requests[0].fileName, before);
@@ -198,23 +198,23 @@ TEST_F(SetupWindowTest, FileDialogsOfferTheirFiltersAndCancelChangesNothing) {
 TEST_F(SetupWindowTest, AccountsTabEditsTheAccountsRow) {
     frmSetup& w = open();
     w.SSTab1->setCurrentIndex(4);
-    EXPECT_EQ(w.txtTradingName->text(), "Shop");
+    EXPECT_EQ(w.pane->txtTradingName->text(), "Shop");
     QApplication::setActiveWindow(&w);
-    w.txtPostcode->setFocus();
-    w.txtPostcode->setText("sw1a");
-    w.txtTradingName->setFocus();
-    EXPECT_EQ(w.txtPostcode->text(), "SW1A");
+    w.pane->txtPostcode->setFocus();
+    w.pane->txtPostcode->setText("sw1a");
+    w.pane->txtTradingName->setFocus();
+    EXPECT_EQ(w.pane->txtPostcode->text(), "SW1A");
     // The percent boxes take numbers only.
-    w.txtGST->setFocus();
-    w.txtGST->selectAll();
-    QTest::keyClicks(w.txtGST, "1x5.a2");
-    EXPECT_EQ(w.txtGST->text(), "15.2");
-    w.txtInvoiceTopMargin->clear();
-    QTest::keyClicks(w.txtInvoiceTopMargin, "2,5cm");
-    EXPECT_EQ(w.txtInvoiceTopMargin->text(), "25");
-    w.cboStartPercent->lineEdit()->clear();
-    QTest::keyClicks(w.cboStartPercent->lineEdit(), "4o5");
-    EXPECT_EQ(w.cboStartPercent->currentText(), "45");
+    w.pane->txtGST->setFocus();
+    w.pane->txtGST->selectAll();
+    QTest::keyClicks(w.pane->txtGST, "1x5.a2");
+    EXPECT_EQ(w.pane->txtGST->text(), "15.2");
+    w.pane->txtInvoiceTopMargin->clear();
+    QTest::keyClicks(w.pane->txtInvoiceTopMargin, "2,5cm");
+    EXPECT_EQ(w.pane->txtInvoiceTopMargin->text(), "25");
+    w.pane->cboStartPercent->lineEdit()->clear();
+    QTest::keyClicks(w.pane->cboStartPercent->lineEdit(), "4o5");
+    EXPECT_EQ(w.pane->cboStartPercent->currentText(), "45");
     ASSERT_TRUE(close());
     EXPECT_EQ(accountsField("Postcode"), "SW1A");
     EXPECT_EQ(accountsField("GSTDefault"), "15.2");
@@ -260,7 +260,7 @@ TEST_F(SetupWindowTest, LockedAccountsDatabaseIsReportedAndLeftAlone) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].prompt.startsWith(
         "The business details of the accounts database cannot be shown"));
-    EXPECT_FALSE(w.fraAccounts->isEnabled());
+    EXPECT_FALSE(w.pane->fraAccounts->isEnabled());
     w.txtEmailName->setText("Bea");
     ASSERT_TRUE(close());
     EXPECT_EQ(setting("EmailName"), "Bea");
@@ -274,7 +274,7 @@ TEST_F(SetupWindowTest, LockedAccountsDatabaseIsReportedAndLeftAlone) {
 
 TEST_F(SetupWindowTest, RefusedAccountsWriteKeepsTheWindowOpenUntilTheUserLetsGo) {
     frmSetup& w = open();
-    w.txtTradingName->setText("New name");
+    w.pane->txtTradingName->setText("New name");
     // The file refuses the write, as a file another program locks does.
     accounts_.Execute("CREATE TRIGGER refuse BEFORE UPDATE ON [Setup] "
                       "BEGIN SELECT RAISE(ABORT, 'The file is locked'); END");
