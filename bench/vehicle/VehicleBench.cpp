@@ -350,8 +350,7 @@ void BM_VehicleSlideShowStarted(benchmark::State& state) {
     frmVehicle& w = windowOnAlbum(largeAlbumVehicle);
     const RecordProgram& program = *FindRecordProgram(QStringLiteral("MV"));
     for (auto _ : state) {
-        SelectedFilePath.clear();
-        frmProgramDataPath show(program, &w);
+        frmProgramDataPath show(program, QString(), &w);
         show.Picture1->show();
         show.GetSlideShowFiles(&w, largeAlbumVehicle);
         show.show();

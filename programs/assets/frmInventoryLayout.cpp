@@ -10,6 +10,7 @@
 #include "platform/forms/Twips.h"
 #include "shared/library/ModuleHelp.h"
 #include "shared/library/RecordPicture.h"
+#include "shared/pictures/frmDataPath.h"
 #include "shared/template/FieldRules.h"
 
 #include <QComboBox>
@@ -103,6 +104,8 @@ void frmInventory::ShowInfo(int index) {
 void frmInventory::GetFilePath() {
     ChooseRecordPictureFile(this, lblPictureFile, QStringLiteral("Asset Picture"),
                             txtMake->text() + QLatin1Char(' ') + txtModel->text());
+    // The chosen picture is the item's picture from now on.
+    SelectedFilePath = lblPictureFile->text();
     ShowPic();
 }
 

@@ -125,12 +125,13 @@ const RecordProgram& frmCatalogue::catalogueProgram() const {
 
 void frmCatalogue::GetFilePath() {
     const RecordProgram& program = catalogueProgram();
-    SelectedFilePath = lblPictureFile->text();
-    frmProgramDataPath dialog(program, this);
+    frmProgramDataPath dialog(program, lblPictureFile->text(), this);
     dialog.setAllotLabels(lblPictureFile, {});
-    dialog.openFor(program.windows.dataPath.pictureMode, SelectedFilePath, txtTitle->text());
+    dialog.openFor(program.windows.dataPath.pictureMode, lblPictureFile->text(), txtTitle->text());
     dialog.exec();
-    // The chosen picture, none after Remove or an empty search, or the old one.
+    // The chosen picture, none after Remove or an empty search, or the old
+    // one; the record's picture from now on.
+    SelectedFilePath = dialog.chosenFile();
     lblPictureFile->setText(SelectedFilePath);
     ShowPic();
 }

@@ -98,17 +98,17 @@ void frmContacts::ShowPic() {
 }
 
 void frmContacts::GetFilePath() {
-    SelectedFilePath = lblPictureFile->text();
-    frmDataPath dialog(this);
+    const QString current = lblPictureFile->text();
+    frmDataPath dialog(current, this);
     dialog.setWindowTitle(QStringLiteral("Contact Picture"));
-    dialog.setCurrentFile(SelectedFilePath);
-    dialog.cmdAutoSearch->setEnabled(!SelectedFilePath.trimmed().isEmpty());
+    dialog.setCurrentFile(current);
+    dialog.cmdAutoSearch->setEnabled(!current.trimmed().isEmpty());
     dialog.lblInfo->setText(txtFullName->text());
     dialog.lblInfo->setVisible(true);
     dialog.exec();
     // The chosen picture, none after Remove, or the old one; stored with
     // the contact at its next save.
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
 }
 

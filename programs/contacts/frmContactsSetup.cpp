@@ -242,14 +242,13 @@ void frmContactsSetup::cmdRemovePic_Click() {
 }
 
 void frmContactsSetup::picImage_Click() {
-    SelectedFilePath = lblPictureFile->text();
-    frmDataPath dialog(this);
+    frmDataPath dialog(lblPictureFile->text(), this);
     dialog.setWindowTitle(QStringLiteral("Contacts Background Picture"));
     dialog.setCurrentFile(vb::Trim(lblPictureFile->text()));
     dialog.lblInfo->setText(QStringLiteral("CONTACTS BACKGROUND PICTURE"));
     dialog.lblInfo->show();
     dialog.exec();
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
     cmdRemovePic->setVisible(!lblPictureFile->text().isEmpty());
 }

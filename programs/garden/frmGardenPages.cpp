@@ -122,11 +122,10 @@ void frmGarden::cmdPlantGuide_Click() {
 void frmGarden::GetFilePath() {
     if (currentId() <= 0)
         return;
-    SelectedFilePath = lblPictureFile->text();
-    frmProgramDataPath dialog(gardenProgram(), this);
-    dialog.openFor(QStringLiteral("Garden Picture"), SelectedFilePath, txtPlantName->text());
+    frmProgramDataPath dialog(gardenProgram(), lblPictureFile->text(), this);
+    dialog.openFor(QStringLiteral("Garden Picture"), lblPictureFile->text(), txtPlantName->text());
     dialog.exec();
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
 }
 

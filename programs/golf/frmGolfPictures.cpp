@@ -51,13 +51,12 @@ void frmGolf::ShowPic() {
 }
 
 void frmGolf::GetFilePath() {
-    SelectedFilePath = lblPictureFile->text();
-    frmProgramDataPath dialog(golfProgram(), this);
-    dialog.openFor(QStringLiteral("Sport Picture"), SelectedFilePath, txtName->text());
+    frmProgramDataPath dialog(golfProgram(), lblPictureFile->text(), this);
+    dialog.openFor(QStringLiteral("Sport Picture"), lblPictureFile->text(), txtName->text());
     dialog.exec();
     // The chosen picture, none after Remove, or the old one; stored with the
     // golfer at the next save.
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
 }
 
@@ -87,8 +86,8 @@ void frmGolf::cmdSlideShow_Click() {
     if (id <= 0 || !dtaPersonal->hasCurrentRow())
         return;
     try {
-        SelectedFilePath = lblPictureFile->text(); // shown small beside the slides
-        frmProgramDataPath dialog(golfProgram(), this);
+        // The golfer's picture is shown small beside the slides.
+        frmProgramDataPath dialog(golfProgram(), lblPictureFile->text(), this);
         dialog.setWindowTitle(QStringLiteral("Slide Show - ") + txtName->text());
         dialog.Picture1->show();
         QPalette colours = dialog.palette();

@@ -71,13 +71,13 @@ void frmHealth::ShowPic() {
 }
 
 void frmHealth::GetFilePath() {
-    SelectedFilePath = lblPictureFile->text();
-    frmProgramDataPath dialog(healthProgram(), this);
-    dialog.openFor(healthProgram().windows.dataPath.pictureMode, SelectedFilePath, txtName->text());
+    frmProgramDataPath dialog(healthProgram(), lblPictureFile->text(), this);
+    dialog.openFor(healthProgram().windows.dataPath.pictureMode, lblPictureFile->text(),
+                   txtName->text());
     dialog.exec();
     // The chosen picture, none after Remove, or the old one; stored with
     // the person at the next save.
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
 }
 
@@ -112,14 +112,13 @@ void frmHealth::cmdSlideShow_Click() {
         return;
     // What was typed into the album row is part of the show.
     dtaGeneral->UpdateRecord();
-    SelectedFilePath = QString();
-    frmProgramDataPath dialog(healthProgram(), this);
+    // The person's picture is shown small beside the slides.
+    frmProgramDataPath dialog(healthProgram(), lblPictureFile->text(), this);
     dialog.setWindowTitle(QStringLiteral("Slide Show - ") + txtName->text());
     dialog.Picture1->show();
     QPalette colours = dialog.palette();
     colours.setColor(QPalette::Window, palette().color(QPalette::Window));
     dialog.setPalette(colours);
-    SelectedFilePath = lblPictureFile->text(); // the person's picture beside the slides
     try {
         dialog.GetSlideShowFiles(this, currentId());
     } catch (const VbError&) {

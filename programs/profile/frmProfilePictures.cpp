@@ -95,11 +95,10 @@ void frmProfile::EnablePictures() {
 void frmProfile::GetFilePath() {
     if (currentId() <= 0)
         return;
-    SelectedFilePath = lblPictureFile->text();
-    frmProgramDataPath dialog(profileProgram(), this);
-    dialog.openFor(QStringLiteral("Profile Picture"), SelectedFilePath, profileName());
+    frmProgramDataPath dialog(profileProgram(), lblPictureFile->text(), this);
+    dialog.openFor(QStringLiteral("Profile Picture"), lblPictureFile->text(), profileName());
     dialog.exec();
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
 }
 

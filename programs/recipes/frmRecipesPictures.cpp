@@ -42,18 +42,18 @@ void frmRecipes::ShowPic() {
 
 void frmRecipes::GetFilePath() {
     lstCategories->hide();
-    SelectedFilePath = lblPictureFile->text();
-    frmDataPath dialog(this);
+    const QString current = lblPictureFile->text();
+    frmDataPath dialog(current, this);
     dialog.setWindowTitle(QStringLiteral("Recipe Picture"));
-    const bool hasPicture = !SelectedFilePath.trimmed().isEmpty();
-    dialog.setCurrentFile(hasPicture ? SelectedFilePath : QString());
+    const bool hasPicture = !current.trimmed().isEmpty();
+    dialog.setCurrentFile(hasPicture ? current : QString());
     dialog.cmdAutoSearch->setEnabled(hasPicture);
     dialog.lblInfo->setText(txtTitle->text());
     dialog.lblInfo->setVisible(true);
     dialog.exec();
     // The chosen picture, none after Remove, or the old one; stored with the
     // recipe at its next save.
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
 }
 

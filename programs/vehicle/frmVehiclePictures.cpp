@@ -67,13 +67,13 @@ void frmVehicle::EnablePictures() {
 }
 
 void frmVehicle::GetFilePath() {
-    SelectedFilePath = lblPictureFile->text();
-    frmProgramDataPath dialog(vehicleProgram(), this);
-    dialog.openFor(vehicleProgram().windows.dataPath.pictureMode, SelectedFilePath, vehicleName());
+    frmProgramDataPath dialog(vehicleProgram(), lblPictureFile->text(), this);
+    dialog.openFor(vehicleProgram().windows.dataPath.pictureMode, lblPictureFile->text(),
+                   vehicleName());
     dialog.exec();
     // The chosen picture, none after Remove, or the old one; stored with the
     // vehicle at its next write.
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
 }
 

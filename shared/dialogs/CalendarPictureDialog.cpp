@@ -9,12 +9,11 @@ class DataPathPictureDialog final : public CalendarPictureDialog {
 public:
     QString choosePicture(QWidget* parent, const QString& mode,
                           const QString& currentFile) override {
-        SelectedFilePath = currentFile;
-        frmDataPath dialog(parent);
+        frmDataPath dialog(currentFile, parent);
         dialog.setWindowTitle(mode);
         dialog.setCurrentFile(currentFile);
         dialog.exec();
-        return SelectedFilePath;
+        return dialog.chosenFile();
     }
 };
 

@@ -383,15 +383,15 @@ void frmCalculator::DisplayPicture() {
 }
 
 void frmCalculator::GetFilePath() {
-    SelectedFilePath = lblPictureFile->text();
+    QString stored;
     {
-        frmDataPath dialog(this);
+        frmDataPath dialog(lblPictureFile->text(), this);
         dialog.setWindowTitle(QStringLiteral("CalcPic"));
-        dialog.setCurrentFile(SelectedFilePath);
+        dialog.setCurrentFile(lblPictureFile->text());
         dialog.exec();
+        stored = dialog.chosenFile();
     }
-    lblPictureFile->setText(SelectedFilePath);
-    QString stored = SelectedFilePath;
+    lblPictureFile->setText(stored);
     SettingsSaved(WriteIniValue(SettingsFilePath, Section, PictureKey, stored), windowTitle());
     DisplayPicture();
 }

@@ -86,7 +86,8 @@ QLabel* boldLabel(QWidget* parent, const char* name, const QString& text = {}) {
 
 } // namespace
 
-frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
+frmDataPath::frmDataPath(const QString& callerFile, QWidget* parent)
+    : QDialog(parent), chosenFile_(callerFile), callerFile_(callerFile) {
     setObjectName(QStringLiteral("frmDataPath"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Select Picture or Sound File as appropriate"));
@@ -230,11 +231,10 @@ frmDataPath::frmDataPath(QWidget* parent) : QDialog(parent) {
                                      QStringLiteral("FileBackColour"), QString())
                             .toLong(&isNumber);
     setBackColour(isNumber ? colour : kDesignBackColour);
-    callerFile_ = SelectedFilePath;
     const bool realFile =
-        !SelectedFilePath.isEmpty() && !isDefaultPicture(SelectedFilePath, Qt::CaseSensitive);
+        !chosenFile_.isEmpty() && !isDefaultPicture(chosenFile_, Qt::CaseSensitive);
     if (realFile)
-        lblSelectedPath->setText(SelectedFilePath);
+        lblSelectedPath->setText(chosenFile_);
     cmdApply->setEnabled(realFile);
     cmdTransfer->setVisible(realFile);
     Picture1->setLeft(100);
@@ -318,13 +318,13 @@ void frmDataPath::layoutForm() {
             ShowSlide();
         return;
     }
-    if (!SelectedFilePath.isEmpty())
+    if (!chosenFile_.isEmpty())
         displayRule();
     GetTipInfo();
 }
 
 void frmDataPath::showPicture(double left, double top, double width, double height) {
-    ShowRecordPicture(this, SelectedFilePath, int(left), int(top), int(width), int(height));
+    ShowRecordPicture(this, chosenFile_, int(left), int(top), int(width), int(height));
     centrePicture();
 }
 
@@ -338,14 +338,14 @@ void frmDataPath::centrePicture() {
 }
 
 void frmDataPath::GetTipInfo() {
-    if (SelectedFilePath.isEmpty())
+    if (chosenFile_.isEmpty())
         return;
-    if (isDefaultPicture(SelectedFilePath, Qt::CaseInsensitive)) {
+    if (isDefaultPicture(chosenFile_, Qt::CaseInsensitive)) {
         picImage->setToolTip(QString());
         picImage->setEnabled(false);
         return;
     }
-    picImage->setToolTip(QStringLiteral(" CLICK TO EDIT ") + SelectedFilePath + ' ');
+    picImage->setToolTip(QStringLiteral(" CLICK TO EDIT ") + chosenFile_ + ' ');
     picImage->setEnabled(true);
 }
 
@@ -388,7 +388,7 @@ void frmDataPath::cmdSearch_Click() {
     // A typed name that names no file is no choice: closing keeps the
     // caller's file, and Apply stores the no-picture file.
     if (isShownPicture(name) && QFileInfo(name).isFile()) {
-        SelectedFilePath = name;
+        chosenFile_ = name;
         pictureChosen_ = true;
         displayRule();
         GetTipInfo();
@@ -410,14 +410,14 @@ void frmDataPath::cmdApply_Click() {
 void frmDataPath::AllotPictures() {
     if (!QFileInfo::exists(lblSelectedPath->text()))
         lblSelectedPath->setText(programFile(QStringLiteral("DefaultS.jpg")));
-    SelectedFilePath = lblSelectedPath->text();
+    chosenFile_ = lblSelectedPath->text();
 }
 
 void frmDataPath::cmdRemove_Click() {
     lblCurrentPath->clear();
     lblSelectedPath->clear();
     cmdApply->setEnabled(false);
-    SelectedFilePath.clear();
+    chosenFile_.clear();
     displayRule();
     accept();
 }
@@ -426,7 +426,7 @@ void frmDataPath::reject() {
     // Closing is no choice: the caller keeps its file, even one that is
     // missing now, unless the user browsed or found a picture.
     if (!pictureChosen_)
-        SelectedFilePath = callerFile_;
+        chosenFile_ = callerFile_;
     QDialog::reject();
 }
 
@@ -535,7 +535,7 @@ void frmDataPath::runDriveSearch(const QStringList& volumes) {
             showSearchBanner(QStringLiteral(" Sorry Picture Not Found "));
         return;
     }
-    SelectedFilePath = SearchFileName;
+    chosenFile_ = SearchFileName;
     lblCurrentPath->setText(SearchFileName);
     lblSelectedPath->setText(SearchFileName);
     pictureChosen_ = true;
@@ -555,7 +555,7 @@ void frmDataPath::GetSlideShowFiles(QWidget*, double recordId, const QString& re
     dao::Recordset rows = openAlbumRows(db, album, id, AlbumOrder::AsListed, recordName);
 
     // The record's main picture, small beside the slides.
-    if (picHidden->loadPicture(SelectedFilePath, Picture1->size()))
+    if (picHidden->loadPicture(chosenFile_, Picture1->size()))
         FitPicture(picHidden, Picture1);
     picHidden->clearPicture();
 
@@ -641,8 +641,7 @@ void frmDataPath::cmdAuto_Click() {
 }
 
 void ShowPictureViewer(const QString& path) {
-    SelectedFilePath = path;
-    frmDataPath viewer(QApplication::activeWindow());
+    frmDataPath viewer(path, QApplication::activeWindow());
     viewer.setViewerMode(path);
     viewer.exec();
 }

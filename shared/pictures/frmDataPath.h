@@ -14,10 +14,9 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 
-// The file a window hands to the picture and sound file dialog, and the file
-// the caller stores after it: after Apply the chosen file (the no-picture
-// file when it is missing), after Remove empty; closed any other way, the
-// caller's own file, unless a picture was browsed or found meanwhile.
+// The picture of the record a program shows (its cards, its record page);
+// the program's own state, which the picture and sound file dialog neither
+// reads nor writes.
 extern QString SelectedFilePath;
 
 // The picture and sound file dialog. Its caption is the mode the caller sets
@@ -27,8 +26,14 @@ extern QString SelectedFilePath;
 class frmDataPath : public QDialog {
     Q_OBJECT
 public:
-    // Loads the dialog for the file in SelectedFilePath.
-    explicit frmDataPath(QWidget* parent = nullptr);
+    // Loads the dialog for the caller's file.
+    explicit frmDataPath(const QString& callerFile, QWidget* parent = nullptr);
+
+    // The file the caller stores after the dialog: after Apply the chosen
+    // file (the no-picture file when it is missing), after Remove empty;
+    // closed any other way, the caller's file, unless a picture was browsed
+    // or found meanwhile.
+    const QString& chosenFile() const { return chosenFile_; }
 
     // Both path labels show the caller's file (empty when it is blank).
     void setCurrentFile(const QString& path);
@@ -38,12 +43,12 @@ public:
 
     // Lists the existing pictures of the record's album (and of the rows
     // that carry the record's name, where the album keeps names) and starts
-    // the show.
+    // the show, the caller's file small beside the slides.
     void GetSlideShowFiles(QWidget* caller, double recordId, const QString& recordName = {});
     // The picture's tool tip and whether a click opens the image editor.
     void GetTipInfo();
     // Apply's hand-over: the selected file (the no-picture file when it is
-    // missing) into SelectedFilePath.
+    // missing) becomes the chosen file.
     virtual void AllotPictures();
     void ShowSlide();
 
@@ -106,6 +111,9 @@ protected:
     // Looks for the current path's file name over the volumes, in order.
     void runDriveSearch(const QStringList& volumes);
 
+    // The file shown and handed back.
+    QString chosenFile_;
+
 private:
     void layoutForm();
     void showPicture(double left, double top, double width, double height);
@@ -116,7 +124,7 @@ private:
     double innerWidth() const;
     double innerHeight() const;
 
-    QString callerFile_;
+    const QString callerFile_;
     bool pictureChosen_ = false;
     double captionLeft_ = 1700;
     double captionHeight_ = 925;

@@ -47,8 +47,7 @@ frmPictureSort::frmPictureSort(QWidget* parent, const PictureSortLayout& layout)
     setWindowTitle(QStringLiteral("View All Pictures"));
     setWindowFlags(Qt::Window);
     showViewer = [this](const QString& path) {
-        SelectedFilePath = path;
-        frmDataPath viewer(this);
+        frmDataPath viewer(path, this);
         viewer.setViewerMode(path);
         viewer.exec();
     };

@@ -149,11 +149,11 @@ void AlbumPage::measureSlot(int index, const QString& path) {
 
 bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString& info,
                                   SlotNumber numbering) {
-    SelectedFilePath = lblOtherPicture[index]->text();
-    const std::unique_ptr<frmDataPath> dialog = MakePictureDialog(window());
+    const QString current = lblOtherPicture[index]->text();
+    const std::unique_ptr<frmDataPath> dialog = MakePictureDialog(current, window());
     dialog->setWindowTitle(mode);
-    const bool hasPath = !SelectedFilePath.trimmed().isEmpty();
-    dialog->lblCurrentPath->setText(hasPath ? SelectedFilePath : QString());
+    const bool hasPath = !current.trimmed().isEmpty();
+    dialog->lblCurrentPath->setText(hasPath ? current : QString());
     dialog->cmdAutoSearch->setEnabled(hasPath);
     dialog->lblInfo->setText(info);
     dialog->lblInfo->setVisible(true);
@@ -161,14 +161,14 @@ bool AlbumPage::ChooseSlotPicture(int index, const QString& mode, const QString&
     QCoreApplication::processEvents();
     if (!chosen)
         return false;
-    lblOtherPicture[index]->setText(SelectedFilePath);
+    const QString& chosenFile = dialog->chosenFile();
+    lblOtherPicture[index]->setText(chosenFile);
     if (numbering == SlotNumber::Next)
-        txtPicNum[index]->setText(SelectedFilePath.isEmpty()
-                                      ? QStringLiteral("0")
-                                      : QString::number(NextAlbumSortNumber()));
-    QString shown = SelectedFilePath;
+        txtPicNum[index]->setText(chosenFile.isEmpty() ? QStringLiteral("0")
+                                                       : QString::number(NextAlbumSortNumber()));
+    QString shown = chosenFile;
     ShowOtherPicture(index, shown);
-    imgOther[index]->setBorderStyle(SelectedFilePath.isEmpty() ? 1 : 0);
+    imgOther[index]->setBorderStyle(chosenFile.isEmpty() ? 1 : 0);
     centreOverCaption(index);
     return true;
 }

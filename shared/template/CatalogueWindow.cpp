@@ -504,8 +504,7 @@ void ShowRecordAfterDelete(DataControl& records) {
 
 void ChooseRecordPictureFile(QWidget* window, QLabel* lblPictureFile, const QString& title,
                              const QString& info) {
-    SelectedFilePath = lblPictureFile->text();
-    frmDataPath dialog(window);
+    frmDataPath dialog(lblPictureFile->text(), window);
     dialog.setWindowTitle(title);
     const bool hasPicture = !lblPictureFile->text().trimmed().isEmpty();
     dialog.setCurrentFile(hasPicture ? lblPictureFile->text() : QString());
@@ -513,7 +512,7 @@ void ChooseRecordPictureFile(QWidget* window, QLabel* lblPictureFile, const QStr
     dialog.lblInfo->setText(info);
     dialog.lblInfo->setVisible(true);
     dialog.exec();
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
 }
 
 // ---- The menus and the shared windows ----

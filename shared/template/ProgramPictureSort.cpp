@@ -14,8 +14,7 @@ std::unique_ptr<frmPictureSort> ProgramPictureSort(const RecordProgram& program,
     window->setWindowTitle(values.caption + recordName);
     if (!values.sharedViewer) {
         window->showViewer = [&program, parent = window.get()](const QString& path) {
-            SelectedFilePath = path;
-            frmProgramDataPath viewer(program, parent);
+            frmProgramDataPath viewer(program, path, parent);
             viewer.setViewerMode(path);
             viewer.exec();
         };

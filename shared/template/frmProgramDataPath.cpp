@@ -8,8 +8,9 @@
 #include <QLabel>
 #include <QToolButton>
 
-frmProgramDataPath::frmProgramDataPath(const RecordProgram& program, QWidget* parent)
-    : frmDataPath(parent), program_(program) {
+frmProgramDataPath::frmProgramDataPath(const RecordProgram& program, const QString& callerFile,
+                                       QWidget* parent)
+    : frmDataPath(callerFile, parent), program_(program) {
     setObjectName(program.windows.dataPath.window);
     const struct {
         QToolButton* button;
@@ -66,7 +67,7 @@ std::optional<int> AllotTarget(const DataPathValues& values, const QString& mode
 void frmProgramDataPath::AllotPictures() {
     // An empty choice (a search that returned no name) hands over no picture.
     if (lblSelectedPath->text().isEmpty())
-        SelectedFilePath.clear();
+        chosenFile_.clear();
     else
         frmDataPath::AllotPictures();
     const std::optional<int> target = AllotTarget(program_.windows.dataPath, windowTitle());
@@ -76,7 +77,7 @@ void frmProgramDataPath::AllotPictures() {
                     : std::size_t(*target) < albumLabels_.size() ? albumLabels_[*target].data()
                                                                  : nullptr;
     if (label)
-        label->setText(SelectedFilePath);
+        label->setText(chosenFile_);
 }
 
 void frmProgramDataPath::cmdInfo_Click() {
@@ -87,17 +88,16 @@ void frmProgramDataPath::cmdAutoSearch_Click() {
     runDriveSearch(VolumeSeam::get().fixedVolumes());
 }
 
-std::unique_ptr<frmDataPath> MakePictureDialog(QWidget* parent) {
+std::unique_ptr<frmDataPath> MakePictureDialog(const QString& callerFile, QWidget* parent) {
     const RecordProgram* program = FindRecordProgram(CurrentCategory);
     if (program && !program->windows.dataPath.window.isEmpty())
-        return std::make_unique<frmProgramDataPath>(*program, parent);
-    return std::make_unique<frmDataPath>(parent);
+        return std::make_unique<frmProgramDataPath>(*program, callerFile, parent);
+    return std::make_unique<frmDataPath>(callerFile, parent);
 }
 
 void ShowSlideShow(QWidget& caller, int recordId, const QString& recordName,
                    const QString& recordPicture) {
-    SelectedFilePath = recordPicture;
-    const std::unique_ptr<frmDataPath> dialog = MakePictureDialog(&caller);
+    const std::unique_ptr<frmDataPath> dialog = MakePictureDialog(recordPicture, &caller);
     dialog->setWindowTitle(QStringLiteral("Slide Show - ") + recordName);
     dialog->Picture1->show();
     QPalette colours = dialog->palette();

@@ -7,12 +7,11 @@
 // caller's labels for the modes the program's row names.
 //
 // The caller's side in file mode:
-//     SelectedFilePath = file;
-//     frmProgramDataPath dialog(program, this);
+//     frmProgramDataPath dialog(program, file, this);
 //     dialog.setAllotLabels(lblPictureFile, album labels);   // golf, assets ...
 //     dialog.openFor(mode, file, make + " " + model);
 //     dialog.exec();
-//     file = SelectedFilePath;
+//     file = dialog.chosenFile();
 // The slide show: ShowSlideShow below.
 
 #include "shared/pictures/frmDataPath.h"
@@ -29,8 +28,9 @@ class QLabel;
 class frmProgramDataPath final : public frmDataPath {
     Q_OBJECT
 public:
-    // Loads the dialog for the file in SelectedFilePath.
-    explicit frmProgramDataPath(const RecordProgram& program, QWidget* parent = nullptr);
+    // Loads the dialog for the caller's file.
+    frmProgramDataPath(const RecordProgram& program, const QString& callerFile,
+                       QWidget* parent = nullptr);
 
     // The mode as the title, the file in both path labels, Auto Search only
     // for a file, the record's description shown beneath.
@@ -60,9 +60,9 @@ private:
 std::optional<int> AllotTarget(const DataPathValues& values, const QString& mode);
 
 // The running program's picture-file dialog (of CurrentCategory): its own
-// build when its row names one, else the shared dialog; loaded for the file
-// in SelectedFilePath.
-std::unique_ptr<frmDataPath> MakePictureDialog(QWidget* parent);
+// build when its row names one, else the shared dialog; loaded for the
+// caller's file.
+std::unique_ptr<frmDataPath> MakePictureDialog(const QString& callerFile, QWidget* parent);
 
 // The record's album as a slide show in the running program's dialog,
 // captioned "Slide Show - " + the record's name, in the caller's colour, the

@@ -145,14 +145,14 @@ void frmRecord::cmdRefresh_Click() {
 }
 
 void frmRecord::GetFilePath() {
-    SelectedFilePath = lblFilename->text();
-    frmDataPath dialog(this);
+    const QString current = lblFilename->text();
+    frmDataPath dialog(current, this);
     dialog.setWindowTitle(QStringLiteral("Event Picture"));
-    const bool hasPicture = !SelectedFilePath.trimmed().isEmpty();
-    dialog.setCurrentFile(SelectedFilePath.trimmed());
+    const bool hasPicture = !current.trimmed().isEmpty();
+    dialog.setCurrentFile(current.trimmed());
     dialog.cmdAutoSearch->setEnabled(hasPicture);
     dialog.exec();
-    lblFilename->setText(SelectedFilePath);
+    lblFilename->setText(dialog.chosenFile());
     ShowPic();
 }
 

@@ -179,8 +179,7 @@ void frmMain::printDetailCard() {
 void frmMain::runSlideShow() {
     if (CurrentRecordID <= 0 || !dtaData->isOpen() || dtaData->Recordset().RecordCount() == 0)
         return;
-    SelectedFilePath = CardPictureFile;
-    frmDataPath dialog(this);
+    frmDataPath dialog(CardPictureFile, this);
     dialog.panDuration->show();
     dialog.setWindowTitle(QStringLiteral("Slide Show - ") + lblName->text());
     dialog.GetSlideShowFiles(this, CurrentRecordID);

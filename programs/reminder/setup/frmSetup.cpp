@@ -610,26 +610,24 @@ void frmSetup::cboMonth_Click() {
 }
 
 void frmSetup::cmdCalPicPath_Click() {
-    SelectedFilePath = txtCalPicturePath->text();
-    frmDataPath dialog(this);
+    frmDataPath dialog(txtCalPicturePath->text(), this);
     dialog.setWindowTitle(QStringLiteral("Calendar Picture"));
     dialog.setCurrentFile(txtCalPicturePath->text());
     dialog.exec();
-    txtCalPicturePath->setText(SelectedFilePath);
+    txtCalPicturePath->setText(dialog.chosenFile());
     const int index = cboMonth->currentIndex();
     if (index >= 0 && index < PicturePaths.size())
         PicturePaths[index] = txtCalPicturePath->text();
 }
 
 void frmSetup::picImage_Click() {
-    SelectedFilePath = lblPictureFile->text();
-    frmDataPath dialog(this);
+    frmDataPath dialog(lblPictureFile->text(), this);
     dialog.setWindowTitle(QStringLiteral("Setup Picture"));
     dialog.setCurrentFile(lblPictureFile->text().trimmed());
     dialog.lblInfo->setText(QStringLiteral("SETUP PICTURE"));
     dialog.lblInfo->show();
     dialog.exec();
-    lblPictureFile->setText(SelectedFilePath);
+    lblPictureFile->setText(dialog.chosenFile());
     ShowPic();
     cmdRemovePic->setVisible(!lblPictureFile->text().isEmpty());
 }

@@ -220,6 +220,24 @@ TEST_F(CatalogueWindow, ThePictureIsChosenInTheProgramsOwnDialogAndAnEmptyChoice
             });
 }
 
+// The page View writes shows the record's picture: the one just chosen.
+TEST_F(CatalogueWindow, AChosenPictureIsTheOneTheRecordsPageShows) {
+    const QString before = folder_.file("old.jpg"), chosen = folder_.file("new.jpg");
+    for (const QString& file : {before, chosen})
+        QImage(40, 30, QImage::Format_RGB32).save(file);
+    forEach({{"TITLE", "APPLES"}, {"FILENAME", before}}, {},
+            [&](const Catalogue& c, std::int64_t, std::int64_t) {
+                frmCatalogue& w = open(c);
+                RunClosingModal([&w] { w.GetFilePath(); },
+                                [&](QWidget& window) {
+                                    auto& dialog = static_cast<frmDataPath&>(window);
+                                    dialog.lblSelectedPath->setText(chosen);
+                                    dialog.cmdApply_Click();
+                                });
+                EXPECT_EQ(SelectedFilePath, chosen);
+            });
+}
+
 // Info shows the program's help text in its own information window, under
 // the program's caption.
 TEST_F(CatalogueWindow, InfoShowsTheHelpTextUnderTheProgramsOwnCaption) {

@@ -155,7 +155,7 @@ TEST_F(GardenPictures, TheSlideShowShowsTheFilesThatExist) {
         EXPECT_EQ(show->windowTitle(), "Slide Show - Rose");
         EXPECT_EQ(show->SlideCount, 2);
         // The plant's own picture beside the slides, in the window's colour.
-        EXPECT_EQ(SelectedFilePath, main);
+        EXPECT_EQ(show->chosenFile(), main);
         EXPECT_EQ(show->palette().color(QPalette::Window), w.palette().color(QPalette::Window));
         show->reject();
     });

@@ -43,8 +43,7 @@ protected:
 
     // The caller's side: the file, the mode, both labels, then the show.
     std::unique_ptr<frmDataPath> open(const QString& mode, const QString& file) {
-        SelectedFilePath = file;
-        auto dialog = std::make_unique<frmDataPath>();
+        auto dialog = std::make_unique<frmDataPath>(file);
         dialog->setWindowTitle(mode);
         dialog->setCurrentFile(file);
         dialog->show();
@@ -126,7 +125,7 @@ TEST_P(DataPathProtocolTest, PathInButtonsPathOut) {
                              : QString(c.out) == "browsed" ? browsed
                              : *c.out == 0                 ? QString()
                                                            : folder.file(c.out);
-    EXPECT_EQ(SelectedFilePath, expected);
+    EXPECT_EQ(dialog->chosenFile(), expected);
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -256,13 +255,13 @@ TEST_F(DataPathTest, TheDriveSearchFindsAMovedPictureStartingWithTheChosenVolume
     EXPECT_EQ(dialog->Drive1->currentText(), d);
     dialog->Drive1->setCurrentText(e);
     dialog->cmdAutoSearch->click();
-    EXPECT_EQ(SelectedFilePath, moved);
+    EXPECT_EQ(dialog->chosenFile(), moved);
     EXPECT_EQ(dialog->lblCurrentPath->text(), moved);
     EXPECT_EQ(dialog->lblSelectedPath->text(), moved);
     EXPECT_TRUE(dialog->cmdApply->isEnabled());
     EXPECT_FALSE(dialog->fraAutoSearch->isVisible());
     dialog->close();
-    EXPECT_EQ(SelectedFilePath, moved);
+    EXPECT_EQ(dialog->chosenFile(), moved);
 }
 
 TEST_F(DataPathTest, ADriveSearchWithoutResultChangesNothing) {
@@ -280,7 +279,7 @@ TEST_F(DataPathTest, ADriveSearchWithoutResultChangesNothing) {
             EXPECT_EQ(dialog->txtCaption->toPlainText(), " Sorry Picture Not Found ");
         }
         dialog->close();
-        EXPECT_EQ(SelectedFilePath, current);
+        EXPECT_EQ(dialog->chosenFile(), current);
     }
 }
 
@@ -296,7 +295,7 @@ TEST_F(DataPathTest, AFileThatIsNoPictureIsRefusedWhereAPictureIsChosen) {
     EXPECT_EQ(dialogs.messages[0].prompt, "fake.jpg is not a picture that can be shown.");
     EXPECT_NE(dialog->lblSelectedPath->text(), folder.file("fake.jpg"));
     dialog->close();
-    EXPECT_EQ(SelectedFilePath, photo);
+    EXPECT_EQ(dialog->chosenFile(), photo);
 }
 
 TEST_F(DataPathTest, TheSlideShowPagesThroughTheExistingAlbumPictures) {
@@ -305,8 +304,7 @@ TEST_F(DataPathTest, TheSlideShowPagesThroughTheExistingAlbumPictures) {
     addRow(12, {Slot::make(one, 1, "first"), Slot::make(folder.file("gone.jpg"), 2, "x"),
                 Slot::make(notAPicture("fake.jpg"), 3, "unreadable"),
                 Slot::make(two + "  ", 4, " second ")});
-    SelectedFilePath = photo;
-    frmDataPath dialog;
+    frmDataPath dialog(photo);
     dialog.setWindowTitle("Slide Show - Ann");
     dialog.show();
     dialog.GetSlideShowFiles(nullptr, 12);
@@ -333,8 +331,7 @@ TEST_F(DataPathTest, ASlideShowWithoutPicturesSaysSo) {
     CurrentCategory = "L";
     CurrentRecordID = 3;
     addRow(3, {Slot::make(folder.file("gone.jpg"), 1, "x")});
-    SelectedFilePath.clear();
-    frmDataPath dialog;
+    frmDataPath dialog{QString()};
     dialog.show();
     dialog.GetSlideShowFiles(nullptr, 99);
     EXPECT_EQ(dialog.txtCaption->toPlainText(), "NO PICTURES TO VIEW");
@@ -348,8 +345,7 @@ TEST_F(DataPathTest, ASlideShowWithoutPicturesSaysSo) {
 
 TEST_F(DataPathTest, ScreenshotOfTheViewer) {
     const QString picture = image("Photos/sunset.jpg", {640, 400});
-    SelectedFilePath = picture;
-    frmDataPath dialog;
+    frmDataPath dialog(picture);
     dialog.setViewerMode(picture);
     dialog.lblInfo->setText("SUNSET AT THE BAY");
     dialog.show();

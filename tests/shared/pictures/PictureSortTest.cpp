@@ -64,10 +64,14 @@ TEST_F(AlbumFixture, PictureSortListsThePicturesRowByRowAndSlotBySlot) {
                      [&](QString& id) { events << "dblclick " + id; });
     view.show();
     QStringList viewers;
+    QString viewed;
     WindowWatchdog watchdog(&view, [&](QWidget& shown) {
-        if (auto* viewer = qobject_cast<frmDataPath*>(&shown))
+        auto* viewer = qobject_cast<frmDataPath*>(&shown);
+        if (viewer)
             viewers << viewer->lblCurrentPath->text();
         shown.close();
+        if (viewer)
+            viewed = viewer->chosenFile();
     });
     QTest::mouseClick(view.cellPictures[0], Qt::RightButton);
     EXPECT_TRUE(watchdog.settle());
@@ -75,7 +79,7 @@ TEST_F(AlbumFixture, PictureSortListsThePicturesRowByRowAndSlotBySlot) {
     QTimer::singleShot(0, [&] { QTest::mousePress(view.cellPictures[0], Qt::LeftButton); });
     EXPECT_TRUE(watchdog.settle());
     EXPECT_EQ(viewers, QStringList{c});
-    EXPECT_EQ(SelectedFilePath, c);
+    EXPECT_EQ(viewed, c);
     QTest::mouseDClick(view.cellPictures[3], Qt::LeftButton);
     EXPECT_TRUE(events.contains("click " + c)) << events.join(",").toStdString();
     EXPECT_TRUE(events.contains("dblclick " + b)) << events.join(",").toStdString();

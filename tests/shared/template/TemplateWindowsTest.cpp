@@ -278,8 +278,7 @@ class ProgramDataPathTest : public TemplateWindowTest {
 protected:
     std::unique_ptr<frmProgramDataPath> open(const char* code, const QString& mode,
                                              const QString& file) {
-        SelectedFilePath = file;
-        auto dialog = std::make_unique<frmProgramDataPath>(row(code));
+        auto dialog = std::make_unique<frmProgramDataPath>(row(code), file);
         dialog->openFor(mode, file, "Ford Falcon");
         dialog->show();
         return dialog;
@@ -359,7 +358,7 @@ TEST_F(ProgramDataPathTest, AnAlbumSlotBrowsesTheProgramFolderAndCopiesIntoItsPi
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(dialog->lblSelectedPath->text(), copy);
     dialog->close();
-    EXPECT_EQ(SelectedFilePath, browsed); // the copy reaches the caller through Apply only
+    EXPECT_EQ(dialog->chosenFile(), browsed); // the copy reaches the caller through Apply only
 }
 
 TEST_F(ProgramDataPathTest, ApplyWritesTheRowsModesIntoTheCallersLabels) {
@@ -386,7 +385,7 @@ TEST_F(ProgramDataPathTest, ApplyWritesTheRowsModesIntoTheCallersLabels) {
         auto dialog = open(c.code, c.mode, chosen);
         dialog->setAllotLabels(&pictureLabel, album);
         dialog->cmdApply->click();
-        EXPECT_EQ(SelectedFilePath, chosen);
+        EXPECT_EQ(dialog->chosenFile(), chosen);
         EXPECT_EQ(pictureLabel.text(), c.label == -1 ? chosen : "before");
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(album[i]->text(), i == c.label ? chosen : "before") << i;
@@ -394,7 +393,7 @@ TEST_F(ProgramDataPathTest, ApplyWritesTheRowsModesIntoTheCallersLabels) {
     // A missing file comes back as the no-picture file.
     auto dialog = open("Q", "Sport Picture", folder.file("gone.jpg"));
     dialog->cmdApply->click();
-    EXPECT_EQ(SelectedFilePath, folder.file("DefaultS.jpg"));
+    EXPECT_EQ(dialog->chosenFile(), folder.file("DefaultS.jpg"));
 }
 
 TEST_F(ProgramDataPathTest, ACatalogueApplyHandsTheSelectionToItsWindowsPictureLabel) {
@@ -419,7 +418,7 @@ TEST_F(ProgramDataPathTest, ACatalogueApplyHandsTheSelectionToItsWindowsPictureL
             dialog->setAllotLabels(&lblPictureFile, {});
             dialog->cmdApply->setEnabled(true);
             dialog->cmdApply->click();
-            EXPECT_EQ(SelectedFilePath, c.handed);
+            EXPECT_EQ(dialog->chosenFile(), c.handed);
             EXPECT_EQ(lblPictureFile.text(), c.handed);
         }
     }
@@ -438,7 +437,7 @@ TEST_F(ProgramDataPathTest, ACatalogueSearchStartsInItsPictureFolderAndPreviewsO
         QString startFolder; // empty: opens on the current file
         QString selected;
         bool copyShown;
-        QString handed; // SelectedFilePath after the search
+        QString handed; // the chosen file after the search
     } cases[] = {
         {"no picture yet", "", picture("a/x.Jpg"), folder.file("BookPictures"),
          folder.file("a/x.Jpg"), true, folder.file("a/x.Jpg")},
@@ -461,9 +460,9 @@ TEST_F(ProgramDataPathTest, ACatalogueSearchStartsInItsPictureFolderAndPreviewsO
         EXPECT_EQ(files.requests[0].filter, "Pictures(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif");
         EXPECT_EQ(dialog->lblSelectedPath->text(), c.selected);
         EXPECT_EQ(dialog->cmdTransfer->isVisible(), c.copyShown);
-        EXPECT_EQ(SelectedFilePath, c.handed);
+        EXPECT_EQ(dialog->chosenFile(), c.handed);
         dialog->reject(); // closed without Apply: the record keeps its picture
-        EXPECT_EQ(SelectedFilePath, c.handed);
+        EXPECT_EQ(dialog->chosenFile(), c.handed);
     }
 }
 
@@ -478,7 +477,7 @@ TEST_F(ProgramDataPathTest, AutoSearchGoesOverEveryLocalVolumeInOrder) {
     auto dialog = open("MV", "Vehicle Picture", "C:\\Old\\truck.jpg");
     dialog->cmdAutoSearch->click();
     EXPECT_FALSE(dialog->fraAutoSearch->isVisible());
-    EXPECT_EQ(SelectedFilePath, first);
+    EXPECT_EQ(dialog->chosenFile(), first);
     EXPECT_EQ(dialog->lblCurrentPath->text(), first);
     EXPECT_TRUE(dialog->cmdApply->isEnabled());
 
@@ -527,8 +526,7 @@ TEST_F(ProgramDataPathTest, TheSlideShowShowsTheVehiclesExistingPicturesInSlotOr
     addRow(9, {Slot::make(c, 3, "third"), Slot::make(folder.file("gone.jpg"), 1),
                Slot::make(a, 2, "first"), Slot{}, Slot::make(b, 9, "second")});
     CurrentRecordID = 0; // the vehicle's slide show takes the ID it is given
-    SelectedFilePath = a;
-    frmProgramDataPath dialog(row("MV"));
+    frmProgramDataPath dialog(row("MV"), a);
     dialog.show();
     dialog.GetSlideShowFiles(nullptr, 9);
     EXPECT_EQ(dialog.lblNum->text(), "1/3");
@@ -540,7 +538,7 @@ TEST_F(ProgramDataPathTest, TheSlideShowShowsTheVehiclesExistingPicturesInSlotOr
     EXPECT_EQ(dialog.txtCaption->toPlainText(), "second");
     EXPECT_FALSE(dialog.Timer1->isActive());
 
-    frmProgramDataPath empty(row("MV"));
+    frmProgramDataPath empty(row("MV"), a);
     empty.show();
     empty.GetSlideShowFiles(nullptr, 10);
     EXPECT_EQ(empty.txtCaption->toPlainText(), "NO PICTURES TO VIEW");
@@ -628,14 +626,12 @@ TEST_F(PictureOverviewTest, ScreenshotsOfTheTemplateWindows) {
     addRow(5, {Slot::make(car, 1, "Front"), Slot::make(side, 2, "Side"), Slot::make(car, 3)});
     addRow(5, {Slot::make(side, 4), Slot::make(car, 5)});
 
-    SelectedFilePath = car;
-    frmProgramDataPath dialog(row("MV"));
+    frmProgramDataPath dialog(row("MV"), car);
     dialog.openFor("Vehicle Other Picture 3", car, "Ford Falcon");
     save(dialog, "datapath-file");
     dialog.close();
 
-    SelectedFilePath = car;
-    frmProgramDataPath slides(row("MV"));
+    frmProgramDataPath slides(row("MV"), car);
     slides.setWindowTitle("Slide Show - Ford Falcon");
     slides.Picture1->show();
     slides.GetSlideShowFiles(nullptr, 5);

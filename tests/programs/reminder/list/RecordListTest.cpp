@@ -412,7 +412,7 @@ TEST_F(RecordList, RecipeSaveWritesOnlyTheSelectedRow) {
 }
 
 TEST_F(RecordList, SlideShowDialogOffersItsDurations) {
-    frmDataPath dialog;
+    frmDataPath dialog{QString()};
     EXPECT_FALSE(dialog.panDuration->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.cboDuration->count(), 4);
     EXPECT_EQ(dialog.cboDuration->currentText(), "5");
