@@ -73,7 +73,7 @@ std::optional<std::uint64_t> asciiNameHash(QAnyStringView name) {
     // A name asked for again from the same text, as literals in the code are,
     // is checked against the column it found before.
     const auto where = std::uintptr_t(name.data());
-    AskedName& asked = askedNames[(where * 0x9E3779B97F4A7C15u) >> 58]; // spread over 64
+    AskedName& asked = askedNames[(where * 0x9E3779B97F4A7C15u) >> 60]; // spread over 16
     if (asked.text == name.data() && asked.column >= 0 &&
         spells(name, columns[std::size_t(asked.column)]))
         return asked.column;

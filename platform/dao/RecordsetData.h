@@ -283,7 +283,7 @@ private:
     // The names asked for, by where their text is, with the column each found
     // (columns never change): the same text asked for again is checked first
     // against that column alone.
-    mutable std::array<AskedName, 64> askedNames;
+    mutable std::array<AskedName, 16> askedNames;
     // Every column's name by its hash as spelt, made at the first name not
     // asked before.
     mutable std::vector<std::pair<std::uint64_t, int>> spelledNames;
